@@ -1,0 +1,230 @@
+// Decode throughput on the benchmark-size backbone: frames per second at 1, 4
+// and 16 slots, and at 1 slot the time of one decode step against the time to
+// read, once, every weight byte that step touches (at the memory bandwidth
+// measured in the same run).
+//
+// usage: decode-bench [model.gguf] [steps] [slot counts...]
+// Without a model path the benchmark model is written (about 4 GB, once) to
+// decode-bench-model.gguf in the current directory.
+
+#include "kavel3-batch.h"
+#include "kavel3-sampler.h"
+
+#include "backbone-fixture.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+
+double seconds_since(clock_type::time_point t0) {
+    return std::chrono::duration<double>(clock_type::now() - t0).count();
+}
+
+// Read bandwidth with the backbone's 4 compute threads: each sums its share of
+// a buffer far larger than the caches; the best of several passes.
+double read_bandwidth(size_t bytes, int threads) {
+    const size_t n = bytes / sizeof(uint64_t);
+    std::vector<uint64_t> buffer(n);
+    for (size_t i = 0; i < n; ++i) {
+        buffer[i] = i * 0x9E3779B97F4A7C15ull;
+    }
+    std::vector<uint64_t> sums(threads * 8);
+    double best = 0.0;
+    for (int pass = 0; pass < 5; ++pass) {
+        const auto t0 = clock_type::now();
+        std::vector<std::thread> pool;
+        for (int t = 0; t < threads; ++t) {
+            pool.emplace_back([&, t] {
+                const size_t begin = n / threads * t;
+                const size_t end = t == threads - 1 ? n : n / threads * (t + 1);
+                uint64_t s0 = 0, s1 = 0, s2 = 0, s3 = 0;
+                for (size_t i = begin; i + 4 <= end; i += 4) {
+                    s0 += buffer[i];
+                    s1 += buffer[i + 1];
+                    s2 += buffer[i + 2];
+                    s3 += buffer[i + 3];
+                }
+                sums[t * 8] = s0 + s1 + s2 + s3;
+            });
+        }
+        for (std::thread & th : pool) {
+            th.join();
+        }
+        best = std::max(best, (double) bytes / seconds_since(t0));
+    }
+    uint64_t keep = 0;
+    for (uint64_t s : sums) {
+        keep ^= s;
+    }
+    if (keep == 42) {
+        std::printf(" ");
+    }
+    return best;
+}
+
+// Weight bytes one decode step at one slot reads: every matrix once, of each
+// expert stack only the experts a row uses, of each embedding table one row.
+double step_weight_bytes(const kavel3_model & model) {
+    double bytes = 0.0;
+    for (const auto & [name, t] : model.tensors) {
+        const bool table = name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
+                           name.rfind("cond_embd.", 0) == 0;
+        const bool experts = name.find("_exps") != std::string::npos;
+        if (table) {
+            bytes += (double) t->nb[1];
+        } else if (experts) {
+            int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
+            const double used = (double) model.layers[layer].n_expert_used;
+            bytes += (double) ggml_nbytes(t) * used / (double) t->ne[2];
+        } else {
+            bytes += (double) ggml_nbytes(t);
+        }
+    }
+    return bytes;
+}
+
+std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t seed) {
+    const kavel3_hparams & hp = model.hparams;
+    const int width = (int) hp.n_codebooks + 1;
+    std::mt19937 gen(seed);
+    std::uniform_int_distribution<int> code(0, (int) hp.codebook_size - 1);
+    std::uniform_int_distribution<int> text(4, (int) hp.text_vocab - 1);
+    std::vector<float> rows((size_t) n * width);
+    for (int r = 0; r < n; ++r) {
+        for (int c = 0; c < width - 1; ++c) {
+            rows[(size_t) r * width + c] = (float) code(gen);
+        }
+        rows[(size_t) r * width + width - 1] = (float) text(gen);
+    }
+    return rows;
+}
+
+struct run_figures {
+    double fps = 0.0;          // frames per second, sampling included
+    double step_median = 0.0;  // seconds per decode step
+    double step_best = 0.0;
+};
+
+run_figures run_slots(const kavel3_model & model, int n_slots, int prompt_rows, int steps) {
+    run_figures figures;
+    kavel3_batch_ctx ctx;
+    if (!kavel3_batch_init(ctx, model, n_slots, prompt_rows + steps + 1, {}, kavel3_batch_features())) {
+        return figures;
+    }
+    const kavel3_hparams & hp = model.hparams;
+    std::vector<float> logits((size_t) hp.n_codebooks * hp.audio_vocab);
+    std::vector<kavel3_slot> slots(n_slots);
+    std::vector<kavel3_sampler> samplers;
+    std::vector<kavel3_slot *> stepping;
+    std::vector<std::vector<int>> codes(n_slots);
+    kavel3_sampling sampling;
+    for (int s = 0; s < n_slots; ++s) {
+        const std::vector<float> prompt = random_prompt(model, prompt_rows, 100 + s);
+        if (!kavel3_batch_slot_prefill(ctx, s, prompt.data(), prompt_rows, kavel3_conditioning(), logits.data())) {
+            kavel3_batch_free(ctx);
+            return figures;
+        }
+        slots[s].index = s;
+        slots[s].active = true;
+        slots[s].n_cached = prompt_rows;
+        slots[s].delay_offset = 3;
+        sampling.seed = 7 + s;
+        samplers.emplace_back(sampling, hp);
+        samplers.back().end_id = -1;  // never end: every slot runs every step
+        stepping.push_back(&slots[s]);
+    }
+
+    std::vector<double> step_times;
+    const auto t0 = clock_type::now();
+    int frames = 0;
+    for (int step = 0; step < steps; ++step) {
+        for (int s = 0; s < n_slots; ++s) {
+            kavel3_slot_sample(model, slots[s], samplers[s], kavel3_batch_slot_logits(ctx, s), codes[s], steps + 1, {});
+            frames += 1;
+        }
+        const auto ts = clock_type::now();
+        if (!kavel3_batch_step(ctx, stepping)) {
+            break;
+        }
+        step_times.push_back(seconds_since(ts));
+    }
+    const double elapsed = seconds_since(t0);
+    kavel3_batch_free(ctx);
+    if (step_times.empty()) {
+        return figures;
+    }
+    figures.fps = frames / elapsed;
+    std::sort(step_times.begin(), step_times.end());
+    figures.step_median = step_times[step_times.size() / 2];
+    figures.step_best = step_times.front();
+    return figures;
+}
+
+}  // namespace
+
+int main(int argc, char ** argv) {
+    std::string path;
+    if (argc > 1) {
+        path = argv[1];
+    } else {
+        path = "decode-bench-model.gguf";
+        if (!std::filesystem::exists(path)) {
+            std::fprintf(stderr, "decode-bench: writing the benchmark model to %s\n", path.c_str());
+            fixture::write_backbone(path, fixture::backbone_options::bench());
+        }
+    }
+    const int steps = argc > 2 ? std::max(4, std::atoi(argv[2])) : 64;
+
+    kavel3_model model;
+    if (!kavel3_model_load(model, path.c_str(), false)) {
+        return 1;
+    }
+    const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
+    const double bytes = step_weight_bytes(model);
+    const double bound = bytes / bandwidth;
+    std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
+    std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
+
+    std::vector<int> slot_counts = {1, 4, 16};
+    if (argc > 3) {
+        slot_counts.clear();
+        for (int i = 3; i < argc; ++i) {
+            slot_counts.push_back(std::max(1, std::atoi(argv[i])));
+        }
+    }
+    const int prompt_rows = 64;
+    run_figures one;
+    for (int n_slots : slot_counts) {
+        const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
+        if (f.fps == 0.0) {
+            std::fprintf(stderr, "decode-bench: the run with %d slots failed\n", n_slots);
+            kavel3_model_free(model);
+            return 1;
+        }
+        if (n_slots == 1) {
+            one = f;
+        }
+        std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms)\n", n_slots, f.fps,
+                    f.step_median * 1e3, f.step_best * 1e3);
+        if (n_slots > 1 && one.fps > 0.0) {
+            std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
+        }
+    }
+    if (one.fps > 0.0) {
+        std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound\n", one.step_median * 1e3,
+                    one.step_median / bound);
+    }
+    kavel3_model_free(model);
+    return 0;
+}
