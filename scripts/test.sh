@@ -4,4 +4,6 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh"
-ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"
+# Backbone and codec tests run 4 compute threads each: keep the machine from oversubscribing.
+jobs=$(( $(nproc) / 4 > 2 ? $(nproc) / 4 : 2 ))
+ctest --test-dir "$root/build" --output-on-failure -j "$jobs"

@@ -413,8 +413,9 @@ TEST(CliDecodeBench, ReportsThroughputWithinTheContext) {
     const double seconds = std::stod(fig[1]);
     EXPECT_GE(std::stod(fig[2]), 20.0 / (seconds + 0.0005) - 1);
     EXPECT_LE(std::stod(fig[2]), 20.0 / std::max(seconds - 0.0005, 1e-9) + 1);
-    EXPECT_NEAR(std::stod(fig[3]), std::stod(fig[2]) / 15, 0.1 + std::stod(fig[2]) / 15 * 0.01);
-    EXPECT_NEAR(std::stod(fig[4]), std::stod(fig[2]) / 2, 0.1 + std::stod(fig[2]) / 2 * 0.01);
+    // Frames per second are printed as a whole number, the ratios from the unrounded rate.
+    EXPECT_NEAR(std::stod(fig[3]), std::stod(fig[2]) / 15, 0.5 / 15 + 0.1 + std::stod(fig[2]) / 15 * 0.01);
+    EXPECT_NEAR(std::stod(fig[4]), std::stod(fig[2]) / 2, 0.5 / 2 + 0.1 + std::stod(fig[2]) / 2 * 0.01);
 
     r = cli(m, {"--build-prompt", "Hi.", m.dir + "/p.npy"});
     std::smatch rows_match;
