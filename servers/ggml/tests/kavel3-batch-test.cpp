@@ -4,7 +4,6 @@
 #include "kavel3-run.h"
 
 #include "backbone-fixture.h"
-#include "test-dir.h"
 
 #include "ggml-cpu.h"
 
@@ -26,24 +25,14 @@ constexpr int W = K + 1;
 // Layers 0-2 and 4 Gated DeltaNet, 3 attention; F32 weights keep the
 // comparisons between graph shapes tight.
 const kavel3_model & loaded() {
-    struct holder {
-        kavel3_model model;
-        ~holder() { kavel3_model_free(model); }
-    };
-    static std::unique_ptr<holder> h;
-    if (!h) {
-        h = std::make_unique<holder>();
+    static std::unique_ptr<fixture::loaded_backbone> b;
+    if (!b) {
         fixture::backbone_options o;
         o.n_ctx = 1000;
         o.matrix_type = GGML_TYPE_F32;
-        const std::string path = fixture::test_dir() + "/backbone.gguf";
-        fixture::write_backbone(path, o);
-        testing::internal::CaptureStderr();
-        const bool ok = kavel3_model_load(h->model, path.c_str(), false);
-        const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(ok) << printed;
+        b = std::make_unique<fixture::loaded_backbone>(o);
     }
-    return h->model;
+    return b->model;
 }
 
 // Rows of random codes and text ids; none is an all-pad row.
@@ -206,12 +195,8 @@ TEST(BatchInit, RefusalsLeaveTheContextEmpty) {
 TEST(BatchInit, NeedsAnAttentionLayerForTheProbe) {
     fixture::backbone_options o;
     o.n_layer = 3;  // Gated DeltaNet layers only
-    const std::string path = fixture::test_dir() + "/gdn-only.gguf";
-    fixture::write_backbone(path, o);
-    kavel3_model model;
-    testing::internal::CaptureStderr();
-    ASSERT_TRUE(kavel3_model_load(model, path.c_str(), false));
-    testing::internal::GetCapturedStderr();
+    const fixture::loaded_backbone gdn_only(o, "gdn-only.gguf");
+    const kavel3_model & model = gdn_only.model;
     kavel3_batch_ctx ctx;
     kavel3_batch_features f;
     f.probe_max_text = 4;
@@ -221,7 +206,6 @@ TEST(BatchInit, NeedsAnAttentionLayerForTheProbe) {
     f.probe_max_text = 0;
     EXPECT_TRUE(kavel3_batch_init(ctx, model, 1, 16, {}, f));
     kavel3_batch_free(ctx);
-    kavel3_model_free(model);
 }
 
 TEST(BatchInit, LaysOutCachesLadderAndStaging) {

@@ -4,7 +4,6 @@
 #include "kavel3-run.h"
 
 #include "backbone-fixture.h"
-#include "test-dir.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +18,14 @@ namespace {
 constexpr int K = 10;
 
 const kavel3_model & loaded() {
-    struct holder {
-        kavel3_model model;
-        ~holder() { kavel3_model_free(model); }
-    };
-    static std::unique_ptr<holder> h;
-    if (!h) {
-        h = std::make_unique<holder>();
+    static std::unique_ptr<fixture::loaded_backbone> b;
+    if (!b) {
         fixture::backbone_options o;
         o.n_ctx = 256;
         o.matrix_type = GGML_TYPE_F32;
-        const std::string path = fixture::test_dir() + "/backbone.gguf";
-        fixture::write_backbone(path, o);
-        testing::internal::CaptureStderr();
-        const bool ok = kavel3_model_load(h->model, path.c_str(), false);
-        const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(ok) << printed;
+        b = std::make_unique<fixture::loaded_backbone>(o);
     }
-    return h->model;
+    return b->model;
 }
 
 // A prompt with a speaker embedding, so that it has a guidance twin.

@@ -2,6 +2,9 @@
 
 #include "kavel3-graph.h"
 
+#include "gguf-writer.h"
+#include "reference-math.h"
+
 #include "ggml-alloc.h"
 #include "ggml-cpu.h"
 
@@ -20,6 +23,7 @@
 namespace {
 
 using vec = std::vector<float>;
+using fixture::rms_normalize;
 
 // A hand-made model record: F32 weights with seeded values and host copies.
 struct tiny_model {
@@ -178,17 +182,6 @@ float silu(float x) {
     return x * sigmoid(x);
 }
 
-void rms_normalize(float * x, int n, float eps) {
-    double s = 0.0;
-    for (int i = 0; i < n; ++i) {
-        s += (double)x[i] * x[i];
-    }
-    const float scale = (float)(1.0 / std::sqrt(s / n + eps));
-    for (int i = 0; i < n; ++i) {
-        x[i] *= scale;
-    }
-}
-
 void expect_close(const vec & got, const vec & want, float tol, const char * what) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (size_t i = 0; i < got.size(); ++i) {
@@ -197,13 +190,7 @@ void expect_close(const vec & got, const vec & want, float tol, const char * wha
 }
 
 vec random_values(size_t n, unsigned seed, float scale = 1.0f) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> dist(-scale, scale);
-    vec v(n);
-    for (float & x : v) {
-        x = dist(rng);
-    }
-    return v;
+    return fixture::random_values(n, seed, scale);
 }
 
 vec causal_mask(int rows, int pos0) {

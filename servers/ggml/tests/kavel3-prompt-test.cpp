@@ -2,6 +2,7 @@
 
 #include "backbone-fixture.h"
 #include "npy.h"
+#include "program-runner.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -24,22 +25,12 @@ constexpr int TEXT_PAD = 8196;  // text padding id
 
 // One loaded fixture backbone per variant and process.
 const kavel3_model & loaded(backbone_text text = backbone_text::phonemes) {
-    struct holder {
-        kavel3_model model;
-        ~holder() { kavel3_model_free(model); }
-    };
-    static std::unique_ptr<holder> models[3];
+    static std::unique_ptr<fixture::loaded_backbone> models[3];
     auto & slot = models[int(text)];
     if (!slot) {
-        slot = std::make_unique<holder>();
         fixture::backbone_options o;
         o.text = text;
-        const std::string path = fixture::test_dir() + "/backbone.gguf";
-        fixture::write_backbone(path, o);
-        testing::internal::CaptureStderr();
-        const bool ok = kavel3_model_load(slot->model, path.c_str(), false);
-        const std::string printed = testing::internal::GetCapturedStderr();
-        EXPECT_TRUE(ok) << printed;
+        slot = std::make_unique<fixture::loaded_backbone>(o);
     }
     return slot->model;
 }
@@ -440,13 +431,6 @@ TEST(PromptConditioning, CountsEditMarkerRows) {
 // ---------------------------------------------------------------------------
 // Sidecar
 
-std::string read_file(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 void write_file(const std::string & path, const std::string & text) {
     std::ofstream(path, std::ios::binary) << text;
 }
@@ -471,13 +455,13 @@ TEST(PromptSidecar, WritesCompactSortedJsonAndReadsItBack) {
     p.conditioning.condition_buckets = { 3, 7, 9 };
     p.conditioning.accent = 4;
     ASSERT_TRUE(kavel3_cond_save(dir + "/a.cond.json", p));
-    EXPECT_EQ(read_file(dir + "/a.cond.json"),
+    EXPECT_EQ(fixture::read_file(dir + "/a.cond.json"),
               "{\"condition_buckets\":[3,7,9],\"condition_row\":1,\"prefill_frames\":3,"
               "\"speaker_embedding\":[0.5,-1.25],\"speaker_row\":0,\"speaker_rows\":1}\n");
 
     p.conditioning.speaker_embedding = { 0.1f, 1.0f, -3e-38f, 16777217.0f, std::numeric_limits<float>::denorm_min() };
     ASSERT_TRUE(kavel3_cond_save(dir + "/b.cond.json", p));
-    EXPECT_NE(read_file(dir + "/b.cond.json").find("[0.10000000149011612,1.0,"), std::string::npos);
+    EXPECT_NE(fixture::read_file(dir + "/b.cond.json").find("[0.10000000149011612,1.0,"), std::string::npos);
     kavel3_prompt back;
     back.rows = 12;
     back.ids = { 1, 2 };
@@ -500,7 +484,7 @@ TEST(PromptSidecar, WritesCompactSortedJsonAndReadsItBack) {
     kavel3_prompt none;
     none.conditioning.condition_row = 0;
     ASSERT_TRUE(kavel3_cond_save(dir + "/c.cond.json", none));
-    EXPECT_EQ(read_file(dir + "/c.cond.json"),
+    EXPECT_EQ(fixture::read_file(dir + "/c.cond.json"),
               "{\"condition_buckets\":[],\"condition_row\":0,\"prefill_frames\":0,\"speaker_row\":-1,\"speaker_rows\":0}\n");
 }
 

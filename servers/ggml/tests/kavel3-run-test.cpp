@@ -5,6 +5,7 @@
 
 #include "backbone-fixture.h"
 #include "npy.h"
+#include "reference-math.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -23,19 +24,8 @@ namespace {
 
 using vec = std::vector<float>;
 
-struct loaded_backbone {
-    kavel3_model model;
-    explicit loaded_backbone(const fixture::backbone_options & options, const std::string & name) {
-        const std::string path = fixture::test_dir() + "/" + name;
-        fixture::write_backbone(path, options);
-        if (!kavel3_model_load(model, path.c_str(), false)) {
-            throw std::runtime_error("fixture backbone did not load");
-        }
-    }
-    ~loaded_backbone() {
-        kavel3_model_free(model);
-    }
-};
+using fixture::loaded_backbone;
+using fixture::rms_normalize;
 
 // One F32 backbone for the whole suite (5 layers: Gated DeltaNet 0-2 and 4,
 // attention 3; dense 0, MoE 1-4).
@@ -93,17 +83,6 @@ std::vector<std::string> npy_names(const std::string & dir) {
         names.insert(e.path().stem().string());
     }
     return {names.begin(), names.end()};
-}
-
-void rms_normalize(float * x, int n, float eps) {
-    double s = 0.0;
-    for (int i = 0; i < n; ++i) {
-        s += (double)x[i] * x[i];
-    }
-    const float scale = (float)(1.0 / std::sqrt(s / n + eps));
-    for (int i = 0; i < n; ++i) {
-        x[i] *= scale;
-    }
 }
 
 TEST_F(FullGraphRuns, LogitsCoverEveryRowInsideTheSoftCap) {
@@ -547,8 +526,8 @@ TEST(FullGraphBudget, LargestModelBuildsWithCaptures) {
     options.latent = 8;
     options.gdn_n_head = 1;
     options.matrix_type = GGML_TYPE_F32;
-    testing::internal::CaptureStderr();
     loaded_backbone big(options, "big.gguf");
+    testing::internal::CaptureStderr();
     const vec rows = prompt_rows(big.model, 2, 10);
     const std::string dir = fixture::test_dir() + "/dumps";
     const bool ok = kavel3_validate(big.model, rows.data(), 2, kavel3_conditioning(), dir, -1);

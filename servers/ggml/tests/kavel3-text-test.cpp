@@ -1,12 +1,11 @@
 #include "kavel3-text.h"
 
+#include "program-runner.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <sstream>
 #include <string>
@@ -20,19 +19,6 @@ std::string bytes(std::initializer_list<int> values) {
         s += (char)v;
     }
     return s;
-}
-
-std::string read_file(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-// Runs a python snippet with argv[1] = the test directory; false when it fails.
-bool run_python(const std::string & dir, const std::string & code) {
-    const std::string script = dir + "/check.py";
-    std::ofstream(script) << code;
-    const std::string command = std::string("'") + fixture::numpy_python() + "' '" + script + "' '" + dir + "'";
-    return std::system(command.c_str()) == 0;
 }
 
 std::u32string utf32le(const std::string & raw) {
@@ -141,12 +127,12 @@ TEST(Utf8Decode, MatchesPythonOnRandomBytes) {
         text += (char)(pick(rng) < 12 ? interesting[pick(rng)] : any(rng));
     }
     std::ofstream(dir + "/in.bin", std::ios::binary) << text;
-    ASSERT_TRUE(run_python(dir,
+    ASSERT_TRUE(fixture::run_python(dir,
                            "import sys\n"
                            "d = sys.argv[1]\n"
                            "s = open(d + '/in.bin', 'rb').read().decode('utf-8', 'replace')\n"
                            "open(d + '/out.bin', 'wb').write(s.encode('utf-32-le'))\n"));
-    const std::u32string expected = utf32le(read_file(dir + "/out.bin"));
+    const std::u32string expected = utf32le(fixture::read_file(dir + "/out.bin"));
     EXPECT_EQ(utf8_to_u32(text), expected);
     EXPECT_EQ(utf8_length(text), expected.size());
 }
@@ -181,7 +167,7 @@ TEST(Utf8Encode, EveryScalarValueMatchesPythonAndRoundTrips) {
         GTEST_SKIP() << "no python interpreter";
     }
     const std::string dir = fixture::test_dir();
-    ASSERT_TRUE(run_python(dir,
+    ASSERT_TRUE(fixture::run_python(dir,
                            "import sys\n"
                            "s = ''.join(chr(c) for c in range(0x110000) if not 0xD800 <= c <= 0xDFFF)\n"
                            "open(sys.argv[1] + '/out.bin', 'wb').write(s.encode('utf-8'))\n"));
@@ -192,7 +178,7 @@ TEST(Utf8Encode, EveryScalarValueMatchesPythonAndRoundTrips) {
         }
     }
     const std::string encoded = utf8_from_u32(scalars);
-    EXPECT_TRUE(encoded == read_file(dir + "/out.bin"));
+    EXPECT_TRUE(encoded == fixture::read_file(dir + "/out.bin"));
     EXPECT_TRUE(utf8_to_u32(encoded) == scalars);
 }
 
@@ -217,11 +203,11 @@ TEST(PySpace, MatchesPythonIsspace) {
         GTEST_SKIP() << "no python interpreter";
     }
     const std::string dir = fixture::test_dir();
-    ASSERT_TRUE(run_python(dir,
+    ASSERT_TRUE(fixture::run_python(dir,
                            "import sys\n"
                            "cps = [c for c in range(0x110000) if chr(c).isspace()]\n"
                            "open(sys.argv[1] + '/out.txt', 'w').write(' '.join(map(str, cps)))\n"));
-    std::istringstream in(read_file(dir + "/out.txt"));
+    std::istringstream in(fixture::read_file(dir + "/out.txt"));
     std::vector<uint32_t> python;
     for (uint32_t cp; in >> cp;) {
         python.push_back(cp);

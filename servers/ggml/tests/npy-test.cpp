@@ -1,24 +1,18 @@
 #include "npy.h"
 
+#include "program-runner.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string read_file(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // A version 1 payload with the given header text (not padded) and data bytes.
 std::string payload(const std::string & header, const std::string & data = "", int version = 1) {
@@ -45,13 +39,6 @@ std::string f4_bytes(std::initializer_list<float> values) {
 
 bool parse(const std::string & bytes, npy::Array & out, std::string & err) {
     return npy::parse((const uint8_t *)bytes.data(), bytes.size(), out, err);
-}
-
-bool run_python(const std::string & dir, const std::string & code) {
-    const std::string script = dir + "/check.py";
-    std::ofstream(script) << code;
-    const std::string command = std::string("'") + fixture::numpy_python() + "' '" + script + "' '" + dir + "'";
-    return std::system(command.c_str()) == 0;
 }
 
 TEST(NpyParse, RefusesMalformedPayloadsWithTheirMessage) {
@@ -162,7 +149,7 @@ TEST(NpyParse, ReadsEveryTypeNumpyWrites) {
         GTEST_SKIP() << "no python with numpy";
     }
     const std::string dir = fixture::test_dir();
-    ASSERT_TRUE(run_python(dir, R"(import sys, numpy as np
+    ASSERT_TRUE(fixture::run_python(dir, R"(import sys, numpy as np
 d = sys.argv[1]
 rng = np.random.default_rng(3)
 types = ['<f2', '<f4', '<f8', '|i1', '<i2', '<i4', '<i8', '|u1', '<u2', '<u4', '<u8', '|b1']
@@ -191,7 +178,7 @@ for t in types:
                 cases.append('%s %s %s' % (name, t, ' '.join(map(str, shape))))
 open(d + '/cases.txt', 'w').write('\n'.join(cases) + '\n')
 )"));
-    std::istringstream cases(read_file(dir + "/cases.txt"));
+    std::istringstream cases(fixture::read_file(dir + "/cases.txt"));
     int count = 0;
     for (std::string line; std::getline(cases, line); ++count) {
         std::istringstream fields(line);
@@ -202,8 +189,8 @@ open(d + '/cases.txt', 'w').write('\n'.join(cases) + '\n')
             shape.push_back(d);
         }
         SCOPED_TRACE(name);
-        const std::string file = read_file(dir + "/" + name + ".npy");
-        const std::string raw = read_file(dir + "/" + name + ".f8");
+        const std::string file = fixture::read_file(dir + "/" + name + ".npy");
+        const std::string raw = fixture::read_file(dir + "/" + name + ".f8");
         std::vector<double> expected(raw.size() / 8);
         if (!raw.empty()) {
             std::memcpy(expected.data(), raw.data(), raw.size());
@@ -251,7 +238,7 @@ TEST(NpySave, PadsTheHeaderToSixtyFourBytes) {
         const std::string path = dir + "/out.npy";
         ASSERT_TRUE(npy::save_f32(path, values.data(), c.shape));
 
-        const std::string file = read_file(path);
+        const std::string file = fixture::read_file(path);
         const std::string header = c.text + std::string(c.spaces, ' ') + "\n";
         ASSERT_EQ(file.size(), 10 + header.size() + 4 * count);
         EXPECT_EQ(file.substr(0, 8), std::string("\x93NUMPY\x01\x00", 8));
@@ -291,7 +278,7 @@ TEST(NpySave, NumpyLoadsWhatWeWrite) {
             .write((const char *)values.data(), (std::streamsize)(4 * count));
     }
     std::ofstream(dir + "/cases.txt") << listing;
-    ASSERT_TRUE(run_python(dir, R"(import sys, numpy as np
+    ASSERT_TRUE(fixture::run_python(dir, R"(import sys, numpy as np
 d = sys.argv[1]
 for line in open(d + '/cases.txt'):
     name, *shape = line.split()

@@ -1,5 +1,6 @@
 #include "wav.h"
 
+#include "program-runner.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -7,17 +8,11 @@
 #include <cmath>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
-
-std::string read_file(const std::string & path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // Standard output of a command (our own paths only, quoted).
 std::string run(const std::string & command) {
@@ -134,7 +129,7 @@ TEST(WavFile, ReportsWrittenAndFailedPaths) {
     testing::internal::CaptureStderr();
     EXPECT_TRUE(wav_pcm16_write(good.c_str(), samples, 44100));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "qeb: wrote " + good + "\n");
-    EXPECT_EQ(read_file(good).size(), 48u);
+    EXPECT_EQ(fixture::read_file(good).size(), 48u);
 
     for (const std::string & bad : {dir + "/missing/out.wav", std::string("/dev/full")}) {
         testing::internal::CaptureStderr();
