@@ -1,13 +1,14 @@
 // Decode throughput on the benchmark-size backbone: frames per second at 1, 4
-// and 16 slots, and at 1 slot the time of one decode step against the time to
-// read, once, every weight byte that step touches (at the memory bandwidth
-// measured in the same run).
+// and 16 slots, and the time of one decode step against the time to read, once,
+// every weight byte that step touches (at the memory bandwidth measured in the
+// same run); with several slots the rows reach more experts, so more bytes.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
 // Without a model path the benchmark model is written (about 4 GB, once) to
 // decode-bench-model.gguf in the current directory.
 
 #include "kavel3-batch.h"
+#include "kavel3-run.h"
 #include "kavel3-sampler.h"
 
 #include "backbone-fixture.h"
@@ -73,27 +74,6 @@ double read_bandwidth(size_t bytes, int threads) {
     return best;
 }
 
-// Weight bytes one decode step at one slot reads: every matrix once, of each
-// expert stack only the experts a row uses, of each embedding table one row.
-double step_weight_bytes(const kavel3_model & model) {
-    double bytes = 0.0;
-    for (const auto & [name, t] : model.tensors) {
-        const bool table = name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
-                           name.rfind("cond_embd.", 0) == 0;
-        const bool experts = name.find("_exps") != std::string::npos;
-        if (table) {
-            bytes += (double) t->nb[1];
-        } else if (experts) {
-            int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
-            const double used = (double) model.layers[layer].n_expert_used;
-            bytes += (double) ggml_nbytes(t) * used / (double) t->ne[2];
-        } else {
-            bytes += (double) ggml_nbytes(t);
-        }
-    }
-    return bytes;
-}
-
 std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t seed) {
     const kavel3_hparams & hp = model.hparams;
     const int width = (int) hp.n_codebooks + 1;
@@ -108,6 +88,57 @@ std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t see
         rows[(size_t) r * width + width - 1] = (float) text(gen);
     }
     return rows;
+}
+
+// Weight bytes one decode step reads: every matrix once, of each expert stack
+// only the experts the step's rows use (experts_used[layer], distinct), of each
+// embedding table one row per slot.
+double step_weight_bytes(const kavel3_model & model, int n_slots, const std::vector<double> & experts_used) {
+    double bytes = 0.0;
+    for (const auto & [name, t] : model.tensors) {
+        const bool table = name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
+                           name.rfind("cond_embd.", 0) == 0;
+        const bool experts = name.find("_exps") != std::string::npos;
+        if (table) {
+            bytes += (double) t->nb[1] * n_slots;
+        } else if (experts) {
+            const int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
+            bytes += (double) ggml_nbytes(t) * experts_used[layer] / (double) t->ne[2];
+        } else {
+            bytes += (double) ggml_nbytes(t);
+        }
+    }
+    return bytes;
+}
+
+// Distinct experts per layer that n rows choose: the routing of n random rows
+// of one prompt (every row of a step belongs to another sequence, so its
+// choices are about as independent). One row uses exactly n_expert_used.
+std::vector<double> experts_used(const kavel3_model & model, int n) {
+    std::vector<double> used(model.layers.size(), 0.0);
+    for (size_t il = 0; il < model.layers.size(); ++il) {
+        used[il] = model.layers[il].n_expert_used;
+    }
+    if (n <= 1) {
+        return used;
+    }
+    std::vector<kavel3_moe_act> acts;
+    const std::vector<float> rows = random_prompt(model, n, 900 + n);
+    if (!kavel3_moe_capture(model, rows.data(), n, kavel3_conditioning(), acts)) {
+        return used;
+    }
+    for (const kavel3_moe_act & act : acts) {
+        std::vector<bool> seen(256, false);
+        int distinct = 0;
+        for (int32_t e : act.moe_sel) {
+            if (e >= 0 && e < 256 && !seen[e]) {
+                seen[e] = true;
+                distinct += 1;
+            }
+        }
+        used[act.layer] = distinct;
+    }
+    return used;
 }
 
 struct run_figures {
@@ -191,7 +222,7 @@ int main(int argc, char ** argv) {
         return 1;
     }
     const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
-    const double bytes = step_weight_bytes(model);
+    const double bytes = step_weight_bytes(model, 1, experts_used(model, 1));
     const double bound = bytes / bandwidth;
     std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
     std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
@@ -215,8 +246,11 @@ int main(int argc, char ** argv) {
         if (n_slots == 1) {
             one = f;
         }
-        std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms)\n", n_slots, f.fps,
-                    f.step_median * 1e3, f.step_best * 1e3);
+        const double slot_bytes = step_weight_bytes(model, n_slots, experts_used(model, n_slots));
+        std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
+                    "memory bound %.2f ms, %.1f GB/s effective\n",
+                    n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6,
+                    slot_bytes / bandwidth * 1e3, slot_bytes / f.step_median / 1e9);
         if (n_slots > 1 && one.fps > 0.0) {
             std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
         }

@@ -185,8 +185,16 @@ bool build_decode_graph(kavel3_batch_ctx & ctx, const kavel3_model & model, int 
     }
     graph.graph = ggml_new_graph_custom(graph.ctx, k_graph_nodes, false);
     g.graph = graph.graph;
+    g.gdn_state_in_place = true;
     ggml_tensor * out = build_graph(g, -1);
     expand_graph(g, out);
+    // Each layer's result holds width output rows, then the states of slots
+    // 0..width-1: placed just before the state cache, in the room kept there.
+    for (const auto & [il, r] : g.gdn_results) {
+        ggml_tensor * state = ctx.gdn_state[il];
+        r->buffer = ctx.cache_buffer;
+        r->data = (char *) state->data - (size_t) r->ne[0] * width * sizeof(float);
+    }
 
     graph.alloc = ggml_gallocr_new(model.buft);
     if (!graph.alloc || !ggml_gallocr_alloc_graph(graph.alloc, graph.graph)) {
@@ -197,6 +205,7 @@ bool build_decode_graph(kavel3_batch_ctx & ctx, const kavel3_model & model, int 
     graph.kv_rows = g.kv_rows;
     graph.kq_mask = g.kq_mask;
     graph.slot_active = g.slot_active;
+    graph.state_rows = g.state_rows;
     graph.logits = out;
     graph.steer_inputs = g.steer_inputs;
     graph.features = g.features;
@@ -243,7 +252,7 @@ bool kavel3_batch_init(kavel3_batch_ctx & ctx, const kavel3_model & model, int n
     ctx.audio_vocab = (int) hp.audio_vocab;
 
     const int n_layer = (int) hp.n_layer;
-    ctx.cache_ctx = new_meta_context(ggml_tensor_overhead() * (size_t) (2 * n_layer + 8));
+    ctx.cache_ctx = new_meta_context(ggml_tensor_overhead() * (size_t) (4 * n_layer + 8));
     if (!ctx.cache_ctx) {
         std::fprintf(stderr, "kavel3: cannot make the batch cache context\n");
         kavel3_batch_free(ctx);
@@ -259,11 +268,20 @@ bool kavel3_batch_init(kavel3_batch_ctx & ctx, const kavel3_model & model, int n
     const int64_t gdn_d = hp.gdn_head_dim;
     for (int il = 0; il < n_layer; ++il) {
         if (model.layers[il].is_gdn) {
-            // state: [gdn_head_dim, gdn_head_dim, gdn_n_head, n_slots]
-            ctx.gdn_state[il] = ggml_new_tensor_4d(ctx.cache_ctx, GGML_TYPE_F32, gdn_d, gdn_d, hp.gdn_n_head, n_slots);
-            // conv_state: [gdn_conv_kernel - 1, 3 x gdn_n_head x gdn_head_dim, n_slots]
-            ctx.gdn_conv_state[il] = ggml_new_tensor_3d(ctx.cache_ctx, GGML_TYPE_F32, hp.gdn_conv_kernel - 1,
-                                                        3 * hp.gdn_n_head * gdn_d, n_slots);
+            // state: [gdn_head_dim, gdn_head_dim, gdn_n_head, n_slots], preceded by room
+            // for the output rows of a decode step (the step writes its new states in place)
+            const int64_t hd = gdn_d * hp.gdn_n_head;
+            ggml_tensor * block =
+                ggml_new_tensor_1d(ctx.cache_ctx, GGML_TYPE_F32, hd * n_slots + gdn_d * hd * n_slots);
+            ctx.gdn_state[il] = ggml_view_4d(ctx.cache_ctx, block, gdn_d, gdn_d, hp.gdn_n_head, n_slots,
+                                             gdn_d * sizeof(float), gdn_d * gdn_d * sizeof(float),
+                                             gdn_d * hd * sizeof(float), hd * n_slots * sizeof(float));
+            // conv_state: [gdn_conv_kernel - 1, 3 x gdn_n_head x gdn_head_dim, n_slots], followed
+            // by one scratch slice that idle decode positions write
+            ggml_tensor * tails = ggml_new_tensor_3d(ctx.cache_ctx, GGML_TYPE_F32, hp.gdn_conv_kernel - 1,
+                                                     3 * hd, n_slots + 1);
+            ctx.gdn_conv_state[il] = ggml_view_3d(ctx.cache_ctx, tails, tails->ne[0], tails->ne[1], n_slots,
+                                                  tails->nb[1], tails->nb[2], 0);
         } else {
             // k, v: [max(head_dim, 64), n_slots x (n_rows + 1), n_head_kv]
             ctx.k_cache[il] = ggml_new_tensor_3d(ctx.cache_ctx, kv_type, dp, kv_rows, hp.n_head_kv);
@@ -292,6 +310,7 @@ bool kavel3_batch_init(kavel3_batch_ctx & ctx, const kavel3_model & model, int n
     ctx.in_pos.assign(n_slots, 0);
     ctx.in_write_row.assign(n_slots, 0);
     ctx.in_active.assign(n_slots, 0.0f);
+    ctx.in_state_row.assign(n_slots, n_slots);
     ctx.in_mask.assign((size_t) n_slots * ctx.n_rows, ggml_fp32_to_fp16(0.0f));
     ctx.logits.assign((size_t) n_slots * ctx.n_codebooks * ctx.audio_vocab, 0.0f);
     if (!ctx.prefill_alloc) {
@@ -311,10 +330,15 @@ void reset_slot(kavel3_batch_ctx & ctx, int slot) {
         if (ctx.gdn_state[il]) {
             ggml_tensor * t = ctx.gdn_state[il];
             ggml_backend_tensor_memset(t, 0, t->nb[3] * slot, t->nb[3]);
+            // and the slot's share of the decode output room before the states
+            const size_t room = t->view_offs / (size_t) ctx.n_slots;
+            ggml_backend_tensor_memset(t->view_src, 0, room * slot, room);
         }
         if (ctx.gdn_conv_state[il]) {
             ggml_tensor * t = ctx.gdn_conv_state[il];
             ggml_backend_tensor_memset(t, 0, t->nb[2] * slot, t->nb[2]);
+            // the scratch slice holds nothing anyone reads
+            ggml_backend_tensor_memset(t->view_src, 0, t->nb[2] * ctx.n_slots, t->nb[2]);
         }
         for (ggml_tensor * t : {ctx.k_cache[il], ctx.v_cache[il]}) {
             if (!t) {
@@ -783,6 +807,7 @@ bool kavel3_batch_step(kavel3_batch_ctx & ctx, const std::vector<kavel3_slot *> 
         std::fill(mask, mask + seen + 1, zero);
         std::fill(mask + seen + 1, mask + R, minus_inf);
         ctx.in_active[b] = s ? 1.0f : 0.0f;
+        ctx.in_state_row[b] = s ? b : S;
         if (s && accent_slot(*s)) {
             accents[b] = {s->accent, s->accent_strength};
         }
@@ -799,6 +824,9 @@ bool kavel3_batch_step(kavel3_batch_ctx & ctx, const std::vector<kavel3_slot *> 
     }
     ggml_backend_tensor_set(graph->kq_mask, ctx.in_mask.data(), 0, (size_t) R * W * sizeof(ggml_fp16_t));
     ggml_backend_tensor_set(graph->slot_active, ctx.in_active.data(), 0, W * sizeof(float));
+    if (graph->state_rows) {
+        ggml_backend_tensor_set(graph->state_rows, ctx.in_state_row.data(), 0, W * sizeof(int32_t));
+    }
 
     if (n_sources > 0) {
         const size_t n_embd = hp.n_embd;

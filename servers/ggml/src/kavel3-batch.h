@@ -33,6 +33,7 @@ struct kavel3_batch_ctx {
         ggml_tensor * kv_rows = nullptr;
         ggml_tensor * kq_mask = nullptr;
         ggml_tensor * slot_active = nullptr;
+        ggml_tensor * state_rows = nullptr;  // int32 [width]: the slot, or n_slots (scratch) when idle
         ggml_tensor * logits = nullptr;  // n_codebooks x audio_vocab per batch position
         std::vector<ggml_tensor *> steer_inputs;  // one [n_embd, width] per steering source
         std::shared_ptr<kavel3_feature_io> features;  // null in the plain ladder
@@ -58,6 +59,7 @@ struct kavel3_batch_ctx {
     std::vector<int32_t> in_write_row;
     std::vector<ggml_fp16_t> in_mask;  // n_rows per position
     std::vector<float> in_active;
+    std::vector<int32_t> in_state_row;  // per position: its slot, or n_slots (the scratch slice) when idle
     std::vector<float> logits;  // slot-major, then codebook, then id
     std::vector<int32_t> steer_sources;  // ascending Full AttnRes bank indices
     std::vector<float> steer_buffer;     // source s, position b at (s * n_slots + b) * n_embd

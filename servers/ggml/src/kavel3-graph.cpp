@@ -370,7 +370,7 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
     // gd, beta: [H, c]
     ggml_tensor * gd =
         ggml_neg(ctx, ggml_mul(ctx, ggml_softplus(ctx, ggml_add(ctx, a, l.gdn_dt_bias)), ggml_exp(ctx, l.gdn_A_log)));
-    ggml_tensor * beta = ggml_sigmoid(ctx, ggml_cont(ctx, b));
+    ggml_tensor * beta = ggml_sigmoid(ctx, b);
     if (g.decode) {
         // An idle slot neither decays nor writes its state.
         ggml_tensor * act = ggml_reshape_2d(ctx, g.slot_active, 1, N);
@@ -390,8 +390,19 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
 
     ggml_tensor * state_new =
         ggml_view_4d(ctx, r, D, D, H, N, D * fs, D * D * fs, D * D * H * fs, (size_t)(HD * c) * fs);
-    ggml_tensor * conv_new =
-        ggml_cont(ctx, ggml_view_3d(ctx, cx, K - 1, 3 * HD, N, cx->nb[1], cx->nb[2], (size_t)m * fs));
+    // tail: [K - 1, 3 HD, N], the last K - 1 inputs of each channel
+    ggml_tensor * tail = ggml_view_3d(ctx, cx, K - 1, 3 * HD, N, cx->nb[1], cx->nb[2], (size_t)m * fs);
+    if (cached && g.decode && g.gdn_state_in_place) {
+        // One row per slot: an idle position writes the scratch slice.
+        ggml_tensor * block = (*g.gdn_conv_state)[il]->view_src;
+        const int64_t row = (K - 1) * 3 * HD;
+        ggml_build_forward_expand(g.graph, ggml_set_rows(ctx, ggml_reshape_2d(ctx, block, row, block->ne[2]),
+                                                         ggml_reshape_2d(ctx, ggml_cont(ctx, tail), row, N),
+                                                         g.state_rows));
+        g.gdn_results.emplace_back(il, r);
+        return out;
+    }
+    ggml_tensor * conv_new = ggml_cont(ctx, tail);
     if (g.decode) {
         // An idle slot keeps its convolution tail.
         ggml_tensor * active = ggml_reshape_3d(ctx, g.slot_active, 1, 1, N);
@@ -416,13 +427,21 @@ void write_input(ggml_tensor * t, const void * data, size_t size) {
     }
 }
 
-// The full attention residuals of one graph: every stored value with its
-// query logits for all points.
+// The full attention residuals of one graph. Each value and its query logits
+// are written once into two preallocated stores, so that a mixture is one
+// soft-max and one weighted sum over the values so far instead of a growing
+// chain of copies and additions.
 struct attnres_bank {
-    ggml_tensor * K = nullptr;  // [2 n_layer + 1, count, T]
-    ggml_tensor * V = nullptr;  // [n_embd, count, T]
+    ggml_tensor * K = nullptr;  // [2 n_layer + 1 points, 2 n_layer + 1 values, T]: logit of value j at point p
+    ggml_tensor * V = nullptr;  // [n_embd, 2 n_layer + 1 values, T]
     int count = 0;
 };
+
+// Writes v [ne, T] as value j of a store [ne, values, T].
+ggml_tensor * store_value(ggml_context * ctx, ggml_tensor * store, ggml_tensor * v, int j) {
+    ggml_tensor * rows = ggml_view_3d(ctx, v, v->ne[0], 1, v->ne[1], v->nb[1], v->nb[1], 0);
+    return ggml_set_inplace(ctx, store, rows, store->nb[1], store->nb[2], store->nb[3], (size_t)j * store->nb[1]);
+}
 
 // Stores v as value p and returns the mixture for point p: [n_embd, T].
 ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p) {
@@ -437,11 +456,14 @@ ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p)
         }
     }
     const int64_t n_points = 2 * (int64_t)hp.n_layer + 1;
-    // key: [2 n_layer + 1, 1, T]
-    ggml_tensor * key = ggml_reshape_3d(ctx, mm(ctx, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps)), n_points, 1, T);
-    ggml_tensor * value = ggml_reshape_3d(ctx, ggml_is_contiguous(v) ? v : ggml_cont(ctx, v), hp.n_embd, 1, T);
-    bank.K = bank.K ? ggml_concat(ctx, bank.K, key, 1) : key;
-    bank.V = bank.V ? ggml_concat(ctx, bank.V, value, 1) : value;
+    if (!bank.K) {
+        bank.K = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, n_points, n_points, T);
+        bank.V = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, hp.n_embd, n_points, T);
+    }
+    // key: [2 n_layer + 1, T], the logits of this value at every point
+    ggml_tensor * key = mm(ctx, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps));
+    bank.K = store_value(ctx, bank.K, key, bank.count);
+    bank.V = store_value(ctx, bank.V, v, bank.count);
     bank.count += 1;
     if (bank.count == 1) {
         return v;
@@ -452,12 +474,9 @@ ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p)
         ggml_view_3d(ctx, bank.K, 1, count, T, bank.K->nb[1], bank.K->nb[2], (size_t)p * ggml_element_size(bank.K));
     w = ggml_reshape_2d(ctx, ggml_cont(ctx, w), count, T);
     w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, w), 1, count, T);
-    ggml_tensor * t = ggml_mul(ctx, bank.V, w);
-    ggml_tensor * sum = ggml_view_2d(ctx, t, hp.n_embd, T, t->nb[2], 0);
-    for (int j = 1; j < count; ++j) {
-        sum = ggml_add(ctx, sum, ggml_view_2d(ctx, t, hp.n_embd, T, t->nb[2], (size_t)j * t->nb[1]));
-    }
-    return sum;
+    // values: [n_embd, count, T]; the sum over j of w_j x value_j: [n_embd, 1, T]
+    ggml_tensor * values = ggml_view_3d(ctx, bank.V, hp.n_embd, count, T, bank.V->nb[1], bank.V->nb[2], 0);
+    return ggml_reshape_2d(ctx, ggml_out_prod(ctx, values, w), hp.n_embd, T);
 }
 
 // Adds the low-rank accent term of an expert stack to y: [n_out, k, T].
@@ -539,12 +558,13 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
     } else {
         ggml_tensor * kc = (*g.k_cache)[il];
         ggml_tensor * vc = (*g.v_cache)[il];
-        // kw, vw: [Dp, T, Hkv], written before anything reads the caches
-        ggml_tensor * kw = ggml_cont(ctx, ggml_permute(ctx, k, 0, 2, 1, 3));
-        ggml_tensor * vw = ggml_cont(ctx, ggml_permute(ctx, v, 0, 2, 1, 3));
+        // kw, vw: [Dp, T, Hkv], written before anything reads the caches; the rows
+        // are written straight from the permuted view
+        ggml_tensor * kw = ggml_permute(ctx, k, 0, 2, 1, 3);
+        ggml_tensor * vw = ggml_permute(ctx, v, 0, 2, 1, 3);
         if (D < Dp) {
-            kw = ggml_pad(ctx, kw, (int)(Dp - D), 0, 0, 0);
-            vw = ggml_pad(ctx, vw, (int)(Dp - D), 0, 0, 0);
+            kw = ggml_pad(ctx, ggml_cont(ctx, kw), (int)(Dp - D), 0, 0, 0);
+            vw = ggml_pad(ctx, ggml_cont(ctx, vw), (int)(Dp - D), 0, 0, 0);
         }
         ggml_build_forward_expand(g.graph, ggml_set_rows(ctx, kc, kw, g.kv_rows));
         ggml_build_forward_expand(g.graph, ggml_set_rows(ctx, vc, vw, g.kv_rows));
@@ -571,33 +591,11 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
             if (D < Dp) {
                 qd = ggml_pad(ctx, qd, (int)(Dp - D), 0, 0, 0);
             }
-            ggml_tensor * res = nullptr;  // [Dp, H, 1, S]
-            if (kc->type != GGML_TYPE_F32) {
-                std::vector<ggml_tensor *> parts;
-                for (int64_t s = 0; s < S; ++s) {
-                    ggml_tensor * qs =
-                        ggml_view_4d(ctx, qd, Dp, 1, H, 1, qd->nb[1], qd->nb[2], qd->nb[3], qd->nb[3] * s);
-                    ggml_tensor * ks =
-                        ggml_view_4d(ctx, Kv, Dp, R, Hkv, 1, Kv->nb[1], Kv->nb[2], Kv->nb[3], Kv->nb[3] * s);
-                    ggml_tensor * vs =
-                        ggml_view_4d(ctx, Vv, Dp, R, Hkv, 1, Vv->nb[1], Vv->nb[2], Vv->nb[3], Vv->nb[3] * s);
-                    ggml_tensor * ms = ggml_view_4d(ctx, g.kq_mask, R, 1, 1, 1, g.kq_mask->nb[1], g.kq_mask->nb[2],
-                                                    g.kq_mask->nb[3], g.kq_mask->nb[3] * s);
-                    parts.push_back(ggml_flash_attn_ext(ctx, qs, ks, vs, ms, scale, 0.0f, 0.0f));
-                }
-                while (parts.size() > 1) {
-                    std::vector<ggml_tensor *> joined;
-                    for (size_t i = 0; i < parts.size(); i += 2) {
-                        joined.push_back(i + 1 < parts.size() ? ggml_concat(ctx, parts[i], parts[i + 1], 3) : parts[i]);
-                    }
-                    parts.swap(joined);
-                }
-                res = parts[0];
-            } else {
-                // kq: [R, 1, H, S]
-                ggml_tensor * kq = ggml_soft_max_ext(ctx, mm(ctx, Kv, qd), g.kq_mask, scale, 0.0f);
-                ggml_tensor * o = mm(ctx, ggml_cont(ctx, ggml_permute(ctx, Vv, 1, 0, 2, 3)), kq);
-                res = ggml_cont(ctx, ggml_permute(ctx, o, 0, 2, 1, 3));
+            // res: [Dp, H, 1, S]. One fused attention over every slot; masked rows
+            // (unfilled or beyond the slot's position) are skipped, not computed.
+            ggml_tensor * res = ggml_flash_attn_ext(ctx, qd, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
+            if (kc->type == GGML_TYPE_F32) {
+                ggml_flash_attn_ext_set_prec(res, GGML_PREC_F32);
             }
             out = ggml_reshape_3d(ctx, res, Dp, H, S);
             if (D < Dp) {
@@ -648,7 +646,7 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     }
     // o, gate: [D, H, T]
     ggml_tensor * o = ggml_reshape_3d(ctx, core, D, H, T);
-    ggml_tensor * gate = ggml_reshape_3d(ctx, ggml_silu(ctx, ggml_cont(ctx, z)), D, H, T);
+    ggml_tensor * gate = ggml_silu(ctx, z);
     ggml_tensor * n = ggml_rms_norm(ctx, o, 1e-5f);
     if (l.gdn_norm) {
         n = ggml_mul(ctx, n, l.gdn_norm);
@@ -723,12 +721,9 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     // down: [L, k, T]
     ggml_tensor * down = ggml_mul_mat_id(ctx, l.ffn_down_exps, a, ids);
     down = expert_accent(g, down, a, ids, weight_name(il, "ffn_down_exps"));
-    ggml_tensor * mix = ggml_mul(ctx, down, w);
-    ggml_tensor * sum = ggml_view_2d(ctx, mix, L, T, mix->nb[2], 0);
-    for (int i = 1; i < k; ++i) {
-        sum = ggml_add(ctx, sum, ggml_view_2d(ctx, mix, L, T, mix->nb[2], (size_t)i * mix->nb[1]));
-    }
-    return lin(g, l.ffn_latent_up, ggml_cont(ctx, sum), weight_name(il, "ffn_latent_up"));
+    // sum: [L, T], the chosen experts' outputs weighted and added in one node
+    ggml_tensor * sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);
+    return lin(g, l.ffn_latent_up, sum, weight_name(il, "ffn_latent_up"));
 }
 
 ggml_tensor * build_graph(gctx & g, int n_layers) {
@@ -758,6 +753,9 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
     } else {
         g.kq_mask = new_input(ggml_new_tensor_4d(ctx, GGML_TYPE_F16, g.n_rows, 1, 1, g.n_slots), "kq_mask");
         g.slot_active = new_input(ggml_new_tensor_1d(ctx, GGML_TYPE_F32, g.n_slots), "slot_active");
+        if (g.gdn_state_in_place) {
+            g.state_rows = new_input(ggml_new_tensor_1d(ctx, GGML_TYPE_I32, g.n_slots), "state_rows");
+        }
         g.steer_inputs.clear();
         for (int32_t point : g.steer_sources) {
             g.steer_inputs.push_back(
@@ -810,7 +808,10 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
         }
         y = ggml_reshape_3d(ctx, y, hp.audio_vocab, hp.n_codebooks, T);
         if (hp.softcap > 0.0f) {
-            y = ggml_scale(ctx, ggml_tanh(ctx, ggml_scale(ctx, y, 1.0f / hp.softcap)), hp.softcap);
+            // softcap x tanh(y / softcap), as softcap x (2 sigmoid(2 y / softcap) - 1):
+            // the same values, and the CPU's sigmoid is several times faster than its tanh
+            y = ggml_scale_bias(ctx, ggml_sigmoid(ctx, ggml_scale(ctx, y, 2.0f / hp.softcap)), 2.0f * hp.softcap,
+                                -hp.softcap);
         }
         if (g.capture) {
             g.out_named("logits", y);
@@ -987,9 +988,9 @@ std::vector<int32_t> attention_layers(const kavel3_model & model) {
 }
 
 size_t kavel3_graph_nodes(const kavel3_model & model) {
-    // The residual mixtures grow with the square of the layer count: the mixture
-    // at point p reads p + 1 stored values, one view and one add each.
+    // A layer with every capture adds a few hundred nodes; each residual point a
+    // fixed handful.
     const size_t points = 2 * (size_t)model.hparams.n_layer + 1;
-    const size_t estimate = 16384 + 512 * (size_t)model.hparams.n_layer + 3 * points * points;
+    const size_t estimate = 16384 + 512 * (size_t)model.hparams.n_layer + 16 * points;
     return std::max<size_t>(32768, estimate);
 }

@@ -69,6 +69,14 @@ struct gctx {
     std::vector<std::pair<std::string, ggml_tensor *>> outputs;
     std::vector<ggml_tensor *> zero_inputs;
     std::vector<std::pair<ggml_tensor *, ggml_tensor *>> state_writes;  // (new state, cache view)
+    // Decode graphs only: the caller places each Gated DeltaNet result so that its
+    // final states land on the layer's state cache, updated in place without a
+    // copy; the convolution tails are scattered by state_rows (each position's
+    // slot, n_slots when idle) into the convolution cache's view_src, which holds
+    // one scratch slice after the slots.
+    bool gdn_state_in_place = false;
+    std::vector<std::pair<int, ggml_tensor *>> gdn_results;  // (layer, result [HD, c + D x H x N])
+    ggml_tensor * state_rows = nullptr;                      // I32 [n_slots]
     const std::vector<ggml_tensor *> * k_cache = nullptr;               // per layer [Dp, slots x (n_rows + 1), Hkv]
     const std::vector<ggml_tensor *> * v_cache = nullptr;
     const std::vector<ggml_tensor *> * gdn_state = nullptr;       // per layer F32 [D, D, H, slots]
