@@ -12,7 +12,6 @@ namespace {
 
 constexpr size_t k_decode_meta_bytes = 67108864;
 constexpr size_t k_prefill_meta_bytes = 134217728;
-constexpr int k_graph_nodes = 32768;
 constexpr int k_chunk_rows = 256;
 
 bool cache_is_f16(const kavel3_model & model) {
@@ -183,7 +182,7 @@ bool build_decode_graph(kavel3_batch_ctx & ctx, const kavel3_model & model, int 
             g.features->probe_layers = attention_layers(model);
         }
     }
-    graph.graph = ggml_new_graph_custom(graph.ctx, k_graph_nodes, false);
+    graph.graph = ggml_new_graph_custom(graph.ctx, kavel3_graph_nodes(model), false);
     g.graph = graph.graph;
     g.gdn_state_in_place = true;
     ggml_tensor * out = build_graph(g, -1);
@@ -352,6 +351,22 @@ void reset_slot(kavel3_batch_ctx & ctx, int slot) {
     }
 }
 
+// The graph context of one prefill chunk that writes into the batch caches.
+static gctx prefill_gctx(kavel3_batch_ctx & ctx, ggml_context * meta, int n_tokens) {
+    gctx g;
+    g.model = ctx.model;
+    g.ctx = meta;
+    g.n_tokens = n_tokens;
+    g.n_slots = 1;
+    g.n_rows = ctx.n_rows;
+    g.k_cache = &ctx.k_cache;
+    g.v_cache = &ctx.v_cache;
+    g.gdn_state = &ctx.gdn_state;
+    g.gdn_conv_state = &ctx.gdn_conv_state;
+    g.graph = ggml_new_graph_custom(meta, kavel3_graph_nodes(*ctx.model), false);
+    return g;
+}
+
 bool kavel3_batch_slot_extend(kavel3_batch_ctx & ctx, int slot, const float * rows, int n, int start,
                               const kavel3_conditioning & cond, float * logits_out) {
     if (!ctx.model || slot < 0 || slot >= ctx.n_slots || n < 1 || start < 0 || start + n > ctx.n_rows ||
@@ -366,20 +381,10 @@ bool kavel3_batch_slot_extend(kavel3_batch_ctx & ctx, int slot, const float * ro
     if (!meta) {
         return false;
     }
-    gctx g;
-    g.model = &model;
-    g.ctx = meta;
-    g.n_tokens = n;
-    g.n_slots = 1;
-    g.n_rows = ctx.n_rows;
-    g.k_cache = &ctx.k_cache;
-    g.v_cache = &ctx.v_cache;
-    g.gdn_state = &ctx.gdn_state;
-    g.gdn_conv_state = &ctx.gdn_conv_state;
+    gctx g = prefill_gctx(ctx, meta, n);
     g.slot = slot;
     g.pos0 = start;
     g.cond = &cond;
-    g.graph = ggml_new_graph_custom(meta, k_graph_nodes, false);
     ggml_tensor * out = build_graph(g, -1);
     expand_graph(g, out);
 
@@ -473,19 +478,9 @@ bool kavel3_batch_pair_prefill(kavel3_batch_ctx & ctx, int slot_a, const float *
         if (!meta) {
             return false;
         }
-        gctx g;
-        g.model = &model;
-        g.ctx = meta;
-        g.n_tokens = chunk[0] + chunk[1];
-        g.n_slots = 1;
-        g.n_rows = ctx.n_rows;
-        g.k_cache = &ctx.k_cache;
-        g.v_cache = &ctx.v_cache;
-        g.gdn_state = &ctx.gdn_state;
-        g.gdn_conv_state = &ctx.gdn_conv_state;
+        gctx g = prefill_gctx(ctx, meta, chunk[0] + chunk[1]);
         g.segments.push_back({0, chunk[0], seqs[0].slot, off, seqs[0].cond});
         g.segments.push_back({chunk[0], chunk[1], seqs[1].slot, off, seqs[1].cond});
-        g.graph = ggml_new_graph_custom(meta, k_graph_nodes, false);
         ggml_tensor * out = build_graph(g, -1);
         expand_graph(g, out);
 
