@@ -29,35 +29,6 @@ bool cache_is_f16(const kavel3_model & model) {
     return false;
 }
 
-bool has_attention_layer(const kavel3_model & model) {
-    for (const kavel3_layer & layer : model.layers) {
-        if (!layer.is_gdn) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool accent_loaded(const kavel3_model & model, int accent, float strength) {
-    return model.accents != nullptr && model.accents->count > accent && std::isfinite(strength);
-}
-
-// Expands the result, the named and extra outputs, and last the state write-backs,
-// so each graph updates the states it read after everything that read them.
-void expand_graph(gctx & g, ggml_tensor * out) {
-    ggml_set_output(out);
-    ggml_build_forward_expand(g.graph, out);
-    for (auto & named : g.outputs) {
-        ggml_build_forward_expand(g.graph, named.second);
-    }
-    for (ggml_tensor * t : g.extra_outputs) {
-        ggml_build_forward_expand(g.graph, t);
-    }
-    for (auto & write : g.state_writes) {
-        ggml_build_forward_expand(g.graph, ggml_cpy(g.ctx, write.first, write.second));
-    }
-}
-
 ggml_context * new_meta_context(size_t bytes) {
     ggml_init_params params = {bytes, nullptr, true};
     return ggml_init(params);
@@ -85,11 +56,16 @@ bool check_extend_conditioning(const kavel3_model & model, const kavel3_conditio
             }
         }
     }
-    if (cond.accent >= 0 && !accent_loaded(model, cond.accent, cond.accent_strength)) {
-        std::fprintf(stderr, "kavel3: accent adapter %d is not loaded (or its strength is not finite)\n", cond.accent);
-        return false;
-    }
-    return true;
+    return check_accent(model, cond.accent, cond.accent_strength);
+}
+
+// A whole prompt of n rows for one slot: the slot exists, the rows fit its cache
+// and the model's context, and the model can embed them with cond (ctx has a model).
+bool prefill_fits(const kavel3_batch_ctx & ctx, int slot, const float * rows, int n, const kavel3_conditioning & cond) {
+    const kavel3_model & model = *ctx.model;
+    return slot >= 0 && slot < ctx.n_slots && n >= 1 && n <= ctx.n_rows &&
+           (int64_t) n <= (int64_t) model.hparams.n_ctx && valid_ids(model, rows, n) &&
+           kavel3_check_conditioning(model, rows, n, cond);
 }
 
 // Copies the logits of graph row `row` into out and into the slot's entry of the context.
@@ -240,7 +216,7 @@ bool kavel3_batch_init(kavel3_batch_ctx & ctx, const kavel3_model & model, int n
         kavel3_batch_free(ctx);
         return false;
     }
-    if (ctx.probe_max_text > 0 && !has_attention_layer(model)) {
+    if (ctx.probe_max_text > 0 && attention_layers(model).empty()) {
         std::fprintf(stderr, "kavel3: the alignment probe needs a global attention layer\n");
         kavel3_batch_free(ctx);
         return false;
@@ -404,11 +380,7 @@ bool kavel3_batch_slot_extend(kavel3_batch_ctx & ctx, int slot, const float * ro
 
 bool kavel3_batch_slot_prefill(kavel3_batch_ctx & ctx, int slot, const float * rows, int n,
                                const kavel3_conditioning & cond, float * logits_out) {
-    if (!ctx.model || slot < 0 || slot >= ctx.n_slots || n < 1 || n > ctx.n_rows ||
-        (int64_t) n > (int64_t) ctx.model->hparams.n_ctx) {
-        return false;
-    }
-    if (!valid_ids(*ctx.model, rows, n) || !kavel3_check_conditioning(*ctx.model, rows, n, cond)) {
+    if (!ctx.model || !prefill_fits(ctx, slot, rows, n, cond)) {
         return false;
     }
     reset_slot(ctx, slot);
@@ -438,16 +410,8 @@ bool kavel3_batch_pair_prefill(kavel3_batch_ctx & ctx, int slot_a, const float *
     };
     const sequence seqs[2] = {{slot_a, rows_a, n_a, &cond_a, logits_a}, {slot_b, rows_b, n_b, &cond_b, logits_b}};
     for (const sequence & s : seqs) {
-        if (s.slot < 0 || s.slot >= ctx.n_slots || s.n < 1 || s.n > ctx.n_rows ||
-            (int64_t) s.n > (int64_t) model.hparams.n_ctx) {
-            return false;
-        }
-        if (!valid_ids(model, s.rows, s.n) || !kavel3_check_conditioning(model, s.rows, s.n, *s.cond)) {
-            return false;
-        }
-        if (s.cond->accent >= 0 && !accent_loaded(model, s.cond->accent, s.cond->accent_strength)) {
-            std::fprintf(stderr, "kavel3: accent adapter %d is not loaded (or its strength is not finite)\n",
-                         s.cond->accent);
+        if (!prefill_fits(ctx, s.slot, s.rows, s.n, *s.cond) ||
+            !check_accent(model, s.cond->accent, s.cond->accent_strength)) {
             return false;
         }
     }
@@ -758,9 +722,7 @@ bool kavel3_batch_step(kavel3_batch_ctx & ctx, const std::vector<kavel3_slot *> 
             any_probe = true;
             window_slots += s->probe_windows.empty() ? 0 : 1;
         }
-        if (s->accent >= 0 && !accent_loaded(model, s->accent, s->accent_strength)) {
-            std::fprintf(stderr, "kavel3: accent adapter %d is not loaded (or its strength is not finite)\n",
-                         s->accent);
+        if (!check_accent(model, s->accent, s->accent_strength)) {
             return false;
         }
         any_accent = any_accent || accent_slot(*s);

@@ -106,7 +106,6 @@ int generate_kv(const kavel3_model & model, const std::vector<float> & rows, con
         }
         if (twin) {
             uncond_slot.next_row = main.next_row;
-            uncond_slot.done = main.done;
         }
         if (steer) {
             steering->delta_at(main.n_frames, main.steer_delta);
@@ -167,10 +166,6 @@ int generate_recompute(const kavel3_model & model, const std::vector<float> & ro
     kavel3_sampler sampler(sampling, hp);
     kavel3_slot slot;
     slot.delay_offset = prompt.prefill_frames;
-    if (max_frames == 0) {
-        end_frame = -1;
-        return 0;
-    }
 
     std::vector<float> all, cond, uncond, mixed;
     for (;;) {
@@ -201,7 +196,7 @@ int generate_recompute(const kavel3_model & model, const std::vector<float> & ro
 
 int kavel3_generate(const kavel3_model & model, const kavel3_prompt & prompt, int max_frames,
                     const kavel3_sampling & sampling, float cfg_scale, std::vector<int> & codes_out, int & end_frame,
-                    bool use_kv, std::vector<int> * rows_out, const std::function<bool(int, const int *, int)> & on_frame,
+                    bool use_kv, std::vector<int> * rows_out, const kavel3_frame_callback & on_frame,
                     const kavel3_steering * steering, const kavel3_generate_features * features) {
     end_frame = -1;
     const kavel3_hparams & hp = model.hparams;

@@ -12,7 +12,6 @@
 #include "kavel3-steer.h"
 
 #include <cstdint>
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -35,5 +34,5 @@ void kavel3_cfg_mix(const float * cond, const float * uncond, float scale, uint6
 // the prompt rows followed by one row per generated frame.
 int kavel3_generate(const kavel3_model & model, const kavel3_prompt & prompt, int max_frames,
                     const kavel3_sampling & sampling, float cfg_scale, std::vector<int> & codes_out, int & end_frame,
-                    bool use_kv, std::vector<int> * rows_out, const std::function<bool(int, const int *, int)> & on_frame,
+                    bool use_kv, std::vector<int> * rows_out, const kavel3_frame_callback & on_frame,
                     const kavel3_steering * steering, const kavel3_generate_features * features);

@@ -827,6 +827,20 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
     return y;
 }
 
+void expand_graph(gctx & g, ggml_tensor * out) {
+    ggml_set_output(out);
+    ggml_build_forward_expand(g.graph, out);
+    for (const auto & named : g.outputs) {
+        ggml_build_forward_expand(g.graph, named.second);
+    }
+    for (ggml_tensor * t : g.extra_outputs) {
+        ggml_build_forward_expand(g.graph, t);
+    }
+    for (const auto & write : g.state_writes) {
+        ggml_build_forward_expand(g.graph, ggml_cpy(g.ctx, write.first, write.second));
+    }
+}
+
 void set_graph_inputs(gctx & g, const float * ids) {
     const kavel3_model & m = *g.model;
     const kavel3_hparams & hp = m.hparams;

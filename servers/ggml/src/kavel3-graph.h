@@ -125,6 +125,11 @@ ggml_tensor * build_dense_ffn(gctx & g, ggml_tensor * x, const kavel3_layer & la
 // min(n_layers, n_layer) layers and the last block output [n_embd, T].
 ggml_tensor * build_graph(gctx & g, int n_layers);
 
+// Expands out (flagged as output), the named and extra outputs, and last the
+// state write-backs, so that a graph updates the states it read after
+// everything that read them.
+void expand_graph(gctx & g, ggml_tensor * out);
+
 // Writes the inputs of an allocated full or slot-prefill graph; ids are the T
 // float prompt rows, n_codebooks + 1 cells each.
 void set_graph_inputs(gctx & g, const float * ids);

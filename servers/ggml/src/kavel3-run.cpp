@@ -44,14 +44,20 @@ bool valid_ids(const kavel3_model & model, const float * ids, int n) {
     return true;
 }
 
+bool check_accent(const kavel3_model & model, int accent, float strength) {
+    if (accent >= 0 && (!model.accents || accent >= model.accents->count || !std::isfinite(strength))) {
+        fprintf(stderr, "kavel3: accent adapter %d is not loaded (or its strength is not finite)\n", accent);
+        return false;
+    }
+    return true;
+}
+
 ggml_tensor * prefill_run(const kavel3_model & model, const float * ids, int n, const kavel3_conditioning & cond,
                           bool capture, int n_layers, gctx & g, ggml_context ** ctx_out, ggml_gallocr_t * galloc_out) {
     if (!valid_ids(model, ids, n) || !kavel3_check_conditioning(model, ids, n, cond)) {
         return nullptr;
     }
-    if (cond.accent >= 0 &&
-        (!model.accents || cond.accent >= model.accents->count || !std::isfinite(cond.accent_strength))) {
-        fprintf(stderr, "kavel3: accent adapter %d is not loaded (or its strength is not finite)\n", cond.accent);
+    if (!check_accent(model, cond.accent, cond.accent_strength)) {
         return nullptr;
     }
     ggml_init_params params = {k_graph_ctx_bytes, nullptr, true};
@@ -69,17 +75,7 @@ ggml_tensor * prefill_run(const kavel3_model & model, const float * ids, int n, 
     g.graph = ggml_new_graph_custom(ctx, kavel3_graph_nodes(model), false);
 
     ggml_tensor * out = build_graph(g, n_layers);
-    ggml_set_output(out);
-    ggml_build_forward_expand(g.graph, out);
-    for (const auto & named : g.outputs) {
-        ggml_build_forward_expand(g.graph, named.second);
-    }
-    for (ggml_tensor * t : g.extra_outputs) {
-        ggml_build_forward_expand(g.graph, t);
-    }
-    for (const auto & write : g.state_writes) {
-        ggml_build_forward_expand(g.graph, ggml_cpy(ctx, write.first, write.second));
-    }
+    expand_graph(g, out);
 
     ggml_gallocr_t galloc = ggml_gallocr_new(model.buft);
     *galloc_out = galloc;

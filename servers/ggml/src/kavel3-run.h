@@ -31,6 +31,10 @@ struct kavel3_moe_act {
 // an empty or over-long prompt is refused silently.
 bool valid_ids(const kavel3_model & model, const float * ids, int n);
 
+// An accent below 0 is none; any other must name a loaded adapter and come
+// with a finite strength. Prints the reason when it does not.
+bool check_accent(const kavel3_model & model, int accent, float strength);
+
 // Checks the prompt, builds one full graph over it, allocates and computes it.
 // Returns the result tensor or null; *ctx_out and *galloc_out receive the graph
 // context and allocator, which the caller frees (when not null) in every case.

@@ -58,11 +58,8 @@ struct kavel3_steering {
     bool delta_at(int frame, std::vector<float> & out) const {
         const size_t n = sources.size() * (size_t)std::max(hidden_size, 0);
         bool applies = false;
-        if (!release.empty()) {
+        if (!release.empty() || !base.empty()) {
             base_at(frame, out);
-            applies = true;
-        } else if (!base.empty()) {
-            out = base;
             applies = true;
         } else if (!spans.empty()) {
             out.assign(n, 0.0f);

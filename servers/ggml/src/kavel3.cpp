@@ -81,7 +81,7 @@ void print_missing_array(const char * key) {
     fprintf(stderr, "kavel3: missing or invalid array '%s'\n", key);
 }
 
-// What the metadata pass hands on to the later steps.
+// Keys the metadata pass checks but the model does not keep.
 struct file_meta {
     uint32_t tok_offset = 0;
     uint32_t tok_bos = 0;
@@ -163,8 +163,9 @@ bool read_conditions(const gguf_context * g, kavel3_hparams & hp, bool ok) {
 }
 
 // Steps that read and check every key; false ends the load (the reasons are printed).
-bool read_metadata(const gguf_context * g, const char * path, kavel3_model & model, file_meta & meta) {
+bool read_metadata(const gguf_context * g, const char * path, kavel3_model & model) {
     kavel3_hparams & hp = model.hparams;
+    file_meta meta;
     bool ok = true;
 
     const struct {
@@ -257,7 +258,7 @@ bool read_metadata(const gguf_context * g, const char * path, kavel3_model & mod
     }
 
     if (!ok) {
-        fprintf(stderr, "kavel3: incompatible backbone '%s'%s; reconvert with tools/convert_gguf.py lm\n", path, "");
+        fprintf(stderr, "kavel3: incompatible backbone '%s'; reconvert with tools/convert_gguf.py lm\n", path);
         return false;
     }
 
@@ -722,8 +723,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
         return false;
     };
 
-    file_meta meta;
-    if (!read_metadata(g, path, model, meta)) {
+    if (!read_metadata(g, path, model)) {
         return fail();
     }
 
