@@ -2,19 +2,18 @@
 // rows per second and the weight bytes the graph reads.
 //
 // Usage: prefill-bench [backbone.gguf]   (without a path the benchmark model is
-// written to a temporary file first and removed afterwards)
+// written under the build tree first and removed when the bench exits)
 
 #include "kavel3-run.h"
 
 #include "backbone-fixture.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <filesystem>
+#include <exception>
 #include <random>
 #include <set>
-#include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -48,33 +47,8 @@ double weight_bytes_read(const kavel3_model & model, ggml_cgraph * graph) {
     return bytes;
 }
 
-}  // namespace
-
-int main(int argc, char ** argv) {
-    std::string path;
-    bool temporary = false;
-    if (argc > 1) {
-        path = argv[1];
-    } else {
-        path = (std::filesystem::temp_directory_path() / ("kavel3-prefill-bench-" + std::to_string(getpid()) + ".gguf"))
-                   .string();
-        temporary = true;
-        try {
-            fixture::write_backbone(path, fixture::backbone_options::bench());
-        } catch (const std::exception & e) {
-            fprintf(stderr, "prefill-bench: %s\n", e.what());
-            return 1;
-        }
-    }
-    kavel3_model model;
-    const bool loaded = kavel3_model_load(model, path.c_str(), false);
-    if (temporary) {
-        std::filesystem::remove(path);
-    }
-    if (!loaded) {
-        return 1;
-    }
-
+// Times the prefill runs and prints the figures; false when a run fails.
+bool run_prefill(const kavel3_model & model) {
     const kavel3_hparams & hp = model.hparams;
     std::mt19937 rng(1);
     std::vector<float> rows;
@@ -113,6 +87,26 @@ int main(int argc, char ** argv) {
         printf("prefill-bench: best %.1f rows/s; weight bytes read per prefill %.0f (%.2f GiB)\n", best, bytes,
                bytes / (1024.0 * 1024.0 * 1024.0));
     }
-    kavel3_model_free(model);
-    return ok ? 0 : 1;
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char ** argv) {
+    if (argc > 1) {
+        kavel3_model model;
+        if (!kavel3_model_load(model, argv[1], false)) {
+            return 1;
+        }
+        const bool ok = run_prefill(model);
+        kavel3_model_free(model);
+        return ok ? 0 : 1;
+    }
+    try {
+        const fixture::loaded_backbone backbone(fixture::backbone_options::bench(), "prefill-bench.gguf");
+        return run_prefill(backbone.model) ? 0 : 1;
+    } catch (const std::exception & e) {
+        fprintf(stderr, "prefill-bench: %s\n", e.what());
+        return 1;
+    }
 }

@@ -1,5 +1,7 @@
 #include "cli-companions.h"
 
+#include "npy.h"
+
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -162,7 +164,7 @@ bool npy_open(const std::string & path, const npy_messages & msg, npy_reader & r
     return true;
 }
 
-// The text from the first "(" after the "shape" key, or npos.
+// The position of the first "(" after the "shape" key, or npos.
 size_t shape_open(const std::string & h) {
     return h.find('(', h.find("shape"));
 }
@@ -351,32 +353,21 @@ bool mp_load_reference_codes(const std::string & path, std::vector<int32_t> & co
 
 namespace {
 
-// Version 1.0 header: the dictionary, blanks and a newline so that the data starts on a multiple of 64.
-bool npy_write_header(FILE * f, const std::string & dict) {
+// A version 1.0 file: the dictionary, blanks and a newline so that the data starts on a multiple of 64.
+bool npy_write_file(const std::string & path, const std::string & dict, const void * data, size_t bytes) {
     std::string header = dict;
     while ((10 + header.size() + 1) % 64 != 0) {
         header += ' ';
     }
     header += '\n';
-    const unsigned char pre[10] = {0x93,
-                                   'N',
-                                   'U',
-                                   'M',
-                                   'P',
-                                   'Y',
-                                   1,
-                                   0,
-                                   (unsigned char)(header.size() & 0xff),
+    const unsigned char pre[10] = {0x93, 'N', 'U', 'M', 'P', 'Y', 1, 0, (unsigned char)(header.size() & 0xff),
                                    (unsigned char)(header.size() >> 8)};
-    return std::fwrite(pre, 1, 10, f) == 10 && std::fwrite(header.data(), 1, header.size(), f) == header.size();
-}
-
-bool npy_write_file(const std::string & path, const std::string & dict, const void * data, size_t bytes) {
     FILE * f = std::fopen(path.c_str(), "wb");
     if (!f) {
         return false;
     }
-    bool ok = npy_write_header(f, dict) && (bytes == 0 || std::fwrite(data, 1, bytes, f) == bytes);
+    bool ok = std::fwrite(pre, 1, 10, f) == 10 && std::fwrite(header.data(), 1, header.size(), f) == header.size() &&
+              (bytes == 0 || std::fwrite(data, 1, bytes, f) == bytes);
     ok = std::fclose(f) == 0 && ok;
     return ok;
 }
@@ -387,8 +378,7 @@ bool mp_save_speaker_embedding(const std::string & path, const std::vector<float
     if (values.size() != 192) {
         return false;
     }
-    return npy_write_file(path, "{'descr': '<f4', 'fortran_order': False, 'shape': (192,), }", values.data(),
-                          values.size() * sizeof(float));
+    return npy::save_f32(path, values.data(), {192});
 }
 
 bool mp_save_reference_codes(const std::string & path, const std::vector<int32_t> & codes) {

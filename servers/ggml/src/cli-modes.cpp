@@ -20,10 +20,6 @@
 
 namespace {
 
-bool ends_with_wav(const std::string & path) {
-    return path.size() > 3 && path.compare(path.size() - 4, 4, ".wav") == 0;
-}
-
 int row_width(const kavel3_model & model) {
     return int(model.hparams.n_codebooks) + 1;
 }
@@ -82,8 +78,7 @@ int generate_and_emit(const kavel3_model & model, const cli_options & o, cli_run
     }
     if (!o.dump_ids.empty()) {
         const int width = row_width(model);
-        const std::vector<float> rows(ids.begin(), ids.end());
-        if (!save_prompt(o.dump_ids, model, rows, prompt)) {
+        if (!save_prompt(o.dump_ids, model, to_float(ids), prompt)) {
             return 1;
         }
         std::printf("dump-ids: %zu rows x %d -> %s\n", ids.size() / width, width, o.dump_ids.c_str());
@@ -139,7 +134,7 @@ bool cli_emit_output(const std::string & out, const kavel3_model & model, const 
     std::vector<int32_t> all = kavel3_prefill_codes(model, prompt);
     all.insert(all.end(), codes.begin(), codes.end());
     const int total = int(all.size() / nq);
-    if (ends_with_wav(out)) {
+    if (cli_wav_path(out)) {
         if (decoder_path.empty()) {
             std::fputs("error: .wav output requested but no --qeb <qeb.gguf> given (qeb-keep2.gguf is auto-detected "
                        "next to <model.gguf>)\n",

@@ -5,7 +5,6 @@
 
 #include <cerrno>
 #include <cfloat>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +71,10 @@ void cli_usage(const char * program) {
         "      prints the /v2/phonemize JSON (gold LMDB lexicon; espeak-ng guesses via KAVEL3_ESPEAK_NG_LIBRARY);\n"
         "      --symbols (a JSON array of phoneme-token symbols) marks other pronunciations \"unsupported\"\n",
         program, gen.silence_prefill_max, gen.silence_prefill_default, program);
+}
+
+bool cli_wav_path(const std::string & path) {
+    return path.size() > 3 && path.compare(path.size() - 4, 4, ".wav") == 0;
 }
 
 kavel3_sampling cli_sampling(const cli_options & opts) {
@@ -328,11 +331,7 @@ bool parse_buckets(const std::string & text, std::array<int, 3> & out) {
     return true;
 }
 
-bool ends_with_wav(const std::string & path) {
-    return path.size() > 3 && path.compare(path.size() - 4, 4, ".wav") == 0;
-}
-
-// Checks 1-8: frame budget, one mode, probe, accent and logits options.
+// Frame budget, one mode, probe, accent and logits options.
 bool check_mode_and_extras(cli_options & o) {
     if (o.max_frames <= 0 || o.slots <= 0) {
         return fail("error: --max and --slots must be positive\n");
@@ -374,7 +373,7 @@ bool check_mode_and_extras(cli_options & o) {
     return true;
 }
 
-// Checks 9-10: the backbone opens; a .wav output has a decoder.
+// The backbone opens; a .wav output has a decoder.
 bool check_model_files(cli_options & o) {
     const bool generating = o.generate || o.speak;
     if (!mp_file_exists(o.model_path)) {
@@ -383,7 +382,7 @@ bool check_model_files(cli_options & o) {
         return false;
     }
     o.decoder_path = o.qeb;
-    if (o.qeb.empty() && generating && ends_with_wav(o.output_path)) {
+    if (o.qeb.empty() && generating && cli_wav_path(o.output_path)) {
         o.decoder_path = mp_find_companion(o.model_path, "qeb-keep2.gguf");
         if (o.decoder_path.empty()) {
             fail(
@@ -402,7 +401,7 @@ int speaker_sources(const cli_options & o) {
     return int(!o.clone.empty()) + int(!o.reference_codes.empty()) + int(!o.speaker_embedding.empty());
 }
 
-// Checks 11-21: speaker source, condition values, guidance, silence prefill and headroom.
+// Speaker source, condition values, guidance, silence prefill and headroom.
 bool check_speaker_and_conditions(cli_options & o) {
     const kavel3_generation_defaults & gen = kavel3_generation();
     const int sources = speaker_sources(o);
@@ -474,7 +473,7 @@ bool check_speaker_and_conditions(cli_options & o) {
     return true;
 }
 
-// Checks 22-29: steering options, controls and spans, and the steering bundle.
+// Steering options, controls and spans, and the steering bundle.
 bool check_steering(cli_options & o) {
     const bool steering_given = !o.steer.empty() || !o.controls.empty() || !o.control_spans.empty() ||
                                 !o.control_span_rate.empty() || !o.steer_hold.empty() || !o.steer_onset.empty() ||
@@ -535,7 +534,7 @@ bool check_steering(cli_options & o) {
     return true;
 }
 
-// Check 30: speaker-file saves, encoder overrides and the encoders a clone needs.
+// Speaker-file saves, encoder overrides and the encoders a clone needs.
 bool check_clone_companions(cli_options & o) {
     const std::string dir = mp_parent_dir(o.model_path);
     if (o.clone.empty()) {

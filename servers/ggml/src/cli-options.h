@@ -120,6 +120,9 @@ struct cli_options {
 // The generation defaults' sampling with the run's seed and greedy flag.
 kavel3_sampling cli_sampling(const cli_options & opts);
 
+// True for a path that ends in ".wav" (the output is decoded to audio).
+bool cli_wav_path(const std::string & path);
+
 // The usage text on stderr, with program in both places.
 void cli_usage(const char * program);
 

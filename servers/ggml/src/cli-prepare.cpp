@@ -131,6 +131,5 @@ bool cli_prepare_run(const kavel3_model & model, const cli_options & o, cli_run_
     extras.probe_dump_path = o.dump_probe;
     extras.logits_dump_path = o.dump_logits;
     extras.probe_windows = o.windows;
-    extras.accent_strength = o.accent_strength_value;
     return true;
 }
