@@ -29,7 +29,7 @@ std::vector<int32_t> sheared_block(const int32_t * codes, int n_frames, const La
     const int64_t F = n + (terminal >= 0 ? 1 : 0);
     const int64_t n_rows = F + K - 1;
     if (K <= 0 || n_rows <= 0) return {};
-    std::vector<int32_t> frames(size_t((F + K - 1) * K), layout.audio_pad_id);
+    std::vector<int32_t> frames(size_t(n_rows * K), layout.audio_pad_id);
     std::copy(codes, codes + n * K, frames.begin());
     if (terminal >= 0) std::fill(frames.begin() + n * K, frames.begin() + (n + 1) * K, terminal);
 

@@ -215,11 +215,7 @@ std::optional<std::string> espeak::guess(const std::string & word, const std::st
             }
         }
     }
-    std::optional<std::u32string> harmonized = harmonize_espeak(utf8_to_u32(phones), code, ties);
-    if (!harmonized) {
-        return std::nullopt;
-    }
-    return utf8_from_u32(*harmonized);
+    return kavel3_harmonize_espeak(phones, code, ties);
 }
 
 bool affricate_at(std::u32string_view s, size_t i) {

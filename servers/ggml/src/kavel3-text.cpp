@@ -1,5 +1,7 @@
 #include "kavel3-text.h"
 
+#include "unicode.h"
+
 namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
@@ -143,13 +145,5 @@ std::u32string utf8_to_u32(std::string_view text) {
 }
 
 bool is_py_space(uint32_t cp) {
-    if (cp > 0x202F) {
-        return cp == 0x205F || cp == 0x3000;
-    }
-    if (cp >= 0x2000) {
-        // Bits of U+2000..U+200A, U+2028, U+2029 and U+202F.
-        constexpr uint64_t mask = 0x7FFull | (1ull << 0x28) | (1ull << 0x29) | (1ull << 0x2F);
-        return (mask >> (cp - 0x2000)) & 1;
-    }
-    return cp == 0x85 || cp == 0xA0 || cp == 0x1680 || (cp >= 0x09 && cp <= 0x0D) || (cp >= 0x1C && cp <= 0x20);
+    return unicode_is_py_space(cp);
 }

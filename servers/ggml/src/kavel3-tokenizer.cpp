@@ -595,9 +595,10 @@ std::string kavel3_check_text_markers(const kavel3_tokenizer & tok, const std::s
     if (edit_target && (has_start || has_pause)) {
         return "Speech editing takes no start or pause markers: remove U+E002 / U+E003-U+E00A from target_text";
     }
-    const std::string open = tok.has_phonemes ? tok.phonemes.open_marker : "\xEE\x80\x80";
-    const std::string close = tok.has_phonemes ? tok.phonemes.close_marker : "\xEE\x80\x81";
-    const bool has_groups = text.find(open) != std::string::npos || text.find(close) != std::string::npos;
+    static const kavel3_phoneme_spec default_markers{};
+    const kavel3_phoneme_spec & ph = tok.has_phonemes ? tok.phonemes : default_markers;
+    const bool has_groups =
+        text.find(ph.open_marker) != std::string::npos || text.find(ph.close_marker) != std::string::npos;
     if (has_groups && !tok.has_phonemes) {
         return "This checkpoint has no phoneme tokens: remove the U+E000 / U+E001 pronunciation groups";
     }

@@ -88,12 +88,9 @@ void snake_cpu(ggml_tensor * dst, const ggml_tensor * x, const ggml_tensor * alp
     for (int64_t r = r0; r < r1; ++r) {
         const float * xr = (const float *) x->data + r * C;
         float * yr = (float *) dst->data + r * C;
-        for (int64_t c0 = 0; c0 < C; c0 += 256) {
-            const int64_t c1 = std::min<int64_t>(C, c0 + 256);
-            for (int64_t i = c0; i < c1; ++i) {
-                const float s = sine_unsigned(a[i] * xr[i]);
-                yr[i] = inv[i] * (s * s) + xr[i];
-            }
+        for (int64_t i = 0; i < C; ++i) {
+            const float s = sine_unsigned(a[i] * xr[i]);
+            yr[i] = inv[i] * (s * s) + xr[i];
         }
     }
 }
@@ -243,7 +240,6 @@ ggml_tensor * encoder_conv(render_ctx & rc, ggml_tensor * w, ggml_tensor * b, gg
     ggml_tensor * y = nullptr;
     if (K == 1 && stride == 1) {
         y = ggml_mul_mat(ctx, ggml_cast(ctx, ggml_reshape_2d(ctx, w, IC, OC), GGML_TYPE_BF16), x);
-        ggml_mul_mat_set_prec(y, GGML_PREC_F32);
     } else {
         ggml_tensor * wp = ggml_cont(ctx, ggml_permute(ctx, w, 1, 2, 0, 3));  // [K, IC, OC]
         ggml_tensor * wk = ggml_cast(ctx, ggml_reshape_2d(ctx, wp, K * IC, OC), GGML_TYPE_BF16);
@@ -252,8 +248,8 @@ ggml_tensor * encoder_conv(render_ctx & rc, ggml_tensor * w, ggml_tensor * b, gg
         ggml_tensor * xt = ggml_cont(ctx, ggml_transpose(ctx, ggml_pad_ext(ctx, x, 0, 0, pad, 0, 0, 0, 0, 0)));
         ggml_tensor * col = ggml_im2col(ctx, wp, xt, stride, 0, 0, 0, dilation, 0, false, GGML_TYPE_F32);
         y = ggml_mul_mat(ctx, wk, ggml_reshape_2d(ctx, col, K * IC, col->ne[1]));
-        ggml_mul_mat_set_prec(y, GGML_PREC_F32);
     }
+    ggml_mul_mat_set_prec(y, GGML_PREC_F32);
     y = narrow(rc, y);
     y = narrow(rc, ggml_add(ctx, y, ggml_reshape_2d(ctx, b, OC, 1)));
     return y;

@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <mutex>
 
 namespace {
@@ -108,8 +109,9 @@ bool read_keys(const gguf_context * g, qeb_model & m, head_keys & head) {
     if (!read_f32(g, "ln_eps", m.ln_eps) || !read_f32(g, "convnext_eps", m.convnext_eps)) {
         return false;
     }
-    std::vector<int32_t> arrays[8];
-    for (int a = 0; a < 8; ++a) {
+    constexpr size_t n_arrays = std::size(k_stage_keys);
+    std::vector<int32_t> arrays[n_arrays];
+    for (size_t a = 0; a < n_arrays; ++a) {
         if (!read_i32_array(g, k_stage_keys[a].name, k_stage_count, k_stage_keys[a].min, arrays[a])) {
             return false;
         }
@@ -123,7 +125,7 @@ bool read_keys(const gguf_context * g, qeb_model & m, head_keys & head) {
     }
     m.stages.assign(k_stage_count, qeb_stage_hp{});
     for (int j = 0; j < k_stage_count; ++j) {
-        for (int a = 0; a < 8; ++a) {
+        for (size_t a = 0; a < n_arrays; ++a) {
             m.stages[j].*k_stage_keys[a].field = arrays[a][j];
         }
     }
@@ -327,8 +329,8 @@ load_kind kind_of(const std::string & name, const ggml_tensor * t) {
         return load_kind::depthwise;
     }
     if ((starts_with(name, "stage.") || starts_with(name, "sem_head.") || starts_with(name, "head.")) &&
-        name.size() > 6 && ends_with(name, ".weight") && ggml_n_dims(t) == 2 &&
-        name.find(".dw.") == std::string::npos && name.find("norm") == std::string::npos) {
+        ends_with(name, ".weight") && ggml_n_dims(t) == 2 && name.find(".dw.") == std::string::npos &&
+        name.find("norm") == std::string::npos) {
         return load_kind::matrix;
     }
     return load_kind::plain;
