@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -515,8 +516,14 @@ bool load_weights(qeb_model & m, const char * path, bool gpu, const gguf_context
     }
     m.weights_ctx = wctx;
     m.weights_buf = ggml_backend_alloc_ctx_tensors(wctx, m.backend);
-    FILE * f = m.weights_buf ? std::fopen(path, "rb") : nullptr;
+    if (!m.weights_buf) {
+        std::fprintf(stderr, "qeb: cannot allocate the weights of %s\n", path);
+        qeb_free(m);
+        return false;
+    }
+    FILE * f = std::fopen(path, "rb");
     if (!f) {
+        std::fprintf(stderr, "qeb: cannot reopen %s: %s\n", path, std::strerror(errno));
         qeb_free(m);
         return false;
     }
