@@ -1,4 +1,5 @@
-# Script mode: writes OUTPUT, a C++ file with the contents of FILES.
+# Script mode: writes OUTPUT, a C++ file with the contents of FILES, looked up
+# through FUNCTION (declared in HEADER).
 set(body "")
 set(index "")
 set(n 0)
@@ -13,7 +14,7 @@ foreach(path IN LISTS FILES)
   math(EXPR n "${n} + 1")
 endforeach()
 file(WRITE "${OUTPUT}.tmp" "// Generated from the data folder; do not edit.
-#include \"embedded-data.h\"
+#include \"${HEADER}\"
 #include <cstring>
 
 namespace {
@@ -28,7 +29,7 @@ ${index}    {nullptr, nullptr, 0},
 };
 }  // namespace
 
-std::string_view kavel3_embedded(const char * name) {
+std::string_view ${FUNCTION}(const char * name) {
     for (const entry * e = entries; e->name; ++e) {
         if (std::strcmp(e->name, name) == 0) {
             return std::string_view(reinterpret_cast<const char *>(e->data), e->size);

@@ -110,7 +110,7 @@ ggml_tensor * snake(render_ctx & rc, ggml_tensor * x, const std::string & prefix
     return ggml_map_custom3(rc.ctx, x, alpha, inv, snake_cpu, GGML_N_TASKS_MAX, nullptr);
 }
 
-ggml_tensor * moss_layer(render_ctx & rc, ggml_tensor * x, const std::string & p, const qeb_stage_hp & stage,
+ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::string & p, const qeb_stage_hp & stage,
                          ggml_tensor * pos, ggml_tensor * rows, ggml_tensor * mask) {
     ggml_context * ctx = rc.ctx;
     const qeb_model & m = rc.model;
@@ -360,7 +360,7 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
         a.cache_len = L;
         g->attn.push_back(a);
         for (int l = 0; l < st.n_layer && x; ++l) {
-            x = moss_layer(rc, x, p + ".l" + std::to_string(l), st, a.pos, a.rows, a.mask);
+            x = transformer_layer(rc, x, p + ".l" + std::to_string(l), st, a.pos, a.rows, a.mask);
         }
         if (!x) {
             return missing();

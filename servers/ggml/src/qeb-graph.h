@@ -34,7 +34,7 @@ ggml_tensor * snake(render_ctx & rc, ggml_tensor * x, const std::string & prefix
 void snake_cpu(ggml_tensor * dst, const ggml_tensor * x, const ggml_tensor * alpha, const ggml_tensor * inv_alpha,
                int ith, int nth, void * userdata);
 // x [D, T] -> [D, T]; pos I32 [T]; rows I32 [T] (ring rows, with a stream); mask F16 [L or T, T].
-ggml_tensor * moss_layer(render_ctx & rc, ggml_tensor * x, const std::string & prefix, const qeb_stage_hp & stage,
+ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::string & prefix, const qeb_stage_hp & stage,
                          ggml_tensor * pos, ggml_tensor * rows, ggml_tensor * mask);
 // x [C, T] -> [C, T]
 ggml_tensor * convnext_block(render_ctx & rc, ggml_tensor * x, const std::string & prefix);

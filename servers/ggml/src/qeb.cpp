@@ -608,16 +608,16 @@ bool qeb_load(qeb_model & m, const char * path, bool gpu) {
     for (int k = 0; k < 2; ++k) {
         m.fft_plans[k] = std::make_shared<real_fft>(m.head_n_fft[k]);
     }
-    int moss_layers = 0;
+    int transformer_layers = 0;
     for (const qeb_stage_hp & st : m.stages) {
-        moss_layers += st.n_layer;
+        transformer_layers += st.n_layer;
     }
     m.flash_attn = probe_flash_attn(m.backend);
     if (!m.flash_attn) {
         std::fprintf(stderr, "qeb: flash attention unsupported on this backend, using matmul attention\n");
     }
-    std::fprintf(stderr, "qeb: loaded %zu ririvadi_istft tensors on %s (%d MOSS layers, head %s)\n", m.tensors.size(),
-                 m.gpu ? "GPU" : "CPU", moss_layers, m.head_variant.c_str());
+    std::fprintf(stderr, "qeb: loaded %zu ririvadi_istft tensors on %s (%d transformer layers, head %s)\n", m.tensors.size(),
+                 m.gpu ? "GPU" : "CPU", transformer_layers, m.head_variant.c_str());
     return true;
 }
 

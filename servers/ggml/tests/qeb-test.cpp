@@ -214,7 +214,7 @@ TEST(CodecLoader, LoadsHostCopiesAndBackendTensors) {
     const std::string flash = m.flash_attn ? "" : "qeb: flash attention unsupported on this backend, using matmul "
                                                   "attention\n";
     EXPECT_EQ(codec.log, flash + "qeb: loaded " + std::to_string(file_tensors - 13) +
-                             " ririvadi_istft tensors on CPU (5 MOSS layers, head dual_istft_fir)\n");
+                             " ririvadi_istft tensors on CPU (5 transformer layers, head dual_istft_fir)\n");
     EXPECT_EQ(m.tensors.size(), (size_t) (file_tensors - 13));
 
     EXPECT_EQ(m.resample_kernel, w.values("resample.kernel"));
