@@ -318,7 +318,8 @@ float sidecar_float(const char * key, const nlohmann::json & v) {
 }
 
 template <class T>
-std::vector<T> sidecar_list(const char * key, const nlohmann::json & v, T (*element)(const char *, const nlohmann::json &)) {
+std::vector<T> sidecar_list(const char * key, const nlohmann::json & v,
+                            T (*element)(const char *, const nlohmann::json &)) {
     if (!v.is_array()) refuse_value(key, v, "an array");
     std::vector<T> out;
     for (const nlohmann::json & e : v) out.push_back(element(key, e));
