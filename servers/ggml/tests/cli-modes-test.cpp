@@ -213,9 +213,11 @@ TEST(CliBuildPrompt, ThenGenerateAndValidateItsOutput) {
               "True [" + std::to_string(eos) + ".0, 2.0]\nTrue 11\n");
     EXPECT_TRUE(file_exists(m.dir + "/ids.cond.json"));
 
-    r = cli(m, {"--validate", m.dir + "/p.npy", m.dir + "/v"});
+    // Without a GPU device --gpu runs on the CPU.
+    r = cli(m, {"--validate", m.dir + "/p.npy", m.dir + "/v", "--gpu"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "validate: input_ids [" + rows + ", 11], n_tokens=" + rows + "\n");
+    EXPECT_THAT(r.err, HasSubstr("kavel3: backend = CPU | "));
     EXPECT_THAT(r.err, HasSubstr("tensors to " + m.dir + "/v\n"));
     EXPECT_EQ(numpy(m.dir, "import glob; print(len(glob.glob('v/*.npy')) > 0)"), "True\n");
 }
