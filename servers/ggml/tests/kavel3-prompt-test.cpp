@@ -239,6 +239,15 @@ TEST(PromptBuild, RefusesInputsItCannotHonour) {
     EXPECT_EQ(refusal("hello", o), "reference contains a nonordinary audio code");
     o.reference_codes = negative_code.data();
     EXPECT_EQ(refusal("hello", o), "reference contains a nonordinary audio code");
+    // the context is checked before the codes: 11 reference rows alone overflow 10 positions
+    kavel3_model tight = variant();
+    tight.hparams.n_ctx = 10;
+    {
+        kavel3_prompt q;
+        std::string err;
+        EXPECT_FALSE(build(tight, "hello", o, q, err));
+        EXPECT_EQ(err, "prompt exceeds the 10-position context");
+    }
 
     // without an error string the refusal is printed
     kavel3_prompt p;
