@@ -2,8 +2,11 @@
 """Generate servers/ggml/src/unicode-tables.cpp from the Unicode Character Database.
 
 Usage: scripts/gen-unicode-tables.py [UCD_DIR] [OUTPUT]
+       scripts/gen-unicode-tables.py --textnorm [UCD_DIR] [DATA_DIR]
   UCD_DIR defaults to /usr/share/unicode (Debian's unicode-data 15.0.0),
   OUTPUT to servers/ggml/src/unicode-tables.cpp beside this script's repository.
+  --textnorm writes the text normalizer's hex range texts instead, into DATA_DIR
+  (textnorm/data by default).
 
 Standard library only. Python's unicodedata module is not used on purpose: its
 database version follows the interpreter, and the tables must be exactly 15.0.
@@ -247,7 +250,82 @@ def render(t):
     return "\n".join(out)
 
 
+def read_numeric(ucd):
+    """Code points with a numeric value in UnicodeData.txt (fields 6 to 8)."""
+    cps = set()
+    block_first = None
+    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
+        cp = int(f[0], 16)
+        if f[1].endswith(", First>"):
+            block_first = cp
+            continue
+        first = block_first if f[1].endswith(", Last>") else cp
+        block_first = None
+        if f[6] or f[7] or f[8]:
+            cps.update(range(first, cp + 1))
+    return cps
+
+
+def read_full_case_maps(ucd):
+    """{cp: (upper, lower)} full case mappings: SpecialCasing's unconditional rows over the
+    simple mappings of UnicodeData.txt (fields 12 and 13); only code points that change."""
+    maps = {}
+    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
+        cp = int(f[0], 16)
+        upper = [int(f[12], 16)] if f[12] else [cp]
+        lower = [int(f[13], 16)] if f[13] else [cp]
+        maps[cp] = (upper, lower)
+    for f in data_lines(os.path.join(ucd, "SpecialCasing.txt")):
+        if len(f) > 4 and f[4]:
+            continue  # conditional (language or context)
+        cp = int(f[0], 16)
+        maps[cp] = ([int(x, 16) for x in f[3].split()], [int(x, 16) for x in f[1].split()])
+    return {cp: m for cp, m in maps.items() if m != ([cp], [cp])}
+
+
+def build_textnorm_texts(ucd):
+    """{file name: text} of the normalizer's embedded character tables."""
+    check_version(ucd)
+    chars = read_unicode_data(ucd)
+    punct = {c for c, p in chars.items() if p[0].startswith("P")}
+    digits = {c for c, p in chars.items() if p[0] == "Nd"}
+    # Python's str.isalnum (letters and anything with a numeric value) plus '_'.
+    word = {c for c, p in chars.items() if p[0].startswith("L")} | read_numeric(ucd) | {0x5F}
+    py_space = sorted(c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs")
+
+    def range_text(comment, cps):
+        return "# %s\n" % comment + "".join("%04X\t%04X\n" % (a, b) for a, b in to_ranges(cps))
+
+    return {
+        "punct_ranges.txt": range_text("General category P of Unicode %s: FIRST LAST" % UNICODE_VERSION,
+                                       punct),
+        "nd_ranges.txt": range_text("General category Nd of Unicode %s: FIRST LAST" % UNICODE_VERSION,
+                                    digits),
+        "word_ranges.txt": range_text(
+            "Python regex word characters (isalnum or _) of Unicode %s: FIRST LAST" % UNICODE_VERSION, word),
+        "case_map.txt": "# Full case mappings of Unicode %s: CODE UPPER LOWER\n" % UNICODE_VERSION
+                        + "".join("%04X\t%s\t%s\n" % (c, " ".join("%04X" % x for x in up),
+                                                         " ".join("%04X" % x for x in low))
+                                  for c, (up, low) in sorted(read_full_case_maps(ucd).items())),
+        "py_space.txt": "# Python str.isspace of Unicode %s\n" % UNICODE_VERSION
+                        + "".join("%04X\n" % c for c in py_space),
+    }
+
+
+def main_textnorm(args):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ucd = args[0] if args else "/usr/share/unicode"
+    out_dir = args[1] if len(args) > 1 else os.path.join(root, "textnorm", "data")
+    for name, text in build_textnorm_texts(ucd).items():
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        print("gen-unicode-tables: wrote %s (%d lines)" % (name, text.count("\n") - 1))
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--textnorm":
+        main_textnorm(sys.argv[2:])
+        return
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ucd = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
     output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(
