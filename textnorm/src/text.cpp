@@ -213,13 +213,13 @@ bool in_ranges(const Ranges & ranges, uint32_t c) {
 }
 
 const Ranges & RangeTable::ranges() const {
-    std::call_once(once_, [this] { ranges_ = parse_hex_ranges(embedded(data_name_)); });
-    return ranges_;
+    std::call_once(once_, [this] { ranges_ = new Ranges(parse_hex_ranges(embedded(data_name_))); });
+    return *ranges_;
 }
 
 const std::vector<uint32_t> & HexList::values() const {
-    std::call_once(once_, [this] { values_ = parse_hex_list(embedded(data_name_)); });
-    return values_;
+    std::call_once(once_, [this] { values_ = new std::vector<uint32_t>(parse_hex_list(embedded(data_name_))); });
+    return *values_;
 }
 
 bool HexList::contains(uint32_t c) const {
