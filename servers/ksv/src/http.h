@@ -8,6 +8,7 @@
 #include <httplib.h>
 #include <nlohmann/json.hpp>
 
+#include <chrono>
 #include <optional>
 #include <string>
 
@@ -45,5 +46,15 @@ std::optional<std::string> session_id(const httplib::Request & req);
 // Access token, CORS and caching headers, OPTIONS answers and JSON bodies for
 // bodiless errors. Call once before the server listens.
 void install_middleware(httplib::Server & server);
+
+// Wraps a POST handler: with "X-Keepalive: 1" the client gets 200 at once, a
+// space every `interval` while the handler runs, then the handler's body (a
+// failure as {"detail", "status_code"}).
+Handler keepalive(Handler handler, std::chrono::milliseconds interval = std::chrono::seconds(10));
+
+// Serves the studio directory for GET and HEAD of every path no earlier route
+// took (never under /v1/ or /v2/) and answers 404 to other methods. Register
+// after every API route.
+void install_studio(httplib::Server & server, const std::string & dir);
 
 }  // namespace ksv
