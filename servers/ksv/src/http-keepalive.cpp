@@ -57,8 +57,10 @@ Handler keepalive(Handler handler, std::chrono::milliseconds interval) {
         res.status = 200;
         res.set_header("Cache-Control", "no-store");
         res.set_header("x-keepalive", "1");
+        // The HTTP library compresses a plain "application/json" stream for
+        // clients that accept it, and a compressor would sit on the spaces.
         res.set_chunked_content_provider(
-            "application/json",
+            "application/json; charset=utf-8",
             [run, interval](size_t, httplib::DataSink & sink) {
                 if (!sink.write(" ", 1)) {
                     return false;
