@@ -48,7 +48,13 @@ Handler keepalive(Handler handler, std::chrono::milliseconds interval) {
         }
         auto run    = std::make_shared<KeepaliveRun>();
         run->worker = std::thread([run, handler, &req] {
-            handler(req, run->response);
+            // Here no HTTP library catches what the handler throws beyond
+            // std::exception; it ends as the library's own 500 would.
+            try {
+                handler(req, run->response);
+            } catch (...) {
+                send_error(run->response, 500, "Internal Server Error");
+            }
             std::lock_guard<std::mutex> lock(run->mutex);
             run->done = true;
             run->cv.notify_all();

@@ -50,6 +50,8 @@ void outcome(const std::string & kind, httplib::Response & res) {
         ksv::fail(503, "speech editing needs the Python host (--worker-python)");
     } else if (kind == "runtime") {
         throw std::runtime_error("out of cheese");
+    } else if (kind == "not-an-exception") {
+        throw 42;
     }
 }
 
@@ -94,6 +96,7 @@ TEST(Keepalive, StreamsASpaceThenTheHandlersBody) {
         { "plain", "{\"detail\":\"gateway \xef\xbf\xbd down\",\"status_code\":502}" },
         { "python", R"j({"detail":"speech editing needs the Python host (--worker-python)","status_code":503})j" },
         { "runtime", R"({"detail":"out of cheese","status_code":500})" },
+        { "not-an-exception", R"({"detail":"Internal Server Error","status_code":500})" },
     };
     Streams  streams;
     TestHost host([&](httplib::Server & server) {
