@@ -267,23 +267,29 @@ TEST(HttpMiddleware, QueryTokenOnTheRootPlantsTheCookie) {
 TEST(HttpMiddleware, CacheControlWithATokenFollowsPathAndStatus) {
     struct Case {
         const char * path;
+        const char * range;
         int          status;
         const char * cache_control;
     };
     const Case cases[] = {
-        { "/v2/media/blob", 200, "private, max-age=31536000, immutable" },
-        { "/v2/media/missing", 404, "no-store" },
-        { "/", 200, "no-store" },
-        { "/status/304", 304, "no-store" },
-        { "/nowhere", 404, "no-store" },
+        { "/v2/media/blob", "", 200, "private, max-age=31536000, immutable" },
+        { "/v2/media/blob", "bytes=1-2", 206, "private, max-age=31536000, immutable" },
+        { "/v2/media/blob", "bytes=50-60", 416, "no-store" },
+        { "/v2/media/missing", "", 404, "no-store" },
+        { "/", "", 200, "no-store" },
+        { "/status/304", "", 304, "no-store" },
+        { "/nowhere", "", 404, "no-store" },
     };
-    ScopedEnv        env("KAVEL3_ACCESS_TOKEN", std::string(TOKEN));
-    TestHost         host(middleware_routes);
-    httplib::Client  client = host.client();
-    httplib::Headers auth   = { { "Authorization", std::string("Bearer ") + TOKEN } };
+    ScopedEnv       env("KAVEL3_ACCESS_TOKEN", std::string(TOKEN));
+    TestHost        host(middleware_routes);
+    httplib::Client client = host.client();
     for (const Case & c : cases) {
-        SCOPED_TRACE(c.path);
-        auto res = client.Get(c.path, auth);
+        SCOPED_TRACE(std::string(c.path) + " " + c.range);
+        httplib::Headers headers = { { "Authorization", std::string("Bearer ") + TOKEN } };
+        if (*c.range) {
+            headers.emplace("Range", c.range);
+        }
+        auto res = client.Get(c.path, headers);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
         EXPECT_EQ(res->get_header_value_count("Cache-Control"), 1u);
