@@ -20,8 +20,8 @@ namespace {
 std::vector<TokenRange> words(const std::u32string & s) {
     std::vector<TokenRange> out;
     int32_t begin = 0;
-    for (int32_t i = 1; i <= (int32_t) s.size(); ++i) {
-        if (i == (int32_t) s.size() || (s[i] == U' ' && s[i - 1] != U' ')) {
+    for (int32_t i = 1; i <= (int32_t)s.size(); ++i) {
+        if (i == (int32_t)s.size() || (s[i] == U' ' && s[i - 1] != U' ')) {
             out.emplace_back(begin, i);
             begin = i;
         }
@@ -54,10 +54,7 @@ TEST(SpanTokens, CharRangesFollowTheTokenizerAndMarkers) {
         // One entry per UTF-8 byte without a tokenizer: "é" takes two.
         {"bytes", U"a\u00E9", false, {{0, 0}, {0, 1}, {1, 2}, {1, 2}, {2, 2}}},
         {"words", U"ab cd", true, {{0, 0}, {0, 2}, {2, 5}, {5, 5}}},
-        {"start and pause",
-         U"\uE002ab cd\uE004ef",
-         true,
-         {{0, 0}, {0, 1}, {1, 3}, {3, 6}, {6, 7}, {7, 9}, {9, 9}}},
+        {"start and pause", U"\uE002ab cd\uE004ef", true, {{0, 0}, {0, 1}, {1, 3}, {3, 6}, {6, 7}, {7, 9}, {9, 9}}},
         {"group", U"ab\uE000xy\uE001 cd", true, {{0, 0}, {0, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 9}, {9, 9}}},
         {"pause inside run with group",
          U"a\uE003\uE000x\uE001",
@@ -70,8 +67,7 @@ TEST(SpanTokens, CharRangesFollowTheTokenizerAndMarkers) {
         EXPECT_EQ(token_char_ranges(c.text, c.tokenizer ? Tokenize(words) : Tokenize(), all), c.expected);
     }
     // Markers off: the marks are ordinary text for the tokenizer.
-    EXPECT_EQ(token_char_ranges(U"\uE002ab", words, TextMarkers()),
-              (std::vector<TokenRange>{{0, 0}, {0, 3}, {3, 3}}));
+    EXPECT_EQ(token_char_ranges(U"\uE002ab", words, TextMarkers()), (std::vector<TokenRange>{{0, 0}, {0, 3}, {3, 3}}));
 }
 
 TEST(SpanDiff, OpcodesOfTheWorkedCases) {
@@ -107,10 +103,10 @@ TEST(SpanDiff, OpcodesMatchDifflib) {
     for (int i = 0; i < 40; ++i) {
         std::u32string a, b;
         for (int n = length(rng); n > 0; --n) {
-            a += (char32_t) (U'a' + letter(rng));
+            a += (char32_t)(U'a' + letter(rng));
         }
         for (int n = length(rng); n > 0; --n) {
-            b += (char32_t) (U'a' + letter(rng));
+            b += (char32_t)(U'a' + letter(rng));
         }
         pairs.emplace_back(a, b);
     }
@@ -238,8 +234,8 @@ TEST(SpanFollowerWeights, SpansFadeInAndOutAndTruncateForgets) {
     }
     // Span 0 enters at frame 1 (position 1 >= 2 - 1), leaves at frame 4; span 1 enters at 5, leaves at 7.
     const std::vector<std::vector<double>> expected = {
-        {0, 0},       {1.0 / 3, 0}, {2.0 / 3, 0}, {1, 0},       {2.0 / 3, 0}, {1.0 / 3, 1.0 / 3},
-        {0, 2.0 / 3}, {0, 2.0 / 3}, {0, 1.0 / 3}, {0, 0},       {0, 0},       {0, 0},
+        {0, 0},       {1.0 / 3, 0}, {2.0 / 3, 0}, {1, 0}, {2.0 / 3, 0}, {1.0 / 3, 1.0 / 3},
+        {0, 2.0 / 3}, {0, 2.0 / 3}, {0, 1.0 / 3}, {0, 0}, {0, 0},       {0, 0},
     };
     for (size_t i = 0; i < expected.size(); ++i) {
         for (size_t s = 0; s < 2; ++s) {
@@ -249,7 +245,7 @@ TEST(SpanFollowerWeights, SpansFadeInAndOutAndTruncateForgets) {
     // The summed delta: float products added in span order.
     std::vector<float> out = {99.0f};
     ASSERT_TRUE(f.delta(5, out));
-    const float w0 = (float) (1.0 / 3), w1 = (float) (1.0 / 3);
+    const float w0 = (float)(1.0 / 3), w1 = (float)(1.0 / 3);
     EXPECT_EQ(out, (std::vector<float>{0.0f + w0 * 1.0f + w1 * 0.5f, 0.0f + w0 * -2.0f + w1 * 0.25f}));
     std::vector<float> untouched = {7.0f};
     EXPECT_FALSE(f.delta(10, untouched));
