@@ -84,12 +84,13 @@ Registry Registry::parse(const std::string & text) {
 }
 
 const std::shared_ptr<const Registry> & registry() {
-    static std::once_flag once;
+    static std::mutex guard;
     static std::shared_ptr<const Registry> parsed;
-    // A throwing parse leaves the flag unset, so the next call parses again.
-    std::call_once(once, [] {
+    // A throwing parse leaves nothing behind, so the next call parses again.
+    const std::lock_guard<std::mutex> lock(guard);
+    if (!parsed) {
         parsed = std::make_shared<const Registry>(Registry::parse(std::string(kavel3_embedded("short_text.json"))));
-    });
+    }
     return parsed;
 }
 

@@ -452,7 +452,10 @@ TEST(LaciSession, WindowsCentreTheRadiusOfEveryHead) {
 }
 
 TEST(LaciSession, RetryNeverRestartsBehindSentRowsAndSeedsByAttempt) {
-    LaciSession s(session_params());
+    kavel3_follow::SpanFollower follower({{0, 2}}, {{1.0f}}, {1, 0, 3, 3}, 0);
+    SessionParams p = session_params();
+    p.follower = &follower;
+    LaciSession s(std::move(p));
     step(s, 48, 0, 24);
     append_rows(s, 60);
     EXPECT_EQ(range_of(s.drain(true)), "4-64");  // 60 rows sent
@@ -476,6 +479,7 @@ TEST(LaciSession, RetryNeverRestartsBehindSentRowsAndSeedsByAttempt) {
     EXPECT_EQ((*mask)[0].first, -3);
     EXPECT_EQ((*mask)[0].last, 3);
 
+    // The follower was rolled back with the take: frame 60 follows frame 44 again.
     const ProbeControl first = step(s, 64, 0, 24);
     ASSERT_TRUE(first.windows);
     EXPECT_FALSE(first.stop);
@@ -573,6 +577,22 @@ TEST(LaciSession, TruncationOfAPacedTakeRetriesOneBucketSlower) {
         EXPECT_EQ(next.rate_delta, std::optional<std::vector<float>>(std::vector<float>{(float)c.condition_bucket}));
         EXPECT_TRUE(s.probe_mask());
     }
+}
+
+TEST(LaciSession, RateDeltaOfABucketOutsideTheScaleIsLeftOut) {
+    SessionParams p = session_params();
+    p.rate_buckets = RateBuckets{2, {1.0, 2.0, 3.0}, 4, 0};
+    p.condition_buckets = std::vector<int>{1, 0, 4};  // 4: the unknown bucket
+    p.rate_deltas = std::vector<std::vector<float>>{{0.0f}, {1.0f}, {2.0f}, {3.0f}};
+    LaciSession s(std::move(p));
+    EXPECT_EQ(s.rate_bucket(), std::optional<int>(4));
+    step(s, 4, 0, 24);
+    ASSERT_TRUE(step(s, 125, 0, 24).stop);
+    const Continuation c = s.finish_attempt();
+    ASSERT_TRUE(c.retry);
+    EXPECT_TRUE(c.uses_rate_deltas);
+    EXPECT_EQ(c.rate_delta, std::nullopt);
+    EXPECT_EQ(c.condition_buckets, std::optional<std::vector<int>>({1, 0, 4}));
 }
 
 TEST(LaciSession, EndOfAudioWithoutFailureWritesTheRecord) {
