@@ -1,5 +1,7 @@
 #include "kavel3-laci.h"
 
+#include "kavel3-batch.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -699,4 +701,74 @@ TEST(LaciSession, ShortTextRunOnRetriesTwiceThenEndsForced) {
               "short_run_on detect 22 onset 6 rollback 4 bin 0 frontier 0 seed 1007 bucket -");
     EXPECT_TRUE(s.failures()[2].ignored);
     EXPECT_EQ(s.record().attempts, 2);
+}
+
+namespace {
+
+// A probe row as the batch returns it: two heads' attention over the text rows,
+// both peaked at the reading position.
+std::vector<float> probe_row(int len, int pos) {
+    std::vector<float> row(len);
+    double total = 0.0;
+    for (int i = 0; i < len; ++i) {
+        row[i] = (float)std::exp(-0.5 * (i - pos) * (i - pos));
+        total += row[i];
+    }
+    for (float & v : row) {
+        v = (float)(2.0 * v / total);
+    }
+    return row;
+}
+
+}  // namespace
+
+// Synthetic probe rows for a clean read and each failure kind, reduced to a reading
+// position as the decode step does, drive one attempt of a session.
+TEST(LaciSession, SyntheticAttentionShowsEachFailureKind) {
+    constexpr int text_len = 24;  // three bins; at 2 frames per token 16 rows each, stall limit 48
+    const struct {
+        const char * name;
+        std::function<int(int)> position;  // reading position at generated row i
+        int eos_at;                        // row that carries the end of audio, -1 for none
+        const char * failure;              // the failure retried, or null
+        const char * end;                  // the end of a take without failure
+    } cases[] = {
+        {"clean read", [](int i) { return std::min(23, i / 2); }, 55, nullptr, "eos"},
+        {"skip", [](int i) { return i < 16 ? i / 2 : 17 + (i - 16) / 8; }, -1, "skip", nullptr},
+        {"hallucination", [](int) { return 3; }, -1, "hallucination", nullptr},
+        {"truncation", [](int i) { return i / 2; }, 10, "truncation", nullptr},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionParams p = session_params();
+        p.frames_per_token = 2.0;
+        LaciSession s(std::move(p));
+        for (int i = 0; i < 200; ++i) {
+            const std::vector<float> row = probe_row(text_len, c.position(i));
+            const auto [peak, centre] = kavel3_probe_reduce(row.data(), text_len);
+            ProbeControl control;
+            control.text_len = text_len;
+            s.on_step(control, i, peak, centre);
+            if (control.stop) {
+                break;
+            }
+            s.append(code_row(), i == c.eos_at ? std::optional<int>(i) : std::nullopt);
+            if (i == c.eos_at) {
+                break;
+            }
+        }
+        const Continuation next = s.finish_attempt();
+        if (c.failure) {
+            ASSERT_TRUE(next.retry);
+            ASSERT_EQ(s.failures().size(), 1u);
+            EXPECT_EQ(s.failures()[0].kind, c.failure);
+            EXPECT_TRUE(s.probe_mask());  // the retry runs windowed
+        } else {
+            EXPECT_FALSE(next.retry);
+            EXPECT_TRUE(s.failures().empty());
+            EXPECT_TRUE(s.detector()->finished());
+            EXPECT_EQ(s.end(), std::optional<std::string>(c.end));
+            EXPECT_EQ(s.eos_frame(), std::optional<int>(c.eos_at));
+        }
+    }
 }
