@@ -17,7 +17,12 @@ template <typename T>
 double median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
-    return n % 2 == 1 ? (double)values[n / 2] : ((double)values[n / 2 - 1] + (double)values[n / 2]) / 2.0;
+    return n % 2 == 1 ? (double) values[n / 2] : ((double) values[n / 2 - 1] + (double) values[n / 2]) / 2.0;
+}
+
+// A failure without a pace ratio.
+Failure failure(const std::string & kind, int detect_row, int onset_row, int rollback_row, int bin, int frontier) {
+    return Failure{kind, detect_row, onset_row, rollback_row, bin, frontier, false, 0.0};
 }
 
 std::string rows_must_increase(int row, int last) {
@@ -64,9 +69,9 @@ std::pair<double, double> Detector::share(int bin) const {
 double Detector::pace_tok() const {
     std::vector<double> rates;
     for (int b = std::max(0, frontier_bin_ - config_.pace_window); b < frontier_bin_; ++b) {
-        rates.push_back((double)bin_frames_[b] / tokens(b));
+        rates.push_back((double) bin_frames_[b] / tokens(b));
     }
-    if ((int)rates.size() < config_.pace_min_bins || rates.empty()) {
+    if ((int) rates.size() < config_.pace_min_bins || rates.empty()) {
         return default_pace_;
     }
     return median(rates);
@@ -94,9 +99,9 @@ std::optional<Failure> Detector::step(int row, int pos) {
     if (!frontier_row_) {
         frontier_row_ = row;
     }
-    if (b > frontier_bin_ && bin_frames_[b] >= (double)tokens(b) * pace_tok() * config_.reach_share) {
+    if (b > frontier_bin_ && bin_frames_[b] >= (double) tokens(b) * pace_tok() * config_.reach_share) {
         for (int i = frontier_bin_ + 1; i < b; ++i) {
-            if (bin_frames_[i] < (double)tokens(i) * pace_tok() * config_.skip_share) {
+            if (bin_frames_[i] < (double) tokens(i) * pace_tok() * config_.skip_share) {
                 std::optional<int> onset;
                 for (int j = i + 1; j < n_bins_; ++j) {
                     if (bin_first_[j] && (!onset || *bin_first_[j] < *onset)) {
@@ -104,7 +109,7 @@ std::optional<Failure> Detector::step(int row, int pos) {
                     }
                 }
                 const int t = onset.value_or(0);
-                return Failure{"skip", row, t, rollback(t), i, b, false, 0.0};
+                return failure("skip", row, t, rollback(t), i, b);
             }
         }
         frontier_bin_ = b;
@@ -117,10 +122,10 @@ std::optional<Failure> Detector::step(int row, int pos) {
         return std::nullopt;
     }
     const double limit =
-        std::max((double)config_.stall_min_frames, config_.bin_tokens * (config_.stall_factor * pace_tok()));
+        std::max((double) config_.stall_min_frames, config_.bin_tokens * (config_.stall_factor * pace_tok()));
     if (row - *frontier_row_ > limit) {
-        return Failure{"hallucination",   row,           *frontier_row_, rollback(*frontier_row_),
-                       frontier_bin_ + 1, frontier_bin_, false,          0.0};
+        return failure("hallucination", row, *frontier_row_, rollback(*frontier_row_), frontier_bin_ + 1,
+                       frontier_bin_);
     }
     if (!end_row_) {
         if (pos < text_len_ - 1) {
@@ -129,7 +134,7 @@ std::optional<Failure> Detector::step(int row, int pos) {
         end_row_ = row;
     }
     const int last = n_bins_ - 1;
-    if (frontier_bin_ >= n_bins_ - 2 && bin_frames_[last] >= (double)tokens(last) * pace_tok()) {
+    if (frontier_bin_ >= n_bins_ - 2 && bin_frames_[last] >= (double) tokens(last) * pace_tok()) {
         finish_row_ = row;
     }
     return std::nullopt;
@@ -139,7 +144,7 @@ std::optional<Failure> Detector::on_eos(int row) const {
     if (frontier_bin_ >= n_bins_ - 2) {
         return std::nullopt;
     }
-    return Failure{"truncation", row, row, rollback(row), frontier_bin_ + 1, frontier_bin_, false, 0.0};
+    return failure("truncation", row, row, rollback(row), frontier_bin_ + 1, frontier_bin_);
 }
 
 std::optional<int> Detector::stop_row() const {
@@ -169,14 +174,14 @@ int Detector::rollback(int row) const {
 }
 
 int Detector::last_pos_before(int row) const {
-    const size_t k = (size_t)(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+    const size_t k = (size_t) (std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
     return k == 0 ? 0 : positions_[k - 1];
 }
 
 void Detector::truncate(int row) {
-    const size_t k = (size_t)(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
-    const std::vector<int> kept_rows(rows_.begin(), rows_.begin() + (ptrdiff_t)k);
-    const std::vector<int> kept_positions(positions_.begin(), positions_.begin() + (ptrdiff_t)k);
+    const size_t k = (size_t) (std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+    const std::vector<int> kept_rows(rows_.begin(), rows_.begin() + (ptrdiff_t) k);
+    const std::vector<int> kept_positions(positions_.begin(), positions_.begin() + (ptrdiff_t) k);
     std::vector<int> kept_cuts;
     for (int c : cuts_) {
         if (c < row) {
@@ -220,7 +225,7 @@ PaceMonitor::PaceMonitor(double target_frames, int start_row, int min_row, const
 
 double PaceMonitor::median_of_last_five(size_t n) const {
     const size_t from = n > 5 ? n - 5 : 0;
-    return median(std::vector<int>(positions_.begin() + (ptrdiff_t)from, positions_.begin() + (ptrdiff_t)n));
+    return median(std::vector<int>(positions_.begin() + (ptrdiff_t) from, positions_.begin() + (ptrdiff_t) n));
 }
 
 std::pair<double, double> PaceMonitor::stall_frames(int text_len) const {
@@ -257,9 +262,8 @@ std::optional<Failure> PaceMonitor::observe(int row, int pos, int text_len, bool
         return std::nullopt;
     }
     if (row - *peak_row_ > stall_frames(text_len).first) {
-        return Failure{
-            "hallucination",  row,          *peak_row_, std::max(*peak_row_ - config_.rollback_margin, min_row_),
-            frontier_bin + 1, frontier_bin, false,      0.0};
+        const int rollback_row = std::max(*peak_row_ - config_.rollback_margin, min_row_);
+        return failure("hallucination", row, *peak_row_, rollback_row, frontier_bin + 1, frontier_bin);
     }
     if (frames > target_frames_ + tolerance_) {
         const int first = positions_.front();
@@ -275,7 +279,7 @@ std::optional<Failure> PaceMonitor::observe(int row, int pos, int text_len, bool
 }
 
 void PaceMonitor::truncate(int row) {
-    const size_t k = (size_t)(std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
+    const size_t k = (size_t) (std::lower_bound(rows_.begin(), rows_.end(), row) - rows_.begin());
     rows_.resize(k);
     positions_.resize(k);
     if (finished_ && finish_row_ >= row) {
@@ -307,24 +311,24 @@ AciCenter::AciCenter(int origin, int n) : n_(n) {
 }
 
 std::pair<int, double> AciCenter::update(double x) {
-    if (origin_ + (int)cost_.size() < n_) {
+    if (origin_ + (int) cost_.size() < n_) {
         cost_.push_back(std::numeric_limits<double>::infinity());
     }
     // Each path stays on its row or advances by exactly one row per step.
     for (size_t k = cost_.size() - 1; k >= 1; --k) {
-        const double d = x - (origin_ + (double)k);
+        const double d = x - (origin_ + (double) k);
         cost_[k] = std::min(cost_[k - 1], cost_[k]) + d * d;
     }
     cost_[0] += (x - origin_) * (x - origin_);
-    const size_t best = (size_t)(std::min_element(cost_.begin(), cost_.end()) - cost_.begin());
-    centre_ = std::min(std::max(centre_, origin_ + (int)best), centre_ + 1);
+    const size_t best = (size_t) (std::min_element(cost_.begin(), cost_.end()) - cost_.begin());
+    centre_ = std::min(std::max(centre_, origin_ + (int) best), centre_ + 1);
     return {centre_, cost_[best]};
 }
 
 // ---- Speaking-rate scale
 
 double RateBuckets::rate(int bucket) const {
-    const int n = (int)edges.size();
+    const int n = (int) edges.size();
     if (n == 0) {
         throw std::invalid_argument("speaking-rate scale without edges has no bucket rate");
     }
@@ -342,11 +346,11 @@ double RateBuckets::rate(int bucket) const {
 }
 
 std::optional<int> RateBuckets::retry_bucket(int current, double ratio) const {
-    const int n = (int)edges.size();
+    const int n = (int) edges.size();
     int h = base;
     if (n > 0) {
         const double target = rate(current) * ratio;
-        h = base + (int)std::count_if(edges.begin(), edges.end(), [&](double e) { return e <= target; });
+        h = base + (int) std::count_if(edges.begin(), edges.end(), [&](double e) { return e <= target; });
     }
     // A retry always moves at least one bucket.
     const int next = ratio > 1.0 ? std::max(current + 1, h) : std::min(current - 1, h);
@@ -360,7 +364,7 @@ std::optional<int> RateBuckets::retry_bucket(int current, double ratio) const {
 
 LaciSession::LaciSession(SessionParams params) : params_(std::move(params)) {
     rows_ = params_.prefix_rows;
-    const int P = (int)rows_.size();
+    const int P = (int) rows_.size();
     params_.prefix_count = P;
     base_ = P;
     condition_buckets_ = params_.condition_buckets;
@@ -374,7 +378,7 @@ LaciSession::LaciSession(SessionParams params) : params_(std::move(params)) {
     }
     if (params_.rate_buckets && condition_buckets_) {
         const int c = params_.rate_buckets->condition;
-        if (c < 0 || c >= (int)condition_buckets_->size()) {
+        if (c < 0 || c >= (int) condition_buckets_->size()) {
             throw std::invalid_argument("rate_buckets: condition " + std::to_string(c) + " outside the " +
                                         std::to_string(condition_buckets_->size()) + " condition buckets");
         }
@@ -486,7 +490,7 @@ void LaciSession::append(const std::vector<int> & row, std::optional<int> eos) {
 }
 
 int LaciSession::safe_bound() const {
-    const int n = (int)rows_.size();
+    const int n = (int) rows_.size();
     const int P = params_.prefix_count;
     const Config & c = params_.config;
     int bound = P;
@@ -504,7 +508,7 @@ int LaciSession::safe_bound() const {
 
 int LaciSession::commit_row() const {
     if (result_) {
-        return (int)rows_.size();
+        return (int) rows_.size();
     }
     if (params_.hold || cut_) {
         return params_.prefix_count;
@@ -513,7 +517,7 @@ int LaciSession::commit_row() const {
 }
 
 RowRange LaciSession::drain(bool final) {
-    const int n = (int)rows_.size();
+    const int n = (int) rows_.size();
     const int P = params_.prefix_count;
     int hi = n;
     if (!final && !result_) {
@@ -542,7 +546,7 @@ std::optional<std::vector<HeadWindow>> LaciSession::probe_mask() const {
 
 double LaciSession::stop_boost() const {
     if (detector_ && detector_->finished() &&
-        (int64_t)rows_.size() >= (int64_t)*detector_->finish_row() + params_.config.stop_boost_delay) {
+        (int64_t) rows_.size() >= (int64_t) *detector_->finish_row() + params_.config.stop_boost_delay) {
         return params_.config.stop_boost;
     }
     return 0.0;
@@ -581,8 +585,8 @@ std::optional<Failure> LaciSession::short_run_on() {
     }
     const int P = params_.prefix_count;
     const int frontier = detector_ ? detector_->frontier_bin() : 0;
-    const Failure f{
-        "short_run_on", (int)rows_.size() - 1, P + cut_->decision_frame(), P, frontier, frontier, false, 0.0};
+    const int detect_row = (int) rows_.size() - 1;
+    const Failure f = failure("short_run_on", detect_row, P + cut_->decision_frame(), P, frontier, frontier);
     if (short_retries_ < cut_->rules().max_retries && attempts_ < params_.config.retry_limit) {
         return f;
     }
@@ -598,7 +602,7 @@ std::pair<std::string, int> LaciSession::short_end() const {
     if (cut_->decision() == std::optional<std::string>("cut")) {
         return {"short_text", P + cut_->decision_frame()};
     }
-    int d = std::min(cut_->reached_frame(), (int)rows_.size() - P - params_.n_codebooks + 1);
+    int d = std::min(cut_->reached_frame(), (int) rows_.size() - P - params_.n_codebooks + 1);
     if (eos_row_) {
         d = std::min(d, *eos_row_ - P);
     }
@@ -641,12 +645,12 @@ Continuation LaciSession::finish_attempt() {
             attempts_ += 1;
             std::optional<int64_t> seed;
             if (params_.seed) {
-                seed = (int64_t)attempts_ * 1000 + (int64_t)*params_.seed;
+                seed = (int64_t) attempts_ * 1000 + (int64_t) *params_.seed;
             }
             failures_.push_back({f->kind, f->detect_row, f->onset_row, r, r != f->rollback_row, f->bin, f->frontier,
                                  seed, false, bucket});
 
-            rows_.resize(std::min(rows_.size(), (size_t)r));
+            rows_.resize(std::min(rows_.size(), (size_t) r));
             if (detector_) {
                 detector_->truncate(r);
             }
@@ -691,7 +695,7 @@ Continuation LaciSession::finish_attempt() {
             next.uses_rate_deltas = params_.rate_deltas.has_value();
             if (params_.rate_deltas && rate_bucket_) {
                 const int index = *rate_bucket_ - (params_.rate_buckets ? params_.rate_buckets->base : 0);
-                if (index >= 0 && index < (int)params_.rate_deltas->size()) {
+                if (index >= 0 && index < (int) params_.rate_deltas->size()) {
                     next.rate_delta = (*params_.rate_deltas)[index];
                 }
             }
@@ -741,7 +745,7 @@ Record LaciSession::record() const {
     rec.text_len = detector_ ? text_len_ : 0;
     rec.n_bins = detector_ ? detector_->n_bins() : 0;
     rec.final_eos_row = result_->final_eos_row;
-    rec.final_rows = result_->final_eos_row.value_or((int)rows_.size()) - params_.prefix_count;
+    rec.final_rows = result_->final_eos_row.value_or((int) rows_.size()) - params_.prefix_count;
     rec.generated_total = generated_total_;
     if (detector_) {
         rec.pace_tok = detector_->pace_tok();

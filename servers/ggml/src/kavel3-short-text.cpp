@@ -44,11 +44,11 @@ std::vector<int> decode_weights(const std::string & text) {
         if (v < 0) {
             throw std::runtime_error("short_text.json: invalid base64 in silence.weights");
         }
-        bits = (bits << 6) | (uint32_t)v;
+        bits = (bits << 6) | (uint32_t) v;
         pending += 6;
         if (pending >= 8) {
             pending -= 8;
-            out.push_back((int)(int8_t)(uint8_t)((bits >> pending) & 0xFFu));
+            out.push_back((int) (int8_t) (uint8_t) ((bits >> pending) & 0xFFu));
         }
     }
     return out;
@@ -74,7 +74,7 @@ Registry Registry::parse(const std::string & text) {
     r.threshold = silence.at("threshold").get<int>();
     r.weights = decode_weights(silence.at("weights").get<std::string>());
     if (r.n_codebooks < 0 || r.codebook_size < 0 ||
-        (int64_t)r.weights.size() != (int64_t)r.n_codebooks * r.codebook_size) {
+        (int64_t) r.weights.size() != (int64_t) r.n_codebooks * r.codebook_size) {
         throw std::runtime_error("short_text.json: silence.weights is not n_codebooks x codebook_size int8");
     }
     for (const auto & [language, filler] : doc.at("fillers").items()) {
@@ -104,9 +104,9 @@ ShortCut::ShortCut(int filler_start, int n_codebooks, std::shared_ptr<const Regi
 }
 
 void ShortCut::observe_row(const std::vector<int> & row) {
-    const size_t take = std::min(row.size(), (size_t)std::max(n_codebooks_, 0));
-    rows_.emplace_back(row.begin(), row.begin() + (ptrdiff_t)take);
-    const int f = (int)rows_.size() - n_codebooks_;
+    const size_t take = std::min(row.size(), (size_t) std::max(n_codebooks_, 0));
+    rows_.emplace_back(row.begin(), row.begin() + (ptrdiff_t) take);
+    const int f = (int) rows_.size() - n_codebooks_;
     if (f < 0) {
         return;
     }
@@ -135,15 +135,15 @@ bool ShortCut::is_silent(int frame) const {
     const int scored = std::min(n_codebooks_, rules_->n_codebooks);
     int score = 0;
     for (int k = 0; k < scored; ++k) {
-        const size_t at = (size_t)frame + (size_t)k;
-        if (at >= rows_.size() || rows_[at].size() < (size_t)k + 1) {
+        const size_t at = (size_t) frame + (size_t) k;
+        if (at >= rows_.size() || rows_[at].size() < (size_t) k + 1) {
             return false;
         }
         const int code = rows_[at][k];
         if (code < 0 || code >= rules_->codebook_size) {
             return false;
         }
-        score += rules_->weights[(size_t)k * rules_->codebook_size + code];
+        score += rules_->weights[(size_t) k * rules_->codebook_size + code];
     }
     return score > rules_->threshold;
 }
@@ -153,7 +153,7 @@ void ShortCut::decide() {
         return;
     }
     int voiced = 0;
-    for (int j = 0; j < (int)silent_.size(); ++j) {
+    for (int j = 0; j < (int) silent_.size(); ++j) {
         voiced += silent_[j] ? 0 : 1;
         if (j < reached_frame_ - rules_->lookback) {
             continue;
@@ -172,8 +172,8 @@ void ShortCut::decide() {
 }
 
 void ShortCut::truncate(int frame) {
-    rows_.resize(std::min(rows_.size(), (size_t)std::max(frame, 0)));
-    silent_.resize(std::min(silent_.size(), (size_t)std::max(0, frame - n_codebooks_ + 1)));
+    rows_.resize(std::min(rows_.size(), (size_t) std::max(frame, 0)));
+    silent_.resize(std::min(silent_.size(), (size_t) std::max(0, frame - n_codebooks_ + 1)));
     if (reached_ && reached_frame_ >= frame) {
         reached_ = false;
     }

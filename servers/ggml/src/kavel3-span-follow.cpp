@@ -11,7 +11,7 @@
 namespace kavel3_follow {
 
 bool py_isspace(char32_t c) {
-    return is_py_space((uint32_t)c);
+    return is_py_space((uint32_t) c);
 }
 
 namespace {
@@ -45,10 +45,10 @@ void segment(const std::u32string & s, int32_t off, const Tokenize & tokenize, c
                 continue;
             }
             if (i > run) {
-                segment(s.substr(run, i - run), off + (int32_t)run, tokenize, markers, out);
+                segment(s.substr(run, i - run), off + (int32_t) run, tokenize, markers, out);
             }
             if (i < s.size()) {
-                out.emplace_back(off + (int32_t)i, off + (int32_t)i + 1);
+                out.emplace_back(off + (int32_t) i, off + (int32_t) i + 1);
             }
             run = i + 1;
         }
@@ -64,7 +64,7 @@ void segment(const std::u32string & s, int32_t off, const Tokenize & tokenize, c
                 const size_t open = opener.empty() ? std::u32string::npos : s.find(opener, i);
                 const size_t j = open == std::u32string::npos ? s.size() : open;
                 if (j > i) {
-                    append_shifted(out, tokenize(s.substr(i, j - i)), off + (int32_t)i);
+                    append_shifted(out, tokenize(s.substr(i, j - i)), off + (int32_t) i);
                 }
                 if (open == std::u32string::npos) {
                     break;
@@ -75,7 +75,7 @@ void segment(const std::u32string & s, int32_t off, const Tokenize & tokenize, c
                     k = s.size() - 1;
                 }
                 for (size_t m = j; m <= k; ++m) {
-                    out.emplace_back(off + (int32_t)m, off + (int32_t)m + 1);
+                    out.emplace_back(off + (int32_t) m, off + (int32_t) m + 1);
                 }
                 i = k + 1;
             }
@@ -96,7 +96,7 @@ struct Match {
 class Aligner {
   public:
     Aligner(const std::u32string & a, const std::u32string & b) : a_(a), b_(b) {
-        for (int32_t j = 0; j < (int32_t)b.size(); ++j) {
+        for (int32_t j = 0; j < (int32_t) b.size(); ++j) {
             b2j_[b[j]].push_back(j);
         }
     }
@@ -137,8 +137,8 @@ class Aligner {
     }
 
     std::vector<Match> blocks() const {
-        const int32_t la = (int32_t)a_.size();
-        const int32_t lb = (int32_t)b_.size();
+        const int32_t la = (int32_t) a_.size();
+        const int32_t lb = (int32_t) b_.size();
         std::vector<Match> found;
         std::vector<std::tuple<int32_t, int32_t, int32_t, int32_t>> stack = {{0, la, 0, lb}};
         while (!stack.empty()) {
@@ -179,7 +179,7 @@ class Aligner {
 
 // The range shrunk past white space of text at both ends, never past empty.
 TokenRange trimmed(const std::u32string & text, TokenRange r) {
-    auto space = [&](int32_t i) { return i >= 0 && i < (int32_t)text.size() && py_isspace(text[i]); };
+    auto space = [&](int32_t i) { return i >= 0 && i < (int32_t) text.size() && py_isspace(text[i]); };
     while (r.first < r.second && space(r.first)) {
         r.first += 1;
     }
@@ -195,15 +195,15 @@ std::vector<TokenRange> token_char_ranges(const std::u32string & text, const Tok
                                           const TextMarkers & markers) {
     std::vector<TokenRange> out = {{0, 0}};
     if (!tokenize) {
-        for (int32_t i = 0; i < (int32_t)text.size(); ++i) {
-            for (int byte = utf8_encoded_length((uint32_t)text[i]); byte > 0; --byte) {
+        for (int32_t i = 0; i < (int32_t) text.size(); ++i) {
+            for (int byte = utf8_encoded_length((uint32_t) text[i]); byte > 0; --byte) {
                 out.emplace_back(i, i + 1);
             }
         }
     } else {
         segment(text, 0, tokenize, markers, out);
     }
-    out.emplace_back((int32_t)text.size(), (int32_t)text.size());
+    out.emplace_back((int32_t) text.size(), (int32_t) text.size());
     return out;
 }
 
@@ -241,8 +241,8 @@ std::vector<int32_t> map_offsets(const std::u32string & a, const std::u32string 
     std::vector<int32_t> out;
     out.reserve(offsets.size());
     for (int32_t c : offsets) {
-        if (c >= (int32_t)a.size()) {
-            out.push_back((int32_t)b.size());
+        if (c >= (int32_t) a.size()) {
+            out.push_back((int32_t) b.size());
             continue;
         }
         const auto after =
@@ -256,11 +256,11 @@ std::vector<int32_t> map_offsets(const std::u32string & a, const std::u32string 
             out.push_back(c + (op.j1 - op.i1));
             continue;
         }
-        double x = (double)(op.j2 - op.j1) * (c - op.i1) / (op.i2 - op.i1) + op.j1;
+        double x = (double) (op.j2 - op.j1) * (c - op.i1) / (op.i2 - op.i1) + op.j1;
         if (end) {
             x = std::ceil(x);
         }
-        out.push_back((int32_t)x);
+        out.push_back((int32_t) x);
     }
     return out;
 }
@@ -287,7 +287,7 @@ std::vector<TokenRange> span_token_ranges(const std::u32string & request_text, c
         const int32_t b = first[s];
         const int32_t c = last[s];
         int32_t lo = -1, hi = -1;
-        for (int32_t k = 0; k < (int32_t)tokens.size(); ++k) {
+        for (int32_t k = 0; k < (int32_t) tokens.size(); ++k) {
             const auto [tb, te] = tokens[k];
             if (tb < te && tb < c && b < te) {
                 lo = lo < 0 ? k : lo;
@@ -298,8 +298,8 @@ std::vector<TokenRange> span_token_ranges(const std::u32string & request_text, c
             out.emplace_back(lo, hi);
             continue;
         }
-        int32_t d = (int32_t)tokens.size() - 1;
-        for (int32_t k = 0; k < (int32_t)tokens.size(); ++k) {
+        int32_t d = (int32_t) tokens.size() - 1;
+        for (int32_t k = 0; k < (int32_t) tokens.size(); ++k) {
             if (std::max(b, tokens[k].first) < tokens[k].second) {
                 d = k;
                 break;
@@ -339,11 +339,11 @@ void SpanFollower::observe(int32_t frame, int32_t token) {
 }
 
 void SpanFollower::advance(size_t n) {
-    const size_t count = std::min((size_t)config_.smooth, n);
+    const size_t count = std::min((size_t) config_.smooth, n);
     std::vector<int32_t> recent(tokens_.begin() + (n - count), tokens_.begin() + n);
     std::sort(recent.begin(), recent.end());
-    const double median =
-        count % 2 == 1 ? (double)recent[count / 2] : ((double)recent[count / 2 - 1] + (double)recent[count / 2]) / 2.0;
+    const double middle = recent[count / 2];
+    const double median = count % 2 == 1 ? middle : ((double) recent[count / 2 - 1] + middle) / 2.0;
     position_ = std::min(position_ + 1.0, std::max(median, position_));
 }
 
@@ -368,9 +368,9 @@ const std::vector<double> & SpanFollower::weights(int32_t frame) {
         if (!entries_[i]) {
             continue;
         }
-        double g = (double)(frame - entries_[i]->second + 1) / ramp;
+        double g = (double) (frame - entries_[i]->second + 1) / ramp;
         if (exits_[i]) {
-            g = std::min(g, (double)(ramp + exits_[i]->first - frame - 1) / ramp);
+            g = std::min(g, (double) (ramp + exits_[i]->first - frame - 1) / ramp);
         }
         w[i] = std::clamp(g, 0.0, 1.0);
     }
@@ -384,7 +384,7 @@ bool SpanFollower::delta(int32_t frame, std::vector<float> & out) {
     }
     out.assign(deltas_[0].size(), 0.0f);
     for (size_t i = 0; i < deltas_.size(); ++i) {
-        const float wi = (float)w[i];
+        const float wi = (float) w[i];
         for (size_t j = 0; j < out.size(); ++j) {
             out[j] += wi * deltas_[i][j];
         }
@@ -393,7 +393,7 @@ bool SpanFollower::delta(int32_t frame, std::vector<float> & out) {
 }
 
 void SpanFollower::truncate(int32_t frame) {
-    const size_t kept = (size_t)(std::lower_bound(frames_.begin(), frames_.end(), frame) - frames_.begin());
+    const size_t kept = (size_t) (std::lower_bound(frames_.begin(), frames_.end(), frame) - frames_.begin());
     frames_.resize(kept);
     tokens_.resize(kept);
     position_ = 0.0;

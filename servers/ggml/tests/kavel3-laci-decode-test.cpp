@@ -57,7 +57,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
     params.config.stall_min_frames = 0;
     params.config.retry_limit = 2;
     for (int r = prompt.rows - P; r < prompt.rows; ++r) {
-        params.prefix_rows.emplace_back(prompt.ids.begin() + (size_t)r * W, prompt.ids.begin() + (size_t)(r + 1) * W);
+        params.prefix_rows.emplace_back(prompt.ids.begin() + (size_t) r * W, prompt.ids.begin() + (size_t) (r + 1) * W);
     }
     params.seed = 11;
     params.max_frames = 40;
@@ -73,15 +73,15 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
     slot.probe_heads = params.heads;
     slot.probe_start = start;
     slot.probe_len = len;
-    std::vector<float> logits((size_t)K * hp.audio_vocab);
+    std::vector<float> logits((size_t) K * hp.audio_vocab);
 
     // The prompt up to its last P rows, then the session's rows up to `upto`.
     auto prefill = [&](int upto) {
-        std::vector<float> rows(prompt.ids.begin(), prompt.ids.begin() + (size_t)(prompt.rows - P) * W);
+        std::vector<float> rows(prompt.ids.begin(), prompt.ids.begin() + (size_t) (prompt.rows - P) * W);
         for (int r = 0; r < upto; ++r) {
             rows.insert(rows.end(), session.rows()[r].begin(), session.rows()[r].end());
         }
-        const int n = (int)rows.size() / W;
+        const int n = (int) rows.size() / W;
         ASSERT_TRUE(kavel3_batch_slot_prefill(b.ctx, 0, rows.data(), n, prompt.conditioning, logits.data()));
         slot.active = true;
         slot.done = false;
@@ -94,7 +94,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
     };
 
     kavel3_sampling sampling;
-    sampling.seed = (uint32_t)*params.seed;
+    sampling.seed = (uint32_t) *params.seed;
     prefill(P);
     std::vector<RowRange> drained;
     int appended = 0, retries = 0, windowed_steps = 0;
@@ -112,7 +112,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
             session.append(slot.next_row, eos);
             appended += 1;
             drained.push_back(session.drain(false));
-            if (slot.done || (int)session.rows().size() - P >= params.max_frames) {
+            if (slot.done || (int) session.rows().size() - P >= params.max_frames) {
                 break;
             }
             ASSERT_TRUE(kavel3_batch_step(b.ctx, {&slot}));
@@ -127,7 +127,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
             }
             ProbeControl control;
             control.text_len = len;
-            session.on_step(control, (int)session.rows().size() - 1 - session.base(), slot.probe_peak,
+            session.on_step(control, (int) session.rows().size() - 1 - session.base(), slot.probe_peak,
                             slot.probe_center);
             slot.probe_windows = control.windows.value_or(std::vector<HeadWindow>{});
             if (control.stop) {
@@ -141,7 +141,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
         retries += 1;
         ASSERT_LE(retries, params.config.retry_limit);
         ASSERT_TRUE(next.seed);
-        sampling.seed = (uint32_t)*next.seed;
+        sampling.seed = (uint32_t) *next.seed;
         prefill(next.row);
     }
     drained.push_back(session.drain(true));
@@ -155,7 +155,7 @@ TEST(LaciDecode, SessionFollowsTheProbeOfARealDecode) {
         EXPECT_GE(r.end, r.begin);
         at = r.end;
     }
-    EXPECT_EQ(at, (int)session.rows().size());
+    EXPECT_EQ(at, (int) session.rows().size());
 
     const nlohmann::json record = nlohmann::json::parse(session.record().to_json());
     EXPECT_EQ(record["attempts"], retries);

@@ -576,7 +576,7 @@ TEST(LaciSession, TruncationOfAPacedTakeRetriesOneBucketSlower) {
         EXPECT_EQ(s.failures().back().kind, "truncation");
         EXPECT_EQ(s.failures().back().retry_bucket, c.retry_bucket);
         EXPECT_EQ((*next.condition_buckets)[2], c.condition_bucket);
-        EXPECT_EQ(next.rate_delta, std::optional<std::vector<float>>(std::vector<float>{(float)c.condition_bucket}));
+        EXPECT_EQ(next.rate_delta, std::optional<std::vector<float>>(std::vector<float>{(float) c.condition_bucket}));
         EXPECT_TRUE(s.probe_mask());
     }
 }
@@ -711,11 +711,11 @@ std::vector<float> probe_row(int len, int pos) {
     std::vector<float> row(len);
     double total = 0.0;
     for (int i = 0; i < len; ++i) {
-        row[i] = (float)std::exp(-0.5 * (i - pos) * (i - pos));
+        row[i] = (float) std::exp(-0.5 * (i - pos) * (i - pos));
         total += row[i];
     }
     for (float & v : row) {
-        v = (float)(2.0 * v / total);
+        v = (float) (2.0 * v / total);
     }
     return row;
 }

@@ -142,9 +142,9 @@ std::shared_ptr<const Registry> silence_rules(int n_codebooks = 2) {
     r->n_codebooks = n_codebooks;
     r->codebook_size = 4;
     r->threshold = 102;
-    r->weights.assign((size_t)n_codebooks * 4, 0);
+    r->weights.assign((size_t) n_codebooks * 4, 0);
     for (int k = 0; k < n_codebooks; ++k) {
-        r->weights[(size_t)k * 4] = 60;
+        r->weights[(size_t) k * 4] = 60;
     }
     return r;
 }
@@ -188,10 +188,10 @@ TEST(ShortTextCut, CutsAtTheFirstQualifyingSilenceOrRunsOn) {
         const std::vector<std::vector<int>> rows = delayed_rows(c.frames);
         for (size_t i = 0; i < rows.size(); ++i) {
             // The reading reaches the filler position 6 at frame reached_at.
-            cut.observe_reading((int)i, (int)i >= c.reached_at ? 6 : 5);
+            cut.observe_reading((int) i, (int) i >= c.reached_at ? 6 : 5);
             cut.observe_row(rows[i]);
             if (cut.decision() && classified_at_decision == 0) {
-                classified_at_decision = (int)cut.silent().size();
+                classified_at_decision = (int) cut.silent().size();
             }
         }
         if (!c.decision) {
@@ -229,7 +229,7 @@ TEST(ShortTextCut, TruncateForgetsTheReachAndTheDecision) {
     ShortCut cut(6, 2, silence_rules());
     const std::vector<std::vector<int>> rows = delayed_rows("svvvsvv");
     for (size_t i = 0; i < rows.size(); ++i) {
-        cut.observe_reading((int)i, (int)i >= 3 ? 6 : 0);
+        cut.observe_reading((int) i, (int) i >= 3 ? 6 : 0);
         cut.observe_row(rows[i]);
     }
     ASSERT_TRUE(cut.decision());

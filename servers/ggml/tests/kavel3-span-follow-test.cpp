@@ -20,8 +20,8 @@ namespace {
 std::vector<TokenRange> words(const std::u32string & s) {
     std::vector<TokenRange> out;
     int32_t begin = 0;
-    for (int32_t i = 1; i <= (int32_t)s.size(); ++i) {
-        if (i == (int32_t)s.size() || (s[i] == U' ' && s[i - 1] != U' ')) {
+    for (int32_t i = 1; i <= (int32_t) s.size(); ++i) {
+        if (i == (int32_t) s.size() || (s[i] == U' ' && s[i - 1] != U' ')) {
             out.emplace_back(begin, i);
             begin = i;
         }
@@ -103,10 +103,10 @@ TEST(SpanDiff, OpcodesMatchDifflib) {
     for (int i = 0; i < 40; ++i) {
         std::u32string a, b;
         for (int n = length(rng); n > 0; --n) {
-            a += (char32_t)(U'a' + letter(rng));
+            a += (char32_t) (U'a' + letter(rng));
         }
         for (int n = length(rng); n > 0; --n) {
-            b += (char32_t)(U'a' + letter(rng));
+            b += (char32_t) (U'a' + letter(rng));
         }
         pairs.emplace_back(a, b);
     }
@@ -245,7 +245,7 @@ TEST(SpanFollowerWeights, SpansFadeInAndOutAndTruncateForgets) {
     // The summed delta: float products added in span order.
     std::vector<float> out = {99.0f};
     ASSERT_TRUE(f.delta(5, out));
-    const float w0 = (float)(1.0 / 3), w1 = (float)(1.0 / 3);
+    const float w0 = (float) (1.0 / 3), w1 = (float) (1.0 / 3);
     EXPECT_EQ(out, (std::vector<float>{0.0f + w0 * 1.0f + w1 * 0.5f, 0.0f + w0 * -2.0f + w1 * 0.25f}));
     std::vector<float> untouched = {7.0f};
     EXPECT_FALSE(f.delta(10, untouched));
