@@ -30,7 +30,7 @@ void append_shifted(std::vector<TokenRange> & out, const std::vector<TokenRange>
     }
 }
 
-// Entries of the piece s that begins at code point off, in text order.
+// Entries of the stretch s that begins at code point off, in text order.
 void segment(const std::u32string & s, int32_t off, const Tokenize & tokenize, const TextMarkers & markers,
              std::vector<TokenRange> & out) {
     if (markers.start && s.find(k_start_mark) != std::u32string::npos) {

@@ -26,7 +26,7 @@ struct TextMarkers {
     bool pauses = false;                                                     // each of U+E003..U+E00A is a token
 };
 
-// The [begin, end) code-point range of every text token the tokenizer makes of a piece of text.
+// The [begin, end) code-point range of every text token the tokenizer makes of a stretch of text.
 using Tokenize = std::function<std::vector<TokenRange>(const std::u32string &)>;
 
 // a[i1, i2) corresponds to b[j1, j2).
