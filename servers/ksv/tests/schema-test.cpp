@@ -70,7 +70,7 @@ TEST(ApiDocument, PythonReadsItAndEveryReferenceResolves) {
     const std::string text(kavel3_openapi_json());
     std::ofstream(dir + "/openapi.json", std::ios::binary) << text;
     EXPECT_TRUE(fixture::run_python(dir, R"(
-import json, sys
+import json, re, sys
 raw = open(sys.argv[1] + "/openapi.json", "rb").read()
 text = raw.decode("utf-8")
 doc = json.loads(text)
@@ -98,6 +98,22 @@ for ref in refs:
     parts = ref.split("/")
     assert parts[:2] == ["#", "components"] and len(parts) == 4, ref
     assert parts[3] in doc["components"][parts[2]], ref
+def resolve(node):
+    if "$ref" in node:
+        _, _, kind, name = node["$ref"].split("/")
+        return doc["components"][kind][name]
+    return node
+for path, item in doc["paths"].items():
+    for method, op in item.items():
+        if method == "parameters":
+            continue
+        params = [resolve(p) for p in item.get("parameters", []) + op.get("parameters", [])]
+        in_path = sorted(p["name"] for p in params if p["in"] == "path")
+        assert in_path == sorted(re.findall(r"{(\w+)}", path)), (path, method)
+        assert all(p["required"] for p in params if p["in"] == "path"), (path, method)
+        assert op["responses"], (path, method)
+        for status, response in op["responses"].items():
+            assert re.fullmatch(r"[1-5]\d\d", status) and resolve(response)["description"], (path, method, status)
 )"));
 }
 
@@ -467,7 +483,16 @@ TEST(RequestValidation, ReadsAndChecksBodies) {
         } else {
             ASSERT_TRUE(body.errors);
             EXPECT_EQ(body.errors->dump(), json::parse(c.errors).dump());
+            // The 422 body is what the document says it is.
+            EXPECT_FALSE(ksv::schema::validate("ValidationError", *body.errors));
         }
+    }
+}
+
+// Every schema of the document stays within what the validator reads: each compiles.
+TEST(RequestValidation, EverySchemaOfTheDocumentCompiles) {
+    for (const auto & [name, schema] : ksv::schema::spec().at("components").at("schemas").items()) {
+        EXPECT_NO_THROW(ksv::schema::validate(name, json())) << name;
     }
 }
 
