@@ -14,6 +14,7 @@
 #include <valijson/validation_results.hpp>
 #include <valijson/validator.hpp>
 
+#include <algorithm>
 #include <cstdlib>
 #include <map>
 #include <memory>
@@ -202,6 +203,8 @@ std::string limit_text(const std::string & printed) {
     return static_cast<double>(i) == v ? std::to_string(i) : json(v).dump();
 }
 
+constexpr std::string_view wrong_type = "unexpected instance type";
+
 enum class Rewrite { whole, quoted_name, limit };
 
 struct Message {
@@ -213,7 +216,7 @@ struct Message {
 // Longer prefixes first where one begins another.
 const Message messages[] = {
     {"Missing required property '", "required property '", Rewrite::quoted_name},
-    {"Value type not permitted by 'type' constraint.", "unexpected instance type", Rewrite::whole},
+    {"Value type not permitted by 'type' constraint.", wrong_type, Rewrite::whole},
     {"Failed to match against any enum values.", "instance not found in required enum", Rewrite::whole},
     {"Expected number greater than or equal to ", "instance is below minimum of ", Rewrite::limit},
     {"Expected number greater than ", "instance is below or equals minimum of ", Rewrite::limit},
@@ -236,12 +239,11 @@ const std::string_view dropped[] = {
 constexpr std::string_view one_of_failed = "Failed to validate against any child schemas allowed by oneOf";
 constexpr std::string_view unlisted_key_failed = "Failed to validate against additional properties schema";
 
-std::string api_message(const std::string & description, bool & wrong_type) {
+std::string api_message(const std::string & description) {
     for (const Message & m : messages) {
         if (!starts_with(description, m.valijson)) {
             continue;
         }
-        wrong_type = m.api == "unexpected instance type";
         const std::string rest = description.substr(m.valijson.size());
         switch (m.rewrite) {
             case Rewrite::whole:
@@ -289,9 +291,8 @@ std::vector<Fault> faults_of(const valijson::ValidationResults & results) {
                         [&](std::string_view prefix) { return starts_with(d, prefix); })) {
             continue;
         }
-        Fault fault{path, "", false};
-        fault.msg = api_message(d, fault.wrong_type);
-        faults.push_back(std::move(fault));
+        const std::string msg = api_message(d);
+        faults.push_back({path, msg, msg == wrong_type});
     }
     // A value of the wrong type is one fault, whatever else its keywords found.
     std::vector<Fault> kept;
