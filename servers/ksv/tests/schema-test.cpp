@@ -12,8 +12,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <string>
 #include <sstream>
+#include <vector>
 
 namespace {
 
