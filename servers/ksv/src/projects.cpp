@@ -17,20 +17,20 @@ namespace ksv {
 namespace {
 
 namespace fs = std::filesystem;
-using ojson  = nlohmann::ordered_json;
+using ojson = nlohmann::ordered_json;
 
 const char * const kBadProjectId = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
 const char * const kBadMediaHash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
-constexpr int      kMaxNameChars = 200;
-constexpr int      kMaxTypeChars = 200;
+constexpr int kMaxNameChars = 200;
+constexpr int kMaxTypeChars = 200;
 
 bool ascii_alnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
 }
 
 bool valid_sha256(const std::string & hash) {
-    return hash.size() == 64 &&
-           std::all_of(hash.begin(), hash.end(), [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+    return hash.size() == 64 && std::all_of(hash.begin(), hash.end(),
+                                            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
 }
 
 const std::string & check_sha256(const std::string & hash) {
@@ -83,7 +83,7 @@ std::vector<std::string> media_refs(const ojson & data) {
 // The revision a save writes, or a 409 refusal.
 int64_t next_revision(const fs::path & path, std::optional<int64_t> base_revision) {
     std::optional<int64_t> stored;
-    const bool             present = stat_of(path).exists;
+    const bool present = stat_of(path).exists;
     if (present) {
         const ojson record = read_record(path);
         if (record.is_object() && record.contains("revision") && record["revision"].is_number_integer()) {
@@ -110,14 +110,14 @@ ojson summary_of(const std::string & id, const ojson & record, int64_t bytes) {
         return record.contains(key) ? record[key] : absent;
     };
     const ojson & data = record.contains("data") ? record["data"] : ojson();
-    ojson         s    = ojson::object();
-    s["id"]            = id;
-    s["name"]          = copied("name", nullptr);
-    s["updated_at"]    = copied("updated_at", nullptr);
-    s["revision"]      = copied("revision", nullptr);
-    s["bytes"]         = bytes;
-    s["media_bytes"]   = copied("media_bytes", 0);
-    s["summary"]       = data.is_object() && data.contains("summary") ? data["summary"] : ojson();
+    ojson s = ojson::object();
+    s["id"] = id;
+    s["name"] = copied("name", nullptr);
+    s["updated_at"] = copied("updated_at", nullptr);
+    s["revision"] = copied("revision", nullptr);
+    s["bytes"] = bytes;
+    s["media_bytes"] = copied("media_bytes", 0);
+    s["summary"] = data.is_object() && data.contains("summary") ? data["summary"] : ojson();
     return s;
 }
 
@@ -135,9 +135,9 @@ bool valid_project_id(const std::string & id) {
     return std::all_of(id.begin(), id.end(), [](char c) { return ascii_alnum(c) || c == '_' || c == '-'; });
 }
 
-void check_nesting(const ojson & value, int levels, const std::string & what) {
-    if (nests_deeper(value, levels)) {
-        fail(400, what + " must nest at most " + std::to_string(levels) + " levels deep");
+void check_document_depth(const ojson & value, int wrappers) {
+    if (nests_deeper(value, kMaxDocumentDepth + wrappers)) {
+        fail(400, "data must nest at most " + std::to_string(kMaxDocumentDepth) + " levels deep");
     }
 }
 
@@ -148,21 +148,21 @@ bool valid_media_type(const std::string & type) {
     return utf8_length(type) <= kMaxTypeChars && std::regex_match(type, pattern);
 }
 
-ProjectStore::ProjectStore(const fs::path & root_dir, int64_t max_project, int64_t max_media) :
-    max_project_bytes(max_project),
-    max_media_bytes(max_media),
-    root(root_dir),
-    projects_dir(root_dir / "projects"),
-    media_dir(root_dir / "media"),
-    tmp_dir(root_dir / "tmp"),
-    lock_path(root_dir / ".lock") {
+ProjectStore::ProjectStore(const fs::path & root_dir, int64_t max_project, int64_t max_media)
+    : max_project_bytes(max_project),
+      max_media_bytes(max_media),
+      root(root_dir),
+      projects_dir(root_dir / "projects"),
+      media_dir(root_dir / "media"),
+      tmp_dir(root_dir / "tmp"),
+      lock_path(root_dir / ".lock") {
     fs::create_directories(projects_dir);
     fs::create_directories(media_dir);
     fs::create_directories(tmp_dir);
 
     // Temporary files older than a day were left by a crash.
-    const double           cutoff = unix_now() - 86400;
-    std::error_code        ec;
+    const double cutoff = unix_now() - 86400;
+    std::error_code ec;
     fs::directory_iterator it(tmp_dir, ec);
     for (const fs::directory_iterator end; !ec && it != end;) {
         const FileStat st = stat_of(it->path());
@@ -186,7 +186,7 @@ fs::path ProjectStore::project_path(const std::string & id) const {
 
 void ProjectStore::atomic_write(const fs::path & target, const std::string & bytes) {
     fs::path tmp;
-    FILE *   f = make_temp(tmp_dir, target.filename().string() + ".", tmp);
+    FILE * f = make_temp(tmp_dir, target.filename().string() + ".", tmp);
     if (!f) {
         throw std::runtime_error("cannot create a temp file in " + tmp_dir.string());
     }
@@ -218,14 +218,14 @@ nlohmann::json ProjectStore::put(const std::string & id, const std::string & nam
     if (!data.is_object()) {
         fail(400, "data must be a JSON object");
     }
-    check_nesting(data, kMaxDocumentDepth, "data");
+    check_document_depth(data);
     const std::vector<std::string> refs = media_refs(data);
 
     std::lock_guard<std::mutex> guard(write_mutex);
-    FileLock                    lock(lock_path);
-    const int64_t               revision = next_revision(path, base_revision);
+    FileLock lock(lock_path);
+    const int64_t revision = next_revision(path, base_revision);
 
-    int64_t                  media_bytes = 0;
+    int64_t media_bytes = 0;
     std::vector<std::string> missing;
     for (const std::string & sha : refs) {
         const FileStat st = stat_of(media_dir / sha);
@@ -241,14 +241,14 @@ nlohmann::json ProjectStore::put(const std::string & id, const std::string & nam
     }
 
     const int64_t updated_at = int64_t(unix_now() * 1000);
-    ojson         record     = ojson::object();
-    record["id"]             = id;
-    record["name"]           = name;
-    record["revision"]       = revision;
-    record["updated_at"]     = updated_at;
-    record["media_bytes"]    = media_bytes;
-    record["data"]           = data;
-    const std::string bytes  = record.dump();
+    ojson record = ojson::object();
+    record["id"] = id;
+    record["name"] = name;
+    record["revision"] = revision;
+    record["updated_at"] = updated_at;
+    record["media_bytes"] = media_bytes;
+    record["data"] = data;
+    const std::string bytes = record.dump();
     if (int64_t(bytes.size()) > max_project_bytes) {
         fail(413, "project too large (" + std::to_string(bytes.size()) + " > " + std::to_string(max_project_bytes) +
                       " bytes)");
@@ -261,8 +261,8 @@ void ProjectStore::remove(const std::string & id) {
     const fs::path path = project_path(id);
     {
         std::lock_guard<std::mutex> guard(write_mutex);
-        FileLock                    lock(lock_path);
-        std::error_code             ignored;
+        FileLock lock(lock_path);
+        std::error_code ignored;
         if (!fs::remove(path, ignored)) {
             fail(404, "no such project");
         }
@@ -281,14 +281,14 @@ std::string ProjectStore::get_bytes(const std::string & id) {
 
 ojson ProjectStore::list() {
     std::lock_guard<std::mutex> guard(cache_mutex);
-    std::vector<ojson>          summaries;
-    std::set<std::string>       seen;
-    std::error_code             ec;
-    fs::directory_iterator      it(projects_dir, ec);
+    std::vector<ojson> summaries;
+    std::set<std::string> seen;
+    std::error_code ec;
+    fs::directory_iterator it(projects_dir, ec);
     for (const fs::directory_iterator end; !ec && it != end;) {
         const fs::path & path = it->path();
-        const std::string id  = path.stem().string();
-        const FileStat    st  = path.extension() == ".json" && valid_project_id(id) ? stat_of(path) : FileStat{};
+        const std::string id = path.stem().string();
+        const FileStat st = path.extension() == ".json" && valid_project_id(id) ? stat_of(path) : FileStat{};
         if (st.exists) {
             auto cached = summary_cache.find(id);
             if (cached == summary_cache.end() || cached->second.mtime_ns != st.mtime_ns ||
@@ -297,8 +297,9 @@ ojson ProjectStore::list() {
                 try {
                     const ojson record = read_record(path);
                     if (record.is_object()) {
-                        cached = summary_cache.insert_or_assign(id, CachedSummary{st.mtime_ns, st.size,
-                                                                                  summary_of(id, record, st.size)})
+                        cached = summary_cache
+                                     .insert_or_assign(
+                                         id, CachedSummary{st.mtime_ns, st.size, summary_of(id, record, st.size)})
                                      .first;
                     }
                 } catch (const std::exception &) {
@@ -336,7 +337,7 @@ nlohmann::json ProjectStore::put_media(const std::string & sha, const MediaReade
     if (!type.empty() && !valid_media_type(type)) {
         fail(400, "invalid media type");
     }
-    const fs::path  blob = media_dir / sha;
+    const fs::path blob = media_dir / sha;
     std::error_code ec;
     if (fs::is_regular_file(blob, ec)) {
         // A new upload renews the blob's age for collection.
@@ -347,14 +348,14 @@ nlohmann::json ProjectStore::put_media(const std::string & sha, const MediaReade
     }
 
     fs::path tmp;
-    FILE *   f = make_temp(tmp_dir, sha + ".", tmp);
+    FILE * f = make_temp(tmp_dir, sha + ".", tmp);
     if (!f) {
         throw std::runtime_error("cannot create a temp file in " + tmp_dir.string());
     }
-    Sha256  hash;
-    int64_t total      = 0;
-    bool    too_large  = false;
-    bool    written_ok = true;
+    Sha256 hash;
+    int64_t total = 0;
+    bool too_large = false;
+    bool written_ok = true;
     const bool completed = reader([&](const char * data, size_t n) {
         total += int64_t(n);
         if (total > max_media_bytes) {
@@ -407,7 +408,7 @@ void ProjectStore::store_type(const std::string & sha, const std::string & type)
 }
 
 MediaFile ProjectStore::media(const std::string & sha) {
-    const fs::path  path = media_dir / check_sha256(sha);
+    const fs::path path = media_dir / check_sha256(sha);
     std::error_code ec;
     if (!fs::is_regular_file(path, ec)) {
         fail(404, "no such media");
@@ -423,13 +424,13 @@ MediaFile ProjectStore::media(const std::string & sha) {
 
 nlohmann::json ProjectStore::gc(double min_age_seconds) {
     std::lock_guard<std::mutex> guard(write_mutex);
-    FileLock                    lock(lock_path);
+    FileLock lock(lock_path);
 
     const auto aborted = [](const std::string & what, const std::string & reason) {
         fail(500, "gc aborted: " + what + " is unreadable (" + reason + ")");
     };
-    std::set<std::string>  referenced;
-    std::error_code        ec;
+    std::set<std::string> referenced;
+    std::error_code ec;
     fs::directory_iterator it(projects_dir, ec);
     if (ec) {
         // Without the records every blob would look unreferenced.
@@ -459,18 +460,18 @@ nlohmann::json ProjectStore::gc(double min_age_seconds) {
         }
     }
 
-    const double          cutoff = unix_now() - min_age_seconds;
+    const double cutoff = unix_now() - min_age_seconds;
     std::vector<fs::path> entries;
     for (fs::directory_iterator m(media_dir); m != fs::directory_iterator(); ++m) {
         entries.push_back(m->path());
     }
     int64_t removed = 0;
-    int64_t freed   = 0;
-    int64_t kept    = 0;
+    int64_t freed = 0;
+    int64_t kept = 0;
     for (const fs::path & entry : entries) {
-        const std::string name    = entry.filename().string();
-        const bool        is_type = name.size() > 5 && name.compare(name.size() - 5, 5, ".type") == 0;
-        const std::string base    = is_type ? name.substr(0, name.size() - 5) : name;
+        const std::string name = entry.filename().string();
+        const bool is_type = name.size() > 5 && name.compare(name.size() - 5, 5, ".type") == 0;
+        const std::string base = is_type ? name.substr(0, name.size() - 5) : name;
         if (!valid_sha256(base)) {
             kept += is_type ? 0 : 1;
             continue;

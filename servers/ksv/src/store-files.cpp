@@ -16,10 +16,10 @@ namespace {
 
 #ifdef F_OFD_SETLKW
 constexpr int kLockWait = F_OFD_SETLKW;
-constexpr int kLockSet  = F_OFD_SETLK;
+constexpr int kLockSet = F_OFD_SETLK;
 #else
 constexpr int kLockWait = F_SETLKW;
-constexpr int kLockSet  = F_SETLK;
+constexpr int kLockSet = F_SETLK;
 #endif
 
 bool sync_directory(const std::filesystem::path & dir) {
@@ -35,10 +35,10 @@ bool sync_directory(const std::filesystem::path & dir) {
 // The whole file, from offset 0 to any length (l_len 0 covers every byte).
 struct flock whole_file(short type) {
     struct flock fl {};
-    fl.l_type   = type;
+    fl.l_type = type;
     fl.l_whence = SEEK_SET;
-    fl.l_start  = 0;
-    fl.l_len    = 0;
+    fl.l_start = 0;
+    fl.l_len = 0;
     return fl;
 }
 
@@ -50,15 +50,14 @@ FileStat stat_of(const std::filesystem::path & path) {
         return {};
     }
     FileStat out;
-    out.exists        = true;
-    out.mtime_ns      = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
-    out.size          = int64_t(st.st_size);
+    out.exists = true;
+    out.mtime_ns = int64_t(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    out.size = int64_t(st.st_size);
     out.mtime_seconds = double(out.mtime_ns) * 1e-9;
     return out;
 }
 
-FILE * make_temp(const std::filesystem::path & dir, const std::string & prefix,
-                 std::filesystem::path & out_path) {
+FILE * make_temp(const std::filesystem::path & dir, const std::string & prefix, std::filesystem::path & out_path) {
     for (;;) {
         out_path = dir / (prefix + random_hex(8));
         FILE * f = std::fopen(out_path.c_str(), "wbx");

@@ -11,10 +11,10 @@
 namespace ksv {
 
 struct FileStat {
-    bool    exists        = false;
-    int64_t mtime_ns      = 0;  // modification time, nanoseconds since the epoch
-    int64_t size          = 0;
-    double  mtime_seconds = 0;  // mtime_ns in seconds
+    bool exists = false;
+    int64_t mtime_ns = 0;  // modification time, nanoseconds since the epoch
+    int64_t size = 0;
+    double mtime_seconds = 0;  // mtime_ns in seconds
 };
 
 // All fields false or zero when the file cannot be examined.
@@ -22,8 +22,7 @@ FileStat stat_of(const std::filesystem::path & path);
 
 // Creates dir / (prefix + 8 hex digits) exclusively, drawing new digits while
 // the name is taken; the stream and its path, or null when creation fails.
-FILE * make_temp(const std::filesystem::path & dir, const std::string & prefix,
-                 std::filesystem::path & out_path);
+FILE * make_temp(const std::filesystem::path & dir, const std::string & prefix, std::filesystem::path & out_path);
 
 // Flushes the stream and forces its data to the device; false on failure.
 bool commit_file(FILE * f);
@@ -40,7 +39,7 @@ class FileLock {
   public:
     explicit FileLock(const std::filesystem::path & lock_path);
     ~FileLock();
-    FileLock(const FileLock &)             = delete;
+    FileLock(const FileLock &) = delete;
     FileLock & operator=(const FileLock &) = delete;
 
   private:

@@ -21,17 +21,17 @@
 namespace {
 
 namespace fs = std::filesystem;
-using json   = nlohmann::json;
-using ojson  = nlohmann::ordered_json;
+using json = nlohmann::json;
+using ojson = nlohmann::ordered_json;
 
 // FIPS 180-2 examples.
-const std::string kAbc    = "abc";
+const std::string kAbc = "abc";
 const std::string kAbcSha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-const std::string kLong   = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+const std::string kLong = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
 const std::string kLongSha = "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1";
 const std::string kEmptySha = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
-const char * const kBadId   = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
+const char * const kBadId = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
 const char * const kBadHash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
 
 void write_bytes(const fs::path & path, const std::string & bytes) {
@@ -55,7 +55,8 @@ std::string upper_of(std::string hex) {
 }
 
 // The HttpError a call throws, or status 0 when it throws none.
-template <typename F> ksv::HttpError http_error_of(F && call) {
+template <typename F>
+ksv::HttpError http_error_of(F && call) {
     try {
         call();
     } catch (const ksv::HttpError & e) {
@@ -89,10 +90,12 @@ std::vector<std::string> dir_names(const fs::path & dir) {
 
 class StoreTest : public testing::Test {
   protected:
-    fs::path          root = fs::path(fixture::test_dir()) / "store";
+    fs::path root = fs::path(fixture::test_dir()) / "store";
     ksv::ProjectStore store{root, 4096, 1 << 20};
 
-    ojson record(const std::string & id) { return ojson::parse(file_bytes(root / "projects" / (id + ".json"))); }
+    ojson record(const std::string & id) {
+        return ojson::parse(file_bytes(root / "projects" / (id + ".json")));
+    }
 
     void add_blob(const std::string & bytes, const std::string & sha) {
         EXPECT_EQ(store.put_media(sha, reader_of({bytes}), "")["sha256"], sha);
@@ -127,7 +130,7 @@ TEST_F(StoreTest, IdentifiersAndHashesCannotLeaveTheStore) {
         EXPECT_EQ(e.body, json({{"detail", kBadId}})) << id;
     }
     std::string upper = kAbcSha;
-    upper[0]          = 'B';
+    upper[0] = 'B';
     for (const std::string & sha :
          {upper, kAbcSha.substr(1), kAbcSha + "0", std::string("../../") + kAbcSha.substr(6), std::string(64, 'g')}) {
         for (const auto & call : std::vector<std::function<void()>>{
@@ -153,9 +156,9 @@ TEST_F(StoreTest, AtomicWriteReplacesAndLeavesNoTemporary) {
 }
 
 TEST_F(StoreTest, SavesRecordsWithRevisions) {
-    const ojson data   = ojson::parse(R"({"z":1,"a":{"y":[1,"ü"]},"media":null})");
-    const json  saved  = store.put("p1", " Name ü ", data, std::nullopt);
-    const int64_t at   = saved["updated_at"];
+    const ojson data = ojson::parse(R"({"z":1,"a":{"y":[1,"ü"]},"media":null})");
+    const json saved = store.put("p1", " Name ü ", data, std::nullopt);
+    const int64_t at = saved["updated_at"];
     EXPECT_EQ(saved, json({{"id", "p1"}, {"revision", 1}, {"updated_at", at}}));
     EXPECT_EQ(file_bytes(root / "projects" / "p1.json"),
               R"({"id":"p1","name":" Name ü ","revision":1,"updated_at":)" + std::to_string(at) +
@@ -163,10 +166,10 @@ TEST_F(StoreTest, SavesRecordsWithRevisions) {
     EXPECT_EQ(store.get_bytes("p1"), file_bytes(root / "projects" / "p1.json"));
 
     struct Case {
-        const char *           id;
+        const char * id;
         std::optional<int64_t> base;
-        int                    status;  // 0: saved
-        json                   body;    // expected revision when saved, else the error body
+        int status;  // 0: saved
+        json body;   // expected revision when saved, else the error body
     };
     const Case cases[] = {
         {"p1", std::nullopt, 409, {{"detail", "a project with this id exists"}, {"revision", 1}}},
@@ -178,9 +181,8 @@ TEST_F(StoreTest, SavesRecordsWithRevisions) {
     };
     for (const Case & c : cases) {
         const std::string before = file_bytes(root / "projects" / (std::string(c.id) + ".json"));
-        const ksv::HttpError e = http_error_of([&] {
-            EXPECT_EQ(store.put(c.id, "n", data, c.base)["revision"], c.body) << c.id;
-        });
+        const ksv::HttpError e =
+            http_error_of([&] { EXPECT_EQ(store.put(c.id, "n", data, c.base)["revision"], c.body) << c.id; });
         EXPECT_EQ(e.status, c.status) << c.id;
         if (c.status != 0) {
             EXPECT_EQ(e.body, c.body);
@@ -211,8 +213,8 @@ TEST_F(StoreTest, RefusesBadSavesBeforeWriting) {
     struct Case {
         std::string name;
         std::string data;
-        int         status;  // 0: saved
-        json        body;
+        int status;  // 0: saved
+        json body;
     };
     const std::string missing = std::string(64, 'e');
     const Case cases[] = {
@@ -226,7 +228,9 @@ TEST_F(StoreTest, RefusesBadSavesBeforeWriting) {
         {"n", R"({"media":[]})", 400, {{"detail", "data.media must be an object {sha256: {type, size}}"}}},
         {"n", R"({"media":{")" + upper_of(kAbcSha) + R"(":{}}})", 400, {{"detail", kBadHash}}},
         {"n", R"({"a":)" + nested + "}", 400, {{"detail", "data must nest at most 100 levels deep"}}},
-        {"n", R"({"media":{")" + kAbcSha + R"(":1,")" + missing + R"(":2}})", 400,
+        {"n",
+         R"({"media":{")" + kAbcSha + R"(":1,")" + missing + R"(":2}})",
+         400,
          {{"detail", "1 media not uploaded (PUT /v2/media/<sha256> first)"}, {"missing", {missing}}}},
     };
     int id = 0;
@@ -269,14 +273,34 @@ TEST_F(StoreTest, ListsReadableProjectsNewestFirst) {
     const auto bytes = [&](const char * f) { return int64_t(fs::file_size(dir / f)); };
 
     ojson expected = ojson::array();
-    expected.push_back({{"id", "c"}, {"name", nullptr}, {"updated_at", 6.5}, {"revision", nullptr},
-                        {"bytes", bytes("c.json")}, {"media_bytes", 0}, {"summary", nullptr}});
-    expected.push_back({{"id", "a"}, {"name", 7}, {"updated_at", 5}, {"revision", nullptr},
-                        {"bytes", bytes("a.json")}, {"media_bytes", 9}, {"summary", nullptr}});
-    expected.push_back({{"id", "b"}, {"name", "B"}, {"updated_at", 5}, {"revision", 2},
-                        {"bytes", bytes("b.json")}, {"media_bytes", 0}, {"summary", {{"k", {1}}}}});
-    expected.push_back({{"id", "d"}, {"name", "no time"}, {"updated_at", nullptr}, {"revision", nullptr},
-                        {"bytes", bytes("d.json")}, {"media_bytes", 0}, {"summary", nullptr}});
+    expected.push_back({{"id", "c"},
+                        {"name", nullptr},
+                        {"updated_at", 6.5},
+                        {"revision", nullptr},
+                        {"bytes", bytes("c.json")},
+                        {"media_bytes", 0},
+                        {"summary", nullptr}});
+    expected.push_back({{"id", "a"},
+                        {"name", 7},
+                        {"updated_at", 5},
+                        {"revision", nullptr},
+                        {"bytes", bytes("a.json")},
+                        {"media_bytes", 9},
+                        {"summary", nullptr}});
+    expected.push_back({{"id", "b"},
+                        {"name", "B"},
+                        {"updated_at", 5},
+                        {"revision", 2},
+                        {"bytes", bytes("b.json")},
+                        {"media_bytes", 0},
+                        {"summary", {{"k", {1}}}}});
+    expected.push_back({{"id", "d"},
+                        {"name", "no time"},
+                        {"updated_at", nullptr},
+                        {"revision", nullptr},
+                        {"bytes", bytes("d.json")},
+                        {"media_bytes", 0},
+                        {"summary", nullptr}});
     EXPECT_EQ(store.list().dump(), expected.dump());
 
     // Repaired, changed within the same second at the same size, and deleted
@@ -331,16 +355,19 @@ TEST_F(StoreTest, StoresMediaByTheirHash) {
 TEST_F(StoreTest, RefusedUploadsLeaveNothingBehind) {
     ksv::ProjectStore small(root, 4096, 3);
     struct Case {
-        std::string              sha;
+        std::string sha;
         std::vector<std::string> chunks;
-        bool                     complete;
-        int                      status;
-        json                     body;
+        bool complete;
+        int status;
+        json body;
     };
     const Case cases[] = {
         {kLongSha, {"ab", "cd"}, true, 413, {{"detail", "media too large (> 3 bytes)"}}},
         {kAbcSha, {"ab"}, false, 400, {{"detail", "the upload was interrupted"}}},
-        {kAbcSha, {"abd"}, true, 400,
+        {kAbcSha,
+         {"abd"},
+         true,
+         400,
          {{"detail", "content does not match its hash"},
           {"sha256", "a52d159f262b2c6ddb724a61840befc36eb30c88877a4030b65cbe86298449c9"}}},
     };
@@ -357,7 +384,7 @@ TEST_F(StoreTest, RefusedUploadsLeaveNothingBehind) {
 TEST_F(StoreTest, MediaTypesAreCheckedWhenStoredAndServed) {
     struct Case {
         std::string type;
-        bool        valid;
+        bool valid;
     };
     const Case cases[] = {
         {"audio/mpeg", true},
@@ -542,8 +569,8 @@ TEST_F(StoreTest, WritesFailRatherThanRunUnlocked) {
     fs::remove(root / ".lock");
     fs::create_directories(root / ".lock");
     const std::string before = file_bytes(root / "projects" / "p.json");
-    for (const auto & call : std::vector<std::function<void()>>{
-             [&] { store.put("p", "n", ojson::object(), 1); }, [&] { store.remove("p"); }, [&] { store.gc(0); }}) {
+    for (const auto & call : std::vector<std::function<void()>>{[&] { store.put("p", "n", ojson::object(), 1); },
+                                                                [&] { store.remove("p"); }, [&] { store.gc(0); }}) {
         try {
             call();
             ADD_FAILURE() << "wrote without the lock";
