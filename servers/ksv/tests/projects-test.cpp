@@ -480,7 +480,7 @@ TEST(StoreProcesses, RecordsSurviveAKilledWriter) {
     ksv::ProjectStore{root, 1 << 20, 1 << 20};
     std::mt19937 rng(7);
     std::map<std::string, int64_t> last;
-    for (int round = 0; round < 5; ++round) {
+    for (int round = 0; round < 8; ++round) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -495,7 +495,7 @@ TEST(StoreProcesses, RecordsSurviveAKilledWriter) {
                 store.put(id, "n", marked(base.value_or(0) + 1, 1000 + (i * 7919) % 60000), base);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(5, 60)(rng)));
+        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(3, 40)(rng)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
