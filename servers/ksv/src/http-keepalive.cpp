@@ -48,7 +48,13 @@ Handler keepalive(Handler handler, std::chrono::milliseconds interval) {
         }
         auto run    = std::make_shared<KeepaliveRun>();
         run->worker = std::thread([run, handler, &req] {
-            handler(req, run->response);
+            // Here no HTTP library catches what the handler throws beyond
+            // std::exception; it ends as the library's own 500 would.
+            try {
+                handler(req, run->response);
+            } catch (...) {
+                send_error(run->response, 500, "Internal Server Error");
+            }
             std::lock_guard<std::mutex> lock(run->mutex);
             run->done = true;
             run->cv.notify_all();
@@ -57,8 +63,10 @@ Handler keepalive(Handler handler, std::chrono::milliseconds interval) {
         res.status = 200;
         res.set_header("Cache-Control", "no-store");
         res.set_header("x-keepalive", "1");
+        // The HTTP library compresses a plain "application/json" stream for
+        // clients that accept it, and a compressor would sit on the spaces.
         res.set_chunked_content_provider(
-            "application/json",
+            "application/json; charset=utf-8",
             [run, interval](size_t, httplib::DataSink & sink) {
                 if (!sink.write(" ", 1)) {
                     return false;

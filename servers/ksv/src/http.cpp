@@ -204,7 +204,6 @@ std::optional<std::string> session_id(const httplib::Request & req) {
 }
 
 void install_middleware(httplib::Server & server) {
-    (void) sigpipe_ignored;
     server.set_pre_routing_handler(check_access);
     server.set_post_routing_handler(add_common_headers);
     server.Options(".*", answer_options);

@@ -65,7 +65,12 @@ std::optional<RawResponse> parse_response(const std::string & bytes) {
     const size_t body  = head_end + 4;
     const auto   chunk = response.headers.find("Transfer-Encoding");
     if (chunk == response.headers.end() || chunk->second != "chunked") {
-        response.body = bytes.substr(body);
+        const auto   length = response.headers.find("Content-Length");
+        const size_t size   = length == response.headers.end() ? bytes.size() - body : std::stoul(length->second);
+        if (bytes.size() < body + size) {
+            return std::nullopt;
+        }
+        response.body = bytes.substr(body, size);
         return response;
     }
     for (size_t pos = body;;) {
@@ -137,6 +142,17 @@ bool RawConnection::read_until(const std::string & needle) {
     return true;
 }
 
+std::optional<RawResponse> RawConnection::read_response() {
+    for (;;) {
+        if (auto response = parse_response(received_)) {
+            return response;
+        }
+        if (!read_some()) {
+            return std::nullopt;
+        }
+    }
+}
+
 const std::string & RawConnection::read_all() {
     while (read_some()) {
     }
@@ -150,10 +166,10 @@ void RawConnection::close() {
     }
 }
 
-std::string raw_exchange(int port, const std::string & bytes) {
+std::optional<RawResponse> raw_exchange(int port, const std::string & bytes) {
     RawConnection connection(port);
     connection.send(bytes);
-    return connection.read_all();
+    return connection.read_response();
 }
 
 ScopedEnv::ScopedEnv(const std::string & name, const std::optional<std::string> & value) : name_(name) {

@@ -38,8 +38,8 @@ struct RawResponse {
     std::string      body;
 };
 
-// Splits what a server sent into status, headers and body; nullopt when it
-// is not a complete response.
+// Splits what a server sent into status, headers and body; nullopt until a
+// whole response is there (without a length, the body is all that came).
 std::optional<RawResponse> parse_response(const std::string & bytes);
 
 // One TCP connection to the host. Reads give up after a few seconds so that a
@@ -54,6 +54,9 @@ class RawConnection {
     bool send(const std::string & bytes);
     // True once `needle` is among the bytes received so far.
     bool read_until(const std::string & needle);
+    // The first response, once it has arrived whole; nullopt when the server
+    // closes or stalls before that.
+    std::optional<RawResponse> read_response();
     // Everything until the server closes the connection.
     const std::string & read_all();
     const std::string & received() const { return received_; }
@@ -66,9 +69,8 @@ class RawConnection {
     std::string received_;
 };
 
-// Sends `bytes` on a fresh connection and returns all the server sends back
-// until it closes.
-std::string raw_exchange(int port, const std::string & bytes);
+// Sends `bytes` on a fresh connection and reads the response to it.
+std::optional<RawResponse> raw_exchange(int port, const std::string & bytes);
 
 // Sets (or with nullopt unsets) an environment variable for one scope.
 class ScopedEnv {
