@@ -15,11 +15,11 @@ namespace {
 
 using ojson = nlohmann::ordered_json;
 
-const char * const kDisabled = "server-side projects are disabled (--studio-projects-dir)";
+const char * const k_disabled = "server-side projects are disabled (--studio-projects-dir)";
 
 ProjectStore & enabled(ProjectStore * store) {
     if (!store) {
-        fail(404, kDisabled);
+        fail(404, k_disabled);
     }
     return *store;
 }

@@ -19,10 +19,10 @@ namespace {
 namespace fs = std::filesystem;
 using ojson = nlohmann::ordered_json;
 
-const char * const kBadProjectId = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
-const char * const kBadMediaHash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
-constexpr int kMaxNameChars = 200;
-constexpr int kMaxTypeChars = 200;
+const char * const k_bad_project_id = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
+const char * const k_bad_media_hash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
+constexpr int k_max_name_chars = 200;
+constexpr int k_max_type_chars = 200;
 
 bool ascii_alnum(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
@@ -35,7 +35,7 @@ bool valid_sha256(const std::string & hash) {
 
 const std::string & check_sha256(const std::string & hash) {
     if (!valid_sha256(hash)) {
-        fail(400, kBadMediaHash);
+        fail(400, k_bad_media_hash);
     }
     return hash;
 }
@@ -136,8 +136,8 @@ bool valid_project_id(const std::string & id) {
 }
 
 void check_document_depth(const ojson & value, int wrappers) {
-    if (nests_deeper(value, kMaxDocumentDepth + wrappers)) {
-        fail(400, "data must nest at most " + std::to_string(kMaxDocumentDepth) + " levels deep");
+    if (nests_deeper(value, MAX_DOCUMENT_DEPTH + wrappers)) {
+        fail(400, "data must nest at most " + std::to_string(MAX_DOCUMENT_DEPTH) + " levels deep");
     }
 }
 
@@ -145,7 +145,7 @@ bool valid_media_type(const std::string & type) {
     // Parameters are separated by blanks and tabs only: a line break must never
     // reach the Content-Type header that serves the blob.
     static const std::regex pattern(R"([A-Za-z0-9][\w.+-]*/[\w.+-]+([ \t]*;[ \t]*[\w.+-]+=[\w.+"-]+)*)");
-    return utf8_length(type) <= kMaxTypeChars && std::regex_match(type, pattern);
+    return utf8_length(type) <= k_max_type_chars && std::regex_match(type, pattern);
 }
 
 ProjectStore::ProjectStore(const fs::path & root_dir, int64_t max_project, int64_t max_media)
@@ -179,7 +179,7 @@ ProjectStore::ProjectStore(const fs::path & root_dir, int64_t max_project, int64
 
 fs::path ProjectStore::project_path(const std::string & id) const {
     if (!valid_project_id(id)) {
-        fail(400, kBadProjectId);
+        fail(400, k_bad_project_id);
     }
     return projects_dir / (id + ".json");
 }
@@ -212,8 +212,8 @@ nlohmann::json ProjectStore::capabilities() const {
 nlohmann::json ProjectStore::put(const std::string & id, const std::string & name, const ojson & data,
                                  std::optional<int64_t> base_revision) {
     const fs::path path = project_path(id);
-    if (strip(name).empty() || utf8_length(name) > kMaxNameChars) {
-        fail(400, "name must be a non-empty string of at most " + std::to_string(kMaxNameChars) + " characters");
+    if (strip(name).empty() || utf8_length(name) > k_max_name_chars) {
+        fail(400, "name must be a non-empty string of at most " + std::to_string(k_max_name_chars) + " characters");
     }
     if (!data.is_object()) {
         fail(400, "data must be a JSON object");

@@ -42,7 +42,7 @@ struct CachedSummary {
 };
 
 // Deepest nesting of arrays and objects a stored project document may have.
-constexpr int kMaxDocumentDepth = 100;
+constexpr int MAX_DOCUMENT_DEPTH = 100;
 
 class ProjectStore {
   public:
@@ -90,7 +90,7 @@ bool valid_project_id(const std::string & id);
 bool valid_media_type(const std::string & type);
 
 // Fails with 400 when a document nests arrays and objects deeper than
-// kMaxDocumentDepth; `wrappers` counts the levels around it inside `value`.
+// MAX_DOCUMENT_DEPTH; `wrappers` counts the levels around it inside `value`.
 void check_document_depth(const nlohmann::ordered_json & value, int wrappers = 0);
 
 // Project and media routes; store may be null (projects disabled).

@@ -15,11 +15,11 @@ namespace ksv {
 namespace {
 
 #ifdef F_OFD_SETLKW
-constexpr int kLockWait = F_OFD_SETLKW;
-constexpr int kLockSet = F_OFD_SETLK;
+constexpr int k_lock_wait = F_OFD_SETLKW;
+constexpr int k_lock_set = F_OFD_SETLK;
 #else
-constexpr int kLockWait = F_SETLKW;
-constexpr int kLockSet = F_SETLK;
+constexpr int k_lock_wait = F_SETLKW;
+constexpr int k_lock_set = F_SETLK;
 #endif
 
 bool sync_directory(const std::filesystem::path & dir) {
@@ -85,7 +85,7 @@ FileLock::FileLock(const std::filesystem::path & lock_path) {
     struct flock fl = whole_file(F_WRLCK);
     int rc;
     do {
-        rc = ::fcntl(fd_, kLockWait, &fl);
+        rc = ::fcntl(fd_, k_lock_wait, &fl);
     } while (rc != 0 && errno == EINTR);
     if (rc != 0) {
         ::close(fd_);
@@ -95,7 +95,7 @@ FileLock::FileLock(const std::filesystem::path & lock_path) {
 
 FileLock::~FileLock() {
     struct flock fl = whole_file(F_UNLCK);
-    ::fcntl(fd_, kLockSet, &fl);
+    ::fcntl(fd_, k_lock_set, &fl);
     ::close(fd_);
 }
 

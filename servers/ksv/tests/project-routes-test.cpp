@@ -17,12 +17,14 @@ namespace fs = std::filesystem;
 using json = nlohmann::json;
 using ksv_test::TestHost;
 
-const char * const kDisabled = R"~({"detail":"server-side projects are disabled (--studio-projects-dir)"})~";
-const char * const kBadId = R"~({"detail":"invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)"})~";
-const char * const kBadHash = R"~({"detail":"invalid media hash (64 lowercase hex digits of the content's SHA-256)"})~";
+const char * const k_disabled = R"~({"detail":"server-side projects are disabled (--studio-projects-dir)"})~";
+const char * const k_bad_id =
+    R"~({"detail":"invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)"})~";
+const char * const k_bad_hash =
+    R"~({"detail":"invalid media hash (64 lowercase hex digits of the content's SHA-256)"})~";
 
 // FIPS 180-2 example.
-const std::string kAbcSha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+const std::string k_abc_sha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
 
 std::string file_bytes(const fs::path & path) {
     std::ifstream in(path, std::ios::binary);
@@ -64,20 +66,20 @@ class RoutesTest : public testing::Test {
 TEST(ProjectRoutesDisabled, EveryRouteSaysSo) {
     TestHost host([](httplib::Server & server) { ksv::register_project_routes(server, nullptr); });
     httplib::Client client = host.client();
-    const std::string media = "/v2/media/" + kAbcSha;
+    const std::string media = "/v2/media/" + k_abc_sha;
     struct Case {
         httplib::Result res;
         int status;
         std::string body;
     };
     const Case cases[] = {
-        {client.Get("/v2/projects"), 404, kDisabled},
-        {client.Get("/v2/projects/p"), 404, kDisabled},
-        {client.Put("/v2/projects/p", "{}", "application/json"), 404, kDisabled},
-        {client.Delete("/v2/projects/p"), 404, kDisabled},
-        {client.Post("/v2/projects/gc"), 404, kDisabled},
-        {client.Get(media.c_str()), 404, kDisabled},
-        {client.Put(media.c_str(), "abc", "text/plain"), 404, kDisabled},
+        {client.Get("/v2/projects"), 404, k_disabled},
+        {client.Get("/v2/projects/p"), 404, k_disabled},
+        {client.Put("/v2/projects/p", "{}", "application/json"), 404, k_disabled},
+        {client.Delete("/v2/projects/p"), 404, k_disabled},
+        {client.Post("/v2/projects/gc"), 404, k_disabled},
+        {client.Get(media.c_str()), 404, k_disabled},
+        {client.Put(media.c_str(), "abc", "text/plain"), 404, k_disabled},
         // The collection's parameter is checked first.
         {client.Post("/v2/projects/gc?min_age_seconds=-1"), 400, R"({"detail":"min_age_seconds must be >= 0"})"},
     };
@@ -163,8 +165,8 @@ TEST_F(RoutesTest, RefusesBadSaves) {
     };
     const Case cases[] = {
         // The identifier is refused before the body is looked at.
-        {"_p", "not json", 400, kBadId},
-        {"a.b", "{}", 400, kBadId},
+        {"_p", "not json", 400, k_bad_id},
+        {"a.b", "{}", 400, k_bad_id},
         {"p", std::string(2049, ' '), 413, R"~({"detail":"request too large (> 2048 bytes)"})~"},
         {"p", "", 422, R"({"detail":[{"loc":["body",0],"msg":"JSON decode error","type":"json_invalid"}]})"},
         {"p", R"({"name":)", 422, R"({"detail":[{"loc":["body",8],"msg":"JSON decode error","type":"json_invalid"}]})"},
@@ -281,12 +283,12 @@ TEST_F(RoutesTest, RefusesBadUploads) {
         bool closes;
     };
     const Case cases[] = {
-        {"/v2/media/" + kAbcSha.substr(1), "abc", 400, kBadHash, true},
-        {"/v2/media/" + kAbcSha, "abcd", 413, R"~({"detail":"media too large (> 3 bytes)"})~", true},
-        {"/v2/media/" + kAbcSha, "abd", 400,
+        {"/v2/media/" + k_abc_sha.substr(1), "abc", 400, k_bad_hash, true},
+        {"/v2/media/" + k_abc_sha, "abcd", 413, R"~({"detail":"media too large (> 3 bytes)"})~", true},
+        {"/v2/media/" + k_abc_sha, "abd", 400,
          R"({"detail":"content does not match its hash","sha256":"a52d159f262b2c6ddb724a61840befc36eb30c88877a4030b65cbe86298449c9"})",
          false},
-        {"/v2/media/" + kAbcSha + "?type=text%2Fplain%0D%0AX-Injected%3A%201", "abc", 400,
+        {"/v2/media/" + k_abc_sha + "?type=text%2Fplain%0D%0AX-Injected%3A%201", "abc", 400,
          R"({"detail":"invalid media type"})", true},
     };
     for (const Case & c : cases) {

@@ -25,14 +25,14 @@ using json = nlohmann::json;
 using ojson = nlohmann::ordered_json;
 
 // FIPS 180-2 examples.
-const std::string kAbc = "abc";
-const std::string kAbcSha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
-const std::string kLong = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
-const std::string kLongSha = "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1";
-const std::string kEmptySha = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
+const std::string k_abc = "abc";
+const std::string k_abc_sha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+const std::string k_long = "abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq";
+const std::string k_long_sha = "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1";
+const std::string k_empty_sha = "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855";
 
-const char * const kBadId = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
-const char * const kBadHash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
+const char * const k_bad_id = "invalid project id (1-128 of A-Z a-z 0-9 _ -, not starting with _ or -)";
+const char * const k_bad_hash = "invalid media hash (64 lowercase hex digits of the content's SHA-256)";
 
 void write_bytes(const fs::path & path, const std::string & bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
@@ -127,17 +127,17 @@ TEST_F(StoreTest, IdentifiersAndHashesCannotLeaveTheStore) {
     for (const std::string id : {"", "_a", "-a", "a.b", "a/b", "a b", "..", "../a", "a\\b", id129.c_str()}) {
         const ksv::HttpError e = http_error_of([&] { store.project_path(id); });
         EXPECT_EQ(e.status, 400) << id;
-        EXPECT_EQ(e.body, json({{"detail", kBadId}})) << id;
+        EXPECT_EQ(e.body, json({{"detail", k_bad_id}})) << id;
     }
-    std::string upper = kAbcSha;
+    std::string upper = k_abc_sha;
     upper[0] = 'B';
-    for (const std::string & sha :
-         {upper, kAbcSha.substr(1), kAbcSha + "0", std::string("../../") + kAbcSha.substr(6), std::string(64, 'g')}) {
+    for (const std::string & sha : {upper, k_abc_sha.substr(1), k_abc_sha + "0",
+                                    std::string("../../") + k_abc_sha.substr(6), std::string(64, 'g')}) {
         for (const auto & call : std::vector<std::function<void()>>{
-                 [&] { store.media(sha); }, [&] { store.put_media(sha, reader_of({kAbc}), ""); }}) {
+                 [&] { store.media(sha); }, [&] { store.put_media(sha, reader_of({k_abc}), ""); }}) {
             const ksv::HttpError e = http_error_of(call);
             EXPECT_EQ(e.status, 400) << sha;
-            EXPECT_EQ(e.body, json({{"detail", kBadHash}})) << sha;
+            EXPECT_EQ(e.body, json({{"detail", k_bad_hash}})) << sha;
         }
     }
     EXPECT_TRUE(dir_names(root / "media").empty());
@@ -204,7 +204,7 @@ TEST_F(StoreTest, SavesRecordsWithRevisions) {
 }
 
 TEST_F(StoreTest, RefusesBadSavesBeforeWriting) {
-    add_blob(kAbc, kAbcSha);
+    add_blob(k_abc, k_abc_sha);
     std::string nested = "1";
     for (int i = 0; i < 100; ++i) {
         nested = "[" + nested + "]";
@@ -220,16 +220,16 @@ TEST_F(StoreTest, RefusesBadSavesBeforeWriting) {
     const Case cases[] = {
         {name200, "{}", 0, nullptr},
         {"n", R"({"media":{}})", 0, nullptr},
-        {"n", R"({"media":{")" + kAbcSha + R"(":{}}})", 0, nullptr},
+        {"n", R"({"media":{")" + k_abc_sha + R"(":{}}})", 0, nullptr},
         {"n", R"({"a":)" + nested.substr(1, nested.size() - 2) + "}", 0, nullptr},
         {name200 + "x", "{}", 400, {{"detail", "name must be a non-empty string of at most 200 characters"}}},
         {" \t\u00a0", "{}", 400, {{"detail", "name must be a non-empty string of at most 200 characters"}}},
         {"n", "[]", 400, {{"detail", "data must be a JSON object"}}},
         {"n", R"({"media":[]})", 400, {{"detail", "data.media must be an object {sha256: {type, size}}"}}},
-        {"n", R"({"media":{")" + upper_of(kAbcSha) + R"(":{}}})", 400, {{"detail", kBadHash}}},
+        {"n", R"({"media":{")" + upper_of(k_abc_sha) + R"(":{}}})", 400, {{"detail", k_bad_hash}}},
         {"n", R"({"a":)" + nested + "}", 400, {{"detail", "data must nest at most 100 levels deep"}}},
         {"n",
-         R"({"media":{")" + kAbcSha + R"(":1,")" + missing + R"(":2}})",
+         R"({"media":{")" + k_abc_sha + R"(":1,")" + missing + R"(":2}})",
          400,
          {{"detail", "1 media not uploaded (PUT /v2/media/<sha256> first)"}, {"missing", {missing}}}},
     };
@@ -327,28 +327,28 @@ TEST_F(StoreTest, ListsReadableProjectsNewestFirst) {
 
 TEST_F(StoreTest, StoresMediaByTheirHash) {
     // Chunks that straddle nothing and everything; the reference digests are the FIPS examples.
-    const json stored = store.put_media(kLongSha, reader_of({"abcdbcdecd", "", kLong.substr(10)}), " audio/wav ");
-    EXPECT_EQ(stored, json({{"created", true}, {"sha256", kLongSha}, {"size", 56}}));
-    EXPECT_EQ(file_bytes(root / "media" / kLongSha), kLong);
-    EXPECT_EQ(file_bytes(root / "media" / (kLongSha + ".type")), "audio/wav");
+    const json stored = store.put_media(k_long_sha, reader_of({"abcdbcdecd", "", k_long.substr(10)}), " audio/wav ");
+    EXPECT_EQ(stored, json({{"created", true}, {"sha256", k_long_sha}, {"size", 56}}));
+    EXPECT_EQ(file_bytes(root / "media" / k_long_sha), k_long);
+    EXPECT_EQ(file_bytes(root / "media" / (k_long_sha + ".type")), "audio/wav");
 
     // Stored again: the body is not read, the first type stays, the age renews.
-    set_age(root / "media" / kLongSha, std::chrono::seconds(7200));
+    set_age(root / "media" / k_long_sha, std::chrono::seconds(7200));
     int calls = 0;
-    EXPECT_EQ(store.put_media(kLongSha, reader_of({"zz"}, true, &calls), "image/png"),
-              json({{"created", false}, {"sha256", kLongSha}, {"size", 56}}));
+    EXPECT_EQ(store.put_media(k_long_sha, reader_of({"zz"}, true, &calls), "image/png"),
+              json({{"created", false}, {"sha256", k_long_sha}, {"size", 56}}));
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(store.media(kLongSha).type, "audio/wav");
-    EXPECT_LT(fs::file_time_type::clock::now() - fs::last_write_time(root / "media" / kLongSha),
+    EXPECT_EQ(store.media(k_long_sha).type, "audio/wav");
+    EXPECT_LT(fs::file_time_type::clock::now() - fs::last_write_time(root / "media" / k_long_sha),
               std::chrono::seconds(600));
 
-    EXPECT_EQ(store.put_media(kEmptySha, reader_of({}), "")["created"], true);
-    EXPECT_EQ(store.media(kEmptySha).blob_path, root / "media" / kEmptySha);
-    EXPECT_EQ(store.media(kEmptySha).type, "");
-    EXPECT_FALSE(fs::exists(root / "media" / (kEmptySha + ".type")));
+    EXPECT_EQ(store.put_media(k_empty_sha, reader_of({}), "")["created"], true);
+    EXPECT_EQ(store.media(k_empty_sha).blob_path, root / "media" / k_empty_sha);
+    EXPECT_EQ(store.media(k_empty_sha).type, "");
+    EXPECT_FALSE(fs::exists(root / "media" / (k_empty_sha + ".type")));
 
-    write_bytes(root / "media" / (kAbcSha + ".type"), "text/plain");
-    EXPECT_EQ(http_error_of([&] { store.media(kAbcSha); }).body, json({{"detail", "no such media"}}));
+    write_bytes(root / "media" / (k_abc_sha + ".type"), "text/plain");
+    EXPECT_EQ(http_error_of([&] { store.media(k_abc_sha); }).body, json({{"detail", "no such media"}}));
     EXPECT_TRUE(dir_names(root / "tmp").empty());
 }
 
@@ -362,9 +362,9 @@ TEST_F(StoreTest, RefusedUploadsLeaveNothingBehind) {
         json body;
     };
     const Case cases[] = {
-        {kLongSha, {"ab", "cd"}, true, 413, {{"detail", "media too large (> 3 bytes)"}}},
-        {kAbcSha, {"ab"}, false, 400, {{"detail", "the upload was interrupted"}}},
-        {kAbcSha,
+        {k_long_sha, {"ab", "cd"}, true, 413, {{"detail", "media too large (> 3 bytes)"}}},
+        {k_abc_sha, {"ab"}, false, 400, {{"detail", "the upload was interrupted"}}},
+        {k_abc_sha,
          {"abd"},
          true,
          400,
@@ -378,7 +378,7 @@ TEST_F(StoreTest, RefusedUploadsLeaveNothingBehind) {
         EXPECT_TRUE(dir_names(root / "tmp").empty());
         EXPECT_TRUE(dir_names(root / "media").empty());
     }
-    EXPECT_EQ(small.put_media(kAbcSha, reader_of({"a", "bc"}), "")["size"], 3);
+    EXPECT_EQ(small.put_media(k_abc_sha, reader_of({"a", "bc"}), "")["size"], 3);
 }
 
 TEST_F(StoreTest, MediaTypesAreCheckedWhenStoredAndServed) {
@@ -401,7 +401,7 @@ TEST_F(StoreTest, MediaTypesAreCheckedWhenStoredAndServed) {
         {"text/plain;\na=b", false},
     };
     for (const Case & c : cases) {
-        const ksv::HttpError e = http_error_of([&] { store.put_media(kAbcSha, reader_of({kAbc}), c.type); });
+        const ksv::HttpError e = http_error_of([&] { store.put_media(k_abc_sha, reader_of({k_abc}), c.type); });
         EXPECT_EQ(e.status, c.valid ? 0 : 400) << c.type;
         if (!c.valid) {
             EXPECT_EQ(e.body, json({{"detail", "invalid media type"}}));
@@ -410,30 +410,30 @@ TEST_F(StoreTest, MediaTypesAreCheckedWhenStoredAndServed) {
     EXPECT_TRUE(ksv::valid_media_type("a/" + std::string(198, 'b')));
 
     // A type file holding a line break is served as no type at all.
-    add_blob(kLong, kLongSha);
-    write_bytes(root / "media" / (kLongSha + ".type"), "text/html\r\nSet-Cookie: a=b");
-    EXPECT_EQ(store.media(kLongSha).type, "");
+    add_blob(k_long, k_long_sha);
+    write_bytes(root / "media" / (k_long_sha + ".type"), "text/html\r\nSet-Cookie: a=b");
+    EXPECT_EQ(store.media(k_long_sha).type, "");
 }
 
 TEST_F(StoreTest, CollectsUnreferencedMedia) {
     const fs::path media = root / "media";
-    add_blob(kAbc, kAbcSha);
-    add_blob(kLong, kLongSha);
-    add_blob("", kEmptySha);
-    store.store_type(kAbcSha, "text/plain");
+    add_blob(k_abc, k_abc_sha);
+    add_blob(k_long, k_long_sha);
+    add_blob("", k_empty_sha);
+    store.store_type(k_abc_sha, "text/plain");
     const std::string orphan_type = std::string(64, '1') + ".type";
     write_bytes(media / orphan_type, "x/y");
     write_bytes(media / "notes.txt", "keep");
-    set_age(media / kAbcSha, std::chrono::seconds(7200));
-    set_age(media / kLongSha, std::chrono::seconds(60));
-    set_age(media / kEmptySha, std::chrono::seconds(7200));
-    store.put("p", "n", ojson::parse(R"({"media":{")" + kEmptySha + R"(":{}}})"), std::nullopt);
+    set_age(media / k_abc_sha, std::chrono::seconds(7200));
+    set_age(media / k_long_sha, std::chrono::seconds(60));
+    set_age(media / k_empty_sha, std::chrono::seconds(7200));
+    store.put("p", "n", ojson::parse(R"({"media":{")" + k_empty_sha + R"(":{}}})"), std::nullopt);
 
     EXPECT_EQ(store.gc(3600), json({{"freed_bytes", 3}, {"kept", 3}, {"removed", 1}}));
-    EXPECT_EQ(dir_names(media), (std::vector<std::string>{kLongSha, kEmptySha, "notes.txt"}));
+    EXPECT_EQ(dir_names(media), (std::vector<std::string>{k_long_sha, k_empty_sha, "notes.txt"}));
 
     EXPECT_EQ(store.gc(0), json({{"freed_bytes", 56}, {"kept", 2}, {"removed", 1}}));
-    EXPECT_EQ(dir_names(media), (std::vector<std::string>{kEmptySha, "notes.txt"}));
+    EXPECT_EQ(dir_names(media), (std::vector<std::string>{k_empty_sha, "notes.txt"}));
 
     // A blob that cannot be removed is reported as kept, not as freed.
     const fs::path stuck = media / std::string(64, '2');
@@ -443,7 +443,7 @@ TEST_F(StoreTest, CollectsUnreferencedMedia) {
 }
 
 TEST_F(StoreTest, CollectionAbortsOnUnreadableRecords) {
-    add_blob(kAbc, kAbcSha);
+    add_blob(k_abc, k_abc_sha);
     const fs::path projects = root / "projects";
     struct Case {
         std::string record;
@@ -452,21 +452,21 @@ TEST_F(StoreTest, CollectionAbortsOnUnreadableRecords) {
     const Case cases[] = {
         {R"({"data":)", "gc aborted: x.json is unreadable ("},
         {"[1]", "gc aborted: x.json is unreadable (not a JSON object)"},
-        {R"({"data":{"media":{")" + upper_of(kAbcSha) + R"(":{}}}})",
-         std::string("gc aborted: x.json is unreadable (") + kBadHash + ")"},
+        {R"({"data":{"media":{")" + upper_of(k_abc_sha) + R"(":{}}}})",
+         std::string("gc aborted: x.json is unreadable (") + k_bad_hash + ")"},
     };
     for (const Case & c : cases) {
         write_bytes(projects / "x.json", c.record);
         const ksv::HttpError e = http_error_of([&] { store.gc(0); });
         EXPECT_EQ(e.status, 500);
         EXPECT_EQ(e.body["detail"].get<std::string>().rfind(c.detail_prefix, 0), 0u) << e.body.dump();
-        EXPECT_TRUE(fs::exists(root / "media" / kAbcSha));
+        EXPECT_TRUE(fs::exists(root / "media" / k_abc_sha));
     }
     // Records that cannot be walked abort as well: no blob looks unreferenced.
     fs::remove_all(projects);
     write_bytes(projects, "not a directory");
     EXPECT_EQ(http_error_of([&] { store.gc(0); }).status, 500);
-    EXPECT_TRUE(fs::exists(root / "media" / kAbcSha));
+    EXPECT_TRUE(fs::exists(root / "media" / k_abc_sha));
 }
 
 // A save whose document records its own revision, so a record is whole only
@@ -515,7 +515,7 @@ TEST(StoreProcesses, RecordsSurviveAKilledWriter) {
 
 TEST(StoreProcesses, TwoWritersNeverInterleave) {
     const fs::path root = fs::path(fixture::test_dir()) / "store";
-    constexpr int kSaves = 40;
+    constexpr int k_saves = 40;
     ksv::ProjectStore{root, 1 << 20, 1 << 20};
     std::vector<pid_t> children;
     for (int w = 0; w < 2; ++w) {
@@ -524,7 +524,7 @@ TEST(StoreProcesses, TwoWritersNeverInterleave) {
         if (child == 0) {
             ksv::ProjectStore store(root, 1 << 20, 1 << 20);
             std::ofstream got(root.string() + ".writer" + std::to_string(w));
-            for (int done = 0; done < kSaves;) {
+            for (int done = 0; done < k_saves;) {
                 std::optional<int64_t> base;
                 try {
                     base = ojson::parse(store.get_bytes("shared"))["revision"].get<int64_t>();
@@ -558,10 +558,10 @@ TEST(StoreProcesses, TwoWritersNeverInterleave) {
         }
     }
     std::sort(revisions.begin(), revisions.end());
-    std::vector<int64_t> expected(2 * kSaves);
+    std::vector<int64_t> expected(2 * k_saves);
     std::iota(expected.begin(), expected.end(), 1);
     EXPECT_EQ(revisions, expected);
-    EXPECT_EQ(ojson::parse(file_bytes(root / "projects" / "shared.json"))["revision"], 2 * kSaves);
+    EXPECT_EQ(ojson::parse(file_bytes(root / "projects" / "shared.json"))["revision"], 2 * k_saves);
 }
 
 TEST_F(StoreTest, WritesFailRatherThanRunUnlocked) {
