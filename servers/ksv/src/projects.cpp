@@ -6,7 +6,7 @@
 #include "util.h"
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 #include <regex>
 #include <set>
 #include <stdexcept>
