@@ -6,11 +6,11 @@
 #include "util.h"
 
 #include <algorithm>
-#include <vector>
 #include <regex>
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <vector>
 
 namespace ksv {
 
