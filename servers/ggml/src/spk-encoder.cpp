@@ -38,7 +38,8 @@ void set_tf32_override_once() {
 }
 
 // Consecutive names base + ".w0", base + ".w1", ... that `has` knows.
-template <typename Has> int count_slots(const std::string & base, Has has) {
+template <typename Has>
+int count_slots(const std::string & base, Has has) {
     int d = 0;
     while (has(base + ".w" + std::to_string(d))) {
         ++d;
@@ -83,7 +84,7 @@ bool read_metadata(const gguf_context * g, spk_model & m) {
         if (id < 0 || gguf_get_kv_type(g, id) != GGUF_TYPE_UINT32 || gguf_get_val_u32(g, id) != k.value) {
             return false;
         }
-        m.*k.field = (int32_t) k.value;
+        m.*k.field = (int32_t)k.value;
     }
     const struct {
         const char * key;
@@ -112,7 +113,9 @@ struct shape_registry {
     const gguf_context * g;
     std::map<std::string, shape> expected;
 
-    void one(const std::string & name, shape s) { expected[name] = s; }
+    void one(const std::string & name, shape s) {
+        expected[name] = s;
+    }
     void weight_bias(const std::string & base, shape s, int64_t n) {
         one(base + ".weight", s);
         one(base + ".bias", dims({n}));
@@ -121,7 +124,9 @@ struct shape_registry {
         one(base + ".scale", dims({n}));
         one(base + ".shift", dims({n}));
     }
-    void norm(const std::string & base) { weight_bias(base, dims({k_inner}), k_inner); }
+    void norm(const std::string & base) {
+        weight_bias(base, dims({k_inner}), k_inner);
+    }
 
     bool slots(const std::string & base, int64_t wi, int64_t lin) {
         const int d = count_slots(base, [this](const std::string & n) { return gguf_find_tensor(g, n.c_str()) >= 0; });
@@ -142,8 +147,8 @@ struct shape_registry {
         for (size_t s = 0; s < stages.size(); ++s) {
             for (size_t b = 0; b < stages[s].size(); ++b) {
                 const block_cfg & c = stages[s][b];
-                const std::string p = bname((int) s, (int) b);
-                const int64_t wi = (int64_t) c.width * c.expansion;
+                const std::string p = bname((int)s, (int)b);
+                const int64_t wi = (int64_t)c.width * c.expansion;
                 for (int i = 0; i < c.layers; ++i) {
                     const std::string l = p + "cnn." + std::to_string(i) + ".";
                     const int64_t lin = i == 0 ? cin : wi;
@@ -268,7 +273,7 @@ bool read_weights(spk_model & m, const gguf_context * g, FILE * f) {
         const int64_t id = gguf_find_tensor(g, name);
         const size_t nbytes = ggml_nbytes(t);
         scratch.resize(nbytes);
-        const off_t offset = id < 0 ? 0 : (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
+        const off_t offset = id < 0 ? 0 : (off_t)(gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
         if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(scratch.data(), 1, nbytes, f) != nbytes) {
             std::fprintf(stderr, "spk: read failed: %s\n", name);
             return false;
@@ -293,7 +298,7 @@ void fill_tables(spk_model & m) {
     m.resample_first.assign(k_phases, k_taps);
     m.resample_end.assign(k_phases, k_taps);
     for (int p = 0; p < k_phases; ++p) {
-        const float * taps = m.resample.data() + (size_t) p * k_taps;
+        const float * taps = m.resample.data() + (size_t)p * k_taps;
         for (int j = 0; j < k_taps; ++j) {
             if (!(taps[j] == 0.0f)) {
                 if (m.resample_first[p] == k_taps) {
@@ -319,12 +324,12 @@ std::vector<float> signal_16k(const spk_model & m, const float * x, int64_t n, i
     if (rate == 16000) {
         return std::vector<float>(x, x + std::min(n, keep));
     }
-    const int64_t length = (int64_t) std::ceil((float) ((double) n * 160.0 / 441.0));
-    std::vector<float> y((size_t) std::min(length, keep));
-    for (int64_t i = 0; i < (int64_t) y.size(); ++i) {
-        const int p = (int) (i % k_phases);
+    const int64_t length = (int64_t)std::ceil((float)((double)n * 160.0 / 441.0));
+    std::vector<float> y((size_t)std::min(length, keep));
+    for (int64_t i = 0; i < (int64_t)y.size(); ++i) {
+        const int p = (int)(i % k_phases);
         const int64_t b = k_phase_step * (i / k_phases) - k_tap_offset;
-        const float * taps = m.resample.data() + (size_t) p * k_taps;
+        const float * taps = m.resample.data() + (size_t)p * k_taps;
         const int64_t from = std::max<int64_t>(m.resample_first[p], -b);
         const int64_t to = std::min<int64_t>(m.resample_end[p], n - b);
         float sum = 0.0f;
@@ -341,8 +346,8 @@ bool front_end(const spk_model & m, const float * pcm, int64_t n, int rate, filt
         std::fputs(k_input_error, stderr);
         return false;
     }
-    const std::vector<float> x = signal_16k(m, pcm, n, rate, (int64_t) m.max_seconds * m.sample_rate);
-    if ((int64_t) x.size() < m.frame_length) {
+    const std::vector<float> x = signal_16k(m, pcm, n, rate, (int64_t)m.max_seconds * m.sample_rate);
+    if ((int64_t)x.size() < m.frame_length) {
         std::fputs("spk: audio shorter than 25 ms\n", stderr);
         return false;
     }
@@ -351,18 +356,18 @@ bool front_end(const spk_model & m, const float * pcm, int64_t n, int rate, filt
         return false;
     }
     const int L = m.frame_length, M = m.n_mels, N = m.n_fft, bins = N / 2 + 1;
-    const int T = (int) (((int64_t) x.size() - L) / m.frame_shift + 1);
+    const int T = (int)(((int64_t)x.size() - L) / m.frame_shift + 1);
     fb.frames = T;
-    fb.fbank.assign((size_t) T * M, 0.0f);
+    fb.fbank.assign((size_t)T * M, 0.0f);
     std::vector<float> v(L), s(N), power(bins);
     for (int f = 0; f < T; ++f) {
-        const float * frame = x.data() + (size_t) f * m.frame_shift;
+        const float * frame = x.data() + (size_t)f * m.frame_shift;
         double total = 0.0;
         for (int k = 0; k < L; ++k) {
             v[k] = frame[k] * m.waveform_scale;
             total += v[k];
         }
-        const float mean = (float) (total / L);
+        const float mean = (float)(total / L);
         for (float & e : v) {
             e -= mean;
         }
@@ -378,23 +383,23 @@ bool front_end(const spk_model & m, const float * pcm, int64_t n, int rate, filt
         }
         power[bins - 1] = s[N - 1] * s[N - 1];
         for (int b = 0; b < M; ++b) {
-            const float * bank = m.mel_banks.data() + (size_t) b * bins;
+            const float * bank = m.mel_banks.data() + (size_t)b * bins;
             float energy = 0.0f;
             for (int k = 0; k < bins; ++k) {
                 energy += bank[k] * power[k];
             }
-            fb.fbank[(size_t) f * M + b] = std::log(std::max(m.log_floor, energy));
+            fb.fbank[(size_t)f * M + b] = std::log(std::max(m.log_floor, energy));
         }
     }
     fb.cmn = fb.fbank;
     for (int b = 0; b < M; ++b) {
         double total = 0.0;
         for (int f = 0; f < T; ++f) {
-            total += fb.fbank[(size_t) f * M + b];
+            total += fb.fbank[(size_t)f * M + b];
         }
-        const float mean = (float) (total / T);
+        const float mean = (float)(total / T);
         for (int f = 0; f < T; ++f) {
-            fb.cmn[(size_t) f * M + b] -= mean;
+            fb.cmn[(size_t)f * M + b] -= mean;
         }
     }
     return true;
@@ -418,12 +423,12 @@ struct builder {
         return t;
     }
 
-    // Per-channel factor of a [T, F, C] map.
-    ggml_tensor * per_channel(ggml_tensor * v) { return ggml_reshape_4d(ctx, v, 1, 1, v->ne[0], 1); }
-
+    // Feature maps are held channels fastest, [C, F, T], so that a map of 2560 values per
+    // frame is its flat stream, per-channel factors broadcast along rows and 1x1
+    // convolutions are matrix products.
     ggml_tensor * bn4(ggml_tensor * x, const std::string & name) {
-        x = ggml_mul(ctx, x, per_channel(w(name + ".scale")));
-        return ggml_add(ctx, x, per_channel(w(name + ".shift")));
+        x = ggml_mul(ctx, x, w(name + ".scale"));
+        return ggml_add(ctx, x, w(name + ".shift"));
     }
 
     ggml_tensor * linear(ggml_tensor * x, const std::string & name) {
@@ -435,52 +440,66 @@ struct builder {
         return ggml_add(ctx, ggml_mul(ctx, x, w(name + ".weight")), w(name + ".bias"));
     }
 
-    // 2-D convolution of a [T, F, Cin] map by im2col in F32 and one matrix product.
-    ggml_tensor * conv(ggml_tensor * x, const std::string & name, int stride_t, int stride_f, bool with_bias,
-                       int pad) {
+    // A file kernel [KT, KF, 1, C] as the depthwise kernel of a channels-fastest input:
+    // [KF, KT, 1, C] over memory that holds the channels of one tap together.
+    ggml_tensor * depthwise_kernel(ggml_tensor * k) {
+        k = ggml_cont(ctx, ggml_permute(ctx, k, 3, 2, 1, 0));  // [C, 1, KF, KT]
+        return ggml_permute(ctx, k, 3, 2, 0, 1);
+    }
+
+    // Depthwise convolution of a [C, W, H] map (W frequency and H time for feature maps); the
+    // kernel comes from depthwise_kernel.
+    ggml_tensor * depthwise(ggml_tensor * x, ggml_tensor * kernel, int stride_w, int stride_h, int pad_w, int pad_h) {
+        ggml_tensor * y = ggml_conv_2d_dw_direct(ctx, kernel, ggml_permute(ctx, x, 2, 0, 1, 3), stride_w, stride_h,
+                                                 pad_w, pad_h, 1, 1);
+        return ggml_permute(ctx, y, 1, 2, 0, 3);
+    }
+
+    // 2-D convolution with the file kernel [KT, KF, Cin, Cout]: 1x1 kernels as one matrix product
+    // over the strided map; the head's 3x3 kernel over its single input channel by im2col in F32.
+    ggml_tensor * conv(ggml_tensor * x, const std::string & name, int stride_t, int stride_f, bool with_bias, int pad) {
         ggml_tensor * kernel = w(name + ".weight");
-        ggml_tensor * cols =
-            ggml_im2col(ctx, kernel, x, stride_t, stride_f, pad, pad, 1, 1, true, GGML_TYPE_F32);
-        const int64_t out_t = cols->ne[1], out_f = cols->ne[2];
-        ggml_tensor * y = ggml_mul_mat(ctx, ggml_reshape_2d(ctx, cols, cols->ne[0], out_t * out_f),
-                                       ggml_reshape_2d(ctx, kernel, kernel->ne[0] * kernel->ne[1] * kernel->ne[2],
-                                                       kernel->ne[3]));
-        y = ggml_reshape_3d(ctx, y, out_t, out_f, kernel->ne[3]);
-        if (with_bias) {
-            y = ggml_add(ctx, y, per_channel(w(name + ".bias")));
+        const int64_t cin = kernel->ne[2], cout = kernel->ne[3];
+        ggml_tensor * y = nullptr;
+        if (kernel->ne[0] == 1 && kernel->ne[1] == 1) {
+            const int64_t F = (x->ne[1] - 1) / stride_f + 1, T = (x->ne[2] - 1) / stride_t + 1;
+            if (stride_t != 1 || stride_f != 1) {
+                x = ggml_cont(ctx, ggml_view_3d(ctx, x, cin, F, T, x->nb[1] * stride_f, x->nb[2] * stride_t, 0));
+            }
+            y = ggml_mul_mat(ctx, ggml_reshape_2d(ctx, kernel, cin, cout), ggml_reshape_2d(ctx, x, cin, F * T));
+            y = ggml_reshape_3d(ctx, y, cout, F, T);
+        } else {
+            // [1, F, T] is also [F, T, 1]: frequency is the image width, time its height.
+            GGML_ASSERT(cin == 1);
+            ggml_tensor * k = ggml_cont(ctx, ggml_permute(ctx, kernel, 1, 0, 2, 3));  // [KF, KT, 1, Cout]
+            ggml_tensor * image = ggml_reshape_3d(ctx, x, x->ne[1], x->ne[2], 1);
+            ggml_tensor * cols = ggml_im2col(ctx, k, image, stride_f, stride_t, pad, pad, 1, 1, true, GGML_TYPE_F32);
+            const int64_t F = cols->ne[1], T = cols->ne[2];
+            y = ggml_mul_mat(ctx, ggml_reshape_2d(ctx, k, cols->ne[0], cout),
+                             ggml_reshape_2d(ctx, cols, cols->ne[0], F * T));
+            y = ggml_reshape_3d(ctx, y, cout, F, T);
         }
-        return y;
+        return with_bias ? ggml_add(ctx, y, w(name + ".bias")) : y;
     }
 
     ggml_tensor * grouped3x3(ggml_tensor * x, const std::string & name, int stride_t, int stride_f) {
         const int d = count_slots(name, [this](const std::string & n) { return m.tensors.count(n) > 0; });
-        const int64_t C = x->ne[2], g = w(name + ".w0")->ne[3], e = C / d, T = x->ne[0], F = x->ne[1];
+        const int64_t C = x->ne[0], F = x->ne[1], T = x->ne[2], g = w(name + ".w0")->ne[3], e = C / d;
         ggml_tensor * sum = nullptr;
         for (int i = 0; i < d; ++i) {
             ggml_tensor * in = x;
             if (d != 1 || g != C) {
                 // Channel m * d + i of every group m, each repeated g / e times.
-                ggml_tensor * grouped = ggml_reshape_3d(ctx, x, T * F, d, e);
-                ggml_tensor * slot = ggml_view_3d(ctx, grouped, T * F, 1, e, grouped->nb[1], grouped->nb[2],
-                                                  (size_t) i * grouped->nb[1]);
-                in = ggml_reshape_3d(ctx, ggml_repeat_4d(ctx, slot, T * F, g / e, e, 1), T, F, g);
+                ggml_tensor * grouped = ggml_reshape_3d(ctx, x, d, e, F * T);
+                ggml_tensor * slot =
+                    ggml_view_3d(ctx, grouped, 1, e, F * T, grouped->nb[1], grouped->nb[2], (size_t)i * grouped->nb[0]);
+                in = ggml_reshape_3d(ctx, ggml_repeat_4d(ctx, slot, g / e, e, F * T, 1), g, F, T);
             }
-            ggml_tensor * y = ggml_conv_2d_dw_direct(ctx, w(name + ".w" + std::to_string(i)), in, stride_t,
-                                                     stride_f, 1, 1, 1, 1);
+            ggml_tensor * kernel = depthwise_kernel(w(name + ".w" + std::to_string(i)));
+            ggml_tensor * y = depthwise(in, kernel, stride_f, stride_t, 1, 1);
             sum = sum ? ggml_add(ctx, sum, y) : y;
         }
         return sum;
-    }
-
-    // [T, F, C] map to its [C x F, T] flat stream, and back.
-    ggml_tensor * flat_of(ggml_tensor * x) {
-        const int64_t T = x->ne[0];
-        x = ggml_cont(ctx, ggml_permute(ctx, x, 2, 1, 0, 3));
-        return ggml_reshape_2d(ctx, x, x->ne[0] * x->ne[1], T);
-    }
-    ggml_tensor * map_of(ggml_tensor * flat, int64_t F, int64_t C) {
-        ggml_tensor * x = ggml_reshape_3d(ctx, flat, C, F, flat->ne[1]);
-        return ggml_cont(ctx, ggml_permute(ctx, x, 2, 1, 0, 3));
     }
 
     ggml_tensor * gelu_tanh(ggml_tensor * v) {
@@ -493,20 +512,27 @@ struct builder {
     // Depthwise convolution over time of a [64, T] stream with 56 frames of padding.
     ggml_tensor * positional(ggml_tensor * r, const std::string & p) {
         const int64_t T = r->ne[1];
-        ggml_tensor * kernel = w(p + "pos.dw.weight");
-        ggml_tensor * x = ggml_reshape_4d(ctx, ggml_cont(ctx, ggml_transpose(ctx, r)), T, 1, k_inner, 1);
-        x = ggml_conv_2d_dw_direct(ctx, ggml_reshape_4d(ctx, kernel, kernel->ne[0], 1, 1, k_inner), x, 1, 1,
-                                   (int) (kernel->ne[0] / 2), 0, 1, 1);
-        x = ggml_add(ctx, x, per_channel(w(p + "pos.dw.bias")));
+        ggml_tensor * kernel = w(p + "pos.dw.weight");  // [taps, 64]
+        const int64_t taps = kernel->ne[0];
+        ggml_tensor * x;
+        if (T == 1) {
+            // A single frame meets the centre tap only, and its map is plain [1, 1, 64].
+            x = ggml_conv_2d_dw_direct(ctx, ggml_reshape_4d(ctx, kernel, taps, 1, 1, k_inner),
+                                       ggml_reshape_4d(ctx, r, 1, 1, k_inner, 1), 1, 1, (int)(taps / 2), 0, 1, 1);
+        } else {
+            // Time as the map's width: [64, T, 1], the taps as a [1, taps] file kernel.
+            ggml_tensor * k = depthwise_kernel(ggml_reshape_4d(ctx, kernel, 1, taps, 1, k_inner));
+            x = depthwise(ggml_reshape_3d(ctx, r, k_inner, T, 1), k, 1, 1, (int)(taps / 2), 0);
+        }
+        x = ggml_reshape_2d(ctx, ggml_cont(ctx, x), k_inner, T);
+        x = ggml_add(ctx, x, w(p + "pos.dw.bias"));
         x = bn4(x, p + "pos.bn");
-        x = ggml_gelu_erf(ctx, x);
-        x = ggml_cont(ctx, ggml_transpose(ctx, ggml_reshape_2d(ctx, x, T, k_inner)));
-        return linear(x, p + "pos.pw");
+        return linear(ggml_gelu_erf(ctx, x), p + "pos.pw");
     }
 
     ggml_tensor * attention(ggml_tensor * r, const std::string & p) {
         const int64_t T = r->ne[1], H = m.n_heads, D = k_inner / H;
-        ggml_tensor * q = ggml_scale(ctx, linear(r, p + "attn.q"), 1.0f / std::sqrt((float) D));
+        ggml_tensor * q = ggml_scale(ctx, linear(r, p + "attn.q"), 1.0f / std::sqrt((float)D));
         ggml_tensor * k = ggml_reshape_3d(ctx, linear(r, p + "attn.k"), D, H, T);
         ggml_tensor * v = ggml_reshape_3d(ctx, linear(r, p + "attn.v"), D, H, T);
         k = ggml_cont(ctx, ggml_permute(ctx, k, 0, 2, 1, 3));  // [D, T, H]
@@ -514,10 +540,10 @@ struct builder {
         ggml_tensor * joined = nullptr;
         for (int64_t c0 = 0; c0 < T; c0 += k_query_chunk) {
             const int64_t n = std::min<int64_t>(k_query_chunk, T - c0);
-            ggml_tensor * qc = ggml_view_2d(ctx, q, k_inner, n, q->nb[1], (size_t) c0 * q->nb[1]);
+            ggml_tensor * qc = ggml_view_2d(ctx, q, k_inner, n, q->nb[1], (size_t)c0 * q->nb[1]);
             qc = ggml_cont(ctx, ggml_permute(ctx, ggml_reshape_3d(ctx, qc, D, H, n), 0, 2, 1, 3));
             ggml_tensor * scores = ggml_soft_max(ctx, ggml_mul_mat(ctx, k, qc));  // [T, n, H]
-            ggml_tensor * o = ggml_mul_mat(ctx, v, scores);                        // [D, n, H]
+            ggml_tensor * o = ggml_mul_mat(ctx, v, scores);                       // [D, n, H]
             o = ggml_reshape_2d(ctx, ggml_cont(ctx, ggml_permute(ctx, o, 0, 2, 1, 3)), k_inner, n);
             joined = joined ? ggml_concat(ctx, joined, o, 1) : o;
         }
@@ -527,11 +553,12 @@ struct builder {
     ggml_tensor * experts(ggml_tensor * x1, const std::string & p) {
         const int64_t T = x1->ne[1];
         ggml_tensor * gate = ggml_soft_max(ctx, ggml_mul_mat(ctx, w(p + "moe.gate.weight"), x1));  // [E, T]
-        ggml_tensor * u = gelu_tanh(ggml_mul_mat(ctx, w(p + "moe.experts.weight"), x1));         // [E x 64, T]
+        ggml_tensor * u = gelu_tanh(ggml_mul_mat(ctx, w(p + "moe.experts.weight"), x1));           // [E x 64, T]
         ggml_tensor * mix = nullptr;
         for (int e = 0; e < m.n_experts; ++e) {
-            ggml_tensor * out = ggml_cont(ctx, ggml_view_2d(ctx, u, k_inner, T, u->nb[1], (size_t) e * k_inner * sizeof(float)));
-            ggml_tensor * g = ggml_cont(ctx, ggml_view_2d(ctx, gate, 1, T, gate->nb[1], (size_t) e * sizeof(float)));
+            ggml_tensor * out =
+                ggml_cont(ctx, ggml_view_2d(ctx, u, k_inner, T, u->nb[1], (size_t)e * k_inner * sizeof(float)));
+            ggml_tensor * g = ggml_cont(ctx, ggml_view_2d(ctx, gate, 1, T, gate->nb[1], (size_t)e * sizeof(float)));
             ggml_tensor * term = ggml_mul(ctx, out, g);
             mix = mix ? ggml_add(ctx, mix, term) : term;
         }
@@ -540,7 +567,7 @@ struct builder {
 
     std::pair<ggml_tensor *, ggml_tensor *> block(ggml_tensor * x, ggml_tensor * x_flat, const block_cfg & c,
                                                   const std::string & p) {
-        const int64_t T = x->ne[0];
+        const int64_t T = x->ne[2];
         for (int i = 0; i < c.layers; ++i) {
             const std::string l = p + "cnn." + std::to_string(i) + ".";
             const int st = i == 0 ? c.time_stride : 1, sf = i == 0 ? c.freq_stride : 1;
@@ -548,15 +575,15 @@ struct builder {
             a = ggml_relu(ctx, bn4(conv(a, l + "pw1", 1, 1, true, 0), l + "bn1"));
             ggml_tensor * b = grouped3x3(a, l + "conv2", 1, 1);
             b = ggml_relu(ctx, bn4(conv(b, l + "pw2", 1, 1, true, 0), l + "bn2"));
-            ggml_tensor * s = m.tensors.count(l + "sc.weight") ? bn4(conv(x, l + "sc", st, sf, false, 0), l + "sc.bn")
-                                                                : x;
+            ggml_tensor * s =
+                m.tensors.count(l + "sc.weight") ? bn4(conv(x, l + "sc", st, sf, false, 0), l + "sc.bn") : x;
             x = ggml_add(ctx, b, s);
         }
         if (m.tensors.count(p + "reduce.weight")) {
             x = bn4(conv(x, p + "reduce", 1, 1, true, 0), p + "reduce.bn");
         }
-        const int64_t F = x->ne[1], C = x->ne[2];
-        ggml_tensor * flat = flat_of(x);
+        const int64_t C = x->ne[0], F = x->ne[1];
+        ggml_tensor * flat = ggml_reshape_2d(ctx, x, C * F, x->ne[2]);
         ggml_tensor * r = layer_norm(linear(flat, p + "rproj"), p + "rproj.ln");
         r = ggml_add(ctx, r, positional(r, p));
         ggml_tensor * x1 = layer_norm(ggml_add(ctx, r, attention(r, p)), p + "ln1");
@@ -568,7 +595,7 @@ struct builder {
             y = ggml_view_2d(ctx, y, k_flat, T, y->nb[1], 0);
         }
         ggml_tensor * out_flat = ggml_add(ctx, y, x_flat);
-        return {map_of(out_flat, F, C), out_flat};
+        return {ggml_reshape_3d(ctx, out_flat, C, F, T), out_flat};
     }
 };
 
@@ -582,14 +609,14 @@ struct graph_outputs {
 graph_outputs build_graph(builder & bld, int T, bool traced) {
     ggml_context * ctx = bld.ctx;
     graph_outputs g;
-    g.input = ggml_new_tensor_4d(ctx, GGML_TYPE_F32, T, bld.m.n_mels, 1, 1);
+    g.input = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 1, bld.m.n_mels, T);
     ggml_set_input(g.input);
     ggml_tensor * x = bld.bn4(bld.conv(g.input, "fe.head.conv", 1, 1, true, 1), "fe.head.bn");
-    ggml_tensor * flat = bld.flat_of(x);
+    ggml_tensor * flat = ggml_reshape_2d(ctx, x, x->ne[0] * x->ne[1], T);
     const auto & stages = mect_b2();
     for (size_t s = 0; s < stages.size(); ++s) {
         for (size_t b = 0; b < stages[s].size(); ++b) {
-            std::tie(x, flat) = bld.block(x, flat, stages[s][b], bname((int) s, (int) b));
+            std::tie(x, flat) = bld.block(x, flat, stages[s][b], bname((int)s, (int)b));
         }
         if (traced) {
             ggml_set_output(flat);
@@ -637,12 +664,14 @@ bool run_graph(const spk_model & m, const filterbank & fb, std::vector<float> & 
     }
     struct context_guard {
         ggml_context * ctx;
-        ~context_guard() { ggml_free(ctx); }
+        ~context_guard() {
+            ggml_free(ctx);
+        }
     } guard{ctx};
     builder bld{ctx, m};
     graph_outputs g;
     try {
-        g = build_graph(bld, T, (bool) trace);
+        g = build_graph(bld, T, (bool)trace);
     } catch (const missing_tensor &) {
     }
     if (!bld.ok) {
@@ -661,14 +690,7 @@ bool run_graph(const spk_model & m, const filterbank & fb, std::vector<float> & 
         std::fprintf(stderr, "spk: graph allocation failed (%d frames)\n", T);
         return false;
     }
-    // The network reads 80 rows of T frames.
-    std::vector<float> input((size_t) T * m.n_mels);
-    for (int f = 0; f < T; ++f) {
-        for (int b = 0; b < m.n_mels; ++b) {
-            input[(size_t) b * T + f] = fb.cmn[(size_t) f * m.n_mels + b];
-        }
-    }
-    ggml_backend_tensor_set(g.input, input.data(), 0, input.size() * sizeof(float));
+    ggml_backend_tensor_set(g.input, fb.cmn.data(), 0, fb.cmn.size() * sizeof(float));
     if (ggml_backend_sched_graph_compute(m.scheduler, gf) != GGML_STATUS_SUCCESS) {
         std::fputs("spk: compute failed\n", stderr);
         return false;
@@ -730,10 +752,10 @@ ggml_tensor * spk_model::get(const std::string & name) const {
 
 int spk_cpu_threads(const char * value, unsigned hardware) {
     if (!value) {
-        return hardware == 0 ? 1 : (int) std::min(hardware, 64u);
+        return hardware == 0 ? 1 : (int)std::min(hardware, 64u);
     }
     const long n = std::strtol(value, nullptr, 10);
-    return (int) std::clamp<long>(n, 1, INT_MAX);
+    return (int)std::clamp<long>(n, 1, INT_MAX);
 }
 
 void spk_free(spk_model & m) {
@@ -792,9 +814,9 @@ bool spk_load(spk_model & m, const char * path, bool use_gpu) {
         return fail("spk: tensor layout does not match MECT_B2\n");
     }
     const int64_t n_tensors = gguf_get_n_tensors(g);
-    if (n_tensors != (int64_t) shapes.expected.size()) {
-        std::fprintf(stderr, "spk: tensor count %lld does not match MECT-B2 architecture (%zu)\n",
-                     (long long) n_tensors, shapes.expected.size());
+    if (n_tensors != (int64_t)shapes.expected.size()) {
+        std::fprintf(stderr, "spk: tensor count %lld does not match MECT-B2 architecture (%zu)\n", (long long)n_tensors,
+                     shapes.expected.size());
         return fail(nullptr);
     }
     if (!check_tensors(shapes.expected, meta) || !create_backends(m, use_gpu)) {

@@ -57,9 +57,9 @@ struct spk_model {
     float ln_eps = 1e-06f;
     float pool_var_floor = 1e-07f;
 
-    std::vector<float> window;     // 400
-    std::vector<float> mel_banks;  // 80 rows of 257 bins
-    std::vector<float> resample;   // 160 phases of 475 taps, 44100 to 16000 Hz
+    std::vector<float> window;            // 400
+    std::vector<float> mel_banks;         // 80 rows of 257 bins
+    std::vector<float> resample;          // 160 phases of 475 taps, 44100 to 16000 Hz
     std::vector<int32_t> resample_first;  // per phase, first non-zero tap
     std::vector<int32_t> resample_end;    // per phase, one past the last non-zero tap
     std::shared_ptr<real_fft> fft_plan;

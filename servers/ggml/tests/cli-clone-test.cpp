@@ -62,7 +62,8 @@ run_result cli(const clone_dir & c, std::vector<std::string> args) {
 }
 
 std::string numpy(const std::string & dir, const std::string & script) {
-    const run_result r = fixture::run_program(fixture::numpy_python(), {"-c", "import numpy as np, json\n" + script}, dir);
+    const run_result r =
+        fixture::run_program(fixture::numpy_python(), {"-c", "import numpy as np, json\n" + script}, dir);
     EXPECT_EQ(r.status, 0) << r.err;
     return r.out;
 }
@@ -71,7 +72,8 @@ std::string numpy(const std::string & dir, const std::string & script) {
 
 TEST(CliClone, EmbedsRecordingsIntoThePrompt) {
     const clone_dir c = make_clone_dir();
-    const std::string found = "kavel3-cli: using spk-encoder.gguf found next to model: " + c.dir + "/spk-encoder.gguf\n";
+    const std::string found =
+        "kavel3-cli: using spk-encoder.gguf found next to model: " + c.dir + "/spk-encoder.gguf\n";
     const std::string loaded = "spk: loaded 933 tensors on CPU (MECT-B2, 192-d)\n";
     for (const char * name : {"e1", "e2"}) {
         SCOPED_TRACE(name);
@@ -88,19 +90,20 @@ TEST(CliClone, EmbedsRecordingsIntoThePrompt) {
                   .status,
               0);
     // 192 finite float32 values, the same for the same recording, and the prompt's speaker rows.
-    EXPECT_EQ(numpy(c.dir, "e = np.load('e1.npy'); c = json.load(open('e1-p.cond.json')); m = np.load('mp3.npy')\n"
-                           "print(e.dtype, e.shape, bool(np.isfinite(e).all()), bool((np.load('e2.npy') == e).all()))\n"
-                           "print(c['speaker_rows'] > 0, c['speaker_row'] >= 0,\n"
-                           "      bool(np.allclose(c['speaker_embedding'], e)), bool(np.isfinite(m).all()),\n"
-                           "      bool((m != e).any()))"),
+    EXPECT_EQ(numpy(c.dir,
+                    "e = np.load('e1.npy'); c = json.load(open('e1-p.cond.json')); m = np.load('mp3.npy')\n"
+                    "print(e.dtype, e.shape, bool(np.isfinite(e).all()), bool((np.load('e2.npy') == e).all()))\n"
+                    "print(c['speaker_rows'] > 0, c['speaker_row'] >= 0,\n"
+                    "      bool(np.allclose(c['speaker_embedding'], e)), bool(np.isfinite(m).all()),\n"
+                    "      bool((m != e).any()))"),
               "float32 (192,) True True\nTrue True True True True\n");
 
     // Speaking with the clone into a WAV through the decoder.
     fixture::gguf_writer w;
     fixture::build_codec(w);
     ASSERT_TRUE(w.write(c.dir + "/qeb-keep2.gguf"));
-    const run_result r =
-        cli(c, {"--clone", c.dir + "/noise.mp3", "--tts", "Hello there.", c.dir + "/out.wav", "--greedy", "--max", "16"});
+    const run_result r = cli(
+        c, {"--clone", c.dir + "/noise.mp3", "--tts", "Hello there.", c.dir + "/out.wav", "--greedy", "--max", "16"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.err, HasSubstr(found));
     EXPECT_THAT(r.err, HasSubstr(loaded));
@@ -123,14 +126,16 @@ TEST(CliClone, ReportsWhatFailed) {
         std::string tail;  // the end of stderr
     } cases[] = {
         {"not a recording", {"--clone", not_audio}, "clone: failed to decode " + not_audio + "\n"},
-        {"shorter than a frame", {"--clone", c.dir + "/short.wav"},
-         "spk: audio shorter than 25 ms\nclone: failed to load the speaker encoder or embed " + c.dir +
-             "/short.wav\n"},
-        {"not a speaker encoder", {"--clone", c.dir + "/sweep.wav", "--spk-encoder", not_audio},
+        {"shorter than a frame",
+         {"--clone", c.dir + "/short.wav"},
+         "spk: audio shorter than 25 ms\nclone: failed to load the speaker encoder or embed " + c.dir + "/short.wav\n"},
+        {"not a speaker encoder",
+         {"--clone", c.dir + "/sweep.wav", "--spk-encoder", not_audio},
          "spk: cannot open GGUF '" + not_audio + "'\nclone: failed to load the speaker encoder or embed " + c.dir +
              "/sweep.wav\n"},
-        {"reference mode", {"--clone", c.dir + "/sweep.wav", "--speaker-mode", "reference", "--qeb-encoder",
-                            c.dir + "/copy.gguf", "--ssl-teacher", c.dir + "/copy.gguf"},
+        {"reference mode",
+         {"--clone", c.dir + "/sweep.wav", "--speaker-mode", "reference", "--qeb-encoder", c.dir + "/copy.gguf",
+          "--ssl-teacher", c.dir + "/copy.gguf"},
          "error: --clone in reference mode and --save-reference with --clone are not available in this build (the "
          "reference encoders are not built yet); use --speaker-mode embedding or --reference-codes\n"},
     };

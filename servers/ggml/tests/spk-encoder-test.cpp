@@ -59,7 +59,7 @@ struct recorder {
     spk_trace callback() {
         return [this](const char * name, const float * d, int rows, int cols) {
             names.push_back(name);
-            data[name].assign(d, d + (size_t) rows * cols);
+            data[name].assign(d, d + (size_t)rows * cols);
             dims[name] = {rows, cols};
             return stop_after != name;
         };
@@ -71,8 +71,8 @@ std::vector<float> test_signal(size_t n, int rate, uint32_t seed) {
     std::normal_distribution<float> noise(0.0f, 0.02f);
     std::vector<float> x(n);
     for (size_t i = 0; i < n; ++i) {
-        const double t = (double) i / rate;
-        x[i] = (float) (0.3 * std::sin(2 * M_PI * 220 * t) + 0.2 * std::sin(2 * M_PI * 1375 * t + 0.5)) + noise(rng);
+        const double t = (double)i / rate;
+        x[i] = (float)(0.3 * std::sin(2 * M_PI * 220 * t) + 0.2 * std::sin(2 * M_PI * 1375 * t + 0.5)) + noise(rng);
     }
     return x;
 }
@@ -91,20 +91,20 @@ double max_diff(const std::vector<float> & a, const std::vector<double> & b) {
     }
     double m = 0.0;
     for (size_t i = 0; i < a.size(); ++i) {
-        m = std::max(m, std::fabs((double) a[i] - b[i]));
+        m = std::max(m, std::fabs((double)a[i] - b[i]));
     }
     return m;
 }
 
 void write_raw(const std::string & path, const std::vector<float> & v) {
-    std::ofstream(path, std::ios::binary).write((const char *) v.data(), (std::streamsize) (v.size() * sizeof(float)));
+    std::ofstream(path, std::ios::binary).write((const char *)v.data(), (std::streamsize)(v.size() * sizeof(float)));
 }
 
 std::vector<double> read_raw_f64(const std::string & path) {
     std::ifstream in(path, std::ios::binary | std::ios::ate);
-    std::vector<double> v(in ? (size_t) in.tellg() / sizeof(double) : 0);
+    std::vector<double> v(in ? (size_t)in.tellg() / sizeof(double) : 0);
     in.seekg(0);
-    in.read((char *) v.data(), (std::streamsize) (v.size() * sizeof(double)));
+    in.read((char *)v.data(), (std::streamsize)(v.size() * sizeof(double)));
     return v;
 }
 
@@ -151,9 +151,15 @@ TEST(SpkLoader, RefusesEachBrokenFileAndLoadsEverySlotLayout) {
              w.add_random("pool.l1.bias2", GGML_TYPE_F32, {128}, 3);
          },
          "spk: missing pool.l1.bias\n"},
-        {"a matrix of another width", [](auto & w) { w.reshape_tensor("fe.b3.2.attn.q.weight", {64, 65}); },
+        {"a matrix of another width",
+         [](auto & w) {
+             w.reshape_tensor("fe.b3.2.attn.q.weight", {64, 65});
+         },
          "spk: bad shape: fe.b3.2.attn.q.weight\n"},
-        {"a vector with a third dimension", [](auto & w) { w.reshape_tensor("bn.scale", {5120, 1, 2}); },
+        {"a vector with a third dimension",
+         [](auto & w) {
+             w.reshape_tensor("bn.scale", {5120, 1, 2});
+         },
          "spk: bad shape: bn.scale\n"},
         {"a matrix in F16", [](auto & w) { w.retype_tensor("linear.weight", GGML_TYPE_F16); },
          "spk: linear.weight must be F32\n"},
@@ -194,9 +200,7 @@ TEST(SpkLoader, LoadsTablesFreesAndReloads) {
     EXPECT_EQ(m.window.size(), 400u);
     EXPECT_EQ(m.mel_banks.size(), 80u * 257u);
     // The fixture's phase p is non-zero strictly within 17 taps of 17 + 441 p / 160.
-    const struct {
-        int phase, first, end;
-    } ranges[] = {{0, 1, 34}, {1, 3, 37}, {80, 221, 255}, {159, 439, 473}};
+    const struct { int phase, first, end; } ranges[] = {{0, 1, 34}, {1, 3, 37}, {80, 221, 255}, {159, 439, 473}};
     for (const auto & r : ranges) {
         EXPECT_EQ(m.resample_first[r.phase], r.first) << r.phase;
         EXPECT_EQ(m.resample_end[r.phase], r.end) << r.phase;
@@ -225,11 +229,13 @@ TEST(SpkLoader, ThreadCountFromTheEnvironment) {
         unsigned hardware;
         int threads;
     } cases[] = {
-        {nullptr, 128, 64}, {nullptr, 8, 8},   {nullptr, 0, 1},    {"0", 8, 1},          {"abc", 8, 1},
-        {"200", 8, 200},    {"-3", 8, 1},      {" 12abc", 8, 12},  {"99999999999", 8, INT_MAX},
+        {nullptr, 128, 64}, {nullptr, 8, 8},   {nullptr, 0, 1},
+        {"0", 8, 1},        {"abc", 8, 1},     {"200", 8, 200},
+        {"-3", 8, 1},       {" 12abc", 8, 12}, {"99999999999", 8, INT_MAX},
     };
     for (const auto & c : cases) {
-        EXPECT_EQ(spk_cpu_threads(c.value, c.hardware), c.threads) << (c.value ? c.value : "unset") << " " << c.hardware;
+        EXPECT_EQ(spk_cpu_threads(c.value, c.hardware), c.threads)
+            << (c.value ? c.value : "unset") << " " << c.hardware;
     }
 }
 
@@ -256,11 +262,11 @@ TEST(SpkFrontEnd, RefusesBadInputAndCountsFrames) {
         {"unloaded model", unloaded, pcm.data(), 16000, 16000, input},
         {"399 at 16 kHz", m, pcm.data(), 399, 16000, short_audio},
         {"1099 at 44.1 kHz", m, pcm.data(), 1099, 44100, short_audio},
-        {"a NaN sample", m, with_nan.data(), (int64_t) with_nan.size(), 16000,
+        {"a NaN sample", m, with_nan.data(), (int64_t)with_nan.size(), 16000,
          "spk: audio contains non-finite samples\n"},
         {"400 at 16 kHz", m, pcm.data(), 400, 16000, "", 1},
         {"1100 at 44.1 kHz", m, pcm.data(), 1100, 44100, "", 1},
-        {"70 s at 16 kHz", m, pcm.data(), (int64_t) pcm.size(), 16000, "", 5998},
+        {"70 s at 16 kHz", m, pcm.data(), (int64_t)pcm.size(), 16000, "", 5998},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
@@ -329,10 +335,10 @@ np.concatenate([fb.ravel(), cmn.ravel()]).astype('<f8').tofile(d + '/ref.f64')
         recorder rec;
         rec.stop_after = "fbank_cmn";
         std::vector<float> out;
-        EXPECT_FALSE(spk_embed(m, x.data(), (int64_t) x.size(), rate, out, rec.callback()));
+        EXPECT_FALSE(spk_embed(m, x.data(), (int64_t)x.size(), rate, out, rec.callback()));
         const int T = rec.dims["fbank"].first;
         EXPECT_EQ(T, 48);  // 8000 samples at 16 kHz, or 22050 resampled to 8000
-        ASSERT_EQ(ref.size(), (size_t) T * 80 * 2);
+        ASSERT_EQ(ref.size(), (size_t)T * 80 * 2);
         const std::vector<double> fbank(ref.begin(), ref.begin() + T * 80), cmn(ref.begin() + T * 80, ref.end());
         // Log energies of about 10..30 in single precision.
         EXPECT_LT(max_diff(rec.data["fbank"], fbank), 2e-3);
@@ -350,15 +356,19 @@ struct reference_net {
     struct fmap {
         int T, F, C;
         std::vector<double> v;
-        fmap(int t, int f, int c) : T(t), F(f), C(c), v((size_t) t * f * c, 0.0) {}
-        double & at(int t, int f, int c) { return v[t + (size_t) T * (f + (size_t) F * c)]; }
+        fmap(int t, int f, int c) : T(t), F(f), C(c), v((size_t)t * f * c, 0.0) {}
+        double & at(int t, int f, int c) {
+            return v[t + (size_t)T * (f + (size_t)F * c)];
+        }
         double get(int t, int f, int c) const {
-            return t < 0 || t >= T || f < 0 || f >= F ? 0.0 : v[t + (size_t) T * (f + (size_t) F * c)];
+            return t < 0 || t >= T || f < 0 || f >= F ? 0.0 : v[t + (size_t)T * (f + (size_t)F * c)];
         }
     };
     using rows = std::vector<std::vector<double>>;
 
-    std::vector<float> p(const std::string & name) const { return w.values(name); }
+    std::vector<float> p(const std::string & name) const {
+        return w.values(name);
+    }
 
     // Kernel [KT, KF, Cin, Cout]; zero padding on both axes.
     fmap conv(const fmap & x, const std::string & name, int KT, int KF, int cout, int st, int sf, int pad,
@@ -373,7 +383,7 @@ struct reference_net {
                     for (int ci = 0; ci < x.C; ++ci) {
                         for (int kf = 0; kf < KF; ++kf) {
                             for (int kt = 0; kt < KT; ++kt) {
-                                s += k[kt + KT * (kf + KF * (ci + (size_t) x.C * o))] *
+                                s += k[kt + KT * (kf + KF * (ci + (size_t)x.C * o))] *
                                      x.get(t * st + kt - pad, f * sf + kf - pad, ci);
                             }
                         }
@@ -391,7 +401,7 @@ struct reference_net {
         while (w.has_tensor(base + ".w" + std::to_string(d))) {
             ++d;
         }
-        const int g = (int) w.shape(base + ".w0")[3], e = x.C / d;
+        const int g = (int)w.shape(base + ".w0")[3], e = x.C / d;
         fmap y((x.T + 2 - 3) / st + 1, (x.F + 2 - 3) / sf + 1, g);
         for (int i = 0; i < d; ++i) {
             const std::vector<float> k = p(base + ".w" + std::to_string(i));
@@ -430,11 +440,11 @@ struct reference_net {
     }
 
     static rows flat(const fmap & x) {
-        rows r(x.T, std::vector<double>((size_t) x.C * x.F));
+        rows r(x.T, std::vector<double>((size_t)x.C * x.F));
         for (int t = 0; t < x.T; ++t) {
             for (int f = 0; f < x.F; ++f) {
                 for (int c = 0; c < x.C; ++c) {
-                    r[t][c + (size_t) x.C * f] = x.get(t, f, c);
+                    r[t][c + (size_t)x.C * f] = x.get(t, f, c);
                 }
             }
         }
@@ -502,7 +512,7 @@ struct reference_net {
     rows positional(const rows & r, const std::string & pre) const {
         const std::vector<float> k = p(pre + "pos.dw.weight"), b = p(pre + "pos.dw.bias"),
                                  scale = p(pre + "pos.bn.scale"), shift = p(pre + "pos.bn.shift");
-        const int T = (int) r.size();
+        const int T = (int)r.size();
         rows y(T, std::vector<double>(64));
         for (int c = 0; c < 64; ++c) {
             for (int t = 0; t < T; ++t) {
@@ -573,7 +583,8 @@ struct reference_net {
             x = b;
         }
         if (c.expansion > 1) {
-            x = bn(conv(x, pre + "reduce", 1, 1, (int) w.shape(pre + "reduce.bias")[0], 1, 1, 0, true), pre + "reduce.bn");
+            x = bn(conv(x, pre + "reduce", 1, 1, (int)w.shape(pre + "reduce.bias")[0], 1, 1, 0, true),
+                   pre + "reduce.bn");
         }
         const rows fl = flat(x);
         rows r = layer_norm(linear(fl, pre + "rproj"), pre + "rproj.ln");
@@ -592,7 +603,7 @@ struct reference_net {
         for (int t = 0; t < T; ++t) {
             for (int f = 0; f < x.F; ++f) {
                 for (int ch = 0; ch < x.C; ++ch) {
-                    next.at(t, f, ch) = out[t][ch + (size_t) x.C * f];
+                    next.at(t, f, ch) = out[t][ch + (size_t)x.C * f];
                 }
             }
         }
@@ -609,7 +620,7 @@ struct reference_net {
         fmap in(T, 80, 1);
         for (int t = 0; t < T; ++t) {
             for (int f = 0; f < 80; ++f) {
-                in.at(t, f, 0) = cmn[(size_t) t * 80 + f];
+                in.at(t, f, 0) = cmn[(size_t)t * 80 + f];
             }
         }
         fmap x = bn(conv(in, "fe.head.conv", 3, 3, 32, 1, 1, 1, true), "fe.head.bn");
@@ -618,7 +629,7 @@ struct reference_net {
         const auto & stages = mect_b2();
         for (size_t s = 0; s < stages.size(); ++s) {
             for (size_t b = 0; b < stages[s].size(); ++b) {
-                std::tie(x, fl) = block(x, fl, stages[s][b], bname((int) s, (int) b));
+                std::tie(x, fl) = block(x, fl, stages[s][b], bname((int)s, (int)b));
             }
             res.stages.push_back(fl);
         }
@@ -657,7 +668,7 @@ struct reference_net {
         res.embedding.assign(192, 0.0);
         for (int o = 0; o < 192; ++o) {
             for (int j = 0; j < 5120; ++j) {
-                res.embedding[o] += W[j + 5120 * (size_t) o] * (res.pooled[j] * scale[j] + shift[j]);
+                res.embedding[o] += W[j + 5120 * (size_t)o] * (res.pooled[j] * scale[j] + shift[j]);
             }
         }
         return res;
@@ -674,31 +685,35 @@ std::vector<double> joined(const reference_net::rows & r) {
 
 }  // namespace
 
-// Seven frames: the time-strided blocks compute four frames and repeat each one twice.
+// Seven frames: the time-strided blocks compute four frames and repeat each one twice;
+// two frames: they compute one.
 TEST(SpkGraph, EmbeddingMatchesPlainLoops) {
     const spk_model & m = shared_model();
-    const std::vector<float> x = test_signal(400 + 6 * 160, 16000, 3);
-    recorder rec;
-    std::vector<float> traced, plain;
-    ASSERT_TRUE(spk_embed(m, x.data(), (int64_t) x.size(), 16000, traced, rec.callback()));
-    EXPECT_EQ(rec.names, (std::vector<std::string>{"fbank", "fbank_cmn", "feat_1", "feat_2", "feat_3", "feat_4",
-                                                   "pooled", "embedding"}));
-    ASSERT_EQ(rec.dims["feat_3"], std::make_pair(7, 2560));
-    EXPECT_EQ(traced, rec.data["embedding"]);
-
     fixture::gguf_writer w;
     fixture::build_spk_encoder(w);
-    const reference_net::result ref = reference_net{w}.run(rec.data["fbank_cmn"], 7);
-    for (int s = 0; s < 4; ++s) {
-        const std::vector<double> expected = joined(ref.stages[s]);
-        EXPECT_LT(max_diff(rec.data["feat_" + std::to_string(s + 1)], expected), 1e-3 * max_abs(expected)) << s;
-    }
-    EXPECT_LT(max_diff(rec.data["pooled"], ref.pooled), 1e-3 * max_abs(ref.pooled));
-    EXPECT_LT(max_diff(traced, ref.embedding), 1e-3 * max_abs(ref.embedding));
+    for (int frames : {7, 2}) {
+        SCOPED_TRACE(frames);
+        const std::vector<float> x = test_signal(400 + (frames - 1) * 160, 16000, 3);
+        recorder rec;
+        std::vector<float> traced, plain;
+        ASSERT_TRUE(spk_embed(m, x.data(), (int64_t)x.size(), 16000, traced, rec.callback()));
+        EXPECT_EQ(rec.names, (std::vector<std::string>{"fbank", "fbank_cmn", "feat_1", "feat_2", "feat_3", "feat_4",
+                                                       "pooled", "embedding"}));
+        ASSERT_EQ(rec.dims["feat_3"], std::make_pair(frames, 2560));
+        EXPECT_EQ(traced, rec.data["embedding"]);
 
-    // Without a trace, and again: the same values.
-    ASSERT_TRUE(spk_embed(m, x.data(), (int64_t) x.size(), 16000, plain));
-    EXPECT_EQ(plain, traced);
+        const reference_net::result ref = reference_net{w}.run(rec.data["fbank_cmn"], frames);
+        for (int s = 0; s < 4; ++s) {
+            const std::vector<double> expected = joined(ref.stages[s]);
+            EXPECT_LT(max_diff(rec.data["feat_" + std::to_string(s + 1)], expected), 1e-3 * max_abs(expected)) << s;
+        }
+        EXPECT_LT(max_diff(rec.data["pooled"], ref.pooled), 1e-3 * max_abs(ref.pooled));
+        EXPECT_LT(max_diff(traced, ref.embedding), 1e-3 * max_abs(ref.embedding));
+
+        // Without a trace, and again: the same values.
+        ASSERT_TRUE(spk_embed(m, x.data(), (int64_t)x.size(), 16000, plain));
+        EXPECT_EQ(plain, traced);
+    }
 }
 
 TEST(SpkGraph, TraceStopsAndEdgeInputsStayFinite) {
@@ -708,7 +723,7 @@ TEST(SpkGraph, TraceStopsAndEdgeInputsStayFinite) {
     rec.stop_after = "feat_2";
     std::vector<float> out;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(spk_embed(m, x.data(), (int64_t) x.size(), 16000, out, rec.callback()));
+    EXPECT_FALSE(spk_embed(m, x.data(), (int64_t)x.size(), 16000, out, rec.callback()));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(rec.names, (std::vector<std::string>{"fbank", "fbank_cmn", "feat_1", "feat_2"}));
     EXPECT_TRUE(out.empty());
@@ -720,7 +735,7 @@ TEST(SpkGraph, TraceStopsAndEdgeInputsStayFinite) {
         const float * pcm;
         int64_t n;
         int rate;
-    } inputs[] = {{"one frame", x.data(), 400, 16000}, {"silence", silence.data(), (int64_t) silence.size(), 44100}};
+    } inputs[] = {{"one frame", x.data(), 400, 16000}, {"silence", silence.data(), (int64_t)silence.size(), 44100}};
     for (const auto & in : inputs) {
         SCOPED_TRACE(in.name);
         ASSERT_TRUE(spk_embed(m, in.pcm, in.n, in.rate, out));
@@ -733,11 +748,11 @@ TEST(SpkGraph, ThreadsShareOneModel) {
     const spk_model & m = shared_model();
     const std::vector<float> a = test_signal(30000, 44100, 11), b = test_signal(8000, 16000, 12);
     std::vector<float> alone_a, alone_b, together_a, together_b;
-    ASSERT_TRUE(spk_embed(m, a.data(), (int64_t) a.size(), 44100, alone_a));
-    ASSERT_TRUE(spk_embed(m, b.data(), (int64_t) b.size(), 16000, alone_b));
+    ASSERT_TRUE(spk_embed(m, a.data(), (int64_t)a.size(), 44100, alone_a));
+    ASSERT_TRUE(spk_embed(m, b.data(), (int64_t)b.size(), 16000, alone_b));
     bool ok_a = false, ok_b = false;
-    std::thread ta([&] { ok_a = spk_embed(m, a.data(), (int64_t) a.size(), 44100, together_a); });
-    std::thread tb([&] { ok_b = spk_embed(m, b.data(), (int64_t) b.size(), 16000, together_b); });
+    std::thread ta([&] { ok_a = spk_embed(m, a.data(), (int64_t)a.size(), 44100, together_a); });
+    std::thread tb([&] { ok_b = spk_embed(m, b.data(), (int64_t)b.size(), 16000, together_b); });
     ta.join();
     tb.join();
     EXPECT_TRUE(ok_a && ok_b);
@@ -755,7 +770,7 @@ TEST(SpkGraph, InfiniteWeightGivesNoEmbedding) {
     const std::vector<float> x = test_signal(4000, 16000, 2);
     std::vector<float> out = {1.0f};
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(spk_embed(m, x.data(), (int64_t) x.size(), 16000, out));
+    EXPECT_FALSE(spk_embed(m, x.data(), (int64_t)x.size(), 16000, out));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "spk: non-finite embedding\n");
     EXPECT_TRUE(out.empty());
     spk_free(m);
