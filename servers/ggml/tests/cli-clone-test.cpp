@@ -24,8 +24,9 @@ namespace {
 
 const std::string k_cli = KAVEL3_BINARY_DIR "/servers/ggml/kavel3-cli";
 
-// Four compute threads, as the other graph tests use, unless the caller set a count.
-const bool k_threads_set = setenv("SPK_THREADS", "4", 0) == 0;
+// One compute thread unless the caller set a count: ctest runs many test processes at once,
+// and compute threads that wait for each other stall on a busy machine.
+const bool k_threads_set = setenv("SPK_THREADS", "1", 0) == 0;
 
 using run_result = fixture::program_result;
 

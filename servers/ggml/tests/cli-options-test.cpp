@@ -546,7 +546,9 @@ TEST(CliOptionValues, ChecksConvertTheValues) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "kavel3-cli: using qeb-keep2.gguf found next to model: " + dir +
                                                           "/qeb-keep2.gguf\n"
                                                           "kavel3-cli: using steer.gguf found next to model: " +
-                                                          dir + "/steer.gguf\n");
+                                                          dir + "/steer.gguf\n"
+                                                          "kavel3-cli: using spk-encoder.gguf found next to model: " +
+                                                          dir + "/spk-encoder.gguf\n");
     EXPECT_TRUE(o.speak);
     EXPECT_EQ(o.text, "héllo");
     EXPECT_EQ(o.output_path, "o.wav");

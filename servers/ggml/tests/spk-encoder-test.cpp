@@ -22,8 +22,9 @@
 
 namespace {
 
-// Four compute threads, as the other graph tests use, unless the caller set a count.
-const bool k_threads_set = setenv("SPK_THREADS", "4", 0) == 0;
+// One compute thread unless the caller set a count: ctest runs many test processes at once,
+// and compute threads that wait for each other stall on a busy machine.
+const bool k_threads_set = setenv("SPK_THREADS", "1", 0) == 0;
 
 // Slots of the default fixture: 40 layers, one of their two convolutions in 2 slots.
 constexpr size_t k_fixture_tensors = 813 + 40 * 3;
