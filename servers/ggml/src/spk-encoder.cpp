@@ -409,6 +409,21 @@ bool front_end(const spk_model & m, const float * pcm, int64_t n, int rate, filt
 
 struct missing_tensor {};
 
+// dst [r, e, P] from its source [1, e, P] (any strides): every value repeated r times in a
+// row. Frames are split over the threads.
+void repeat_each(ggml_tensor * dst, int ith, int nth, void *) {
+    const ggml_tensor * src = dst->src[0];
+    const int64_t r = dst->ne[0], e = dst->ne[1], P = dst->ne[2];
+    const int64_t per_thread = (P + nth - 1) / nth;
+    for (int64_t p = ith * per_thread; p < std::min(P, (ith + 1) * per_thread); ++p) {
+        float * out = (float *)dst->data + p * r * e;
+        const char * in = (const char *)src->data + p * src->nb[2];
+        for (int64_t m = 0; m < e; ++m) {
+            std::fill(out + m * r, out + (m + 1) * r, *(const float *)(in + m * src->nb[1]));
+        }
+    }
+}
+
 struct builder {
     ggml_context * ctx;
     const spk_model & m;
@@ -493,7 +508,9 @@ struct builder {
                 ggml_tensor * grouped = ggml_reshape_3d(ctx, x, d, e, F * T);
                 ggml_tensor * slot =
                     ggml_view_3d(ctx, grouped, 1, e, F * T, grouped->nb[1], grouped->nb[2], (size_t)i * grouped->nb[0]);
-                in = ggml_reshape_3d(ctx, ggml_repeat_4d(ctx, slot, g / e, e, F * T, 1), g, F, T);
+                in = ggml_custom_4d(ctx, GGML_TYPE_F32, g / e, e, F * T, 1, &slot, 1, repeat_each, GGML_N_TASKS_MAX,
+                                    nullptr);
+                in = ggml_reshape_3d(ctx, in, g, F, T);
             }
             ggml_tensor * kernel = depthwise_kernel(w(name + ".w" + std::to_string(i)));
             ggml_tensor * y = depthwise(in, kernel, stride_f, stride_t, 1, 1);
