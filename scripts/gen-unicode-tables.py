@@ -5,8 +5,8 @@ Usage: scripts/gen-unicode-tables.py [UCD_DIR] [OUTPUT]
        scripts/gen-unicode-tables.py --textnorm [UCD_DIR] [DATA_DIR]
   UCD_DIR defaults to /usr/share/unicode (Debian's unicode-data 15.0.0),
   OUTPUT to servers/ggml/src/unicode-tables.cpp beside this script's repository.
-  --textnorm writes the text normalizer's hex range texts instead, into DATA_DIR
-  (textnorm/data by default).
+  --textnorm writes the text normalizer's data files instead (its hex range and
+  code point texts and the full case mappings), into DATA_DIR (textnorm/data by default).
 
 Standard library only. Python's unicodedata module is not used on purpose: its
 database version follows the interpreter, and the tables must be exactly 15.0.
@@ -63,24 +63,33 @@ def code_range(text):
     return int(first, 16), int(last or first, 16)
 
 
+def unicode_data_rows(ucd):
+    """Yields (first, last, fields) for every row of UnicodeData.txt, a <..., First>/<..., Last>
+    pair as one row over its whole block."""
+    block_first = None
+    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
+        cp = int(f[0], 16)
+        if f[1].endswith(", First>"):
+            block_first = cp
+            continue
+        yield (block_first if f[1].endswith(", Last>") else cp), cp, f
+        block_first = None
+
+
 def read_unicode_data(ucd):
     """Returns {cp: (category, ccc, bidi, decomposition)} with the <..., First>/<..., Last>
     blocks expanded."""
     chars = {}
-    block_first = None
-    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
-        cp = int(f[0], 16)
+    for first, last, f in unicode_data_rows(ucd):
         props = (f[2], int(f[3]), f[4], f[5])
-        if f[1].endswith(", First>"):
-            block_first = cp
-            continue
-        if f[1].endswith(", Last>"):
-            for c in range(block_first, cp + 1):
-                chars[c] = props
-            block_first = None
-            continue
-        chars[cp] = props
+        for c in range(first, last + 1):
+            chars[c] = props
     return chars
+
+
+def python_space(chars):
+    """Python's str.isspace: bidirectional class WS, B or S, or general category Zs."""
+    return {c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs"}
 
 
 def read_property(ucd, name, prop):
@@ -145,8 +154,7 @@ def build_tables(ucd):
         return {c for c, p in chars.items() if p[0].startswith(prefix)}
 
     white_space = read_property(ucd, "PropList.txt", "White_Space")
-    # Python's str.isspace: bidirectional class WS, B or S, or general category Zs.
-    py_space = {c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs"}
+    py_space = python_space(chars)
 
     case_fold = []
     for f in data_lines(os.path.join(ucd, "CaseFolding.txt")):
@@ -253,16 +261,9 @@ def render(t):
 def read_numeric(ucd):
     """Code points with a numeric value in UnicodeData.txt (fields 6 to 8)."""
     cps = set()
-    block_first = None
-    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
-        cp = int(f[0], 16)
-        if f[1].endswith(", First>"):
-            block_first = cp
-            continue
-        first = block_first if f[1].endswith(", Last>") else cp
-        block_first = None
+    for first, last, f in unicode_data_rows(ucd):
         if f[6] or f[7] or f[8]:
-            cps.update(range(first, cp + 1))
+            cps.update(range(first, last + 1))
     return cps
 
 
@@ -291,7 +292,7 @@ def build_textnorm_texts(ucd):
     digits = {c for c, p in chars.items() if p[0] == "Nd"}
     # Python's str.isalnum (letters and anything with a numeric value) plus '_'.
     word = {c for c, p in chars.items() if p[0].startswith("L")} | read_numeric(ucd) | {0x5F}
-    py_space = sorted(c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs")
+    py_space = sorted(python_space(chars))
 
     def range_text(comment, cps):
         return "# %s\n" % comment + "".join("%04X\t%04X\n" % (a, b) for a, b in to_ranges(cps))

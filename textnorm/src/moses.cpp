@@ -21,12 +21,12 @@ std::vector<char32_t> sorted_chars(std::string_view text) {
 
 const std::vector<char32_t> & CharSet::chars() const {
     std::call_once(once_, [this] {
-        chars_ = sorted_chars(talvex_textnorm_data(data_name_));
-        if (chars_.empty()) {
+        chars_ = new std::vector<char32_t>(sorted_chars(talvex_textnorm_data(data_name_)));
+        if (chars_->empty()) {
             fatal(std::string("empty character set ") + data_name_);
         }
     });
-    return chars_;
+    return *chars_;
 }
 
 bool CharSet::contains(char32_t c) const {

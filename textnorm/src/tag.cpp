@@ -54,14 +54,25 @@ std::optional<std::string_view> Parser::parse_string_value() {
 
 std::optional<Value> Parser::parse_dict(bool & error) {
     advance();  // '{'
+    auto fail = [&] {
+        error = true;
+        return std::nullopt;
+    };
+    if (!has_char() || depth_ == MAX_DICT_DEPTH) {
+        return fail();
+    }
+    ++depth_;
+    std::optional<Value> dict = parse_dict_fields(error);
+    --depth_;
+    return dict;
+}
+
+std::optional<Value> Parser::parse_dict_fields(bool & error) {
     FieldList fields;
     auto fail = [&] {
         error = true;
         return std::nullopt;
     };
-    if (!has_char()) {
-        return fail();
-    }
     while (true) {
         skip_blanks();
         if (!has_char()) {

@@ -58,10 +58,15 @@ private:
     void advance();
     void skip_blanks();
     std::optional<Value> parse_dict(bool & error);
+    std::optional<Value> parse_dict_fields(bool & error);
 
     std::string_view text_;
     size_t           at_ = 0;
+    size_t           depth_ = 0;  // dicts open around the cursor
 };
+
+// Dicts nest at most this deep; deeper text is malformed (it would only exhaust the stack).
+constexpr size_t MAX_DICT_DEPTH = 64;
 
 // The tokens of a tag text, each a list of one field; nullopt for malformed text.
 // Keys and strings are views into `text`.

@@ -198,8 +198,11 @@ Ranges parse_hex_ranges(std::string_view text) {
 std::vector<uint32_t> parse_hex_list(std::string_view text) {
     std::vector<uint32_t> values;
     for_each_data_line(text, [&](std::string_view line) {
+        // ASCII trimming only: this text builds the table that non-ASCII white space needs.
+        const size_t first = line.find_first_not_of(" \t\v\f\r");
+        const size_t last = line.find_last_not_of(" \t\v\f\r");
         uint32_t v;
-        if (!parse_hex(py_strip(line), v)) {
+        if (first == std::string_view::npos || !parse_hex(line.substr(first, last + 1 - first), v)) {
             fatal("hex code point");
         }
         values.push_back(v);
@@ -213,13 +216,13 @@ bool in_ranges(const Ranges & ranges, uint32_t c) {
 }
 
 const Ranges & RangeTable::ranges() const {
-    std::call_once(once_, [this] { ranges_ = parse_hex_ranges(embedded(data_name_)); });
-    return ranges_;
+    std::call_once(once_, [this] { ranges_ = new Ranges(parse_hex_ranges(embedded(data_name_))); });
+    return *ranges_;
 }
 
 const std::vector<uint32_t> & HexList::values() const {
-    std::call_once(once_, [this] { values_ = parse_hex_list(embedded(data_name_)); });
-    return values_;
+    std::call_once(once_, [this] { values_ = new std::vector<uint32_t>(parse_hex_list(embedded(data_name_))); });
+    return *values_;
 }
 
 bool HexList::contains(uint32_t c) const {

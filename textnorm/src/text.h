@@ -40,30 +40,32 @@ std::vector<uint32_t> parse_hex_list(std::string_view text);
 // Binary search over sorted, disjoint ranges.
 bool in_ranges(const Ranges & ranges, uint32_t c);
 
-// A range table read from an embedded data file on first use.
+// A range table read from an embedded data file on first use. Constant-initialized, and
+// its ranges live until the process ends, so any static or thread may use it.
 class RangeTable {
 public:
-    explicit RangeTable(const char * data_name) : data_name_(data_name) {}
+    constexpr explicit RangeTable(const char * data_name) : data_name_(data_name) {}
     const Ranges & ranges() const;
     bool contains(uint32_t c) const { return in_ranges(ranges(), c); }
 
 private:
     const char *           data_name_;
     mutable std::once_flag once_;
-    mutable Ranges         ranges_;
+    mutable const Ranges * ranges_ = nullptr;
 };
 
-// A sorted list of code points read from an embedded data file on first use.
+// A sorted list of code points read from an embedded data file on first use (built like
+// RangeTable).
 class HexList {
 public:
-    explicit HexList(const char * data_name) : data_name_(data_name) {}
+    constexpr explicit HexList(const char * data_name) : data_name_(data_name) {}
     const std::vector<uint32_t> & values() const;
     bool                          contains(uint32_t c) const;
 
 private:
-    const char *                  data_name_;
-    mutable std::once_flag        once_;
-    mutable std::vector<uint32_t> values_;
+    const char *                          data_name_;
+    mutable std::once_flag                once_;
+    mutable const std::vector<uint32_t> * values_ = nullptr;
 };
 
 // General category P of Unicode 15.0.0 (191 ranges).

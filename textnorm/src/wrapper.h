@@ -46,7 +46,7 @@ Rewrite remove_space_before(std::string_view text, std::string_view marks, size_
 // Drops spaces right after '(' and '['.
 Rewrite remove_space_after_open(std::string_view text);
 
-// Word characters of Python regular expressions (isalnum or '_') beyond ASCII, Unicode 15.0.0.
+// Word characters of Python regular expressions (isalnum or '_') of Unicode 15.0.0.
 extern const text::RangeTable WORD_RANGES;
 bool is_word_char(char32_t c);
 

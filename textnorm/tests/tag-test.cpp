@@ -113,6 +113,30 @@ TEST(TagParse, EdgeCases) {
     }
 }
 
+TEST(TagParse, DeepNestingIsMalformedNotACrash) {
+    auto nested = [](size_t depth) {
+        std::string t;
+        for (size_t i = 0; i < depth; ++i) {
+            t += "a { ";
+        }
+        t += "b: \"x\" ";
+        for (size_t i = 0; i < depth; ++i) {
+            t += "} ";
+        }
+        return t;
+    };
+    const std::string deepest = nested(tag::MAX_DICT_DEPTH);  // outlives the views into it
+    const auto ok = tag::parse(deepest);
+    ASSERT_TRUE(ok);
+    const FieldList * inner = &(*ok)[0];
+    for (size_t i = 0; i < tag::MAX_DICT_DEPTH; ++i) {
+        inner = &(*inner)[0].value.dict;
+    }
+    EXPECT_EQ(*inner, (FieldList{str("b", "x")}));
+    EXPECT_FALSE(tag::parse(nested(tag::MAX_DICT_DEPTH + 1)));
+    EXPECT_FALSE(tag::parse(nested(200000)));
+}
+
 TEST(TagParse, ValuesAreViewsIntoTheText) {
     const std::string text = "tokens { name: \"a\" }";
     const auto tokens = tag::parse(text);
