@@ -199,6 +199,8 @@ TEST(NormalizeOnce, FailureKinds) {
         TestGrammar g("de", Shape::of(0));
         if (c.tag != nullptr) {
             g.scripted.offer(0, c.end, 1, 0, c.tag);
+        } else if (c.failure == NormalizeFailure::Empty) {
+            g.scripted.throw_at = 0;  // an empty text asks no classifier
         }
         const wrapper::Normalized r = wrapper::normalize_once(c.text, "de", g);
         EXPECT_FALSE(r.text.has_value()) << c.text;
@@ -269,6 +271,11 @@ TEST(NormalizeOnce, LanguageSteps) {
         {"pt", 6, "[5]", "[five]"},
         {"pt", 9, "[5]", nullptr},  // "[ 5 ]": shape 9 takes no token after a mark and a space
         {"ja", 10, "12", "one two"},
+        // detokenization and restoration for en, zh, ja and ko only
+        {"en", 0, "(5)", "(five)"},
+        {"de", 0, "(5)", "( five )"},
+        {"ko", 0, "5 '", "five '"},
+        {"fr", 0, "5 '", "five '"},
     };
     for (const Case & c : cases) {
         const TestGrammar g(c.code, Shape::of(c.shape));
@@ -278,6 +285,16 @@ TEST(NormalizeOnce, LanguageSteps) {
     TestGrammar nbsp("nl", Shape::of(0));
     nbsp.scripted.offer(0, 1, 1, 0, "name: \"a\u00A0\u00A0b .\"");
     EXPECT_EQ(wrapper::normalize_once("7", "nl", nbsp).text, std::optional<std::string>("a  b."));
+}
+
+TEST(NormalizeOnce, PostProcessingOnlyForEnHiVi) {
+    for (const char * code : {"en", "hi", "vi", "de", "nl", "zh"}) {
+        TestGrammar g(code, Shape::of(0));
+        g.mark_post = true;
+        const bool post = std::string_view(code) == "en" || std::string_view(code) == "hi" || std::string_view(code) == "vi";
+        EXPECT_EQ(wrapper::normalize_once(" 12 ", code, g).text, std::optional<std::string>(post ? "one two post" : "one two"))
+            << code;
+    }
 }
 
 TEST(NormalizeOnce, CjkWhiteSpaceRule) {

@@ -90,6 +90,7 @@ public:
     ScriptedClassifier scripted_second;
     bool               with_punct = true;
     bool               mark_groups = false;  // verbalize_split wraps each group in braces
+    bool               mark_post = false;    // post_process appends " post"
 
     std::string_view                     code() const override { return code_; }
     tn::lattice::Shape                   shape() const override { return shape_; }
@@ -121,6 +122,8 @@ public:
         std::optional<std::string> words = Grammar::verbalize_split(tokens);
         return mark_groups && words ? "{" + *words + "}" : words;
     }
+
+    std::string post_process(std::string text) const override { return mark_post ? text + " post" : text; }
 
 private:
     std::string                 code_;
