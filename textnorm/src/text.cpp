@@ -376,6 +376,17 @@ bool is_lowercase(char32_t c) {
     return map && map->upper != std::u32string(1, c) && map->lower == std::u32string(1, c);
 }
 
+std::string squeeze_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' || i == 0 || text[i - 1] != ' ') {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 std::string py_capitalize(std::string_view text) {
     std::string out;
     out.reserve(text.size());

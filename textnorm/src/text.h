@@ -172,6 +172,12 @@ std::u32string lower_mapping(char32_t c);
 // A lower-case letter: 'a'..'z', or a code point with an upper-case mapping of its own
 // and no lower-case one.
 bool is_lowercase(char32_t c);
+// Whether `c` is one of the code points of `set`.
+inline bool among(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+// Every run of U+0020 as one U+0020.
+std::string squeeze_spaces(std::string_view text);
 // A backslash before every '[', ']' and backslash.
 std::string bracket_escape(std::string_view text);
 
