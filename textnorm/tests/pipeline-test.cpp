@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace tn = talvex_textnorm;
 namespace wrapper = tn::wrapper;
@@ -364,4 +365,21 @@ TEST(TextDriver, NoTagsPrintedWithoutDebugTags) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(text_of(g, "12"), "one two");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(TextDriver, ThreadsShareOneGrammar) {
+    const TestGrammar g("en", Shape::of(0));
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) {
+                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab 3");
+            }
+        });
+    }
+    for (std::thread & th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
