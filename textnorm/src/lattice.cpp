@@ -157,7 +157,8 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
     }
     auto cell = [&](size_t pos, int state) -> Cell & { return w.cells[pos * N + state]; };
 
-    for (size_t i = 0; i < n; ++i) {
+    size_t furthest = 0;  // the furthest position any cell was reached at
+    for (size_t i = 0; i < n && i <= furthest; ++i) {
         bool allowed[3] = {false, false, false};
         bool reached = false;
         for (int s = 0; s < N; ++s) {
@@ -204,6 +205,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
                     w.owners[offer.cand] = e.owner;
                 }
                 target = offer;
+                furthest = std::max(furthest, e.end);
             }
         }
     }
