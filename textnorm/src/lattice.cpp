@@ -45,7 +45,7 @@ struct Cell {
     int64_t  id_sum = 0;
     uint32_t digit_edges = 0;
     uint32_t prev_pos = 0;
-    uint32_t cand = NO_CAND;
+    uint32_t cand = NO_CAND;  // the cell's store slot; holds its candidate unless kind is white space
     uint8_t  prev_state = 0;
     uint8_t  kind = EMPTY;
 };
