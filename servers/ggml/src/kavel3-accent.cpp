@@ -14,15 +14,16 @@
 
 namespace {
 
-const char * const LINEAR_BASES[] = {"attn_q",  "attn_k",   "attn_v",   "attn_output",     "attn_gate",     "gdn_in",
-                                     "ffn_up",  "ffn_gate", "ffn_down", "ffn_latent_down", "ffn_latent_up", "router"};
+const char * const LINEAR_BASES[] = {"attn_q", "attn_k",   "attn_v",   "attn_output",     "attn_gate",     "gdn_in",
+                                     "ffn_up", "ffn_gate", "ffn_down", "ffn_latent_down", "ffn_latent_up", "router"};
 const char * const EXPERT_BASES[] = {"ffn_gate_exps", "ffn_up_exps", "ffn_down_exps"};
 
 const char * const FORMAT_1 = "kavel-accent-lora/1";
 const char * const FORMAT_2 = "kavel-accent-lora/2";
 const char * const FORMAT_3 = "kavel-accent-lora/3";
 
-template <size_t N> bool listed(const char * const (&list)[N], const std::string & name) {
+template <size_t N>
+bool listed(const char * const (&list)[N], const std::string & name) {
     return std::any_of(std::begin(list), std::end(list), [&](const char * s) { return name == s; });
 }
 
@@ -94,10 +95,18 @@ bool read_adapters(const gguf_context * g, kavel3_accents & acc, const kavel3_mo
     for (size_t i = 0; i < n_ranks; ++i) {
         const void * data = gguf_get_arr_data(g, rank);
         switch (rank_type) {
-            case GGUF_TYPE_UINT32: acc.ranks.push_back((int32_t)static_cast<const uint32_t *>(data)[i]); break;
-            case GGUF_TYPE_INT32: acc.ranks.push_back(static_cast<const int32_t *>(data)[i]); break;
-            case GGUF_TYPE_UINT64: acc.ranks.push_back((int32_t)static_cast<const uint64_t *>(data)[i]); break;
-            default: acc.ranks.push_back((int32_t)static_cast<const int64_t *>(data)[i]); break;
+            case GGUF_TYPE_UINT32:
+                acc.ranks.push_back((int32_t) static_cast<const uint32_t *>(data)[i]);
+                break;
+            case GGUF_TYPE_INT32:
+                acc.ranks.push_back(static_cast<const int32_t *>(data)[i]);
+                break;
+            case GGUF_TYPE_UINT64:
+                acc.ranks.push_back((int32_t) static_cast<const uint64_t *>(data)[i]);
+                break;
+            default:
+                acc.ranks.push_back((int32_t) static_cast<const int64_t *>(data)[i]);
+                break;
         }
     }
     acc.count = (int32_t)acc.names.size();
@@ -133,8 +142,7 @@ bool read_adapters(const gguf_context * g, kavel3_accents & acc, const kavel3_mo
 }
 
 // Sorts every tensor of the file into its module's slot list or its layer's router shifts.
-bool sort_tensors(const gguf_context * g, ggml_context * data, int32_t count, file_tensors & out,
-                  std::string & error) {
+bool sort_tensors(const gguf_context * g, ggml_context * data, int32_t count, file_tensors & out, std::string & error) {
     for (int64_t i = 0; i < gguf_get_n_tensors(g); ++i) {
         const std::string name = gguf_get_tensor_name(g, i);
         const ggml_tensor * t = ggml_get_tensor(data, name.c_str());
@@ -432,8 +440,7 @@ std::vector<std::string> kavel3_accent_names(const kavel3_accents & accents) {
     return out;
 }
 
-bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kavel3_model & model,
-                         std::string & error) {
+bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kavel3_model & model, std::string & error) {
     kavel3_accents_free(accents);
     ggml_context * data = nullptr;
     gguf_init_params params = {false, &data};

@@ -46,8 +46,7 @@ struct kavel3_accents {
 // Reads accents.gguf, checks every factor against the backbone, packs the factors per adapted
 // weight and uploads them to the backbone's buffer type. Releases the set first; on failure the
 // set is empty and error holds the reason ("<path>: ..." except for an unreadable file).
-bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kavel3_model & model,
-                         std::string & error);
+bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kavel3_model & model, std::string & error);
 
 // Releases the factors and empties the set; harmless on an empty set.
 void kavel3_accents_free(kavel3_accents & accents);

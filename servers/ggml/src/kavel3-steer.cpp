@@ -305,8 +305,8 @@ std::optional<kavel3_steer_rate_extension> read_rate_extension(const kavel3_stee
 kavel3_steer_release_defaults read_release(const kavel3_steer_bundle & b, const std::string & text,
                                            std::string & bad_exempt) {
     const ojson doc = ojson::parse(text);
-    bool shaped = doc.is_object() && doc.contains("onset_seconds") && doc.contains("ramp_seconds") &&
-                  doc.contains("hold");
+    bool shaped =
+        doc.is_object() && doc.contains("onset_seconds") && doc.contains("ramp_seconds") && doc.contains("hold");
     if (shaped) {
         for (const auto & member : doc.items()) {
             const std::string & k = member.key();
@@ -377,7 +377,8 @@ bool read_documents(const gguf_context * g, const char * path, kavel3_steer_bund
             return false;
         }
         if (!named.empty()) {
-            error = invalid(path, "steer_release exempts '" + named + "', which is not a hidden direction of the bundle");
+            error =
+                invalid(path, "steer_release exempts '" + named + "', which is not a hidden direction of the bundle");
             return false;
         }
         b.steer_release = std::move(defaults);

@@ -73,7 +73,7 @@ struct kavel3_steer_bundle {
     uint32_t speaker_dim = 0;
     uint32_t hidden_size = 0;
     std::vector<kavel3_steer_set> sets;
-    std::vector<kavel3_steer_direction> directions;  // position n is tensor "steer.dir.<n>"
+    std::vector<kavel3_steer_direction> directions;                        // position n is tensor "steer.dir.<n>"
     std::map<std::string, std::vector<std::pair<double, double>>> timing;  // id -> (dose, factor), by dose
     std::string timing_json;
     std::string ui_json;

@@ -53,8 +53,8 @@ fixture::program_result cli(const models & m, std::vector<std::string> args, con
 
 // A greedy speak run of four frames that dumps its logits as name.
 fixture::program_result speak(const models & m, const std::string & name, std::vector<std::string> more) {
-    std::vector<std::string> args = {"--tts", "Hello there.", m.dir + "/" + name + ".codes.npy", "--greedy", "--max",
-                                     "4", "--dump-logits", m.dir + "/" + name + ".npy"};
+    std::vector<std::string> args = {"--tts", "Hello there.",  m.dir + "/" + name + ".codes.npy", "--greedy", "--max",
+                                     "4",     "--dump-logits", m.dir + "/" + name + ".npy"};
     args.insert(args.end(), more.begin(), more.end());
     return cli(m, args);
 }
@@ -89,7 +89,9 @@ TEST(CliSteering, ControlsAndAccentsChangeTheLogits) {
         {"control", {"--control", "tone.warm=2"}, "kavel3-cli: using steer.gguf found next to model", false},
         {"control0", {"--control", "tone.warm=0"}, "kavel3-cli: using steer.gguf found next to model", true},
         {"span", {"--control-span", "0:6:pace.fast=3"}, "kavel3-cli: using steer.gguf found next to model", false},
-        {"released", {"--steer", m.dir + "/steer.gguf", "--control", "pace.fast=2", "--steer-hold", "0"}, nullptr,
+        {"released",
+         {"--steer", m.dir + "/steer.gguf", "--control", "pace.fast=2", "--steer-hold", "0"},
+         nullptr,
          false},
     };
     for (const auto & run : runs) {
@@ -101,13 +103,14 @@ TEST(CliSteering, ControlsAndAccentsChangeTheLogits) {
         }
         // Rows: the prompt's last row, then each decode step. Steering acts in the decode steps only.
         const std::string steering_only = run.note && std::string(run.note).rfind("kavel3-cli", 0) == 0 ? "1" : "0";
-        EXPECT_EQ(numpy(m.dir, "a = np.load('base.npy'); b = np.load('" + std::string(run.name) +
-                                   ".npy')\n"
-                                   "n = min(len(a), len(b))\n"
-                                   "print(bool(np.array_equal(a[:n], b[:n])), bool(n > 1 and np.abs(a[1:n] - b[1:n]).max() > "
-                                   "1e-3), bool(np.array_equal(a[0], b[0])) if " +
-                                   steering_only + " else True)"),
-                  run.same ? "True False True\n" : "False True True\n");
+        EXPECT_EQ(
+            numpy(m.dir, "a = np.load('base.npy'); b = np.load('" + std::string(run.name) +
+                             ".npy')\n"
+                             "n = min(len(a), len(b))\n"
+                             "print(bool(np.array_equal(a[:n], b[:n])), bool(n > 1 and np.abs(a[1:n] - b[1:n]).max() > "
+                             "1e-3), bool(np.array_equal(a[0], b[0])) if " +
+                             steering_only + " else True)"),
+            run.same ? "True False True\n" : "False True True\n");
     }
 }
 
@@ -124,27 +127,58 @@ TEST(CliSteering, RefusesWithItsMessages) {
         std::string stdin_text;
         std::string err;  // the end of stderr
     } cases[] = {
-        {"unknown control", &m, {"--control", "nope.x=1"}, "", "steering: Unknown control 'nope.x'; see /v2/controls.\n"},
-        {"overlapping spans", &m, {"--control-span", "0:5:tone.warm=1", "--control-span", "4:8:pace.fast=1"}, "",
+        {"unknown control",
+         &m,
+         {"--control", "nope.x=1"},
+         "",
+         "steering: Unknown control 'nope.x'; see /v2/controls.\n"},
+        {"overlapping spans",
+         &m,
+         {"--control-span", "0:5:tone.warm=1", "--control-span", "4:8:pace.fast=1"},
+         "",
          "steering: control spans [0, 5) and [4, ...) overlap.\n"},
-        {"span past the text of stdin", &m, {"--control-span", "0:5:tone.warm=1"}, "Hi",
+        {"span past the text of stdin",
+         &m,
+         {"--control-span", "0:5:tone.warm=1"},
+         "Hi",
          "steering: control span [0, 5) is outside the text (0..2).\n"},
-        {"hold below 1 without a bundle", &m, {"--steer-hold", "0.5"}, "",
+        {"hold below 1 without a bundle",
+         &m,
+         {"--steer-hold", "0.5"},
+         "",
          "steering: --steer-hold below 1 needs a steer.gguf with steer_release\n"},
-        {"hidden controls on the recompute path", &m, {"--control", "tone.warm=1", "--recompute"}, "",
+        {"hidden controls on the recompute path",
+         &m,
+         {"--control", "tone.warm=1", "--recompute"},
+         "",
          "error: hidden-space controls need the KV decode path; drop --recompute\n"},
-        {"speaker control without an embedding", &m, {"--control", "voice.deep=1"}, "",
+        {"speaker control without an embedding",
+         &m,
+         {"--control", "voice.deep=1"},
+         "",
          "steering: Controls voice.deep move the speaker embedding and need speaker_mode=embedding.\n"},
-        {"unreadable bundle", &m, {"--steer", m.dir + "/bad.gguf", "--control", "x.y=1"}, "",
-         "steering: '" + m.dir + "/bad.gguf' is not a valid kavel3 steering GGUF (cannot read the file); reconvert "
-                                 "with tools/convert_gguf steer\n"},
+        {"unreadable bundle",
+         &m,
+         {"--steer", m.dir + "/bad.gguf", "--control", "x.y=1"},
+         "",
+         "steering: '" + m.dir +
+             "/bad.gguf' is not a valid kavel3 steering GGUF (cannot read the file); reconvert "
+             "with tools/convert_gguf steer\n"},
         {"unknown accent", &m, {"--accent", "west"}, "", "error: unknown accent 'west'\n"},
-        {"unreadable adapters", &m, {"--accent", "north", "--accents", m.dir + "/bad.gguf"}, "",
+        {"unreadable adapters",
+         &m,
+         {"--accent", "north", "--accents", m.dir + "/bad.gguf"},
+         "",
          "accents: cannot read accent adapters '" + m.dir + "/bad.gguf'\n"},
-        {"no adapters at all", &bare, {"--accent", "north"}, "",
+        {"no adapters at all",
+         &bare,
+         {"--accent", "north"},
+         "",
          "error: --accent needs accents.gguf (--accents or next to the backbone)\nerror: accents.gguf not found "
-         "(tried: " + bare.dir + "/accents.gguf)\nhint: create it with tools/convert_gguf accents (see "
-                                 "docs/INTERNALS.md) and place it next to the backbone GGUF\n"},
+         "(tried: " +
+             bare.dir +
+             "/accents.gguf)\nhint: create it with tools/convert_gguf accents (see "
+             "docs/INTERNALS.md) and place it next to the backbone GGUF\n"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);

@@ -43,7 +43,8 @@ backbone_options f32_options() {
 struct kept_model {
     gguf_writer writer;
     kavel3_model model;
-    kept_model(const backbone_options & o, const std::function<void(gguf_writer &)> & change, const std::string & name) {
+    kept_model(const backbone_options & o, const std::function<void(gguf_writer &)> & change,
+               const std::string & name) {
         fixture::add_backbone(writer, o);
         change(writer);
         const std::string dir = std::string(KAVEL3_BINARY_DIR) + "/test-fixtures";
@@ -61,11 +62,14 @@ struct kept_model {
             throw std::runtime_error(printed);
         }
     }
-    ~kept_model() { kavel3_model_free(model); }
+    ~kept_model() {
+        kavel3_model_free(model);
+    }
 };
 
 kept_model & base() {
-    static kept_model m(f32_options(), [](gguf_writer &) {}, "base");
+    static kept_model m(
+        f32_options(), [](gguf_writer &) {}, "base");
     return m;
 }
 
@@ -306,12 +310,18 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
          "not a kavel3_accents GGUF"},
         {"no names", [](gguf_writer & w) { w.drop_key("kavel3_accents.names"); },
          "missing kavel3_accents.names / kavel3_accents.format"},
-        {"formats not strings", [](gguf_writer & w) { w.set_arr_i32("kavel3_accents.format", {1, 2}); },
+        {"formats not strings",
+         [](gguf_writer & w) {
+             w.set_arr_i32("kavel3_accents.format", {1, 2});
+         },
          "missing kavel3_accents.names / kavel3_accents.format"},
         {"no ranks", [](gguf_writer & w) { w.drop_key("kavel3_accents.rank"); }, "missing kavel3_accents.rank"},
         {"rank not an array", [](gguf_writer & w) { w.set_u32("kavel3_accents.rank", 4); },
          "missing kavel3_accents.rank"},
-        {"float ranks", [](gguf_writer & w) { w.set_arr_f32("kavel3_accents.rank", {4, 8}); },
+        {"float ranks",
+         [](gguf_writer & w) {
+             w.set_arr_f32("kavel3_accents.rank", {4, 8});
+         },
          "kavel3_accents.rank is not an integer array"},
         {"empty float ranks", [](gguf_writer & w) { w.set_arr_f32("kavel3_accents.rank", {}); },
          "names, format and rank must list the same adapters"},
@@ -324,10 +334,15 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
              w.set_arr_u32("kavel3_accents.rank", {});
          },
          "names, format and rank must list the same adapters"},
-        {"duplicate names", [](gguf_writer & w) { w.set_arr_str("kavel3_accents.names", {"north", "north"}); },
+        {"duplicate names",
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_accents.names", {"north", "north"});
+         },
          "duplicate adapter names"},
         {"unknown format",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "lora"}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "lora"});
+         },
          "unsupported adapter format lora"},
         {"speech-edit adapter without the vocabulary",
          [](gguf_writer & w) {
@@ -335,7 +350,10 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
          },
          "adapter north is a speech-edit adapter; the backbone lacks its vocabulary (convert it with "
          "tools/convert_gguf lm --edit-adapter)"},
-        {"tensor outside acc.", [](gguf_writer & w) { w.add_random("blk.3.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1); },
+        {"tensor outside acc.",
+         [](gguf_writer & w) {
+             w.add_random("blk.3.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1);
+         },
          "unexpected tensor blk.3.attn_q.lora_down"},
         {"F16 factor", [](gguf_writer & w) { w.retype_tensor("acc.0.output.lora_up", GGML_TYPE_F16); },
          "acc.0.output.lora_up is not f32"},
@@ -344,21 +362,26 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
         {"empty slot", [](gguf_writer & w) { w.add_random("acc..output.lora_up", GGML_TYPE_F32, {4}, 1); },
          "tensor acc..output.lora_up has no adapter slot"},
         {"slot past the count",
-         [](gguf_writer & w) { w.add_random("acc.2.blk.0.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1); },
+         [](gguf_writer & w) {
+             w.add_random("acc.2.blk.0.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1);
+         },
          "tensor acc.2.blk.0.attn_q.lora_down names adapter slot 2 of 2"},
         {"slot past int32",
          [](gguf_writer & w) { w.add_random("acc.99999999999.output.lora_up", GGML_TYPE_F32, {4}, 1); },
          "tensor acc.99999999999.output.lora_up names adapter slot 99999999999 of 2"},
-        {"router shift of a module", [](gguf_writer & w) { w.add_random("acc.0.blk.1.attn_q.router_bias", GGML_TYPE_F32, {4}, 1); },
+        {"router shift of a module",
+         [](gguf_writer & w) { w.add_random("acc.0.blk.1.attn_q.router_bias", GGML_TYPE_F32, {4}, 1); },
          "bad router shift acc.0.blk.1.attn_q.router_bias"},
         {"router shift on an overflowing layer",
          [](gguf_writer & w) { w.add_random("acc.0.blk.4294967297.router_bias", GGML_TYPE_F32, {4}, 1); },
          "bad router shift acc.0.blk.4294967297.router_bias"},
         {"unknown ending", [](gguf_writer & w) { w.add_random("acc.0.output.lora_mid", GGML_TYPE_F32, {4}, 1); },
          "unexpected tensor acc.0.output.lora_mid"},
-        {"unsupported module", [](gguf_writer & w) { w.add_random("acc.0.blk.1.gdn_conv.lora_up", GGML_TYPE_F32, {4}, 1); },
+        {"unsupported module",
+         [](gguf_writer & w) { w.add_random("acc.0.blk.1.gdn_conv.lora_up", GGML_TYPE_F32, {4}, 1); },
          "tensor acc.0.blk.1.gdn_conv.lora_up adapts an unsupported module"},
-        {"module outside the blocks", [](gguf_writer & w) { w.add_random("acc.0.text_embd.lora_up", GGML_TYPE_F32, {4}, 1); },
+        {"module outside the blocks",
+         [](gguf_writer & w) { w.add_random("acc.0.text_embd.lora_up", GGML_TYPE_F32, {4}, 1); },
          "tensor acc.0.text_embd.lora_up adapts an unsupported module"},
         {"layer number past int32",
          [](gguf_writer & w) { w.add_random("acc.0.blk.2147483648.attn_q.lora_up", GGML_TYPE_F32, {4}, 1); },
@@ -370,27 +393,43 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
          },
          "adapter module blk.9.attn_q is not a linear of this model"},
         {"attention weight of a Gated DeltaNet layer",
-         [](gguf_writer & w) { w.add_random("acc.1.blk.0.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1); },
+         [](gguf_writer & w) {
+             w.add_random("acc.1.blk.0.attn_q.lora_down", GGML_TYPE_F32, {32, 4}, 1);
+         },
          "adapter module blk.0.attn_q is not a linear of this model"},
         {"down without up", [](gguf_writer & w) { w.drop_tensor("acc.0.blk.3.attn_q.lora_up"); },
          "north: blk.3.attn_q needs lora_down and lora_up"},
-        {"down of the wrong width", [](gguf_writer & w) { w.reshape_tensor("acc.1.blk.0.gdn_in.lora_down", {31, 8}); },
+        {"down of the wrong width",
+         [](gguf_writer & w) {
+             w.reshape_tensor("acc.1.blk.0.gdn_in.lora_down", {31, 8});
+         },
          "south: blk.0.gdn_in factors do not match the model weight"},
-        {"ranks of the pair disagree", [](gguf_writer & w) { w.reshape_tensor("acc.0.output.lora_up", {3, 40980}); },
+        {"ranks of the pair disagree",
+         [](gguf_writer & w) {
+             w.reshape_tensor("acc.0.output.lora_up", {3, 40980});
+         },
          "north: output factors do not match the model weight"},
         {"three-dimensional linear factor",
-         [](gguf_writer & w) { w.reshape_tensor("acc.0.blk.3.attn_q.lora_down", {32, 4, 2}); },
+         [](gguf_writer & w) {
+             w.reshape_tensor("acc.0.blk.3.attn_q.lora_down", {32, 4, 2});
+         },
          "north: blk.3.attn_q factors do not match the model weight"},
         {"expert stack of a dense layer",
-         [](gguf_writer & w) { w.add_random("acc.0.blk.0.ffn_up_exps.lora_down", GGML_TYPE_F32, {24, 4, 4}, 1); },
+         [](gguf_writer & w) {
+             w.add_random("acc.0.blk.0.ffn_up_exps.lora_down", GGML_TYPE_F32, {24, 4, 4}, 1);
+         },
          "adapter module blk.0.ffn_up_exps is not an expert stack of this model"},
         {"expert up without down", [](gguf_writer & w) { w.drop_tensor("acc.1.blk.1.ffn_gate_exps.lora_down"); },
          "south: blk.1.ffn_gate_exps needs lora_down and lora_up"},
         {"expert count differs",
-         [](gguf_writer & w) { w.reshape_tensor("acc.0.blk.2.ffn_down_exps.lora_up", {4, 24, 3}); },
+         [](gguf_writer & w) {
+             w.reshape_tensor("acc.0.blk.2.ffn_down_exps.lora_up", {4, 24, 3});
+         },
          "north: blk.2.ffn_down_exps factors do not match the model expert stack"},
         {"expert factors in a format-1 adapter",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "kavel-accent-lora/1"}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "kavel-accent-lora/1"});
+         },
          "south: a kavel-accent-lora/1 adapter shifts expert weights"},
         {"router shift on the dense layer",
          [](gguf_writer & w) { w.add_random("acc.0.blk.0.router_bias", GGML_TYPE_F32, {4}, 1); },
@@ -608,8 +647,8 @@ TEST(AccentGraphs, DecodeSlotsTakeTheirOwnAdapterAndSteering) {
             kavel3_batch_ctx alone;
             ASSERT_TRUE(kavel3_batch_init(alone, model, 1, 32, sources, {}));
             const int prompt = (int)c.rows.size() / W - 1;
-            ASSERT_TRUE(kavel3_batch_slot_prefill(alone, 0, c.rows.data(), prompt,
-                                                  with_accent(c.accent, c.strength), out.data()));
+            ASSERT_TRUE(kavel3_batch_slot_prefill(alone, 0, c.rows.data(), prompt, with_accent(c.accent, c.strength),
+                                                  out.data()));
             kavel3_slot s = slots[k];
             s.index = 0;
             s.n_cached = prompt;

@@ -34,7 +34,8 @@ std::string write(const gguf_writer & w, const std::string & name) {
 }
 
 std::string wrapped(const std::string & path, const std::string & reason) {
-    return "'" + path + "' is not a valid kavel3 steering GGUF (" + reason + "); reconvert with tools/convert_gguf steer";
+    return "'" + path + "' is not a valid kavel3 steering GGUF (" + reason +
+           "); reconvert with tools/convert_gguf steer";
 }
 
 struct loaded_bundle {
@@ -154,10 +155,18 @@ TEST(SteerBundle, AcceptsTheEdgesOfEveryRule) {
              w.drop_key("kavel3_steer.steer_release");
          },
          [](const kavel3_steer_bundle & b) { EXPECT_TRUE(b.sources.empty()); }},
-        {"a [L, 1] tensor is one-dimensional", [](gguf_writer & w) { w.reshape_tensor("steer.dir.0", {32, 1}); },
+        {"a [L, 1] tensor is one-dimensional",
+         [](gguf_writer & w) {
+             w.reshape_tensor("steer.dir.0", {32, 1});
+         },
          [](const kavel3_steer_bundle & b) { EXPECT_EQ(b.directions[0].values.size(), 32u); }},
-        {"the last point of the bank", [](gguf_writer & w) { w.set_arr_i32("kavel3_steer.set.sources", {10, 0, 0}); },
-         [](const kavel3_steer_bundle & b) { EXPECT_EQ(b.sources, (std::vector<int32_t>{0, 10})); }},
+        {"the last point of the bank",
+         [](gguf_writer & w) {
+             w.set_arr_i32("kavel3_steer.set.sources", {10, 0, 0});
+         },
+         [](const kavel3_steer_bundle & b) {
+             EXPECT_EQ(b.sources, (std::vector<int32_t>{0, 10}));
+         }},
         {"empty documents",
          [](gguf_writer & w) {
              w.set_str("kavel3_steer.timing", "{}");
@@ -189,7 +198,8 @@ TEST(SteerBundle, AcceptsTheEdgesOfEveryRule) {
              w.set_str("kavel3_steer.steer_release", R"({"onset_seconds": 0, "ramp_seconds": 0, "hold": 0})");
          },
          [](const kavel3_steer_bundle & b) { EXPECT_TRUE(b.steer_release->exempt.empty()); }},
-        {"hold 1", [](gguf_writer & w) {
+        {"hold 1",
+         [](gguf_writer & w) {
              w.set_str("kavel3_steer.steer_release", R"({"onset_seconds": 1, "ramp_seconds": 2, "hold": 1})");
          },
          [](const kavel3_steer_bundle & b) { EXPECT_EQ(b.steer_release->hold, 1.0); }},
@@ -221,45 +231,74 @@ TEST(SteerBundle, RefusesEachBrokenFileWithItsMessage) {
     struct refusal {
         const char * what;
         std::function<void(gguf_writer &)> mutate;
-        std::string reason;    // wrapped, unless bare
-        bool bare = false;     // a check against the backbone: not wrapped
-        bool prefix = false;   // the reason is followed by the JSON reader's own words
+        std::string reason;   // wrapped, unless bare
+        bool bare = false;    // a check against the backbone: not wrapped
+        bool prefix = false;  // the reason is followed by the JSON reader's own words
     };
     const std::string calib = "set 'tone': invalid calibration: ";
     const std::vector<refusal> cases = {
         {"architecture", [](gguf_writer & w) { w.set_str("general.architecture", "kavel3"); },
          "general.architecture is not kavel3_steer"},
-        {"sources as uint32", [](gguf_writer & w) { w.set_arr_u32("kavel3_steer.set.sources", {2, 5, 0}); },
+        {"sources as uint32",
+         [](gguf_writer & w) {
+             w.set_arr_u32("kavel3_steer.set.sources", {2, 5, 0});
+         },
          "missing kavel3_steer.set.sources"},
         {"speaker_dim as int32", [](gguf_writer & w) { w.set_i32("kavel3_steer.speaker_dim", 192); },
          "missing or mistyped kavel3_steer.* metadata"},
         {"no ui", [](gguf_writer & w) { w.drop_key("kavel3_steer.ui"); },
          "missing or mistyped kavel3_steer.* metadata"},
-        {"kinds not strings", [](gguf_writer & w) { w.set_arr_i32("kavel3_steer.direction.kinds", {1, 2, 3, 4}); },
+        {"kinds not strings",
+         [](gguf_writer & w) {
+             w.set_arr_i32("kavel3_steer.direction.kinds", {1, 2, 3, 4});
+         },
          "missing or mistyped kavel3_steer.* metadata"},
-        {"one space short", [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.spaces", {"raw", "raw"}); },
+        {"one space short",
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.spaces", {"raw", "raw"});
+         },
          "inconsistent metadata array sizes"},
         {"an extra tensor", [](gguf_writer & w) { w.add_random("steer.dir.4", GGML_TYPE_F32, {32}, 9); },
          "inconsistent metadata array sizes"},
-        {"set name with a dot", [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.names", {"a.b", "pace", "voice"}); },
+        {"set name with a dot",
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.names", {"a.b", "pace", "voice"});
+         },
          "bad set name 'a.b'"},
-        {"empty set name", [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.names", {"tone", "", "voice"}); },
+        {"empty set name",
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.names", {"tone", "", "voice"});
+         },
          "bad set name ''"},
         {"repeated set name",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.names", {"tone", "pace", "tone"}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.names", {"tone", "pace", "tone"});
+         },
          "bad set name 'tone'"},
-        {"negative hidden source", [](gguf_writer & w) { w.set_arr_i32("kavel3_steer.set.sources", {2, -1, 0}); },
+        {"negative hidden source",
+         [](gguf_writer & w) {
+             w.set_arr_i32("kavel3_steer.set.sources", {2, -1, 0});
+         },
          "set 'pace' has a negative source"},
         {"unknown space",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.spaces", {"attnres_source", "hidden", "raw"}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.spaces", {"attnres_source", "hidden", "raw"});
+         },
          "set 'pace' has unknown space 'hidden'"},
         {"calibration strength as text",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.calibrations", {R"({"default": {"warm": "0"}})", "", ""}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.calibrations", {R"({"default": {"warm": "0"}})", "", ""});
+         },
          calib, false, true},
         {"calibration strength as a boolean",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.calibrations", {R"({"default": {"warm": true}})", "", ""}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.calibrations", {R"({"default": {"warm": true}})", "", ""});
+         },
          calib, false, true},
-        {"calibration syntax", [](gguf_writer & w) { w.set_arr_str("kavel3_steer.set.calibrations", {"{", "", ""}); },
+        {"calibration syntax",
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.set.calibrations", {"{", "", ""});
+         },
          calib, false, true},
         {"raw set without a dimension", [](gguf_writer & w) { w.set_u32("kavel3_steer.speaker_dim", 0); },
          "a set space has no dimension"},
@@ -276,13 +315,18 @@ TEST(SteerBundle, RefusesEachBrokenFileWithItsMessage) {
          },
          "direction '.warm' names an unknown set"},
         {"unknown kind",
-         [](gguf_writer & w) { w.set_arr_str("kavel3_steer.direction.kinds", {"named", "axis", "curve", "named"}); },
+         [](gguf_writer & w) {
+             w.set_arr_str("kavel3_steer.direction.kinds", {"named", "axis", "curve", "named"});
+         },
          "direction 'pace.fast' has unknown kind"},
         {"F16 direction", [](gguf_writer & w) { w.retype_tensor("steer.dir.3", GGML_TYPE_F16); },
          "tensor steer.dir.3 is missing or is not F32 [192]"},
         {"speaker length on a hidden direction", [](gguf_writer & w) { w.reshape_tensor("steer.dir.1", {192}); },
          "tensor steer.dir.1 is missing or is not F32 [32]"},
-        {"two-dimensional direction", [](gguf_writer & w) { w.reshape_tensor("steer.dir.0", {16, 2}); },
+        {"two-dimensional direction",
+         [](gguf_writer & w) {
+             w.reshape_tensor("steer.dir.0", {16, 2});
+         },
          "tensor steer.dir.0 is missing or is not F32 [32]"},
         {"misnamed tensor",
          [](gguf_writer & w) {
@@ -306,7 +350,8 @@ TEST(SteerBundle, RefusesEachBrokenFileWithItsMessage) {
          "bad timing/ui JSON: empty timing table"},
         {"pair of one", [](gguf_writer & w) { w.set_str("kavel3_steer.timing", R"({"pace.fast": [[1]]})"); },
          "bad timing/ui JSON: bad timing pair"},
-        {"boolean in a pair", [](gguf_writer & w) { w.set_str("kavel3_steer.timing", R"({"pace.fast": [[true, 1]]})"); },
+        {"boolean in a pair",
+         [](gguf_writer & w) { w.set_str("kavel3_steer.timing", R"({"pace.fast": [[true, 1]]})"); },
          "bad timing/ui JSON: bad timing pair"},
         {"timing syntax", [](gguf_writer & w) { w.set_str("kavel3_steer.timing", R"({"pace.fast": )"); },
          "bad timing/ui JSON: ", false, true},
@@ -374,7 +419,10 @@ TEST(SteerBundle, RefusesEachBrokenFileWithItsMessage) {
              w.reshape_tensor("steer.dir.3", {32});
          },
          "steering speaker directions have 1 values; the backbone speaker embedding has 192", true},
-        {"source past the bank", [](gguf_writer & w) { w.set_arr_i32("kavel3_steer.set.sources", {2, 11, 0}); },
+        {"source past the bank",
+         [](gguf_writer & w) {
+             w.set_arr_i32("kavel3_steer.set.sources", {2, 11, 0});
+         },
          "steering source 11 is outside the backbone's Full AttnRes bank (0..10)", true},
     };
     for (size_t i = 0; i < cases.size(); ++i) {
@@ -453,8 +501,12 @@ TEST(SteerCalibration, StrengthsDisabledControlsAndCanonicalText) {
          {"0", "1"},
          {0.2, 0.7},
          {}},
-        {"{\"default\": {\"w\\u00e4rm\": 0.25}}", "{\"default\":{\"w\xC3\xA4rm\":0.25},\"by_speaker\":{},\"global_default\":1.0}",
-         "", {"w\xC3\xA4rm"}, {0.25}, {}},
+        {"{\"default\": {\"w\\u00e4rm\": 0.25}}",
+         "{\"default\":{\"w\xC3\xA4rm\":0.25},\"by_speaker\":{},\"global_default\":1.0}",
+         "",
+         {"w\xC3\xA4rm"},
+         {0.25},
+         {}},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.doc);
@@ -524,30 +576,70 @@ TEST(SteerResolve, RefusesBadControlsAndSpans) {
         double rate;
         std::string error;
     } cases[] = {
-        {"first unknown name in byte order", {{"zz.b", 1}, {"aa.b", 1}}, {}, nullptr, 0,
+        {"first unknown name in byte order",
+         {{"zz.b", 1}, {"aa.b", 1}},
+         {},
+         nullptr,
+         0,
          "Unknown control 'aa.b'; see /v2/controls."},
-        {"unknown name at dose 0 inside a span", {{"nope.x", 0}}, {{0, 4, {{"nope.x", 0}}}}, nullptr, 0,
+        {"unknown name at dose 0 inside a span",
+         {{"nope.x", 0}},
+         {{0, 4, {{"nope.x", 0}}}},
+         nullptr,
+         0,
          "Unknown control 'nope.x'; see /v2/controls."},
         {"NaN dose", {{"tone.warm", NAN}}, {}, nullptr, 0, "Control 'tone.warm' must be finite."},
         {"infinite dose", {{"tone.warm", INFINITY}}, {}, nullptr, 0, "Control 'tone.warm' must be finite."},
-        {"speaker controls without an embedding", {{"voice.deep", 1}, {"tone.warm", 1}}, {}, nullptr, 0,
+        {"speaker controls without an embedding",
+         {{"voice.deep", 1}, {"tone.warm", 1}},
+         {},
+         nullptr,
+         0,
          "Controls voice.deep move the speaker embedding and need speaker_mode=embedding."},
-        {"speaker control against an empty embedding", {{"voice.deep", 1}}, {}, &empty, 0,
+        {"speaker control against an empty embedding",
+         {{"voice.deep", 1}},
+         {},
+         &empty,
+         0,
          "Control 'voice.deep' has dim 192, the speaker embedding has 0."},
-        {"empty span", {}, {{3, 3, {{"tone.warm", 1}}}}, nullptr, 0,
+        {"empty span",
+         {},
+         {{3, 3, {{"tone.warm", 1}}}},
+         nullptr,
+         0,
          "control span [3, 3) is outside the text (0..40)."},
-        {"span past the text", {}, {{30, 41, {{"tone.warm", 1}}}}, nullptr, 0,
+        {"span past the text",
+         {},
+         {{30, 41, {{"tone.warm", 1}}}},
+         nullptr,
+         0,
          "control span [30, 41) is outside the text (0..40)."},
-        {"negative span start", {}, {{-1, 4, {{"tone.warm", 1}}}}, nullptr, 0,
+        {"negative span start",
+         {},
+         {{-1, 4, {{"tone.warm", 1}}}},
+         nullptr,
+         0,
          "control span [-1, 4) is outside the text (0..40)."},
         {"NaN inside a span", {}, {{0, 4, {{"tone.warm", NAN}}}}, nullptr, 0, "Control 'tone.warm' must be finite."},
-        {"speaker control inside a span", {}, {{0, 4, {{"voice.deep", 1}}}}, &embedding, 0,
+        {"speaker control inside a span",
+         {},
+         {{0, 4, {{"voice.deep", 1}}}},
+         &embedding,
+         0,
          "Control 'voice.deep' moves the speaker embedding and cannot vary inside a request; only hidden-space "
          "controls take spans."},
-        {"overlap given in reverse order", {}, {{4, 9, {{"tone.warm", 1}}}, {0, 5, {{"pace.fast", 1}}}}, nullptr, 0,
+        {"overlap given in reverse order",
+         {},
+         {{4, 9, {{"tone.warm", 1}}}, {0, 5, {{"pace.fast", 1}}}},
+         nullptr,
+         0,
          "control spans [0, 5) and [4, ...) overlap."},
-        {"a span of zero doses still blocks", {}, {{0, 5, {{"tone.warm", 0}}}, {4, 9, {{"pace.fast", 1}}}}, nullptr,
-         0, "control spans [0, 5) and [4, ...) overlap."},
+        {"a span of zero doses still blocks",
+         {},
+         {{0, 5, {{"tone.warm", 0}}}, {4, 9, {{"pace.fast", 1}}}},
+         nullptr,
+         0,
+         "control spans [0, 5) and [4, ...) overlap."},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.what);
@@ -713,8 +805,7 @@ TEST(SteerRelease, RequestsAreCheckedAndConvertedToFrames) {
         {"hold below 1 without a bundle", nullptr, 0.5, nan, nan, false,
          "steer_hold below 1 needs a steering bundle with steer_release.", std::nullopt},
         {"hold below 1 with a bundle without defaults", &without, 0.5, nan, nan, false,
-         "steer_hold below 1 needs a steering bundle with steer_release; this server's bundle has none.",
-         std::nullopt},
+         "steer_hold below 1 needs a steering bundle with steer_release; this server's bundle has none.", std::nullopt},
         {"negative seconds unseen without defaults", &without, 1.0, -3, nan, true, "", std::nullopt},
         {"the bundle's defaults", &with, nan, nan, nan, true, "", std::make_tuple(30, 15, 0.5)},
         {"negative onset with defaults", &with, 1.0, -3, nan, false,
@@ -724,8 +815,7 @@ TEST(SteerRelease, RequestsAreCheckedAndConvertedToFrames) {
         {"infinite ramp", &with, 0.5, 1, INFINITY, false, "steer_ramp_seconds must be finite and >= 0, got null.",
          std::nullopt},
         {"hold 1 releases nothing", &with, 1.0, nan, nan, true, "", std::nullopt},
-        {"0.1 s is 1.5 frames: 2; 0.03 s is 0.45: 0", &with, 0.25, 0.1, 0.03, true, "",
-         std::make_tuple(2, 0, 0.25)},
+        {"0.1 s is 1.5 frames: 2; 0.03 s is 0.45: 0", &with, 0.25, 0.1, 0.03, true, "", std::make_tuple(2, 0, 0.25)},
         {"seconds past int32 clamp", &with, 0.0, 1e300, 0, true, "", std::make_tuple(2147483647, 0, 0.0)},
     };
     for (const auto & c : cases) {
@@ -862,26 +952,28 @@ TEST(SteerDocuments, ControlsReleaseAndDisabledControls) {
 
     EXPECT_EQ(kavel3_steer_release_json(nullptr), "null");
     EXPECT_EQ(kavel3_steer_release_json(&b), "null");
-    EXPECT_EQ(kavel3_steer_controls_json(b, 192),
-              "{\"bundle\":\"b\xC3\xA9\",\"embedding_dim\":192,"
-              "\"sets\":{\"tone\":{\"space\":\"attnres_source\",\"modes\":[\"embedding\",\"reference\"],"
-              "\"source_index\":7,\"calibration\":{\"default\":{},\"by_speaker\":{\"ann\":{\"warm\":0.0,\"soft-\":0.0}},"
-              "\"global_default\":1.0}},"
-              "\"voice\":{\"space\":\"raw\",\"modes\":[\"embedding\"]}},"
-              "\"directions\":{\"tone.warm\":{\"set\":\"tone\",\"space\":\"attnres_source\",\"kind\":\"named\","
-              "\"norm\":3.0},"
-              "\"tone.soft\":{\"set\":\"tone\",\"space\":\"attnres_source\",\"kind\":\"axis\",\"norm\":0.5},"
-              "\"voice.deep\":{\"set\":\"voice\",\"space\":\"raw\",\"kind\":\"named\",\"norm\":5.0,"
-              "\"vector\":[3.0,4.0]}},"
-              "\"timing\":{\"tone.warm\":[[0,1]]},\"ui\":{\"z\":1,\"a\":[true]},\"steer_release\":null}");
+    EXPECT_EQ(
+        kavel3_steer_controls_json(b, 192),
+        "{\"bundle\":\"b\xC3\xA9\",\"embedding_dim\":192,"
+        "\"sets\":{\"tone\":{\"space\":\"attnres_source\",\"modes\":[\"embedding\",\"reference\"],"
+        "\"source_index\":7,\"calibration\":{\"default\":{},\"by_speaker\":{\"ann\":{\"warm\":0.0,\"soft-\":0.0}},"
+        "\"global_default\":1.0}},"
+        "\"voice\":{\"space\":\"raw\",\"modes\":[\"embedding\"]}},"
+        "\"directions\":{\"tone.warm\":{\"set\":\"tone\",\"space\":\"attnres_source\",\"kind\":\"named\","
+        "\"norm\":3.0},"
+        "\"tone.soft\":{\"set\":\"tone\",\"space\":\"attnres_source\",\"kind\":\"axis\",\"norm\":0.5},"
+        "\"voice.deep\":{\"set\":\"voice\",\"space\":\"raw\",\"kind\":\"named\",\"norm\":5.0,"
+        "\"vector\":[3.0,4.0]}},"
+        "\"timing\":{\"tone.warm\":[[0,1]]},\"ui\":{\"z\":1,\"a\":[true]},\"steer_release\":null}");
 
     b.steer_release = kavel3_steer_release_defaults{2, 0.5, 0, {}};
     EXPECT_EQ(kavel3_steer_release_json(&b), R"({"onset_seconds":2.0,"ramp_seconds":0.5,"hold":0.0,"exempt":[]})");
     b.steer_release->exempt = {"tone.warm", "tone.soft"};
     const std::string controls = kavel3_steer_controls_json(b, 0);
     EXPECT_NE(controls.find(R"("embedding_dim":0,)"), std::string::npos);
-    EXPECT_EQ(controls.substr(controls.find("\"steer_release\"")),
-              R"("steer_release":{"onset_seconds":2.0,"ramp_seconds":0.5,"hold":0.0,"exempt":["tone.warm","tone.soft"]}})");
+    EXPECT_EQ(
+        controls.substr(controls.find("\"steer_release\"")),
+        R"("steer_release":{"onset_seconds":2.0,"ramp_seconds":0.5,"hold":0.0,"exempt":["tone.warm","tone.soft"]}})");
 
     EXPECT_EQ(kavel3_steer_disabled_controls(b, "ann"), (std::vector<std::string>{"tone.warm", "tone.soft-"}));
     EXPECT_TRUE(kavel3_steer_disabled_controls(b, "bob").empty());
