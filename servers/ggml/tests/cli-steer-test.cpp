@@ -101,17 +101,35 @@ TEST(CliSteering, ControlsAndAccentsChangeTheLogits) {
         if (run.note) {
             EXPECT_THAT(r.err, HasSubstr(run.note));
         }
-        // Rows: the prompt's last row, then each decode step. Steering acts in the decode steps only.
-        const std::string steering_only = run.note && std::string(run.note).rfind("kavel3-cli", 0) == 0 ? "1" : "0";
-        EXPECT_EQ(
-            numpy(m.dir, "a = np.load('base.npy'); b = np.load('" + std::string(run.name) +
-                             ".npy')\n"
-                             "n = min(len(a), len(b))\n"
-                             "print(bool(np.array_equal(a[:n], b[:n])), bool(n > 1 and np.abs(a[1:n] - b[1:n]).max() > "
-                             "1e-3), bool(np.array_equal(a[0], b[0])) if " +
-                             steering_only + " else True)"),
-            run.same ? "True False True\n" : "False True True\n");
     }
+    // Rows: the prompt's last row, then each decode step. Steering acts in the decode steps only,
+    // so a steered run keeps the prompt's row.
+    std::string script = "a = np.load('base.npy')\n";
+    std::string want;
+    for (const auto & run : runs) {
+        const bool steering = run.args[0].rfind("--accent", 0) != 0;
+        script += "b = np.load('" + std::string(run.name) +
+                  ".npy'); n = min(len(a), len(b))\n"
+                  "print(bool(np.array_equal(a[:n], b[:n])), bool(n > 1 and np.abs(a[1:n] - b[1:n]).max() > 1e-3), "
+                  "bool(np.array_equal(a[0], b[0])) if " +
+                  std::string(steering ? "True" : "False") + " else True)\n";
+        want += run.same ? "True False True\n" : "False True True\n";
+    }
+    // An accent also applies to a prompt read from a file.
+    ASSERT_EQ(speak(m, "ids-run", {"--dump-ids", m.dir + "/ids.npy"}).status, 0);
+    for (const char * name : {"gen", "gen-accent"}) {
+        std::vector<std::string> args = {
+            "--generate", m.dir + "/ids.npy", m.dir + "/" + name + ".codes.npy", "--greedy", "--max",
+            "2",          "--dump-logits",    m.dir + "/" + name + ".npy"};
+        if (std::string(name) == "gen-accent") {
+            args.insert(args.end(), {"--accent", "south"});
+        }
+        r = cli(m, args);
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+    script += "print(bool(np.abs(np.load('gen.npy')[0] - np.load('gen-accent.npy')[0]).max() > 1e-3))\n";
+    want += "True\n";
+    EXPECT_EQ(numpy(m.dir, script), want);
 }
 
 TEST(CliSteering, RefusesWithItsMessages) {
