@@ -136,6 +136,20 @@ TEST(CliSteering, RefusesWithItsMessages) {
     const std::string dir = fixture::test_dir();
     const models m = write_models(dir);
     const models bare = write_models(dir + "/bare", false);
+    // A speech-edit backbone whose adapters file holds the speech-edit adapter.
+    models edit;
+    edit.dir = dir + "/edit";
+    edit.backbone = edit.dir + "/backbone-f16.gguf";
+    std::filesystem::create_directories(edit.dir);
+    fixture::backbone_options edit_options;
+    edit_options.text = fixture::backbone_text::edit;
+    fixture::write_backbone(edit.backbone, edit_options);
+    fixture::gguf_writer edit_accents;
+    edit_accents.set_str("general.architecture", "kavel3_accents");
+    edit_accents.set_arr_str("kavel3_accents.names", {"north", "fill"});
+    edit_accents.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "kavel-accent-lora/3"});
+    edit_accents.set_arr_u32("kavel3_accents.rank", {4, 4});
+    ASSERT_TRUE(edit_accents.write(edit.dir + "/accents.gguf"));
     std::ofstream(m.dir + "/bad.gguf") << "not a GGUF";
     ASSERT_EQ(numpy(m.dir, "np.save('spk.npy', np.full(192, 0.1, dtype='<f4'))"), "");
     const struct {
@@ -188,6 +202,11 @@ TEST(CliSteering, RefusesWithItsMessages) {
          {"--accent", "north", "--accents", m.dir + "/bad.gguf"},
          "",
          "accents: cannot read accent adapters '" + m.dir + "/bad.gguf'\n"},
+        {"the speech-edit adapter as an accent",
+         &edit,
+         {"--accent", "fill"},
+         "",
+         "error: unknown accent 'fill' (the speech-edit adapter is not an accent)\n"},
         {"no adapters at all",
          &bare,
          {"--accent", "north"},
