@@ -367,7 +367,7 @@ ggml_tensor * new_factor(ggml_context * ctx, const std::string & module, const c
     return t;
 }
 
-// Steps 11 to 12: the packed tensors and their host contents.
+// The packed tensors and their host contents.
 bool pack_all(kavel3_accents & acc, const kavel3_model & model, const file_tensors & f, std::vector<packed> & list,
               std::string & error) {
     const size_t n_tensors = (f.linear.size() + f.experts.size()) * 2 + 1;

@@ -78,12 +78,13 @@ bool is_hidden_direction(const kavel3_steer_bundle & b, const std::string & id) 
     return it != b.direction_index.end() && b.directions[it->second].hidden;
 }
 
-// Reads the metadata of steps 2 to 5; false with the reason (unwrapped) in error.
+// The file's set and direction arrays as read.
 struct steer_metadata {
     std::vector<int32_t> set_sources;
     std::vector<std::string> set_names, set_spaces, set_calibrations, direction_ids, direction_kinds;
 };
 
+// Architecture, keys and array sizes; false with the reason (unwrapped) in error.
 bool read_metadata(const gguf_context * g, kavel3_steer_bundle & b, steer_metadata & m, std::string & error) {
     const char * arch = gguf_string_value(g, "general.architecture");
     if (!arch || std::string(arch) != "kavel3_steer") {
@@ -341,7 +342,7 @@ kavel3_steer_release_defaults read_release(const kavel3_steer_bundle & b, const 
     return r;
 }
 
-// Steps 10 to 12: the JSON documents; false with the full message in error.
+// The timing, user-interface, rate-extension and release documents; false with the full message in error.
 bool read_documents(const gguf_context * g, const char * path, kavel3_steer_bundle & b, std::string & error) {
     std::string named;
     try {
