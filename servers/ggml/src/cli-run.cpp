@@ -84,7 +84,7 @@ void print_backbone_summary(const kavel3_model & model) {
     }
 }
 
-int run_mode(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
+int run_mode(kavel3_model & model, const cli_options & o, cli_run_state & state) {
     if (o.batch_test) {
         return cli_run_batch_test(model, o.text, o.slots, o.max_frames, cli_sampling(o), o.gpu, state.prompt_options);
     }
