@@ -4,6 +4,8 @@
 #include "kavel3-generation.h"
 #include "kavel3-text.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -24,7 +26,7 @@ namespace {
 // The adapter file of --accents or next to the backbone, attached to the backbone, and the
 // chosen adapter's slot in the extras.
 bool load_accents(kavel3_model & model, const cli_options & o, cli_run_state & state) {
-    std::string path = o.accents.empty() ? mp_find_companion(o.model_path, "accents.gguf") : o.accents;
+    const std::string path = o.accents.empty() ? mp_find_companion(o.model_path, "accents.gguf") : o.accents;
     if (path.empty()) {
         std::fputs("error: --accent needs accents.gguf (--accents or next to the backbone)\n", stderr);
         mp_print_missing_hint("accents.gguf", mp_parent_dir(o.model_path) + "/accents.gguf");
@@ -70,8 +72,9 @@ bool resolve_steering(const kavel3_model & model, const cli_options & o, cli_run
         return true;
     }
     std::vector<float> * embedding = state.prompt_options.speaker_embedding ? &state.speaker_embedding : nullptr;
-    if (!kavel3_steer_resolve(bundle, o.control_doses, o.spans, (int)utf8_length(o.text), o.control_span_rate_value,
-                              embedding, state.steering, error, release ? &*release : nullptr)) {
+    const int text_length = (int)std::min<uint64_t>(utf8_length(o.text), INT32_MAX);
+    if (!kavel3_steer_resolve(bundle, o.control_doses, o.spans, text_length, o.control_span_rate_value, embedding,
+                              state.steering, error, release ? &*release : nullptr)) {
         std::fprintf(stderr, "steering: %s\n", error.c_str());
         return false;
     }
