@@ -1,5 +1,8 @@
 #include "common.h"
 
+#include "../moses.h"
+#include "../wrapper.h"
+
 namespace talvex_textnorm::lang::common {
 
 std::optional<std::string_view> str_value(const tag::Value & value) {
@@ -58,6 +61,42 @@ bool Fields::preserve_order() {
     }
     ++pos_;
     return true;
+}
+
+TagWriter::TagWriter(std::string & out, std::string_view name) : out_(&out) {
+    out.append(name).append(" { ");
+}
+
+void TagWriter::separate() {
+    if (!first_) {
+        out_->push_back(' ');
+    }
+    first_ = false;
+}
+
+void TagWriter::field(std::string_view name, std::string_view value) {
+    separate();
+    common::field(*out_, name, value);
+}
+
+void TagWriter::preserve_order() {
+    separate();
+    out_->append("preserve_order: true");
+}
+
+void TagWriter::close() {
+    out_->append(" }");
+}
+
+bool is_alphanumeric(char32_t c) {
+    return c != '_' && wrapper::is_word_char(c);
+}
+
+bool is_alphabetic(char32_t c) {
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    return moses::IS_ALPHA.contains(c);
 }
 
 }  // namespace talvex_textnorm::lang::common
