@@ -86,13 +86,14 @@ public:
         if (pos >= chars.size()) {
             fatal("candidates past the end of the text");
         }
+        // A new text starts at position 0; a caller that starts later still gets flags
+        // sized for its text.
         with_crossing([&](Crossing & crossing) {
-            if (pos == 0) {
+            if (pos == 0 || crossing.crossing_ends.size() != chars.size() + 1) {
                 reset_crossing(crossing, chars);
             }
-            collect(chars, pos, crossing, out);
-            return 0;
         });
+        collect(chars, pos, out);
     }
 
     void materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const override {
@@ -111,8 +112,7 @@ public:
     }
 
 private:
-    void collect(std::u32string_view chars, size_t pos, Crossing & crossing,
-                 std::vector<lattice::Candidate> & out) const {
+    void collect(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
         const char32_t c = chars[pos];
         if (is_item_space(c)) {
             return;
@@ -147,14 +147,17 @@ private:
         while (e < chars.size() && !is_item_space(chars[e])) {
             ++e;
         }
-        for (size_t k = s; k < out.size(); ++k) {
-            if (out[k].end > chars.size()) {
-                fatal("candidate end past the text");
+        // Taggers run without the crossing state held, so that they may read it.
+        with_crossing([&](Crossing & crossing) {
+            for (size_t k = s; k < out.size(); ++k) {
+                if (out[k].end > chars.size()) {
+                    fatal("candidate end past the text");
+                }
+                if (out[k].end > e) {
+                    crossing.crossing_ends[out[k].end] = true;
+                }
             }
-            if (out[k].end > e) {
-                crossing.crossing_ends[out[k].end] = true;
-            }
-        }
+        });
     }
 
     bool seek(size_t b, std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
