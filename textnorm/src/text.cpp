@@ -232,6 +232,7 @@ bool HexList::contains(uint32_t c) const {
 
 const RangeTable PUNCT_RANGES("punct_ranges.txt");
 const RangeTable ND_RANGES("nd_ranges.txt");
+const RangeTable LOWERCASE_RANGES("lowercase_ranges.txt");
 const HexList    PY_SPACE("py_space.txt");
 
 bool is_py_space(char32_t c) {
@@ -369,11 +370,7 @@ std::u32string lower_mapping(char32_t c) {
 }
 
 bool is_lowercase(char32_t c) {
-    if (c < 0x80) {
-        return c >= 'a' && c <= 'z';
-    }
-    const CaseMap * map = case_map(c);
-    return map && map->upper != std::u32string(1, c) && map->lower == std::u32string(1, c);
+    return c < 0x80 ? c >= 'a' && c <= 'z' : LOWERCASE_RANGES.contains(c);
 }
 
 std::string squeeze_spaces(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <thread>
 
 namespace tn = talvex_textnorm;
 namespace wrapper = tn::wrapper;
@@ -273,6 +274,7 @@ TEST(NormalizeOnce, LanguageSteps) {
         {"ja", 10, "12", "one two"},
         // detokenization and restoration for en, zh, ja and ko only
         {"en", 0, "(5)", "(five)"},
+        {"en", 0, "<b>12", "<b>one two"},  // a markup span of the punctuation classifier
         {"de", 0, "(5)", "( five )"},
         {"ko", 0, "5 '", "five '"},
         {"fr", 0, "5 '", "five '"},
@@ -285,6 +287,18 @@ TEST(NormalizeOnce, LanguageSteps) {
     TestGrammar nbsp("nl", Shape::of(0));
     nbsp.scripted.offer(0, 1, 1, 0, "name: \"a\u00A0\u00A0b .\"");
     EXPECT_EQ(wrapper::normalize_once("7", "nl", nbsp).text, std::optional<std::string>("a  b."));
+}
+
+TEST(NormalizeOnce, LongRunsOfMarksAreCoveredInPieces) {
+    // 70 marks take three punctuation tokens of at most 32 marks; the cells reached first
+    // keep their offers, so the pieces are 6, 32 and 32 marks. The detokenizer of en joins
+    // them again, de keeps the blanks between them.
+    const std::string run(70, '!');
+    const std::string pieces = std::string(6, '!') + " " + std::string(32, '!') + " " + std::string(32, '!');
+    const TestGrammar en("en", Shape::of(0));
+    EXPECT_EQ(wrapper::normalize_once("5 " + run, "en", en).text, std::optional<std::string>("five " + run));
+    const TestGrammar de("de", Shape::of(6));
+    EXPECT_EQ(wrapper::normalize_once("5 " + run, "de", de).text, std::optional<std::string>("five " + pieces));
 }
 
 TEST(NormalizeOnce, PostProcessingOnlyForEnHiVi) {
@@ -351,4 +365,21 @@ TEST(TextDriver, NoTagsPrintedWithoutDebugTags) {
     testing::internal::CaptureStderr();
     EXPECT_EQ(text_of(g, "12"), "one two");
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+TEST(TextDriver, ThreadsShareOneGrammar) {
+    const TestGrammar g("en", Shape::of(0));
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) {
+                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab 3");
+            }
+        });
+    }
+    for (std::thread & th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
 }
