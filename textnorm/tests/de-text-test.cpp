@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -18,6 +20,8 @@ std::string normalize(const std::string & text) {
     talvex_textnorm_free(out);
     return result;
 }
+
+const char * const DIGITS[] = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
 
 }  // namespace
 
@@ -81,4 +85,30 @@ TEST(GermanText, NumbersAsWords) {
     for (const auto & [text, spoken] : cases) {
         EXPECT_EQ(normalize(text), spoken) << text;
     }
+}
+
+TEST(GermanText, ThreadsNormalizeAtOnce) {
+    // Each text's words come from the grammar's per-thread scratch; other threads must not see them.
+    const std::pair<std::string, std::string> texts[] = {
+        {"1001000", "eine million eins tausend"},
+        {"-3,05 millionen", "minus drei komma null fünf millionen"},
+        {"1 1/2", "ein ein halb"},
+        {"999999", "neun hundert neun und neunzig tausend neun hundert neun und neunzig"},
+    };
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(std::size(texts), 0);
+    for (size_t t = 0; t < std::size(texts); ++t) {
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 200; ++i) {
+                // Texts vary from call to call, so each call starts this thread's scratch afresh.
+                const std::string text = texts[t].first + " " + std::to_string(i % 10);
+                const std::string expected = texts[t].second + " " + DIGITS[i % 10];
+                wrong[t] += normalize(text) == expected ? 0 : 1;
+            }
+        });
+    }
+    for (std::thread & th : threads) {
+        th.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(std::size(texts), 0));
 }

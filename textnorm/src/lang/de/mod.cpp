@@ -17,6 +17,7 @@
 #include "../../fatal.h"
 #include "../../permute.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <memory>
@@ -50,10 +51,6 @@ enum BranchIndex : size_t {
 
 bool is_item_space(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
-bool is_letter(char32_t c) {
-    return common::is_alphabetic(c);
 }
 
 // Signed 32-bit arithmetic that saturates at every step.
@@ -100,7 +97,8 @@ public:
         const int64_t r = (static_cast<int64_t>(candidate.id) - static_cast<int64_t>(candidate.end) * 10000) %
                           GLUED_HYPHEN_PENALTY;
         const int64_t b = r / 1000;
-        if (r >= -999 && b < static_cast<int64_t>(BRANCH_COUNT) && seek(static_cast<size_t>(b), chars, pos, candidate)) {
+        const bool named = r >= -999 && b < static_cast<int64_t>(BRANCH_COUNT);
+        if (named && seek(static_cast<size_t>(b), chars, pos, candidate)) {
             return;
         }
         for (size_t k = 0; k < BRANCH_COUNT; ++k) {
@@ -119,7 +117,7 @@ private:
         }
         const bool has_prev = pos > 0;
         const char32_t p = has_prev ? chars[pos - 1] : 0;
-        const bool inside_word = has_prev && common::is_alphanumeric(p) && is_letter(c);
+        const bool inside_word = has_prev && common::is_alphanumeric(p) && common::is_alphabetic(c);
         const bool glued_hyphen = has_prev && c == '-' && !is_item_space(p);
         const uint16_t mask = c < 128 ? first_char_masks_[c] : static_cast<uint16_t>((1u << BRANCH_COUNT) - 1);
         const size_t s = out.size();
