@@ -1,5 +1,7 @@
 #include "common.h"
 
+#include "../embedded.h"
+#include "../fatal.h"
 #include "../moses.h"
 #include "../wrapper.h"
 
@@ -86,6 +88,14 @@ void TagWriter::preserve_order() {
 
 void TagWriter::close() {
     out_->append(" }");
+}
+
+text::Table embedded_table(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return text::Table::parse(bytes);
 }
 
 bool is_alphanumeric(char32_t c) {

@@ -4,6 +4,7 @@
 // writing and reading of single string fields.
 
 #include "../tag.h"
+#include "../text.h"
 
 #include <optional>
 #include <string>
@@ -61,6 +62,9 @@ private:
     std::string * out_;
     bool          first_ = true;
 };
+
+// The table of the embedded data file `name`; a missing file is an internal failure.
+text::Table embedded_table(const char * name);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);

@@ -13,7 +13,6 @@
 #include "../common.h"
 #include "../punctuation.h"
 
-#include "../../embedded.h"
 #include "../../fatal.h"
 #include "../../permute.h"
 
@@ -439,14 +438,6 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
 };
 
 }  // namespace
-
-text::Table data_table(const char * name) {
-    const std::string_view bytes = talvex_textnorm_data(name);
-    if (bytes.empty()) {
-        fatal(std::string("missing table ") + name);
-    }
-    return text::Table::parse(bytes);
-}
 
 const pipeline::Grammar & grammar() {
     static const German GRAMMAR;

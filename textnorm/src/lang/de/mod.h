@@ -4,7 +4,6 @@
 // a sink, and the German verbalization of tokens and of splits with fractions.
 
 #include "../../pipeline.h"
-#include "../../text.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,9 +57,6 @@ struct Reading {
     std::string text;
     int64_t     cost = 0;
 };
-
-// The embedded German table `name`; a missing table is an internal failure.
-text::Table data_table(const char * name);
 
 // The grammar of code "de", built on first use.
 const pipeline::Grammar & grammar();

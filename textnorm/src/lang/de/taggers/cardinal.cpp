@@ -25,11 +25,11 @@ std::array<std::string, 10> by_digit(const text::Table & table) {
 
 Words build_words() {
     Words w;
-    w.zero = data_table("de_zero.tsv").rows.at(0).key;
-    w.digit = by_digit(data_table("de_digit.tsv"));
-    w.teen = by_digit(data_table("de_teen.tsv"));
-    w.ties = by_digit(data_table("de_ties.tsv"));
-    const text::Table ones = data_table("de_ones.tsv");
+    w.zero = common::embedded_table("de_zero.tsv").rows.at(0).key;
+    w.digit = by_digit(common::embedded_table("de_digit.tsv"));
+    w.teen = by_digit(common::embedded_table("de_teen.tsv"));
+    w.ties = by_digit(common::embedded_table("de_ties.tsv"));
+    const text::Table ones = common::embedded_table("de_ones.tsv");
     const text::Row * best = &ones.rows.at(0);
     for (const text::Row & row : ones.rows) {
         if (row.weight < best->weight) {

@@ -25,7 +25,7 @@ void scale_words(std::u32string_view chars, size_t e, int64_t cost, const Dec & 
 }  // namespace
 
 const text::Table & quantities() {
-    static const text::Table QUANTITIES = data_table("de_quantities.tsv");
+    static const text::Table QUANTITIES = common::embedded_table("de_quantities.tsv");
     return QUANTITIES;
 }
 

@@ -13,7 +13,7 @@ namespace {
 std::vector<std::pair<std::string, std::string>> build_stems() {
     std::vector<std::pair<std::string, std::string>> stems;
     for (const char * name : {"de_ordinal_digit.tsv", "de_ordinal_ties.tsv", "de_ordinal_thousands.tsv"}) {
-        for (const text::Row & row : data_table(name).rows) {
+        for (const text::Row & row : common::embedded_table(name).rows) {
             stems.emplace_back(row.value, row.key);
         }
     }
