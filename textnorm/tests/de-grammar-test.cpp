@@ -174,3 +174,13 @@ TEST(GermanGrammar, SplitsWithFractionsReadAsTheirTokens) {
     }
     EXPECT_EQ(de::grammar().verbalize_split({}), "");
 }
+
+TEST(GermanGrammarDeathTest, BrokenInvariantsEndTheProcess) {
+    const std::u32string chars = U"5";
+    tn::lattice::Candidate never_pushed{std::string(), 1, 1234, 13000};
+    EXPECT_DEATH(classify().materialize(chars, 0, never_pushed), "talvex_textnorm: materialize: candidate not pushed again");
+    std::vector<tn::lattice::Candidate> out;
+    EXPECT_DEATH(classify().candidates(chars, 1, out), "talvex_textnorm: candidates past the end");
+    EXPECT_DEATH(de::with_crossing([](de::Crossing &) { de::with_crossing([](de::Crossing &) {}); }),
+                 "talvex_textnorm: crossing state used twice");
+}
