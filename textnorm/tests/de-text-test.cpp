@@ -77,9 +77,12 @@ TEST(GermanText, NumbersAsWords) {
         {"1/20", "ein zwanzigstel"},
         {"1/100", "ein ein hundertstel"},
         {"3/4 3/4", "drei viertel drei viertel"},
-        // Marks glued to a number stay glued; line breaks collapse.
+        // Marks next to numbers: tokens join with spaces, and only .!?,;: lose the space before
+        // them; line breaks collapse.
         {"5te!", "fünfte!"},
         {"5te, 6te", "fünfte, sechste"},
+        {"\"5te\"", "\" fünfte \""},
+        {"(5te)", "( fünfte )"},
         {"3/4\n1/2", "drei viertel ein halb"},
     };
     for (const auto & [text, spoken] : cases) {

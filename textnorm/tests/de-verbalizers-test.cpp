@@ -115,6 +115,7 @@ TEST(GermanVerbalizers, NameTokensAndUnknownClasses) {
     check({
         {R"(name: "Haus")", "Haus", 0},
         {"name: \"a\xC2\xA0" "b\"", "a b", 0},
+        {R"(name: """)", "\"", 0},
         {R"(name: "zwei Wörter")", std::nullopt, 0},
         {R"(word: "Haus")", std::nullopt, 0},
         {R"(money { integer_part: "fünf" })", std::nullopt, 0},

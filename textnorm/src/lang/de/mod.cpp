@@ -457,11 +457,12 @@ std::optional<Reading> verbalize_body(const tag::FieldList & fields) {
     }
     const tag::Field & field = fields[0];
     if (field.value.kind == tag::Value::Kind::String) {
-        const std::optional<std::string_view> s = common::str_value(field.value);
-        if (field.key != "name" || !s || s->find(' ') != std::string_view::npos) {
+        // Any mark may be a name, the double quote included.
+        const std::string_view s = field.value.text;
+        if (field.key != "name" || s.find(' ') != std::string_view::npos) {
             return std::nullopt;
         }
-        return Reading{nbsp_to_space(*s), 0};
+        return Reading{nbsp_to_space(s), 0};
     }
     if (field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
