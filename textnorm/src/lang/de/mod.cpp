@@ -170,8 +170,8 @@ private:
         return true;
     }
 
-    std::array<Branch, BRANCH_COUNT>  branches_;
-    std::array<uint16_t, 256>         first_char_masks_{};
+    std::array<Branch, BRANCH_COUNT> branches_;
+    std::array<uint16_t, 256>        first_char_masks_{};
 };
 
 std::string nbsp_to_space(std::string_view text) {
@@ -214,10 +214,10 @@ class German : public pipeline::Grammar {
 public:
     German() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&classify_); }
 
-    std::string_view           code() const override { return "de"; }
-    lattice::Shape             shape() const override { return lattice::Shape::of(1); }
+    std::string_view              code() const override { return "de"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(1); }
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier * punct() const override { return &punct_; }
+    const lattice::Classifier *   punct() const override { return &punct_; }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         std::optional<Reading> reading = verbalize_body(fields);

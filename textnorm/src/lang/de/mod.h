@@ -30,8 +30,8 @@ public:
         }
     }
 
-    bool                found() const { return found_; }
-    std::string &       text() { return text_; }
+    bool          found() const { return found_; }
+    std::string & text() { return text_; }
 
 private:
     Sink(std::vector<lattice::Candidate> * out, size_t end, int64_t weight) : out_(out), end_(end), weight_(weight) {}

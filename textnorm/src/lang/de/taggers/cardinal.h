@@ -16,12 +16,12 @@ namespace talvex_textnorm::lang::de::taggers::cardinal {
 
 // The number words of the tables.
 struct Words {
-    std::string                zero;
+    std::string                 zero;
     std::array<std::string, 10> digit;  // 2..9
     std::array<std::string, 10> teen;   // [d]: 10 + d
     std::array<std::string, 10> ties;   // [d]: d * 10
-    std::string                one;
-    int64_t                    one_weight = 0;
+    std::string                 one;
+    int64_t                     one_weight = 0;
 };
 
 const Words & words();
