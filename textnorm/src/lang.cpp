@@ -1,5 +1,7 @@
 #include "lang.h"
 
+#include "lang/de/mod.h"
+
 namespace talvex_textnorm::lang {
 
 const std::array<std::string_view, LANGUAGE_COUNT> CODES = {
@@ -15,7 +17,10 @@ namespace {
 using Accessor = const pipeline::Grammar & (*)();
 
 // Indexed like CODES.
-const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {};
+const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
+    nullptr,      // en
+    de::grammar,  // de
+};
 
 }  // namespace
 
