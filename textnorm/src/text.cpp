@@ -344,19 +344,37 @@ const std::vector<std::pair<char32_t, CaseMap>> & case_maps() {
     return maps;
 }
 
-void append_mapped(std::string & out, char32_t c, bool upper) {
+const CaseMap * case_map(char32_t c) {
     const auto & maps = case_maps();
     auto it = std::lower_bound(maps.begin(), maps.end(), c, [](const auto & row, char32_t v) { return row.first < v; });
-    if (it == maps.end() || it->first != c) {
+    return it == maps.end() || it->first != c ? nullptr : &it->second;
+}
+
+void append_mapped(std::string & out, char32_t c, bool upper) {
+    const CaseMap * map = case_map(c);
+    if (map == nullptr) {
         append_utf8(out, c);
         return;
     }
-    for (char32_t m : upper ? it->second.upper : it->second.lower) {
+    for (char32_t m : upper ? map->upper : map->lower) {
         append_utf8(out, m);
     }
 }
 
 }  // namespace
+
+std::u32string lower_mapping(char32_t c) {
+    const CaseMap * map = case_map(c);
+    return map ? map->lower : std::u32string(1, c);
+}
+
+bool is_lowercase(char32_t c) {
+    if (c < 0x80) {
+        return c >= 'a' && c <= 'z';
+    }
+    const CaseMap * map = case_map(c);
+    return map && map->upper != std::u32string(1, c) && map->lower == std::u32string(1, c);
+}
 
 std::string py_capitalize(std::string_view text) {
     std::string out;

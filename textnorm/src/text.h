@@ -167,6 +167,11 @@ std::string_view py_strip(std::string_view text);
 std::string py_capitalize(std::string_view text);
 // py_capitalize of every piece of `text` cut at `sep`, rejoined with `sep`.
 std::string py_capitalize_pieces(std::string_view text, char32_t sep);
+// The full lower-case mapping of `c` (`c` itself when it has none).
+std::u32string lower_mapping(char32_t c);
+// A lower-case letter: 'a'..'z', or a code point with an upper-case mapping of its own
+// and no lower-case one.
+bool is_lowercase(char32_t c);
 // A backslash before every '[', ']' and backslash.
 std::string bracket_escape(std::string_view text);
 
