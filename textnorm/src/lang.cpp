@@ -1,6 +1,7 @@
 #include "lang.h"
 
 #include "lang/de/mod.h"
+#include "lang/en/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -18,7 +19,7 @@ using Accessor = const pipeline::Grammar & (*)();
 
 // Indexed like CODES.
 const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
-    nullptr,      // en
+    en::grammar,  // en
     de::grammar,  // de
 };
 
