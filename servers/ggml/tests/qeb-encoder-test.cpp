@@ -353,3 +353,102 @@ TEST(CodecEncoder, ASecondLaneRepeatsTheLast150FramesAsContext) {
     EXPECT_EQ(names.back(), "lane.1.teacher_audio");
     EXPECT_NE(std::find(names.begin(), names.end(), "lane.0.rvq.9.codes"), names.end());
 }
+
+TEST(CodecEncoder, ResamplesToTheLaneRateKeepingATone) {
+    loaded_pair p;
+    ASSERT_TRUE(p.ok);
+    const int n = 22050;
+    std::vector<float> pcm(n);
+    for (int i = 0; i < n; ++i) {
+        pcm[i] = (float) (0.5 * std::sin(2.0 * M_PI * 1000.0 * i / 44100.0));
+    }
+    std::vector<float> lane_rate;
+    auto trace = [&](const std::string & name, const float * data, int64_t rows, int64_t) {
+        if (name == "internal_audio") {
+            lane_rate.assign(data, data + rows);
+        }
+        return false;  // the resampled signal is all this test needs
+    };
+    std::vector<int32_t> codes;
+    EXPECT_FALSE(qeb_encode_diagnostic(p.encoder.model, p.ssl, pcm.data(), n, codes, trace));
+    ASSERT_EQ(lane_rate.size(), 8u * 2944);  // ceil(22050 / 2940) frames, zero-extended
+    const int resampled = (int) std::ceil(n * 736.0 / 735.0);
+    double worst = 0;
+    for (int i = 100; i < resampled - 100; ++i) {
+        worst = std::max(worst, std::fabs(lane_rate[i] - 0.5 * std::sin(2.0 * M_PI * 1000.0 * i / 44160.0)));
+    }
+    EXPECT_LT(worst, 2e-3);
+    EXPECT_TRUE(std::all_of(lane_rate.begin() + resampled, lane_rate.end(), [](float v) { return v == 0.0f; }));
+}
+
+namespace {
+
+double round_bf16(double x) {
+    return ggml_bf16_to_fp32(ggml_fp32_to_bf16((float) x));
+}
+
+// round, causal dilated convolution of the backend's (bfloat16-valued) weights, round, bias, round.
+std::vector<double> reference_conv(const qeb_model & m, const std::string & name, const std::vector<double> & x,
+                                   int64_t C, int64_t T, int dilation) {
+    const ggml_tensor * wt = m.get(name + ".weight");
+    const int64_t K = wt->ne[2];
+    const std::vector<float> w = backend_values(wt), b = backend_values(m.get(name + ".bias"));
+    std::vector<double> y(C * T);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t o = 0; o < C; ++o) {
+            double s = 0;
+            for (int64_t k = 0; k < K; ++k) {
+                const int64_t src = t - dilation * (K - 1 - k);
+                for (int64_t c = 0; src >= 0 && c < C; ++c) {
+                    s += w[c + C * (o + C * k)] * round_bf16(x[src * C + c]);
+                }
+            }
+            y[t * C + o] = round_bf16(round_bf16(s) + b[o]);
+        }
+    }
+    return y;
+}
+
+std::vector<double> reference_snake(const qeb_model & m, const std::string & name, const std::vector<double> & x,
+                                     int64_t C) {
+    const std::vector<float> a = backend_values(m.get(name + ".alpha")), inv = backend_values(m.get(name + ".inv_alpha"));
+    std::vector<double> y(x.size());
+    for (size_t i = 0; i < x.size(); ++i) {
+        const double s = std::sin(a[i % C] * x[i]);
+        y[i] = x[i] + inv[i % C] * s * s;
+    }
+    return y;
+}
+
+}  // namespace
+
+TEST(CodecEncoderGraph, ResidualUnitMatchesPlainLoops) {
+    loaded_encoder e;
+    ASSERT_TRUE(e.ok) << e.log;
+    const int64_t C = 64, T = 40;
+    const std::vector<float> input = noise((int) (C * T), 8, 1.0f);
+    qeb_encoder_detail::encoder_graph g(e.model);
+    ASSERT_TRUE(g.allocate(C * T * sizeof(float)));
+    ASSERT_TRUE(g.upload(input.data(), C, T));
+    ASSERT_TRUE(g.run([&](ggml_context * ctx, ggml_cgraph * graph, ggml_tensor * x) {
+        return qeb_encoder_detail::residual(ctx, graph, e.model, x, "enc.b0.res1", 3);
+    }));
+    const std::vector<float> got = g.download();
+
+    const std::vector<double> x(input.begin(), input.end());
+    std::vector<double> h = reference_snake(e.model, "enc.b0.res1.snake1", x, C);
+    h = reference_conv(e.model, "enc.b0.res1.conv1", h, C, T, 3);
+    h = reference_snake(e.model, "enc.b0.res1.snake2", h, C);
+    h = reference_conv(e.model, "enc.b0.res1.conv2", h, C, T, 1);
+    double worst = 0;
+    for (size_t i = 0; i < h.size(); ++i) {
+        worst = std::max(worst, std::fabs(got[i] - (x[i] + h[i])) / (1.0 + std::fabs(x[i] + h[i])));
+    }
+    EXPECT_LT(worst, 5e-3);  // a few bfloat16 steps where a rounding point lands the other way
+
+    // A step whose output does not fit the buffers fails without computing.
+    EXPECT_FALSE(g.run([&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x2) {
+        return ggml_concat(ctx, x2, x2, 1);
+    }));
+    EXPECT_EQ(g.frames, T);
+}
