@@ -2,8 +2,11 @@
 """Generate servers/ggml/src/unicode-tables.cpp from the Unicode Character Database.
 
 Usage: scripts/gen-unicode-tables.py [UCD_DIR] [OUTPUT]
+       scripts/gen-unicode-tables.py --textnorm [UCD_DIR] [DATA_DIR]
   UCD_DIR defaults to /usr/share/unicode (Debian's unicode-data 15.0.0),
   OUTPUT to servers/ggml/src/unicode-tables.cpp beside this script's repository.
+  --textnorm writes the text normalizer's data files instead (its hex range and
+  code point texts and the full case mappings), into DATA_DIR (textnorm/data by default).
 
 Standard library only. Python's unicodedata module is not used on purpose: its
 database version follows the interpreter, and the tables must be exactly 15.0.
@@ -60,24 +63,33 @@ def code_range(text):
     return int(first, 16), int(last or first, 16)
 
 
+def unicode_data_rows(ucd):
+    """Yields (first, last, fields) for every row of UnicodeData.txt, a <..., First>/<..., Last>
+    pair as one row over its whole block."""
+    block_first = None
+    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
+        cp = int(f[0], 16)
+        if f[1].endswith(", First>"):
+            block_first = cp
+            continue
+        yield (block_first if f[1].endswith(", Last>") else cp), cp, f
+        block_first = None
+
+
 def read_unicode_data(ucd):
     """Returns {cp: (category, ccc, bidi, decomposition)} with the <..., First>/<..., Last>
     blocks expanded."""
     chars = {}
-    block_first = None
-    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
-        cp = int(f[0], 16)
+    for first, last, f in unicode_data_rows(ucd):
         props = (f[2], int(f[3]), f[4], f[5])
-        if f[1].endswith(", First>"):
-            block_first = cp
-            continue
-        if f[1].endswith(", Last>"):
-            for c in range(block_first, cp + 1):
-                chars[c] = props
-            block_first = None
-            continue
-        chars[cp] = props
+        for c in range(first, last + 1):
+            chars[c] = props
     return chars
+
+
+def python_space(chars):
+    """Python's str.isspace: bidirectional class WS, B or S, or general category Zs."""
+    return {c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs"}
 
 
 def read_property(ucd, name, prop):
@@ -142,8 +154,7 @@ def build_tables(ucd):
         return {c for c, p in chars.items() if p[0].startswith(prefix)}
 
     white_space = read_property(ucd, "PropList.txt", "White_Space")
-    # Python's str.isspace: bidirectional class WS, B or S, or general category Zs.
-    py_space = {c for c, p in chars.items() if p[2] in ("WS", "B", "S") or p[0] == "Zs"}
+    py_space = python_space(chars)
 
     case_fold = []
     for f in data_lines(os.path.join(ucd, "CaseFolding.txt")):
@@ -247,7 +258,75 @@ def render(t):
     return "\n".join(out)
 
 
+def read_numeric(ucd):
+    """Code points with a numeric value in UnicodeData.txt (fields 6 to 8)."""
+    cps = set()
+    for first, last, f in unicode_data_rows(ucd):
+        if f[6] or f[7] or f[8]:
+            cps.update(range(first, last + 1))
+    return cps
+
+
+def read_full_case_maps(ucd):
+    """{cp: (upper, lower)} full case mappings: SpecialCasing's unconditional rows over the
+    simple mappings of UnicodeData.txt (fields 12 and 13); only code points that change."""
+    maps = {}
+    for f in data_lines(os.path.join(ucd, "UnicodeData.txt")):
+        cp = int(f[0], 16)
+        upper = [int(f[12], 16)] if f[12] else [cp]
+        lower = [int(f[13], 16)] if f[13] else [cp]
+        maps[cp] = (upper, lower)
+    for f in data_lines(os.path.join(ucd, "SpecialCasing.txt")):
+        if len(f) > 4 and f[4]:
+            continue  # conditional (language or context)
+        cp = int(f[0], 16)
+        maps[cp] = ([int(x, 16) for x in f[3].split()], [int(x, 16) for x in f[1].split()])
+    return {cp: m for cp, m in maps.items() if m != ([cp], [cp])}
+
+
+def build_textnorm_texts(ucd):
+    """{file name: text} of the normalizer's embedded character tables."""
+    check_version(ucd)
+    chars = read_unicode_data(ucd)
+    punct = {c for c, p in chars.items() if p[0].startswith("P")}
+    digits = {c for c, p in chars.items() if p[0] == "Nd"}
+    # Python's str.isalnum (letters and anything with a numeric value) plus '_'.
+    word = {c for c, p in chars.items() if p[0].startswith("L")} | read_numeric(ucd) | {0x5F}
+    py_space = sorted(python_space(chars))
+
+    def range_text(comment, cps):
+        return "# %s\n" % comment + "".join("%04X\t%04X\n" % (a, b) for a, b in to_ranges(cps))
+
+    return {
+        "punct_ranges.txt": range_text("General category P of Unicode %s: FIRST LAST" % UNICODE_VERSION,
+                                       punct),
+        "nd_ranges.txt": range_text("General category Nd of Unicode %s: FIRST LAST" % UNICODE_VERSION,
+                                    digits),
+        "word_ranges.txt": range_text(
+            "Python regex word characters (isalnum or _) of Unicode %s: FIRST LAST" % UNICODE_VERSION, word),
+        "case_map.txt": "# Full case mappings of Unicode %s: CODE UPPER LOWER\n" % UNICODE_VERSION
+                        + "".join("%04X\t%s\t%s\n" % (c, " ".join("%04X" % x for x in up),
+                                                         " ".join("%04X" % x for x in low))
+                                  for c, (up, low) in sorted(read_full_case_maps(ucd).items())),
+        "py_space.txt": "# Python str.isspace of Unicode %s\n" % UNICODE_VERSION
+                        + "".join("%04X\n" % c for c in py_space),
+    }
+
+
+def main_textnorm(args):
+    root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+    ucd = args[0] if args else "/usr/share/unicode"
+    out_dir = args[1] if len(args) > 1 else os.path.join(root, "textnorm", "data")
+    for name, text in build_textnorm_texts(ucd).items():
+        with open(os.path.join(out_dir, name), "w", encoding="utf-8", newline="\n") as f:
+            f.write(text)
+        print("gen-unicode-tables: wrote %s (%d lines)" % (name, text.count("\n") - 1))
+
+
 def main():
+    if len(sys.argv) > 1 and sys.argv[1] == "--textnorm":
+        main_textnorm(sys.argv[2:])
+        return
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     ucd = sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode"
     output = sys.argv[2] if len(sys.argv) > 2 else os.path.join(

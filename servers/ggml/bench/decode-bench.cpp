@@ -4,8 +4,8 @@
 // same run); with several slots the rows reach more experts, so more bytes.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
-// Without a model path the benchmark model is written (about 4 GB, once) to
-// decode-bench-model.gguf in the current directory.
+// When the model file does not exist, the benchmark model (about 4 GB) is written
+// there first; the default path is decode-bench-model.gguf in the current directory.
 
 #include "kavel3-batch.h"
 #include "kavel3-run.h"
@@ -18,7 +18,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
+#include <exception>
 #include <random>
 #include <string>
 #include <thread>
@@ -205,15 +205,12 @@ run_figures run_slots(const kavel3_model & model, int n_slots, int prompt_rows, 
 }  // namespace
 
 int main(int argc, char ** argv) {
-    std::string path;
-    if (argc > 1) {
-        path = argv[1];
-    } else {
-        path = "decode-bench-model.gguf";
-        if (!std::filesystem::exists(path)) {
-            std::fprintf(stderr, "decode-bench: writing the benchmark model to %s\n", path.c_str());
-            fixture::write_backbone(path, fixture::backbone_options::bench());
-        }
+    const std::string path = argc > 1 ? argv[1] : "decode-bench-model.gguf";
+    try {
+        fixture::provide_bench_backbone(path, "decode-bench");
+    } catch (const std::exception & e) {
+        std::fprintf(stderr, "decode-bench: %s\n", e.what());
+        return 1;
     }
     const int steps = argc > 2 ? std::max(4, std::atoi(argv[2])) : 64;
 

@@ -1,8 +1,9 @@
 // One full-graph prefill of 256 prompt rows on the benchmark-size backbone:
 // rows per second and the weight bytes the graph reads.
 //
-// Usage: prefill-bench [backbone.gguf]   (without a path the benchmark model is
-// written under the build tree first and removed when the bench exits)
+// Usage: prefill-bench [backbone.gguf]   (a path that does not exist gets the
+// benchmark model written there first; without a path it is written under the
+// build tree and removed when the bench exits)
 
 #include "kavel3-run.h"
 
@@ -94,6 +95,12 @@ bool run_prefill(const kavel3_model & model) {
 
 int main(int argc, char ** argv) {
     if (argc > 1) {
+        try {
+            fixture::provide_bench_backbone(argv[1], "prefill-bench");
+        } catch (const std::exception & e) {
+            fprintf(stderr, "prefill-bench: %s\n", e.what());
+            return 1;
+        }
         kavel3_model model;
         if (!kavel3_model_load(model, argv[1], false)) {
             return 1;

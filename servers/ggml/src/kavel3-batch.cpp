@@ -175,12 +175,15 @@ bool build_decode_graph(kavel3_batch_ctx & ctx, const kavel3_model & model, int 
     if (!graph.alloc || !ggml_gallocr_alloc_graph(graph.alloc, graph.graph)) {
         return false;
     }
+    // An input that no node reads got no memory (a backbone without attention
+    // layers has no positions, cache rows or mask): the graph has none of it.
+    auto used = [](ggml_tensor * t) { return t && t->buffer ? t : nullptr; };
     graph.ids = g.ids;
-    graph.pos = g.pos;
-    graph.kv_rows = g.kv_rows;
-    graph.kq_mask = g.kq_mask;
-    graph.slot_active = g.slot_active;
-    graph.state_rows = g.state_rows;
+    graph.pos = used(g.pos);
+    graph.kv_rows = used(g.kv_rows);
+    graph.kq_mask = used(g.kq_mask);
+    graph.slot_active = used(g.slot_active);
+    graph.state_rows = used(g.state_rows);
     graph.logits = out;
     graph.steer_inputs = g.steer_inputs;
     graph.features = g.features;
@@ -779,8 +782,12 @@ bool kavel3_batch_step(kavel3_batch_ctx & ctx, const std::vector<kavel3_slot *> 
     if (graph->kv_rows) {
         ggml_backend_tensor_set(graph->kv_rows, ctx.in_write_row.data(), 0, W * sizeof(int32_t));
     }
-    ggml_backend_tensor_set(graph->kq_mask, ctx.in_mask.data(), 0, (size_t) R * W * sizeof(ggml_fp16_t));
-    ggml_backend_tensor_set(graph->slot_active, ctx.in_active.data(), 0, W * sizeof(float));
+    if (graph->kq_mask) {
+        ggml_backend_tensor_set(graph->kq_mask, ctx.in_mask.data(), 0, (size_t) R * W * sizeof(ggml_fp16_t));
+    }
+    if (graph->slot_active) {
+        ggml_backend_tensor_set(graph->slot_active, ctx.in_active.data(), 0, W * sizeof(float));
+    }
     if (graph->state_rows) {
         ggml_backend_tensor_set(graph->state_rows, ctx.in_state_row.data(), 0, W * sizeof(int32_t));
     }

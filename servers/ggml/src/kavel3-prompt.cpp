@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <stdexcept>
 
 kavel3_prompt_options::kavel3_prompt_options() : silence_prefill_frames(kavel3_generation().silence_prefill_default) {}
 
@@ -289,6 +291,43 @@ bool kavel3_cond_save(const std::string & path, const kavel3_prompt & prompt) {
     return true;
 }
 
+namespace {
+
+// A sidecar value of the wrong type or outside its field's range.
+struct sidecar_error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void refuse_value(const char * key, const nlohmann::json & v, const char * what) {
+    throw sidecar_error(std::string("\"") + key + "\": " + v.dump() + " is not " + what);
+}
+
+// Only JSON integers that fit 32 bits: booleans, fractions and wider values are refused, not converted.
+int32_t sidecar_int(const char * key, const nlohmann::json & v) {
+    if (v.is_number_integer()) {
+        const bool fits = v.is_number_unsigned() ? v.get<uint64_t>() <= uint64_t(INT32_MAX)
+                                                 : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+        if (fits) return int32_t(v.get<int64_t>());
+    }
+    refuse_value(key, v, "a 32-bit integer");
+}
+
+float sidecar_float(const char * key, const nlohmann::json & v) {
+    if (v.is_number() && std::fabs(v.get<double>()) <= FLT_MAX) return float(v.get<double>());
+    refuse_value(key, v, "a float32 number");
+}
+
+template <class T>
+std::vector<T> sidecar_list(const char * key, const nlohmann::json & v,
+                            T (*element)(const char *, const nlohmann::json &)) {
+    if (!v.is_array()) refuse_value(key, v, "an array");
+    std::vector<T> out;
+    for (const nlohmann::json & e : v) out.push_back(element(key, e));
+    return out;
+}
+
+}  // namespace
+
 bool kavel3_cond_load(const std::string & path, kavel3_prompt & prompt, std::string & err) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -300,13 +339,18 @@ bool kavel3_cond_load(const std::string & path, kavel3_prompt & prompt, std::str
     int prefill_frames = 0;
     try {
         const nlohmann::json doc = nlohmann::json::parse(in);
-        c.speaker_row = doc.at("speaker_row").get<int>();
-        if (c.speaker_row >= 0) c.speaker_embedding = doc.at("speaker_embedding").get<std::vector<float>>();
-        c.condition_row = doc.at("condition_row").get<int>();
-        c.condition_buckets = doc.at("condition_buckets").get<std::vector<int32_t>>();
-        speaker_rows = doc.at("speaker_rows").get<int>();
-        prefill_frames = doc.at("prefill_frames").get<int>();
+        c.speaker_row = sidecar_int("speaker_row", doc.at("speaker_row"));
+        if (c.speaker_row >= 0) {
+            c.speaker_embedding = sidecar_list("speaker_embedding", doc.at("speaker_embedding"), sidecar_float);
+        }
+        c.condition_row = sidecar_int("condition_row", doc.at("condition_row"));
+        c.condition_buckets = sidecar_list("condition_buckets", doc.at("condition_buckets"), sidecar_int);
+        speaker_rows = sidecar_int("speaker_rows", doc.at("speaker_rows"));
+        prefill_frames = sidecar_int("prefill_frames", doc.at("prefill_frames"));
     } catch (const nlohmann::json::exception & e) {
+        err = std::string("invalid conditioning sidecar: ") + e.what();
+        return false;
+    } catch (const sidecar_error & e) {
         err = std::string("invalid conditioning sidecar: ") + e.what();
         return false;
     }

@@ -213,9 +213,11 @@ TEST(CliBuildPrompt, ThenGenerateAndValidateItsOutput) {
               "True [" + std::to_string(eos) + ".0, 2.0]\nTrue 11\n");
     EXPECT_TRUE(file_exists(m.dir + "/ids.cond.json"));
 
-    r = cli(m, {"--validate", m.dir + "/p.npy", m.dir + "/v"});
+    // Without a GPU device --gpu runs on the CPU.
+    r = cli(m, {"--validate", m.dir + "/p.npy", m.dir + "/v", "--gpu"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "validate: input_ids [" + rows + ", 11], n_tokens=" + rows + "\n");
+    EXPECT_THAT(r.err, HasSubstr("kavel3: backend = CPU | "));
     EXPECT_THAT(r.err, HasSubstr("tensors to " + m.dir + "/v\n"));
     EXPECT_EQ(numpy(m.dir, "import glob; print(len(glob.glob('v/*.npy')) > 0)"), "True\n");
 }
@@ -366,10 +368,12 @@ TEST(CliDiagnostics, DumpsProbeTraceAndLogits) {
 
 TEST(CliBatchTest, GreedyParityWithRepeatedAndDistinctTexts) {
     const models m = write_models(false);
-    run_result r = cli(m, {"--batch-test", "Hi there.|Hi there.|Something else, longer", "--greedy", "--max", "12"});
+    run_result r =
+        cli(m, {"--batch-test", "Hi there.|Hi there.|Something else, a good deal longer", "--greedy", "--max", "12"});
     ASSERT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_THAT(r.out, StartsWith("\n=== batch-test: 3 requests in 3 slots, greedy, max=12 ===\n"));
-    EXPECT_THAT(r.out, HasSubstr("  req 2 \"Something else, longer\": batch="));
+    EXPECT_THAT(r.out, HasSubstr("  req 0 \"Hi there.\": batch="));
+    EXPECT_THAT(r.out, HasSubstr("  req 2 \"Something else, a good deal \": batch="));  // its first 28 bytes
     EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n') - 2, 3 + 1 + 1);
     EXPECT_THAT(r.out, HasSubstr("  F.2 slots 0,1 identical prompt -> MATCH\n"));
     EXPECT_THAT(r.out, testing::EndsWith(

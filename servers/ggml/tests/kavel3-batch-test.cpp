@@ -426,6 +426,36 @@ TEST(BatchStep, DecodeLogitsMatchTheFullGraph) {
     EXPECT_EQ(finished.n_cached, 3);
 }
 
+// Backbones of one to three layers have no attention layer: their decode graphs
+// read no positions, cache rows or mask.
+TEST(BatchStep, DecodesBackbonesWithoutAttentionLayers) {
+    for (uint32_t n_layer : {1u, 3u}) {
+        fixture::backbone_options o;
+        o.n_layer = n_layer;
+        o.matrix_type = GGML_TYPE_F32;
+        const fixture::loaded_backbone gdn_only(o, "gdn-only-" + std::to_string(n_layer) + ".gguf");
+        const kavel3_model & model = gdn_only.model;
+        const std::vector<float> rows = random_rows(12, 21);
+        std::vector<float> full;
+        ASSERT_TRUE(kavel3_logits(model, rows.data(), 12, kavel3_conditioning(), full));
+
+        kavel3_batch_ctx ctx;
+        ASSERT_TRUE(kavel3_batch_init(ctx, model, 2, 16, {}, kavel3_batch_features()));
+        std::vector<float> out(logits_per_row());
+        ASSERT_TRUE(kavel3_batch_slot_prefill(ctx, 1, rows.data(), 8, kavel3_conditioning(), out.data()));
+        kavel3_slot s = active_slot(1, 8, rows);
+        for (int step = 0; step < 4; ++step) {
+            ASSERT_TRUE(kavel3_batch_step(ctx, {&s})) << n_layer << " layers, step " << step;
+            EXPECT_LT(max_abs_diff(kavel3_batch_slot_logits(ctx, 1), full.data() + (8 + step) * logits_per_row(),
+                                   logits_per_row()),
+                      k_tol)
+                << n_layer << " layers, step " << step;
+            s.next_row = next_row_of(rows, s.n_cached);
+        }
+        kavel3_batch_free(ctx);
+    }
+}
+
 TEST(BatchStep, RunsTheSmallestWidthCoveringTheHighestIndex) {
     batch b;
     ASSERT_TRUE(b.init(8, 64));

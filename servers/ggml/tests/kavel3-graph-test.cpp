@@ -182,7 +182,7 @@ float silu(float x) {
     return x * sigmoid(x);
 }
 
-void expect_close(const vec & got, const vec & want, float tol, const char * what) {
+void expect_close(const vec & got, const vec & want, float tol, const std::string & what) {
     ASSERT_EQ(got.size(), want.size()) << what;
     for (size_t i = 0; i < got.size(); ++i) {
         ASSERT_NEAR(got[i], want[i], tol * (1.0f + std::fabs(want[i]))) << what << " at " << i;
@@ -207,11 +207,12 @@ vec causal_mask(int rows, int pos0) {
 // ---------------------------------------------------------------- attention
 
 struct attention_fixture {
-    static constexpr int n_embd = 16, D = 8, H = 4, Hkv = 2, T = 6, il = 3;
+    static constexpr int n_embd = 16, H = 4, Hkv = 2, T = 6, il = 3;
+    const int D;  // head width: below 64 the caches and the decode attention pad it
     tiny_model tm;
     kavel3_layer layer;
 
-    attention_fixture() {
+    explicit attention_fixture(int head_dim = 8) : D(head_dim) {
         kavel3_hparams & hp = tm.model.hparams;
         hp.n_layer = 4;
         hp.n_embd = n_embd;
@@ -270,7 +271,7 @@ struct attention_fixture {
     }
 
     // Soft-max weights of query row t, head h over the rows u <= t that allowed admits.
-    static std::vector<double> weights(const projected & pr, int t, int h, const std::function<bool(int)> & allowed) {
+    std::vector<double> weights(const projected & pr, int t, int h, const std::function<bool(int)> & allowed) const {
         const int kh = h / (H / Hkv);
         std::vector<double> s(t + 1, 0.0);
         double mx = -1e300, z = 0.0;
@@ -349,16 +350,21 @@ vec prefill_slot(attention_fixture & f, caches & kv, const vec & x, int slot, in
     return run.compute(build_attention(run.g, xt, f.layer, attention_fixture::il));
 }
 
+// Head widths below, at and above the padded cache width of 64.
+const int k_head_widths[] = {8, 64, 128};
+
 TEST(AttentionLayer, FullGraphMatchesReference) {
-    attention_fixture f;
-    const int T = attention_fixture::T;
-    const vec x = random_values((size_t)T * attention_fixture::n_embd, 11);
-    graph_run run(f.tm.model, T);
-    ggml_tensor * xt = run.input_f32({attention_fixture::n_embd, T}, x);
-    run.g.pos = run.input_i32(T, iota_from(T, 0));
-    run.g.mask = run.input_f16({T, T}, causal_mask(T, 0));
-    const vec got = run.compute(build_attention(run.g, xt, f.layer, attention_fixture::il));
-    expect_close(got, f.reference(x), 1e-4f, "attention");
+    for (int D : k_head_widths) {
+        attention_fixture f(D);
+        const int T = attention_fixture::T;
+        const vec x = random_values((size_t)T * attention_fixture::n_embd, 11);
+        graph_run run(f.tm.model, T);
+        ggml_tensor * xt = run.input_f32({attention_fixture::n_embd, T}, x);
+        run.g.pos = run.input_i32(T, iota_from(T, 0));
+        run.g.mask = run.input_f16({T, T}, causal_mask(T, 0));
+        const vec got = run.compute(build_attention(run.g, xt, f.layer, attention_fixture::il));
+        expect_close(got, f.reference(x), 1e-4f, "attention, head width " + std::to_string(D));
+    }
 }
 
 // Two slots' rows in one graph: each segment gets what it gets alone.
@@ -394,48 +400,52 @@ TEST(AttentionLayer, PairPrefillSegmentsMatchTheirReferences) {
 // Slot prefill in two pieces, then decode steps, against the full reference;
 // F32 caches exactly, F16 caches up to half-precision rounding.
 TEST(AttentionLayer, CachedPiecesAndDecodeMatchFullGraph) {
-    attention_fixture f;
     const int T = attention_fixture::T, n_embd = attention_fixture::n_embd, il = attention_fixture::il;
     const int n_rows = 8, n_slots = 2, slot = 1;
     const vec x = random_values((size_t)T * n_embd, 12);
-    const vec want = f.reference(x);
-    for (ggml_type type : {GGML_TYPE_F32, GGML_TYPE_F16}) {
-        caches kv(f.tm.model, 4, [&](caches & c) {
-            c.k[il] = ggml_new_tensor_3d(c.ctx, type, 64, n_slots * (n_rows + 1), attention_fixture::Hkv);
-            c.v[il] = ggml_new_tensor_3d(c.ctx, type, 64, n_slots * (n_rows + 1), attention_fixture::Hkv);
-        });
-        const float tol = type == GGML_TYPE_F32 ? 1e-4f : 2e-2f;
-        vec got;
-        // Rows 0..2, then 3..4 as slot-prefill pieces.
-        for (auto piece : {std::pair<int, int>{0, 3}, std::pair<int, int>{3, 2}}) {
-            const vec out = prefill_slot(f, kv, x, slot, piece.first, piece.second, n_rows);
-            got.insert(got.end(), out.begin(), out.end());
-        }
-        // Row 5 as a decode step of both slots; slot 0 is idle and fully masked but one row.
-        {
-            const int p = 5;
-            graph_run run(f.tm.model, n_slots);
-            run.g.k_cache = &kv.k;
-            run.g.v_cache = &kv.v;
-            run.g.n_rows = n_rows;
-            run.g.n_slots = n_slots;
-            run.g.decode = true;
-            vec xin((size_t)n_slots * n_embd, 0.0f);
-            std::copy(x.begin() + p * n_embd, x.begin() + (p + 1) * n_embd, xin.begin() + slot * n_embd);
-            ggml_tensor * xt = run.input_f32({n_embd, n_slots}, xin);
-            run.g.pos = run.input_i32(n_slots, {0, p});
-            run.g.kv_rows = run.input_i32(n_slots, {0, p + (n_rows + 1) * slot});
-            vec mask((size_t)n_rows * n_slots, -INFINITY);
-            mask[0] = 0.0f;
-            for (int c = 0; c <= p; ++c) {
-                mask[(size_t)slot * n_rows + c] = 0.0f;
+    for (int D : k_head_widths) {
+        attention_fixture f(D);
+        const vec want = f.reference(x);
+        for (ggml_type type : {GGML_TYPE_F32, GGML_TYPE_F16}) {
+            caches kv(f.tm.model, 4, [&](caches & c) {
+                const int Dp = std::max(D, 64);
+                c.k[il] = ggml_new_tensor_3d(c.ctx, type, Dp, n_slots * (n_rows + 1), attention_fixture::Hkv);
+                c.v[il] = ggml_new_tensor_3d(c.ctx, type, Dp, n_slots * (n_rows + 1), attention_fixture::Hkv);
+            });
+            const float tol = type == GGML_TYPE_F32 ? 1e-4f : 2e-2f;
+            vec got;
+            // Rows 0..2, then 3..4 as slot-prefill pieces.
+            for (auto piece : {std::pair<int, int>{0, 3}, std::pair<int, int>{3, 2}}) {
+                const vec out = prefill_slot(f, kv, x, slot, piece.first, piece.second, n_rows);
+                got.insert(got.end(), out.begin(), out.end());
             }
-            run.g.kq_mask = run.input_f16({n_rows, 1, 1, n_slots}, mask);
-            const vec out = run.compute(build_attention(run.g, xt, f.layer, il));
-            got.insert(got.end(), out.begin() + slot * n_embd, out.end());
+            // Row 5 as a decode step of both slots; slot 0 is idle and fully masked but one row.
+            {
+                const int p = 5;
+                graph_run run(f.tm.model, n_slots);
+                run.g.k_cache = &kv.k;
+                run.g.v_cache = &kv.v;
+                run.g.n_rows = n_rows;
+                run.g.n_slots = n_slots;
+                run.g.decode = true;
+                vec xin((size_t)n_slots * n_embd, 0.0f);
+                std::copy(x.begin() + p * n_embd, x.begin() + (p + 1) * n_embd, xin.begin() + slot * n_embd);
+                ggml_tensor * xt = run.input_f32({n_embd, n_slots}, xin);
+                run.g.pos = run.input_i32(n_slots, {0, p});
+                run.g.kv_rows = run.input_i32(n_slots, {0, p + (n_rows + 1) * slot});
+                vec mask((size_t)n_rows * n_slots, -INFINITY);
+                mask[0] = 0.0f;
+                for (int c = 0; c <= p; ++c) {
+                    mask[(size_t)slot * n_rows + c] = 0.0f;
+                }
+                run.g.kq_mask = run.input_f16({n_rows, 1, 1, n_slots}, mask);
+                const vec out = run.compute(build_attention(run.g, xt, f.layer, il));
+                got.insert(got.end(), out.begin() + slot * n_embd, out.end());
+            }
+            expect_close(
+                got, vec(want.begin(), want.begin() + (size_t)T * n_embd), tol,
+                (type == GGML_TYPE_F32 ? "f32 caches, head width " : "f16 caches, head width ") + std::to_string(D));
         }
-        expect_close(got, vec(want.begin(), want.begin() + (size_t)T * n_embd), tol,
-                     type == GGML_TYPE_F32 ? "f32 caches" : "f16 caches");
     }
 }
 
@@ -540,7 +550,7 @@ TEST(AttentionProbe, DistributionsAndHeadWindowsMatchReference) {
                 }
                 const int a = (int)lo[s * H + h], b = (int)hi[s * H + h];
                 const std::vector<double> w =
-                    attention_fixture::weights(pr, p, h, [&](int u) { return u >= text0 + a && u <= text0 + b; });
+                    f.weights(pr, p, h, [&](int u) { return u >= text0 + a && u <= text0 + b; });
                 want += w[text0 + i];
             }
             EXPECT_NEAR(probe[(size_t)s * P + i], want, 1e-5) << "slot " << s << " text " << i;

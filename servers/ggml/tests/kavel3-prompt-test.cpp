@@ -239,6 +239,15 @@ TEST(PromptBuild, RefusesInputsItCannotHonour) {
     EXPECT_EQ(refusal("hello", o), "reference contains a nonordinary audio code");
     o.reference_codes = negative_code.data();
     EXPECT_EQ(refusal("hello", o), "reference contains a nonordinary audio code");
+    // the context is checked before the codes: 11 reference rows alone overflow 10 positions
+    kavel3_model tight = variant();
+    tight.hparams.n_ctx = 10;
+    {
+        kavel3_prompt q;
+        std::string err;
+        EXPECT_FALSE(build(tight, "hello", o, q, err));
+        EXPECT_EQ(err, "prompt exceeds the 10-position context");
+    }
 
     // without an error string the refusal is printed
     kavel3_prompt p;
@@ -514,8 +523,6 @@ TEST(PromptSidecar, ReportsWhatIsWrongWithAFile) {
     struct { std::string text; std::string message; } cases[] = {
         { good.dump() + " x", "invalid conditioning sidecar: [json.exception.parse_error.101]" },
         { "[1]", "invalid conditioning sidecar: [json.exception.type_error.304]" },
-        { "{\"condition_buckets\":[1],\"condition_row\":\"1\",\"prefill_frames\":3,\"speaker_row\":-1,\"speaker_rows\":0}",
-          "invalid conditioning sidecar: [json.exception.type_error.302]" },
         { "/* c */" + good.dump(), "invalid conditioning sidecar: [json.exception.parse_error.101]" },
         { "{\"condition_buckets\":[],\"condition_row\":0,\"prefill_frames\":-1,\"speaker_row\":-1,\"speaker_rows\":0}",
           "negative speaker_rows/prefill_frames" },
@@ -528,6 +535,55 @@ TEST(PromptSidecar, ReportsWhatIsWrongWithAFile) {
         EXPECT_FALSE(kavel3_cond_load(dir + "/y.cond.json", p, err)) << c.text;
         EXPECT_EQ(err.rfind(c.message, 0), 0u) << err;
         EXPECT_EQ(p.speaker_rows, 42);
+    }
+
+    // Every field with a wrong type, a fraction, a negative and an out-of-range value;
+    // an empty message means the value loads and saves back as it was.
+    const std::string bad = "invalid conditioning sidecar: ";
+    struct { const char * key; const char * value; std::string message; } values[] = {
+        { "condition_buckets", "3", bad + "\"condition_buckets\": 3 is not an array" },
+        { "condition_buckets", "[1,true]", bad + "\"condition_buckets\": true is not a 32-bit integer" },
+        { "condition_buckets", "[1.5]", bad + "\"condition_buckets\": 1.5 is not a 32-bit integer" },
+        { "condition_buckets", "[-1,2147483647]", "" },
+        { "condition_buckets", "[2147483648]", bad + "\"condition_buckets\": 2147483648 is not a 32-bit integer" },
+        { "condition_buckets", "[-2147483649]", bad + "\"condition_buckets\": -2147483649 is not a 32-bit integer" },
+        { "condition_row", "\"1\"", bad + "\"condition_row\": \"1\" is not a 32-bit integer" },
+        { "condition_row", "1.0", bad + "\"condition_row\": 1.0 is not a 32-bit integer" },
+        { "condition_row", "-1", "" },
+        { "condition_row", "-4294967295", bad + "\"condition_row\": -4294967295 is not a 32-bit integer" },
+        { "prefill_frames", "null", bad + "\"prefill_frames\": null is not a 32-bit integer" },
+        { "prefill_frames", "2.5", bad + "\"prefill_frames\": 2.5 is not a 32-bit integer" },
+        { "prefill_frames", "-3", "negative speaker_rows/prefill_frames" },
+        { "prefill_frames", "4294967299", bad + "\"prefill_frames\": 4294967299 is not a 32-bit integer" },
+        { "speaker_embedding", "{}", bad + "\"speaker_embedding\": {} is not an array" },
+        { "speaker_embedding", "[\"0.5\"]", bad + "\"speaker_embedding\": \"0.5\" is not a float32 number" },
+        { "speaker_embedding", "[-0.25,3,0.5]", "" },
+        { "speaker_embedding", "[1e39]", bad + "\"speaker_embedding\": 1e+39 is not a float32 number" },
+        { "speaker_row", "true", bad + "\"speaker_row\": true is not a 32-bit integer" },
+        { "speaker_row", "0.5", bad + "\"speaker_row\": 0.5 is not a 32-bit integer" },
+        { "speaker_row", "-2", "" },
+        { "speaker_row", "2147483648", bad + "\"speaker_row\": 2147483648 is not a 32-bit integer" },
+        { "speaker_rows", "[1]", bad + "\"speaker_rows\": [1] is not a 32-bit integer" },
+        { "speaker_rows", "1.5", bad + "\"speaker_rows\": 1.5 is not a 32-bit integer" },
+        { "speaker_rows", "-1", "negative speaker_rows/prefill_frames" },
+        { "speaker_rows", "18446744073709551615", bad + "\"speaker_rows\": 18446744073709551615 is not a 32-bit integer" },
+    };
+    for (const auto & v : values) {
+        nlohmann::json doc = good;
+        doc[v.key] = nlohmann::json::parse(v.value);
+        write_file(dir + "/v.cond.json", doc.dump());
+        p = before;
+        const bool loaded = kavel3_cond_load(dir + "/v.cond.json", p, err);
+        if (!v.message.empty()) {
+            EXPECT_FALSE(loaded) << v.key << " " << v.value;
+            EXPECT_EQ(err, v.message);
+            EXPECT_EQ(p.speaker_rows, 42);
+            continue;
+        }
+        ASSERT_TRUE(loaded) << v.key << " " << v.value << ": " << err;
+        ASSERT_TRUE(kavel3_cond_save(dir + "/w.cond.json", p));
+        if (doc["speaker_row"].get<int>() < 0) doc.erase("speaker_embedding");
+        EXPECT_EQ(nlohmann::json::parse(fixture::read_file(dir + "/w.cond.json")), doc) << v.key << " " << v.value;
     }
 
     // a negative speaker row reads no embedding, even when one is there

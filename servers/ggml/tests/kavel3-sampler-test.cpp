@@ -179,21 +179,36 @@ TEST(CodeSampler, DrawWalksIdsInAscendingOrderWithTheTwoWordUniform) {
     const kavel3_hparams hp = small_hparams(1, 6);
     const std::vector<double> p = {0.2, 0.5, 0.3};
     const std::vector<float> w = logits_of(p, hp.audio_vocab);
-    kavel3_sampler sampler(plain_sampling(12345), hp);
-    std::mt19937 reference(12345);
-    for (int i = 0; i < 500; ++i) {
-        double u;
-        do {
-            const uint64_t x1 = reference();
-            const uint64_t x2 = reference();
-            u = std::ldexp((double) (x2 * 4294967296.0 + (double) x1), -64);
-        } while (u >= 1.0);
-        const int expected = u <= 0.2 ? 0 : u <= 0.7 ? 1 : 2;
-        // Stay away from the boundaries, where float rounding of p decides.
-        if (std::fabs(u - 0.2) > 1e-6 && std::fabs(u - 0.7) > 1e-6) {
-            ASSERT_EQ(sampler.sample(w.data(), 0), expected) << "draw " << i;
-        } else {
-            sampler.sample(w.data(), 0);
+    // Dividing the logits by the temperature raises p to 1 / temperature before
+    // normalising: 0.5 sharpens towards id 1, 2 flattens.
+    for (float temperature : {1.0f, 0.5f, 2.0f}) {
+        std::vector<double> bound(p.size());
+        double sum = 0.0, cum = 0.0;
+        for (double x : p) {
+            sum += std::pow(x, 1.0 / temperature);
+        }
+        for (size_t i = 0; i < p.size(); ++i) {
+            cum += std::pow(p[i], 1.0 / temperature) / sum;
+            bound[i] = cum;
+        }
+        kavel3_sampling s = plain_sampling(12345);
+        s.temperature = temperature;
+        kavel3_sampler sampler(s, hp);
+        std::mt19937 reference(12345);
+        for (int i = 0; i < 500; ++i) {
+            double u;
+            do {
+                const uint64_t x1 = reference();
+                const uint64_t x2 = reference();
+                u = std::ldexp((double) (x2 * 4294967296.0 + (double) x1), -64);
+            } while (u >= 1.0);
+            const int expected = u <= bound[0] ? 0 : u <= bound[1] ? 1 : 2;
+            // Stay away from the boundaries, where float rounding of p decides.
+            if (std::fabs(u - bound[0]) > 1e-5 && std::fabs(u - bound[1]) > 1e-5) {
+                ASSERT_EQ(sampler.sample(w.data(), 0), expected) << "temperature " << temperature << ", draw " << i;
+            } else {
+                sampler.sample(w.data(), 0);
+            }
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "backbone-fixture.h"
 #include "test-dir.h"
 
+#include "ggml-cpu.h"
 #include "gguf.h"
 
 #include <gtest/gtest.h>
@@ -698,13 +699,13 @@ TEST(BackboneLoader, ConvertsTheF16OutputOfAQuantizedFileOnly) {
 
 TEST(BackboneLoader, KeepsEmbeddingTablesInTheDefaultBufferOfAQuantizedModel) {
     backbone_options o;
-    o.matrix_type = GGML_TYPE_Q8_0;
+    o.matrix_type = GGML_TYPE_Q4_0;
     o.expert_ff = 32;
     o.latent = 32;
     gguf_writer w;
     fixture::add_backbone(w, o);
     kavel3_model m;
-    const load_result r = load(m, write(w, "q8.gguf"));
+    const load_result r = load(m, write(w, "q4.gguf"));
     ASSERT_TRUE(r.ok) << r.stderr_text;
     EXPECT_EQ(m.tensors.size(), 94u);
     std::set<ggml_backend_buffer_t> buffers(m.buffers.begin(), m.buffers.end());
@@ -717,7 +718,14 @@ TEST(BackboneLoader, KeepsEmbeddingTablesInTheDefaultBufferOfAQuantizedModel) {
             EXPECT_EQ(ggml_backend_buffer_get_type(entry.second->buffer), m.buft) << name;
         }
     }
-    EXPECT_EQ(m.text_embd->type, GGML_TYPE_Q8_0);
+    EXPECT_EQ(m.text_embd->type, GGML_TYPE_Q4_0);
+    if (ggml_cpu_has_avx2()) {
+        // The CPU's repacked Q4_0 layout takes the matrices it multiplies: a plain
+        // weight and an expert stack.
+        for (const ggml_tensor * t : {m.layers[3].attn_q, m.layers[1].ffn_up_exps}) {
+            EXPECT_NE(ggml_backend_buffer_get_type(t->buffer), m.buft) << t->name;
+        }
+    }
     EXPECT_EQ(read_back(m.audio_embd[4]), w.values("audio_embd.4.weight"));
     // Each further buffer type is reported with its tensor count.
     EXPECT_EQ(r.lines.size(), m.buffers.size()) << r.stderr_text;

@@ -439,10 +439,11 @@ TEST(BpeTokenize, MatchesThePlainMergeLoopOnRandomText) {
 // ---------------------------------------------------------------------------
 // Markers
 
-kavel3_tokenizer marker_tokenizer(int n_pauses = 8, bool start = true) {
+kavel3_tokenizer marker_tokenizer(int n_pauses = 8, bool start = true, const char * open = OPEN,
+                                  const char * close = CLOSE) {
     // symbols a, h; open 8197, close 8198, a 8199, h 8200, start 8201, pauses 8202..
     json s = spec_base();
-    s["phonemes"] = { { "open_marker", OPEN }, { "close_marker", CLOSE }, { "open_id", 8197 },
+    s["phonemes"] = { { "open_marker", open }, { "close_marker", close }, { "open_id", 8197 },
                       { "close_id", 8198 }, { "symbols", { "a", "h" } } };
     int next = 8201;
     if (start) s["start"] = { { "marker", START }, { "id", next++ } };
@@ -483,8 +484,20 @@ TEST(TextMarkers, TurnsMarksIntoTheirIds) {
         EXPECT_TRUE(kavel3_payload_ids(tok, c.text, ids, err)) << err;
         EXPECT_EQ(ids, c.ids) << c.text;
     }
-    std::vector<int32_t> ids{ 99 };
+    // A checkpoint may name its own group marks; U+E000 and U+E001 are then plain text.
+    const kavel3_tokenizer braces = marker_tokenizer(8, true, "{", "}");
+    std::vector<int32_t> ids;
     std::string err;
+    EXPECT_TRUE(kavel3_payload_ids(braces, "x{ha}y", ids, err)) << err;
+    EXPECT_EQ(ids, (std::vector<int32_t>{ 'x' + 4, 8197, 8200, 8199, 8198, 'y' + 4 }));
+    const std::string default_group = std::string(OPEN) + "a" + CLOSE;
+    std::vector<int32_t> as_text;
+    EXPECT_TRUE(kavel3_payload_ids(plain_tokenizer(), default_group, as_text, err));
+    ids.clear();
+    EXPECT_TRUE(kavel3_payload_ids(braces, default_group, ids, err)) << err;
+    EXPECT_EQ(ids, as_text);
+
+    ids = { 99 };
     EXPECT_TRUE(kavel3_text_ids(tok, START, ids, err));
     EXPECT_EQ(ids, (std::vector<int32_t>{ 2, 8201, 3 }));
     EXPECT_FALSE(kavel3_text_ids(tok, std::string("x") + START, ids, err));
@@ -495,6 +508,8 @@ TEST(TextMarkers, RefusesMarksTheCheckpointCannotTake) {
     const kavel3_tokenizer full = marker_tokenizer();
     const kavel3_tokenizer four = marker_tokenizer(4);
     const kavel3_tokenizer bare = marker_tokenizer(0, false);
+    const kavel3_tokenizer start_only = marker_tokenizer(0, true);
+    const kavel3_tokenizer braces = marker_tokenizer(8, true, "{", "}");
     const kavel3_tokenizer plain = plain_tokenizer();
     const std::string no_start = "This checkpoint has no start token: remove the U+E002 start marker";
     const std::string misplaced = "The start marker (U+E002) must be the first character of the text, once";
@@ -510,6 +525,9 @@ TEST(TextMarkers, RefusesMarksTheCheckpointCannotTake) {
         { &bare, std::string("x") + START, no_start, no_start },
         { &bare, pause_marker(0), no_pause, no_pause },
         { &bare, std::string(START) + pause_marker(0), no_start, no_start },
+        { &start_only, std::string(START) + pause_marker(0), no_pause, no_pause },
+        // the check asks for pause tokens before the start mark's place
+        { &start_only, std::string("x") + START + pause_marker(0), misplaced, no_pause },
         { &four, pause_marker(4), "Pause marker U+E007 outside the 4 pause buckets",
           "Pause marker U+E007 outside the 4 pause buckets" },
         { &full, std::string(OPEN) + CLOSE, "Unbalanced or empty phoneme group",
@@ -526,6 +544,10 @@ TEST(TextMarkers, RefusesMarksTheCheckpointCannotTake) {
         { &full, std::string(OPEN) + "'\\\n\x01\xC2\xA0\xEE\x80\x8B\xC3\xA9'" + CLOSE,
           "Phones outside the inventory: ['\\x01', '\\n', \"'\", '\\\\', '\\xa0', '\xC3\xA9', '\\ue00b']",
           "Pronunciation groups: Phones outside the inventory: ['\\x01', '\\n', \"'\", '\\\\', '\\xa0', '\xC3\xA9', '\\ue00b']" },
+        { &braces, "a}{a}", "Unbalanced phoneme group markers", "Pronunciation groups: Unbalanced phoneme group markers" },
+        { &braces, std::string("{a") + OPEN + "}", "Phones outside the inventory: ['\\ue000']",
+          "Pronunciation groups: Phones outside the inventory: ['\\ue000']" },
+        { &braces, std::string("x") + OPEN + "a", "", "" },
         { &plain, std::string("x") + OPEN + "a" + CLOSE, "",
           "This checkpoint has no phoneme tokens: remove the U+E000 / U+E001 pronunciation groups" },
     };

@@ -1,0 +1,88 @@
+#pragma once
+
+// The one test host of the server tests: a real httplib::Server on 127.0.0.1
+// with an ephemeral port, set up through the library's registration
+// functions, plus a raw-socket connection for what httplib::Client cannot
+// send (malformed request lines, early closes, reading a stream as it comes).
+
+#include <httplib.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+
+namespace ksv_test {
+
+class TestHost {
+  public:
+    // `setup` registers routes and middleware; the server listens once it returns.
+    explicit TestHost(const std::function<void(httplib::Server &)> & setup);
+    ~TestHost();
+    TestHost(const TestHost &)             = delete;
+    TestHost & operator=(const TestHost &) = delete;
+
+    int             port() const { return port_; }
+    httplib::Client client() const;
+
+  private:
+    httplib::Server server_;
+    int             port_ = -1;
+    std::thread     thread_;
+};
+
+// A response read off a raw connection; a chunked body is joined.
+struct RawResponse {
+    int              status = 0;
+    httplib::Headers headers;
+    std::string      body;
+};
+
+// Splits what a server sent into status, headers and body; nullopt until a
+// whole response is there (without a length, the body is all that came).
+std::optional<RawResponse> parse_response(const std::string & bytes);
+
+// One TCP connection to the host. Reads give up after a few seconds so that a
+// server that never answers fails the test instead of hanging it.
+class RawConnection {
+  public:
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection &)             = delete;
+    RawConnection & operator=(const RawConnection &) = delete;
+
+    bool send(const std::string & bytes);
+    // True once `needle` is among the bytes received so far.
+    bool read_until(const std::string & needle);
+    // The first response, once it has arrived whole; nullopt when the server
+    // closes or stalls before that.
+    std::optional<RawResponse> read_response();
+    // Everything until the server closes the connection.
+    const std::string & read_all();
+    const std::string & received() const { return received_; }
+    void close();
+
+  private:
+    bool read_some();
+
+    int         fd_ = -1;
+    std::string received_;
+};
+
+// Sends `bytes` on a fresh connection and reads the response to it.
+std::optional<RawResponse> raw_exchange(int port, const std::string & bytes);
+
+// Sets (or with nullopt unsets) an environment variable for one scope.
+class ScopedEnv {
+  public:
+    ScopedEnv(const std::string & name, const std::optional<std::string> & value);
+    ~ScopedEnv();
+    ScopedEnv(const ScopedEnv &)             = delete;
+    ScopedEnv & operator=(const ScopedEnv &) = delete;
+
+  private:
+    std::string                name_;
+    std::optional<std::string> saved_;
+};
+
+}  // namespace ksv_test

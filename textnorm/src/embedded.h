@@ -1,0 +1,8 @@
+#pragma once
+
+// The data files of textnorm/data, compiled into the library byte for byte.
+
+#include <string_view>
+
+// The bytes of the data file `name` (a file name without folder), empty when there is none.
+std::string_view talvex_textnorm_data(const char * name);

@@ -1,0 +1,42 @@
+#include "lang.h"
+
+namespace talvex_textnorm::lang {
+
+const std::array<std::string_view, LANGUAGE_COUNT> CODES = {
+    "en", "de", "es", "fr", "it", "pt", "ja", "zh", "ko", "nl", "pl", "tr", "uk", "cs", "da",
+    "fi", "el", "nb", "ro", "sk", "bg", "he", "th", "tl", "ms", "ka", "ta", "gu", "kn", "ml",
+    "pa", "or", "ru", "sv", "hu", "ar", "vi", "id", "hi", "bn", "te", "mr", "ur",
+};
+
+namespace {
+
+// A language module's accessor: builds its grammar once (under its own once-guard) and
+// returns it. A language whose module is not in the library has none.
+using Accessor = const pipeline::Grammar & (*)();
+
+// Indexed like CODES.
+const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {};
+
+}  // namespace
+
+std::optional<size_t> code_index(std::string_view code) {
+    if (code.size() != 2) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < CODES.size(); ++i) {
+        if (CODES[i] == code) {
+            return i;
+        }
+    }
+    return std::nullopt;
+}
+
+const pipeline::Grammar * grammar(std::string_view code) {
+    const std::optional<size_t> index = code_index(code);
+    if (!index || ACCESSORS[*index] == nullptr) {
+        return nullptr;
+    }
+    return &ACCESSORS[*index]();
+}
+
+}  // namespace talvex_textnorm::lang

@@ -1,0 +1,49 @@
+#pragma once
+
+// Helpers every language shares: the token field cursor of the verbalizers and the
+// writing and reading of single string fields.
+
+#include "../tag.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::common {
+
+// A string value without a double quote; nothing for none, dicts, true and quoted text.
+std::optional<std::string_view> str_value(const tag::Value & value);
+
+// Appends `name: "value"` (no blank after the closing quote).
+void field(std::string & out, std::string_view name, std::string_view value);
+
+// Reads a field list strictly in order: each operation looks only at the field at the
+// position and advances past it when it succeeds.
+class Fields {
+public:
+    // An optional field: absent (empty value), present (the string), or present with a
+    // value that is not an acceptable string (error).
+    struct Optional {
+        bool                            error = false;
+        std::optional<std::string_view> value;
+    };
+
+    explicit Fields(const tag::FieldList & fields) : fields_(&fields) {}
+
+    std::optional<std::string_view> take(std::string_view name);
+    Optional                        opt(std::string_view name);
+    const tag::FieldList *          dict(std::string_view name);
+    bool                            preserve_order();
+
+    size_t position() const { return pos_; }
+    size_t count() const { return fields_->size(); }
+    bool   at_end() const { return pos_ >= fields_->size(); }
+
+private:
+    const tag::Field * at(std::string_view name) const;
+
+    const tag::FieldList * fields_;
+    size_t                 pos_ = 0;
+};
+
+}  // namespace talvex_textnorm::lang::common
