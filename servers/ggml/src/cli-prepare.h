@@ -22,8 +22,8 @@ struct cli_run_state {
     cli_run_state & operator=(const cli_run_state &) = delete;
 };
 
-// Options that passed the checks but ask for what this build does not have (reference codes
-// from a recording, accent adapters, steering): prints why and returns false. Nothing is loaded yet.
+// Options that passed the checks but ask for what this build does not have (accent adapters,
+// steering): prints why and returns false. Nothing is loaded yet.
 bool cli_refuse_unavailable(const cli_options & opts);
 
 // Reads the speaker source, saves the speaker files asked for, fills the prompt options and the
