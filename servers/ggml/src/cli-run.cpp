@@ -127,7 +127,7 @@ int cli_main(int argc, char ** argv) {
         cli_usage(argv[0]);
         return 1;
     }
-    if (!cli_check_options(opts) || !cli_refuse_unavailable(opts)) {
+    if (!cli_check_options(opts)) {
         return 1;
     }
     kavel3_model model;
@@ -143,6 +143,7 @@ int cli_main(int argc, char ** argv) {
     if ((opts.prune_mask.empty() || apply_prune_mask(model, opts)) && cli_prepare_run(model, opts, state)) {
         status = run_mode(model, opts, state);
     }
+    cli_release_run(model, state);
     kavel3_model_free(model);
     return status;
 }
