@@ -3,6 +3,7 @@
 #include "lazy.h"
 #include "tables.h"
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
@@ -54,6 +55,7 @@ void fill_digit_ahead(std::u32string_view chars) {
 
 Union::Union() {
     members_[TIME].needs_digit = true;
+    members_[DATE] = {std::make_unique<taggers::date::Date>(), false};
     members_[DECIMAL] = {std::make_unique<taggers::decimal::Decimal>(), true};
     members_[CARDINAL] = {std::make_unique<taggers::cardinal::Cardinal>(), true};
     members_[ORDINAL] = {std::make_unique<taggers::ordinal::Ordinal>(), true};

@@ -4,6 +4,8 @@
 // chosen candidate can be written later without searching again.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace talvex_textnorm::lang::en {
 
@@ -68,5 +70,24 @@ struct TelR {
 };
 
 }  // namespace taggers::telephone
+
+namespace taggers::date {
+
+struct YearR {
+    uint32_t start = 0, end = 0;
+    uint8_t  separator = 0;  // 1: a comma before the year, 2: a comma and a blank
+    bool     two_digit = false;
+};
+
+struct DateR {
+    std::string_view     month;  // the full lower-case name, empty for kinds 5 and 6
+    std::optional<YearR> year;
+    uint8_t              kind = 0;
+    uint8_t              part = 0;  // kind 6: first to fourth
+    bool                 quarter = false;
+    uint8_t              day = 0;
+};
+
+}  // namespace taggers::date
 
 }  // namespace talvex_textnorm::lang::en

@@ -1,6 +1,7 @@
 #include "verbalize_final.h"
 
 #include "../../common.h"
+#include "date.h"
 #include "decimal.h"
 #include "ordinal.h"
 #include "telephone.h"
@@ -27,6 +28,7 @@ constexpr Class CLASSES[] = {
     {"decimal", decimal::decimal},
     {"fraction", decimal::fraction},
     {"telephone", telephone::telephone},
+    {"date", date::date},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
