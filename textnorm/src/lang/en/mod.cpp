@@ -8,6 +8,7 @@
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
+#include "taggers/time.h"
 #include "taggers/word.h"
 #include "verbalizers/post_processing.h"
 #include "verbalizers/verbalize_final.h"
@@ -54,7 +55,7 @@ void fill_digit_ahead(std::u32string_view chars) {
 }  // namespace
 
 Union::Union() {
-    members_[TIME].needs_digit = true;
+    members_[TIME] = {std::make_unique<taggers::time::Time>(), true};
     members_[DATE] = {std::make_unique<taggers::date::Date>(), false};
     members_[DECIMAL] = {std::make_unique<taggers::decimal::Decimal>(), true};
     members_[CARDINAL] = {std::make_unique<taggers::cardinal::Cardinal>(), true};

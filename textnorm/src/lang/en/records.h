@@ -90,4 +90,20 @@ struct DateR {
 
 }  // namespace taggers::date
 
+namespace taggers::time {
+
+// Minutes and seconds kinds.
+enum : uint8_t { NO_PART = 0, ZERO_PART = 1, DIGIT_PART = 2 };
+
+struct TimeR {
+    uint16_t has_suffix = 0, suffix_row = 0;
+    uint16_t has_zone = 0, zone_row = 0;
+    uint32_t position = 0;  // after the hour digits
+    uint8_t  hour = 0;
+    uint8_t  minutes = NO_PART;
+    uint8_t  seconds = NO_PART;
+};
+
+}  // namespace taggers::time
+
 }  // namespace talvex_textnorm::lang::en

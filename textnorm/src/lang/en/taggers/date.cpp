@@ -1,6 +1,6 @@
 #include "date.h"
 
-#include "../../../embedded.h"
+#include "../labels.h"
 #include "../lazy.h"
 #include "../tables.h"
 #include "cardinal.h"
@@ -186,21 +186,7 @@ const text::Table & MONTH_NUMBER() {
 }
 
 const text::Table & YEAR_SUFFIX() {
-    static const text::Table t = [] {
-        std::vector<std::pair<std::string, std::string>> pairs;
-        const std::vector<std::vector<std::string>> rows = text::csv_rows(talvex_textnorm_data("en-year-suffix-labels.tsv"));
-        for (const std::vector<std::string> & row : rows) {
-            pairs.emplace_back(row.at(0), row.at(1));
-        }
-        for (const std::vector<std::string> & row : rows) {
-            const std::string & label = row.at(0);
-            const std::string & value = row.at(1);
-            if (!label.empty() && label.back() == '.' && (value.empty() || value.back() != '.')) {
-                pairs.emplace_back(label, value + ".");
-            }
-        }
-        return text::Table::from_pairs(pairs);
-    }();
+    static const text::Table t = dotted_labels("en-year-suffix-labels.tsv");
     return t;
 }
 

@@ -5,6 +5,7 @@
 #include "decimal.h"
 #include "ordinal.h"
 #include "telephone.h"
+#include "time.h"
 
 #include <algorithm>
 
@@ -29,6 +30,7 @@ constexpr Class CLASSES[] = {
     {"fraction", decimal::fraction},
     {"telephone", telephone::telephone},
     {"date", date::date},
+    {"time", time::time},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
