@@ -21,12 +21,12 @@ std::vector<char32_t> sorted_chars(std::string_view text) {
 
 const std::vector<char32_t> & CharSet::chars() const {
     std::call_once(once_, [this] {
-        chars_ = sorted_chars(talvex_textnorm_data(data_name_));
-        if (chars_.empty()) {
+        chars_ = new std::vector<char32_t>(sorted_chars(talvex_textnorm_data(data_name_)));
+        if (chars_->empty()) {
             fatal(std::string("empty character set ") + data_name_);
         }
     });
-    return chars_;
+    return *chars_;
 }
 
 bool CharSet::contains(char32_t c) const {
@@ -53,10 +53,6 @@ bool is_cjk(char32_t c) {
 
 template <class Pred> bool all_chars(std::u32string_view token, Pred pred) {
     return std::all_of(token.begin(), token.end(), pred);
-}
-
-bool among(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
 }
 
 std::string replace_all(std::string text, std::string_view from, std::string_view to) {
@@ -106,14 +102,14 @@ std::string detokenize(std::string_view input, std::string_view code) {
         };
         if (is_cjk(token[0]) && code != "ko") {
             attach(previous.empty() || !is_cjk(previous.back()), U" ");
-        } else if (all_chars(token, [](char32_t c) { return IS_SC.contains(c) || among(U"([{\u00A1\u00BF", c); })) {
+        } else if (all_chars(token, [](char32_t c) { return IS_SC.contains(c) || text::among(U"([{\u00A1\u00BF", c); })) {
             attach(true, U"");
-        } else if (all_chars(token, [](char32_t c) { return among(U",.?!:;\\%}])", c); })) {
+        } else if (all_chars(token, [](char32_t c) { return text::among(U",.?!:;\\%}])", c); })) {
             attach(false, U" ");
         } else if (code == "en" && k > 0 && token.size() > 1 && token[0] == '\'' && IS_ALPHA.contains(token[1])) {
             attach(false, U" ");
-        } else if (all_chars(token, [](char32_t c) { return among(U"\"'`\u201E\u201C", c); })) {
-            const bool curly = all_chars(token, [](char32_t c) { return among(U"\u201C\u201D\u201E", c); });
+        } else if (all_chars(token, [](char32_t c) { return text::among(U"\"'`\u201E\u201C", c); })) {
+            const bool curly = all_chars(token, [](char32_t c) { return text::among(U"\u201C\u201D\u201E", c); });
             const std::u32string key = curly ? U"\"" : std::u32string(token);
             auto it = std::find_if(quotes.begin(), quotes.end(), [&](const auto & q) { return q.first == key; });
             if (it == quotes.end()) {
@@ -133,14 +129,7 @@ std::string detokenize(std::string_view input, std::string_view code) {
             attach(true, U" ");
         }
     }
-    std::string result;
-    result.reserve(out.size());
-    for (size_t i = 0; i < out.size(); ++i) {
-        if (out[i] != ' ' || i == 0 || out[i - 1] != ' ') {
-            text::append_utf8(result, out[i]);
-        }
-    }
-    return std::string(text::py_strip(std::string_view(result)));
+    return std::string(text::py_strip(text::squeeze_spaces(text::encode_utf8(out))));
 }
 
 }  // namespace talvex_textnorm::moses

@@ -13,17 +13,18 @@ namespace talvex_textnorm::moses {
 // The code points of `text`, ascending, without repetitions.
 std::vector<char32_t> sorted_chars(std::string_view text);
 
-// A sorted character set read from an embedded data file on first use.
+// A sorted character set read from an embedded data file on first use (built like
+// text::RangeTable).
 class CharSet {
 public:
-    explicit CharSet(const char * data_name) : data_name_(data_name) {}
+    constexpr explicit CharSet(const char * data_name) : data_name_(data_name) {}
     bool contains(char32_t c) const;
     const std::vector<char32_t> & chars() const;
 
 private:
-    const char *                  data_name_;
-    mutable std::once_flag        once_;
-    mutable std::vector<char32_t> chars_;
+    const char *                          data_name_;
+    mutable std::once_flag                once_;
+    mutable const std::vector<char32_t> * chars_ = nullptr;
 };
 
 // Currency signs.

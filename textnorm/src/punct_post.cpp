@@ -96,17 +96,6 @@ void restore_mark(char32_t p, const std::u32string & input, std::vector<Cell> & 
     }
 }
 
-std::string squeeze_blanks(std::u32string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ' ' || i == 0 || text[i - 1] != ' ') {
-            text::append_utf8(out, text[i]);
-        }
-    }
-    return out;
-}
-
 }  // namespace
 
 std::string post_process_punct(std::string_view input_text, std::string_view output_text) {
@@ -122,7 +111,7 @@ std::string post_process_punct(std::string_view input_text, std::string_view out
         }
     }
     if (shared.empty()) {
-        return squeeze_blanks(output);
+        return text::squeeze_spaces(output_text);
     }
     std::vector<Cell> cells(output.size());
     for (size_t m = 0; m < output.size(); ++m) {
@@ -139,7 +128,7 @@ std::string post_process_punct(std::string_view input_text, std::string_view out
         }
         joined.append(cell.blanks, U' ');
     }
-    return squeeze_blanks(joined);
+    return text::squeeze_spaces(text::encode_utf8(joined));
 }
 
 }  // namespace talvex_textnorm::punct_post

@@ -232,6 +232,7 @@ bool HexList::contains(uint32_t c) const {
 
 const RangeTable PUNCT_RANGES("punct_ranges.txt");
 const RangeTable ND_RANGES("nd_ranges.txt");
+const RangeTable LOWERCASE_RANGES("lowercase_ranges.txt");
 const HexList    PY_SPACE("py_space.txt");
 
 bool is_py_space(char32_t c) {
@@ -369,11 +370,18 @@ std::u32string lower_mapping(char32_t c) {
 }
 
 bool is_lowercase(char32_t c) {
-    if (c < 0x80) {
-        return c >= 'a' && c <= 'z';
+    return c < 0x80 ? c >= 'a' && c <= 'z' : LOWERCASE_RANGES.contains(c);
+}
+
+std::string squeeze_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' || i == 0 || text[i - 1] != ' ') {
+            out.push_back(text[i]);
+        }
     }
-    const CaseMap * map = case_map(c);
-    return map && map->upper != std::u32string(1, c) && map->lower == std::u32string(1, c);
+    return out;
 }
 
 std::string py_capitalize(std::string_view text) {

@@ -63,17 +63,13 @@ constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫�
 constexpr char32_t ORDINAL_MARK = 0xE013;
 constexpr char32_t MINUS_SIGN = 0x2212;
 
-bool among(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 // A mark after a digit, followed by closing marks and then white space or the end.
 bool mark_ends_number(const std::u32string & c, size_t i) {
-    if (i == 0 || !among(SENTENCE_MARKS, c[i]) || !text::is_digit(c[i - 1])) {
+    if (i == 0 || !text::among(SENTENCE_MARKS, c[i]) || !text::is_digit(c[i - 1])) {
         return false;
     }
     size_t k = i + 1;
-    while (k < c.size() && among(CLOSING_MARKS, c[k])) {
+    while (k < c.size() && text::among(CLOSING_MARKS, c[k])) {
         ++k;
     }
     return k == c.size() || text::is_py_space(c[k]);
@@ -118,7 +114,7 @@ bool minus_signs_amount(const std::u32string & c, size_t i) {
         return false;
     }
     const char32_t first = c[r];
-    if (text::is_digit(first) || among(MINUS_SIGNED, first) || (first >= 0x2150 && first <= 0x215E)) {
+    if (text::is_digit(first) || text::among(MINUS_SIGNED, first) || (first >= 0x2150 && first <= 0x215E)) {
         return true;
     }
     size_t k = r;
@@ -170,19 +166,15 @@ std::string_view word_of(const SymbolWords & w, size_t op) {
     return words[op];
 }
 
-bool is_code(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 // Whether an expression of `pairs` from i stays as written.
 bool expression_kept(const std::u32string & c, size_t i, const std::vector<Pair> & pairs, std::string_view code) {
-    if (is_code(code, {"hi", "bn", "te", "mr", "ur"}) && pairs.size() == 1 && pairs[0].op == 5) {
+    if (code_in(code, {"hi", "bn", "te", "mr", "ur"}) && pairs.size() == 1 && pairs[0].op == 5) {
         return std::find(c.begin() + i, c.begin() + pairs[0].end, U' ') == c.begin() + pairs[0].end;
     }
     if (code == "sv" && pairs.size() == 2 && pairs[0].op != 2 && pairs[0].op != 5 && pairs[1].op == 2) {
         return true;
     }
-    return code == "sv" && pairs.size() == 1 && pairs[0].op == 2 && i > 0 && among(U"*+-\u00D7\u00F7\u2212", c[i - 1]);
+    return code == "sv" && pairs.size() == 1 && pairs[0].op == 2 && i > 0 && text::among(U"*+-\u00D7\u00F7\u2212", c[i - 1]);
 }
 
 void append_range(std::string & out, const std::u32string & c, size_t from, size_t to) {
@@ -251,7 +243,7 @@ size_t expression(const std::u32string & c, size_t i, std::string_view code, con
 }
 
 std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
-    if (std::none_of(c.begin(), c.end(), [](char32_t x) { return among(SYMBOL_GATE, x); })) {
+    if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); })) {
         return c;
     }
     for (size_t i = 0; i < c.size(); ++i) {
@@ -273,7 +265,7 @@ std::u32string symbol_pass(std::u32string c, std::string_view code, const Symbol
             ++i;
             continue;
         }
-        if (i >= quiet_until && text::is_digit(x) && (i == 0 || (after_free && !among(U".,/:-&#", c[i - 1])))) {
+        if (i >= quiet_until && text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#", c[i - 1])))) {
             size_t chain_end = 0;
             if (const size_t next = expression(c, i, code, words, out, chain_end)) {
                 i = next;
@@ -310,7 +302,7 @@ bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, s
     while (w < n && text::is_py_space(c[w])) {
         ++w;
     }
-    if (w < n && !among(ORDINAL_CLOSING_MARKS, c[w])) {
+    if (w < n && !text::among(ORDINAL_CLOSING_MARKS, c[w])) {
         if (text::is_lowercase(c[w]) || text::is_digit(c[w])) {
             return true;
         }
@@ -365,9 +357,9 @@ std::u32string ordinal_pass(const std::u32string & c, std::string_view code) {
         }
         const size_t p = j + 1;
         bool decided = p >= n || text::is_py_space(c[p]);
-        if (!decided && among(ORDINAL_CLOSING_MARKS, c[p])) {
+        if (!decided && text::among(ORDINAL_CLOSING_MARKS, c[p])) {
             size_t k = p;
-            while (k < n && among(ORDINAL_CLOSING_MARKS, c[k])) {
+            while (k < n && text::among(ORDINAL_CLOSING_MARKS, c[k])) {
                 ++k;
             }
             while (k < n && text::is_py_space(c[k])) {
@@ -477,13 +469,13 @@ Rewrite new_locale_pre(std::string_view text, std::string_view code, const Symbo
     const std::u32string chars = text::decode_utf8(result_of(folded, text));
     bool triggered = false;
     for (size_t i = 0; i < chars.size() && !triggered; ++i) {
-        triggered = among(TRIGGERS, chars[i]) || mark_ends_number(chars, i);
+        triggered = text::among(TRIGGERS, chars[i]) || mark_ends_number(chars, i);
     }
     if (!triggered) {
         return folded;
     }
     std::u32string c = symbol_pass(chars, code, words);
-    if (is_code(code, {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"})) {
+    if (code_in(code, {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"})) {
         c = ordinal_pass(c, code);
     }
     std::string out;

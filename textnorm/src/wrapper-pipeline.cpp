@@ -17,10 +17,6 @@ namespace {
 
 constexpr unsigned __int128 ORDERING_LIMIT = 729;
 
-bool is_code(std::string_view code, std::initializer_list<std::string_view> codes) {
-    return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 bool is_cjk(char32_t c) {
     return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
            (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
@@ -83,7 +79,7 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     if (code == "ja" || code == "zh") {
         return cjk_space_rule(text);
     }
-    if (is_code(code, {"es", "fr", "it", "ko"})) {
+    if (code_in(code, {"es", "fr", "it", "ko"})) {
         return space_digit_punct(text, ".!?,;:", 6);
     }
     return std::nullopt;
@@ -149,23 +145,10 @@ bool holds_none(const std::vector<tag::FieldList> & group) {
     return false;
 }
 
-std::string squeeze_spaces(std::string text) {
-    if (text.find("  ") == std::string::npos) {
-        return text;
-    }
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != ' ' || i == 0 || text[i - 1] != ' ') {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 // Steps 10 to 15 from the tag text; nullopt with `failure` set when they fail.
-std::optional<std::string> render(const std::string & tags, std::string_view prepared, std::string_view trimmed,
-                                  const pipeline::Grammar & grammar, NormalizeFailure & failure) {
+std::optional<std::string> render(const std::string & tags, std::string_view code, std::string_view prepared,
+                                  std::string_view trimmed, const pipeline::Grammar & grammar,
+                                  NormalizeFailure & failure) {
     const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(tags);
     if (!tokens) {
         failure = NormalizeFailure::TagParse;
@@ -190,12 +173,12 @@ std::optional<std::string> render(const std::string & tags, std::string_view pre
         }
         output += *words;
     }
-    output = squeeze_spaces(std::move(output));
+    output = text::squeeze_spaces(output);
     const std::string_view grammar_code = grammar.code();
-    if (is_code(grammar_code, {"en", "hi", "vi"})) {
+    if (code_in(grammar_code, {"en", "hi", "vi"})) {
         output = grammar.post_process(std::string(text::py_strip(output)));
     }
-    if (is_code(grammar_code, {"en", "zh", "ja", "ko"})) {
+    if (code_in(code, {"en", "zh", "ja", "ko"})) {
         output = punct_post::post_process_punct(prepared, moses::detokenize(output, grammar_code));
     }
     return output;
@@ -204,10 +187,6 @@ std::optional<std::string> render(const std::string & tags, std::string_view pre
 constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
 constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
 constexpr std::u32string_view BRACKETS = U"()[]{}\"\u00AB\u00BB\u201C\u201D\u201E";
-
-bool among(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
-}
 
 // Step 17 for languages with symbol words.
 std::string symbol_final_spacing(std::string_view text) {
@@ -228,9 +207,9 @@ std::string symbol_final_spacing(std::string_view text) {
             ++h;
         }
         bool drop = false;
-        if (h < n && among(FINAL_MARKS, c[h])) {
+        if (h < n && text::among(FINAL_MARKS, c[h])) {
             size_t k = h + 1;
-            while (k < n && among(CLOSING_MARKS, c[k])) {
+            while (k < n && text::among(CLOSING_MARKS, c[k])) {
                 ++k;
             }
             drop = k == n || text::is_py_space(c[k]);
@@ -299,7 +278,7 @@ std::string bracket_spacing(std::string_view original, std::string_view result) 
 
 bool holds_bracket(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
-        if (among(BRACKETS, text::next_char(text, i))) {
+        if (text::among(BRACKETS, text::next_char(text, i))) {
             return true;
         }
     }
@@ -340,7 +319,7 @@ Normalized normalize_once(std::string_view text, std::string_view code, const pi
     NormalizeFailure failure = NormalizeFailure::NoPath;
     try {
         if (const std::optional<std::string> tags = tag_text(trimmed, grammar)) {
-            rendered = render(*tags, prepared, trimmed, grammar, failure);
+            rendered = render(*tags, code, prepared, trimmed, grammar, failure);
         }
     } catch (...) {
         pipeline::input_chars().clear();

@@ -20,10 +20,6 @@ bool digit_at(const std::u32string & c, size_t k) {
     return k < c.size() && text::is_digit(c[k]);
 }
 
-bool among(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 unsigned two_digit_value(const std::u32string & c, size_t at) {
     return digit_value(c[at]) * 10 + digit_value(c[at + 1]);
 }
@@ -176,7 +172,7 @@ Rewrite de_final_period(std::string_view text) {
             continue;
         }
         size_t k = i + 2;
-        while (k < n && among(DE_CLOSING_MARKS, c[k])) {
+        while (k < n && text::among(DE_CLOSING_MARKS, c[k])) {
             ++k;
         }
         while (k < n && text::is_py_space(c[k])) {
@@ -235,7 +231,7 @@ Rewrite pt_trail_punct(std::string_view text) {
             ++end;
         }
         size_t body = end;
-        while (body > i && among(PT_TRAILING_MARKS, c[body - 1])) {
+        while (body > i && text::among(PT_TRAILING_MARKS, c[body - 1])) {
             --body;
         }
         const bool numeric = std::any_of(c.begin() + i, c.begin() + body, [](char32_t x) {

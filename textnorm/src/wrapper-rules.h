@@ -6,10 +6,17 @@
 
 #include "wrapper.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <optional>
 #include <string_view>
 
 namespace talvex_textnorm::wrapper {
+
+// Whether `code` is one of `codes`.
+inline bool code_in(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
 
 // The words of a language for arithmetic symbols; in this order, which is also the
 // operator index of expressions.

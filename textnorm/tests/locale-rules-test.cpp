@@ -145,6 +145,9 @@ TEST(LocalePre, OrdinalPeriods) {
         {"da", "side 5.)", "side 5 .)"},
         {"da", "(5.) og", "(5 .) og"},  // kept by the ordinal pass, spaced by the last pass
         {"tr", "3.5 ve 4.", "3.5 ve 4 ."},
+        {"fi", "5. \u00AA x", "5. \u00AA x"},     // U+00AA is Lowercase
+        {"fi", "5. \u0138 x", "5. \u0138 x"},     // a lower-case letter without an upper case
+        {"fi", "5. \u00C5 x", "5 . \u00C5 x"},
     });
     for (const char * code : {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"}) {
         EXPECT_EQ(locale_pre(code, "x 3.5!"), std::optional<std::string>("x 3.5 !")) << code;

@@ -12,12 +12,12 @@ const SymbolTable EN_WHITELIST_SYMBOLS("en_whitelist_symbols.tsv");
 
 const std::vector<std::vector<std::string>> & SymbolTable::rows() const {
     std::call_once(once_, [this] {
-        rows_ = text::csv_rows(talvex_textnorm_data(data_name_));
-        if (rows_.empty()) {
+        rows_ = new std::vector<std::vector<std::string>>(text::csv_rows(talvex_textnorm_data(data_name_)));
+        if (rows_->empty()) {
             fatal(std::string("empty table ") + data_name_);
         }
     });
-    return rows_;
+    return *rows_;
 }
 
 Punctuation::Punctuation(std::string_view marks, const std::vector<std::string> & excluded, int64_t weight)

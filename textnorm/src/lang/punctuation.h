@@ -20,16 +20,17 @@ constexpr size_t MAX_MARK_RUN = 32;
 // The 28 ASCII marks every grammar adds to the punctuation of Unicode.
 constexpr std::string_view DEFAULT_MARKS = "!#%&'()*+,-./:;<=>?@^_`{|}~\"";
 
-// Symbols that English reads as words (symbol, word), read from embedded text on first use.
+// Symbols that English reads as words (symbol, word), read from embedded text on first
+// use (built like text::RangeTable).
 class SymbolTable {
 public:
-    explicit SymbolTable(const char * data_name) : data_name_(data_name) {}
+    constexpr explicit SymbolTable(const char * data_name) : data_name_(data_name) {}
     const std::vector<std::vector<std::string>> & rows() const;
 
 private:
-    const char *                                   data_name_;
-    mutable std::once_flag                         once_;
-    mutable std::vector<std::vector<std::string>> rows_;
+    const char *                                           data_name_;
+    mutable std::once_flag                                 once_;
+    mutable const std::vector<std::vector<std::string>> * rows_ = nullptr;
 };
 
 extern const SymbolTable EN_WHITELIST_SYMBOLS;
