@@ -33,7 +33,7 @@ void expect_sentences(const Cases & cases) {
 TEST(EnglishSentences, Cardinals) {
     expect_sentences({
         {"I have 7 apples and 105 pears.", "I have seven apples and one hundred and five pears."},
-        {"Built in 2024 by 1000 people.", "Built in two thousand and twenty four by one thousand people."},
+        {"Built for 3024 by 1000 people.", "Built for three thousand and twenty four by one thousand people."},
         {"It was -12 degrees.", "It was minus twelve degrees."},
         {"Count 1,000,000 stars.", "Count one million stars."},
         {"About 1,001,001 votes.", "About one million one thousand and one votes."},
@@ -94,8 +94,9 @@ TEST(EnglishSentences, TelephoneNumbers) {
 
 TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
     expect_sentences({
-        // A four-digit number is no telephone number: the cardinal reads it.
-        {"In 2024 we met.", "In two thousand and twenty four we met."},
+        // A four-digit number is no telephone number; from 1000 to 2999 it is a year.
+        {"In 2024 we met.", "In twenty twenty four we met."},
+        {"In 3024 we met.", "In three thousand and twenty four we met."},
         // Ten digits without separators: digit by digit, no telephone number.
         {"Call 5551234567 now.", "Call five five five one two three four five six seven now."},
         // One telephone reading beats the cardinals between the hyphens.
