@@ -6,6 +6,7 @@
 #include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -60,11 +61,11 @@ Union::Union() {
     members_[DECIMAL] = {std::make_unique<taggers::decimal::Decimal>(), true};
     members_[CARDINAL] = {std::make_unique<taggers::cardinal::Cardinal>(), true};
     members_[ORDINAL] = {std::make_unique<taggers::ordinal::Ordinal>(), true};
-    members_[MONEY].needs_digit = true;
+    members_[MONEY] = {std::make_unique<taggers::money::Money>(), true};
     members_[TELEPHONE] = {std::make_unique<taggers::telephone::Telephone>(), false};
     members_[FRACTION] = {std::make_unique<taggers::fraction::Fraction>(), false};
     members_[RANGE].needs_digit = true;
-    members_[MONEY_RANGE].needs_digit = true;
+    members_[MONEY_RANGE] = {std::make_unique<taggers::money::MoneyRange>(), true};
     members_[WORD] = {std::make_unique<taggers::word::Word>(), false};
 }
 

@@ -106,4 +106,21 @@ struct TimeR {
 
 }  // namespace taggers::time
 
+namespace taggers::money {
+
+// Kinds of MoneyR.
+enum : uint8_t { WHOLE = 0, QUANTITY = 1, FRACTION_DIGITS = 2, MINOR = 3 };
+
+struct MoneyR {
+    uint8_t       kind = WHOLE;
+    decimal::DecR decimal;                         // QUANTITY
+    uint32_t      first_start = 0, first_end = 0;  // WHOLE: amount; FRACTION_DIGITS: integer; MINOR: minor digits
+    uint32_t      second_start = 0, second_end = 0;  // FRACTION_DIGITS: fraction; MINOR: major amount
+    bool          major = false;                     // MINOR: a major amount is present
+    uint16_t      has_per_unit = 0, per_unit_row = 0;
+    uint16_t      currency_row = 0;  // of MAJ
+};
+
+}  // namespace taggers::money
+
 }  // namespace talvex_textnorm::lang::en

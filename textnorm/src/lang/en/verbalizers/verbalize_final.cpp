@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "date.h"
 #include "decimal.h"
+#include "money.h"
 #include "ordinal.h"
 #include "telephone.h"
 #include "time.h"
@@ -31,6 +32,7 @@ constexpr Class CLASSES[] = {
     {"telephone", telephone::telephone},
     {"date", date::date},
     {"time", time::time},
+    {"money", money::money},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
