@@ -8,6 +8,8 @@
 #include "taggers/fraction.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
+#include "taggers/serial.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/word.h"
@@ -64,7 +66,8 @@ Union::Union() {
     members_[MONEY] = {std::make_unique<taggers::money::Money>(), true};
     members_[TELEPHONE] = {std::make_unique<taggers::telephone::Telephone>(), false};
     members_[FRACTION] = {std::make_unique<taggers::fraction::Fraction>(), false};
-    members_[RANGE].needs_digit = true;
+    members_[RANGE] = {std::make_unique<taggers::range::Range>(), true};
+    members_[SERIAL] = {std::make_unique<taggers::serial::Serial>(), false};
     members_[MONEY_RANGE] = {std::make_unique<taggers::money::MoneyRange>(), true};
     members_[WORD] = {std::make_unique<taggers::word::Word>(), false};
 }
