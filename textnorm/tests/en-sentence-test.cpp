@@ -51,7 +51,8 @@ TEST(EnglishSentences, Ordinals) {
         {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
-        {"Not 11st nor 22th.", "Not 11st nor 22th."},
+        // A suffix that does not fit is no ordinal; the serial reads digits and letters apart.
+        {"Not 11st nor 22th.", "Not eleven st nor twenty two th."},
     });
 }
 
@@ -111,8 +112,8 @@ TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
         {"Wait 2 1/2 days.", "Wait two and a half days."},
         // An ordinal suffix makes one ordinal, not a cardinal.
         {"The 3rd one.", "The third one."},
-        // A number glued to letters stays as written.
-        {"Take 5kg and abc1.", "Take 5kg and abc1."},
+        // A number glued to letters is a serial code: digits and letters are read apart.
+        {"Take 5kg and abc1.", "Take five kg and abc one."},
     });
 }
 
