@@ -45,7 +45,7 @@ struct Cell {
     int64_t  id_sum = 0;
     uint32_t digit_edges = 0;
     uint32_t prev_pos = 0;
-    uint32_t cand = NO_CAND;
+    uint32_t cand = NO_CAND;  // the cell's store slot; holds its candidate unless kind is white space
     uint8_t  prev_state = 0;
     uint8_t  kind = EMPTY;
 };
@@ -59,8 +59,9 @@ struct Edge {
     Candidate cand;
 };
 
-// The search scratch of one thread. A cell's candidate lives in the slot of the same
-// index, so the store never holds more than one candidate per cell.
+// The search scratch of one thread. A cell keeps the store slot it was first given and
+// reuses it for every better offer, so the store holds at most one candidate per
+// reached cell.
 struct Work {
     std::vector<Cell>      cells;
     std::vector<uint32_t>  digits;
@@ -147,10 +148,8 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
     const int N = Shape::state_count(shape);
     const size_t cell_count = (n + 1) * static_cast<size_t>(N);
     w.cells.assign(cell_count, Cell());
-    if (w.stored.size() < cell_count) {
-        w.stored.resize(cell_count);
-        w.owners.resize(cell_count);
-    }
+    w.stored.clear();
+    w.owners.clear();
     w.cells[0].kind = SPACE_EDGE;
     w.digits.assign(n + 1, 0);
     for (size_t i = 0; i < n; ++i) {
@@ -158,7 +157,8 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
     }
     auto cell = [&](size_t pos, int state) -> Cell & { return w.cells[pos * N + state]; };
 
-    for (size_t i = 0; i < n; ++i) {
+    size_t furthest = 0;  // the furthest position any cell was reached at
+    for (size_t i = 0; i < n && i <= furthest; ++i) {
         bool allowed[3] = {false, false, false};
         bool reached = false;
         for (int s = 0; s < N; ++s) {
@@ -191,16 +191,21 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
                 if (target.kind != EMPTY && !better(offer, target)) {
                     continue;
                 }
-                const size_t slot = e.end * N + t;
                 offer.prev_pos = static_cast<uint32_t>(i);
                 offer.prev_state = static_cast<uint8_t>(s);
                 offer.kind = e.kind;
-                offer.cand = e.kind == SPACE_EDGE ? NO_CAND : static_cast<uint32_t>(slot);
-                target = offer;
+                offer.cand = target.cand;  // a white-space offer keeps the slot for later offers
                 if (e.kind != SPACE_EDGE) {
-                    w.stored[slot] = e.cand;
-                    w.owners[slot] = e.owner;
+                    if (offer.cand == NO_CAND) {
+                        offer.cand = static_cast<uint32_t>(w.stored.size());
+                        w.stored.emplace_back();
+                        w.owners.push_back(0);
+                    }
+                    w.stored[offer.cand] = e.cand;
+                    w.owners[offer.cand] = e.owner;
                 }
+                target = offer;
+                furthest = std::max(furthest, e.end);
             }
         }
     }
@@ -225,7 +230,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
         item.start = c.prev_pos;
         item.end = pos;
         item.kind = c.kind;
-        if (c.cand != NO_CAND) {
+        if (c.kind != SPACE_EDGE) {
             item.candidate = std::move(w.stored[c.cand]);
             const uint16_t owner = w.owners[c.cand];
             const Classifier & classifier = owner == PUNCT_OWNER ? *punct : *classifiers.at(owner);

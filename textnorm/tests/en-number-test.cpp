@@ -177,6 +177,16 @@ TEST(CardinalTagger, SpansWeightsAndTags) {
     }
 }
 
+TEST(CardinalTagger, GroupedNumbersEndAtTwentyFourDigits) {
+    const cardinal::Cardinal tagger;
+    const std::u32string text = U"1,000,000,000,000,000,000,000,000,000,000";  // 31 digits
+    std::vector<size_t> ends;
+    for (const Proposal & p : propose(tagger, text)) {
+        ends.push_back(std::get<0>(p));
+    }
+    EXPECT_EQ(ends, (std::vector<size_t>{1, 5, 9, 13, 17, 21, 25, 29}));
+}
+
 TEST(CardinalTagger, LazyCandidatesMaterializeToTheSameText) {
     const cardinal::Cardinal tagger;
     const std::u32string text = U"-2,024";

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -126,4 +127,46 @@ TEST(EnglishSentences, TextWithNothingToNormalize) {
         {"Line one\nline two", "Line one line two"},
         {"", ""},
     });
+}
+
+TEST(EnglishSentences, WordsAroundNumbers) {
+    expect_sentences({
+        {"John's 3rd book.", "John's third book."},
+        {"He said \"hello 5 times\".", "He said \"hello five times\"."},
+        {"It's 12 o'clock, isn't it?", "It's twelve o'clock, isn't it?"},
+        {"See [citation needed] and [A1].", "See [citation needed] and [A one]."},
+        {"Tabs\tand  spaces 5   here.", "Tabs and spaces five here."},
+        {"Rich 2.5 millionaire.", "Rich two point five millionaire."},
+    });
+}
+
+// The taggers' per-thread state keeps texts normalized at once on several threads apart.
+TEST(EnglishSentences, ThreadsNormalizeApart) {
+    const Cases cases = {
+        {"Call 555-123-4567 now.", "Call five five five, one two three, four five six seven now."},
+        {"The 21st of 2,024 items.", "The twenty first of two thousand and twenty four items."},
+        {"Pi is 3.14 and 2 1/2.", "Pi is three point one four and two and a half."},
+        {"We raised 2.5 million.", "We raised two point five million."},
+    };
+    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
+    std::vector<std::string> failures(cases.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < cases.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) {
+                // A different text each time, so the memo does not answer.
+                const std::string tail(static_cast<size_t>(k % 50) + 1, ' ');
+                const std::string got = normalize(handle.get(), cases[t].first + tail + "Ok.");
+                if (got != cases[t].second + " Ok.") {
+                    failures[t] = got;
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (size_t t = 0; t < cases.size(); ++t) {
+        EXPECT_EQ(failures[t], "") << cases[t].first;
+    }
 }

@@ -49,6 +49,8 @@ TEST(TelephoneTagger, NumbersPrefixesAndExtensions) {
         {U"555-123-4567-89",
          {{15, 1100000,
            tag("number_part: \"five five five, one two three, four five six seven, \" extension: \"eight nine\"")}}},
+        {U"123555-1234567",
+         {{14, 1100000, tag("country_code: \"one two three,\" number_part: \"five five five, one two three four five six seven \"")}}},
         {U"555-123-4567x", {}},
         {U"555-123.4567", {}},
         {U"555 123 4567", {}},

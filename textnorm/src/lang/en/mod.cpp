@@ -44,6 +44,11 @@ enum MemberNumber : size_t {
     WORD = 14,
 };
 
+// Members called only where a digit lies ahead in the word, by member number.
+constexpr std::array<bool, Union::MEMBERS> NEEDS_DIGIT = {
+    false, true, false, true, false, true, true, true, false, false, false, true, false, true, false,
+};
+
 void fill_digit_ahead(std::u32string_view chars) {
     DIGIT_AHEAD.assign(chars.size() + 1, false);
     for (size_t i = chars.size(); i-- > 0;) {
@@ -58,18 +63,18 @@ void fill_digit_ahead(std::u32string_view chars) {
 }  // namespace
 
 Union::Union() {
-    members_[TIME] = {std::make_unique<taggers::time::Time>(), true};
-    members_[DATE] = {std::make_unique<taggers::date::Date>(), false};
-    members_[DECIMAL] = {std::make_unique<taggers::decimal::Decimal>(), true};
-    members_[CARDINAL] = {std::make_unique<taggers::cardinal::Cardinal>(), true};
-    members_[ORDINAL] = {std::make_unique<taggers::ordinal::Ordinal>(), true};
-    members_[MONEY] = {std::make_unique<taggers::money::Money>(), true};
-    members_[TELEPHONE] = {std::make_unique<taggers::telephone::Telephone>(), false};
-    members_[FRACTION] = {std::make_unique<taggers::fraction::Fraction>(), false};
-    members_[RANGE] = {std::make_unique<taggers::range::Range>(), true};
-    members_[SERIAL] = {std::make_unique<taggers::serial::Serial>(), false};
-    members_[MONEY_RANGE] = {std::make_unique<taggers::money::MoneyRange>(), true};
-    members_[WORD] = {std::make_unique<taggers::word::Word>(), false};
+    members_[TIME] = std::make_unique<taggers::time::Time>();
+    members_[DATE] = std::make_unique<taggers::date::Date>();
+    members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
+    members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
+    members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
+    members_[MONEY] = std::make_unique<taggers::money::Money>();
+    members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
+    members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
+    members_[RANGE] = std::make_unique<taggers::range::Range>();
+    members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
+    members_[MONEY_RANGE] = std::make_unique<taggers::money::MoneyRange>();
+    members_[WORD] = std::make_unique<taggers::word::Word>();
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -82,14 +87,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     const bool digit_ahead = start < DIGIT_AHEAD.size() && DIGIT_AHEAD[start];
     for (size_t m = 0; m < MEMBERS; ++m) {
-        const Member & member = members_[m];
-        if (!member.tagger || (member.needs_digit && !digit_ahead)) {
+        if (!members_[m] || (NEEDS_DIGIT[m] && !digit_ahead)) {
             continue;
         }
         const size_t first = out.size();
         {
             const lazy::Restore guard(true, lazy::NO_TARGET, 0);
-            member.tagger->candidates(chars, start, out);
+            members_[m]->candidates(chars, start, out);
         }
         size_t kept = first;
         for (size_t i = first; i < out.size(); ++i) {
@@ -108,7 +112,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const int32_t member = candidate.id / MEMBER_STRIDE;
     candidate.id %= MEMBER_STRIDE;
-    members_[static_cast<size_t>(member)].tagger->materialize(chars, start, candidate);
+    members_[static_cast<size_t>(member)]->materialize(chars, start, candidate);
     candidate.id += member * MEMBER_STRIDE;
 }
 

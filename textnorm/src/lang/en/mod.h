@@ -18,17 +18,13 @@ class Union : public lattice::Classifier {
 public:
     static constexpr size_t MEMBERS = 15;
 
-    struct Member {
-        std::unique_ptr<const lattice::Classifier> tagger;  // null: a class not in the library yet
-        bool                                       needs_digit = false;
-    };
-
     Union();
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
-    std::array<Member, MEMBERS> members_;
+    // By member number; null for a class whose tagger is not in the library yet.
+    std::array<std::unique_ptr<const lattice::Classifier>, MEMBERS> members_;
 };
 
 class En : public pipeline::Grammar {

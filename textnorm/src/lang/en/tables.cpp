@@ -24,6 +24,14 @@ const text::Table & table(const char * name) {
     return *t;
 }
 
+size_t digit_comma_run(std::u32string_view chars, size_t start, size_t limit) {
+    size_t r = start;
+    while (r < chars.size() && r - start <= limit && (is_ascii_digit(chars[r]) || chars[r] == U',')) {
+        ++r;
+    }
+    return r;
+}
+
 std::string slice(std::u32string_view chars, size_t from, size_t to) {
     std::string out;
     for (size_t i = from; i < to && i < chars.size(); ++i) {

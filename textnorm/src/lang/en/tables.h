@@ -17,4 +17,14 @@ inline bool is_ascii_digit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+// The end of the run of ASCII digits and commas from `start`, looking at `limit` + 1
+// characters at most: an end more than `limit` past `start` stands for a longer run. The
+// readers bound their runs so that a long list like 1,2,3,... is not rescanned from every
+// word start in it.
+size_t digit_comma_run(std::u32string_view chars, size_t start, size_t limit = SIZE_MAX);
+
+// Longest runs of digits and commas that a cardinal reading (15 digits in groups) and a
+// fraction part accept.
+constexpr size_t MAX_CARDINAL_RUN = 19;
+
 }  // namespace talvex_textnorm::lang::en

@@ -306,14 +306,18 @@ void Cardinal::candidates(std::u32string_view chars, size_t start, std::vector<l
     if (body >= chars.size() || !is_ascii_digit(chars[body])) {
         return;
     }
-    size_t run = body;
-    while (run < chars.size() && (is_ascii_digit(chars[run]) || chars[run] == U',')) {
-        ++run;
-    }
     std::string text;
-    for (size_t a = body; a < run; ++a) {
+    size_t digits = 0;
+    for (size_t a = body; a < chars.size() && (is_ascii_digit(chars[a]) || chars[a] == U','); ++a) {
         text.push_back(static_cast<char>(chars[a]));
-        if (chars[a] == U',' || !lazy::boundary_at(chars, a + 1)) {
+        if (chars[a] == U',') {
+            continue;
+        }
+        // Past 24 digits a grouped number has no reading, however the run goes on.
+        if (++digits > MAX_DIGITS && text.find(',') != std::string::npos) {
+            break;
+        }
+        if (!lazy::boundary_at(chars, a + 1)) {
             continue;
         }
         if (const std::optional<Reading> r = read(text, !lazy::LAZY)) {

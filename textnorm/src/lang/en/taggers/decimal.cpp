@@ -73,15 +73,13 @@ void wo_negative(std::u32string_view chars, size_t start, bool abbreviations, En
 
     // Decimal numbers.
     graph_utils::Outs<DecR> own;
-    size_t r = start;
-    while (r < n && (is_ascii_digit(chars[r]) || chars[r] == U',')) {
-        ++r;
-    }
+    // An integer part longer than a cardinal reading takes gives nothing.
+    const size_t r = digit_comma_run(chars, start, MAX_CARDINAL_RUN);
     size_t k = r + 1;
     while (k < n && is_ascii_digit(chars[k])) {
         ++k;
     }
-    if (r < n && chars[r] == U'.' && k >= r + 2) {
+    if (r - start <= MAX_CARDINAL_RUN && r < n && chars[r] == U'.' && k >= r + 2) {
         bool any_end = false;
         for (size_t e = r + 2; e <= k && !any_end; ++e) {
             any_end = may_end(e);

@@ -95,11 +95,9 @@ std::string named(std::u32string_view chars, size_t from, size_t to) {
 bool pair_or_glyph_at(std::u32string_view chars, size_t position) {
     const size_t n = chars.size();
     if (digit_at(chars, position)) {
-        size_t r = position;
-        while (r < n && (is_ascii_digit(chars[r]) || chars[r] == U',')) {
-            ++r;
-        }
-        if (r >= n) {
+        // A longer run has no cardinal reading, so no fraction begins with it.
+        const size_t r = digit_comma_run(chars, position, MAX_RUN);
+        if (r >= n || r - position > MAX_RUN) {
             return false;
         }
         return (chars[r] == U'/' && digit_at(chars, r + 1)) ||
@@ -112,10 +110,7 @@ Number cardinal(std::u32string_view chars, size_t position) {
     if (!digit_at(chars, position)) {
         return {};
     }
-    size_t r = position;
-    while (r < chars.size() && (is_ascii_digit(chars[r]) || chars[r] == U',')) {
-        ++r;
-    }
+    const size_t r = digit_comma_run(chars, position, MAX_RUN);
     return {r - position <= MAX_RUN && cardinal::graph_digits(slice(chars, position, r)).has_value(), r};
 }
 
@@ -150,8 +145,9 @@ void fraction_spans(std::u32string_view chars, size_t start, graph_utils::Outs<F
     const size_t n = chars.size();
     size_t r = start;
     if (digit_at(chars, start)) {
-        while (r < n && (is_ascii_digit(chars[r]) || chars[r] == U',')) {
-            ++r;
+        r = digit_comma_run(chars, start, MAX_RUN);
+        if (r - start > MAX_RUN) {
+            return;  // neither a numerator nor a whole number
         }
     }
     const bool space_after = r < n && chars[r] == U' ';

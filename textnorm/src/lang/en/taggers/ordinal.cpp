@@ -47,11 +47,9 @@ std::string tag(std::string_view name) {
 
 void ordinal_spans(std::u32string_view chars, size_t start,
                    const std::function<void(size_t run_end, size_t end, std::string name)> & step) {
-    size_t run = start;
-    while (run < chars.size() && (is_ascii_digit(chars[run]) || chars[run] == U',')) {
-        ++run;
-    }
-    if (run == start || run >= chars.size() || !is_ascii_digit(chars[run - 1]) ||
+    // A longer run has no cardinal reading.
+    const size_t run = digit_comma_run(chars, start, MAX_CARDINAL_RUN);
+    if (run == start || run - start > MAX_CARDINAL_RUN || run >= chars.size() || !is_ascii_digit(chars[run - 1]) ||
         SUFFIX_STARTS.find(chars[run]) == std::u32string_view::npos) {
         return;
     }

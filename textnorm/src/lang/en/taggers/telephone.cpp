@@ -260,11 +260,15 @@ void telephone_spans(std::u32string_view chars, size_t start, const std::functio
     const size_t n = chars.size();
     const char32_t c = chars[start];
     if (is_ascii_digit(c)) {
+        // Every reading from a digit has a bracket, hyphen, point or blank within its first
+        // seven characters; the scan looks no further.
+        constexpr size_t SCAN = 8;
         size_t k = start;
-        while (k < n && !text::is_lattice_space(chars[k]) && std::u32string_view(U"()-.").find(chars[k]) == std::u32string_view::npos) {
+        while (k < n && k - start < SCAN && !text::is_lattice_space(chars[k]) &&
+               std::u32string_view(U"()-.").find(chars[k]) == std::u32string_view::npos) {
             ++k;
         }
-        if ((k >= n || text::is_lattice_space(chars[k])) && k - start >= 4) {
+        if (k - start == SCAN || ((k >= n || text::is_lattice_space(chars[k])) && k - start >= 4)) {
             return;
         }
     } else if (c != U'(' && c != U'+' && !starts_key(TELEPHONE_PROMPT(), chars, start) &&
