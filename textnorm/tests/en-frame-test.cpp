@@ -106,9 +106,12 @@ TEST(EnglishFrame, RerunTakesTheFirstMatchAndRestoresTheFlags) {
     lattice::Candidate chosen{"", 5, 7, 0};
     lazy::rerun(probe, 3, U"abcdef", 0, chosen);
     EXPECT_EQ(chosen.text, "x");
-    EXPECT_FALSE(lazy::LAZY);
-    EXPECT_EQ(lazy::TARGET, lazy::NO_TARGET);
-    EXPECT_EQ(lazy::BRANCH, 0);
+    const bool   lazy_after = lazy::LAZY;
+    const size_t target_after = lazy::TARGET;
+    const int    branch_after = lazy::BRANCH;
+    EXPECT_FALSE(lazy_after);
+    EXPECT_EQ(target_after, lazy::NO_TARGET);
+    EXPECT_EQ(branch_after, 0);
     lattice::Candidate missing{"", 4, 7, 0};
     lazy::rerun(probe, 0, U"abcdef", 0, missing);
     EXPECT_EQ(missing.text, "");
