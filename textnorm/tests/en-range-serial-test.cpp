@@ -101,6 +101,14 @@ TEST(EnglishSerials, CandidatesEndAtBoundaries) {
     EXPECT_EQ(propose(tagger, U"x^2"), (std::vector<Proposal>{{3, 1120000, name("x squared")}}));
     EXPECT_EQ(propose(tagger, U"A4-100 x"),
               (std::vector<Proposal>{{2, 1120100, name("A four")}, {6, 1120100, name("A four-one hundred")}}));
+    // Spans stop after 64 characters: a long run glued by hyphens is not read whole.
+    std::u32string glued = U"A1";
+    while (glued.size() < 90) {
+        glued += U"-A1";
+    }
+    const std::vector<Proposal> parts = propose(tagger, glued);
+    ASSERT_FALSE(parts.empty());
+    EXPECT_EQ(std::get<0>(parts.back()), 62u);
     talvex_textnorm::lattice::Candidate c{"", 6, 1120100, 0};
     tagger.materialize(U"A4-100 x", 0, c);
     EXPECT_EQ(c.text, name("A four-one hundred"));

@@ -16,6 +16,9 @@ namespace {
 constexpr int64_t WEIGHT = 1120000;
 constexpr int64_t POWER_COST = 0;
 constexpr int64_t CODE_COST = 100;
+// The longest span tried: every span is read from its start again, so a long run without
+// blanks (a list glued by commas or hyphens) would cost the cube of its length.
+constexpr size_t MAX_SPAN = 64;
 
 bool is_letter(char32_t c) {
     return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
@@ -50,7 +53,8 @@ bool boundary(char32_t a, char32_t b) {
         return false;
     }
     const bool a_digit = is_ascii_digit(a), b_digit = is_ascii_digit(b);
-    const bool a_symbol = is_symbol(a), b_symbol = is_symbol(b);
+    const bool a_symbol = !a_digit && !is_letter(a) && is_symbol(a);
+    const bool b_symbol = !b_digit && !is_letter(b) && is_symbol(b);
     return (is_letter(a) && (b_digit || b_symbol)) || (a_digit && (is_letter(b) || b_symbol)) ||
            (a_symbol && (is_letter(b) || b_digit || b_symbol));
 }
@@ -234,7 +238,8 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     }
     size_t run = start;
     bool digit_or_symbol = false;
-    for (; run < chars.size() && !text::is_lattice_space(chars[run]); ++run) {
+    const size_t limit = std::min(chars.size(), start + MAX_SPAN);
+    for (; run < limit && !text::is_lattice_space(chars[run]); ++run) {
         digit_or_symbol = digit_or_symbol || is_ascii_digit(chars[run]) || is_symbol(chars[run]);
     }
     if (!digit_or_symbol) {
