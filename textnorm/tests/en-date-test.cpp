@@ -2,29 +2,21 @@
 // tag text written again from a reading's record.
 
 #include "en-candidates.h"
+#include "en-utf8.h"
 #include "lang/en/lazy.h"
 #include "lang/en/taggers/date.h"
-#include "text.h"
 
 #include <gtest/gtest.h>
 
 namespace date = talvex_textnorm::lang::en::taggers::date;
 namespace lazy = talvex_textnorm::lang::en::lazy;
-namespace text = talvex_textnorm::text;
 using en_test::propose;
 using en_test::Proposal;
+using en_test::utf8;
 
 namespace {
 
 using Readings = std::vector<std::pair<size_t, std::string>>;
-
-std::string utf8(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        text::append_utf8(out, c);
-    }
-    return out;
-}
 
 Readings years(std::u32string_view chars) {
     Readings out;

@@ -2,27 +2,19 @@
 // endings, and the tag text written again from a reading.
 
 #include "en-candidates.h"
+#include "en-utf8.h"
 #include "lang/en/lazy.h"
 #include "lang/en/taggers/money.h"
-#include "text.h"
 
 #include <gtest/gtest.h>
 
 namespace money = talvex_textnorm::lang::en::taggers::money;
 namespace lazy = talvex_textnorm::lang::en::lazy;
-namespace text = talvex_textnorm::text;
 using en_test::propose;
 using en_test::Proposal;
+using en_test::utf8;
 
 namespace {
-
-std::string utf8(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        text::append_utf8(out, c);
-    }
-    return out;
-}
 
 std::vector<std::pair<size_t, std::string>> texts(const talvex_textnorm::lattice::Classifier & tagger,
                                                   std::u32string_view chars) {

@@ -1,27 +1,19 @@
 // The English range and serial taggers: their inner readings and the names they propose.
 
 #include "en-candidates.h"
+#include "en-utf8.h"
 #include "lang/en/taggers/range.h"
 #include "lang/en/taggers/serial.h"
-#include "text.h"
 
 #include <gtest/gtest.h>
 
 namespace range = talvex_textnorm::lang::en::taggers::range;
 namespace serial = talvex_textnorm::lang::en::taggers::serial;
-namespace text = talvex_textnorm::text;
 using en_test::propose;
 using en_test::Proposal;
+using en_test::utf8;
 
 namespace {
-
-std::string utf8(std::u32string_view s) {
-    std::string out;
-    for (char32_t c : s) {
-        text::append_utf8(out, c);
-    }
-    return out;
-}
 
 std::string nbsp(std::string_view words) {
     std::string out;

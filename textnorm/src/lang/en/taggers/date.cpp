@@ -2,6 +2,7 @@
 
 #include "../labels.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 #include "cardinal.h"
 
@@ -48,26 +49,7 @@ std::string digit_words(char32_t a, char32_t b) {
     return w ? *w : std::string();
 }
 
-bool is_space(char32_t c) {
-    return text::is_lattice_space(c);
-}
-
-bool at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
-}
-
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
-}
-
 // The first position after the blanks from p.
-size_t skip_space(std::u32string_view chars, size_t p) {
-    while (p < chars.size() && is_space(chars[p])) {
-        ++p;
-    }
-    return p;
-}
-
 bool month_key_at(std::u32string_view chars, size_t p) {
     return p < chars.size() && !MONTHS().prefix_matches(chars, p).empty();
 }
@@ -83,7 +65,7 @@ std::vector<MonthMatch> month_numbers(std::u32string_view chars, size_t pos, cha
         return out;
     }
     for (const text::PrefixMatch & m : MONTH_NUMBER().prefix_matches(chars, pos)) {
-        if (at(chars, m.end, sep)) {
+        if (char_at(chars, m.end, sep)) {
             out.push_back({m.end, m.row->value});
         }
     }
@@ -94,7 +76,7 @@ bool month_name_follows(std::u32string_view chars, size_t end) {
     if (end >= chars.size()) {
         return false;
     }
-    const size_t p = skip_space(chars, end);
+    const size_t p = skip_blanks(chars, end);
     return p > end && month_key_at(chars, p);
 }
 
@@ -121,7 +103,7 @@ void year_tail(std::u32string_view chars, size_t pos, const EndTest & keep,
         read(pos + 1, 0, "");
     } else if (chars[pos] == U',') {
         read(pos + 1, 1, ",");
-        if (at(chars, pos + 1, U' ')) {
+        if (char_at(chars, pos + 1, U' ')) {
             read(pos + 2, 2, ", ");
         }
     }
@@ -296,7 +278,7 @@ std::vector<YearReading> year(std::u32string_view chars, size_t pos, const EndTe
         if (pos + g > len) {
             continue;
         }
-        const size_t suffix_at = skip_space(chars, pos + g);
+        const size_t suffix_at = skip_blanks(chars, pos + g);
         if (suffix_at >= len) {
             continue;
         }
@@ -361,7 +343,7 @@ void months(std::u32string_view chars, size_t pos, const std::function<void(size
     };
     for (const text::PrefixMatch & m : MONTHS().prefix_matches(chars, pos)) {
         report(m.end, m.row->value);
-        if (m.row->weight == 1 && at(chars, m.end, U'.')) {
+        if (m.row->weight == 1 && char_at(chars, m.end, U'.')) {
             report(m.end + 1, m.row->value);
         }
     }
@@ -467,7 +449,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
             outs.add_r(end, 0, std::move(text), record);
         }
     };
-    const auto sep_follows = [&](char32_t sep) { return [&chars, sep](size_t e) { return at(chars, e, sep); }; };
+    const auto sep_follows = [&](char32_t sep) { return [&chars, sep](size_t e) { return char_at(chars, e, sep); }; };
     const auto y32 = [](size_t s, size_t e, bool two) {
         return YearR{static_cast<uint32_t>(s), static_cast<uint32_t>(e), 0, two};
     };
@@ -482,7 +464,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
             };
             std::vector<Day> a;
             if (mm.end < len) {
-                const size_t p = skip_space(chars, mm.end);
+                const size_t p = skip_blanks(chars, mm.end);
                 if (p > mm.end && p < len) {
                     days_if(chars, p, ANY_END,
                             [&](size_t e, const std::string & w, uint8_t v) { a.push_back({w, e, v}); });
@@ -501,13 +483,13 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     add(e, join({month, " ", q("day", d.words), t, P}), DateR{mm.name, y, 0, 0, false, d.value});
                 });
             }
-            if (at(chars, mm.end, U'-')) {
+            if (char_at(chars, mm.end, U'-')) {
                 days_if(chars, mm.end + 1, ANY_END, [&](size_t e, const std::string & w, uint8_t v) {
                     const std::string day = q("day", w);
                     if (keep(e)) {
                         add(e, join({month, " ", day, P}), DateR{mm.name, std::nullopt, 0, 0, false, v});
                     }
-                    if (at(chars, e, U'-')) {
+                    if (char_at(chars, e, U'-')) {
                         for (const YearReading & r : year(chars, e + 1, keep)) {
                             add(r.end, join({month, " ", day, " ", q("year", r.words), P}),
                                 DateR{mm.name, y32(e + 1, r.end, false), 0, 0, false, v});
@@ -523,7 +505,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
             for (const MonthMatch & mm : month_numbers(chars, pos, c)) {
                 const std::string month = q("month", mm.name);
                 std::vector<size_t> day_starts = {mm.end + 1};
-                if (at(chars, mm.end + 1, U'0')) {
+                if (char_at(chars, mm.end + 1, U'0')) {
                     day_starts.push_back(mm.end + 2);
                 }
                 for (size_t s : day_starts) {
@@ -566,7 +548,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
                     if (e >= len) {
                         return;
                     }
-                    const size_t p = skip_space(chars, e);
+                    const size_t p = skip_blanks(chars, e);
                     if (p == e) {
                         return;
                     }
@@ -599,12 +581,12 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
         }
         for (char32_t c : SEPARATORS) {
             for (const Item & item : items) {
-                if (!at(chars, item.end, c)) {
+                if (!char_at(chars, item.end, c)) {
                     continue;
                 }
                 for (const MonthMatch & mm : month_numbers(chars, item.end + 1, c)) {
                     std::vector<size_t> day_starts = {mm.end + 1};
-                    if (at(chars, mm.end + 1, U'0')) {
+                    if (char_at(chars, mm.end + 1, U'0')) {
                         day_starts.push_back(mm.end + 2);
                     }
                     for (size_t s : day_starts) {

@@ -2,6 +2,8 @@
 
 #include "../../common.h"
 #include "../lazy.h"
+#include "../scan.h"
+#include "../nbsp.h"
 #include "../tables.h"
 #include "cardinal.h"
 #include "decimal.h"
@@ -12,14 +14,6 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 constexpr int64_t MINOR_BONUS = -100;
-
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
-}
-
-bool is_letter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
 
 // The first row of the lowest weight with exactly this key.
 const text::Row * lowest(const text::Table & table, std::string_view key) {
@@ -32,20 +26,8 @@ const text::Row * lowest(const text::Table & table, std::string_view key) {
     return best;
 }
 
-std::string nbsp_spaces(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == ' ') {
-            out.append("\xC2\xA0");
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
-void name_field(std::string & out, std::string_view name, const text::Row * row) {
-    common::field(out, name, row ? nbsp_spaces(row->value) : std::string());
+void row_field(std::string & out, std::string_view name, const text::Row * row) {
+    common::field(out, name, row ? nbsp_for_blanks(row->value) : std::string());
 }
 
 std::string_view currency_key(const MoneyR & r) {
@@ -79,13 +61,13 @@ void major_fields(std::string & out, std::u32string_view chars, size_t from, siz
     const text::Row * name = a && a->one ? lowest(MAJ(), key) : lowest(MAJ_P(), key);
     const std::string words = a ? a->words : std::string();
     if (currency_first) {
-        name_field(out, "currency_maj", name);
+        row_field(out, "currency_maj", name);
         out.push_back(' ');
         common::field(out, "integer_part", words);
     } else {
         common::field(out, "integer_part", words);
         out.push_back(' ');
-        name_field(out, "currency_maj", name);
+        row_field(out, "currency_maj", name);
         out.push_back(' ');
     }
 }
@@ -138,11 +120,7 @@ struct Finder {
 };
 
 bool ends_after_letter(std::u32string_view chars, size_t end) {
-    return end > 0 && end <= chars.size() && is_letter(chars[end - 1]);
-}
-
-bool is_blank(char32_t c) {
-    return text::is_lattice_space(c);
+    return end > 0 && end <= chars.size() && is_ascii_letter(chars[end - 1]);
 }
 
 }  // namespace
@@ -346,12 +324,12 @@ void write_into(std::string & out, std::u32string_view chars, const MoneyR & r) 
         major_fields(out, chars, r.first_start, r.first_end, key, true);
         break;
     case QUANTITY:
-        name_field(out, "currency_maj", lowest(MAJ_P(), key));
+        row_field(out, "currency_maj", lowest(MAJ_P(), key));
         out.push_back(' ');
         decimal::write_into(out, chars, r.decimal);
         break;
     case FRACTION_DIGITS: {
-        name_field(out, "currency_maj", lowest(MAJ_P(), key));
+        row_field(out, "currency_maj", lowest(MAJ_P(), key));
         out.push_back(' ');
         if (r.first_end > r.first_start) {
             const auto reading = cardinal::graph_with_and_best(slice(chars, r.first_start, r.first_end));
@@ -370,7 +348,7 @@ void write_into(std::string & out, std::u32string_view chars, const MoneyR & r) 
         const std::optional<Minor> m = minor(slice(chars, r.first_start, r.first_end), key);
         common::field(out, "fractional_part", m ? m->words : std::string());
         out.append("  ");
-        name_field(out, "currency_min", m ? m->name : nullptr);
+        row_field(out, "currency_min", m ? m->name : nullptr);
         out.append(" preserve_order: true");
     }
     }
@@ -410,7 +388,7 @@ void MoneyRange::candidates(std::u32string_view chars, size_t start, std::vector
         return;
     }
     bool hyphen = false;
-    for (size_t i = start; i + 1 < chars.size() && !is_blank(chars[i]) && !hyphen; ++i) {
+    for (size_t i = start; i + 1 < chars.size() && !text::is_lattice_space(chars[i]) && !hyphen; ++i) {
         hyphen = chars[i] == U'-' && !MAJ().prefix_matches(chars, i + 1).empty();
     }
     if (!hyphen) {

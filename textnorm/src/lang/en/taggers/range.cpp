@@ -4,6 +4,8 @@
 #include "../../common.h"
 #include "../graph_utils.h"
 #include "../lazy.h"
+#include "../scan.h"
+#include "../nbsp.h"
 #include "../tables.h"
 #include "../verbalizers/date.h"
 #include "../verbalizers/time.h"
@@ -18,41 +20,19 @@ namespace {
 constexpr int64_t WEIGHT = 1100000;
 constexpr size_t ENTRY_STRETCH = 48;
 
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
-}
-
-bool at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
-}
-
 bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
     return chars.substr(std::min(p, chars.size()), what.size()) == what;
-}
-
-std::string name_field(std::string_view words) {
-    std::string value;
-    for (char c : words) {
-        if (c == ' ') {
-            value.append("\xC2\xA0");
-        } else {
-            value.push_back(c);
-        }
-    }
-    std::string out;
-    common::field(out, "name", value);
-    return out;
 }
 
 // The positions where the second end of a range may start: after a "-" that follows `end`
 // (after one optional space), and one further when a space follows the "-".
 std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
-    const size_t dash = at(chars, end, U' ') ? end + 1 : end;
-    if (!at(chars, dash, U'-')) {
+    const size_t dash = char_at(chars, end, U' ') ? end + 1 : end;
+    if (!char_at(chars, dash, U'-')) {
         return {};
     }
     std::vector<size_t> starts = {dash + 1};
-    if (at(chars, dash + 1, U' ')) {
+    if (char_at(chars, dash + 1, U' ')) {
         starts.push_back(dash + 2);
     }
     return starts;
@@ -98,7 +78,7 @@ std::vector<Words> date_years(std::u32string_view chars, size_t start, size_t di
         }
     }
     const size_t plain = start + digits;
-    const size_t plural = at(chars, plain, U's') ? plain + 1 : plain;
+    const size_t plural = char_at(chars, plain, U's') ? plain + 1 : plain;
     graph_utils::Outs<date::DateR> dates;
     {
         const lazy::Restore guard(false, lazy::NO_TARGET, 0);
@@ -153,8 +133,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         time::time_spans(
             chars, start, [](size_t) { return true; },
             [&](size_t end, const time::TimeR &) {
-                const size_t e = at(chars, end, U' ') ? end + 1 : end;
-                hyphen = hyphen || at(chars, e, U'-');
+                const size_t e = char_at(chars, end, U' ') ? end + 1 : end;
+                hyphen = hyphen || char_at(chars, e, U'-');
             });
         if (hyphen) {
             for (const Words & t1 : time_final(chars, start)) {
@@ -168,8 +148,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
 
     if (digit) {
-        const auto dash_after = [&](size_t p) { return at(chars, at(chars, p, U' ') ? p + 1 : p, U'-'); };
-        if (dash_after(start + 4) || (at(chars, start + 4, U's') && dash_after(start + 5))) {
+        const auto dash_after = [&](size_t p) { return char_at(chars, char_at(chars, p, U' ') ? p + 1 : p, U'-'); };
+        if (dash_after(start + 4) || (char_at(chars, start + 4, U's') && dash_after(start + 5))) {
             for (const Words & y1 : date_years(chars, start, 4)) {
                 for (size_t s : second_starts(chars, y1.end)) {
                     for (size_t digits : {size_t{4}, size_t{2}}) {

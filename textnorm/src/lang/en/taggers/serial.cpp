@@ -4,6 +4,8 @@
 #include "../../common.h"
 #include "../../punctuation.h"
 #include "../lazy.h"
+#include "../scan.h"
+#include "../nbsp.h"
 #include "../tables.h"
 #include "cardinal.h"
 
@@ -19,10 +21,6 @@ constexpr int64_t CODE_COST = 100;
 // The longest span tried: every span is read from its start again, so a long run without
 // blanks (a list glued by commas or hyphens) would cost the cube of its length.
 constexpr size_t MAX_SPAN = 64;
-
-bool is_letter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
-}
 
 const std::string * symbol_word(char32_t c) {
     const auto & symbols = SYMBOLS();
@@ -53,10 +51,10 @@ bool boundary(char32_t a, char32_t b) {
         return false;
     }
     const bool a_digit = is_ascii_digit(a), b_digit = is_ascii_digit(b);
-    const bool a_symbol = !a_digit && !is_letter(a) && is_symbol(a);
-    const bool b_symbol = !b_digit && !is_letter(b) && is_symbol(b);
-    return (is_letter(a) && (b_digit || b_symbol)) || (a_digit && (is_letter(b) || b_symbol)) ||
-           (a_symbol && (is_letter(b) || b_digit || b_symbol));
+    const bool a_symbol = !a_digit && !is_ascii_letter(a) && is_symbol(a);
+    const bool b_symbol = !b_digit && !is_ascii_letter(b) && is_symbol(b);
+    return (is_ascii_letter(a) && (b_digit || b_symbol)) || (a_digit && (is_ascii_letter(b) || b_symbol)) ||
+           (a_symbol && (is_ascii_letter(b) || b_digit || b_symbol));
 }
 
 std::optional<std::string> parse_rendered(std::u32string_view span) {
@@ -111,8 +109,8 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
         Kind kind;
         Kind kind_before = previous;
         const size_t from = i;
-        if (is_letter(span[i])) {
-            while (i < span.size() && is_letter(span[i])) {
+        if (is_ascii_letter(span[i])) {
+            while (i < span.size() && is_ascii_letter(span[i])) {
                 ++i;
             }
             if (render) {
@@ -139,9 +137,9 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
                 valid = valid || previous == Kind::LETTERS || slash ||
                         (previous == Kind::NUMBER && before == Kind::NUMBER);
             }
-            if (i < span.size() && is_letter(span[i])) {
+            if (i < span.size() && is_ascii_letter(span[i])) {
                 const size_t letters = i;
-                while (i < span.size() && is_letter(span[i])) {
+                while (i < span.size() && is_ascii_letter(span[i])) {
                     ++i;
                 }
                 if (render) {
@@ -183,7 +181,7 @@ std::optional<Reading> serial(std::u32string_view span) {
     }
     const size_t slash_at = span.find(U'/');
     if (slash_at != std::u32string_view::npos && slash_at != 0 && slash_at + 1 != span.size()) {
-        const auto letters = [](std::u32string_view s) { return std::all_of(s.begin(), s.end(), is_letter); };
+        const auto letters = [](std::u32string_view s) { return std::all_of(s.begin(), s.end(), is_ascii_letter); };
         if (letters(span.substr(0, slash_at)) && letters(span.substr(slash_at + 1))) {
             return std::nullopt;
         }
@@ -219,17 +217,7 @@ std::optional<Reading> serial(std::u32string_view span) {
 }
 
 std::string tag(std::string_view text) {
-    std::string value;
-    for (char c : text) {
-        if (c == ' ') {
-            value.append("\xC2\xA0");
-        } else {
-            value.push_back(c);
-        }
-    }
-    std::string out;
-    common::field(out, "name", value);
-    return out;
+    return name_field(text);
 }
 
 void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

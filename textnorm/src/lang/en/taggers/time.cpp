@@ -1,7 +1,9 @@
 #include "time.h"
 
 #include "../labels.h"
+#include "../nbsp.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 #include "cardinal.h"
 
@@ -11,17 +13,6 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
-}
-
-size_t skip_space(std::u32string_view chars, size_t p) {
-    while (p < chars.size() && text::is_lattice_space(chars[p])) {
-        ++p;
-    }
-    return p;
-}
-
 bool suffix_at(std::u32string_view chars, size_t p) {
     return p < chars.size() && !SUFFIX().prefix_matches(chars, p).empty();
 }
@@ -30,7 +21,7 @@ bool separator_at(std::u32string_view chars, size_t p) {
     if (p < chars.size() && (chars[p] == U':' || chars[p] == U'.')) {
         return true;
     }
-    return suffix_at(chars, skip_space(chars, p));
+    return suffix_at(chars, skip_blanks(chars, p));
 }
 
 bool zeros_at(std::u32string_view chars, size_t p) {
@@ -58,7 +49,7 @@ struct Finder {
         if (keep_end(position)) {
             report(position, reading);
         }
-        const size_t p = skip_space(chars, position);
+        const size_t p = skip_blanks(chars, position);
         if (p >= chars.size()) {
             return;
         }
@@ -76,7 +67,7 @@ struct Finder {
         if (bare) {
             with_zone(position, reading);
         }
-        const size_t p = skip_space(chars, position);
+        const size_t p = skip_blanks(chars, position);
         if (p >= chars.size()) {
             return;
         }
@@ -108,18 +99,6 @@ std::string pair_words(std::u32string_view chars, size_t p) {
 
 std::string part_words(std::u32string_view chars, uint8_t kind, size_t p) {
     return kind == ZERO_PART ? std::string("zero") : pair_words(chars, p);
-}
-
-std::string nbsp_spaces(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == ' ') {
-            out.append("\xC2\xA0");
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
 }
 
 void field(std::string & out, std::string_view name, std::string_view value) {
@@ -206,10 +185,10 @@ std::string fields(std::u32string_view chars, const TimeR & reading) {
         field(out, "seconds", part_words(chars, reading.seconds, reading.position + 4));
     }
     if (reading.has_suffix) {
-        field(out, "suffix", nbsp_spaces(SUFFIX().rows[reading.suffix_row].value));
+        field(out, "suffix", nbsp_for_blanks(SUFFIX().rows[reading.suffix_row].value));
     }
     if (reading.has_zone) {
-        field(out, "zone", nbsp_spaces(ZONE().rows[reading.zone_row].value));
+        field(out, "zone", nbsp_for_blanks(ZONE().rows[reading.zone_row].value));
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "date.h"
 
+#include "non_empty.h"
 #include "ordinal.h"
 
 namespace talvex_textnorm::lang::en::verbalizers::date {
@@ -21,10 +22,6 @@ bool optional_year(common::Fields & f, std::string & text) {
     }
     text.append(" ").append(*value);
     return true;
-}
-
-std::optional<std::string_view> non_empty(std::optional<std::string_view> value) {
-    return value && !value->empty() ? value : std::nullopt;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "../tables.h"
 #include "decimal.h"
+#include "non_empty.h"
 
 namespace talvex_textnorm::lang::en::verbalizers::money {
 
@@ -19,10 +20,6 @@ bool is_per_unit(std::string_view phrase) {
         }
     }
     return false;
-}
-
-std::optional<std::string_view> non_empty(std::optional<std::string_view> value) {
-    return value && !value->empty() ? value : std::nullopt;
 }
 
 std::string joined(std::initializer_list<std::string_view> words) {

@@ -1,12 +1,10 @@
 #include "time.h"
 
+#include "non_empty.h"
+
 namespace talvex_textnorm::lang::en::verbalizers::time {
 
 namespace {
-
-std::optional<std::string_view> non_empty(std::optional<std::string_view> value) {
-    return value && !value->empty() ? value : std::nullopt;
-}
 
 void replace_all(std::string & text, std::string_view from, std::string_view to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
