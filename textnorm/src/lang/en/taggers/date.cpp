@@ -39,6 +39,7 @@ std::string join(std::initializer_list<std::string_view> pieces) {
     return out;
 }
 
+// The words of one digit, or of two when b is not 0; empty while LAZY is set.
 std::string digit_words(char32_t a, char32_t b) {
     std::string s;
     s.push_back(static_cast<char>(a));
@@ -49,7 +50,6 @@ std::string digit_words(char32_t a, char32_t b) {
     return w ? *w : std::string();
 }
 
-// The first position after the blanks from p.
 bool month_key_at(std::u32string_view chars, size_t p) {
     return p < chars.size() && !MONTHS().prefix_matches(chars, p).empty();
 }
@@ -123,9 +123,9 @@ bool day_fits(const DateR & r) {
 
 const EndTest ANY_END = [](size_t) { return true; };
 
-std::string_view part_text(const DateR & r, std::string & buffer) {
-    buffer = std::string(PART_WORDS[r.part]) + (r.quarter ? " quarter" : " half");
-    return buffer;
+// "first quarter", "second half", ...
+std::string part_text(const DateR & r) {
+    return std::string(PART_WORDS[r.part]) + (r.quarter ? " quarter" : " half");
 }
 
 }  // namespace
@@ -612,9 +612,7 @@ void date_spans(std::u32string_view chars, size_t pos, const EndTest & keep, gra
         (chars[pos + 1] == U'Q' || (chars[pos + 1] == U'H' && c0 <= U'2'))) {
         DateR r{{}, y32(pos + 2, pos + 4, true), 6, static_cast<uint8_t>(c0 - U'1'), chars[pos + 1] == U'Q', 0};
         if (const std::optional<std::string> w2 = two_digit_year(chars, pos + 2); w2 && keep(pos + 4)) {
-            std::string part;
-            add(pos + 4, join({q("text", lazy::LAZY ? std::string_view() : part_text(r, part)), " ", q("year", *w2)}),
-                r);
+            add(pos + 4, join({q("text", part_text(r)), " ", q("year", *w2)}), r);
         }
     }
 }
@@ -675,8 +673,7 @@ void tag(const DateR & r, std::u32string_view chars, std::string & out) {
         f("year", y);
         break;
     default: {
-        std::string part;
-        f("text", part_text(r, part));
+        f("text", part_text(r));
         out.push_back(' ');
         f("year", y);
     }
