@@ -18,13 +18,11 @@ using en_test::Proposal;
 
 namespace {
 
-// Offers fixed ends at every start and records where it was asked.
+// Offers fixed ends at every start, with text only outside the lazy mode.
 class Probe : public lattice::Classifier {
 public:
     std::vector<size_t> ends;
-    mutable std::vector<size_t> asked;
-    void candidates(std::u32string_view, size_t pos, std::vector<lattice::Candidate> & out) const override {
-        asked.push_back(pos);
+    void candidates(std::u32string_view, size_t, std::vector<lattice::Candidate> & out) const override {
         for (size_t e : ends) {
             out.push_back({lazy::LAZY ? "" : "x", e, 7, 0});
         }
