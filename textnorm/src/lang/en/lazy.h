@@ -39,7 +39,8 @@ enum Kind : uint8_t {
 };
 
 using StashPayload = std::variant<std::monostate, taggers::decimal::DecR, taggers::fraction::FracR,
-                                  taggers::ordinal::OrdR, taggers::telephone::TelR>;
+                                  taggers::ordinal::OrdR, taggers::telephone::TelR, taggers::date::DateR,
+                                  taggers::time::TimeR, taggers::money::MoneyR>;
 
 struct StashEntry {
     uint64_t     weight;

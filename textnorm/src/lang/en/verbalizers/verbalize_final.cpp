@@ -1,9 +1,12 @@
 #include "verbalize_final.h"
 
 #include "../../common.h"
+#include "date.h"
 #include "decimal.h"
+#include "money.h"
 #include "ordinal.h"
 #include "telephone.h"
+#include "time.h"
 
 #include <algorithm>
 
@@ -27,6 +30,9 @@ constexpr Class CLASSES[] = {
     {"decimal", decimal::decimal},
     {"fraction", decimal::fraction},
     {"telephone", telephone::telephone},
+    {"date", date::date},
+    {"time", time::time},
+    {"money", money::money},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
