@@ -111,8 +111,8 @@ TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
         {"Wait 2 1/2 days.", "Wait two and a half days."},
         // An ordinal suffix makes one ordinal, not a cardinal.
         {"The 3rd one.", "The third one."},
-        // A number glued to letters stays as written.
-        {"Take 5kg and abc1.", "Take 5kg and abc1."},
+        // A number glued to letters that are no unit stays as written.
+        {"Take 5qz and abc1.", "Take 5qz and abc1."},
     });
 }
 

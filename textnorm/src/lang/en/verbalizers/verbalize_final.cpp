@@ -2,6 +2,8 @@
 
 #include "../../common.h"
 #include "decimal.h"
+#include "electronic.h"
+#include "measure.h"
 #include "ordinal.h"
 #include "telephone.h"
 
@@ -20,13 +22,15 @@ struct Class {
     Verbalizer       verbalize;
 };
 
-// The measure, money, date, time and electronic classes join this table with their taggers.
+// The money, date and time classes join this table with their taggers.
 constexpr Class CLASSES[] = {
     {"cardinal", cardinal},
     {"ordinal", ordinal::ordinal},
     {"decimal", decimal::decimal},
     {"fraction", decimal::fraction},
     {"telephone", telephone::telephone},
+    {"measure", measure::measure},
+    {"electronic", electronic::electronic},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
