@@ -224,7 +224,7 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
             while (is_letter_at(chars, w)) {
                 ++w;
             }
-            if (char_at(chars, w, U' ')) {
+            if (w > p + 2 && char_at(chars, w, U' ')) {
                 names.emplace_back(w + 1, text_join(text + " ", chars, p + 1, w + 1));
             }
         }
