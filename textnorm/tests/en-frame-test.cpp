@@ -18,13 +18,11 @@ using en_test::Proposal;
 
 namespace {
 
-// Offers fixed ends at every start and records where it was asked.
+// Offers fixed ends at every start, with text only outside the lazy mode.
 class Probe : public lattice::Classifier {
 public:
     std::vector<size_t> ends;
-    mutable std::vector<size_t> asked;
-    void candidates(std::u32string_view, size_t pos, std::vector<lattice::Candidate> & out) const override {
-        asked.push_back(pos);
+    void candidates(std::u32string_view, size_t, std::vector<lattice::Candidate> & out) const override {
         for (size_t e : ends) {
             out.push_back({lazy::LAZY ? "" : "x", e, 7, 0});
         }
@@ -106,9 +104,12 @@ TEST(EnglishFrame, RerunTakesTheFirstMatchAndRestoresTheFlags) {
     lattice::Candidate chosen{"", 5, 7, 0};
     lazy::rerun(probe, 3, U"abcdef", 0, chosen);
     EXPECT_EQ(chosen.text, "x");
-    EXPECT_FALSE(lazy::LAZY);
-    EXPECT_EQ(lazy::TARGET, lazy::NO_TARGET);
-    EXPECT_EQ(lazy::BRANCH, 0);
+    const bool   lazy_after = lazy::LAZY;
+    const size_t target_after = lazy::TARGET;
+    const int    branch_after = lazy::BRANCH;
+    EXPECT_FALSE(lazy_after);
+    EXPECT_EQ(target_after, lazy::NO_TARGET);
+    EXPECT_EQ(branch_after, 0);
     lattice::Candidate missing{"", 4, 7, 0};
     lazy::rerun(probe, 0, U"abcdef", 0, missing);
     EXPECT_EQ(missing.text, "");

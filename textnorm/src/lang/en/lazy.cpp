@@ -49,6 +49,20 @@ constexpr std::array<bool, 128> ASCII_BOUNDARY = ascii_boundaries();
 
 }  // namespace
 
+Restore::Restore() : lazy_(LAZY), target_(TARGET), branch_(BRANCH) {}
+
+Restore::Restore(bool lazy, size_t target, uint8_t branch) : Restore() {
+    LAZY = lazy;
+    TARGET = target;
+    BRANCH = branch;
+}
+
+Restore::~Restore() {
+    LAZY = lazy_;
+    TARGET = target_;
+    BRANCH = branch_;
+}
+
 void clear_stash() {
     STASH.entries.clear();
     STASH.first.clear();

@@ -62,17 +62,10 @@ struct Stashed {
 // Saves LAZY, TARGET and BRANCH and writes them back when it goes.
 class Restore {
 public:
-    Restore() : lazy_(LAZY), target_(TARGET), branch_(BRANCH) {}
-    Restore(bool lazy, size_t target, uint8_t branch) : Restore() {
-        LAZY = lazy;
-        TARGET = target;
-        BRANCH = branch;
-    }
-    ~Restore() {
-        LAZY = lazy_;
-        TARGET = target_;
-        BRANCH = branch_;
-    }
+    Restore();
+    // Saves the three values, then sets them.
+    Restore(bool lazy, size_t target, uint8_t branch);
+    ~Restore();
     Restore(const Restore &) = delete;
     Restore & operator=(const Restore &) = delete;
 

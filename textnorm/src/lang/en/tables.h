@@ -23,8 +23,8 @@ inline bool is_ascii_digit(char32_t c) {
 // word start in it.
 size_t digit_comma_run(std::u32string_view chars, size_t start, size_t limit = SIZE_MAX);
 
-// Longest runs of digits and commas that a cardinal reading (15 digits in groups) and a
-// fraction part accept.
+// The longest run of digits and commas that a cardinal reading accepts (15 digits in
+// groups of three).
 constexpr size_t MAX_CARDINAL_RUN = 19;
 
 }  // namespace talvex_textnorm::lang::en
