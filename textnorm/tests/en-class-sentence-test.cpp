@@ -19,7 +19,8 @@ TEST(EnglishSentences, Measures) {
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
         {"A 4.5-star hotel, 3.5-fold and 1.5x faster.", "A four point five star hotel, three point five fold and one point five x faster."},
         {"Use 1/2 kg of it.", "Use one half kilograms of it."},
-        {"It is 5 M and 5 kM.", "It is five M and five kM."},
+        {"It is 5 M and 5 kM and 5 Sq Ft.", "It is five M and five kM and five Sq Ft."},
+        {"It is 1.5 x faster and 2X4.", "It is one point five x faster and 2X4."},
     });
 }
 
@@ -44,6 +45,9 @@ TEST(EnglishSentences, StreetAddresses) {
          "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},
         {"At 1205 Oak Ave there.", "At twelve zero five Oak Avenue there."},
+        {"Mail it to 123 Main St 62704 or 123 Main St, 62704 now.",
+         "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two seven "
+         "zero four now."},
     });
 }
 
@@ -70,6 +74,23 @@ TEST(EnglishSentences, ElectronicAddresses) {
         {"Use input/output or he / she.", "Use input slash output or he slash she."},
         {"Pay with card ending in 4242 today.", "Pay with card ending in four two four two today."},
         {"Use and/or here.", "Use and/or here."},
+    });
+}
+
+TEST(EnglishSentences, ElectronicSymbolsAndEndings) {
+    // Every symbol in a user name and every ending of a domain.
+    en_test::expect_sentences({
+        {"Mail a.b-c_d@x.edu now.", "Mail a dot b dash c underscore d at x dot edu now."},
+        {"Mail a!b#c@x.gov now.", "Mail a exclamation mark b number sign c at x dot gov now."},
+        {"Mail a$b%c&d@x.us now.", "Mail a dollar sign b percent c ampersand d at x dot US now."},
+        {"Mail a'b*c+d@x.fr now.", "Mail a quote b asterisk c plus d at x dot FR now."},
+        {"Mail a/b=c?d@x.ca now.", "Mail a slash b equal sign c question mark d at x dot CA now."},
+        {"Mail a^b`c|d~e@x.au now.", "Mail a circumflex b right single quote c vertical bar d tilde e at x dot AU now."},
+        {"Mail a,b@x.nl now.", "Mail a comma b at x dot NL now."},
+        {"Mail bob@shop.example.net now.", "Mail bob at shop dot example dot net now."},
+        {"Mail nvidia.support@nvidia.de now.", "Mail NVIDIA dot support at NVIDIA dot DE now."},
+        {"Visit http://www.blog.example.com/news?id=5 now.",
+         "Visit HTTP colon slash slash WWW dot blog dot example dot com slash news question mark ID equal sign five now."},
     });
 }
 
