@@ -17,7 +17,8 @@ TEST(EnglishSentences, Measures) {
         {"Only 1 ft and 3 sq ft and 50%.", "Only one foot and three square feet and fifty percent."},
         {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
         {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
-        {"A 4.5-star hotel, 3.5-fold and 1.5x faster.", "A four point five star hotel, three point five fold and one point five x faster."},
+        {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
+         "A four point five star hotel, three point five fold and one point five x faster."},
         {"Use 1/2 kg of it.", "Use one half kilograms of it."},
         {"It is 5 M and 5 kM and 5 Sq Ft.", "It is five M and five kM and five Sq Ft."},
         {"It is 1.5 x faster and 2X4.", "It is one point five x faster and 2X4."},
@@ -36,9 +37,11 @@ TEST(EnglishSentences, MeasuresInRanges) {
 TEST(EnglishSentences, StreetAddresses) {
     en_test::expect_sentences({
         {"He lives at 123 Main St today.", "He lives at one twenty three Main Street today."},
-        {"Go to 1234 Oak Ave or 105 Oak Ave now.", "Go to twelve thirty four Oak Avenue or one zero five Oak Avenue now."},
+        {"Go to 1234 Oak Ave or 105 Oak Ave now.",
+         "Go to twelve thirty four Oak Avenue or one zero five Oak Avenue now."},
         {"Go to 100 Oak Ave or 12 Oak Ave now.", "Go to one hundred Oak Avenue or twelve Oak Avenue now."},
-        {"Try 123 N Main St and 123 N. Main St now.", "Try one twenty three North Main Street and one twenty three North Main Street now."},
+        {"Try 123 N Main St and 123 N. Main St now.",
+         "Try one twenty three North Main Street and one twenty three North Main Street now."},
         {"Meet at 12 5th Ave today.", "Meet at twelve fifth Avenue today."},
         {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
         {"Send it to 40 Main St, Springfield, IL 62704 today.",
@@ -46,7 +49,8 @@ TEST(EnglishSentences, StreetAddresses) {
         {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},
         {"At 1205 Oak Ave there.", "At twelve zero five Oak Avenue there."},
         {"Mail it to 123 Main St 62704 or 123 Main St, 62704 now.",
-         "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two seven "
+         "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two "
+         "seven "
          "zero four now."},
     });
 }
@@ -63,13 +67,15 @@ TEST(EnglishSentences, Arithmetic) {
 TEST(EnglishSentences, ElectronicAddresses) {
     en_test::expect_sentences({
         {"Mail john.smith@example.com today.", "Mail john dot smith at example dot com today."},
-        {"Write to first_last@mail.example.org now.", "Write to first underscore last at mail dot example dot org now."},
+        {"Write to first_last@mail.example.org now.",
+         "Write to first underscore last at mail dot example dot org now."},
         {"Write to sales-team@nvidia.de now.", "Write to sales dash team at NVIDIA dot DE now."},
         {"Visit https://www.nvidia.com now.", "Visit HTTPS colon slash slash WWW dot NVIDIA dot com now."},
         {"Visit http://developer.rtx.com now.", "Visit HTTP colon slash slash developer dot RTX dot com now."},
         {"Visit www.example.net/help now.", "Visit WWW dot example dot net slash help now."},
         {"Open file:///home/notes now.", "Open file colon slash slash slash home slash notes now."},
-        {"See example.co.uk or shop.example.com please.", "See example dot co dot UK or shop dot example dot com please."},
+        {"See example.co.uk or shop.example.com please.",
+         "See example dot co dot UK or shop dot example dot com please."},
         {"Save pic.jpg and abc123.com now.", "Save pic dot jpeg and abc one two three dot com now."},
         {"Use input/output or he / she.", "Use input slash output or he slash she."},
         {"Pay with card ending in 4242 today.", "Pay with card ending in four two four two today."},
@@ -85,12 +91,14 @@ TEST(EnglishSentences, ElectronicSymbolsAndEndings) {
         {"Mail a$b%c&d@x.us now.", "Mail a dollar sign b percent c ampersand d at x dot US now."},
         {"Mail a'b*c+d@x.fr now.", "Mail a quote b asterisk c plus d at x dot FR now."},
         {"Mail a/b=c?d@x.ca now.", "Mail a slash b equal sign c question mark d at x dot CA now."},
-        {"Mail a^b`c|d~e@x.au now.", "Mail a circumflex b right single quote c vertical bar d tilde e at x dot AU now."},
+        {"Mail a^b`c|d~e@x.au now.",
+         "Mail a circumflex b right single quote c vertical bar d tilde e at x dot AU now."},
         {"Mail a,b@x.nl now.", "Mail a comma b at x dot NL now."},
         {"Mail bob@shop.example.net now.", "Mail bob at shop dot example dot net now."},
         {"Mail nvidia.support@nvidia.de now.", "Mail NVIDIA dot support at NVIDIA dot DE now."},
         {"Visit http://www.blog.example.com/news?id=5 now.",
-         "Visit HTTP colon slash slash WWW dot blog dot example dot com slash news question mark ID equal sign five now."},
+         "Visit HTTP colon slash slash WWW dot blog dot example dot com slash news question mark ID equal sign five "
+         "now."},
     });
 }
 
@@ -105,7 +113,8 @@ TEST(EnglishSentences, Whitelist) {
         {"She moved to Springfield, IL and Memphis,TENN last year.",
          "She moved to Springfield, Illinois and Memphis,Tennessee last year."},
         {"It has \u03BA and \u00A9 marks.", "It has kappa and copyright marks."},
-        {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.", "Mount Reverend honorable versus tin four oxide and four oh one k plans."},
+        {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.",
+         "Mount Reverend honorable versus tin four oxide and four oh one k plans."},
     });
 }
 

@@ -40,7 +40,7 @@ std::optional<std::string> speak(const std::string & token) {
 
 TEST(EnglishElectronicTables, Contents) {
     EXPECT_EQ(keys(ev::SYMBOL()), (std::vector<std::string>{".", "-", "_", "!", "#", "$", "%", "&", "'", "*", "+", "/",
-                                                             "=", "?", "^", "`", "|", "~", ","}));
+                                                            "=", "?", "^", "`", "|", "~", ","}));
     EXPECT_EQ(ev::SYMBOL().rows[4].value, "number sign");
     EXPECT_EQ(ev::DOMAIN().rows.size(), 13u);
     EXPECT_TRUE(ev::DOMAIN().exact("com").empty());
@@ -50,9 +50,9 @@ TEST(EnglishElectronicTables, Contents) {
     EXPECT_TRUE(ev::DICT_OUT().exact("nvidia").empty());
     EXPECT_FALSE(ev::DICT_OUT().exact("NVIDIA").empty());
     EXPECT_EQ(el::SYMBOL_CHARS(), (std::vector<char32_t>{U'!', U'#', U'$', U'%', U'&', U'\'', U'*', U'+', U',', U'-',
-                                                          U'.', U'/', U'=', U'?', U'^', U'_', U'`', U'|', U'~'}));
+                                                         U'.', U'/', U'=', U'?', U'^', U'_', U'`', U'|', U'~'}));
     EXPECT_EQ(keys(el::CC_CUES()), (std::vector<std::string>{"card ending in ", "credit card number ", "credit card ",
-                                                              "debit card number ", "debit card "}));
+                                                             "debit card number ", "debit card "}));
 }
 
 TEST(EnglishElectronicTagger, Segmentation) {
@@ -108,16 +108,18 @@ TEST(EnglishElectronicTagger, Passes) {
     EXPECT_EQ(last(U"john@example.com"),
               (en_test::Written{16, 1110000 - 100, "electronic { username: \"john\" domain: \"EXAMPLE.com\" }"}));
     EXPECT_EQ(en_test::eager(tagger, U"john@localhost", 0).size(), 0u);
-    EXPECT_EQ(last(U"https://www.nvidia.com"),
-              (en_test::Written{22, 1110000 - 1000000000 - 100 - 200,
-                                "electronic { protocol: \"HTTPS colon slash slash WWW dot \" domain: \"NVIDIA.com\" }"}));
+    EXPECT_EQ(
+        last(U"https://www.nvidia.com"),
+        (en_test::Written{22, 1110000 - 1000000000 - 100 - 200,
+                          "electronic { protocol: \"HTTPS colon slash slash WWW dot \" domain: \"NVIDIA.com\" }"}));
 }
 
 TEST(EnglishElectronicTagger, DeferredTextsEqualTheWrittenOnes) {
     const el::Electronic tagger;
-    for (const std::u32string & text : {std::u32string(U"first.last@example.co.uk"), std::u32string(U"developer.rtx.com"),
-                                        std::u32string(U"http://www.example.com/maps"), std::u32string(U"he / she"),
-                                        std::u32string(U"debit card 12345678"), std::u32string(U"file:///tmp/a.txt")}) {
+    for (const std::u32string & text :
+         {std::u32string(U"first.last@example.co.uk"), std::u32string(U"developer.rtx.com"),
+          std::u32string(U"http://www.example.com/maps"), std::u32string(U"he / she"),
+          std::u32string(U"debit card 12345678"), std::u32string(U"file:///tmp/a.txt")}) {
         const auto written = en_test::eager(tagger, text, 0);
         EXPECT_FALSE(written.empty()) << tn::text::encode_utf8(text);
         EXPECT_EQ(en_test::deferred(tagger, text, 0), written) << tn::text::encode_utf8(text);

@@ -32,7 +32,8 @@ std::string nb(std::string text) {
 // The keys of the UNIT rows that graph_unit reports at 0, with their ends.
 std::vector<std::pair<std::string, size_t>> unit_matches(const std::u32string & text) {
     std::vector<std::pair<std::string, size_t>> out;
-    measure::graph_unit(text, 0, [&](size_t end, uint16_t row) { out.emplace_back(measure::UNIT().rows[row].key, end); });
+    measure::graph_unit(text, 0,
+                        [&](size_t end, uint16_t row) { out.emplace_back(measure::UNIT().rows[row].key, end); });
     return out;
 }
 
@@ -62,7 +63,8 @@ TEST(EnglishUnits, TableRowsAndForms) {
     const auto & unit = measure::UNIT();
     ASSERT_EQ(unit.rows.size(), 135u);
     const std::vector<std::pair<size_t, std::string>> rows = {
-        {0, "amu"}, {28, "\""}, {56, "cu mi"}, {76, "tb"}, {84, "\xCF\x89"}, {100, "h"}, {102, "hp"}, {124, "tb"}, {134, "svc"},
+        {0, "amu"}, {28, "\""},  {56, "cu mi"}, {76, "tb"},   {84, "\xCF\x89"},
+        {100, "h"}, {102, "hp"}, {124, "tb"},   {134, "svc"},
     };
     for (const auto & [index, key] : rows) {
         EXPECT_EQ(unit.rows[index].key, key) << index;
@@ -162,11 +164,14 @@ TEST(EnglishMeasureVerbalizer, FieldOrders) {
     const std::vector<std::pair<std::string, std::optional<std::string>>> cases = {
         {"measure { cardinal { integer: \"five\" } units: \"kilograms\" }", "five kilograms"},
         {"measure { units: \"kilograms\" cardinal { integer: \"five\" } }", "kilograms five"},
-        {"measure { cardinal { negative: \"true\" integer: \"three\" } units: \"kilometers\" }", "minus three kilometers"},
-        {"measure { cardinal { integer: \"-\" } units: \"per" + NBSP + "hour\" preserve_order: true }", "per" + NBSP + "hour"},
+        {"measure { cardinal { negative: \"true\" integer: \"three\" } units: \"kilometers\" }",
+         "minus three kilometers"},
+        {"measure { cardinal { integer: \"-\" } units: \"per" + NBSP + "hour\" preserve_order: true }",
+         "per" + NBSP + "hour"},
         {"measure { units: \"math\" cardinal { integer: \"two plus two equals four\" } preserve_order: true }",
          "two plus two equals four"},
-        {"measure { cardinal { integer: \"two plus two equals four\" } units: \"math\" preserve_order: true }", std::nullopt},
+        {"measure { cardinal { integer: \"two plus two equals four\" } units: \"math\" preserve_order: true }",
+         std::nullopt},
         {"measure { fraction { numerator: \"three\" denominator: \"four\" } units: \"inch\" }", "three quarters inch"},
         {"measure { units: \"inch\" fraction { numerator: \"three\" denominator: \"four\" } }", std::nullopt},
         {"measure { cardinal { integer: \"five\" } units: \"kilograms\" preserve_order: true }", std::nullopt},
@@ -175,7 +180,8 @@ TEST(EnglishMeasureVerbalizer, FieldOrders) {
          std::nullopt},
         {"measure { cardinal { integer: \"five\" } units: \"\" }", std::nullopt},
         {"measure { units: \"\" cardinal { integer: \"five\" } }", std::nullopt},
-        {"measure { units: \"AK-\" decimal { integer_part: \"four\" fractional_part: \"seven\" } preserve_order: true }",
+        {"measure { units: \"AK-\" decimal { integer_part: \"four\" fractional_part: \"seven\" } preserve_order: true "
+         "}",
          "AK- four point seven"},
     };
     for (const auto & [token, expected] : cases) {
@@ -186,8 +192,21 @@ TEST(EnglishMeasureVerbalizer, FieldOrders) {
 TEST(EnglishMeasureTagger, DeferredTextsEqualTheWrittenOnes) {
     const measure::Measure tagger;
     const std::vector<std::u32string> texts = {
-        U"5 km", U"1 km", U"-1 km", U"2.5 kg/m\u00B2", U"98.5FM", U"4.5-star", U"1.5X", U"/ kg", U"per h", U"AK-4.7",
-        U"6-8 ft", U"3/4 \"", U"123 Main St, Springfield, IL 62704", U"2 + 3 = 5", U"x = 5 + 3",
+        U"5 km",
+        U"1 km",
+        U"-1 km",
+        U"2.5 kg/m\u00B2",
+        U"98.5FM",
+        U"4.5-star",
+        U"1.5X",
+        U"/ kg",
+        U"per h",
+        U"AK-4.7",
+        U"6-8 ft",
+        U"3/4 \"",
+        U"123 Main St, Springfield, IL 62704",
+        U"2 + 3 = 5",
+        U"x = 5 + 3",
     };
     for (const std::u32string & text : texts) {
         const auto written = en_test::eager(tagger, text, 0);
@@ -210,13 +229,15 @@ TEST(EnglishMeasureTagger, ReadingsAndWeights) {
     };
     using W = std::tuple<size_t, int64_t, std::string>;
     EXPECT_EQ(longest(U"1 km"), (W{4, 1100000 + 10, "measure { cardinal { integer: \"one\" } units: \"kilometer\" }"}));
-    EXPECT_EQ(longest(U"-1 km"),
-              (W{5, 1100000 + 10, "measure { cardinal { negative: \"true\" integer: \"one\" } units: \"kilometer\" }"}));
+    EXPECT_EQ(
+        longest(U"-1 km"),
+        (W{5, 1100000 + 10, "measure { cardinal { negative: \"true\" integer: \"one\" } units: \"kilometer\" }"}));
     EXPECT_EQ(longest(U"/kg"),
-              (W{3, 1100000, "measure { cardinal { integer: \"-\" } units: \"per" + NBSP + "kilogram\" preserve_order: true }"}));
-    EXPECT_EQ(longest(U"123 Main St"),
-              (W{11, 1100000,
-                 "measure { units: \"address\" cardinal { integer: \"one twenty three Main Street\" } preserve_order: true }"}));
+              (W{3, 1100000,
+                 "measure { cardinal { integer: \"-\" } units: \"per" + NBSP + "kilogram\" preserve_order: true }"}));
+    EXPECT_EQ(longest(U"123 Main St"), (W{11, 1100000,
+                                          "measure { units: \"address\" cardinal { integer: \"one twenty three Main "
+                                          "Street\" } preserve_order: true }"}));
     EXPECT_EQ(longest(U"123 Main St. Springfield"),
               (W{24, 1100000 - 1000,
                  "measure { units: \"address\" cardinal { integer: \"one twenty three Main Street. Springfield\" } "
@@ -237,4 +258,3 @@ TEST(EnglishMeasureTagger, ReadingsAndWeights) {
     EXPECT_EQ(longest(U"123 Main Road"), (W{0, 0, ""}));
     EXPECT_EQ(longest(U"1234567890123456 Main St"), (W{0, 0, ""}));
 }
-

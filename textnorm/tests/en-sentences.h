@@ -24,7 +24,7 @@ inline std::string normalize_en(talvex_textnorm * handle, const std::string & te
 
 inline void expect_sentences(const Sentences & cases) {
     const std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
-                                                                                  &talvex_textnorm_delete);
+                                                                                     &talvex_textnorm_delete);
     for (const auto & [in, out] : cases) {
         EXPECT_EQ(normalize_en(handle.get(), in), out) << in;
     }

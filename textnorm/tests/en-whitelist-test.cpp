@@ -71,8 +71,8 @@ TEST(EnglishWhitelist, Readings) {
 TEST(EnglishWhitelist, DeferredTextsEqualTheWrittenOnes) {
     const wl::WhiteList tagger;
     for (const std::u32string & text :
-         {std::u32string(U"etc."), std::u32string(U"St. Mary"), std::u32string(U"U. S. A."), std::u32string(U"Austin, TX"),
-          std::u32string(U"\u00A9")}) {
+         {std::u32string(U"etc."), std::u32string(U"St. Mary"), std::u32string(U"U. S. A."),
+          std::u32string(U"Austin, TX"), std::u32string(U"\u00A9")}) {
         const auto written = en_test::eager(tagger, text, 0);
         EXPECT_FALSE(written.empty()) << tn::text::encode_utf8(text);
         EXPECT_EQ(en_test::deferred(tagger, text, 0), written) << tn::text::encode_utf8(text);

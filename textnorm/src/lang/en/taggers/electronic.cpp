@@ -131,8 +131,8 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
             const uint32_t at = static_cast<uint32_t>(i);
             for (const text::PrefixMatch & m : WORDS().prefix_matches(run, start + i)) {
                 if (m.end > start + i) {
-                    offer(cells[m.end - start].slots[1], c + (s == 0 ? WORD_COST : WORD_AFTER_WORD_COST), at, s, Dp::WORD,
-                          row_of(WORDS(), m.row), 0);
+                    offer(cells[m.end - start].slots[1], c + (s == 0 ? WORD_COST : WORD_AFTER_WORD_COST), at, s,
+                          Dp::WORD, row_of(WORDS(), m.row), 0);
                 }
             }
             if (ch >= U'a' && ch <= U'z') {
@@ -150,7 +150,8 @@ std::vector<Dp> items_dp(std::u32string_view chars, size_t start, bool domain_mo
             if (domain_mode) {
                 for (const text::PrefixMatch & m : DOMAIN().prefix_matches(run, start + i)) {
                     if (m.end > start + i) {
-                        offer(cells[m.end - start].slots[0], c + ENDING_COST, at, s, Dp::END, row_of(DOMAIN(), m.row), 0);
+                        offer(cells[m.end - start].slots[0], c + ENDING_COST, at, s, Dp::END, row_of(DOMAIN(), m.row),
+                              0);
                     }
                 }
             }
@@ -172,21 +173,21 @@ std::string Dp::text(const std::vector<Dp> & cells, size_t position, uint8_t slo
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const Slot & s = **it;
         switch (s.item) {
-        case WORD:
-            if (after_word) {
-                out.push_back(' ');
-            }
-            out += WORDS().rows[s.row].value;
-            break;
-        case SYM:
-            out += SYMBOL().rows[s.row].key;
-            break;
-        case END:
-            out += DOMAIN().rows[s.row].key;
-            break;
-        default:
-            text::append_utf8(out, s.ch);
-            break;
+            case WORD:
+                if (after_word) {
+                    out.push_back(' ');
+                }
+                out += WORDS().rows[s.row].value;
+                break;
+            case SYM:
+                out += SYMBOL().rows[s.row].key;
+                break;
+            case END:
+                out += DOMAIN().rows[s.row].key;
+                break;
+            default:
+                text::append_utf8(out, s.ch);
+                break;
         }
         after_word = s.item == WORD;
     }
@@ -281,7 +282,8 @@ void Electronic::candidates(std::u32string_view chars, size_t start, std::vector
             const std::string user = lazy::LAZY ? std::string() : Dp::text(cells, i, static_cast<uint8_t>(slot));
             const size_t at = start + i;
             class_domain(chars, at + 1, [&](size_t e, int64_t cost, std::string domain) {
-                if (lazy::keep_end(chars, e) && chars.substr(at + 1, e - at - 1).find(U'.') != std::u32string_view::npos) {
+                if (lazy::keep_end(chars, e) &&
+                    chars.substr(at + 1, e - at - 1).find(U'.') != std::u32string_view::npos) {
                     outputs.add_r(e, user_cost + cost, fields2("username", user, "domain", domain),
                                   ElR::of(ElR::EMAIL, 0, 0, at));
                 }
@@ -400,21 +402,21 @@ void Electronic::materialize(std::u32string_view chars, size_t start, lattice::C
     const size_t end = candidate.end;
     std::string f;
     switch (r.form()) {
-    case ElR::EMAIL:
-        f = fields2("username", dp_text(chars, start, r.position(), false), "domain",
-                    dp_text(chars, r.position() + 1, end, true));
-        break;
-    case ElR::AS_WRITTEN:
-        f = as_written(chars, start, end);
-        break;
-    case ElR::PROTOCOL: {
-        const Protocol p = protocols(chars, start)[r.protocol()];
-        f = fields2("protocol", p.text, "domain", dp_text(chars, p.end, end, true));
-        break;
-    }
-    default:
-        f = fields2("protocol", CC_CUES().rows[r.cue()].value, "domain", slice(chars, r.position(), end));
-        break;
+        case ElR::EMAIL:
+            f = fields2("username", dp_text(chars, start, r.position(), false), "domain",
+                        dp_text(chars, r.position() + 1, end, true));
+            break;
+        case ElR::AS_WRITTEN:
+            f = as_written(chars, start, end);
+            break;
+        case ElR::PROTOCOL: {
+            const Protocol p = protocols(chars, start)[r.protocol()];
+            f = fields2("protocol", p.text, "domain", dp_text(chars, p.end, end, true));
+            break;
+        }
+        default:
+            f = fields2("protocol", CC_CUES().rows[r.cue()].value, "domain", slice(chars, r.position(), end));
+            break;
     }
     candidate.text = wrap(f);
 }

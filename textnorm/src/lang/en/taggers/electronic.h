@@ -24,29 +24,37 @@ struct ElR {
         return {static_cast<uint64_t>(form) | static_cast<uint64_t>(protocol) << 8 | static_cast<uint64_t>(cue) << 16 |
                 static_cast<uint64_t>(position) << 32};
     }
-    uint8_t  form() const { return static_cast<uint8_t>(bits); }
-    uint8_t  protocol() const { return static_cast<uint8_t>(bits >> 8); }
-    uint16_t cue() const { return static_cast<uint16_t>(bits >> 16); }
-    size_t   position() const { return static_cast<size_t>(bits >> 32); }
+    uint8_t form() const {
+        return static_cast<uint8_t>(bits);
+    }
+    uint8_t protocol() const {
+        return static_cast<uint8_t>(bits >> 8);
+    }
+    uint16_t cue() const {
+        return static_cast<uint16_t>(bits >> 16);
+    }
+    size_t position() const {
+        return static_cast<size_t>(bits >> 32);
+    }
 };
 
-const text::Table &           WORDS();
-const text::Table &           DOMAIN();
-const text::Table &           SYMBOL();
+const text::Table & WORDS();
+const text::Table & DOMAIN();
+const text::Table & SYMBOL();
 const std::vector<char32_t> & SYMBOL_CHARS();
-const text::Table &           CC_CUES();
+const text::Table & CC_CUES();
 
 // A cell of the segmentation; slot 1 holds segmentations that end in a dictionary word.
 struct Dp {
     enum ItemKind : uint8_t { WORD, CHAR, SYM, END };
     struct Slot {
-        bool     set = false;
-        int64_t  cost = 0;
+        bool set = false;
+        int64_t cost = 0;
         uint32_t previous = 0;
-        uint8_t  previous_slot = 0;
-        uint8_t  item = CHAR;
-        uint32_t row = 0;       // WORD, SYM, END
-        char32_t ch = U' ';     // CHAR
+        uint8_t previous_slot = 0;
+        uint8_t item = CHAR;
+        uint32_t row = 0;    // WORD, SYM, END
+        char32_t ch = U' ';  // CHAR
     };
     Slot slots[2];
 
@@ -66,13 +74,13 @@ void class_domain(std::u32string_view chars, size_t start, const DomainStep & st
 
 struct Protocol {
     std::string text;
-    size_t      end;
-    int64_t     weight;
+    size_t end;
+    int64_t weight;
 };
 std::vector<Protocol> protocols(std::u32string_view chars, size_t start);
 
 class Electronic : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };

@@ -17,12 +17,12 @@ const std::string NEGATIVE = "negative: \"true\" ";
 
 struct Separator {
     std::u32string_view text;
-    uint8_t             kind;
+    uint8_t kind;
 };
 
 constexpr Separator SEPARATORS[] = {
-    {U"-", CardR::RANGE},     {U" - ", CardR::RANGE},   {U" x ", CardR::DIMENSION},
-    {U"x", CardR::DIMENSION}, {U"*", CardR::PRODUCT},   {U" * ", CardR::PRODUCT},
+    {U"-", CardR::RANGE},     {U" - ", CardR::RANGE}, {U" x ", CardR::DIMENSION},
+    {U"x", CardR::DIMENSION}, {U"*", CardR::PRODUCT}, {U" * ", CardR::PRODUCT},
 };
 
 constexpr std::string_view JOINERS[] = {" to ", " by ", " times "};
@@ -96,7 +96,8 @@ void add_wrapped(graph_utils::Outs<> & found, std::string_view units_word, Readi
     for (const auto & r : found.entries) {
         std::string text;
         if (!lazy::LAZY) {
-            text = "units: \"" + std::string(units_word) + "\" cardinal { integer: \"" + r.text + "\" } preserve_order: true";
+            text = "units: \"" + std::string(units_word) + "\" cardinal { integer: \"" + r.text +
+                   "\" } preserve_order: true";
         }
         out.add_r(r.end, r.weight, std::move(text), std::nullopt);
     }
@@ -140,7 +141,8 @@ void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_
         if (!lazy::LAZY) {
             text = first->first + std::string(JOINERS[kind]) + second->first;
         }
-        out.add_r(e2, first->second + second->second, std::move(text), CardR{1, u32(j), u32(e2), kind, u32(start), u32(r)});
+        out.add_r(e2, first->second + second->second, std::move(text),
+                  CardR{1, u32(j), u32(e2), kind, u32(start), u32(r)});
     }
 }
 
@@ -163,48 +165,48 @@ std::string reading_text(std::u32string_view chars, size_t start, const MeasureR
     const bool negative = chars[start] == U'-';
     std::string text;
     switch (record.kind) {
-    case MeasureR::DECIMAL:
-        text = "decimal { ";
-        if (negative && record.suffix == MeasureR::UNITS) {
-            text += NEGATIVE;
-        }
-        decimal::write_into(text, chars, record.dec);
-        text += " } ";
-        if (record.suffix == MeasureR::UNITS) {
+        case MeasureR::DECIMAL:
+            text = "decimal { ";
+            if (negative && record.suffix == MeasureR::UNITS) {
+                text += NEGATIVE;
+            }
+            decimal::write_into(text, chars, record.dec);
+            text += " } ";
+            if (record.suffix == MeasureR::UNITS) {
+                write_units(text, record.unit);
+            } else if (record.suffix == MeasureR::BAND) {
+                common::field(text, "units", record.am ? "AM" : "FM");
+            } else if (record.suffix == MeasureR::LETTERS) {
+                common::field(text, "units", slice(chars, record.letters_start, record.letters_end));
+            } else {
+                common::field(text, "units", "x");
+            }
+            break;
+        case MeasureR::CARDINAL:
+            text = "cardinal { ";
+            if (negative) {
+                text += NEGATIVE;
+            }
+            common::field(text, "integer", record.one ? "one" : card_name(chars, record.card));
+            text += " } ";
             write_units(text, record.unit);
-        } else if (record.suffix == MeasureR::BAND) {
-            common::field(text, "units", record.am ? "AM" : "FM");
-        } else if (record.suffix == MeasureR::LETTERS) {
-            common::field(text, "units", slice(chars, record.letters_start, record.letters_end));
-        } else {
-            common::field(text, "units", "x");
-        }
-        break;
-    case MeasureR::CARDINAL:
-        text = "cardinal { ";
-        if (negative) {
-            text += NEGATIVE;
-        }
-        common::field(text, "integer", record.one ? "one" : card_name(chars, record.card));
-        text += " } ";
-        write_units(text, record.unit);
-        break;
-    case MeasureR::FRACTION:
-        text = "fraction { ";
-        fraction::write_into(text, chars, record.frac);
-        text += " } ";
-        write_units(text, record.unit);
-        break;
-    case MeasureR::UNIT_ALONE:
-        text = "cardinal { integer: \"-\" } units: \"per" + NBSP + UNIT_FORMS()[record.unit_row].first +
-               "\" preserve_order: true";
-        break;
-    default:
-        common::field(text, "units", slice(chars, start, record.hyphen + 1));
-        text += " decimal { ";
-        decimal::write_into(text, chars, record.dec);
-        text += " } preserve_order: true";
-        break;
+            break;
+        case MeasureR::FRACTION:
+            text = "fraction { ";
+            fraction::write_into(text, chars, record.frac);
+            text += " } ";
+            write_units(text, record.unit);
+            break;
+        case MeasureR::UNIT_ALONE:
+            text = "cardinal { integer: \"-\" } units: \"per" + NBSP + UNIT_FORMS()[record.unit_row].first +
+                   "\" preserve_order: true";
+            break;
+        default:
+            common::field(text, "units", slice(chars, start, record.hyphen + 1));
+            text += " decimal { ";
+            decimal::write_into(text, chars, record.dec);
+            text += " } preserve_order: true";
+            break;
     }
     return text;
 }

@@ -25,7 +25,7 @@ struct UnitR {
     uint16_t unit = 0;
     uint16_t has_per = 0;
     uint16_t per = 0;
-    uint8_t  plural = 0;
+    uint8_t plural = 0;
 };
 
 // A whole number or two joined by a range, dimension or product separator.
@@ -33,32 +33,32 @@ struct CardR {
     enum : uint8_t { RANGE = 0, DIMENSION = 1, PRODUCT = 2 };
     uint32_t pair = 0;
     uint32_t second_start = 0, second_end = 0;
-    uint8_t  kind = RANGE;
+    uint8_t kind = RANGE;
     uint32_t first_start = 0, first_end = 0;
 };
 
 struct MeasureR {
     enum Kind : uint8_t { DECIMAL = 0, CARDINAL = 1, FRACTION = 2, UNIT_ALONE = 3, LETTER_PREFIXED = 4 };
     enum Suffix : uint8_t { UNITS = 0, BAND = 1, LETTERS = 2, TIMES = 3 };
-    uint8_t           kind = DECIMAL;
-    uint8_t           suffix = UNITS;   // DECIMAL
-    bool              am = false;       // DECIMAL with BAND
-    uint32_t          letters_start = 0, letters_end = 0;  // DECIMAL with LETTERS
-    uint32_t          hyphen = 0;       // LETTER_PREFIXED
-    uint16_t          unit_row = 0;     // UNIT_ALONE
-    bool              one = false;      // CARDINAL: the number is the digit 1
-    decimal::DecR     dec;
-    fraction::FracR   frac;
-    CardR             card;
-    UnitR             unit;
+    uint8_t kind = DECIMAL;
+    uint8_t suffix = UNITS;                       // DECIMAL
+    bool am = false;                              // DECIMAL with BAND
+    uint32_t letters_start = 0, letters_end = 0;  // DECIMAL with LETTERS
+    uint32_t hyphen = 0;                          // LETTER_PREFIXED
+    uint16_t unit_row = 0;                        // UNIT_ALONE
+    bool one = false;                             // CARDINAL: the number is the digit 1
+    decimal::DecR dec;
+    fraction::FracR frac;
+    CardR card;
+    UnitR unit;
 };
 
 using Readings = graph_utils::Outs<std::optional<MeasureR>>;
 
 // ---- units ----
 
-const text::Table &                                    UNIT();
-const text::Table &                                    UNIT_LOWER();
+const text::Table & UNIT();
+const text::Table & UNIT_LOWER();
 const std::vector<std::pair<std::string, std::string>> & UNIT_FORMS();  // singular, plural
 
 // step(end, row) for every UNIT row matching at `start`: exact keys, then the forms that
@@ -98,7 +98,7 @@ void measure_spans(std::u32string_view chars, size_t start, Readings & out);
 std::string reading_text(std::u32string_view chars, size_t start, const MeasureR & record);
 
 class Measure : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };

@@ -29,8 +29,7 @@ bool char_at(std::u32string_view chars, size_t p, char32_t c) {
 
 const text::Table & ADDRESS_WORD() {
     static const text::Table t = [] {
-        const std::vector<std::vector<std::string>> rows =
-            text::csv_rows(talvex_textnorm_data("en-address-words.tsv"));
+        const std::vector<std::vector<std::string>> rows = text::csv_rows(talvex_textnorm_data("en-address-words.tsv"));
         std::vector<std::pair<std::string, std::string>> pairs;
         for (const auto & row : rows) {
             pairs.emplace_back(row[0], row[1]);
@@ -69,10 +68,10 @@ std::optional<std::string> house_reading(const std::string & digits) {
 }
 
 struct Street {
-    std::u32string_view   chars;
+    std::u32string_view chars;
     graph_utils::Outs<> & out;
-    std::string           text;  // T
-    size_t                end;   // e
+    std::string text;  // T
+    size_t end;        // e
 
     void tail(size_t raw_end, size_t end_at, const std::string * state) {
         std::string t;
@@ -216,7 +215,8 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
         }
         ordinal::ordinal_spans(chars, p + 1, [&](size_t, size_t e, std::string words) {
             if (char_at(chars, e, U' ')) {
-                names.emplace_back(e + 1, lazy::LAZY ? std::string() : text + " " + verbalizers::ordinal::suffix(words) + " ");
+                names.emplace_back(e + 1,
+                                   lazy::LAZY ? std::string() : text + " " + verbalizers::ordinal::suffix(words) + " ");
             }
         });
         if (is_capital(chars, p + 1)) {
@@ -237,7 +237,8 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
                     if (m.end == q) {
                         continue;
                     }
-                    Street street{chars, out, lazy::LAZY ? std::string() : name + slice(chars, q0, q) + m.row->value, m.end};
+                    Street street{chars, out, lazy::LAZY ? std::string() : name + slice(chars, q0, q) + m.row->value,
+                                  m.end};
                     street.word_end();
                 }
                 if (is_capital(chars, q)) {

@@ -9,8 +9,8 @@ namespace {
 
 struct Operand {
     std::string text;
-    size_t      end;
-    int64_t     weight;
+    size_t end;
+    int64_t weight;
 };
 
 const text::Table & MATH_OPS() {
@@ -97,7 +97,8 @@ bool math_shape(std::u32string_view chars, size_t start) {
         if (c == U'=') {
             return letter_start || is_ascii_digit(c0);
         }
-        const bool alone = is_letter(c) && !(i > 0 && is_letter(chars[i - 1])) && !(i + 1 < n && is_letter(chars[i + 1]));
+        const bool alone =
+            is_letter(c) && !(i > 0 && is_letter(chars[i - 1])) && !(i + 1 < n && is_letter(chars[i + 1]));
         if (!(is_ascii_digit(c) || alone || text::among(SIGNS, c)) || i + 1 == n) {
             return false;
         }

@@ -136,13 +136,14 @@ bool unit_starts(std::u32string_view chars, size_t pos) {
 
 void units(std::u32string_view chars, size_t pos, bool plural, graph_utils::Outs<UnitR> & out) {
     struct Match {
-        size_t   end;
-        int64_t  weight;
+        size_t end;
+        int64_t weight;
         uint16_t row;
     };
     std::vector<Match> matches;
     graph_unit(chars, pos, [&](size_t e, uint16_t row) {
-        if (lazy::keep_end(chars, e) || char_at(chars, e, U'/') || (is_white(chars, e) && char_at(chars, e + 1, U'/'))) {
+        if (lazy::keep_end(chars, e) || char_at(chars, e, U'/') ||
+            (is_white(chars, e) && char_at(chars, e + 1, U'/'))) {
             matches.push_back({e, UNIT().rows[row].weight, row});
         }
     });

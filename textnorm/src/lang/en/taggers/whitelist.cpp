@@ -153,24 +153,24 @@ const text::Table & STATE_INV() {
 std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
     std::string value;
     switch (reading.kind()) {
-    case WhitelistR::SYMBOL:
-        value = SYMBOL_T().rows[reading.row()].value;
-        break;
-    case WhitelistR::SAINT:
-        value = "Saint " + NAMES().rows[reading.row()].value;
-        break;
-    case WhitelistR::LETTERS:
-        for (size_t i = start; i < reading.copied_end(); i += reading.width() + 1u) {
-            text::append_utf8(value, chars[i]);
-        }
-        break;
-    case WhitelistR::ENTRY:
-        value = TTS_T().rows[reading.row()].value;
-        break;
-    default:
-        value = slice(chars, start, reading.copied_end()) + (reading.width() == 2 ? ", " : ",") +
-                STATE_INV().rows[reading.row()].value;
-        break;
+        case WhitelistR::SYMBOL:
+            value = SYMBOL_T().rows[reading.row()].value;
+            break;
+        case WhitelistR::SAINT:
+            value = "Saint " + NAMES().rows[reading.row()].value;
+            break;
+        case WhitelistR::LETTERS:
+            for (size_t i = start; i < reading.copied_end(); i += reading.width() + 1u) {
+                text::append_utf8(value, chars[i]);
+            }
+            break;
+        case WhitelistR::ENTRY:
+            value = TTS_T().rows[reading.row()].value;
+            break;
+        default:
+            value = slice(chars, start, reading.copied_end()) + (reading.width() == 2 ? ", " : ",") +
+                    STATE_INV().rows[reading.row()].value;
+            break;
     }
     std::string text = "name: \"";
     for (char c : value) {

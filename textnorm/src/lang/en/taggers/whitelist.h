@@ -23,10 +23,18 @@ struct WhitelistR {
         return {static_cast<uint64_t>(kind) | static_cast<uint64_t>(width) << 8 | static_cast<uint64_t>(row) << 16 |
                 static_cast<uint64_t>(copied_end) << 32};
     }
-    uint8_t  kind() const { return static_cast<uint8_t>(bits); }
-    uint8_t  width() const { return static_cast<uint8_t>(bits >> 8); }
-    uint16_t row() const { return static_cast<uint16_t>(bits >> 16); }
-    size_t   copied_end() const { return static_cast<size_t>(bits >> 32); }
+    uint8_t kind() const {
+        return static_cast<uint8_t>(bits);
+    }
+    uint8_t width() const {
+        return static_cast<uint8_t>(bits >> 8);
+    }
+    uint16_t row() const {
+        return static_cast<uint16_t>(bits >> 16);
+    }
+    size_t copied_end() const {
+        return static_cast<size_t>(bits >> 32);
+    }
 };
 
 // A table keyed by field 1 with value field 2 of the rows that have both.
@@ -42,7 +50,7 @@ const text::Table & STATE_INV();
 std::string tag(std::u32string_view chars, size_t start, WhitelistR reading);
 
 class WhiteList : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };

@@ -8,7 +8,7 @@ namespace talvex_textnorm::lang::en::verbalizers::electronic {
 
 namespace {
 
-constexpr std::string_view DIGIT_NAMES[] = {"zero", "one", "two", "three", "four",
+constexpr std::string_view DIGIT_NAMES[] = {"zero", "one", "two",   "three", "four",
                                             "five", "six", "seven", "eight", "nine"};
 
 bool is_digit(char32_t c) {
@@ -40,8 +40,8 @@ std::optional<std::string> domain_reading(std::u32string_view d) {
         }
         struct Ending {
             std::string_view reading;
-            size_t           end;
-            bool             plain;
+            size_t end;
+            bool plain;
         };
         std::vector<Ending> endings;
         for (const text::PrefixMatch & m : DOMAIN().prefix_matches(d, p)) {
