@@ -25,6 +25,22 @@ TEST(EnglishSentences, Measures) {
     });
 }
 
+TEST(EnglishSentences, UnitSingularsAndPlurals) {
+    en_test::expect_sentences({
+        {"It is 1 kg or 2 kg.", "It is one kilogram or two kilograms."},
+        {"It is 1 lb or 2 lbs.", "It is one pound or two pounds."},
+        {"It is 1 \u00B0C or 2 \u00B0C.", "It is one degree Celsius or two degrees Celsius."},
+        {"It is 1 rpm or 3000 rpm.", "It is one revolution per minute or three thousand revolutions per minute."},
+        {"It is 1 sq mi or 4 sq mi.", "It is one square mile or four square miles."},
+        {"It is 1 mph or 9 mph.", "It is one mile per hour or nine miles per hour."},
+        {"It is 12\" long.", "It is twelve inches long."},
+        {"It is 1 hr or 3 hr or 1 wk or 2 yr.", "It is one hour or three hours or one week or two years."},
+        // Only the number 1 keeps the singular.
+        {"It is 1.0 kg or 0.5 kg.", "It is one point zero kilograms or zero point five kilograms."},
+        {"It is 1 1/2 cm long.", "It is one and a half centimeters long."},
+    });
+}
+
 TEST(EnglishSentences, MeasuresInRanges) {
     en_test::expect_sentences({
         {"Walk 2-3 km daily.", "Walk two to three kilometers daily."},
