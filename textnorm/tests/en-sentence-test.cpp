@@ -113,8 +113,10 @@ TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
         {"Wait 2 1/2 days.", "Wait two and a half days."},
         // An ordinal suffix makes one ordinal, not a cardinal.
         {"The 3rd one.", "The third one."},
-        // A number glued to letters is a serial code: digits and letters are read apart.
-        {"Take 5kg and abc1.", "Take five kg and abc one."},
+        // A number glued to letters that are no unit is a serial code: digits and letters are read apart.
+        {"Take 5qz and abc1.", "Take five qz and abc one."},
+        // A number glued to a unit is a measure.
+        {"Take 5kg.", "Take five kilograms."},
     });
 }
 

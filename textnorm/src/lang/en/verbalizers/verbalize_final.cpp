@@ -3,6 +3,8 @@
 #include "../../common.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
+#include "measure.h"
 #include "money.h"
 #include "ordinal.h"
 #include "telephone.h"
@@ -23,7 +25,7 @@ struct Class {
     Verbalizer       verbalize;
 };
 
-// The measure, money, date, time and electronic classes join this table with their taggers.
+// The money, date and time classes join this table with their taggers.
 constexpr Class CLASSES[] = {
     {"cardinal", cardinal},
     {"ordinal", ordinal::ordinal},
@@ -33,6 +35,8 @@ constexpr Class CLASSES[] = {
     {"date", date::date},
     {"time", time::time},
     {"money", money::money},
+    {"measure", measure::measure},
+    {"electronic", electronic::electronic},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {
