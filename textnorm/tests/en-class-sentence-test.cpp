@@ -153,3 +153,15 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
     en_test::expect_sentences({{text, expected}});
 }
+
+TEST(EnglishSentences, ParagraphsWithDatesTimesAndMoney) {
+    const std::string text =
+        "On March 3, 2024, the city paid $4.5 million for 1,200 new buses; fares rose from $2.50 to $3 at 7:30 a.m. "
+        "on Jan. 5th.\n\nThe 1990s plan cost \u00A320 per rider in 2003-2005, and 25 km of track opened on 12/25/2019.";
+    const std::string expected =
+        "On march third, twenty twenty four, the city paid four point five million dollars for one thousand two "
+        "hundred new buses; fares rose from two dollars fifty cents to three dollars at seven thirty AM on january "
+        "fifth. The nineteen nineties plan cost twenty pounds per rider in two thousand three to two thousand five, "
+        "and twenty five kilometers of track opened on december twenty fifth twenty nineteen.";
+    en_test::expect_sentences({{text, expected}});
+}
