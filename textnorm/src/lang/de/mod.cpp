@@ -2,13 +2,27 @@
 
 #include "crossing.h"
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/money.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
+#include "verbalizers/time.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -67,6 +81,14 @@ public:
         branches_[FRACTION].tagger = std::make_unique<taggers::fraction::Fraction>();
         branches_[ORDINAL].tagger = std::make_unique<taggers::ordinal::Ordinal>();
         branches_[DECIMAL].tagger = std::make_unique<taggers::decimal::Decimal>();
+        branches_[WHITELIST].tagger = std::make_unique<taggers::whitelist::WhiteList>();
+        branches_[TIME].tagger = std::make_unique<taggers::time::Time>();
+        branches_[MEASURE].tagger = std::make_unique<taggers::measure::Measure>();
+        branches_[DATE].tagger = std::make_unique<taggers::date::Date>();
+        branches_[MONEY].tagger = std::make_unique<taggers::money::Money>();
+        branches_[TELEPHONE].tagger = std::make_unique<taggers::telephone::Telephone>();
+        branches_[ELECTRONIC].tagger = std::make_unique<taggers::electronic::Electronic>();
+        branches_[WORD].tagger = std::make_unique<taggers::word::Word>();
         branches_[MEASURE].penalize_glued_hyphen = false;
         branches_[WORD].may_start_inside_word = true;
         for (size_t c = 0; c < first_char_masks_.size(); ++c) {
@@ -429,12 +451,12 @@ struct ClassEntry {
     ClassVerbalizer  verbalize;
 };
 
-// money, measure, date, time, telephone and electronic join this list with their verbalizers.
 constexpr ClassEntry CLASS_VERBALIZERS[] = {
-    {"cardinal", verbalizers::cardinal::verbalize},
-    {"ordinal", verbalizers::ordinal::verbalize},
-    {"decimal", verbalizers::decimal::verbalize},
-    {"fraction", verbalizers::fraction::verbalize},
+    {"cardinal", verbalizers::cardinal::verbalize},     {"ordinal", verbalizers::ordinal::verbalize},
+    {"decimal", verbalizers::decimal::verbalize},       {"fraction", verbalizers::fraction::verbalize},
+    {"money", verbalizers::money::verbalize},           {"measure", verbalizers::measure::verbalize},
+    {"date", verbalizers::date::verbalize},             {"time", verbalizers::time::verbalize},
+    {"telephone", verbalizers::telephone::verbalize},   {"electronic", verbalizers::electronic::verbalize},
 };
 
 }  // namespace
