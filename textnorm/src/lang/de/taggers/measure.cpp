@@ -108,9 +108,10 @@ struct Int {
 
 using Num = std::variant<decimal::Dec, Int, fraction::Frac>;
 
-void write_number(const Num & num, std::u32string_view chars, std::string & out) {
+// The nested number token of a reading.
+void write_number(const Num & num, std::u32string_view chars, common::TagWriter & measure) {
     if (const auto * dec = std::get_if<decimal::Dec>(&num)) {
-        common::TagWriter tag(out, "decimal");
+        common::TagWriter tag = measure.nested("decimal");
         if (dec->negative) {
             tag.field("negative", "true");
         }
@@ -118,47 +119,71 @@ void write_number(const Num & num, std::u32string_view chars, std::string & out)
         tag.preserve_order();
         tag.close();
     } else if (const auto * integer = std::get_if<Int>(&num)) {
-        std::string inner;
-        common::TagWriter tag(inner, "cardinal");
+        common::TagWriter tag = measure.nested("cardinal");
         cardinal::fields(chars, integer->start, integer->end, tag);
         tag.close();
-        out += integer->shorten ? shortened(inner) : inner;
     } else {
-        common::TagWriter tag(out, "fraction");
+        common::TagWriter tag = measure.nested("fraction");
         std::get<fraction::Frac>(num).fields(chars, tag);
         tag.close();
     }
 }
 
-// "measure { ", the number, the units, the order mark.
-void write_measure(std::string & out, const std::string & number, std::string_view units_text) {
-    out.append("measure { ").append(number).append(" ");
-    common::field(out, "units", units_text);
-    out.append(" preserve_order: true }");
+// A decimal written without its sign and order mark, as the compact forms have it.
+void write_plain_decimal(const decimal::Dec & reading, std::u32string_view chars, common::TagWriter & measure) {
+    common::TagWriter tag = measure.nested("decimal");
+    reading.body(chars, tag);
+    tag.close();
 }
 
-// "measure { ", the units first, then the number.
-void write_units_first(std::string & out, std::string_view units_text, const std::string & number) {
-    out.append("measure { ");
-    common::field(out, "units", units_text);
-    out.append(" ").append(number).append(" preserve_order: true }");
+// The measure tag: the number first (written by `number`), then the units.
+template <class Number> void write_measure(std::string & out, Number && number, std::string_view units_text) {
+    common::TagWriter tag(out, "measure");
+    number(tag);
+    tag.field("units", units_text);
+    tag.preserve_order();
+    tag.close();
 }
 
-std::string per_text(const text::Row * unit, bool plural_unit, const text::Row & per) {
+// The measure tag with the units first.
+template <class Number> void write_units_first(std::string & out, std::string_view units_text, Number && number) {
+    common::TagWriter tag(out, "measure");
+    tag.field("units", units_text);
+    number(tag);
+    tag.preserve_order();
+    tag.close();
+}
+
+// The unit name (in the plural when asked), then "pro" and the per unit when there is one.
+std::string unit_words(const text::Row * unit, bool plural_unit, const text::Row * per) {
     std::string out;
     if (unit != nullptr) {
-        out.append(plural_unit ? plural(unit->value) : unit->value).append(NBSP);
+        out = plural_unit ? plural(unit->value) : unit->value;
     }
-    return out.append("pro").append(NBSP).append(per.value);
+    if (per != nullptr) {
+        if (unit != nullptr) {
+            out.append(NBSP);
+        }
+        out.append("pro").append(NBSP).append(per->value);
+    }
+    return out;
 }
 
 void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
                   Sink & sink) {
-    auto push = [&](size_t end, int64_t weight, std::string units_text) {
+    auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
         sink.push(end, weight, [&](std::string & out) {
-            std::string number;
-            write_number(num, chars, number);
-            write_measure(out, number, units_text);
+            write_measure(
+                out,
+                [&](common::TagWriter & tag) {
+                    const size_t start = out.size();
+                    write_number(num, chars, tag);
+                    const Int * integer = std::get_if<Int>(&num);
+                    if (integer != nullptr && integer->shorten) {
+                        out.replace(start, std::string::npos, shortened(out.substr(start)));
+                    }
+                },
+                unit_words(unit, plural_unit, per));
         });
     };
     for (const text::PrefixMatch & u : units().prefix_matches(chars, p)) {
@@ -169,16 +194,16 @@ void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t 
         if (e < chars.size() && chars[e] == '/') {
             for (const text::PrefixMatch & v : units().prefix_matches(chars, e + 1)) {
                 if (v.end > e + 1) {
-                    push(v.end, 1100000 + cost + u.row->weight + v.row->weight, per_text(u.row, plural_unit, *v.row));
+                    push(v.end, 1100000 + cost + u.row->weight + v.row->weight, u.row, v.row);
                 }
             }
         }
-        push(e, 1100000 + cost + u.row->weight, plural_unit ? plural(u.row->value) : u.row->value);
+        push(e, 1100000 + cost + u.row->weight, u.row, nullptr);
     }
     if (p < chars.size() && chars[p] == '/') {
         for (const text::PrefixMatch & v : units().prefix_matches(chars, p + 1)) {
             if (v.end > p + 1) {
-                push(v.end, 1100000 + cost + v.row->weight, per_text(nullptr, plural_unit, *v.row));
+                push(v.end, 1100000 + cost + v.row->weight, nullptr, v.row);
             }
         }
     }
@@ -214,14 +239,14 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
 }
 
 // An x, or letters after a hyphen, right after a number that ends at e.
-void compact_units(std::u32string_view chars, size_t e, int64_t weight, const std::string & number, Sink & sink) {
+template <class Number>
+void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Number & number, Sink & sink) {
     if (e >= chars.size()) {
         return;
     }
     auto push = [&](size_t end, size_t units_start) {
         sink.push(end, weight, [&](std::string & out) {
-            write_measure(out, number,
-                          text::encode_utf8(chars.substr(units_start, end - units_start)));
+            write_measure(out, number, text::encode_utf8(chars.substr(units_start, end - units_start)));
         });
     };
     if (chars[e] == 'x' || chars[e] == 'X') {
@@ -261,20 +286,17 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
     if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() &&
         (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
-            std::string number;
-            write_number(Num(Int{pos, r, false}), chars, number);
-            compact_units(chars, r, 1100000 + *cost, number, sink);
+            const Num integer(Int{pos, r, false});
+            compact_units(chars, r, 1100000 + *cost,
+                          [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, sink);
         }
     }
     const auto before_compact = [chars](size_t e) {
         return e < chars.size() && (chars[e] == '-' || chars[e] == 'x' || chars[e] == 'X');
     };
     decimal::wo_negative(chars, pos, before_compact, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
-        std::string number;
-        common::TagWriter tag(number, "decimal");
-        reading.body(chars, tag);
-        tag.close();
-        compact_units(chars, e, 1100000 + cost, number, sink);
+        compact_units(chars, e, 1100000 + cost,
+                      [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, sink);
     });
 }
 
@@ -284,20 +306,17 @@ void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink)
     for (size_t e = h + 2; e <= r; ++e) {
         if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(h + 1, e - h - 1))) {
             sink.push(e, 1100000 + *cost, [&](std::string & out) {
-                std::string number;
-                write_number(Num(Int{h + 1, e, false}), chars, number);
-                write_units_first(out, letters, number);
+                const Num integer(Int{h + 1, e, false});
+                write_units_first(out, letters, [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
             });
         }
     }
     decimal::wo_negative(chars, h + 1, [](size_t) { return true; },
                          [&](size_t e, int64_t cost, const decimal::Dec & reading) {
                              sink.push(e, 1100000 + cost, [&](std::string & out) {
-                                 std::string number;
-                                 common::TagWriter tag(number, "decimal");
-                                 reading.body(chars, tag);
-                                 tag.close();
-                                 write_units_first(out, letters, number);
+                                 write_units_first(out, letters, [&](common::TagWriter & tag) {
+                                     write_plain_decimal(reading, chars, tag);
+                                 });
                              });
                          });
 }

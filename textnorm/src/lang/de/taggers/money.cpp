@@ -125,14 +125,13 @@ struct Amount {
 
     void decimal(size_t end, int64_t weight, const decimal::Dec & reading, Sink & sink) const {
         sink.push(end, weight, [&](std::string & out) {
-            out.append("money { ");
-            common::field(out, "currency_maj", major);
-            out.append(" ");
-            common::TagWriter tag(out, "decimal");
-            reading.body(chars, tag);
-            tag.preserve_order();
+            common::TagWriter tag(out, "money");
+            tag.field("currency_maj", major);
+            common::TagWriter number = tag.nested("decimal");
+            reading.body(chars, number);
+            number.preserve_order();
+            number.close();
             tag.close();
-            out.append(" }");
         });
     }
 
