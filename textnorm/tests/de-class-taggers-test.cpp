@@ -13,6 +13,8 @@
 #include "lang/de/taggers/whitelist.h"
 #include "lang/de/taggers/word.h"
 
+#include <random>
+
 namespace de = talvex_textnorm::lang::de;
 namespace taggers = de::taggers;
 using de_spans::Span;
@@ -365,4 +367,40 @@ TEST(GermanWordTagger, GluedStartNeedsACrossingEnd) {
     });
     EXPECT_EQ(spans_of(tagger, "1 1/2x y", 5), (V{{6, 100000000, "name: \"x\""}}));
     EXPECT_EQ(spans_of(tagger, "1 1/2x y", 4), V{});  // "2" is glued to "/" and no flag is set
+}
+
+TEST(GermanClassTaggers, EverySpanIsFoundAgainOnMixedText) {
+    // Pieces of every form, glued at random: each span a tagger collects lies inside the
+    // text and is written again by a seeking run (spans_of checks the seek).
+    const char * const pieces[] = {"0",  "1",   "12",  "31",    "2020", "1999", ".",   ",",         ":",   "/",
+                                   "-",  "+",   "(",   ")",     "@",    " ",    "x",   "km",        "m²",  "h",
+                                   "%",  "€",   "$",   "£",     "chf",  "Uhr",  "uhr", "cet",       "Jan", "März",
+                                   "mai", "https://", "de", "z.B.", "3D", "Dr.", "A", "millionen", "ä", "\xC2\xA0"};
+    const taggers::date::Date date;
+    const taggers::time::Time time;
+    const taggers::money::Money money;
+    const taggers::measure::Measure measure;
+    const taggers::telephone::Telephone telephone;
+    const taggers::electronic::Electronic electronic;
+    const taggers::whitelist::WhiteList whitelist;
+    const taggers::word::Word word;
+    const de::Spans * const all[] = {&date, &time, &money, &measure, &telephone, &electronic, &whitelist, &word};
+    std::mt19937 rng(11);
+    for (int i = 0; i < 300; ++i) {
+        std::string text;
+        for (size_t k = 1 + rng() % 10; k > 0; --k) {
+            text += pieces[rng() % std::size(pieces)];
+        }
+        const std::u32string chars = talvex_textnorm::text::decode_utf8(text);
+        de::with_crossing([&](de::Crossing & crossing) { de::reset_crossing(crossing, chars); });
+        for (size_t pos = 0; pos < chars.size(); ++pos) {
+            for (const de::Spans * tagger : all) {
+                for (const Span & s : spans_of(*tagger, text, pos)) {
+                    EXPECT_GT(s.end, pos) << text;
+                    EXPECT_LE(s.end, chars.size()) << text;
+                    EXPECT_FALSE(s.text.empty()) << text;
+                }
+            }
+        }
+    }
 }
