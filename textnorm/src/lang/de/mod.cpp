@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "crossing.h"
+#include "nbsp.h"
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
@@ -196,20 +197,6 @@ private:
     std::array<uint16_t, 256>        first_char_masks_{};
 };
 
-std::string nbsp_to_space(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\xC2\xA0") == 0) {
-            out.push_back(' ');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 // The nested fields of a `tokens` token, or null.
 const tag::FieldList * token_fields(const tag::FieldList & token) {
     if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
@@ -246,7 +233,7 @@ public:
         if (!reading) {
             return std::nullopt;
         }
-        return nbsp_to_space(reading->text);
+        return nbsp_as_space(reading->text);
     }
 
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
@@ -441,7 +428,7 @@ std::optional<std::string> best_reading(const std::vector<tag::FieldList> & toke
         }
         out += best[n].texts[i];
     }
-    return nbsp_to_space(out);
+    return nbsp_as_space(out);
 }
 
 using ClassVerbalizer = std::optional<Reading> (*)(const tag::FieldList &);
@@ -484,7 +471,7 @@ std::optional<Reading> verbalize_body(const tag::FieldList & fields) {
         if (field.key != "name" || s.find(' ') != std::string_view::npos) {
             return std::nullopt;
         }
-        return Reading{nbsp_to_space(s), 0};
+        return Reading{nbsp_as_space(s), 0};
     }
     if (field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
