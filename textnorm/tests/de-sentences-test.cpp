@@ -27,6 +27,7 @@ TEST(GermanSentences, Dates) {
         {"Am 1.12.1999 schloss der Laden.", "Am erster dezember neunzehn neun und neunzig schloss der Laden."},
         {"Seit 21. Sept 1905 steht das Haus.", "Seit ein und zwanzigster september neunzehn fünf steht das Haus."},
         {"Der 12. März ist frei.", "Der zwölfter märz ist frei."},
+        {"Am 3. April 2020 und am 12. Mai", "Am dritter april zwei tausend zwanzig und am zwölfter mai"},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom erster oktober bis zum ein und dreißigster dezember"},
@@ -42,6 +43,7 @@ TEST(GermanSentences, Times) {
         {"Es ist 14.30 Uhr.", "Es ist vierzehn uhr dreißig."},
         {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
         {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
+        {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
@@ -59,7 +61,7 @@ TEST(GermanSentences, Money) {
         {"Preis: $3,05", "Preis: drei dollar fünf cent"},
         {"Genau €5,00 bitte", "Genau fünf euro bitte"},
         {"Er zahlte chf12,50 dafür.", "Er zahlte zwölf schweizer franken fünfzig dafür."},
-        {"Ein Plus von €2,5 millionen", "Ein Plus von zwei komma fünf millionen euro"},
+        {"Ein Plus von €3,5 millionen", "Ein Plus von drei komma fünf millionen euro"},
         {"Umsatz von $3 milliarden", "Umsatz von drei milliarden dollar"},
         {"Der Kurs lag bei €1,2340.", "Der Kurs lag bei eins komma zwei drei vier euro."},
         {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
@@ -115,6 +117,8 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, dass heißt laut ihm"},
         {"Ein 3D-Drucker und ein 2D-Mammogram", "Ein drei-D-Drucker und ein zwei-D-Mammogram"},
         {"Zimmer Nr. 5", "Zimmer nummer fünf"},
+        {"Das 3D Kino", "Das drei-D Kino"},
+        {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
     };
