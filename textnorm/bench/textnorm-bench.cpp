@@ -1,10 +1,11 @@
 // Throughput of the language-independent pipeline on one thread: a mixed text, and
 // 100 kB adversarial texts (one run of marks; one run of letters and hyphens; one run of
 // digits). The grammar is the test grammar: digits, the shared punctuation classifier.
-// Then the English grammar on three 1 MB corpora: numbers-heavy text, plain prose, and
-// measures, addresses and electronic forms.
+// Then the language grammars themselves: news-like text of each language, and for English
+// three 1 MB corpora of numbers-heavy text, plain prose, and measures, addresses and
+// electronic forms.
 
-#include "lang/en/mod.h"
+#include "lang.h"
 #include "test-grammar.h"
 #include "wrapper-pipeline.h"
 
@@ -85,16 +86,25 @@ void BM_RunOfDigits(benchmark::State & state) {
     run(state, text, static_cast<uint8_t>(state.range(0)));
 }
 
-void run_english(benchmark::State & state, const std::string & text) {
-    const talvex_textnorm::pipeline::Grammar & g = talvex_textnorm::lang::en::grammar();
+// The registered grammar of `code` over `text`.
+void run_language(benchmark::State & state, const char * code, const std::string & text) {
+    const talvex_textnorm::pipeline::Grammar * g = talvex_textnorm::lang::grammar(code);
+    if (g == nullptr) {
+        state.SkipWithError("no grammar for this language in the library");
+        return;
+    }
     size_t out_bytes = 0;
     for (auto _ : state) {
-        const std::string out = talvex_textnorm::wrapper::normalize_groups(text, "en", &g);
+        const std::string out = talvex_textnorm::wrapper::normalize_groups(text, code, g);
         out_bytes = out.size();
         benchmark::DoNotOptimize(out.data());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
     state.counters["out_bytes"] = static_cast<double>(out_bytes);
+}
+
+void run_english(benchmark::State & state, const std::string & text) {
+    run_language(state, "en", text);
 }
 
 void BM_EnglishNumbers(benchmark::State & state) {
@@ -128,8 +138,34 @@ void BM_EnglishMeasuresAndAddresses(benchmark::State & state) {
     run_english(state, text);
 }
 
+// About 1 MB of `paragraph` repeated.
+std::string news(std::string_view paragraph) {
+    std::string text;
+    while (text.size() < 1000 * 1000) {
+        text.append(paragraph).append("\n");
+    }
+    return text;
+}
+
+void BM_News(benchmark::State & state, const char * code, const char * paragraph) {
+    run_language(state, code, news(paragraph));
+}
+
+constexpr const char * GERMAN_NEWS =
+    "Am 3. Mai 2021 stieg der Preis für einen Liter Benzin auf €1,85. Die Bahn meldet für die Strecke von 120 km "
+    "eine Verspätung von 1/2 Stunde; der Zug kommt erst um 14:30 Uhr an. Laut Dr. Müller wurden am 12.10.2020 rund "
+    "2,5 millionen Pakete mit je 3 kg versandt, z.B. nach Berlin. Fragen beantwortet die Hotline unter 030 1234567 "
+    "oder per Mail an info@post.de. Der 1. Preis beträgt $500, der Eintritt kostet €0,50.";
+
+constexpr const char * ENGLISH_NEWS =
+    "On May 3, 2021 the price of a liter of gas rose to $1.85. The railway reports a delay of 1/2 hour on the "
+    "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
+    "sent on 10/12/2020, e.g. to Berlin. Call 555-1234 or write to info@post.com. The 1st prize is $500.";
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -66,36 +66,37 @@ TEST(GermanGrammar, CandidateIdentifiersCarryEndBranchAndGluedHyphen) {
         std::vector<Offer> offers;
     };
     const Case cases[] = {
-        {"5", 0, {{1, 1100000, 13000}}},
-        {"5.", 0, {{1, 1100000, 13000}, {2, 1100000, 26000}}},
-        {"1/2", 0, {{1, 1100000, 13000}, {3, 1100000, 34000}}},
-        {"3,14", 0, {{1, 1100000, 13000}, {3, 1100000, 37000}, {4, 1100000, 47000}}},
+        {"5", 0, {{1, 1100000, 13000}, {1, 100000000, 21000}}},
+        {"5.", 0, {{1, 1100000, 13000}, {2, 1100000, 26000}, {2, 100000000, 31000}}},
+        {"1/2", 0, {{1, 1100000, 13000}, {3, 1100000, 34000}, {3, 100000000, 41000}}},
+        {"3,14", 0, {{1, 1100000, 13000}, {3, 1100000, 37000}, {4, 1100000, 47000}, {4, 100000000, 51000}}},
         {"a5", 1, {{2, 1100000, 23000}}},    // after a letter, but a digit is no letter
-        {" -5", 1, {{3, 1100000, 33000}}},
+        {" -5", 1, {{3, 1100000, 33000}, {3, 100000000, 41000}}},
         {"a-5", 1, {{3, 1100000, 1000033000}}},  // a hyphen glued to a word
         {"ab", 1, {}},                          // inside a word only the word tagger runs
         {" 5", 0, {}},
         {"\xC2\xA0" "5", 0, {}},
-        {"x", 0, {}},
+        {"x", 0, {{1, 100000000, 21000}}},  // only the word tagger
     };
     for (const Case & c : cases) {
         EXPECT_EQ(offers_at(c.text, c.pos), c.offers) << c.text << " at " << c.pos;
     }
     const std::vector<Offer> seven = offers_at("1234567", 0);
-    ASSERT_EQ(seven.size(), 7u);
-    EXPECT_EQ(seven.back(), (Offer{7, 1099800, 73000}));
+    ASSERT_EQ(seven.size(), 9u);  // seven cardinals, the year 1234 and the word
+    EXPECT_EQ(seven[6], (Offer{7, 1099800, 73000}));
 }
 
 TEST(GermanGrammar, MaterializeWritesTheTaggersText) {
     const std::u32string chars = U"1 1/2";
     std::vector<tn::lattice::Candidate> found = candidates_at(chars, 0);
-    ASSERT_EQ(found.size(), 2u);
+    ASSERT_EQ(found.size(), 3u);
     for (tn::lattice::Candidate & c : found) {
         classify().materialize(chars, 0, c);
     }
     EXPECT_EQ(found[0].text, "cardinal { integer: \"eins\" }");
     EXPECT_EQ(found[1].text,
               "fraction { integer_part: \"eins\" numerator: \"eins\" denominator: \"zwei\" preserve_order: true }");
+    EXPECT_EQ(found[2].text, "name: \"1\"");
 }
 
 TEST(GermanGrammar, SaturatedIdentifierStillMaterializes) {

@@ -1,6 +1,8 @@
 // The German number grammar against a plain reference speller, and the spans of the
 // cardinal, ordinal, decimal and fraction taggers.
 
+#include "de-spans.h"
+
 #include "lang/de/taggers/cardinal.h"
 #include "lang/de/taggers/decimal.h"
 #include "lang/de/taggers/fraction.h"
@@ -14,6 +16,8 @@
 namespace tn = talvex_textnorm;
 namespace de = talvex_textnorm::lang::de;
 namespace cardinal = de::taggers::cardinal;
+using de_spans::Span;
+using de_spans::spans_of;
 
 namespace {
 
@@ -128,37 +132,6 @@ std::string digits_of(unsigned __int128 n) {
         n /= 10;
     } while (n > 0);
     return s;
-}
-
-// ---- Running a tagger ----
-
-struct Span {
-    size_t      end;
-    int64_t     weight;
-    std::string text;
-
-    bool operator==(const Span & o) const { return end == o.end && weight == o.weight && text == o.text; }
-};
-
-std::ostream & operator<<(std::ostream & os, const Span & s) {
-    return os << "(" << s.end << ", " << s.weight << ", " << s.text << ")";
-}
-
-// The spans a tagger reports, each with the text that a seeking sink writes for it.
-std::vector<Span> spans_of(const de::Spans & tagger, std::string_view text, size_t pos = 0) {
-    const std::u32string chars = u32(text);
-    std::vector<tn::lattice::Candidate> found;
-    de::Sink collect = de::Sink::collecting(found);
-    tagger.spans(chars, pos, collect);
-    std::vector<Span> out;
-    for (const tn::lattice::Candidate & c : found) {
-        EXPECT_TRUE(c.text.empty());
-        de::Sink seek = de::Sink::seeking(c.end, c.weight);
-        tagger.spans(chars, pos, seek);
-        EXPECT_TRUE(seek.found());
-        out.push_back({c.end, c.weight, seek.text()});
-    }
-    return out;
 }
 
 }  // namespace

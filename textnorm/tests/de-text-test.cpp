@@ -1,25 +1,17 @@
 // German texts through the C interface: numbers written out as words, with the German
 // text rules applied before tagging.
 
-#include "talvex_textnorm.h"
+#include "de-normalize.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
 namespace {
 
-std::string normalize(const std::string & text) {
-    std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
-                                                                              &talvex_textnorm_delete);
-    char * out = talvex_textnorm_normalize(handle.get(), text.data(), text.size(), "de", 2);
-    std::string result = out != nullptr ? out : "<null>";
-    talvex_textnorm_free(out);
-    return result;
-}
+using de_normalize::normalize;
 
 const char * const DIGITS[] = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
 

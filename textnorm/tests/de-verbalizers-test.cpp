@@ -1,6 +1,8 @@
 // The German number verbalizers over parsed tag text: the field patterns they accept,
 // the words and costs they give, ordinal stems and fraction words.
 
+#include "de-readings.h"
+
 #include "lang/de/mod.h"
 #include "lang/de/verbalizers/fraction.h"
 #include "lang/de/verbalizers/ordinal.h"
@@ -9,39 +11,8 @@
 #include <gtest/gtest.h>
 
 namespace de = talvex_textnorm::lang::de;
-namespace tag = talvex_textnorm::tag;
 
-namespace {
-
-// The reading of the token fields written in `text`.
-std::optional<de::Reading> read(const std::string & text) {
-    const std::string token = "tokens { " + text + " }";
-    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(token);
-    EXPECT_TRUE(tokens && tokens->size() == 1) << text;
-    if (!tokens || tokens->size() != 1) {
-        return std::nullopt;
-    }
-    return de::verbalize_body((*tokens)[0][0].value.dict);
-}
-
-struct Case {
-    std::string                tag;
-    std::optional<std::string> text;  // nullopt: no reading
-    int64_t                    cost;
-};
-
-void check(const std::vector<Case> & cases) {
-    for (const Case & c : cases) {
-        const std::optional<de::Reading> r = read(c.tag);
-        ASSERT_EQ(r.has_value(), c.text.has_value()) << c.tag;
-        if (r) {
-            EXPECT_EQ(r->text, *c.text) << c.tag;
-            EXPECT_EQ(r->cost, c.cost) << c.tag;
-        }
-    }
-}
-
-}  // namespace
+using de_readings::check;
 
 TEST(GermanVerbalizers, Cardinal) {
     check({

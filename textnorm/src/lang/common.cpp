@@ -81,6 +81,11 @@ void TagWriter::field(std::string_view name, std::string_view value) {
     common::field(*out_, name, value);
 }
 
+TagWriter TagWriter::nested(std::string_view name) {
+    separate();
+    return TagWriter(*out_, name);
+}
+
 void TagWriter::preserve_order() {
     separate();
     out_->append("preserve_order: true");

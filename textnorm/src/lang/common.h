@@ -52,6 +52,8 @@ class TagWriter {
 public:
     TagWriter(std::string & out, std::string_view name);
     void field(std::string_view name, std::string_view value);
+    // A nested class as the next field; close it before writing further fields here.
+    TagWriter nested(std::string_view name);
     // The order mark, after the last field.
     void preserve_order();
     void close();

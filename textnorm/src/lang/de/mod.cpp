@@ -1,14 +1,29 @@
 #include "mod.h"
 
 #include "crossing.h"
+#include "nbsp.h"
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/money.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
+#include "verbalizers/time.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -67,6 +82,14 @@ public:
         branches_[FRACTION].tagger = std::make_unique<taggers::fraction::Fraction>();
         branches_[ORDINAL].tagger = std::make_unique<taggers::ordinal::Ordinal>();
         branches_[DECIMAL].tagger = std::make_unique<taggers::decimal::Decimal>();
+        branches_[WHITELIST].tagger = std::make_unique<taggers::whitelist::WhiteList>();
+        branches_[TIME].tagger = std::make_unique<taggers::time::Time>();
+        branches_[MEASURE].tagger = std::make_unique<taggers::measure::Measure>();
+        branches_[DATE].tagger = std::make_unique<taggers::date::Date>();
+        branches_[MONEY].tagger = std::make_unique<taggers::money::Money>();
+        branches_[TELEPHONE].tagger = std::make_unique<taggers::telephone::Telephone>();
+        branches_[ELECTRONIC].tagger = std::make_unique<taggers::electronic::Electronic>();
+        branches_[WORD].tagger = std::make_unique<taggers::word::Word>();
         branches_[MEASURE].penalize_glued_hyphen = false;
         branches_[WORD].may_start_inside_word = true;
         for (size_t c = 0; c < first_char_masks_.size(); ++c) {
@@ -174,20 +197,6 @@ private:
     std::array<uint16_t, 256>        first_char_masks_{};
 };
 
-std::string nbsp_to_space(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\xC2\xA0") == 0) {
-            out.push_back(' ');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 // The nested fields of a `tokens` token, or null.
 const tag::FieldList * token_fields(const tag::FieldList & token) {
     if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
@@ -224,7 +233,7 @@ public:
         if (!reading) {
             return std::nullopt;
         }
-        return nbsp_to_space(reading->text);
+        return nbsp_as_space(reading->text);
     }
 
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
@@ -419,7 +428,7 @@ std::optional<std::string> best_reading(const std::vector<tag::FieldList> & toke
         }
         out += best[n].texts[i];
     }
-    return nbsp_to_space(out);
+    return nbsp_as_space(out);
 }
 
 using ClassVerbalizer = std::optional<Reading> (*)(const tag::FieldList &);
@@ -429,12 +438,12 @@ struct ClassEntry {
     ClassVerbalizer  verbalize;
 };
 
-// money, measure, date, time, telephone and electronic join this list with their verbalizers.
 constexpr ClassEntry CLASS_VERBALIZERS[] = {
-    {"cardinal", verbalizers::cardinal::verbalize},
-    {"ordinal", verbalizers::ordinal::verbalize},
-    {"decimal", verbalizers::decimal::verbalize},
-    {"fraction", verbalizers::fraction::verbalize},
+    {"cardinal", verbalizers::cardinal::verbalize},     {"ordinal", verbalizers::ordinal::verbalize},
+    {"decimal", verbalizers::decimal::verbalize},       {"fraction", verbalizers::fraction::verbalize},
+    {"money", verbalizers::money::verbalize},           {"measure", verbalizers::measure::verbalize},
+    {"date", verbalizers::date::verbalize},             {"time", verbalizers::time::verbalize},
+    {"telephone", verbalizers::telephone::verbalize},   {"electronic", verbalizers::electronic::verbalize},
 };
 
 }  // namespace
@@ -462,7 +471,7 @@ std::optional<Reading> verbalize_body(const tag::FieldList & fields) {
         if (field.key != "name" || s.find(' ') != std::string_view::npos) {
             return std::nullopt;
         }
-        return Reading{nbsp_to_space(s), 0};
+        return Reading{nbsp_as_space(s), 0};
     }
     if (field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;

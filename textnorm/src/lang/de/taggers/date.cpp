@@ -1,0 +1,304 @@
+#include "date.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+#include "../../../fatal.h"
+
+#include <array>
+#include <optional>
+
+namespace talvex_textnorm::lang::de::taggers::date {
+
+namespace {
+
+using cardinal::is_digit;
+
+std::array<std::string, 12> build_month_names() {
+    const text::Table numbers = common::embedded_table("de_number_to_month.tsv");
+    std::array<std::string, 12> out;
+    for (unsigned m = 1; m <= 12; ++m) {
+        const text::RowRange rows = numbers.exact(std::to_string(m));
+        if (rows.empty()) {
+            fatal("month");
+        }
+        out[m - 1] = (*rows.begin()).value;
+    }
+    return out;
+}
+
+// Rows of the abbreviation text with two fields or more, keyed by `key_column`.
+text::Table abbreviation_table(size_t key_column) {
+    std::vector<text::Row> rows;
+    for (const std::vector<std::string> & fields : text::csv_rows(talvex_textnorm_data("de_month_abbr.tsv"))) {
+        if (fields.size() >= 2) {
+            rows.push_back({fields[key_column], fields[1], 0});
+        }
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+const text::Table & abbreviations() {
+    static const text::Table ABBR = abbreviation_table(0);
+    return ABBR;
+}
+
+enum class Year { Whole, Halves, Hundreds };
+
+struct YearReading {
+    Year    kind;
+    int64_t cost;
+};
+
+std::optional<YearReading> year_reading(std::u32string_view chars, size_t a) {
+    if (a + 4 > chars.size()) {
+        return std::nullopt;
+    }
+    for (size_t i = a; i < a + 4; ++i) {
+        if (!is_digit(chars[i])) {
+            return std::nullopt;
+        }
+    }
+    if (chars[a] == '1') {
+        const bool hundreds = chars[a + 2] == '0' && chars[a + 3] == '0';
+        return YearReading{hundreds ? Year::Hundreds : Year::Halves, 1000};
+    }
+    if (chars[a] == '2' && (chars[a + 1] == '0' || chars[a + 1] == '1')) {
+        if (const std::optional<int64_t> c = cardinal::graph_cost(chars.substr(a, 4))) {
+            return YearReading{Year::Whole, 1000 + *c};
+        }
+    }
+    return std::nullopt;
+}
+
+std::string year_words(std::u32string_view chars, size_t a, Year kind) {
+    std::string out;
+    if (kind == Year::Whole) {
+        if (!cardinal::write_graph(chars.substr(a, 4), out)) {
+            fatal("year");
+        }
+        return out;
+    }
+    if (!cardinal::write_h3(chars.substr(a, 2), out)) {
+        fatal("year");
+    }
+    if (kind == Year::Hundreds) {
+        return out + " hundert";
+    }
+    out.push_back(' ');
+    const std::u32string_view last = chars[a + 2] == '0' ? chars.substr(a + 3, 1) : chars.substr(a + 2, 2);
+    if (!cardinal::write_h3(last, out)) {
+        fatal("year half");
+    }
+    return out;
+}
+
+// The cardinal words of a day number.
+std::string words(unsigned v) {
+    std::string out;
+    const std::string digits = std::to_string(v);
+    cardinal::write_h3(std::u32string(digits.begin(), digits.end()), out);
+    return out;
+}
+
+// A number of one digit from 1 to 9 or of two digits from 1 to `max` at `at`: its value
+// and end, in that order.
+struct Alternative {
+    unsigned value;
+    size_t   end;
+};
+
+std::vector<Alternative> alternatives(std::u32string_view chars, size_t at, unsigned max) {
+    std::vector<Alternative> out;
+    if (at >= chars.size() || !is_digit(chars[at])) {
+        return out;
+    }
+    const unsigned one = static_cast<unsigned>(chars[at] - '0');
+    if (one >= 1) {
+        out.push_back({one, at + 1});
+    }
+    if (at + 1 < chars.size() && is_digit(chars[at + 1])) {
+        const unsigned two = one * 10 + static_cast<unsigned>(chars[at + 1] - '0');
+        if (two >= 1 && two <= max) {
+            out.push_back({two, at + 2});
+        }
+    }
+    return out;
+}
+
+struct Month {
+    std::string_view name;
+    size_t           end;
+    int64_t          bonus;
+};
+
+// At most one candidate per end, the lowest bonus kept.
+void add_month(std::vector<Month> & list, std::string_view name, size_t end, int64_t bonus) {
+    for (Month & m : list) {
+        if (m.end == end) {
+            if (bonus < m.bonus) {
+                m.name = name;
+                m.bonus = bonus;
+            }
+            return;
+        }
+    }
+    list.push_back({name, end, bonus});
+}
+
+// Month names and abbreviations matched in `word` (the text or its lowered copy) at
+// `base` of the text.
+void match_months(std::u32string_view word, std::u32string_view chars, size_t p, int64_t abbr_bonus,
+                  int64_t dotted_bonus, std::vector<Month> & list) {
+    for (const text::PrefixMatch & m : names().prefix_matches(word, 0)) {
+        if (m.end > 0) {
+            add_month(list, m.row->value, p + m.end, 0);
+        }
+    }
+    for (const text::PrefixMatch & m : abbreviations().prefix_matches(word, 0)) {
+        if (m.end == 0) {
+            continue;
+        }
+        const size_t end = p + m.end;
+        add_month(list, m.row->value, end, abbr_bonus);
+        if (end < chars.size() && chars[end] == '.') {
+            add_month(list, m.row->value, end + 1, dotted_bonus);
+        }
+    }
+}
+
+void write_tag(std::string & out, const std::string * day, std::string_view month, const std::string * year,
+               bool year_first) {
+    common::TagWriter tag(out, "date");
+    if (year_first) {
+        tag.field("year", *year);
+        if (!month.empty()) {
+            tag.field("month", month);
+        }
+        if (day != nullptr) {
+            tag.field("day", *day);
+        }
+    } else {
+        tag.field("day", *day);
+        tag.field("month", month);
+        if (year != nullptr) {
+            tag.field("year", *year);
+        }
+        tag.preserve_order();
+    }
+    tag.close();
+}
+
+// Day and month, and with a four-digit year after `year_at` also day, month and year.
+void push_day_month(std::u32string_view chars, unsigned day, std::string_view month, size_t end, int64_t bonus,
+                    size_t year_at, Sink & sink) {
+    sink.push(end, 1100000 + bonus, [&](std::string & out) {
+        const std::string d = words(day);
+        write_tag(out, &d, month, nullptr, false);
+    });
+    if (const std::optional<YearReading> y = year_reading(chars, year_at)) {
+        sink.push(year_at + 4, 1100000 + bonus + y->cost, [&](std::string & out) {
+            const std::string d = words(day);
+            const std::string year = year_words(chars, year_at, y->kind);
+            write_tag(out, &d, month, &year, false);
+        });
+    }
+}
+
+void month_word(std::u32string_view chars, size_t p, unsigned day, Sink & sink) {
+    const char32_t c = chars[p];
+    const bool ascii_letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    if (!ascii_letter && !(c >= 170 && common::is_alphabetic(c))) {
+        return;
+    }
+    std::vector<Month> list;
+    match_months(chars.substr(p), chars, p, 100, 0, list);
+    if (c >= 'A' && c <= 'Z') {
+        std::u32string lowered(chars.substr(p, 12));
+        lowered[0] = c - 'A' + 'a';
+        match_months(lowered, chars, p, 0, -100, list);
+    }
+    for (const Month & m : list) {
+        const bool spaced = m.end < chars.size() && chars[m.end] == ' ';
+        push_day_month(chars, day, m.name, m.end, m.bonus, spaced ? m.end + 1 : chars.size(), sink);
+    }
+}
+
+// Numeric months from `at` after a day; a year may follow after a dot.
+void numeric_month(std::u32string_view chars, size_t at, unsigned day, Sink & sink) {
+    for (const Alternative & m : alternatives(chars, at, 12)) {
+        const bool dotted = m.end < chars.size() && chars[m.end] == '.';
+        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), sink);
+    }
+}
+
+void year_first(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<YearReading> y = year_reading(chars, pos);
+    if (!y) {
+        return;
+    }
+    const int64_t weight = 1100000 + y->cost;
+    sink.push(pos + 4, weight, [&](std::string & out) {
+        const std::string year = year_words(chars, pos, y->kind);
+        write_tag(out, nullptr, {}, &year, true);
+    });
+    if (pos + 4 >= chars.size() || chars[pos + 4] != '-') {
+        return;
+    }
+    for (const Alternative & m : alternatives(chars, pos + 5, 12)) {
+        sink.push(m.end, weight, [&](std::string & out) {
+            const std::string year = year_words(chars, pos, y->kind);
+            write_tag(out, nullptr, month_name(m.value), &year, true);
+        });
+        if (m.end >= chars.size() || chars[m.end] != '-') {
+            continue;
+        }
+        for (const Alternative & d : alternatives(chars, m.end + 1, 31)) {
+            sink.push(d.end, weight, [&](std::string & out) {
+                const std::string year = year_words(chars, pos, y->kind);
+                const std::string day = words(d.value);
+                write_tag(out, &day, month_name(m.value), &year, true);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+const std::string & month_name(unsigned month) {
+    static const std::array<std::string, 12> NAMES = build_month_names();
+    return NAMES.at(month - 1);
+}
+
+const text::Table & names() {
+    static const text::Table NAMES = abbreviation_table(1);
+    return NAMES;
+}
+
+bool Date::may_start(char32_t c) const {
+    return is_digit(c);
+}
+
+void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!is_digit(chars[pos])) {
+        return;
+    }
+    for (const Alternative & day : alternatives(chars, pos, 31)) {
+        const size_t d = day.end;
+        if (d >= chars.size() || chars[d] != '.') {
+            continue;
+        }
+        if (d + 1 < chars.size()) {
+            month_word(chars, d + 1, day.value, sink);
+        }
+        if (d + 2 < chars.size() && chars[d + 1] == ' ') {
+            month_word(chars, d + 2, day.value, sink);
+        }
+        numeric_month(chars, d + 1, day.value, sink);
+    }
+    year_first(chars, pos, sink);
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::date

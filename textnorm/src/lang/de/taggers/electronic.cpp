@@ -1,0 +1,139 @@
+#include "electronic.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+#include "../../../fatal.h"
+#include "../../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::de::taggers::electronic {
+
+namespace {
+
+const std::array<bool, 128> & symbols() {
+    static const std::array<bool, 128> SYMBOLS = [] {
+        std::array<bool, 128> flags{};
+        for (const std::vector<std::string> & row : symbol_rows()) {
+            if (row.empty()) {
+                continue;
+            }
+            const std::u32string first = text::decode_utf8(row[0]);
+            if (first.size() != 1) {
+                continue;
+            }
+            if (first[0] >= 128) {
+                fatal("non-ASCII electronic symbol");
+            }
+            flags[first[0]] = true;
+        }
+        return flags;
+    }();
+    return SYMBOLS;
+}
+
+bool is_electronic(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c < 128 && symbols()[c]);
+}
+
+// The end of the run of electronic characters from pos.
+size_t electronic_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_electronic(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool passes_quick_test(std::u32string_view chars, size_t pos) {
+    const size_t end = electronic_end(chars, pos);
+    if (end == pos) {
+        return false;
+    }
+    for (size_t i = pos; i < end; ++i) {
+        if (chars[i] == '.') {
+            return true;
+        }
+    }
+    return end < chars.size() && chars[end] == '@';
+}
+
+void push(Sink & sink, size_t end, std::initializer_list<std::pair<std::string_view, std::u32string_view>> fields) {
+    sink.push(end, 1110000, [&](std::string & out) {
+        common::TagWriter tag(out, "electronic");
+        for (const auto & [name, value] : fields) {
+            tag.field(name, text::encode_utf8(value));
+        }
+        tag.preserve_order();
+        tag.close();
+    });
+}
+
+}  // namespace
+
+const std::vector<std::vector<std::string>> & symbol_rows() {
+    static const std::vector<std::vector<std::string>> ROWS =
+        text::csv_rows(talvex_textnorm_data("de_electronic_symbols.tsv"));
+    return ROWS;
+}
+
+std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t min_dots) {
+    std::vector<size_t> ends;
+    size_t dots = 0;
+    size_t label = 0;
+    for (size_t i = start; i < chars.size() && is_electronic(chars[i]); ++i) {
+        if (chars[i] != '.') {
+            ++label;
+            if (dots >= min_dots) {
+                ends.push_back(i + 1);
+            }
+            continue;
+        }
+        if (label == 0) {
+            break;
+        }
+        if (dots >= min_dots) {
+            ends.push_back(i + 1);
+        }
+        ++dots;
+        label = 0;
+    }
+    return ends;
+}
+
+bool Electronic::may_start(char32_t c) const {
+    return c == '@' || is_electronic(c);
+}
+
+void Electronic::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    const bool at_sign = chars[pos] == '@';
+    if (!at_sign && !passes_quick_test(chars, pos)) {
+        return;
+    }
+    for (std::u32string_view protocol : {std::u32string_view(U"https://"), std::u32string_view(U"http://")}) {
+        if (chars.substr(pos, protocol.size()) != protocol) {
+            continue;
+        }
+        const size_t d = pos + protocol.size();
+        for (size_t e : domain_ends(chars, d, 1)) {
+            push(sink, e, {{"protocol", protocol}, {"domain", chars.substr(d, e - d)}});
+        }
+        break;
+    }
+    for (size_t e : domain_ends(chars, pos, 1)) {
+        push(sink, e, {{"domain", chars.substr(pos, e - pos)}});
+    }
+    const size_t a = electronic_end(chars, pos);
+    if (a > pos && a < chars.size() && chars[a] == '@') {
+        for (size_t e : domain_ends(chars, a + 1, 1)) {
+            push(sink, e, {{"username", chars.substr(pos, a - pos)}, {"domain", chars.substr(a + 1, e - a - 1)}});
+        }
+    }
+    if (at_sign) {
+        for (size_t e : domain_ends(chars, pos + 1, 0)) {
+            push(sink, e, {{"username", chars.substr(pos + 1, e - pos - 1)}});
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::electronic

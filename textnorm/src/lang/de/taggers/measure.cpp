@@ -1,0 +1,352 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+
+#include "../nbsp.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <map>
+#include <variant>
+
+namespace talvex_textnorm::lang::de::taggers::measure {
+
+namespace {
+
+using cardinal::digit_end;
+using cardinal::is_digit;
+
+bool is_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+size_t letter_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_letter(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// `text` with every "eins" read "ein".
+std::string shortened(std::string text) {
+    for (size_t at = text.find("eins"); at != std::string::npos; at = text.find("eins", at + 3)) {
+        text.erase(at + 3, 1);
+    }
+    return text;
+}
+
+// Rows in order; a later row of a key replaces the earlier one when it weighs less, and
+// kilobyte replaces kilobit.
+text::Table build_units() {
+    std::vector<text::Row> rows;
+    std::map<std::string, size_t> at;
+    for (const text::Row & row : common::embedded_table("de_units.tsv").rows) {
+        const auto [it, fresh] = at.emplace(row.key, rows.size());
+        if (fresh) {
+            rows.push_back(row);
+        } else if (row.weight < rows[it->second].weight || (row.key == "kb" && row.value == "kilobyte")) {
+            rows[it->second] = row;
+        }
+    }
+    for (text::Row & row : rows) {
+        row.value = with_nbsp(row.value);
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+const text::Table & suppletive() {
+    static const text::Table SUPPLETIVE = common::embedded_table("de_suppletive.tsv");
+    return SUPPLETIVE;
+}
+
+std::string plural(const std::string & name) {
+    for (const text::Row & row : suppletive().rows) {
+        if (name.size() >= row.key.size() && name.compare(name.size() - row.key.size(), row.key.size(), row.key) == 0) {
+            return name.substr(0, name.size() - row.key.size()) + row.value;
+        }
+    }
+    return name;
+}
+
+bool has_unit_at(std::u32string_view chars, size_t q) {
+    if (q >= chars.size()) {
+        return false;
+    }
+    if (chars[q] == '/') {
+        return true;
+    }
+    for (const text::PrefixMatch & m : units().prefix_matches(chars, q)) {
+        if (m.end > q) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool has_key_at(const text::Table & table, std::u32string_view chars, size_t q) {
+    for (const text::PrefixMatch & m : table.prefix_matches(chars, q)) {
+        if (m.end > q) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool number_may_end(std::u32string_view chars, size_t e) {
+    return has_unit_at(chars, e) || (e < chars.size() && chars[e] == ' ' && has_unit_at(chars, e + 1));
+}
+
+// An integer over chars[start, end), a leading "-" included.
+struct Int {
+    size_t start;
+    size_t end;
+    bool   shorten;  // the lone 1 is read "ein"
+};
+
+using Num = std::variant<decimal::Dec, Int, fraction::Frac>;
+
+// The nested number token of a reading.
+void write_number(const Num & num, std::u32string_view chars, common::TagWriter & measure) {
+    if (const auto * dec = std::get_if<decimal::Dec>(&num)) {
+        common::TagWriter tag = measure.nested("decimal");
+        if (dec->negative) {
+            tag.field("negative", "true");
+        }
+        dec->body(chars, tag);
+        tag.preserve_order();
+        tag.close();
+    } else if (const auto * integer = std::get_if<Int>(&num)) {
+        common::TagWriter tag = measure.nested("cardinal");
+        cardinal::fields(chars, integer->start, integer->end, tag);
+        tag.close();
+    } else {
+        common::TagWriter tag = measure.nested("fraction");
+        std::get<fraction::Frac>(num).fields(chars, tag);
+        tag.close();
+    }
+}
+
+// A decimal written without its sign and order mark, as the compact forms have it.
+void write_plain_decimal(const decimal::Dec & reading, std::u32string_view chars, common::TagWriter & measure) {
+    common::TagWriter tag = measure.nested("decimal");
+    reading.body(chars, tag);
+    tag.close();
+}
+
+// The measure tag: the number first (written by `number`), then the units.
+template <class Number> void write_measure(std::string & out, Number && number, std::string_view units_text) {
+    common::TagWriter tag(out, "measure");
+    number(tag);
+    tag.field("units", units_text);
+    tag.preserve_order();
+    tag.close();
+}
+
+// The measure tag with the units first.
+template <class Number> void write_units_first(std::string & out, std::string_view units_text, Number && number) {
+    common::TagWriter tag(out, "measure");
+    tag.field("units", units_text);
+    number(tag);
+    tag.preserve_order();
+    tag.close();
+}
+
+// The unit name (in the plural when asked), then "pro" and the per unit when there is one.
+std::string unit_words(const text::Row * unit, bool plural_unit, const text::Row * per) {
+    std::string out;
+    if (unit != nullptr) {
+        out = plural_unit ? plural(unit->value) : unit->value;
+    }
+    if (per != nullptr) {
+        if (unit != nullptr) {
+            out.append(NBSP);
+        }
+        out.append("pro").append(NBSP).append(per->value);
+    }
+    return out;
+}
+
+void unit_step_at(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit,
+                  Sink & sink) {
+    auto push = [&](size_t end, int64_t weight, const text::Row * unit, const text::Row * per) {
+        sink.push(end, weight, [&](std::string & out) {
+            write_measure(
+                out,
+                [&](common::TagWriter & tag) {
+                    const size_t start = out.size();
+                    write_number(num, chars, tag);
+                    const Int * integer = std::get_if<Int>(&num);
+                    if (integer != nullptr && integer->shorten) {
+                        out.replace(start, std::string::npos, shortened(out.substr(start)));
+                    }
+                },
+                unit_words(unit, plural_unit, per));
+        });
+    };
+    for (const text::PrefixMatch & u : units().prefix_matches(chars, p)) {
+        if (u.end == p) {
+            continue;
+        }
+        const size_t e = u.end;
+        if (e < chars.size() && chars[e] == '/') {
+            for (const text::PrefixMatch & v : units().prefix_matches(chars, e + 1)) {
+                if (v.end > e + 1) {
+                    push(v.end, 1100000 + cost + u.row->weight + v.row->weight, u.row, v.row);
+                }
+            }
+        }
+        push(e, 1100000 + cost + u.row->weight, u.row, nullptr);
+    }
+    if (p < chars.size() && chars[p] == '/') {
+        for (const text::PrefixMatch & v : units().prefix_matches(chars, p + 1)) {
+            if (v.end > p + 1) {
+                push(v.end, 1100000 + cost + v.row->weight, nullptr, v.row);
+            }
+        }
+    }
+}
+
+void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cost, bool plural_unit, Sink & sink) {
+    unit_step_at(chars, p, num, cost, plural_unit, sink);
+    if (p < chars.size() && chars[p] == ' ') {
+        unit_step_at(chars, p + 1, num, cost, plural_unit, sink);
+    }
+}
+
+bool passes_quick_test(std::u32string_view chars, size_t pos) {
+    size_t i = pos;
+    for (; i < chars.size(); ++i) {
+        const char32_t x = chars[i];
+        if (x == '/') {
+            return true;
+        }
+        if (!is_digit(x) && x != ',' && x != '-' && x != '.') {
+            break;
+        }
+    }
+    if (i >= chars.size()) {
+        return false;
+    }
+    const char32_t x = chars[i];
+    if (x == 'x' || x == 'X' || (i > pos && chars[i - 1] == '-' && is_letter(x))) {
+        return true;
+    }
+    const size_t q = x == ' ' ? i + 1 : i;
+    return has_key_at(units(), chars, q) || (x == ' ' && has_key_at(decimal::quantities(), chars, q));
+}
+
+// An x, or letters after a hyphen, right after a number that ends at e.
+template <class Number>
+void compact_units(std::u32string_view chars, size_t e, int64_t weight, const Number & number, Sink & sink) {
+    if (e >= chars.size()) {
+        return;
+    }
+    auto push = [&](size_t end, size_t units_start) {
+        sink.push(end, weight, [&](std::string & out) {
+            write_measure(out, number, text::encode_utf8(chars.substr(units_start, end - units_start)));
+        });
+    };
+    if (chars[e] == 'x' || chars[e] == 'X') {
+        push(e + 1, e);
+    } else if (chars[e] == '-') {
+        const size_t u = letter_end(chars, e + 1);
+        for (size_t f = e + 2; f <= u; ++f) {
+            push(f, e + 1);
+        }
+    }
+}
+
+void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
+    const bool neg = chars[pos] == '-';
+    const size_t s = neg ? pos + 1 : pos;
+    const auto may_end = [chars](size_t e) { return number_may_end(chars, e); };
+    decimal::fst(chars, s, neg, may_end, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+        unit_step(chars, e, Num(reading), cost, true, sink);
+    });
+    const size_t m = std::min(digit_end(chars, s), s + cardinal::MAX_DIGITS);
+    for (size_t e = s + 1; e <= m; ++e) {
+        if (!may_end(e)) {
+            continue;
+        }
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(s, e - s))) {
+            const bool shorten = e == s + 1 && chars[s] == '1';
+            unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, sink);
+        }
+    }
+    fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
+        unit_step(chars, e, Num(reading), cost, true, sink);
+    });
+    if (neg) {
+        return;
+    }
+    const size_t r = digit_end(chars, pos);
+    if (r - pos <= cardinal::MAX_DIGITS && r < chars.size() &&
+        (chars[r] == 'x' || chars[r] == 'X' || chars[r] == '-')) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(pos, r - pos))) {
+            const Num integer(Int{pos, r, false});
+            compact_units(chars, r, 1100000 + *cost,
+                          [&](common::TagWriter & tag) { write_number(integer, chars, tag); }, sink);
+        }
+    }
+    const auto before_compact = [chars](size_t e) {
+        return e < chars.size() && (chars[e] == '-' || chars[e] == 'x' || chars[e] == 'X');
+    };
+    decimal::wo_negative(chars, pos, before_compact, [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+        compact_units(chars, e, 1100000 + cost,
+                      [&](common::TagWriter & tag) { write_plain_decimal(reading, chars, tag); }, sink);
+    });
+}
+
+void letters_first(std::u32string_view chars, size_t pos, size_t h, Sink & sink) {
+    const std::string letters = text::encode_utf8(chars.substr(pos, h - pos));
+    const size_t r = std::min(digit_end(chars, h + 1), h + 1 + cardinal::MAX_DIGITS);
+    for (size_t e = h + 2; e <= r; ++e) {
+        if (const std::optional<int64_t> cost = cardinal::graph_cost(chars.substr(h + 1, e - h - 1))) {
+            sink.push(e, 1100000 + *cost, [&](std::string & out) {
+                const Num integer(Int{h + 1, e, false});
+                write_units_first(out, letters, [&](common::TagWriter & tag) { write_number(integer, chars, tag); });
+            });
+        }
+    }
+    decimal::wo_negative(chars, h + 1, [](size_t) { return true; },
+                         [&](size_t e, int64_t cost, const decimal::Dec & reading) {
+                             sink.push(e, 1100000 + cost, [&](std::string & out) {
+                                 write_units_first(out, letters, [&](common::TagWriter & tag) {
+                                     write_plain_decimal(reading, chars, tag);
+                                 });
+                             });
+                         });
+}
+
+}  // namespace
+
+const text::Table & units() {
+    static const text::Table UNITS = build_units();
+    return UNITS;
+}
+
+bool Measure::may_start(char32_t c) const {
+    return is_letter(c) || is_digit(c) || c == '-';
+}
+
+void Measure::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    const char32_t c = chars[pos];
+    if (!may_start(c)) {
+        return;
+    }
+    if (!is_letter(c)) {
+        if (passes_quick_test(chars, pos)) {
+            number_first(chars, pos, sink);
+        }
+        return;
+    }
+    const size_t h = letter_end(chars, pos);
+    if (h + 1 < chars.size() && chars[h] == '-' && is_digit(chars[h + 1])) {
+        letters_first(chars, pos, h, sink);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::measure

@@ -1,0 +1,267 @@
+#include "money.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+
+#include "../nbsp.h"
+
+#include "../../common.h"
+
+#include "../../../fatal.h"
+
+#include <algorithm>
+#include <optional>
+#include <set>
+
+namespace talvex_textnorm::lang::de::taggers::money {
+
+namespace {
+
+using cardinal::digit_end;
+using cardinal::is_digit;
+
+text::Table build_majors() {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    std::set<std::string> seen;
+    for (const text::Row & row : common::embedded_table("de_currency.tsv").rows) {
+        if (seen.insert(row.key).second) {
+            pairs.emplace_back(row.key, with_nbsp(row.value));
+        }
+    }
+    return text::Table::from_pairs(pairs);
+}
+
+const std::vector<char32_t> & first_chars() {
+    static const std::vector<char32_t> FIRST = [] {
+        std::vector<char32_t> out;
+        for (const text::Row & row : majors().rows) {
+            out.push_back(text::decode_utf8(row.key).at(0));
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return FIRST;
+}
+
+const text::Table & minor_plural() {
+    static const text::Table MIN_PLURAL = common::embedded_table("de_currency_minor_plural.tsv");
+    return MIN_PLURAL;
+}
+
+const text::Table & minor_singular() {
+    static const text::Table MIN_SINGULAR = common::embedded_table("de_currency_minor_singular.tsv");
+    return MIN_SINGULAR;
+}
+
+std::string int_words(std::u32string_view digits) {
+    if (digits == U"1") {
+        return "ein";
+    }
+    std::string out;
+    if (!cardinal::write_graph(digits, out)) {
+        fatal("money integer");
+    }
+    return out;
+}
+
+// The cents of a fraction: trailing zeros dropped, one digit a meaning a0.
+struct Pair {
+    char32_t a;
+    char32_t b;
+};
+
+std::optional<Pair> fraction_pair(std::u32string_view f) {
+    while (!f.empty() && f.back() == '0') {
+        f.remove_suffix(1);
+    }
+    if (f.size() == 1) {
+        return Pair{f[0], '0'};
+    }
+    if (f.size() == 2) {
+        return Pair{f[0], f[1]};
+    }
+    return std::nullopt;
+}
+
+// write_h3 of the pair, of b alone when a is 0.
+std::string pair_words(const Pair & pair, const char * failure) {
+    const std::u32string digits = pair.a == '0' ? std::u32string(1, pair.b) : std::u32string{pair.a, pair.b};
+    std::string out;
+    if (!cardinal::write_h3(digits, out)) {
+        fatal(failure);
+    }
+    return out;
+}
+
+std::string fractional_words(const Pair & pair) {
+    return pair.a == '0' && pair.b == '1' ? std::string("ein") : pair_words(pair, "money fraction");
+}
+
+std::optional<int64_t> integer_cost(std::u32string_view digits) {
+    return digits.size() == 1 ? std::optional<int64_t>(0) : cardinal::graph_cost(digits);
+}
+
+// One currency key matched before the amount at chars[p..q).
+struct Amount {
+    std::u32string_view    chars;
+    std::string_view       key;
+    std::string_view       major;
+    size_t                 p;
+    size_t                 q;
+    std::optional<int64_t> whole;  // the cost of the whole integer run, when accepted
+
+    std::u32string_view digits() const { return chars.substr(p, q - p); }
+    bool                is_zero() const { return digits() == U"0"; }
+
+    void integer(size_t end, int64_t weight, std::u32string_view integer_digits, Sink & sink) const {
+        sink.push(end, weight, [&](std::string & out) {
+            common::TagWriter tag(out, "money");
+            tag.field("currency_maj", major);
+            tag.field("integer_part", int_words(integer_digits));
+            tag.close();
+        });
+    }
+
+    void decimal(size_t end, int64_t weight, const decimal::Dec & reading, Sink & sink) const {
+        sink.push(end, weight, [&](std::string & out) {
+            common::TagWriter tag(out, "money");
+            tag.field("currency_maj", major);
+            common::TagWriter number = tag.nested("decimal");
+            reading.body(chars, number);
+            number.preserve_order();
+            number.close();
+            tag.close();
+        });
+    }
+
+    void integer_spans(Sink & sink) const {
+        for (size_t e = p + 1; e < q; ++e) {
+            if (const std::optional<int64_t> cost = integer_cost(chars.substr(p, e - p))) {
+                integer(e, 1100000 + *cost, chars.substr(p, e - p), sink);
+            }
+        }
+        if (!whole) {
+            return;
+        }
+        integer(q, 1100000 + *whole, digits(), sink);
+        if (q + 1 < chars.size() && chars[q] == ',') {
+            for (size_t e = q + 2; e <= chars.size() && chars[e - 1] == '0'; ++e) {
+                integer(e, 1100000 + *whole, digits(), sink);
+            }
+        }
+    }
+
+    void decimal_spans(Sink & sink) const {
+        decimal::wo_negative(chars, p, [](size_t) { return true; },
+                             [&](size_t end, int64_t cost, const decimal::Dec & reading) {
+                                 const int64_t weight = 1100000 + cost;
+                                 if (reading.quantity) {
+                                     decimal(end, weight, reading, sink);
+                                     return;
+                                 }
+                                 if (!reading.fraction || reading.fraction->second - reading.fraction->first < 3 ||
+                                     chars[end - 1] == '0') {
+                                     return;
+                                 }
+                                 for (size_t k = end + 1; k <= chars.size() && chars[k - 1] == '0'; ++k) {
+                                     decimal(k, weight, reading, sink);
+                                 }
+                                 decimal(end, weight, reading, sink);
+                             });
+    }
+
+    // Cents after the comma at q, up to the end s of the fraction digits.
+    void minor_spans(Sink & sink) const {
+        const size_t s = digit_end(chars, q + 1);
+        const text::RowRange plural = minor_plural().exact(key);
+        if (!plural.empty()) {
+            const std::string & p_name = (*plural.begin()).value;
+            const text::RowRange singular = minor_singular().exact(key);
+            const std::string & s_name = singular.empty() ? p_name : (*singular.begin()).value;
+            for (size_t e = q + 2; e <= s; ++e) {
+                const std::optional<Pair> pair = fraction_pair(chars.substr(q + 1, e - q - 1));
+                if (!pair) {
+                    continue;
+                }
+                const std::string & name = pair->a == '0' && pair->b == '1' ? s_name : p_name;
+                if (is_zero()) {
+                    sink.push(e, 1100000, [&](std::string & out) {
+                        common::TagWriter tag(out, "money");
+                        tag.field("fractional_part", fractional_words(*pair));
+                        tag.field("currency_min", name);
+                        tag.preserve_order();
+                        tag.close();
+                    });
+                } else if (whole) {
+                    sink.push(e, 1100000 + *whole, [&](std::string & out) {
+                        common::TagWriter tag(out, "money");
+                        tag.field("integer_part", int_words(digits()));
+                        tag.field("currency_maj", major);
+                        tag.field("fractional_part", fractional_words(*pair));
+                        out.push_back(' ');  // two spaces before the minor name
+                        tag.field("currency_min", name);
+                        tag.preserve_order();
+                        tag.close();
+                    });
+                }
+            }
+        }
+        if (whole && !is_zero()) {
+            no_minor(s, sink);
+        }
+    }
+
+    void no_minor(size_t s, Sink & sink) const {
+        for (size_t e = q + 2; e <= s; ++e) {
+            const std::optional<Pair> pair = fraction_pair(chars.substr(q + 1, e - q - 1));
+            if (!pair) {
+                continue;
+            }
+            sink.push(e, 1100100 + *whole, [&](std::string & out) {
+                common::TagWriter tag(out, "money");
+                tag.field("integer_part", int_words(digits()));
+                tag.field("currency_maj", major);
+                tag.field("fractional_part", pair_words(*pair, "money fraction"));
+                tag.preserve_order();
+                tag.close();
+            });
+        }
+    }
+};
+
+}  // namespace
+
+const text::Table & majors() {
+    static const text::Table MAJ = build_majors();
+    return MAJ;
+}
+
+bool is_first(char32_t c) {
+    return std::binary_search(first_chars().begin(), first_chars().end(), c);
+}
+
+bool Money::may_start(char32_t c) const {
+    return is_first(c);
+}
+
+void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!is_first(chars[pos])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : majors().prefix_matches(chars, pos)) {
+        const size_t p = m.end;
+        const size_t q = digit_end(chars, p);
+        if (p == pos || q == p) {
+            continue;
+        }
+        const Amount amount{chars, m.row->key, m.row->value, p, q, integer_cost(chars.substr(p, q - p))};
+        amount.integer_spans(sink);
+        amount.decimal_spans(sink);
+        if (q < chars.size() && chars[q] == ',') {
+            amount.minor_spans(sink);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::money

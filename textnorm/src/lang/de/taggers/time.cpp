@@ -1,0 +1,144 @@
+#include "time.h"
+
+#include "cardinal.h"
+
+#include "../nbsp.h"
+
+#include "../../common.h"
+
+#include <optional>
+
+namespace talvex_textnorm::lang::de::taggers::time {
+
+namespace {
+
+using cardinal::is_digit;
+
+struct Body {
+    unsigned                hours;
+    std::optional<unsigned> minutes;
+    std::optional<unsigned> seconds;
+
+    void tag(std::string & out, const std::string * zone) const {
+        common::TagWriter tag(out, "time");
+        tag.field("hours", std::to_string(hours));
+        if (minutes) {
+            tag.field("minutes", std::to_string(*minutes));
+        }
+        if (seconds) {
+            tag.field("seconds", std::to_string(*seconds));
+        }
+        if (zone != nullptr) {
+            tag.field("zone", with_nbsp(*zone));
+        }
+        if (seconds) {
+            tag.preserve_order();
+        }
+        tag.close();
+    }
+};
+
+bool is_at(std::u32string_view chars, size_t q, std::u32string_view word) {
+    return q <= chars.size() && chars.substr(q, word.size()) == word;
+}
+
+// The end of the Uhr word at q ("uhr" glued to the number, or " Uhr"), or none.
+std::optional<size_t> uhr_end(std::u32string_view chars, size_t q) {
+    if (is_at(chars, q, U"uhr")) {
+        return q + 3;
+    }
+    if (is_at(chars, q, U" Uhr")) {
+        return q + 4;
+    }
+    return std::nullopt;
+}
+
+// Minutes or seconds of two digits from 01 to 59 at `at`.
+std::optional<unsigned> two_digit(std::u32string_view chars, size_t at) {
+    if (at + 2 > chars.size() || !is_digit(chars[at]) || !is_digit(chars[at + 1])) {
+        return std::nullopt;
+    }
+    const unsigned a = static_cast<unsigned>(chars[at] - '0');
+    const unsigned b = static_cast<unsigned>(chars[at + 1] - '0');
+    if ((a == 0 && b >= 1) || (a >= 1 && a <= 5)) {
+        return a * 10 + b;
+    }
+    return std::nullopt;
+}
+
+// "00" as 0, or a two-digit value.
+std::optional<unsigned> zero_or_two_digit(std::u32string_view chars, size_t at) {
+    if (is_at(chars, at, U"00")) {
+        return 0u;
+    }
+    return two_digit(chars, at);
+}
+
+void zones(std::u32string_view chars, size_t end, const Body & body, Sink & sink) {
+    sink.push(end, 1100000, [&](std::string & out) { body.tag(out, nullptr); });
+    if (end >= chars.size() || chars[end] != ' ') {
+        return;
+    }
+    for (const text::PrefixMatch & m : time_zones().prefix_matches(chars, end + 1)) {
+        if (m.end > end + 1) {
+            sink.push(m.end, 1100000, [&](std::string & out) { body.tag(out, &m.row->value); });
+        }
+    }
+}
+
+void with_separator(std::u32string_view chars, size_t s, unsigned hours, Sink & sink) {
+    if (s >= chars.size() || (chars[s] != ':' && chars[s] != '.')) {
+        return;
+    }
+    const bool no_minutes = is_at(chars, s + 1, U"00");
+    const std::optional<unsigned> minutes = no_minutes ? std::nullopt : two_digit(chars, s + 1);
+    if (no_minutes || minutes) {
+        if (const std::optional<size_t> end = uhr_end(chars, s + 3)) {
+            zones(chars, *end, Body{hours, minutes, std::nullopt}, sink);
+        }
+    }
+    if (chars[s] != ':' || !is_at(chars, s + 3, U":")) {
+        return;
+    }
+    const std::optional<unsigned> m = zero_or_two_digit(chars, s + 1);
+    const std::optional<unsigned> seconds = m ? zero_or_two_digit(chars, s + 4) : std::nullopt;
+    if (seconds) {
+        if (const std::optional<size_t> end = uhr_end(chars, s + 6)) {
+            zones(chars, *end, Body{hours, m, seconds}, sink);
+        }
+    }
+}
+
+}  // namespace
+
+const text::Table & time_zones() {
+    static const text::Table TIME_ZONE = common::embedded_table("de_time_zone.tsv");
+    return TIME_ZONE;
+}
+
+bool Time::may_start(char32_t c) const {
+    return is_digit(c);
+}
+
+void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!is_digit(chars[pos])) {
+        return;
+    }
+    const unsigned h1 = static_cast<unsigned>(chars[pos] - '0');
+    if (const std::optional<size_t> end = uhr_end(chars, pos + 1)) {
+        zones(chars, *end, Body{h1, std::nullopt, std::nullopt}, sink);
+    }
+    const bool two = pos + 1 < chars.size() && is_digit(chars[pos + 1]);
+    const unsigned h2 = two ? h1 * 10 + static_cast<unsigned>(chars[pos + 1] - '0') : 0;
+    if (two && h1 != 0 && h2 <= 24) {
+        if (const std::optional<size_t> end = uhr_end(chars, pos + 2)) {
+            zones(chars, *end, Body{h2, std::nullopt, std::nullopt}, sink);
+        }
+    }
+    with_separator(chars, pos + 1, h1, sink);
+    if (two && h2 <= 24) {
+        with_separator(chars, pos + 2, h2, sink);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::time

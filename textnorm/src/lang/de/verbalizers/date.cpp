@@ -1,0 +1,56 @@
+#include "date.h"
+
+#include "ordinal.h"
+#include "tail.h"
+
+#include "../taggers/date.h"
+
+namespace talvex_textnorm::lang::de::verbalizers::date {
+
+std::optional<std::string> month(std::string_view m) {
+    if (!taggers::date::names().exact(m).empty()) {
+        return std::string(m);
+    }
+    const std::optional<std::string> stem = ordinal::stem(m);
+    if (!stem) {
+        return std::nullopt;
+    }
+    return *stem + "ter";
+}
+
+std::optional<Reading> verbalize(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    std::string text;
+    if (const std::optional<std::string_view> day = f.take("day")) {
+        const std::optional<std::string_view> m = f.take("month");
+        const std::optional<std::string> spoken = m ? month(*m) : std::nullopt;
+        if (!spoken) {
+            return std::nullopt;
+        }
+        text = ordinal::stem(*day).value_or(std::string(*day)) + "ter " + *spoken;
+        const common::Fields::Optional year = f.opt("year");
+        if (year.error) {
+            return std::nullopt;
+        }
+        if (year.value) {
+            text.append(" ").append(*year.value);
+        }
+    } else if (const std::optional<std::string_view> m = f.take("month")) {
+        const std::optional<std::string> spoken = month(*m);
+        const std::optional<std::string_view> year = f.take("year");
+        if (!spoken || !year) {
+            return std::nullopt;
+        }
+        text = *spoken + " " + std::string(*year);
+    } else if (const std::optional<std::string_view> year = f.take("year")) {
+        text = *year;
+    } else {
+        return std::nullopt;
+    }
+    if (!at_tail(f)) {
+        return std::nullopt;
+    }
+    return Reading{text, 0};
+}
+
+}  // namespace talvex_textnorm::lang::de::verbalizers::date

@@ -1,0 +1,95 @@
+#include "time.h"
+
+#include "tail.h"
+
+#include "../nbsp.h"
+#include "../taggers/cardinal.h"
+
+#include "../../../embedded.h"
+#include "../../../text.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::de::verbalizers::time {
+
+namespace {
+
+// The spelled zone names, their spaces written as no-break spaces.
+const std::vector<std::string> & zones() {
+    static const std::vector<std::string> ZONES = [] {
+        std::vector<std::string> out;
+        for (const std::vector<std::string> & row : text::csv_rows(talvex_textnorm_data("de_time_zone.tsv"))) {
+            if (row.size() >= 2) {
+                out.push_back(with_nbsp(row[1]));
+            }
+        }
+        return out;
+    }();
+    return ZONES;
+}
+
+// "eine minute" for one, else the words and the plural.
+std::string counted(const std::string & words, const char * one, const char * many) {
+    return words == "eins" ? std::string(one) : words + " " + many;
+}
+
+}  // namespace
+
+std::optional<std::string> number(std::string_view s) {
+    if (s.empty() || s.size() > 2 || !std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    if (s == "0") {
+        return taggers::cardinal::words().zero;
+    }
+    std::string out;
+    if (!taggers::cardinal::write_h3(std::u32string(s.begin(), s.end()), out)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<Reading> verbalize(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    const std::optional<std::string_view> hours = f.take("hours");
+    const std::optional<std::string> h = hours ? number(*hours) : std::nullopt;
+    if (!h) {
+        return std::nullopt;
+    }
+    std::string text = *h == "eins" ? std::string("ein uhr") : *h + " uhr";
+    if (const std::optional<std::string_view> minutes = f.take("minutes")) {
+        const std::optional<std::string> m = number(*minutes);
+        if (!m) {
+            return std::nullopt;
+        }
+        const std::optional<std::string_view> seconds = f.take("seconds");
+        if (seconds) {
+            const std::optional<std::string> s = number(*seconds);
+            if (!s) {
+                return std::nullopt;
+            }
+            text += " " + counted(*m, "eine minute", "minuten") + " " + counted(*s, "eine sekunde", "sekunden");
+        } else {
+            text += " " + *m;
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        const common::Fields::Optional zone = f.opt("zone");
+        if (zone.error) {
+            return std::nullopt;
+        }
+        if (!zone.value) {
+            break;
+        }
+        if (std::find(zones().begin(), zones().end(), *zone.value) == zones().end()) {
+            return std::nullopt;
+        }
+        text += " " + nbsp_as_space(*zone.value);
+    }
+    if (!at_tail(f)) {
+        return std::nullopt;
+    }
+    return Reading{text, 0};
+}
+
+}  // namespace talvex_textnorm::lang::de::verbalizers::time

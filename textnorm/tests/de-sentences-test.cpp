@@ -1,0 +1,172 @@
+// Whole German sentences through the C interface: dates, times, money, measures,
+// telephone numbers, addresses and abbreviations, the readings the classifier picks
+// where taggers overlap, and a few paragraphs of news-like text.
+
+#include "de-normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using de_normalize::normalize;
+
+namespace {
+
+template <size_t N> void check(const std::pair<const char *, const char *> (&cases)[N]) {
+    for (const auto & [text, spoken] : cases) {
+        EXPECT_EQ(normalize(text), spoken) << text;
+    }
+}
+
+}  // namespace
+
+TEST(GermanSentences, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 3. Januar 2020 begann es.", "Am dritter januar zwei tausend zwanzig begann es."},
+        {"Bis zum 3.Jan. bleibt es kalt.", "Bis zum dritter januar bleibt es kalt."},
+        {"Am 1.12.1999 schloss der Laden.", "Am erster dezember neunzehn neun und neunzig schloss der Laden."},
+        {"Seit 21. Sept 1905 steht das Haus.", "Seit ein und zwanzigster september neunzehn fünf steht das Haus."},
+        {"Der 12. März ist frei.", "Der zwölfter märz ist frei."},
+        {"Am 3. April 2020 und am 12. Mai", "Am dritter april zwei tausend zwanzig und am zwölfter mai"},
+        {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
+        {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
+        {"Vom 1.10 bis zum 31.12", "Vom erster oktober bis zum ein und dreißigster dezember"},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Der Zug fährt um 7 Uhr.", "Der Zug fährt um sieben uhr."},
+        {"Treffen um 7uhr im Park", "Treffen um sieben uhr im Park"},
+        {"Es ist 14:30 Uhr.", "Es ist vierzehn uhr dreißig."},
+        {"Es ist 14.30 Uhr.", "Es ist vierzehn uhr dreißig."},
+        {"Start um 14:00 Uhr", "Start um vierzehn uhr"},
+        {"Ende um 7:05:00 Uhr", "Ende um sieben uhr fünf minuten null sekunden"},
+        {"Um 2:10:05 Uhr", "Um zwei uhr zehn minuten fünf sekunden"},
+        {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
+        {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
+        {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Das kostet €5.", "Das kostet fünf euro."},
+        {"Das kostet €1.", "Das kostet ein euro."},
+        {"Ein Kaffee für €2,50 bitte", "Ein Kaffee für zwei euro fünfzig cent bitte"},
+        {"Nur €0,50!", "Nur fünfzig cent!"},
+        {"Ein Brief für £0,01", "Ein Brief für ein penny"},
+        {"Preis: $3,05", "Preis: drei dollar fünf cent"},
+        {"Genau €5,00 bitte", "Genau fünf euro bitte"},
+        {"Er zahlte chf12,50 dafür.", "Er zahlte zwölf schweizer franken fünfzig dafür."},
+        {"Ein Plus von €3,5 millionen", "Ein Plus von drei komma fünf millionen euro"},
+        {"Umsatz von $3 milliarden", "Umsatz von drei milliarden dollar"},
+        {"Der Kurs lag bei €1,2340.", "Der Kurs lag bei eins komma zwei drei vier euro."},
+        {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Die Strecke ist 5 km lang.", "Die Strecke ist fünf kilometer lang."},
+        {"Nur 1 km bis zum Ziel", "Nur ein kilometer bis zum Ziel"},
+        {"Er wiegt 2,5 kg mehr.", "Er wiegt zwei komma fünf kilogramm mehr."},
+        {"Die Fahrt dauert 3/4 h.", "Die Fahrt dauert drei viertel stunden."},
+        {"Er fuhr 100 km/h schnell.", "Er fuhr ein hundert kilometer pro stunde schnell."},
+        {"Die Wohnung hat 20 m² Fläche.", "Die Wohnung hat zwanzig quadrat meter Fläche."},
+        {"Die Zinsen steigen um 5%.", "Die Zinsen steigen um fünf prozent."},
+        {"Es ist 20 °C warm.", "Es ist zwanzig grad celsius warm."},
+        {"Es hat -5 km Abweichung", "Es hat minus fünf kilometer Abweichung"},
+        {"Ein 2 kb großes Bild", "Ein zwei kilobytes großes Bild"},
+        {"Das kam 3x vor.", "Das kam drei x vor."},
+        {"Das ist 3-fach besser.", "Das ist drei fach besser."},
+        {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
+        {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ruf +49 30 1234567 an.", "Ruf plus neun und vierzig drei null eins zwei drei vier fünf sechs sieben an."},
+        {"Ruf 030 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
+        {"Ruf (030) 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
+        {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, Addresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mehr auf https://www.gmail.com heute",
+         "Mehr auf h t t p s doppelpunkt slash slash w w w punkt gmail punkt com heute"},
+        {"Schreib an jo.do@gmx.de jetzt", "Schreib an j o punkt d o at gmx punkt de jetzt"},
+        {"Mail an info@post.de.", "Mail an i n f o at p o s t punkt de."},
+        {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
+        {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, WhitelistAndWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Das gilt z.B. heute.", "Das gilt zum beispiel heute."},
+        {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, dass heißt laut ihm"},
+        {"Ein 3D-Drucker und ein 2D-Mammogram", "Ein drei-D-Drucker und ein zwei-D-Mammogram"},
+        {"Zimmer Nr. 5", "Zimmer nummer fünf"},
+        {"Das 3D Kino", "Das drei-D Kino"},
+        {"Ein 3DX-Modell", "Ein 3DX-Modell"},  // nothing may start inside the word after 3D
+        {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
+        {"abc5km xyz", "abc5km xyz"},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, OverlapsTheClassifierDecides) {
+    const std::pair<const char *, const char *> cases[] = {
+        // Day and numeric month beat a cardinal, a full stop and a cardinal; a comma is a decimal.
+        {"am 3.1 frei", "am dritter januar frei"},
+        {"am 3,1 frei", "am drei komma eins frei"},
+        {"am 3.1.2020 frei", "am dritter januar zwei tausend zwanzig frei"},
+        // A year alone costs more than the cardinal of its digits.
+        {"im Jahr 1984", "im Jahr ein tausend neun hundert vier und achtzig"},
+        {"im Jahr 1900", "im Jahr ein tausend neun hundert"},
+        {"im Jahr 2020", "im Jahr zwei tausend zwanzig"},
+        // Without Uhr a clock time is a ratio of two numbers.
+        {"um 14:30 Uhr", "um vierzehn uhr dreißig"},
+        {"im Verhältnis 14:30", "im Verhältnis vierzehn: dreißig"},
+        // The money tagger reads the currency before the amount only.
+        {"es kostet €5 heute", "es kostet fünf euro heute"},
+        {"es kostet 5 € heute", "es kostet fünf € heute"},
+        {"es kostet 3,50 € heute", "es kostet drei komma fünf null € heute"},
+        // Digits and dots are an address too: one address item beats a date and a full stop.
+        {"vom 1.10. an", "vom eins punkt eins null. an"},
+        // An ordinal full stop against a date.
+        {"der 3. Platz", "der dritte Platz"},
+        {"der 3. Mai", "der dritter mai"},
+    };
+    check(cases);
+}
+
+TEST(GermanSentences, NewsParagraphs) {
+    const std::string text =
+        "Am 3. Mai 2021 stieg der Preis für einen Liter Benzin auf €1,85. Die Bahn meldet für die Strecke von "
+        "120 km eine Verspätung von 1/2 Stunde; der Zug kommt erst um 14:30 Uhr an.\n"
+        "Laut Dr. Müller wurden am 12.10.2020 rund 2,5 millionen Pakete mit je 3 kg versandt, z.B. nach Berlin. "
+        "Fragen beantwortet die Hotline unter 030 1234567 oder per Mail an info@post.de.\n"
+        "Der 1. Preis beträgt $500, der Eintritt kostet €0,50. Bei 25 °C und 100 km/h Wind ist das 3-fach "
+        "gefährlich.";
+    const std::string spoken =
+        "Am dritter mai zwei tausend ein und zwanzig stieg der Preis für einen Liter Benzin auf ein euro fünf und "
+        "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von ein halb "
+        "Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
+        "Laut doktor Müller wurden am zwölfter oktober zwei tausend zwanzig rund zwei komma fünf millionen Pakete mit "
+        "je drei kilogramm versandt, zum beispiel nach Berlin. Fragen beantwortet die Hotline unter null drei null "
+        "eins zwei drei vier fünf sechs sieben oder per Mail an i n f o at p o s t punkt de. "
+        "Der erste Preis beträgt fünf hundert dollar, der Eintritt kostet fünfzig cent. Bei fünf und zwanzig grad "
+        "celsius und ein hundert kilometer pro stunde Wind ist das drei fach gefährlich.";
+    EXPECT_EQ(normalize(text), spoken);
+}
