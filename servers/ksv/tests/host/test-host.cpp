@@ -6,8 +6,17 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "backbone-fixture.h"
+#include "program-runner.h"
+#include "test-dir.h"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <mutex>
 #include <stdexcept>
 
 namespace ksv_test {
@@ -189,6 +198,36 @@ ScopedEnv::~ScopedEnv() {
     } else {
         ::unsetenv(name_.c_str());
     }
+}
+
+void load_backbone(ksv::ServerState & state, uint32_t speaker_dim) {
+    static std::mutex                      mutex;
+    static std::map<uint32_t, std::string> written;
+    std::string                            path;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        static const std::string dir = fixture::test_dir();
+        std::string &            file = written[speaker_dim];
+        if (file.empty()) {
+            fixture::backbone_options options;
+            options.speaker_dim = speaker_dim;
+            file = dir + "/backbone-" + std::to_string(speaker_dim) + ".gguf";
+            fixture::write_backbone(file, options);
+        }
+        path = file;
+    }
+    testing::internal::CaptureStderr();
+    const bool loaded = kavel3_model_load(state.model, path.c_str(), false);
+    const std::string report = testing::internal::GetCapturedStderr();
+    if (!loaded) {
+        throw std::runtime_error("test host: backbone does not load: " + report);
+    }
+    state.model_path = path;
+}
+
+void run_tool(const std::string & dir, const std::string & command) {
+    const fixture::program_result result = fixture::run_program("/bin/sh", { "-c", command }, dir);
+    ASSERT_EQ(result.status, 0) << command << "\n" << result.err;
 }
 
 }  // namespace ksv_test
