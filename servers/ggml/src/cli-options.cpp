@@ -563,6 +563,10 @@ bool check_clone_companions(cli_options & o) {
             mp_print_missing_hint("spk-encoder.gguf", dir + "/spk-encoder.gguf");
             return false;
         }
+        if (o.spk_encoder.empty()) {
+            std::fprintf(stderr, "kavel3-cli: using %s found next to model: %s\n", "spk-encoder.gguf",
+                         o.spk_encoder_path.c_str());
+        }
     }
     if (o.clone_reference) {
         o.qeb_encoder_path =

@@ -1,16 +1,19 @@
 #include "cli-prepare.h"
 
+#include "audio-decode.h"
 #include "cli-companions.h"
 #include "kavel3-generation.h"
+#include "spk-encoder.h"
 
 #include <cstdio>
 #include <string>
 #include <utility>
 
 bool cli_refuse_unavailable(const cli_options & o) {
-    if (!o.clone.empty()) {
-        std::fputs("error: --clone is not available in this build (voice cloning from a recording is not built yet); "
-                   "use --speaker-embedding or --reference-codes\n",
+    if (o.clone_reference) {
+        std::fputs("error: --clone in reference mode and --save-reference with --clone are not available in this "
+                   "build (the reference encoders are not built yet); use --speaker-mode embedding or "
+                   "--reference-codes\n",
                    stderr);
         return false;
     }
@@ -32,7 +35,30 @@ bool cli_refuse_unavailable(const cli_options & o) {
 
 namespace {
 
+// The recording's speaker embedding from the speaker encoder, loaded for this one call.
+bool clone_speaker(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    const int32_t seconds = int32_t(kavel3_generation().reference_max_seconds);
+    std::vector<float> pcm = audio_decode_file(o.clone.c_str(), 44100, seconds);
+    if (pcm.empty()) {
+        std::fprintf(stderr, "clone: failed to decode %s\n", o.clone.c_str());
+        return false;
+    }
+    spk_model encoder;
+    const bool embedded = spk_load(encoder, o.spk_encoder_path.c_str(), o.gpu) &&
+                          spk_embed(encoder, pcm.data(), int64_t(pcm.size()), 44100, state.speaker_embedding);
+    spk_free(encoder);
+    if (!embedded || state.speaker_embedding.size() != model.hparams.speaker_dim) {
+        std::fprintf(stderr, "clone: failed to load the speaker encoder or embed %s\n", o.clone.c_str());
+        state.speaker_embedding.clear();
+        return false;
+    }
+    return true;
+}
+
 bool load_speaker_source(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    if (o.clone_embedding && !clone_speaker(model, o, state)) {
+        return false;
+    }
     std::string error;
     if (!o.reference_codes.empty() &&
         !mp_load_reference_codes(o.reference_codes, state.reference_codes, error,

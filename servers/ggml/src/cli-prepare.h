@@ -12,7 +12,7 @@
 #include <vector>
 
 struct cli_run_state {
-    std::vector<float> speaker_embedding;  // --speaker-embedding
+    std::vector<float> speaker_embedding;  // --speaker-embedding or the clone's
     std::vector<int32_t> reference_codes;  // --reference-codes, frame-major, 10 per frame
     kavel3_prompt_options prompt_options;  // borrows the two vectors above
     cli_extras extras;
@@ -22,8 +22,8 @@ struct cli_run_state {
     cli_run_state & operator=(const cli_run_state &) = delete;
 };
 
-// Options that passed the checks but ask for what this build does not have (cloning from a
-// recording, accent adapters, steering): prints why and returns false. Nothing is loaded yet.
+// Options that passed the checks but ask for what this build does not have (reference codes
+// from a recording, accent adapters, steering): prints why and returns false. Nothing is loaded yet.
 bool cli_refuse_unavailable(const cli_options & opts);
 
 // Reads the speaker source, saves the speaker files asked for, fills the prompt options and the

@@ -9,30 +9,48 @@ void real_fft::plan_deleter::operator()(kiss_fftr_state * p) const {
 }
 
 real_fft::real_fft(int n) : n_(n) {
-    give_back(take());
+    give_back(1, take(1));
 }
 
 real_fft::~real_fft() = default;
 
-real_fft::plan real_fft::take() const {
+real_fft::plan real_fft::take(int inverse) const {
     {
         std::lock_guard<std::mutex> lock(mutex_);
-        if (!spare_.empty()) {
-            plan p = std::move(spare_.back());
-            spare_.pop_back();
+        std::vector<plan> & spare = spare_[inverse];
+        if (!spare.empty()) {
+            plan p = std::move(spare.back());
+            spare.pop_back();
             return p;
         }
     }
-    plan p(kiss_fftr_alloc(n_, 1, nullptr, nullptr));
+    plan p(kiss_fftr_alloc(n_, inverse, nullptr, nullptr));
     if (!p) {
         throw std::bad_alloc();
     }
     return p;
 }
 
-void real_fft::give_back(plan p) const {
+void real_fft::give_back(int inverse, plan p) const {
     std::lock_guard<std::mutex> lock(mutex_);
-    spare_.push_back(std::move(p));
+    spare_[inverse].push_back(std::move(p));
+}
+
+void real_fft::forward(float * x) const {
+    const int half = n_ / 2;
+    std::vector<float> input(x, x + n_);
+    std::vector<kiss_fft_cpx> spectrum(half + 1);
+
+    plan p = take(0);
+    kiss_fftr(p.get(), input.data(), spectrum.data());
+    give_back(0, std::move(p));
+
+    x[0] = spectrum[0].r;
+    for (int b = 1; b < half; ++b) {
+        x[2 * b - 1] = spectrum[b].r;
+        x[2 * b] = spectrum[b].i;
+    }
+    x[n_ - 1] = spectrum[half].r;
 }
 
 void real_fft::inverse(float * x) const {
@@ -44,9 +62,9 @@ void real_fft::inverse(float * x) const {
     }
     spectrum[half] = {x[n_ - 1], 0.0f};
 
-    plan p = take();
+    plan p = take(1);
     kiss_fftri(p.get(), spectrum.data(), x);
-    give_back(std::move(p));
+    give_back(1, std::move(p));
 
     const float scale = 1.0f / (float) n_;
     for (int i = 0; i < n_; ++i) {

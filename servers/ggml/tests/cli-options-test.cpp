@@ -43,7 +43,7 @@ const std::string k_usage = "<usage>";    // stderr is the usage text
 const std::string k_passes = "<passes>";  // every check passes; stderr may begin with the notes in `notes`
 // Every check passes, then the run is refused because this build lacks the feature.
 const std::string k_no_steering = "<no steering>";
-const std::string k_no_clone = "<no clone>";
+const std::string k_no_clone = "<no reference clone>";
 const std::string k_no_accent = "<no accent>";
 
 struct cli_case {
@@ -82,8 +82,9 @@ const std::string k_steering_refusal =
     "error: --steer, --control, --control-span and --steer-hold/-onset/-ramp are not available in this build "
     "(steering is not built yet)\n";
 const std::string k_clone_refusal =
-    "error: --clone is not available in this build (voice cloning from a recording is not built yet); use "
-    "--speaker-embedding or --reference-codes\n";
+    "error: --clone in reference mode and --save-reference with --clone are not available in this build (the "
+    "reference encoders are not built yet); use --speaker-mode embedding or --reference-codes\n";
+const std::string k_spk_found = "kavel3-cli: using spk-encoder.gguf found next to model: {dir}/spk-encoder.gguf\n";
 const std::string k_accent_refusal =
     "error: --accent is not available in this build (accent adapters are not built yet)\n";
 
@@ -291,8 +292,10 @@ const std::vector<cli_case> & cases() {
          k_passes},
         {"clone without speaker encoder", tts({"--clone", "c.wav"}),
          k_spk_embedding_error + hint("spk-encoder.gguf", "{dir}/spk-encoder.gguf", "speaker-encoder")},
-        {"clone with speaker encoder next to the model", tts({"--clone", "c.wav"}), k_no_clone, {"spk-encoder.gguf"}},
-        {"clone with --spk-encoder", tts({"--clone", "c.wav", "--spk-encoder", "{dir}/x.gguf"}), k_no_clone},
+        {"clone with speaker encoder next to the model", tts({"--clone", "c.wav"}), k_passes, {"spk-encoder.gguf"},
+         k_spk_found},
+        {"clone with --spk-encoder", tts({"--clone", "c.wav", "--spk-encoder", "{dir}/x.gguf"}), k_passes,
+         {"spk-encoder.gguf"}},
         {"reference clone saving an embedding without speaker encoder",
          tts({"--clone", "c.wav", "--speaker-mode", "reference", "--save-speaker-embedding", "e.npy"}),
          k_spk_save_error + hint("spk-encoder.gguf", "{dir}/spk-encoder.gguf", "speaker-encoder"),
@@ -308,12 +311,13 @@ const std::vector<cli_case> & cases() {
          k_spk_embedding_error + hint("spk-encoder.gguf", "{dir}/spk-encoder.gguf", "speaker-encoder")},
         {"embedding clone saving codes needs the pair",
          tts({"--clone", "c.wav", "--save-reference", "r.npy"}),
-         k_pair_error + hint("qeb-encoder.gguf", "{dir}/qeb-encoder.gguf", "codec-encoder"),
+         k_spk_found + k_pair_error + hint("qeb-encoder.gguf", "{dir}/qeb-encoder.gguf", "codec-encoder"),
          {"spk-encoder.gguf", "ssl-teacher.gguf"}},
         {"reference clone with every companion",
          tts({"--clone", "c.wav", "--speaker-mode", "reference", "--save-speaker-embedding", "e.npy"}),
          k_no_clone,
-         {"spk-encoder.gguf", "qeb-encoder.gguf", "ssl-teacher.gguf"}},
+         {"spk-encoder.gguf", "qeb-encoder.gguf", "ssl-teacher.gguf"},
+         k_spk_found},
         // Options no check ties to a mode.
         {"unused options with the summary",
          {"{m}", "--dump-ids", "d.npy", "--qeb", "q", "--seed", "7", "--greedy", "--layers", "3", "--slots", "2",
@@ -542,7 +546,9 @@ TEST(CliOptionValues, ChecksConvertTheValues) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "kavel3-cli: using qeb-keep2.gguf found next to model: " + dir +
                                                           "/qeb-keep2.gguf\n"
                                                           "kavel3-cli: using steer.gguf found next to model: " +
-                                                          dir + "/steer.gguf\n");
+                                                          dir + "/steer.gguf\n"
+                                                          "kavel3-cli: using spk-encoder.gguf found next to model: " +
+                                                          dir + "/spk-encoder.gguf\n");
     EXPECT_TRUE(o.speak);
     EXPECT_EQ(o.text, "héllo");
     EXPECT_EQ(o.output_path, "o.wav");
