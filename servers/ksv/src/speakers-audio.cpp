@@ -45,14 +45,16 @@ bool run_reference_encoder(const ServerState &, const std::vector<float> &, std:
     return false;
 }
 
-bool load_speaker_encoder(ServerState &) {
-    return false;
+bool load_speaker_encoder(ServerState & state) {
+    return spk_load(state.spk_encoder, state.spk_encoder_path.c_str(), state.gpu);
 }
 
-void free_speaker_encoder(ServerState &) {}
+void free_speaker_encoder(ServerState & state) {
+    spk_free(state.spk_encoder);
+}
 
-bool run_speaker_encoder(const ServerState &, const std::vector<float> &, std::vector<float> &) {
-    return false;
+bool run_speaker_encoder(const ServerState & state, const std::vector<float> & pcm, std::vector<float> & embedding) {
+    return spk_embed(state.spk_encoder, pcm.data(), int64_t(pcm.size()), SAMPLE_RATE, embedding, {});
 }
 
 // An exclusively created file that nobody else can share: "kavel3-<pid>-<12 hex>.audio"

@@ -3,6 +3,7 @@
 namespace ksv {
 
 ServerState::~ServerState() {
+    spk_free(spk_encoder);
     kavel3_model_free(model);
 }
 

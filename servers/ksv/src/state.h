@@ -10,6 +10,7 @@
 
 #include "kavel3-generation.h"
 #include "kavel3.h"
+#include "spk-encoder.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -37,6 +38,7 @@ struct ServerState {
     std::string qeb_encoder_path;
     std::string ssl_teacher_path;
     bool        reference_encoders_loaded = false;
+    spk_model   spk_encoder;  // carries its own mutex
     std::string spk_encoder_path;
     bool        spk_encoder_loaded   = false;
     int32_t     encoder_idle_seconds = 60;  // below 1: no reaper

@@ -15,7 +15,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -200,24 +199,15 @@ ScopedEnv::~ScopedEnv() {
     }
 }
 
-void load_backbone(ksv::ServerState & state, uint32_t speaker_dim) {
-    static std::mutex                      mutex;
-    static std::map<uint32_t, std::string> written;
-    std::string                            path;
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        static const std::string dir = fixture::test_dir();
-        std::string &            file = written[speaker_dim];
-        if (file.empty()) {
-            fixture::backbone_options options;
-            options.speaker_dim = speaker_dim;
-            file = dir + "/backbone-" + std::to_string(speaker_dim) + ".gguf";
-            fixture::write_backbone(file, options);
-        }
-        path = file;
-    }
+void load_backbone(ksv::ServerState & state) {
+    static std::once_flag    written;
+    static std::string       path;
+    std::call_once(written, [] {
+        path = fixture::test_dir() + "/backbone.gguf";
+        fixture::write_backbone(path);
+    });
     testing::internal::CaptureStderr();
-    const bool loaded = kavel3_model_load(state.model, path.c_str(), false);
+    const bool        loaded = kavel3_model_load(state.model, path.c_str(), false);
     const std::string report = testing::internal::GetCapturedStderr();
     if (!loaded) {
         throw std::runtime_error("test host: backbone does not load: " + report);

@@ -87,9 +87,9 @@ class ScopedEnv {
     std::optional<std::string> saved_;
 };
 
-// Loads a small fixture backbone into the state's model; each speaker width's file
-// is written once per process.
-void load_backbone(ksv::ServerState & state, uint32_t speaker_dim = 192);
+// Loads a small fixture backbone (192-value speaker embeddings) into the state's
+// model; its file is written once per process.
+void load_backbone(ksv::ServerState & state);
 
 // Runs a command line through the shell in `dir`; fails the running test when it fails.
 void run_tool(const std::string & dir, const std::string & command);
