@@ -61,14 +61,14 @@ bool run_speaker_encoder(const ServerState & state, const std::vector<float> & p
 // in the temporary directory.
 struct TempAudioFile {
     std::string path;
-    int         fd = -1;
+    int fd = -1;
 
     TempAudioFile() {
         static const std::string prefix =
             (fs::temp_directory_path() / ("kavel3-" + std::to_string(::getpid()) + "-")).string();
         for (;;) {
             path = prefix + random_hex(12) + ".audio";
-            fd   = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd >= 0) {
                 return;
             }
@@ -98,7 +98,7 @@ struct TempAudioFile {
             done += size_t(n);
         }
         const int closed = ::close(fd);
-        fd               = -1;
+        fd = -1;
         return closed == 0;
     }
 };
@@ -194,14 +194,14 @@ void embed_speaker_locked(ServerState & state, const std::vector<float> & pcm, s
 }
 
 std::vector<int32_t> encode_audio_codes(ServerState & state, const std::vector<float> & pcm, int max_seconds) {
-    std::vector<int32_t>        codes;
+    std::vector<int32_t> codes;
     std::lock_guard<std::mutex> lock(state.encoders_mutex);
     encode_reference_locked(state, pcm, codes, max_seconds);
     return codes;
 }
 
 std::vector<float> embed_audio(ServerState & state, const std::vector<float> & pcm, int max_seconds) {
-    std::vector<float>          embedding;
+    std::vector<float> embedding;
     std::lock_guard<std::mutex> lock(state.encoders_mutex);
     embed_speaker_locked(state, pcm, embedding, max_seconds);
     return embedding;

@@ -30,24 +30,24 @@ bool signature_at(const std::string & data, uint64_t at, const char * signature)
 // Where a member's data lies in the archive; only the chosen one is parsed.
 struct Member {
     std::string name;
-    uint64_t    offset = 0;
-    uint64_t    size   = 0;
+    uint64_t offset = 0;
+    uint64_t size = 0;
 };
 
 // The member to read: the last one named "emb.npy", else the only one.
 Member zip_member(const std::string & data, const std::string & invalid) {
     const auto container = [&](const char * reason) { fail(400, invalid + " (" + reason + ")"); };
-    const auto * bytes   = reinterpret_cast<const uint8_t *>(data.data());
-    const uint64_t size  = data.size();
+    const auto * bytes = reinterpret_cast<const uint8_t *>(data.data());
+    const uint64_t size = data.size();
     if (size < 22) {
         container("not a zip archive");
     }
-    uint64_t       end    = 0;
-    bool           found  = false;
+    uint64_t end = 0;
+    bool found = false;
     const uint64_t lowest = size >= 65557 ? size - 65557 : 0;
     for (uint64_t at = size - 22;; --at) {
         if (signature_at(data, at, "PK\x05\x06")) {
-            end   = at;
+            end = at;
             found = true;
             break;
         }
@@ -63,15 +63,15 @@ Member zip_member(const std::string & data, const std::string & invalid) {
         fail(400, NO_SINGLE_ARRAY);
     }
     std::vector<Member> members;
-    uint64_t            at = le(bytes + end + 16, 4);
+    uint64_t at = le(bytes + end + 16, 4);
     for (uint32_t i = 0; i < entries; ++i) {
         if (at + 46 > size || !signature_at(data, at, "PK\x01\x02")) {
             container("corrupt zip directory");
         }
-        const uint8_t * header  = bytes + at;
-        const uint32_t  name_n  = le(header + 28, 2);
-        const uint32_t  extra_n = le(header + 30, 2);
-        const uint32_t  note_n  = le(header + 32, 2);
+        const uint8_t * header = bytes + at;
+        const uint32_t name_n = le(header + 28, 2);
+        const uint32_t extra_n = le(header + 30, 2);
+        const uint32_t note_n = le(header + 32, 2);
         if (at + 46 + name_n > size) {
             container("corrupt zip directory");
         }
@@ -83,9 +83,9 @@ Member zip_member(const std::string & data, const std::string & invalid) {
             container("compressed .npz archives (numpy.savez_compressed) are not supported; use numpy.savez or .npy");
         }
         Member member;
-        member.name   = data.substr(at + 46, name_n);
+        member.name = data.substr(at + 46, name_n);
         member.offset = local + 30 + le(bytes + local + 26, 2) + le(bytes + local + 28, 2);
-        member.size   = le(header + 20, 4);
+        member.size = le(header + 20, 4);
         if (member.offset > size || member.size > size - member.offset) {
             container("truncated zip entry");
         }
@@ -115,12 +115,12 @@ std::string dimensions_text(const std::vector<int64_t> & dims) {
 
 std::vector<float> load_embedding_vector(const std::string & bytes, int32_t d,
                                          const std::optional<std::string> & name) {
-    const std::string label   = name && !name->empty() ? *name : "Speaker embedding file";
+    const std::string label = name && !name->empty() ? *name : "Speaker embedding file";
     const std::string invalid = label + " must be a valid .npy or .npz file saved without pickle.";
 
-    Member whole{ "", 0, bytes.size() };
+    Member whole{"", 0, bytes.size()};
     const Member member = bytes.size() > 3 && bytes.compare(0, 2, "PK") == 0 ? zip_member(bytes, invalid) : whole;
-    npy::Array  array;
+    npy::Array array;
     std::string error;
     if (!npy::parse(reinterpret_cast<const uint8_t *>(bytes.data()) + member.offset, member.size, array, error)) {
         fail(400, invalid);

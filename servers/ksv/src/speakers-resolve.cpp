@@ -31,7 +31,7 @@ int32_t embedding_dim(const ServerState & state) {
 // The codes written out in the request: n_codebooks ids per row, within the codebook.
 void read_written_codes(const ServerState & state, const json & rows, std::vector<int32_t> & codes) {
     const size_t width = state.model.hparams.n_codebooks;
-    bool         shaped = rows.is_array() && !rows.empty();
+    bool shaped = rows.is_array() && !rows.empty();
     for (size_t r = 0; shaped && r < rows.size(); ++r) {
         shaped = rows[r].is_array() && rows[r].size() == width;
     }
@@ -90,8 +90,10 @@ std::vector<float> blend(ServerState & state, const json & body, const Session &
     if (!has_a || !has_b) {
         fail(400, "Provide both cached speaker ids to blend between two speakers.");
     }
-    const std::vector<float> a = voice_embedding(state, session, body["speaker_blend_embedding_id_a"].get<std::string>());
-    const std::vector<float> b = voice_embedding(state, session, body["speaker_blend_embedding_id_b"].get<std::string>());
+    const std::vector<float> a =
+        voice_embedding(state, session, body["speaker_blend_embedding_id_a"].get<std::string>());
+    const std::vector<float> b =
+        voice_embedding(state, session, body["speaker_blend_embedding_id_b"].get<std::string>());
     double t = 0.5;
     if (set(body, "speaker_blend_t")) {
         t = body["speaker_blend_t"].get<double>();
@@ -111,7 +113,7 @@ std::vector<float> blend(ServerState & state, const json & body, const Session &
         c += (a[i] / na) * (b[i] / nb);
     }
     const float theta = c <= -1.0f ? float(M_PI) : c >= 1.0f ? 0.0f : std::acos(c);
-    const float tf    = float(t);
+    const float tf = float(t);
     std::vector<float> out(a.size());
     if (theta >= 1e-6f) {
         const float wa = std::sin((1.0f - tf) * theta) / std::sin(theta);
@@ -164,8 +166,8 @@ void keep_reference_prefix(const ServerState & state, std::vector<int32_t> & cod
 }
 
 std::vector<float> voice_embedding(ServerState & state, const Session & session, const std::string & id) {
-    Speaker       voice = lookup_voice(state, session, id);
-    const int32_t d     = embedding_dim(state);
+    Speaker voice = lookup_voice(state, session, id);
+    const int32_t d = embedding_dim(state);
     if (voice.embedding.empty()) {
         if (voice.source_type == "embedding") {
             std::string bytes;
@@ -206,22 +208,24 @@ std::vector<float> voice_embedding(ServerState & state, const Session & session,
 SpeakerPrompt resolve_request_speaker(ServerState & state, const json & body, const Session & session,
                                       const std::string & mode) {
     const bool has_audio = nonempty(body, "speaker_audio_base64");
-    const bool has_file  = nonempty(body, "speaker_embedding_base64");
-    const bool has_id    = nonempty(body, "speaker_embedding_id");
-    const bool has_a     = nonempty(body, "speaker_blend_embedding_id_a");
-    const bool has_b     = nonempty(body, "speaker_blend_embedding_id_b");
+    const bool has_file = nonempty(body, "speaker_embedding_base64");
+    const bool has_id = nonempty(body, "speaker_embedding_id");
+    const bool has_a = nonempty(body, "speaker_blend_embedding_id_a");
+    const bool has_b = nonempty(body, "speaker_blend_embedding_id_b");
     const bool has_codes = set(body, "speaker_reference_codes");
 
     SpeakerPrompt result;
     if (mode == "reference") {
         if (has_file || has_a || has_b) {
-            fail(400, "This checkpoint conditions on raw reference audio and does not accept speaker embedding "
-                      "files or embedding blends.");
+            fail(400,
+                 "This checkpoint conditions on raw reference audio and does not accept speaker embedding "
+                 "files or embedding blends.");
         }
         if (has_codes) {
             if (has_audio || has_id) {
-                fail(400, "Provide either speaker_reference_codes or a reference clip (audio or a speaker id), not "
-                          "both.");
+                fail(400,
+                     "Provide either speaker_reference_codes or a reference clip (audio or a speaker id), not "
+                     "both.");
             }
             read_written_codes(state, body["speaker_reference_codes"], result.reference_codes);
             keep_reference_prefix(state, result.reference_codes);
@@ -231,7 +235,7 @@ SpeakerPrompt resolve_request_speaker(ServerState & state, const json & body, co
             }
             voice_codes(state, session, body["speaker_embedding_id"].get<std::string>(), result.reference_codes);
         } else if (has_audio) {
-            const std::vector<float>    pcm = decode_clip(body);
+            const std::vector<float> pcm = decode_clip(body);
             std::lock_guard<std::mutex> lock(state.encoders_mutex);
             encode_reference_locked(state, pcm, result.reference_codes, REFERENCE_SECONDS);
             keep_reference_prefix(state, result.reference_codes);
@@ -250,8 +254,9 @@ SpeakerPrompt resolve_request_speaker(ServerState & state, const json & body, co
             return result;
         }
         if (sources > 1) {
-            fail(400, "Provide speaker conditioning via upload, one cached speaker id, or two cached ids for "
-                      "blending.");
+            fail(400,
+                 "Provide speaker conditioning via upload, one cached speaker id, or two cached ids for "
+                 "blending.");
         }
         if (has_a || has_b) {
             result.embedding = blend(state, body, session, has_a, has_b);
@@ -261,7 +266,7 @@ SpeakerPrompt resolve_request_speaker(ServerState & state, const json & body, co
             result.embedding = load_embedding_vector(decode_b64_field(body, "speaker_embedding_base64"),
                                                      embedding_dim(state), opt_str(body, "speaker_embedding_name"));
         } else {
-            const std::vector<float>    pcm = decode_clip(body);
+            const std::vector<float> pcm = decode_clip(body);
             std::lock_guard<std::mutex> lock(state.encoders_mutex);
             embed_speaker_locked(state, pcm, result.embedding, REFERENCE_SECONDS);
         }

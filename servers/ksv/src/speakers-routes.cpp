@@ -36,15 +36,15 @@ json optional_text(const std::optional<std::string> & text) {
 
 json speaker_json(const ServerState & state, const Speaker & voice) {
     const bool embedding_voice = voice.source_type == "embedding";
-    json       modes           = json::array();
+    json modes = json::array();
     for (const std::string & mode : checkpoint_speaker_modes(state)) {
         bool keep = false;
         if (mode == "embedding") {
             keep = embedding_voice || speaker_encoder_available(state) || !voice.embedding_path.empty() ||
                    !voice.embedding.empty();
         } else if (mode == "reference") {
-            keep = !embedding_voice && (reference_audio_available(state) || !voice.codes_path.empty() ||
-                                        !voice.reference_codes.empty());
+            keep = !embedding_voice &&
+                   (reference_audio_available(state) || !voice.codes_path.empty() || !voice.reference_codes.empty());
         }
         if (keep) {
             modes.push_back(mode);
@@ -52,18 +52,18 @@ json speaker_json(const ServerState & state, const Speaker & voice) {
     }
     const uint32_t d = state.model.hparams.speaker_dim;
     return json{
-        { "id", voice.id },
-        { "label", voice.label },
-        { "source_type", voice.source_type },
-        { "scope", voice.is_default ? "default" : "session" },
-        { "is_default", voice.is_default },
-        { "original_name", optional_text(voice.original_name) },
-        { "created_at", voice.created_at },
-        { "has_preview", voice.is_default ? voice.source_type == "audio" : !voice.pcm.empty() },
-        { "speaker_modes", modes },
-        { "embedding_dim", d != 0 ? json(d) : json(nullptr) },
-        { "transcript", optional_text(voice.transcript) },
-        { "disabled_controls", json::array() },
+        {"id", voice.id},
+        {"label", voice.label},
+        {"source_type", voice.source_type},
+        {"scope", voice.is_default ? "default" : "session"},
+        {"is_default", voice.is_default},
+        {"original_name", optional_text(voice.original_name)},
+        {"created_at", voice.created_at},
+        {"has_preview", voice.is_default ? voice.source_type == "audio" : !voice.pcm.empty()},
+        {"speaker_modes", modes},
+        {"embedding_dim", d != 0 ? json(d) : json(nullptr)},
+        {"transcript", optional_text(voice.transcript)},
+        {"disabled_controls", json::array()},
     };
 }
 
@@ -82,7 +82,7 @@ std::string upload_label(const std::optional<std::string> & label, const std::op
 }
 
 void handle_list(ServerState & state, const httplib::Request & req, httplib::Response & res) {
-    const Session               session = session_id(req);
+    const Session session = session_id(req);
     std::lock_guard<std::mutex> lock(state.voices_mutex);
     refresh_default_speakers_locked(state);
     std::vector<const Speaker *> defaults;
@@ -108,37 +108,37 @@ void handle_list(ServerState & state, const httplib::Request & req, httplib::Res
             list.push_back(speaker_json(state, *voice));
         }
     }
-    send_json(res, json{ { "speakers", list } }, 200);
+    send_json(res, json{{"speakers", list}}, 200);
 }
 
 void handle_create(ServerState & state, const httplib::Request & req, httplib::Response & res) {
-    const json    body    = schema::parse_body(req, "SpeakerCreateRequest");
+    const json body = schema::parse_body(req, "SpeakerCreateRequest");
     const Session session = session_id(req);
     if (!session) {
         fail(400, NEED_SESSION);
     }
     Speaker voice;
-    voice.created_at     = unix_now();
-    voice.id             = "spk_" + random_hex(12);
+    voice.created_at = unix_now();
+    voice.id = "spk_" + random_hex(12);
     const bool has_audio = nonempty(body, "speaker_audio_base64");
-    const bool has_file  = nonempty(body, "speaker_embedding_base64");
+    const bool has_file = nonempty(body, "speaker_embedding_base64");
     if (has_file) {
         if (has_audio) {
             fail(400, "Provide either a reference audio file or a saved embedding file, not both.");
         }
         voice.original_name = opt_str(body, "speaker_embedding_name");
-        voice.embedding     = load_embedding_vector(decode_b64_field(body, "speaker_embedding_base64"),
-                                                    int32_t(state.model.hparams.speaker_dim), voice.original_name);
-        voice.source_type   = "embedding";
-        voice.label         = upload_label(opt_str(body, "label"), voice.original_name, "Speaker embedding");
+        voice.embedding = load_embedding_vector(decode_b64_field(body, "speaker_embedding_base64"),
+                                                int32_t(state.model.hparams.speaker_dim), voice.original_name);
+        voice.source_type = "embedding";
+        voice.label = upload_label(opt_str(body, "label"), voice.original_name, "Speaker embedding");
     } else if (has_audio) {
         if (!speaker_encoder_available(state) && !reference_audio_available(state)) {
             fail(400, "audio cloning requires spk-encoder.gguf, or qeb-encoder.gguf and ssl-teacher.gguf");
         }
         voice.original_name = opt_str(body, "speaker_audio_name");
-        voice.pcm           = decode_audio_bytes(decode_b64_field(body, "speaker_audio_base64"), 60);
-        voice.source_type   = "audio";
-        voice.label         = upload_label(opt_str(body, "label"), voice.original_name, "Speaker audio");
+        voice.pcm = decode_audio_bytes(decode_b64_field(body, "speaker_audio_base64"), 60);
+        voice.source_type = "audio";
+        voice.label = upload_label(opt_str(body, "label"), voice.original_name, "Speaker audio");
     } else {
         fail(400, "Provide an audio file to cache as the speaker reference.");
     }
@@ -149,7 +149,7 @@ void handle_create(ServerState & state, const httplib::Request & req, httplib::R
 
 void handle_preview(ServerState & state, const httplib::Request & req, httplib::Response & res) {
     const Session session = session_id(req);
-    Speaker       voice   = lookup_voice(state, session, req.matches[1]);
+    Speaker voice = lookup_voice(state, session, req.matches[1]);
     if (voice.is_default) {
         if (voice.source_type != "audio") {
             fail(400, "Default embedding speakers do not include preview audio.");
@@ -175,14 +175,13 @@ void handle_embedding(ServerState & state, const httplib::Request & req, httplib
     for (float value : voice_embedding(state, session_id(req), id)) {
         values.push_back(std::round(double(value) * 1000000.0) / 1000000.0);
     }
-    send_json(res, json{ { "id", id }, { "embedding", values } }, 200);
+    send_json(res, json{{"id", id}, {"embedding", values}}, 200);
 }
 
 void register_speaker_routes(httplib::Server & server, ServerState & state) {
     const auto route = [&state](void (*handler)(ServerState &, const httplib::Request &, httplib::Response &)) {
-        return guarded([&state, handler](const httplib::Request & req, httplib::Response & res) {
-            handler(state, req, res);
-        });
+        return guarded(
+            [&state, handler](const httplib::Request & req, httplib::Response & res) { handler(state, req, res); });
     };
     server.Get("/v2/speakers", route(handle_list));
     server.Post("/v2/speakers", route(handle_create));

@@ -37,8 +37,8 @@ bool regular_file(const fs::path & path) {
 
 // Every regular file below root (symbolic links to files included), in generic byte order.
 std::vector<fs::path> voice_files(const fs::path & root) {
-    std::vector<fs::path>         files;
-    std::error_code               ec;
+    std::vector<fs::path> files;
+    std::error_code ec;
     fs::recursive_directory_iterator it(root, ec);
     for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
         std::error_code type_ec;
@@ -57,7 +57,7 @@ std::optional<Speaker> read_default_voice(const fs::path & root, const fs::path 
         return std::nullopt;
     }
     const std::string ext = extension_of(lowered);
-    Speaker           voice;
+    Speaker voice;
     if (ext == ".npy" || ext == ".npz") {
         voice.source_type = "embedding";
     } else if (is_audio_ext(ext)) {
@@ -66,38 +66,38 @@ std::optional<Speaker> read_default_voice(const fs::path & root, const fs::path 
         return std::nullopt;
     }
     std::error_code ec;
-    const fs::path  canonical = fs::canonical(file, ec);
+    const fs::path canonical = fs::canonical(file, ec);
     if (ec) {
         return std::nullopt;
     }
     const std::string name = canonical.filename().string();
     const std::string stem = stem_of(name);
-    voice.id               = "default_" + sha1_hex(canonical.lexically_relative(root).generic_string()).substr(0, 16);
-    std::string label      = stem;
+    voice.id = "default_" + sha1_hex(canonical.lexically_relative(root).generic_string()).substr(0, 16);
+    std::string label = stem;
     std::replace(label.begin(), label.end(), '_', ' ');
     std::replace(label.begin(), label.end(), '-', ' ');
-    label              = strip(label);
-    voice.label        = label.empty() ? name : label;
-    voice.path         = canonical.string();
+    label = strip(label);
+    voice.label = label.empty() ? name : label;
+    voice.path = canonical.string();
     voice.source_mtime = file_mtime(canonical);
-    voice.created_at   = voice.source_mtime;
+    voice.created_at = voice.source_mtime;
     voice.original_name = name;
-    voice.is_default    = true;
+    voice.is_default = true;
 
     const fs::path stem_path = canonical.parent_path() / stem;
-    std::string    transcript;
+    std::string transcript;
     if (read_file(stem_path.string() + ".txt", transcript) && !strip(transcript).empty()) {
         voice.transcript = strip(transcript);
     }
     if (voice.source_type == "audio") {
         const fs::path codes = stem_path.string() + ".codes.npy";
         if (regular_file(codes)) {
-            voice.codes_path  = codes.string();
+            voice.codes_path = codes.string();
             voice.codes_mtime = file_mtime(codes);
         }
         const fs::path embedding = stem_path.string() + ".embedding.npy";
         if (regular_file(embedding)) {
-            voice.embedding_path  = embedding.string();
+            voice.embedding_path = embedding.string();
             voice.embedding_mtime = file_mtime(embedding);
         }
     }
@@ -110,7 +110,8 @@ bool same_files(const Speaker & a, const Speaker & b) {
            a.embedding_mtime == b.embedding_mtime;
 }
 
-template <typename T> void fill_if_empty(std::vector<T> & target, const std::vector<T> & source) {
+template <typename T>
+void fill_if_empty(std::vector<T> & target, const std::vector<T> & source) {
     if (target.empty()) {
         target = source;
     }
@@ -119,13 +120,13 @@ template <typename T> void fill_if_empty(std::vector<T> & target, const std::vec
 }  // namespace
 
 bool is_audio_ext(const std::string & lowered_ext) {
-    static const char * const AUDIO_EXTS[] = { ".aac", ".flac", ".m4a", ".mp3", ".ogg", ".opus", ".wav", ".webm" };
+    static const char * const AUDIO_EXTS[] = {".aac", ".flac", ".m4a", ".mp3", ".ogg", ".opus", ".wav", ".webm"};
     return std::find(std::begin(AUDIO_EXTS), std::end(AUDIO_EXTS), lowered_ext) != std::end(AUDIO_EXTS);
 }
 
 void refresh_default_speakers_locked(ServerState & state) {
     std::map<std::string, Speaker> fresh;
-    std::error_code                ec;
+    std::error_code ec;
     if (!state.voices_dir.empty() && fs::is_directory(fs::status(state.voices_dir, ec))) {
         const fs::path root = fs::canonical(state.voices_dir, ec);
         for (const fs::path & file : ec ? std::vector<fs::path>() : voice_files(root)) {
@@ -135,7 +136,7 @@ void refresh_default_speakers_locked(ServerState & state) {
             }
             const auto known = state.default_speakers.find(voice->id);
             if (known != state.default_speakers.end() && same_files(known->second, *voice)) {
-                Speaker kept    = known->second;
+                Speaker kept = known->second;
                 kept.transcript = voice->transcript;
                 fresh[voice->id] = std::move(kept);
             } else {
@@ -178,7 +179,7 @@ bool speaker_known(ServerState & state, const Session & session, const std::stri
 
 void remember(ServerState & state, const Session & session, const Speaker & voice) {
     std::lock_guard<std::mutex> lock(state.voices_mutex);
-    Speaker *                   target = nullptr;
+    Speaker * target = nullptr;
     if (voice.is_default) {
         const auto found = state.default_speakers.find(voice.id);
         if (found != state.default_speakers.end() && found->second.path == voice.path &&
@@ -189,7 +190,7 @@ void remember(ServerState & state, const Session & session, const Speaker & voic
         const auto voices = state.session_speakers.find(*session);
         if (voices != state.session_speakers.end()) {
             const auto found = voices->second.find(voice.id);
-            target           = found == voices->second.end() ? nullptr : &found->second;
+            target = found == voices->second.end() ? nullptr : &found->second;
         }
     }
     if (target != nullptr) {
@@ -200,7 +201,7 @@ void remember(ServerState & state, const Session & session, const Speaker & voic
 }
 
 std::vector<std::string> checkpoint_speaker_modes(const ServerState & state) {
-    std::vector<std::string> modes = { "reference" };
+    std::vector<std::string> modes = {"reference"};
     if (state.model.hparams.speaker_dim != 0) {
         modes.push_back("embedding");
     }
@@ -213,9 +214,9 @@ void store_session_voice(ServerState & state, const std::string & session, Speak
     for (const auto & entry : state.session_speakers) {
         total += entry.second.size();
     }
-    const auto known   = state.session_speakers.find(session);
-    size_t     count   = 0;
-    uint64_t   samples = voice.pcm.size();
+    const auto known = state.session_speakers.find(session);
+    size_t count = 0;
+    uint64_t samples = voice.pcm.size();
     if (known != state.session_speakers.end()) {
         count = known->second.size();
         for (const auto & entry : known->second) {
@@ -224,8 +225,7 @@ void store_session_voice(ServerState & state, const std::string & session, Speak
     }
     const uint64_t rate = uint64_t(kavel3_generation().sample_rate);
     if (count >= size_t(std::max(state.max_session_voices, 0))) {
-        fail(413, "This session already holds " + std::to_string(count) +
-                      " voices, the most it may keep.");
+        fail(413, "This session already holds " + std::to_string(count) + " voices, the most it may keep.");
     }
     if (samples > uint64_t(std::max(state.max_session_audio_seconds, 0)) * rate) {
         fail(413, "The voices of a session may hold at most " + std::to_string(state.max_session_audio_seconds) +
@@ -235,7 +235,7 @@ void store_session_voice(ServerState & state, const std::string & session, Speak
         fail(413, "The server already holds the most session voices it keeps (" +
                       std::to_string(state.max_total_session_voices) + ").");
     }
-    const std::string id              = voice.id;
+    const std::string id = voice.id;
     state.session_speakers[session][id] = std::move(voice);
 }
 

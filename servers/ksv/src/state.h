@@ -24,52 +24,52 @@ namespace ksv {
 
 // Chunking of prefix stream decoding.
 struct PrefixStreamSettings {
-    int32_t max_chunk   = 15;
+    int32_t max_chunk = 15;
     int32_t first_chunk = 1;
-    int32_t holdback    = 0;
+    int32_t holdback = 0;
 };
 
 struct ServerState {
     ~ServerState();
 
     kavel3_model model;
-    std::string  model_path;
+    std::string model_path;
 
     std::string qeb_encoder_path;
     std::string ssl_teacher_path;
-    bool        reference_encoders_loaded = false;
-    spk_model   spk_encoder;  // carries its own mutex
+    bool reference_encoders_loaded = false;
+    spk_model spk_encoder;  // carries its own mutex
     std::string spk_encoder_path;
-    bool        spk_encoder_loaded   = false;
-    int32_t     encoder_idle_seconds = 60;  // below 1: no reaper
-    int64_t     encoder_last_use     = 0;   // steady clock, nanoseconds
+    bool spk_encoder_loaded = false;
+    int32_t encoder_idle_seconds = 60;  // below 1: no reaper
+    int64_t encoder_last_use = 0;       // steady clock, nanoseconds
 
-    int32_t              silence_prefill_frames  = kavel3_generation().silence_prefill_default;
-    bool                 silence_prefill_default = true;
-    int32_t              max_frames              = kavel3_generation().max_frames;
-    int32_t              max_slots             = 8;
-    int32_t              lanes_per_decoder     = 4;
-    bool                 gpu                   = false;
-    std::string          stream_decode_default = "prefix";
+    int32_t silence_prefill_frames = kavel3_generation().silence_prefill_default;
+    bool silence_prefill_default = true;
+    int32_t max_frames = kavel3_generation().max_frames;
+    int32_t max_slots = 8;
+    int32_t lanes_per_decoder = 4;
+    bool gpu = false;
+    std::string stream_decode_default = "prefix";
     PrefixStreamSettings prefix_stream;
-    std::string          voices_dir = "default_voices";  // empty: no default voices
+    std::string voices_dir = "default_voices";  // empty: no default voices
 
     // Bounds on uploaded voices, so that clients cannot grow the server without limit.
-    int32_t max_session_voices        = 32;    // per session
-    int32_t max_session_audio_seconds = 600;   // per session, over its audio voices
-    int32_t max_total_session_voices  = 4096;  // over all sessions
+    int32_t max_session_voices = 32;          // per session
+    int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
+    int32_t max_total_session_voices = 4096;  // over all sessions
 
     TextNormalizer normalizer;
 
-    std::atomic<bool> stopping{ false };
+    std::atomic<bool> stopping{false};
 
-    std::mutex                                            voices_mutex;
-    std::mutex                                            encoders_mutex;
+    std::mutex voices_mutex;
+    std::mutex encoders_mutex;
     std::map<std::string, std::map<std::string, Speaker>> session_speakers;
-    std::map<std::string, Speaker>                        default_speakers;
+    std::map<std::string, Speaker> default_speakers;
 
-    std::thread             reaper;
-    std::mutex              reaper_mutex;
+    std::thread reaper;
+    std::mutex reaper_mutex;
     std::condition_variable reaper_cv;
 };
 

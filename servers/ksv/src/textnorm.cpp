@@ -12,8 +12,10 @@ namespace {
 std::string owned(char * p) {
     struct Release {
         char * p;
-        ~Release() { talvex_textnorm_free(p); }
-    } release{ p };
+        ~Release() {
+            talvex_textnorm_free(p);
+        }
+    } release{p};
     if (p == nullptr) {
         throw std::logic_error("basic_string: construction from null is not valid");
     }
@@ -25,7 +27,7 @@ bool generation_marker_at(const std::string & text, size_t i) {
            uint8_t(text[i + 2]) >= 0x82 && uint8_t(text[i + 2]) <= 0x8A;
 }
 
-const char GROUP_OPEN[]  = "\xEE\x80\x80";
+const char GROUP_OPEN[] = "\xEE\x80\x80";
 const char GROUP_CLOSE[] = "\xEE\x80\x81";
 
 // Each generation marker travels as a group of its own, which the normalizer copies through.

@@ -60,7 +60,7 @@ json.dump({'A': [round(float(x) * 1e6) / 1e6 for x in a],
            'upload': [round(float(x) * 1e6) / 1e6 for x in mean]}, open(d + 'rounded.json', 'w'))
 np.save(d + 'narrow.npy', np.zeros(10, np.float32))
 )"));
-        const timeval times[2] = { { 1700000000, 0 }, { 1700000000, 0 } };
+        const timeval times[2] = {{1700000000, 0}, {1700000000, 0}};
         ASSERT_EQ(::utimes((dir_ / "voices/b.wav").c_str(), times), 0);
         rounded_ = json::parse(fixture::read_file((dir_ / "rounded.json").string()));
         spk_path_ = fixture::spk_encoder_file();
@@ -68,7 +68,7 @@ np.save(d + 'narrow.npy', np.zeros(10, np.float32))
 
     void SetUp() override {
         ksv_test::load_backbone(state_);
-        state_.voices_dir       = (dir_ / "voices").string();
+        state_.voices_dir = (dir_ / "voices").string();
         state_.spk_encoder_path = spk_path_;
         host_ = std::make_unique<TestHost>([this](httplib::Server & server) {
             ksv::install_middleware(server);
@@ -77,7 +77,7 @@ np.save(d + 'narrow.npy', np.zeros(10, np.float32))
     }
 
     httplib::Headers headers(const std::string & session) const {
-        return session.empty() ? httplib::Headers() : httplib::Headers{ { "X-TTS-Session-ID", session } };
+        return session.empty() ? httplib::Headers() : httplib::Headers{{"X-TTS-Session-ID", session}};
     }
 
     httplib::Result get(const std::string & path, const std::string & session = "") {
@@ -131,8 +131,9 @@ d = sys.argv[1] + '/'
 w = wave.open(d + 'preview.wav')
 assert (w.getnchannels(), w.getsampwidth(), w.getframerate()) == (1, 2, 44100)
 got = np.frombuffer(w.readframes(w.getnframes()), '<i2') / 32767.0
-raw = subprocess.run(['ffmpeg', '-nostdin', '-loglevel', 'error', '-i', ')" + source.string() +
-                                                        R"(', '-ac', '1', '-ar', '44100', '-f', 'f32le', '-'],
+raw = subprocess.run(['ffmpeg', '-nostdin', '-loglevel', 'error', '-i', ')" +
+                                                           source.string() +
+                                                           R"(', '-ac', '1', '-ar', '44100', '-f', 'f32le', '-'],
                      check=True, capture_output=True).stdout
 want = np.frombuffer(raw, '<f4')
 assert len(got) == len(want), (len(got), len(want))
@@ -140,22 +141,22 @@ assert np.max(np.abs(got - want)) < 1e-3
 )")) << source;
     }
 
-    static fs::path    dir_;
-    static json        rounded_;
+    static fs::path dir_;
+    static json rounded_;
     static std::string spk_path_;
 
-    ksv::ServerState          state_;
+    ksv::ServerState state_;
     std::unique_ptr<TestHost> host_;
 };
 
-fs::path    SpeakerRoutes::dir_;
-json        SpeakerRoutes::rounded_;
+fs::path SpeakerRoutes::dir_;
+json SpeakerRoutes::rounded_;
 std::string SpeakerRoutes::spk_path_;
 
 TEST_F(SpeakerRoutes, ListsDefaultVoicesThenSessionVoicesNewestFirst) {
-    const json older = upload({ { "speaker_embedding_base64", b64_of_file(dir_ / "upload.npz") } }, "s1");
-    const json newer = upload({ { "speaker_embedding_base64", b64_of_file(dir_ / "upload.npz") } }, "s1");
-    upload({ { "speaker_embedding_base64", b64_of_file(dir_ / "upload.npz") } }, "s2");
+    const json older = upload({{"speaker_embedding_base64", b64_of_file(dir_ / "upload.npz")}}, "s1");
+    const json newer = upload({{"speaker_embedding_base64", b64_of_file(dir_ / "upload.npz")}}, "s1");
+    upload({{"speaker_embedding_base64", b64_of_file(dir_ / "upload.npz")}}, "s2");
 
     const json voices = list("s1");
     ASSERT_EQ(voices.size(), 4u);
@@ -169,20 +170,20 @@ TEST_F(SpeakerRoutes, ListsDefaultVoicesThenSessionVoicesNewestFirst) {
     const std::string b_id = voices[1]["id"];
     EXPECT_EQ(b_id.size(), 24u);
     EXPECT_EQ(b_id.compare(0, 8, "default_"), 0);
-    EXPECT_EQ(voices[1], json({ { "id", b_id },
-                                { "label", "b" },
-                                { "source_type", "audio" },
-                                { "scope", "default" },
-                                { "is_default", true },
-                                { "original_name", "b.wav" },
-                                { "created_at", 1700000000.0 },
-                                { "has_preview", true },
-                                { "speaker_modes", { "embedding" } },
-                                { "embedding_dim", 192 },
-                                { "transcript", nullptr },
-                                { "disabled_controls", json::array() } }));
+    EXPECT_EQ(voices[1], json({{"id", b_id},
+                               {"label", "b"},
+                               {"source_type", "audio"},
+                               {"scope", "default"},
+                               {"is_default", true},
+                               {"original_name", "b.wav"},
+                               {"created_at", 1700000000.0},
+                               {"has_preview", true},
+                               {"speaker_modes", {"embedding"}},
+                               {"embedding_dim", 192},
+                               {"transcript", nullptr},
+                               {"disabled_controls", json::array()}}));
     EXPECT_EQ(voices[0]["has_preview"], false);
-    EXPECT_EQ(voices[0]["speaker_modes"], json({ "embedding" }));
+    EXPECT_EQ(voices[0]["speaker_modes"], json({"embedding"}));
     EXPECT_EQ(newer["scope"], "session");
     EXPECT_EQ(newer["id"].get<std::string>().size(), 16u);
     EXPECT_EQ(list("").size(), 2u);
@@ -203,24 +204,24 @@ TEST_F(SpeakerRoutes, ListsDefaultVoicesThenSessionVoicesNewestFirst) {
 
 TEST_F(SpeakerRoutes, UploadsRecordingsAsSessionAudio) {
     ksv_test::ScopedEnv threads("SPK_THREADS", "1");
-    const std::vector<fs::path> before = { fs::directory_iterator(dir_ / "voices"), fs::directory_iterator() };
-    const json wav = upload({ { "speaker_audio_base64", b64_of_file(dir_ / "clip.wav") },
-                              { "speaker_audio_name", "clips/my voice.wav" },
-                              { "label", "   " } },
+    const std::vector<fs::path> before = {fs::directory_iterator(dir_ / "voices"), fs::directory_iterator()};
+    const json wav = upload({{"speaker_audio_base64", b64_of_file(dir_ / "clip.wav")},
+                             {"speaker_audio_name", "clips/my voice.wav"},
+                             {"label", "   "}},
                             "s");
     EXPECT_EQ(wav["label"], "my voice");
     EXPECT_EQ(wav["original_name"], "clips/my voice.wav");
     EXPECT_EQ(wav["source_type"], "audio");
     EXPECT_EQ(wav["has_preview"], true);
-    EXPECT_EQ(wav["speaker_modes"], json({ "embedding" }));  // only the speaker encoder is configured
-    const json mp3 = upload({ { "speaker_audio_base64", "data:audio/mpeg;base64," + b64_of_file(dir_ / "clip.mp3") } },
-                            "s");
+    EXPECT_EQ(wav["speaker_modes"], json({"embedding"}));  // only the speaker encoder is configured
+    const json mp3 =
+        upload({{"speaker_audio_base64", "data:audio/mpeg;base64," + b64_of_file(dir_ / "clip.mp3")}}, "s");
     EXPECT_EQ(mp3["label"], "Speaker audio");
-    const json climbing = upload({ { "speaker_audio_base64", b64_of_file(dir_ / "clip.wav") },
-                                   { "speaker_audio_name", "../../../etc/passwd.wav" } },
-                                 "s");
+    const json climbing = upload(
+        {{"speaker_audio_base64", b64_of_file(dir_ / "clip.wav")}, {"speaker_audio_name", "../../../etc/passwd.wav"}},
+        "s");
     EXPECT_EQ(climbing["label"], "passwd");
-    const std::vector<fs::path> after = { fs::directory_iterator(dir_ / "voices"), fs::directory_iterator() };
+    const std::vector<fs::path> after = {fs::directory_iterator(dir_ / "voices"), fs::directory_iterator()};
     EXPECT_EQ(after.size(), before.size()) << "an upload never writes into the voices directory";
 
     expect_preview_of(wav["id"], "s", dir_ / "clip.wav");
@@ -251,13 +252,12 @@ TEST_F(SpeakerRoutes, UploadsRecordingsAsSessionAudio) {
 }
 
 TEST_F(SpeakerRoutes, UploadsEmbeddingFilesAndAnswersRoundedEmbeddings) {
-    const json voice = upload({ { "speaker_embedding_base64", b64_of_file(dir_ / "upload.npz") },
-                                { "speaker_embedding_name", "voice.npz" } },
-                              "s");
+    const json voice = upload(
+        {{"speaker_embedding_base64", b64_of_file(dir_ / "upload.npz")}, {"speaker_embedding_name", "voice.npz"}}, "s");
     EXPECT_EQ(voice["label"], "voice");
     EXPECT_EQ(voice["source_type"], "embedding");
     EXPECT_EQ(voice["has_preview"], false);
-    EXPECT_EQ(voice["speaker_modes"], json({ "embedding" }));
+    EXPECT_EQ(voice["speaker_modes"], json({"embedding"}));
     EXPECT_EQ(voice["transcript"], nullptr);
     const std::string id = voice["id"];
 
@@ -267,8 +267,8 @@ TEST_F(SpeakerRoutes, UploadsEmbeddingFilesAndAnswersRoundedEmbeddings) {
 
     const struct {
         std::string id;
-        const char *key;
-    } cases[] = { { id, "upload" }, { default_id("A"), "A" } };
+        const char * key;
+    } cases[] = {{id, "upload"}, {default_id("A"), "A"}};
     for (const auto & c : cases) {
         auto res = get("/v2/speakers/" + c.id + "/embedding", "s");
         ASSERT_TRUE(res && res->status == 200) << c.key;
@@ -283,35 +283,58 @@ TEST_F(SpeakerRoutes, UploadsEmbeddingFilesAndAnswersRoundedEmbeddings) {
 }
 
 TEST_F(SpeakerRoutes, RefusesWithStatusAndDetail) {
-    const std::string npz  = b64_of_file(dir_ / "upload.npz");
+    const std::string npz = b64_of_file(dir_ / "upload.npz");
     const std::string a_id = default_id("A");
     struct Case {
         const char * name;
-        std::string  path;  // empty: POST /v2/speakers with the body
-        json         body;
-        std::string  session;
-        int          status;
-        std::string  detail;
+        std::string path;  // empty: POST /v2/speakers with the body
+        json body;
+        std::string session;
+        int status;
+        std::string detail;
     };
     const Case cases[] = {
-        { "upload without a session", "", { { "speaker_embedding_base64", npz } }, "", 400,
-          "Cached speaker operations require the X-TTS-Session-ID header." },
-        { "clip and file", "", { { "speaker_embedding_base64", npz }, { "speaker_audio_base64", npz } }, "s", 400,
-          "Provide either a reference audio file or a saved embedding file, not both." },
-        { "nothing to keep", "", { { "label", "x" }, { "speaker_audio_base64", "" } }, "s", 400,
-          "Provide an audio file to cache as the speaker reference." },
-        { "bytes that are not audio", "", { { "speaker_audio_base64", ksv::b64_encode((const uint8_t *) "hello", 5) } },
-          "s", 400, "could not decode the reference audio (any container ffmpeg reads, at most 60 seconds)" },
-        { "bad base64", "", { { "speaker_embedding_base64", "abc" } }, "s", 400,
-          "speaker_embedding_base64 must be valid base64-encoded data." },
-        { "wrong width", "",
-          { { "speaker_embedding_base64", b64_of_file(dir_ / "narrow.npy") }, { "speaker_embedding_name", "n.npy" } },
-          "s", 400, "Reference embedding dimension mismatch. Model expects 192, but loaded file has 10." },
-        { "unknown id", "/v2/speakers/spk_123/preview", nullptr, "s", 400, "Unknown cached speaker id 'spk_123'." },
-        { "session id without a session", "/v2/speakers/spk_123/embedding", nullptr, "", 400,
-          "Cached speaker operations require the X-TTS-Session-ID header." },
-        { "preview of a default embedding", "/v2/speakers/" + a_id + "/preview", nullptr, "", 400,
-          "Default embedding speakers do not include preview audio." },
+        {"upload without a session",
+         "",
+         {{"speaker_embedding_base64", npz}},
+         "",
+         400,
+         "Cached speaker operations require the X-TTS-Session-ID header."},
+        {"clip and file",
+         "",
+         {{"speaker_embedding_base64", npz}, {"speaker_audio_base64", npz}},
+         "s",
+         400,
+         "Provide either a reference audio file or a saved embedding file, not both."},
+        {"nothing to keep",
+         "",
+         {{"label", "x"}, {"speaker_audio_base64", ""}},
+         "s",
+         400,
+         "Provide an audio file to cache as the speaker reference."},
+        {"bytes that are not audio",
+         "",
+         {{"speaker_audio_base64", ksv::b64_encode((const uint8_t *)"hello", 5)}},
+         "s",
+         400,
+         "could not decode the reference audio (any container ffmpeg reads, at most 60 seconds)"},
+        {"bad base64",
+         "",
+         {{"speaker_embedding_base64", "abc"}},
+         "s",
+         400,
+         "speaker_embedding_base64 must be valid base64-encoded data."},
+        {"wrong width",
+         "",
+         {{"speaker_embedding_base64", b64_of_file(dir_ / "narrow.npy")}, {"speaker_embedding_name", "n.npy"}},
+         "s",
+         400,
+         "Reference embedding dimension mismatch. Model expects 192, but loaded file has 10."},
+        {"unknown id", "/v2/speakers/spk_123/preview", nullptr, "s", 400, "Unknown cached speaker id 'spk_123'."},
+        {"session id without a session", "/v2/speakers/spk_123/embedding", nullptr, "", 400,
+         "Cached speaker operations require the X-TTS-Session-ID header."},
+        {"preview of a default embedding", "/v2/speakers/" + a_id + "/preview", nullptr, "", 400,
+         "Default embedding speakers do not include preview audio."},
     };
     testing::internal::CaptureStderr();
     for (const Case & c : cases) {
@@ -319,17 +342,17 @@ TEST_F(SpeakerRoutes, RefusesWithStatusAndDetail) {
         auto res = c.path.empty() ? post(c.body, c.session) : get(c.path, c.session);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, c.status);
-        EXPECT_EQ(res->body, json({ { "detail", c.detail } }).dump());
+        EXPECT_EQ(res->body, json({{"detail", c.detail}}).dump());
     }
     testing::internal::GetCapturedStderr();
 
-    auto invalid = post({ { "speaker_embedding_base64", npz }, { "speaker", "x" } }, "s");
+    auto invalid = post({{"speaker_embedding_base64", npz}, {"speaker", "x"}}, "s");
     EXPECT_EQ(invalid->status, 422);
     EXPECT_TRUE(json::parse(invalid->body)["detail"].is_array());
 
     state_.spk_encoder_path.clear();
     state_.qeb_encoder_path = "qeb-encoder.gguf";  // one of the pair is not enough
-    auto no_encoder = post({ { "speaker_audio_base64", b64_of_file(dir_ / "clip.wav") } }, "s");
+    auto no_encoder = post({{"speaker_audio_base64", b64_of_file(dir_ / "clip.wav")}}, "s");
     EXPECT_EQ(no_encoder->status, 400);
     EXPECT_EQ(no_encoder->body,
               R"({"detail":"audio cloning requires spk-encoder.gguf, or qeb-encoder.gguf and ssl-teacher.gguf"})");
@@ -337,18 +360,18 @@ TEST_F(SpeakerRoutes, RefusesWithStatusAndDetail) {
 }
 
 TEST_F(SpeakerRoutes, SessionVoicesAreBounded) {
-    state_.max_session_voices        = 2;
-    state_.max_total_session_voices  = 4;
+    state_.max_session_voices = 2;
+    state_.max_total_session_voices = 4;
     state_.max_session_audio_seconds = 1;
-    const json file = { { "speaker_embedding_base64", b64_of_file(dir_ / "upload.npz") } };
+    const json file = {{"speaker_embedding_base64", b64_of_file(dir_ / "upload.npz")}};
     upload(file, "one");
     upload(file, "one");
     auto full = post(file, "one");
     EXPECT_EQ(full->status, 413);
     EXPECT_EQ(full->body, R"({"detail":"This session already holds 2 voices, the most it may keep."})");
 
-    const json half = { { "speaker_audio_base64", b64_of_file(dir_ / "half.wav") } };
-    upload(half, "two");  // 0.5 s
+    const json half = {{"speaker_audio_base64", b64_of_file(dir_ / "half.wav")}};
+    upload(half, "two");             // 0.5 s
     auto spent = post(half, "two");  // 1.0 s in all is still allowed
     EXPECT_EQ(spent->status, 200);
     auto server_full = post(half, "three");
@@ -356,7 +379,7 @@ TEST_F(SpeakerRoutes, SessionVoicesAreBounded) {
     EXPECT_EQ(server_full->body, R"({"detail":"The server already holds the most session voices it keeps (4)."})");
 
     state_.max_total_session_voices = 10;
-    state_.max_session_voices       = 10;
+    state_.max_session_voices = 10;
     auto over_budget = post(half, "two");
     EXPECT_EQ(over_budget->status, 413);
     EXPECT_EQ(over_budget->body,

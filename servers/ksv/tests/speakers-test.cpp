@@ -31,7 +31,7 @@ void write(const fs::path & path, const std::string & bytes) {
 }
 
 void set_mtime(const fs::path & path, time_t seconds) {
-    const timeval times[2] = { { seconds, 0 }, { seconds, 0 } };
+    const timeval times[2] = {{seconds, 0}, {seconds, 0}};
     ASSERT_EQ(::utimes(path.c_str(), times), 0);
 }
 
@@ -40,14 +40,15 @@ std::string contents(const fs::path & path) {
 }
 
 std::vector<float> floats(const fs::path & path) {
-    std::vector<float>   values;
+    std::vector<float> values;
     std::vector<int64_t> shape;
     EXPECT_TRUE(npy::load_f32(path.string(), values, shape)) << path;
     return values;
 }
 
 // The HttpError detail a call raises, with its status; "" when it raises none.
-template <typename F> std::string refusal(F && call, int * status = nullptr) {
+template <typename F>
+std::string refusal(F && call, int * status = nullptr) {
     try {
         call();
     } catch (const ksv::HttpError & e) {
@@ -64,20 +65,20 @@ struct RegistryVoice {
     const char * label;
     const char * source_type;
     const char * transcript;  // nullptr for none
-    bool         codes;
-    bool         embedding;
+    bool codes;
+    bool embedding;
 };
 
 TEST(VoiceRegistry, ReadsTheVoicesDirectory) {
     const fs::path dir = fixture::test_dir();
     const fs::path voices = dir / "voices";
     const RegistryVoice expected[] = {
-        { "Alice_Smith-2.wav", "Alice Smith 2", "audio", nullptr, false, false },
-        { "___.wav", "___.wav", "audio", nullptr, false, false },
-        { "Bob.WAV", "Bob", "audio", nullptr, false, false },
-        { "carol.npz", "carol", "embedding", "Carol speaking", false, false },
-        { "dave.npy", "dave", "embedding", nullptr, false, false },
-        { "en/alice.mp3", "alice", "audio", "Hello there", true, true },
+        {"Alice_Smith-2.wav", "Alice Smith 2", "audio", nullptr, false, false},
+        {"___.wav", "___.wav", "audio", nullptr, false, false},
+        {"Bob.WAV", "Bob", "audio", nullptr, false, false},
+        {"carol.npz", "carol", "embedding", "Carol speaking", false, false},
+        {"dave.npy", "dave", "embedding", nullptr, false, false},
+        {"en/alice.mp3", "alice", "audio", "Hello there", true, true},
     };
     for (const RegistryVoice & voice : expected) {
         write(voices / voice.file, "not decoded here");
@@ -115,8 +116,8 @@ TEST(VoiceRegistry, ReadsTheVoicesDirectory) {
         std::string id;
         std::getline(ids, id);
         ASSERT_EQ(state.default_speakers.count(id), 1u);
-        const ksv::Speaker & got  = state.default_speakers.at(id);
-        const fs::path       path = fs::canonical(voices / voice.file);
+        const ksv::Speaker & got = state.default_speakers.at(id);
+        const fs::path path = fs::canonical(voices / voice.file);
         EXPECT_EQ(got.label, voice.label);
         EXPECT_EQ(got.source_type, voice.source_type);
         EXPECT_EQ(got.original_name, path.filename().string());
@@ -147,7 +148,7 @@ TEST(VoiceRegistry, ReadsTheVoicesDirectory) {
         EXPECT_EQ(after, before);
     }
     // A directory that is missing, a file, or unset yields no default voices.
-    for (const std::string & missing : { (dir / "none").string(), (dir / "ids.txt").string(), std::string() }) {
+    for (const std::string & missing : {(dir / "none").string(), (dir / "ids.txt").string(), std::string()}) {
         state.voices_dir = missing;
         std::lock_guard<std::mutex> lock(state.voices_mutex);
         ksv::refresh_default_speakers_locked(state);
@@ -169,20 +170,20 @@ TEST(VoiceRegistry, CachesLastUntilTheVoiceFilesChange) {
     }();
 
     ksv::Speaker copy = ksv::lookup_voice(state, std::nullopt, id);
-    copy.pcm          = { 0.25f, -0.5f };
-    copy.embedding    = { 1.0f };
+    copy.pcm = {0.25f, -0.5f};
+    copy.embedding = {1.0f};
     EXPECT_TRUE(ksv::lookup_voice(state, std::nullopt, id).pcm.empty()) << "a copy is independent until remembered";
     ksv::remember(state, std::nullopt, copy);
     ksv::Speaker other = ksv::lookup_voice(state, std::nullopt, id);
-    other.pcm          = { 9.0f };
-    other.reference_codes = { 1, 2 };
+    other.pcm = {9.0f};
+    other.reference_codes = {1, 2};
     ksv::remember(state, std::nullopt, other);  // fills only what is still empty
 
     write(voices / "alice.txt", "second");
     ksv::Speaker kept = ksv::lookup_voice(state, std::nullopt, id);
-    EXPECT_EQ(kept.pcm, std::vector<float>({ 0.25f, -0.5f }));
-    EXPECT_EQ(kept.embedding, std::vector<float>({ 1.0f }));
-    EXPECT_EQ(kept.reference_codes, std::vector<int32_t>({ 1, 2 }));
+    EXPECT_EQ(kept.pcm, std::vector<float>({0.25f, -0.5f}));
+    EXPECT_EQ(kept.embedding, std::vector<float>({1.0f}));
+    EXPECT_EQ(kept.reference_codes, std::vector<int32_t>({1, 2}));
     EXPECT_EQ(kept.transcript, "second");
 
     // A record computed from the file before it changed is not merged into the new one.
@@ -196,10 +197,10 @@ TEST(VoiceRegistry, CachesLastUntilTheVoiceFilesChange) {
 
     // Session voices: shadowed by a default voice of the same id, unknown elsewhere.
     ksv::Speaker session_voice;
-    session_voice.id    = id;
+    session_voice.id = id;
     session_voice.label = "shadowed";
     state.session_speakers["s1"][id] = session_voice;
-    session_voice.id                 = "spk_000000000001";
+    session_voice.id = "spk_000000000001";
     state.session_speakers["s1"][session_voice.id] = session_voice;
     EXPECT_EQ(ksv::lookup_voice(state, std::string("s1"), id).label, "alice");
     EXPECT_EQ(ksv::lookup_voice(state, std::string("s1"), "spk_000000000001").label, "shadowed");
@@ -266,7 +267,9 @@ open(d + 'lost_entry.npz', 'wb').write(entry)
 )"));
     }
 
-    static fs::path file(const std::string & name) { return fs::path(dir_) / name; }
+    static fs::path file(const std::string & name) {
+        return fs::path(dir_) / name;
+    }
 
     static std::string dir_;
 };
@@ -278,10 +281,10 @@ TEST_F(EmbeddingFiles, ReadsVectorsRowsAndArchives) {
         const char * file;
         const char * expected;
     } cases[] = {
-        { "vec.npy", "want_vec.npy" },       { "row.npy", "want_vec.npy" },     { "col.npy", "want_vec.npy" },
-        { "rows.npy", "want_mean.npy" },     { "rows3d.npy", "want_mean.npy" }, { "fortran.npy", "want_mean.npy" },
-        { "f64.npy", "want_f64.npy" },       { "emb.npz", "want_vec.npy" },     { "other.npz", "want_vec.npy" },
-        { "pair_emb.npz", "want_vec.npy" },
+        {"vec.npy", "want_vec.npy"},      {"row.npy", "want_vec.npy"},     {"col.npy", "want_vec.npy"},
+        {"rows.npy", "want_mean.npy"},    {"rows3d.npy", "want_mean.npy"}, {"fortran.npy", "want_mean.npy"},
+        {"f64.npy", "want_f64.npy"},      {"emb.npz", "want_vec.npy"},     {"other.npz", "want_vec.npy"},
+        {"pair_emb.npz", "want_vec.npy"},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.file);
@@ -293,25 +296,25 @@ TEST_F(EmbeddingFiles, RefusesWhatIsNotOneEmbeddingOfTheWidth) {
     const std::string invalid = "Speaker embedding file must be a valid .npy or .npz file saved without pickle.";
     const struct {
         const char * file;
-        std::string  detail;
+        std::string detail;
     } cases[] = {
-        { "text.bin", invalid },
-        { "pk12.bin", invalid + " (not a zip archive)" },
-        { "pk40.bin", invalid + " (not a zip archive)" },
-        { "packed.npz",
-          invalid + " (compressed .npz archives (numpy.savez_compressed) are not supported; use numpy.savez or .npy)" },
-        { "oversized.npz", invalid + " (truncated zip entry)" },
-        { "lost_directory.npz", invalid + " (corrupt zip directory)" },
-        { "lost_entry.npz", invalid + " (corrupt zip entry)" },
-        { "pair.npz", "Embedding archive must contain an 'emb' array or exactly one array." },
-        { "empty_rows.npy", "Speaker embedding file is empty." },
-        { "empty_cols.npy", "Reference embedding dimension mismatch. Model expects 192, but loaded file has 0." },
-        { "narrow.npy", "Reference embedding dimension mismatch. Model expects 192, but loaded file has 191." },
-        { "cube.npy", "Unsupported embedding array shape (2, 3, 192). Expected (D,) or (N, D)." },
-        { "one.npy", "Unsupported embedding array shape (). Expected (D,) or (N, D)." },
-        { "nan.npy", "Speaker embedding file holds values that are not finite numbers." },
-        { "inf.npy", "Speaker embedding file holds values that are not finite numbers." },
-        { "huge.npy", "Speaker embedding file holds values that are not finite numbers." },
+        {"text.bin", invalid},
+        {"pk12.bin", invalid + " (not a zip archive)"},
+        {"pk40.bin", invalid + " (not a zip archive)"},
+        {"packed.npz",
+         invalid + " (compressed .npz archives (numpy.savez_compressed) are not supported; use numpy.savez or .npy)"},
+        {"oversized.npz", invalid + " (truncated zip entry)"},
+        {"lost_directory.npz", invalid + " (corrupt zip directory)"},
+        {"lost_entry.npz", invalid + " (corrupt zip entry)"},
+        {"pair.npz", "Embedding archive must contain an 'emb' array or exactly one array."},
+        {"empty_rows.npy", "Speaker embedding file is empty."},
+        {"empty_cols.npy", "Reference embedding dimension mismatch. Model expects 192, but loaded file has 0."},
+        {"narrow.npy", "Reference embedding dimension mismatch. Model expects 192, but loaded file has 191."},
+        {"cube.npy", "Unsupported embedding array shape (2, 3, 192). Expected (D,) or (N, D)."},
+        {"one.npy", "Unsupported embedding array shape (). Expected (D,) or (N, D)."},
+        {"nan.npy", "Speaker embedding file holds values that are not finite numbers."},
+        {"inf.npy", "Speaker embedding file holds values that are not finite numbers."},
+        {"huge.npy", "Speaker embedding file holds values that are not finite numbers."},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.file);
@@ -331,17 +334,17 @@ class SpeakerResolution : public testing::Test {
     void SetUp() override {
         ksv_test::load_backbone(state_);
         state_.voices_dir.clear();
-        add_session_voice("spk_a", { 1.0f, 0.0f });
-        add_session_voice("spk_b", { 0.0f, 2.0f });
+        add_session_voice("spk_a", {1.0f, 0.0f});
+        add_session_voice("spk_b", {0.0f, 2.0f});
     }
 
     void add_session_voice(const std::string & id, std::vector<float> head) {
         ksv::Speaker voice;
-        voice.id          = id;
-        voice.label       = id;
+        voice.id = id;
+        voice.label = id;
         voice.source_type = "embedding";
         head.resize(192, 0.0f);
-        voice.embedding                     = head;
+        voice.embedding = head;
         state_.session_speakers["s"][id] = voice;
     }
 
@@ -368,47 +371,59 @@ TEST_F(SpeakerResolution, RefusesConflictingOrInvalidFields) {
     outside[1][9] = 4096;
     const struct {
         const char * mode;
-        json         body;
-        std::string  detail;
+        json body;
+        std::string detail;
     } cases[] = {
-        { "reference", { { "speaker_embedding_base64", "AAAA" } },
-          "This checkpoint conditions on raw reference audio and does not accept speaker embedding files or embedding "
-          "blends." },
-        { "reference", { { "speaker_blend_embedding_id_b", "spk_a" } },
-          "This checkpoint conditions on raw reference audio and does not accept speaker embedding files or embedding "
-          "blends." },
-        { "reference", { { "speaker_reference_codes", code_rows(1, 1) }, { "speaker_embedding_id", "spk_a" } },
-          "Provide either speaker_reference_codes or a reference clip (audio or a speaker id), not both." },
-        { "reference", { { "speaker_reference_codes", json::array({ std::vector<int>(9, 1) }) } },
-          "speaker_reference_codes must be a non-empty [frames, codebooks] list" },
-        { "reference", { { "speaker_reference_codes", json::array() } },
-          "speaker_reference_codes must be a non-empty [frames, codebooks] list" },
-        { "reference", { { "speaker_reference_codes", negative_and_large } },
-          "speaker_reference_codes must be non-negative" },
-        { "reference", { { "speaker_reference_codes", outside } },
-          "speaker_reference_codes must be codec ids in [0, 4095]" },
-        { "reference", { { "speaker_audio_base64", "AAAA" }, { "speaker_embedding_id", "spk_a" } },
-          "Provide either a reference audio file or a cached speaker id, not both." },
-        { "reference", { { "speaker_embedding_id", "spk_a" } }, "Cached speaker 'spk_a' has no reference audio." },
-        { "reference", { { "speaker_audio_base64", "data:audio/wav;base64" } },
-          "Invalid data URL for speaker_audio_base64." },
-        { "reference", { { "speaker_audio_base64", "AAA*" } },
-          "speaker_audio_base64 must be valid base64-encoded data." },
-        { "embedding", { { "speaker_reference_codes", code_rows(1, 1) } },
-          "speaker_reference_codes need speaker_mode=reference." },
-        { "embedding", { { "speaker_audio_base64", "AAAA" }, { "speaker_embedding_base64", "AAAA" } },
-          "Provide either a reference audio file or a saved embedding file, not both." },
-        { "embedding", { { "speaker_embedding_id", "spk_a" }, { "speaker_blend_embedding_id_a", "spk_b" } },
-          "Provide speaker conditioning via upload, one cached speaker id, or two cached ids for blending." },
-        { "embedding", { { "speaker_blend_embedding_id_b", "spk_b" } },
-          "Provide both cached speaker ids to blend between two speakers." },
-        { "embedding",
-          { { "speaker_blend_embedding_id_a", "spk_a" }, { "speaker_blend_embedding_id_b", "spk_b" },
-            { "speaker_blend_t", 1.5 } },
-          "speaker_blend_t must be between 0.0 and 1.0." },
-        { "embedding", { { "speaker_embedding_id", "spk_nobody" } }, "Unknown cached speaker id 'spk_nobody'." },
-        { "embedding", { { "speaker_audio_base64", "AAAA" } },
-          "could not decode the reference audio (any container ffmpeg reads, at most 60 seconds)" },
+        {"reference",
+         {{"speaker_embedding_base64", "AAAA"}},
+         "This checkpoint conditions on raw reference audio and does not accept speaker embedding files or embedding "
+         "blends."},
+        {"reference",
+         {{"speaker_blend_embedding_id_b", "spk_a"}},
+         "This checkpoint conditions on raw reference audio and does not accept speaker embedding files or embedding "
+         "blends."},
+        {"reference",
+         {{"speaker_reference_codes", code_rows(1, 1)}, {"speaker_embedding_id", "spk_a"}},
+         "Provide either speaker_reference_codes or a reference clip (audio or a speaker id), not both."},
+        {"reference",
+         {{"speaker_reference_codes", json::array({std::vector<int>(9, 1)})}},
+         "speaker_reference_codes must be a non-empty [frames, codebooks] list"},
+        {"reference",
+         {{"speaker_reference_codes", json::array()}},
+         "speaker_reference_codes must be a non-empty [frames, codebooks] list"},
+        {"reference",
+         {{"speaker_reference_codes", negative_and_large}},
+         "speaker_reference_codes must be non-negative"},
+        {"reference", {{"speaker_reference_codes", outside}}, "speaker_reference_codes must be codec ids in [0, 4095]"},
+        {"reference",
+         {{"speaker_audio_base64", "AAAA"}, {"speaker_embedding_id", "spk_a"}},
+         "Provide either a reference audio file or a cached speaker id, not both."},
+        {"reference", {{"speaker_embedding_id", "spk_a"}}, "Cached speaker 'spk_a' has no reference audio."},
+        {"reference",
+         {{"speaker_audio_base64", "data:audio/wav;base64"}},
+         "Invalid data URL for speaker_audio_base64."},
+        {"reference", {{"speaker_audio_base64", "AAA*"}}, "speaker_audio_base64 must be valid base64-encoded data."},
+        {"embedding",
+         {{"speaker_reference_codes", code_rows(1, 1)}},
+         "speaker_reference_codes need speaker_mode=reference."},
+        {"embedding",
+         {{"speaker_audio_base64", "AAAA"}, {"speaker_embedding_base64", "AAAA"}},
+         "Provide either a reference audio file or a saved embedding file, not both."},
+        {"embedding",
+         {{"speaker_embedding_id", "spk_a"}, {"speaker_blend_embedding_id_a", "spk_b"}},
+         "Provide speaker conditioning via upload, one cached speaker id, or two cached ids for blending."},
+        {"embedding",
+         {{"speaker_blend_embedding_id_b", "spk_b"}},
+         "Provide both cached speaker ids to blend between two speakers."},
+        {"embedding",
+         {{"speaker_blend_embedding_id_a", "spk_a"},
+          {"speaker_blend_embedding_id_b", "spk_b"},
+          {"speaker_blend_t", 1.5}},
+         "speaker_blend_t must be between 0.0 and 1.0."},
+        {"embedding", {{"speaker_embedding_id", "spk_nobody"}}, "Unknown cached speaker id 'spk_nobody'."},
+        {"embedding",
+         {{"speaker_audio_base64", "AAAA"}},
+         "could not decode the reference audio (any container ffmpeg reads, at most 60 seconds)"},
     };
     testing::internal::CaptureStderr();  // ffmpeg's report on the clip that is not audio
     for (const auto & c : cases) {
@@ -419,33 +434,32 @@ TEST_F(SpeakerResolution, RefusesConflictingOrInvalidFields) {
     }
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(refusal([&] {
-                  ksv::resolve_request_speaker(state_, { { "speaker_embedding_id", "spk_a" } }, std::nullopt,
-                                               "embedding");
+                  ksv::resolve_request_speaker(state_, {{"speaker_embedding_id", "spk_a"}}, std::nullopt, "embedding");
               }),
               "Cached speaker operations require the X-TTS-Session-ID header.");
 }
 
 TEST_F(SpeakerResolution, ResolvesCodesIdsAndBlends) {
-    for (const char * mode : { "reference", "embedding", "other" }) {
+    for (const char * mode : {"reference", "embedding", "other"}) {
         const ksv::SpeakerPrompt none = resolve(json::object(), mode);
         EXPECT_TRUE(none.mode.empty() && none.reference_codes.empty() && none.embedding.empty()) << mode;
     }
-    EXPECT_TRUE(resolve({ { "speaker_embedding_id", "spk_a" } }, "other").mode.empty());
+    EXPECT_TRUE(resolve({{"speaker_embedding_id", "spk_a"}}, "other").mode.empty());
 
     json rows = code_rows(1000, 7);
     rows[899][0] = 4095;
-    const ksv::SpeakerPrompt codes = resolve({ { "speaker_reference_codes", rows } }, "reference");
+    const ksv::SpeakerPrompt codes = resolve({{"speaker_reference_codes", rows}}, "reference");
     EXPECT_EQ(codes.mode, "reference");
     ASSERT_EQ(codes.reference_codes.size(), 9000u);
     EXPECT_EQ(codes.reference_codes[8990], 4095);
     EXPECT_EQ(codes.reference_codes[8999], 7);
 
-    const ksv::SpeakerPrompt id = resolve({ { "speaker_embedding_id", "spk_b" } }, "embedding");
+    const ksv::SpeakerPrompt id = resolve({{"speaker_embedding_id", "spk_b"}}, "embedding");
     EXPECT_EQ(id.mode, "embedding");
     EXPECT_EQ(id.embedding, state_.session_speakers["s"]["spk_b"].embedding);
 
-    const json pair = { { "speaker_blend_embedding_id_a", "spk_a" }, { "speaker_blend_embedding_id_b", "spk_b" } };
-    json       at0  = pair;
+    const json pair = {{"speaker_blend_embedding_id_a", "spk_a"}, {"speaker_blend_embedding_id_b", "spk_b"}};
+    json at0 = pair;
     at0["speaker_blend_t"] = 0;
     EXPECT_EQ(resolve(at0, "embedding").embedding, state_.session_speakers["s"]["spk_a"].embedding);
     // a and b are orthogonal: the halfway point of the arc is (cos 45, 2 sin 45) in plain doubles.
@@ -461,7 +475,7 @@ TEST_F(SpeakerResolution, ResolvesCodesIdsAndBlends) {
 }
 
 TEST_F(SpeakerResolution, ShippedCompanionFilesServeWithoutEncoders) {
-    const fs::path dir    = fixture::test_dir();
+    const fs::path dir = fixture::test_dir();
     const fs::path voices = dir / "voices";
     write(voices / "amy.wav", "x");
     write(voices / "bob.wav", "x");
@@ -484,7 +498,7 @@ open(d + 'bob.codes.npy', 'wb').write(b'damaged')
             (entry.second.label == "amy" ? amy : bob) = entry.first;
         }
     }
-    const ksv::SpeakerPrompt codes = resolve({ { "speaker_embedding_id", amy } }, "reference");
+    const ksv::SpeakerPrompt codes = resolve({{"speaker_embedding_id", amy}}, "reference");
     ASSERT_EQ(codes.reference_codes.size(), 9000u);
     for (size_t i = 0; i < codes.reference_codes.size(); ++i) {
         ASSERT_EQ(codes.reference_codes[i], int32_t(i % 4096));
@@ -494,7 +508,7 @@ open(d + 'bob.codes.npy', 'wb').write(b'damaged')
     EXPECT_FALSE(state_.spk_encoder_loaded);
 
     testing::internal::CaptureStderr();
-    const std::string detail = refusal([&] { resolve({ { "speaker_embedding_id", bob } }, "reference"); });
+    const std::string detail = refusal([&] { resolve({{"speaker_embedding_id", bob}}, "reference"); });
     EXPECT_THAT(testing::internal::GetCapturedStderr(), HasSubstr("kavel3-server: cannot load shipped codes " +
                                                                   (fs::canonical(voices) / "bob.codes.npy").string()));
     EXPECT_EQ(detail, "Failed to read default voice 'bob'.");  // its audio is not audio

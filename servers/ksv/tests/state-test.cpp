@@ -14,13 +14,14 @@
 
 namespace {
 
-template <typename F> std::pair<int, std::string> refusal(F && call) {
+template <typename F>
+std::pair<int, std::string> refusal(F && call) {
     try {
         call();
     } catch (const ksv::HttpError & e) {
-        return { e.status, e.body.value("detail", std::string()) };
+        return {e.status, e.body.value("detail", std::string())};
     }
-    return { 0, "" };
+    return {0, ""};
 }
 
 TEST(ServerState, StartsFromTheDefaults) {
@@ -65,9 +66,9 @@ TEST(CloningEncoders, RefuseWhatIsNotConfiguredOrNotLoadable) {
     ksv_test::load_backbone(state);
     const std::vector<float> pcm(4410, 0.0f);
     const std::pair<int, std::string> reference_missing = {
-        400, "reference-mode cloning of audio requires qeb-encoder.gguf and ssl-teacher.gguf; supply --qeb-encoder and "
-             "--ssl-teacher"
-    };
+        400,
+        "reference-mode cloning of audio requires qeb-encoder.gguf and ssl-teacher.gguf; supply --qeb-encoder and "
+        "--ssl-teacher"};
     EXPECT_FALSE(ksv::reference_audio_available(state));
     EXPECT_EQ(refusal([&] { ksv::encode_audio_codes(state, pcm, 60); }), reference_missing);
     state.ssl_teacher_path = "missing/ssl-teacher.gguf";
@@ -93,7 +94,7 @@ TEST(CloningEncoders, RefuseWhatIsNotConfiguredOrNotLoadable) {
 
 TEST(CloningEncoders, SpeakerEncoderTakesClipsUpToTheLimit) {
     ksv_test::ScopedEnv threads("SPK_THREADS", "1");
-    ksv::ServerState    state;
+    ksv::ServerState state;
     ksv_test::load_backbone(state);
     state.spk_encoder_path = fixture::spk_encoder_file();
     std::vector<float> second(44100);
@@ -106,7 +107,7 @@ TEST(CloningEncoders, SpeakerEncoderTakesClipsUpToTheLimit) {
 
     std::vector<float> longer = second;
     longer.push_back(0.0f);
-    const std::pair<int, std::string> failed = { 400, "speaker embedding computation failed (maximum 1 seconds)" };
+    const std::pair<int, std::string> failed = {400, "speaker embedding computation failed (maximum 1 seconds)"};
     EXPECT_EQ(refusal([&] { ksv::embed_audio(state, longer, 1); }), failed);
     EXPECT_EQ(refusal([&] { ksv::embed_audio(state, {}, 1); }), failed);
     // An encoder whose width is not the backbone's is refused as a failed computation.

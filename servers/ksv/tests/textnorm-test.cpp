@@ -29,25 +29,33 @@ std::vector<std::string> markers(const std::string & text) {
 
 struct WrapperCase {
     const char * name;
-    std::string  text;
-    std::string  language;
-    std::string  grammar;  // the normalizer code the language maps to; empty for none
-    std::string  without_grammar;
+    std::string text;
+    std::string language;
+    std::string grammar;  // the normalizer code the language maps to; empty for none
+    std::string without_grammar;
 };
 
 TEST(TextNormalizer, GenerationMarkersSurviveNormalization) {
     const WrapperCase cases[] = {
-        { "start marker first", START "I have 2 cats.", "en_us", "en", START "I have 2 cats." },
-        { "pause markers between words", "one " PAUSE_A " two " PAUSE_B " 3", "en_gb", "en",
-          "one " PAUSE_A " two " PAUSE_B " 3" },
-        { "two markers in a row", "wait" PAUSE_A PAUSE_B "now 10", "en_us", "en", "wait" PAUSE_A PAUSE_B "now 10" },
-        { "line breaks collapse", START "a\n\nb " PAUSE_A "\r\nc", "fr_fr", "fr", START "a b " PAUSE_A " c" },
-        { "phoneme groups pass unchanged", "\xEE\x80\x80" "h@'l@U" "\xEE\x80\x81" " " PAUSE_A, "en_us", "en",
-          "\xEE\x80\x80" "h@'l@U" "\xEE\x80\x81" " " PAUSE_A },
-        { "unknown code: only line breaks collapse", "Dr. Smith\n\nhas 2 " PAUSE_A, "xx_yy", "",
-          "Dr. Smith has 2 " PAUSE_A },
-        { "codes are case-sensitive", START "7\n\n8", "EN_US", "", START "7 8" },
-        { "a cut-off marker is not wrapped", "end \xEE\x80", "en_us", "en", "end \xEF\xBF\xBD" },
+        {"start marker first", START "I have 2 cats.", "en_us", "en", START "I have 2 cats."},
+        {"pause markers between words", "one " PAUSE_A " two " PAUSE_B " 3", "en_gb", "en",
+         "one " PAUSE_A " two " PAUSE_B " 3"},
+        {"two markers in a row", "wait" PAUSE_A PAUSE_B "now 10", "en_us", "en", "wait" PAUSE_A PAUSE_B "now 10"},
+        {"line breaks collapse", START "a\n\nb " PAUSE_A "\r\nc", "fr_fr", "fr", START "a b " PAUSE_A " c"},
+        {"phoneme groups pass unchanged",
+         "\xEE\x80\x80"
+         "h@'l@U"
+         "\xEE\x80\x81"
+         " " PAUSE_A,
+         "en_us", "en",
+         "\xEE\x80\x80"
+         "h@'l@U"
+         "\xEE\x80\x81"
+         " " PAUSE_A},
+        {"unknown code: only line breaks collapse", "Dr. Smith\n\nhas 2 " PAUSE_A, "xx_yy", "",
+         "Dr. Smith has 2 " PAUSE_A},
+        {"codes are case-sensitive", START "7\n\n8", "EN_US", "", START "7 8"},
+        {"a cut-off marker is not wrapped", "end \xEE\x80", "en_us", "en", "end \xEF\xBF\xBD"},
     };
     const ksv::TextNormalizer normalizer;
     for (const WrapperCase & c : cases) {
