@@ -293,6 +293,12 @@ def build_textnorm_texts(ucd):
     # Python's str.isalnum (letters and anything with a numeric value) plus '_'.
     word = {c for c, p in chars.items() if p[0].startswith("L")} | read_numeric(ucd) | {0x5F}
     py_space = sorted(python_space(chars))
+    lowercase = read_property(ucd, "DerivedCoreProperties.txt", "Lowercase")
+    # The letters of the detokenizer's contraction rule: Alphabetic below U+10000 without
+    # the CJK ideographs and Hangul syllables, as the characters themselves.
+    unified = [(0x3400, 0x4DBF), (0x4E00, 0x9FFF), (0xF900, 0xFAD9), (0xAC00, 0xD7A3)]
+    alpha = sorted(c for c in read_property(ucd, "DerivedCoreProperties.txt", "Alphabetic")
+                   if 0x41 <= c <= 0xFFDC and not any(a <= c <= b for a, b in unified))
 
     def range_text(comment, cps):
         return "# %s\n" % comment + "".join("%04X\t%04X\n" % (a, b) for a, b in to_ranges(cps))
@@ -310,6 +316,9 @@ def build_textnorm_texts(ucd):
                                   for c, (up, low) in sorted(read_full_case_maps(ucd).items())),
         "py_space.txt": "# Python str.isspace of Unicode %s\n" % UNICODE_VERSION
                         + "".join("%04X\n" % c for c in py_space),
+        "lowercase_ranges.txt": range_text("Property Lowercase of Unicode %s: FIRST LAST" % UNICODE_VERSION,
+                                           lowercase),
+        "moses_alpha.txt": "".join(chr(c) for c in alpha),
     }
 
 

@@ -5,6 +5,7 @@
 #include "talvex_textnorm.h"
 
 #include "fatal.h"
+#include "wrapper-pipeline.h"
 #include "wrapper.h"
 
 #include <cstdlib>
@@ -75,9 +76,8 @@ struct talvex_textnorm_handle * talvex_textnorm_new(const char * tags, size_t ta
             }
             at = end + 1;
         }
-        // No text driver yet: the per-text pipeline is not in the library, so every code is
-        // served like one without a grammar.
-        return new talvex_textnorm_handle{wrapper::Normalizer::with_markup_tags(std::move(names), nullptr)};
+        return new talvex_textnorm_handle{wrapper::Normalizer::with_markup_tags(
+            std::move(names), static_cast<wrapper::Normalizer::TextDriver>(&wrapper::normalize_groups))};
     });
 }
 

@@ -36,6 +36,27 @@ struct Shape {
 
     static constexpr Shape of(uint8_t kind) { return {kind, 0}; }
     static constexpr Shape weighted_space(uint64_t weight) { return {3, weight}; }
+
+    // The next state after an edge of `edge_kind` (EdgeKind) from `state`, or -1 when refused.
+    static int step(const Shape & shape, int state, uint8_t edge_kind);
+    static int  state_count(const Shape & shape);
+    static bool is_end_state(const Shape & shape, int state);
 };
+
+enum EdgeKind : uint8_t { TOKEN_EDGE = 0, PUNCT_EDGE = 1, SPACE_EDGE = 2 };
+
+// One element of the chosen path; a white-space item has no candidate text.
+struct Item {
+    Candidate candidate;
+    size_t    start = 0;
+    size_t    end = 0;
+    uint8_t   kind = SPACE_EDGE;
+};
+
+// The cheapest path over `chars` under `shape`, its candidates materialized, in text
+// order, in `items`; false when no path covers the text. The search scratch is the
+// calling thread's.
+bool best_path(std::u32string_view chars, const Shape & shape, const std::vector<const Classifier *> & classifiers,
+               const Classifier * punct, std::vector<Item> & items);
 
 }  // namespace talvex_textnorm::lattice

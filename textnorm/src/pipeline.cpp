@@ -2,6 +2,10 @@
 
 #include "permute.h"
 
+#include <cstdio>
+#include <cstdlib>
+#include <stdexcept>
+
 namespace talvex_textnorm::pipeline {
 
 std::optional<std::u32string> Grammar::pre_classify(std::u32string_view) const {
@@ -34,6 +38,24 @@ std::string_view Grammar::token_join() const {
 
 std::string Grammar::post_process(std::string text) const {
     return text;
+}
+
+bool debug_tags() {
+    static const bool set = std::getenv("DEBUG_TAGS") != nullptr;
+    return set;
+}
+
+void print_tags(std::string_view code, std::string_view tag_text) {
+    std::string line = "[";
+    line.append(code).append("] tags: ").append(tag_text).push_back('\n');
+    if (std::fwrite(line.data(), 1, line.size(), stderr) != line.size()) {
+        throw std::runtime_error("DEBUG_TAGS line not written");
+    }
+}
+
+std::u32string & input_chars() {
+    thread_local std::u32string chars;
+    return chars;
 }
 
 std::optional<std::string> verbalize_token(const Grammar & grammar, const tag::FieldList & fields) {

@@ -40,6 +40,15 @@ public:
     virtual std::string post_process(std::string text) const;
 };
 
+// Whether the environment variable DEBUG_TAGS exists; read at the first call only.
+bool debug_tags();
+// Writes "[code] tags: <tag text>" and a line feed to standard error in one write;
+// throws when the write fails.
+void print_tags(std::string_view code, std::string_view tag_text);
+
+// The calling thread's list of the code points of the text being tagged.
+std::u32string & input_chars();
+
 // The permutation callback of a grammar: its verbalize over one ordering.
 std::optional<std::string> verbalize_token(const Grammar & grammar, const tag::FieldList & fields);
 

@@ -232,6 +232,7 @@ bool HexList::contains(uint32_t c) const {
 
 const RangeTable PUNCT_RANGES("punct_ranges.txt");
 const RangeTable ND_RANGES("nd_ranges.txt");
+const RangeTable LOWERCASE_RANGES("lowercase_ranges.txt");
 const HexList    PY_SPACE("py_space.txt");
 
 bool is_py_space(char32_t c) {
@@ -344,19 +345,44 @@ const std::vector<std::pair<char32_t, CaseMap>> & case_maps() {
     return maps;
 }
 
-void append_mapped(std::string & out, char32_t c, bool upper) {
+const CaseMap * case_map(char32_t c) {
     const auto & maps = case_maps();
     auto it = std::lower_bound(maps.begin(), maps.end(), c, [](const auto & row, char32_t v) { return row.first < v; });
-    if (it == maps.end() || it->first != c) {
+    return it == maps.end() || it->first != c ? nullptr : &it->second;
+}
+
+void append_mapped(std::string & out, char32_t c, bool upper) {
+    const CaseMap * map = case_map(c);
+    if (map == nullptr) {
         append_utf8(out, c);
         return;
     }
-    for (char32_t m : upper ? it->second.upper : it->second.lower) {
+    for (char32_t m : upper ? map->upper : map->lower) {
         append_utf8(out, m);
     }
 }
 
 }  // namespace
+
+std::u32string lower_mapping(char32_t c) {
+    const CaseMap * map = case_map(c);
+    return map ? map->lower : std::u32string(1, c);
+}
+
+bool is_lowercase(char32_t c) {
+    return c < 0x80 ? c >= 'a' && c <= 'z' : LOWERCASE_RANGES.contains(c);
+}
+
+std::string squeeze_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' || i == 0 || text[i - 1] != ' ') {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
 
 std::string py_capitalize(std::string_view text) {
     std::string out;

@@ -72,6 +72,8 @@ private:
 extern const RangeTable PUNCT_RANGES;
 // General category Nd of Unicode 15.0.0 (64 ranges).
 extern const RangeTable ND_RANGES;
+// The property Lowercase of Unicode 15.0.0.
+extern const RangeTable LOWERCASE_RANGES;
 // The white space of Python strings (29 code points).
 extern const HexList PY_SPACE;
 
@@ -167,6 +169,16 @@ std::string_view py_strip(std::string_view text);
 std::string py_capitalize(std::string_view text);
 // py_capitalize of every piece of `text` cut at `sep`, rejoined with `sep`.
 std::string py_capitalize_pieces(std::string_view text, char32_t sep);
+// The full lower-case mapping of `c` (`c` itself when it has none).
+std::u32string lower_mapping(char32_t c);
+// The property Lowercase ('a'..'z' in ASCII).
+bool is_lowercase(char32_t c);
+// Whether `c` is one of the code points of `set`.
+inline bool among(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+// Every run of U+0020 as one U+0020.
+std::string squeeze_spaces(std::string_view text);
 // A backslash before every '[', ']' and backslash.
 std::string bracket_escape(std::string_view text);
 

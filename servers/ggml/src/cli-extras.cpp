@@ -7,7 +7,11 @@
 #include <cstdio>
 #include <exception>
 
-bool cli_prepare_extras(const kavel3_model & model, const kavel3_prompt & prompt, cli_extras & extras) {
+bool cli_prepare_extras(const kavel3_model & model, kavel3_prompt & prompt, cli_extras & extras) {
+    if (extras.accent >= 0) {
+        prompt.conditioning.accent = extras.accent;
+        prompt.conditioning.accent_strength = extras.accent_strength;
+    }
     if (!extras.probe_heads_path.empty()) {
         kavel3_laci::LaciHeads heads;
         try {

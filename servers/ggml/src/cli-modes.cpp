@@ -66,13 +66,14 @@ bool decode_to_wav(const std::string & out, const std::vector<int32_t> & codes, 
 
 // The generation shared by the speak and generate modes, from the extras to the output files.
 int generate_and_emit(const kavel3_model & model, const cli_options & o, cli_run_state & state,
-                      const kavel3_prompt & prompt, const char * label, float cfg_scale, double headroom_db) {
+                      const kavel3_prompt & prompt, const char * label, float cfg_scale, double headroom_db,
+                      const kavel3_steering * steering) {
     std::vector<int> codes;
     std::vector<int> ids;
     int eos_frame = -1;
     const int frames =
         kavel3_generate(model, prompt, o.max_frames, cli_sampling(o), cfg_scale, codes, eos_frame, o.kv,
-                        o.dump_ids.empty() ? nullptr : &ids, {}, nullptr, &state.extras.features);
+                        o.dump_ids.empty() ? nullptr : &ids, {}, steering, &state.extras.features);
     if (frames < 0) {
         return 1;
     }
@@ -187,7 +188,8 @@ int cli_mode_speak(const kavel3_model & model, const cli_options & o, cli_run_st
                 o.max_frames, o.greedy ? "greedy" : "sampling", o.kv ? "kv-cache" : "recompute",
                 double(o.cfg_scale_value));
     std::fflush(stdout);
-    return generate_and_emit(model, o, state, prompt, "tts", o.cfg_scale_value, o.headroom_db_value);
+    return generate_and_emit(model, o, state, prompt, "tts", o.cfg_scale_value, o.headroom_db_value,
+                             &state.steering);
 }
 
 int cli_mode_generate(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
@@ -206,7 +208,7 @@ int cli_mode_generate(const kavel3_model & model, const cli_options & o, cli_run
     std::printf("generate: prompt [%d, %lld], max=%d, %s, seed=%u, %s\n", int(rows), (long long)cols, o.max_frames,
                 o.greedy ? "greedy" : "sampling", unsigned(o.seed), o.kv ? "kv-cache" : "recompute");
     std::fflush(stdout);
-    return generate_and_emit(model, o, state, prompt, "generate", 1.0f, -1.0);
+    return generate_and_emit(model, o, state, prompt, "generate", 1.0f, -1.0, nullptr);
 }
 
 int cli_mode_validate(const kavel3_model & model, const cli_options & o, cli_run_state &) {

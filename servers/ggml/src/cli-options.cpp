@@ -115,7 +115,7 @@ bool parse_dose(const std::string & item, std::string & id, double & dose) {
 
 }  // namespace
 
-bool cli_parse_control_span(const std::string & text, cli_control_span & span) {
+bool cli_parse_control_span(const std::string & text, kavel3_control_span & span) {
     const size_t c1 = text.find(':');
     const size_t c2 = c1 == std::string::npos ? c1 : text.find(':', c1 + 1);
     if (c2 == std::string::npos) {
@@ -128,7 +128,7 @@ bool cli_parse_control_span(const std::string & text, cli_control_span & span) {
         start < INT32_MIN || start > INT32_MAX || end < INT32_MIN || end > INT32_MAX) {
         return false;
     }
-    cli_control_span out;
+    kavel3_control_span out;
     out.start = int32_t(start);
     out.end = int32_t(end);
     const std::string list = text.substr(c2 + 1);
@@ -507,7 +507,7 @@ bool check_steering(cli_options & o) {
         return false;
     }
     for (const std::string & s : o.control_spans) {
-        cli_control_span span;
+        kavel3_control_span span;
         if (!cli_parse_control_span(s, span)) {
             return fail("error: --control-span expects START:END:ID=DOSE[,ID=DOSE...]\n");
         }

@@ -5,19 +5,13 @@
 
 #include "kavel3-laci.h"
 #include "kavel3-sampler.h"
+#include "kavel3-steer.h"
 
 #include <array>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
-
-// One "--control-span START:END:ID=DOSE[,ID=DOSE...]": code points [start, end) of the text.
-struct cli_control_span {
-    int32_t start = 0;
-    int32_t end = 0;
-    std::map<std::string, double> doses;
-};
 
 struct cli_options {
     // As given. Option values stay text (empty when absent) until the checks convert them,
@@ -113,7 +107,7 @@ struct cli_options {
     double control_span_rate_value = 0.0;  // 0 when absent
 
     std::map<std::string, double> control_doses;
-    std::vector<cli_control_span> spans;
+    std::vector<kavel3_control_span> spans;  // "--control-span START:END:ID=DOSE[,ID=DOSE...]"
     std::vector<kavel3_laci::HeadWindow> windows;
 };
 
@@ -130,7 +124,7 @@ void cli_usage(const char * program);
 bool cli_parse_finite(const char * text, double & out);
 
 // Parses one --control-span value; false on any syntax error.
-bool cli_parse_control_span(const std::string & text, cli_control_span & span);
+bool cli_parse_control_span(const std::string & text, kavel3_control_span & span);
 
 // The option pass over argv[2] onwards (argv[1] is the backbone). False for an unknown word or a
 // missing value; the caller prints the usage.

@@ -3,8 +3,12 @@
 #include "audio-decode.h"
 #include "cli-companions.h"
 #include "kavel3-generation.h"
+#include "kavel3-text.h"
 #include "spk-encoder.h"
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -14,19 +18,6 @@ bool cli_refuse_unavailable(const cli_options & o) {
         std::fputs("error: --clone in reference mode and --save-reference with --clone are not available in this "
                    "build (the reference encoders are not built yet); use --speaker-mode embedding or "
                    "--reference-codes\n",
-                   stderr);
-        return false;
-    }
-    if (!o.accent.empty()) {
-        std::fputs("error: --accent is not available in this build (accent adapters are not built yet)\n", stderr);
-        return false;
-    }
-    const bool steering = !o.steer.empty() || !o.controls.empty() || !o.control_spans.empty() ||
-                          !o.control_span_rate.empty() || !o.steer_hold.empty() || !o.steer_onset.empty() ||
-                          !o.steer_ramp.empty();
-    if (steering) {
-        std::fputs("error: --steer, --control, --control-span and --steer-hold/-onset/-ramp are not available in this "
-                   "build (steering is not built yet)\n",
                    stderr);
         return false;
     }
@@ -50,6 +41,69 @@ bool clone_speaker(const kavel3_model & model, const cli_options & o, cli_run_st
     if (!embedded || state.speaker_embedding.size() != model.hparams.speaker_dim) {
         std::fprintf(stderr, "clone: failed to load the speaker encoder or embed %s\n", o.clone.c_str());
         state.speaker_embedding.clear();
+        return false;
+    }
+    return true;
+}
+
+// The adapter file of --accents or next to the backbone, attached to the backbone, and the
+// chosen adapter's slot in the extras.
+bool load_accents(kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    const std::string path = o.accents.empty() ? mp_find_companion(o.model_path, "accents.gguf") : o.accents;
+    if (path.empty()) {
+        std::fputs("error: --accent needs accents.gguf (--accents or next to the backbone)\n", stderr);
+        mp_print_missing_hint("accents.gguf", mp_parent_dir(o.model_path) + "/accents.gguf");
+        return false;
+    }
+    std::string error;
+    if (!kavel3_accents_load(state.accents, path.c_str(), model, error)) {
+        std::fprintf(stderr, "accents: %s\n", error.c_str());
+        return false;
+    }
+    model.accents = &state.accents;
+    const int32_t index = kavel3_accent_index(state.accents, o.accent);
+    if (index < 0 || index == state.accents.edit_index) {
+        std::fprintf(stderr, "error: unknown accent '%s'%s\n", o.accent.c_str(),
+                     index < 0 ? "" : " (the speech-edit adapter is not an accent)");
+        return false;
+    }
+    state.extras.accent = index;
+    state.extras.accent_strength = o.accent_strength_value;
+    return true;
+}
+
+// The bundle, the release timing and the resolved controls of the speak text; the speaker
+// embedding of the prompt may be shifted in place.
+bool resolve_steering(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    kavel3_steer_bundle bundle;
+    std::string error;
+    const bool loaded = !o.steer_path.empty();
+    if (loaded && !kavel3_steer_load(bundle, o.steer_path.c_str(), model, error)) {
+        std::fprintf(stderr, "steering: %s\n", error.c_str());
+        return false;
+    }
+    std::optional<kavel3_steer_release_frames> release;
+    if (!kavel3_steer_request_release(loaded ? &bundle : nullptr, o.steer_hold_value, o.steer_onset_value,
+                                      o.steer_ramp_value, 15.0, release, error)) {
+        const bool hold_without_bundle = !loaded && !std::isnan(o.steer_hold_value) && o.steer_hold_value < 1.0;
+        std::fprintf(stderr, "steering: %s\n",
+                     hold_without_bundle ? "--steer-hold below 1 needs a steer.gguf with steer_release"
+                                         : error.c_str());
+        return false;
+    }
+    if (!loaded) {
+        return true;
+    }
+    std::vector<float> * embedding = state.prompt_options.speaker_embedding ? &state.speaker_embedding : nullptr;
+    const int text_length = (int)std::min<uint64_t>(utf8_length(o.text), INT32_MAX);
+    if (!kavel3_steer_resolve(bundle, o.control_doses, o.spans, text_length, o.control_span_rate_value, embedding,
+                              state.steering, error, release ? &*release : nullptr)) {
+        std::fprintf(stderr, "steering: %s\n", error.c_str());
+        return false;
+    }
+    const kavel3_steering & s = state.steering;
+    if ((!s.base.empty() || !s.release.empty() || !s.spans.empty()) && !o.kv) {
+        std::fputs("error: hidden-space controls need the KV decode path; drop --recompute\n", stderr);
         return false;
     }
     return true;
@@ -134,8 +188,9 @@ bool condition_buckets(const kavel3_model & model, const cli_options & o, std::v
 
 }  // namespace
 
-bool cli_prepare_run(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
-    if (!load_speaker_source(model, o, state) || !save_speaker_files(o, state)) {
+bool cli_prepare_run(kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    if ((!o.accent.empty() && !load_accents(model, o, state)) || !load_speaker_source(model, o, state) ||
+        !save_speaker_files(o, state)) {
         return false;
     }
     kavel3_prompt_options & options = state.prompt_options;
@@ -147,6 +202,9 @@ bool cli_prepare_run(const kavel3_model & model, const cli_options & o, cli_run_
         options.speaker_embedding = state.speaker_embedding.data();
     }
     options.silence_prefill_frames = o.silence_prefill_value;
+    if (!resolve_steering(model, o, state)) {
+        return false;
+    }
     const bool conditions_given = o.loudness_given || o.fmax_given || o.speaking_rate_given ||
                                   !o.condition_buckets.empty();
     if (conditions_given && !condition_buckets(model, o, options.condition_buckets)) {
@@ -158,4 +216,11 @@ bool cli_prepare_run(const kavel3_model & model, const cli_options & o, cli_run_
     extras.logits_dump_path = o.dump_logits;
     extras.probe_windows = o.windows;
     return true;
+}
+
+void cli_release_run(kavel3_model & model, cli_run_state & state) {
+    if (model.accents == &state.accents) {
+        model.accents = nullptr;
+    }
+    kavel3_accents_free(state.accents);
 }

@@ -143,6 +143,7 @@ int cli_main(int argc, char ** argv) {
     if ((opts.prune_mask.empty() || apply_prune_mask(model, opts)) && cli_prepare_run(model, opts, state)) {
         status = run_mode(model, opts, state);
     }
+    cli_release_run(model, state);
     kavel3_model_free(model);
     return status;
 }

@@ -2,6 +2,8 @@
 
 // Accent adapters: low-rank corrections to backbone weights, packed over all
 // adapters of one file so that a per-token gain vector selects one of them.
+// The owner attaches a loaded set to the backbone (kavel3_model::accents) and
+// detaches it before kavel3_accents_free.
 
 #include "ggml.h"
 #include "ggml-backend.h"
@@ -10,6 +12,8 @@
 #include <map>
 #include <string>
 #include <vector>
+
+struct kavel3_model;
 
 struct kavel3_accents {
     // Factors of one adapted weight, stacked over adapters along the rank dimension:
@@ -38,3 +42,20 @@ struct kavel3_accents {
     ggml_context * ctx = nullptr;            // descriptions of the packed factors; owned
     ggml_backend_buffer_t buffer = nullptr;  // their data; owned, null when nothing was packed
 };
+
+// Reads accents.gguf, checks every factor against the backbone, packs the factors per adapted
+// weight and uploads them to the backbone's buffer type. Releases the set first; on failure the
+// set is empty and error holds the reason ("<path>: ..." except for an unreadable file).
+bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kavel3_model & model, std::string & error);
+
+// Releases the factors and empties the set; harmless on an empty set.
+void kavel3_accents_free(kavel3_accents & accents);
+
+// The slot of the adapter named name (the speech-edit adapter included), or -1.
+int32_t kavel3_accent_index(const kavel3_accents & accents, const std::string & name);
+
+// The adapter names in slot order without the speech-edit adapter.
+std::vector<std::string> kavel3_accent_names(const kavel3_accents & accents);
+
+// "blk.<digits>.<rest>": true with the layer number (at most INT32_MAX) and the rest.
+bool split_block(const std::string & name, int32_t & layer, std::string & rest);

@@ -42,9 +42,7 @@ std::string hint(const std::string & name, const std::string & tried, const std:
 const std::string k_usage = "<usage>";    // stderr is the usage text
 const std::string k_passes = "<passes>";  // every check passes; stderr may begin with the notes in `notes`
 // Every check passes, then the run is refused because this build lacks the feature.
-const std::string k_no_steering = "<no steering>";
 const std::string k_no_clone = "<no reference clone>";
-const std::string k_no_accent = "<no accent>";
 
 struct cli_case {
     const char * name;
@@ -78,15 +76,10 @@ const std::string k_spk_save_error =
 const std::string k_pair_error =
     "error: --clone requires both --qeb-encoder and --ssl-teacher (or sibling companions)\n";
 
-const std::string k_steering_refusal =
-    "error: --steer, --control, --control-span and --steer-hold/-onset/-ramp are not available in this build "
-    "(steering is not built yet)\n";
 const std::string k_clone_refusal =
     "error: --clone in reference mode and --save-reference with --clone are not available in this build (the "
     "reference encoders are not built yet); use --speaker-mode embedding or --reference-codes\n";
 const std::string k_spk_found = "kavel3-cli: using spk-encoder.gguf found next to model: {dir}/spk-encoder.gguf\n";
-const std::string k_accent_refusal =
-    "error: --accent is not available in this build (accent adapters are not built yet)\n";
 
 const std::vector<cli_case> & cases() {
     static const std::vector<cli_case> list = {
@@ -138,7 +131,7 @@ const std::vector<cli_case> & cases() {
         {"accent without a mode",
          {"{m}", "--accent", "x"},
          "error: --probe-heads, --accent and --dump-logits require --generate or --tts\n"},
-        {"accent with generate", {"{m}", "--generate", "i.npy", "o.npy", "--accent", "x"}, k_no_accent},
+        {"accent with generate", {"{m}", "--generate", "i.npy", "o.npy", "--accent", "x"}, k_passes},
         // 8
         {"probe heads with recompute", tts({"--probe-heads", "h.json", "--recompute"}),
          "error: --probe-heads and --dump-logits need the KV decode path; drop --recompute\n"},
@@ -243,7 +236,7 @@ const std::vector<cli_case> & cases() {
         {"onset above 600", tts({"--steer-onset", "601"}), "error: --steer-onset must be a number in [0, 600]\n"},
         {"ramp not a number", tts({"--steer-ramp", "abc"}), "error: --steer-ramp must be a number in [0, 600]\n"},
         {"hold, onset and ramp in range", tts({"--steer-hold", "0.5", "--steer-onset", "600", "--steer-ramp", "0"}),
-         k_no_steering},
+         k_passes},
         // 24, 25
         {"control without identifier", tts({"--control", "=1"}), "error: --control expects ID=DOSE\n"},
         {"control dose not a number", tts({"--control", "a=x"}), "error: --control expects ID=DOSE\n"},
@@ -263,7 +256,7 @@ const std::vector<cli_case> & cases() {
         {"span end beyond int32", tts({"--control-span", "0:4294967301:a=1"}), k_span_error},
         {"span with two doses",
          tts({"--control-span", "-3:5:a=1,b=2"}),
-         k_no_steering,
+         k_passes,
          {"steer.gguf"},
          "kavel3-cli: using steer.gguf found next to model: {dir}/steer.gguf\n"},
         // 27, 28
@@ -275,11 +268,11 @@ const std::vector<cli_case> & cases() {
         {"control without steer.gguf", tts({"--control", "a=1"}), hint("steer.gguf", "{dir}/steer.gguf", "steer")},
         {"control with steer.gguf next to the model",
          tts({"--control", "a=1"}),
-         k_no_steering,
+         k_passes,
          {"steer.gguf"},
          "kavel3-cli: using steer.gguf found next to model: {dir}/steer.gguf\n"},
-        {"control with --steer", tts({"--control", "a=1", "--steer", "{dir}/s.gguf"}), k_no_steering},
-        {"hold alone does not look for steer.gguf", tts({"--steer-hold", "0.5"}), k_no_steering},
+        {"control with --steer", tts({"--control", "a=1", "--steer", "{dir}/s.gguf"}), k_passes},
+        {"hold alone does not look for steer.gguf", tts({"--steer-hold", "0.5"}), k_passes},
         // 30
         {"save-reference without its source", tts({"--speaker-embedding", "e.npy", "--save-reference", "r.npy"}),
          "error: --save-reference requires --clone or --reference-codes\n"},
@@ -369,13 +362,11 @@ TEST(CliOptions, ChecksArgumentsInOrder) {
             EXPECT_NE(r.err.find("   or: " + k_cli + " --phonemize <lexicon dir>"), std::string::npos);
             const std::string last = "marks other pronunciations \"unsupported\"\n";
             EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), last.size())), last);
-        } else if (c.err == k_passes || c.err == k_no_steering || c.err == k_no_clone || c.err == k_no_accent) {
+        } else if (c.err == k_passes || c.err == k_no_clone) {
             // Past the checks the dummy backbone fails to load, or the run is refused before loading;
             // nothing before that may be an option error.
-            const std::string tail = c.err == k_no_steering ? k_steering_refusal
-                                     : c.err == k_no_clone  ? k_clone_refusal
-                                     : c.err == k_no_accent ? k_accent_refusal
-                                                            : "failed to load model " + model + "\n";
+            const std::string tail =
+                c.err == k_no_clone ? k_clone_refusal : "failed to load model " + model + "\n";
             const std::string notes = fill(c.notes);
             EXPECT_EQ(r.err.substr(0, notes.size()), notes) << r.err;
             const std::string rest = r.err.substr(std::min(notes.size(), r.err.size()));

@@ -1,0 +1,492 @@
+// Locale pre-rules of the languages with symbol words: Arabic-Indic digit folding, the
+// symbol pass (minus signs, number signs, spoken arithmetic), the ordinal-period pass and
+// the spacing of sentence marks after numbers.
+
+#include "wrapper-rules.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::wrapper {
+
+namespace {
+
+struct SymbolRow {
+    std::string_view code;
+    SymbolWords      words;
+};
+
+const std::array<SymbolRow, 34> SYMBOL_ROWS = {{
+    {"ar", {"ناقص", "زائد", "يساوي", "ضرب", "على", "أس", "رقم"}},
+    {"bg", {"минус", "плюс", "е равно на", "по", "делено на", "на степен", "номер"}},
+    {"bn", {"বিয়োগ", "যোগ", "সমান", "গুণ", "ভাগ", "এর ঘাত", "নম্বর"}},
+    {"cs", {"mínus", "plus", "rovná se", "krát", "děleno", "na", "číslo"}},
+    {"da", {"minus", "plus", "er lig med", "gange", "divideret med", "i", "nummer"}},
+    {"el", {"μείον", "συν", "ίσον", "επί", "διά", "στη δύναμη", "αριθμός"}},
+    {"fi", {"miinus", "plus", "on yhtä kuin", "kertaa", "jaettuna", "potenssiin", "numero"}},
+    {"gu", {"બાદ", "વત્તા", "બરાબર", "ગુણ્યા", "ભાગ્યા", "ની ઘાત", "નંબર"}},
+    {"he", {"מינוס", "פלוס", "שווה", "כפול", "חלקי", "בחזקת", "מספר"}},
+    {"hi", {"घटा", "धन", "बराबर", "गुणा", "भाग", "की घात", "नंबर"}},
+    {"hu", {"mínusz", "plusz", "egyenlő", "szorozva", "osztva", "hatványon", "szám"}},
+    {"id", {"kurang", "tambah", "sama dengan", "kali", "bagi", "pangkat", "nomor"}},
+    {"ka", {"მინუს", "პლუს", "უდრის", "გამრავლებული", "გაყოფილი", "ხარისხში", "ნომერი"}},
+    {"kn", {"ಕಳೆ", "ಕೂಡು", "ಸಮ", "ಗುಣಿಸು", "ಭಾಗಿಸು", "ಘಾತ", "ಸಂಖ್ಯೆ"}},
+    {"ml", {"കുറയ്ക്കുക", "കൂട്ടുക", "സമം", "ഗുണം", "ഹരിക്കുക", "ഘാതം", "നമ്പർ"}},
+    {"mr", {"वजा", "अधिक", "बरोबर", "गुणिले", "भागिले", "चा घात", "क्रमांक"}},
+    {"ms", {"negatif", "tambah", "sama dengan", "darab", "bahagi", "kuasa", "nombor"}},
+    {"nb", {"minus", "pluss", "er lik", "ganger", "delt på", "opphøyd i", "nummer"}},
+    {"nl", {"min", "plus", "is gelijk aan", "maal", "gedeeld door", "tot de macht", "nummer"}},
+    {"or", {"ବିଯୋଗ", "ଯୋଗ", "ସମାନ", "ଗୁଣନ", "ଭାଗ", "ଘାତ", "ସଂଖ୍ୟା"}},
+    {"pa", {"ਘਟਾਓ", "ਜੋੜ", "ਬਰਾਬਰ", "ਗੁਣਾ", "ਭਾਗ", "ਦੀ ਘਾਤ", "ਨੰਬਰ"}},
+    {"pl", {"minus", "plus", "równa się", "razy", "podzielone przez", "do potęgi", "numer"}},
+    {"ro", {"minus", "plus", "egal cu", "ori", "împărțit la", "la puterea", "numărul"}},
+    {"ru", {"минус", "плюс", "равно", "умножить на", "разделить на", "в степени", "номер"}},
+    {"sk", {"mínus", "plus", "rovná sa", "krát", "delené", "na", "číslo"}},
+    {"sv", {"minus", "plus", "är lika med", "gånger", "delat med", "upphöjt till", "nummer"}},
+    {"ta", {"கழித்தல்", "கூட்டல்", "சமம்", "பெருக்கல்", "வகுத்தல்", "அடுக்கு", "எண்"}},
+    {"te", {"తీసివేత", "కూడిక", "సమానం", "గుణకారం", "భాగహారం", "ఘాతం", "సంఖ్య"}},
+    {"th", {"ลบ", "บวก", "เท่ากับ", "คูณ", "หาร", "ยกกำลัง", "หมายเลข"}},
+    {"tl", {"bawas", "dagdag", "ay katumbas ng", "beses", "hinati sa", "na may eksponenteng", "bilang"}},
+    {"tr", {"eksi", "artı", "eşittir", "çarpı", "bölü", "üzeri", "numara"}},
+    {"uk", {"мінус", "плюс", "дорівнює", "помножити на", "поділити на", "у степені", "номер"}},
+    {"ur", {"منفی", "جمع", "برابر", "ضرب", "تقسیم", "کی طاقت", "نمبر"}},
+    {"vi", {"trừ", "cộng", "bằng", "nhân", "chia", "mũ", "số"}},
+}};
+
+constexpr std::u32string_view SENTENCE_MARKS = U".!?,;:\u0964\u06D4\u060C\u061B\u061F\u0589\u0965";
+constexpr std::u32string_view CLOSING_MARKS = U"\"')]\u00BB\u201D\u2019";
+// The ordinal pass leaves U+2019 out.
+constexpr std::u32string_view ORDINAL_CLOSING_MARKS = U"\"')]\u00BB\u201D";
+constexpr std::u32string_view SYMBOL_GATE = U"#*+-=^\u00D7\u00F7\u2212";
+constexpr std::u32string_view TRIGGERS = U"#*+=^\u00D7\u00F7\u2212\uE013";
+constexpr std::u32string_view MINUS_SIGNED = U"$£€¥₹₨₦৳֏₽₩₫₱฿₺₪₴₵¢¼½¾";
+constexpr char32_t ORDINAL_MARK = 0xE013;
+constexpr char32_t MINUS_SIGN = 0x2212;
+
+// A mark after a digit, followed by closing marks and then white space or the end.
+bool mark_ends_number(const std::u32string & c, size_t i) {
+    if (i == 0 || !text::among(SENTENCE_MARKS, c[i]) || !text::is_digit(c[i - 1])) {
+        return false;
+    }
+    size_t k = i + 1;
+    while (k < c.size() && text::among(CLOSING_MARKS, c[k])) {
+        ++k;
+    }
+    return k == c.size() || text::is_py_space(c[k]);
+}
+
+// Step 1, ar and ur only.
+Rewrite fold_arabic_digits(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    auto folded = [](char32_t x) {
+        return (x >= 0x660 && x <= 0x669) || (x >= 0x6F0 && x <= 0x6F9) || x == 0x66B || x == 0x66C;
+    };
+    if (std::none_of(c.begin(), c.end(), folded)) {
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (char32_t x : c) {
+        if (x >= 0x660 && x <= 0x669) {
+            out.push_back(static_cast<char>('0' + (x - 0x660)));
+        } else if (x >= 0x6F0 && x <= 0x6F9) {
+            out.push_back(static_cast<char>('0' + (x - 0x6F0)));
+        } else if (x == 0x66B) {
+            out.push_back('.');
+        } else if (x != 0x66C) {
+            text::append_utf8(out, x);
+        }
+    }
+    return out;
+}
+
+bool starts_with(const std::u32string & c, size_t at, char32_t x) {
+    return at < c.size() && c[at] == x;
+}
+
+// Whether a U+2212 at i signs the amount that follows it.
+bool minus_signs_amount(const std::u32string & c, size_t i) {
+    if (i > 0 && (is_word_char(c[i - 1]) || c[i - 1] == '.' || c[i - 1] == ',')) {
+        return false;
+    }
+    const size_t r = i + 1;
+    if (r >= c.size()) {
+        return false;
+    }
+    const char32_t first = c[r];
+    if (text::is_digit(first) || text::among(MINUS_SIGNED, first) || (first >= 0x2150 && first <= 0x215E)) {
+        return true;
+    }
+    size_t k = r;
+    while (k < c.size() && c[k] >= 'A' && c[k] <= 'Z') {
+        ++k;
+    }
+    if (k > r && k - r <= 3 && starts_with(c, k, '$')) {
+        return true;
+    }
+    if (starts_with(c, r, 'R') && starts_with(c, r + 1, 's')) {
+        k = r + 2;
+        if (starts_with(c, k, '.')) {
+            ++k;
+        }
+        if (k >= c.size()) {
+            return false;
+        }
+        while (k < c.size() && text::is_py_space(c[k])) {
+            ++k;
+        }
+        return k < c.size() && text::is_digit(c[k]);
+    }
+    return false;
+}
+
+struct Pair {
+    size_t op;
+    size_t start;
+    size_t end;
+};
+
+// The operator index of a code point, or 6 for none.
+size_t operator_of(char32_t c) {
+    switch (c) {
+        case '-':
+        case MINUS_SIGN: return 0;
+        case '+': return 1;
+        case '=': return 2;
+        case '*':
+        case 0xD7: return 3;
+        case 0xF7: return 4;
+        case '^': return 5;
+        default: return 6;
+    }
+}
+
+std::string_view word_of(const SymbolWords & w, size_t op) {
+    const std::string_view words[] = {w.minus, w.plus, w.equals, w.times, w.divided, w.power};
+    return words[op];
+}
+
+// Whether an expression of `pairs` from i stays as written.
+bool expression_kept(const std::u32string & c, size_t i, const std::vector<Pair> & pairs, std::string_view code) {
+    if (code_in(code, {"hi", "bn", "te", "mr", "ur"}) && pairs.size() == 1 && pairs[0].op == 5) {
+        return std::find(c.begin() + i, c.begin() + pairs[0].end, U' ') == c.begin() + pairs[0].end;
+    }
+    if (code == "sv" && pairs.size() == 2 && pairs[0].op != 2 && pairs[0].op != 5 && pairs[1].op == 2) {
+        return true;
+    }
+    return code == "sv" && pairs.size() == 1 && pairs[0].op == 2 && i > 0 && text::among(U"*+-\u00D7\u00F7\u2212", c[i - 1]);
+}
+
+void append_range(std::string & out, const std::u32string & c, size_t from, size_t to) {
+    for (size_t k = from; k < to; ++k) {
+        text::append_utf8(out, c[k]);
+    }
+}
+
+// Tries an expression at the digit i; writes it and returns the index after it, or 0
+// when nothing is rewritten. `chain_end` is where the operator chain stopped: an
+// expression tried at a later operand of the same chain is never rewritten either.
+size_t expression(const std::u32string & c, size_t i, std::string_view code, const SymbolWords & words,
+                  std::string & out, size_t & chain_end) {
+    const size_t n = c.size();
+    const size_t e0 = number_end(c.data(), n, i);
+    std::vector<Pair> pairs;
+    size_t pos = e0;
+    while (pos < n) {
+        size_t at = pos;
+        bool spaced = false;
+        if (c[pos] == ' ' && pos + 2 < n && c[pos + 2] == ' ') {
+            at = pos + 1;
+            spaced = true;
+        }
+        const size_t op = operator_of(c[at]);
+        if (op == 6 || (op == 0 && !spaced)) {
+            break;
+        }
+        const size_t start = at + (spaced ? 2 : 1);
+        if (start >= n || !text::is_digit(c[start])) {
+            break;
+        }
+        pairs.push_back({op, start, number_end(c.data(), n, start)});
+        pos = pairs.back().end;
+    }
+    chain_end = pos;
+    while (!pairs.empty() && pairs.back().end < n &&
+           (is_word_char(c[pairs.back().end]) || c[pairs.back().end] == '/' || c[pairs.back().end] == ':')) {
+        pairs.pop_back();
+    }
+    if (std::all_of(pairs.begin(), pairs.end(), [](const Pair & p) { return p.op == 0; })) {
+        return 0;
+    }
+    const size_t end = pairs.back().end;
+    if (expression_kept(c, i, pairs, code)) {
+        append_range(out, c, i, end);
+        return end;
+    }
+    append_range(out, c, i, e0);
+    for (const Pair & p : pairs) {
+        out.push_back(' ');
+        const bool digits_only = std::all_of(c.begin() + p.start, c.begin() + p.end, text::is_digit);
+        if (code == "hu" && p.op == 5 && digits_only) {
+            const size_t len = p.end - p.start;
+            const bool az = c[p.start] == '5' || (c[p.start] == '1' && (len == 1 || len == 4));
+            out += az ? "az " : "a ";
+            append_range(out, c, p.start, p.end);
+            out += ". hatványon";
+        } else {
+            out += word_of(words, p.op);
+            out.push_back(' ');
+            append_range(out, c, p.start, p.end);
+        }
+    }
+    return end;
+}
+
+std::u32string symbol_pass(std::u32string c, std::string_view code, const SymbolWords & words) {
+    if (std::none_of(c.begin(), c.end(), [](char32_t x) { return text::among(SYMBOL_GATE, x); })) {
+        return c;
+    }
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (c[i] == MINUS_SIGN && minus_signs_amount(c, i)) {
+            c[i] = '-';
+        }
+    }
+    std::string out;
+    out.reserve(c.size() * 2);
+    const size_t n = c.size();
+    size_t quiet_until = 0;
+    size_t i = 0;
+    while (i < n) {
+        const char32_t x = c[i];
+        const bool after_free = i == 0 || !is_word_char(c[i - 1]);
+        if (x == '#' && i + 1 < n && text::is_digit(c[i + 1]) && (after_free && (i == 0 || c[i - 1] != '&'))) {
+            out += words.number;
+            out.push_back(' ');
+            ++i;
+            continue;
+        }
+        if (i >= quiet_until && text::is_digit(x) && (i == 0 || (after_free && !text::among(U".,/:-&#", c[i - 1])))) {
+            size_t chain_end = 0;
+            if (const size_t next = expression(c, i, code, words, out, chain_end)) {
+                i = next;
+                continue;
+            }
+            quiet_until = chain_end;
+        }
+        text::append_utf8(out, x);
+        ++i;
+    }
+    return text::decode_utf8(out);
+}
+
+bool is_year(const std::u32string & c, size_t i, size_t j) {
+    if (j - i != 4 || !std::all_of(c.begin() + i, c.begin() + j, text::is_digit)) {
+        return false;
+    }
+    unsigned value = 0;
+    for (size_t k = i; k < j; ++k) {
+        value = value * 10 + digit_value(c[k]);
+    }
+    return value >= 1000 && value <= 2999;
+}
+
+bool is_roman(char32_t c) {
+    return c == 'I' || c == 'V' || c == 'X';
+}
+
+// Whether the period after the number i..j (at j) is ordinal, the text after it being
+// only white space and closing marks from p on, or a next word at w.
+bool period_is_ordinal(const std::u32string & c, size_t i, size_t j, size_t p, std::string_view code) {
+    const size_t n = c.size();
+    size_t w = p;
+    while (w < n && text::is_py_space(c[w])) {
+        ++w;
+    }
+    if (w < n && !text::among(ORDINAL_CLOSING_MARKS, c[w])) {
+        if (text::is_lowercase(c[w]) || text::is_digit(c[w])) {
+            return true;
+        }
+        size_t r = w;
+        while (r < n && r - w < 5 && is_roman(c[r])) {
+            ++r;
+        }
+        return r > w && r - w <= 4 && r < n && c[r] == '.';
+    }
+    if (std::all_of(c.begin(), c.begin() + i, text::is_py_space) && !is_year(c, i, j)) {
+        return true;
+    }
+    if (code != "hu" || i == 0 || !text::is_py_space(c[i - 1])) {
+        return false;
+    }
+    size_t end = i;
+    while (end > 0 && text::is_py_space(c[end - 1])) {
+        --end;
+    }
+    size_t begin = end;
+    while (begin > 0 && !text::is_py_space(c[begin - 1])) {
+        --begin;
+    }
+    return hu_ordinal_context(std::u32string_view(c.data() + begin, end - begin));
+}
+
+std::u32string ordinal_pass(const std::u32string & c, std::string_view code) {
+    const size_t n = c.size();
+    std::u32string out;
+    out.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+        if (!text::is_digit(c[i]) || (i > 0 && text::is_digit(c[i - 1])) ||
+            (i > 1 && c[i - 1] == ' ' && text::is_digit(c[i - 2]))) {
+            out.push_back(c[i++]);
+            continue;
+        }
+        size_t j = i;
+        while (j < n && text::is_digit(c[j])) {
+            ++j;
+        }
+        if (j - i <= 3) {
+            while (j + 3 < n && c[j] == ' ' && text::is_digit(c[j + 1]) && text::is_digit(c[j + 2]) &&
+                   text::is_digit(c[j + 3])) {
+                j += 4;
+            }
+        }
+        out.append(c, i, j - i);
+        if (j >= n || c[j] != '.') {
+            i = j;
+            continue;
+        }
+        const size_t p = j + 1;
+        bool decided = p >= n || text::is_py_space(c[p]);
+        if (!decided && text::among(ORDINAL_CLOSING_MARKS, c[p])) {
+            size_t k = p;
+            while (k < n && text::among(ORDINAL_CLOSING_MARKS, c[k])) {
+                ++k;
+            }
+            while (k < n && text::is_py_space(c[k])) {
+                ++k;
+            }
+            decided = k == n;
+        }
+        if (!decided) {
+            out.push_back('.');
+            i = p;
+            continue;
+        }
+        out.push_back(period_is_ordinal(c, i, j, p, code) ? ORDINAL_MARK : U'.');
+        i = j + 1;
+    }
+    return out;
+}
+
+// Lowers as the Hungarian context comparison does; nothing for a multi-character mapping.
+std::optional<char32_t> context_lower(char32_t c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) {
+        return c + 32;
+    }
+    if (c < 0x100) {
+        return c;
+    }
+    const std::u32string lower = text::lower_mapping(c);
+    if (lower.size() != 1) {
+        return std::nullopt;
+    }
+    return lower[0];
+}
+
+bool context_equals(std::u32string_view word, std::u32string_view context) {
+    if (word.empty() || word.size() != context.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < word.size(); ++k) {
+        const char32_t want = context[k];
+        if ((want == 's' && word[k] == 0x17F) || (want == 'i' && (word[k] == 0x130 || word[k] == 0x131))) {
+            continue;
+        }
+        if (context_lower(word[k]) != want) {
+            return false;
+        }
+    }
+    return true;
+}
+
+const std::u32string_view HU_CONTEXT_WORDS[] = {
+    U"a",         U"az",       U"január",  U"február", U"március",  U"április", U"május",    U"június",
+    U"július",    U"augusztus", U"szeptember", U"október", U"november", U"december", U"jan.",  U"feb.",
+    U"febr.",     U"márc.",    U"ápr.",    U"máj.",    U"jún.",     U"júl.",    U"aug.",     U"szep.",
+    U"szept.",    U"okt.",     U"nov.",    U"dec.",
+};
+
+}  // namespace
+
+std::optional<SymbolWords> symbol_words(std::string_view code) {
+    for (const SymbolRow & row : SYMBOL_ROWS) {
+        if (row.code == code) {
+            return row.words;
+        }
+    }
+    return std::nullopt;
+}
+
+unsigned digit_value(char32_t c) {
+    if (c < 0x80) {
+        return static_cast<unsigned>(c - '0');
+    }
+    const text::Ranges & ranges = text::ND_RANGES.ranges();
+    auto it = std::lower_bound(ranges.begin(), ranges.end(), static_cast<uint32_t>(c),
+                               [](const text::Range & r, uint32_t v) { return r.high < v; });
+    return static_cast<unsigned>((c - it->low) % 10);
+}
+
+size_t number_end(const char32_t * chars, size_t len, size_t start) {
+    size_t k = start;
+    while (k < len && text::is_digit(chars[k])) {
+        ++k;
+    }
+    while (k + 1 < len && (chars[k] == '.' || chars[k] == ',') && text::is_digit(chars[k + 1])) {
+        k += 2;
+        while (k < len && text::is_digit(chars[k])) {
+            ++k;
+        }
+    }
+    return k;
+}
+
+bool hu_ordinal_context(std::u32string_view word) {
+    for (std::u32string_view context : HU_CONTEXT_WORDS) {
+        if (context_equals(word, context)) {
+            return true;
+        }
+    }
+    if (word.size() < 2 || word.size() > 5 || word.back() != '.') {
+        return false;
+    }
+    const std::u32string_view body = word.substr(0, word.size() - 1);
+    return std::all_of(body.begin(), body.end(), text::is_digit) || std::all_of(body.begin(), body.end(), is_roman);
+}
+
+Rewrite new_locale_pre(std::string_view text, std::string_view code, const SymbolWords & words) {
+    Rewrite folded = code == "ar" || code == "ur" ? fold_arabic_digits(text) : std::nullopt;
+    const std::u32string chars = text::decode_utf8(result_of(folded, text));
+    bool triggered = false;
+    for (size_t i = 0; i < chars.size() && !triggered; ++i) {
+        triggered = text::among(TRIGGERS, chars[i]) || mark_ends_number(chars, i);
+    }
+    if (!triggered) {
+        return folded;
+    }
+    std::u32string c = symbol_pass(chars, code, words);
+    if (code_in(code, {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"})) {
+        c = ordinal_pass(c, code);
+    }
+    std::string out;
+    out.reserve(c.size() * 3 / 2);
+    for (size_t i = 0; i < c.size(); ++i) {
+        if (mark_ends_number(c, i)) {
+            out.push_back(' ');
+        }
+        text::append_utf8(out, c[i] == ORDINAL_MARK ? U'.' : c[i]);
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::wrapper

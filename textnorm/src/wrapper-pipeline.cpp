@@ -1,0 +1,342 @@
+// normalize_once: locale pre-rules, the lattice and its tag text, then verbalization of
+// the parsed tokens, post-processing, detokenization, punctuation restoration and the
+// final spacing.
+
+#include "lang.h"
+#include "moses.h"
+#include "permute.h"
+#include "punct_post.h"
+#include "wrapper-pipeline.h"
+#include "wrapper-rules.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::wrapper {
+
+namespace {
+
+constexpr unsigned __int128 ORDERING_LIMIT = 729;
+
+bool is_cjk(char32_t c) {
+    return (c >= 0x3000 && c <= 0x303F) || (c >= 0x3040 && c <= 0x30FF) || (c >= 0x31F0 && c <= 0x31FF) ||
+           (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) ||
+           (c >= 0xFF00 && c <= 0xFFEF);
+}
+
+// ja and zh: white space between two CJK code points is dropped.
+Rewrite cjk_space_rule(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    bool found = false;
+    for (size_t i = 1; i < n && !found; ++i) {
+        found = is_cjk(c[i - 1]) && text::is_py_space(c[i]);
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    std::u32string out(1, c[0]);
+    size_t i = 1;
+    while (i < n) {
+        if (!is_cjk(c[i - 1]) || !text::is_py_space(c[i])) {
+            out.push_back(c[i++]);
+            continue;
+        }
+        size_t j = i;
+        while (j < n && text::is_py_space(c[j])) {
+            ++j;
+        }
+        size_t k = std::min(j, n - 1);
+        while (k > i && !is_cjk(c[k])) {
+            --k;
+        }
+        if (k > i) {
+            i = k;
+        } else {
+            out.push_back(c[i++]);
+        }
+    }
+    return text::encode_utf8(out);
+}
+
+// Step 2: the locale pre-rules of the language.
+Rewrite pre_rules(std::string_view text, std::string_view code) {
+    if (const std::optional<SymbolWords> words = symbol_words(code)) {
+        return new_locale_pre(text, code, *words);
+    }
+    if (code == "de") {
+        Rewrite r = space_digit_punct(text, "!?,;:", 5);
+        r = then(std::move(r), text, de_final_period);
+        return then(std::move(r), text, de_long_period);
+    }
+    if (code == "pt") {
+        return then(pt_trail_punct(text), text, pt_lead_bracket);
+    }
+    if (code == "en") {
+        Rewrite r = space_digit_punct(text, ".!?,;:", 6);
+        r = then(std::move(r), text, en_slash);
+        return then(std::move(r), text, en_money_k);
+    }
+    if (code == "ja" || code == "zh") {
+        return cjk_space_rule(text);
+    }
+    if (code_in(code, {"es", "fr", "it", "ko"})) {
+        return space_digit_punct(text, ".!?,;:", 6);
+    }
+    return std::nullopt;
+}
+
+// Steps 4 to 9: the tag text of the best path over the trimmed text, or a failure.
+std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Grammar & grammar) {
+    std::u32string & input = pipeline::input_chars();
+    input = text::decode_utf8(trimmed);
+    const std::optional<std::u32string> replacement = grammar.pre_classify(input);
+    const std::u32string_view chars = replacement ? std::u32string_view(*replacement) : std::u32string_view(input);
+    thread_local std::vector<lattice::Item> path_items;
+    const bool found = lattice::best_path(chars, grammar.shape(), grammar.classifiers(), grammar.punct(), path_items);
+    input.clear();
+    if (!found) {
+        return std::nullopt;
+    }
+    std::string tags;
+    for (const lattice::Item & item : path_items) {
+        if (item.kind == lattice::SPACE_EDGE) {
+            continue;
+        }
+        if (!tags.empty()) {
+            tags.push_back(' ');
+        }
+        tags.append("tokens { ").append(item.candidate.text).append(" }");
+    }
+    path_items.clear();
+    if (pipeline::debug_tags()) {
+        pipeline::print_tags(grammar.code(), tags);
+    }
+    return tags;
+}
+
+// Step 11: maximal runs of tokens whose estimates multiply to at most the limit; false
+// when one token alone exceeds it.
+bool group_tokens(const std::vector<tag::FieldList> & tokens, std::vector<std::vector<tag::FieldList>> & groups) {
+    groups.assign(1, {});
+    unsigned __int128 product = 1;
+    for (const tag::FieldList & token : tokens) {
+        const unsigned __int128 e = permute::estimate(token);
+        if (e > ORDERING_LIMIT || product * e > ORDERING_LIMIT) {
+            groups.emplace_back();
+            product = 1;
+        }
+        if (e > ORDERING_LIMIT) {
+            return false;
+        }
+        product *= e;
+        groups.back().push_back(token);
+    }
+    return true;
+}
+
+bool holds_none(const std::vector<tag::FieldList> & group) {
+    for (const tag::FieldList & token : group) {
+        for (const tag::Field & field : token) {
+            if (permute::has_none(field)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Steps 10 to 15 from the tag text; nullopt with `failure` set when they fail.
+std::optional<std::string> render(const std::string & tags, std::string_view code, std::string_view prepared,
+                                  std::string_view trimmed, const pipeline::Grammar & grammar,
+                                  NormalizeFailure & failure) {
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(tags);
+    if (!tokens) {
+        failure = NormalizeFailure::TagParse;
+        return std::nullopt;
+    }
+    std::vector<std::vector<tag::FieldList>> groups;
+    if (!group_tokens(*tokens, groups)) {
+        failure = NormalizeFailure::TooManyOrderings;
+        return std::nullopt;
+    }
+    std::string output;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        std::optional<std::string> words;
+        if (!groups[g].empty() && !holds_none(groups[g])) {
+            words = grammar.verbalize_split(groups[g]);
+        }
+        if (!words) {
+            return text::bracket_escape(trimmed);
+        }
+        if (g > 0) {
+            output.push_back(' ');
+        }
+        output += *words;
+    }
+    output = text::squeeze_spaces(output);
+    const std::string_view grammar_code = grammar.code();
+    if (code_in(grammar_code, {"en", "hi", "vi"})) {
+        output = grammar.post_process(std::string(text::py_strip(output)));
+    }
+    if (code_in(code, {"en", "zh", "ja", "ko"})) {
+        output = punct_post::post_process_punct(prepared, moses::detokenize(output, grammar_code));
+    }
+    return output;
+}
+
+constexpr std::u32string_view FINAL_MARKS = U"!,.:;?\u0589\u060C\u061B\u061F\u0964\u0965\u06D4";
+constexpr std::u32string_view CLOSING_MARKS = U"\"'\u00BB\u201D\u2019)]";
+constexpr std::u32string_view BRACKETS = U"()[]{}\"\u00AB\u00BB\u201C\u201D\u201E";
+
+// Step 17 for languages with symbol words.
+std::string symbol_final_spacing(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    std::u32string out;
+    out.reserve(n);
+    size_t i = 0;
+    while (i < n) {
+        if (c[i] != ' ' && c[i] != 0xA0) {
+            out.push_back(c[i++]);
+            continue;
+        }
+        size_t h = i;
+        bool nbsp = false;
+        while (h < n && (c[h] == ' ' || c[h] == 0xA0)) {
+            nbsp = nbsp || c[h] == 0xA0;
+            ++h;
+        }
+        bool drop = false;
+        if (h < n && text::among(FINAL_MARKS, c[h])) {
+            size_t k = h + 1;
+            while (k < n && text::among(CLOSING_MARKS, c[k])) {
+                ++k;
+            }
+            drop = k == n || text::is_py_space(c[k]);
+        }
+        if (!drop) {
+            out.append(c, i, h - i);
+            if (nbsp) {
+                std::fill(out.end() - static_cast<std::ptrdiff_t>(h - i), out.end(), U' ');
+            }
+        }
+        i = h;
+    }
+    return text::encode_utf8(out);
+}
+
+// Step 18: the spaces around brackets and quotes as the caller's text had them.
+std::string bracket_spacing(std::string_view original, std::string_view result) {
+    const std::u32string a = text::decode_utf8(original);
+    const std::u32string b = text::decode_utf8(result);
+    std::vector<bool> drop(b.size(), false), add(b.size(), false);
+    for (char32_t mark : BRACKETS) {
+        std::vector<size_t> as, bs;
+        for (size_t k = 0; k < a.size(); ++k) {
+            if (a[k] == mark) {
+                as.push_back(k);
+            }
+        }
+        for (size_t k = 0; k < b.size(); ++k) {
+            if (b[k] == mark) {
+                bs.push_back(k);
+            }
+        }
+        if (as.empty() || as.size() != bs.size()) {
+            continue;
+        }
+        for (size_t k = 0; k < as.size(); ++k) {
+            const size_t ak = as[k], bk = bs[k];
+            if (ak > 0 && bk > 0) {
+                if (b[bk - 1] == ' ' && a[ak - 1] != ' ') {
+                    drop[bk - 1] = true;
+                } else if (b[bk - 1] != ' ' && a[ak - 1] == ' ') {
+                    add[bk] = true;
+                }
+            }
+            if (ak + 1 < a.size() && bk + 1 < b.size()) {
+                if (b[bk + 1] == ' ' && a[ak + 1] != ' ') {
+                    drop[bk + 1] = true;
+                } else if (b[bk + 1] != ' ' && a[ak + 1] == ' ') {
+                    add[bk + 1] = true;
+                }
+            }
+        }
+    }
+    std::string out;
+    out.reserve(result.size());
+    for (size_t j = 0; j < b.size(); ++j) {
+        if (add[j]) {
+            out.push_back(' ');
+        }
+        if (!drop[j]) {
+            text::append_utf8(out, b[j]);
+        }
+    }
+    return out;
+}
+
+bool holds_bracket(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (text::among(BRACKETS, text::next_char(text, i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Steps 16 to 18.
+Normalized finish(std::string_view text, std::string_view code, std::string_view rendered) {
+    const std::string_view trimmed = text::py_strip(rendered);
+    if (trimmed.empty()) {
+        return {std::nullopt, NormalizeFailure::Empty};
+    }
+    std::string out;
+    if (symbol_words(code)) {
+        out = symbol_final_spacing(trimmed);
+        if (holds_bracket(text)) {
+            out = bracket_spacing(text, out);
+        }
+    } else if (code == "pt") {
+        const Rewrite r = then(remove_space_before(trimmed, ".!?,;:)]", 8, true), trimmed, remove_space_after_open);
+        out = std::string(result_of(r, trimmed));
+    } else {
+        out = std::string(result_of(remove_space_before(trimmed, ".!?,;:", 6, false), trimmed));
+    }
+    return {std::move(out), NormalizeFailure::NoPath};
+}
+
+}  // namespace
+
+Normalized normalize_once(std::string_view text, std::string_view code, const pipeline::Grammar & grammar) {
+    const Rewrite prepared_rewrite = pre_rules(text, code);
+    const std::string_view prepared = result_of(prepared_rewrite, text);
+    const std::string_view trimmed = text::py_strip(prepared);
+    if (trimmed.empty()) {
+        return {std::nullopt, NormalizeFailure::Empty};
+    }
+    std::optional<std::string> rendered;
+    NormalizeFailure failure = NormalizeFailure::NoPath;
+    try {
+        if (const std::optional<std::string> tags = tag_text(trimmed, grammar)) {
+            rendered = render(*tags, code, prepared, trimmed, grammar, failure);
+        }
+    } catch (...) {
+        pipeline::input_chars().clear();
+        return {std::nullopt, NormalizeFailure::Internal};
+    }
+    if (!rendered) {
+        return {std::nullopt, failure};
+    }
+    return finish(text, code, *rendered);
+}
+
+Normalized normalize_once(std::string_view text, std::string_view code) {
+    const pipeline::Grammar * grammar = lang::grammar(code);
+    if (grammar == nullptr) {
+        return {std::nullopt, NormalizeFailure::NoPath};
+    }
+    return normalize_once(text, code, *grammar);
+}
+
+}  // namespace talvex_textnorm::wrapper

@@ -1,0 +1,274 @@
+// The text rules of English ('24/7', '$5k'), German (periods after numbers) and
+// Portuguese (marks after numbers, opening brackets before them).
+
+#include "wrapper-rules.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace talvex_textnorm::wrapper {
+
+namespace {
+
+bool word_at(const std::u32string & c, size_t k) {
+    return k < c.size() && is_word_char(c[k]);
+}
+
+bool digit_at(const std::u32string & c, size_t k) {
+    return k < c.size() && text::is_digit(c[k]);
+}
+
+unsigned two_digit_value(const std::u32string & c, size_t at) {
+    return digit_value(c[at]) * 10 + digit_value(c[at + 1]);
+}
+
+// Whether the numbers around a slash are one of the pairs read as two numbers.
+bool slash_pair(const std::u32string & c, size_t left, size_t left_len, size_t right, size_t right_len) {
+    const std::u32string_view l(c.data() + left, left_len), r(c.data() + right, right_len);
+    if ((l == U"9" && r == U"11") || (l == U"7" && r == U"11") || (l == U"24" && r == U"7")) {
+        return true;
+    }
+    return left_len == 2 && right_len == 2 && two_digit_value(c, left) + two_digit_value(c, right) == 100;
+}
+
+// "1234567" as "1,234,567".
+std::string group_thousands(const std::string & digits) {
+    std::string out;
+    for (size_t k = 0; k < digits.size(); ++k) {
+        if (k > 0 && (digits.size() - k) % 3 == 0) {
+            out.push_back(',');
+        }
+        out.push_back(digits[k]);
+    }
+    return out;
+}
+
+std::string thousand_times(const std::u32string & c, size_t from, size_t to) {
+    std::string amount;
+    for (size_t k = from; k < to; ++k) {
+        amount.push_back(c[k] == '.' ? '.' : static_cast<char>('0' + digit_value(c[k])));
+    }
+    double value = 0;
+    std::from_chars(amount.data(), amount.data() + amount.size(), value);
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.0f", std::nearbyint(value * 1000.0));
+    return group_thousands(buf);
+}
+
+constexpr std::u32string_view DE_CLOSING_MARKS = U"\"')]\u201C\u201D\u00BB";
+constexpr std::u32string_view PT_TRAILING_MARKS = U".!?,;:)]";
+
+bool has_digit_period(std::string_view text) {
+    const std::u32string c = text::decode_utf8(text);
+    for (size_t i = 1; i < c.size(); ++i) {
+        if (c[i] == '.' && text::is_digit(c[i - 1])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+Rewrite en_slash(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::u32string c = text::decode_utf8(text);
+    bool changed = false;
+    size_t segment = 0;
+    for (size_t s = 0; s < c.size(); ++s) {
+        if (c[s] != '/' || s == segment || !text::is_digit(c[s - 1])) {
+            continue;
+        }
+        const size_t left = s >= segment + 2 && text::is_digit(c[s - 2]) ? s - 2 : s - 1;
+        if (left > 0 && is_word_char(c[left - 1])) {
+            continue;
+        }
+        size_t right_len = 0;
+        if (digit_at(c, s + 1) && digit_at(c, s + 2) && !word_at(c, s + 3)) {
+            right_len = 2;
+        } else if (digit_at(c, s + 1) && !word_at(c, s + 2)) {
+            right_len = 1;
+        } else {
+            continue;
+        }
+        if (slash_pair(c, left, s - left, s + 1, right_len)) {
+            c[s] = ' ';
+            changed = true;
+        }
+        segment = s + 1 + right_len;
+    }
+    if (!changed) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(c);
+}
+
+Rewrite en_money_k(std::string_view text) {
+    auto is_sign = [](char32_t x) { return x == '$' || x == 0xA3 || x == 0x20AC; };
+    if (text.find_first_of("kK") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    bool signed_digit = false;
+    for (size_t i = 0; i + 1 < n && !signed_digit; ++i) {
+        signed_digit = is_sign(c[i]) && text::is_digit(c[i + 1]);
+    }
+    if (!signed_digit) {
+        return std::nullopt;
+    }
+    auto is_k = [&](size_t k) { return k < n && (c[k] == 'k' || c[k] == 'K'); };
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t i = 0;
+    while (i < n) {
+        if (!is_sign(c[i])) {
+            text::append_utf8(out, c[i++]);
+            continue;
+        }
+        size_t j = i + 1;
+        while (digit_at(c, j)) {
+            ++j;
+        }
+        size_t d = 0;
+        if (j > i + 1 && j < n && c[j] == '.' && digit_at(c, j + 1)) {
+            d = j + 1;
+            while (digit_at(c, d)) {
+                ++d;
+            }
+            if (!is_k(d) || word_at(c, d + 1)) {
+                d = 0;
+            }
+        }
+        if (d == 0 && j > i + 1 && is_k(j) && !word_at(c, j + 1)) {
+            d = j;
+        }
+        text::append_utf8(out, c[i]);
+        if (d == 0) {
+            ++i;
+            continue;
+        }
+        out += thousand_times(c, i + 1, d);
+        i = d + 1;
+    }
+    return out;
+}
+
+Rewrite de_final_period(std::string_view text) {
+    if (!has_digit_period(text)) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (size_t i = 0; i < n; ++i) {
+        text::append_utf8(out, c[i]);
+        if (!text::is_digit(c[i]) || i + 1 >= n || c[i + 1] != '.') {
+            continue;
+        }
+        size_t k = i + 2;
+        while (k < n && text::among(DE_CLOSING_MARKS, c[k])) {
+            ++k;
+        }
+        while (k < n && text::is_py_space(c[k])) {
+            ++k;
+        }
+        if (k == n) {
+            out += " .";
+            ++i;
+        }
+    }
+    return out;
+}
+
+Rewrite de_long_period(std::string_view text) {
+    if (!has_digit_period(text)) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    std::string out;
+    out.reserve(text.size() + 4);
+    size_t i = 0;
+    while (i < n) {
+        if (!text::is_digit(c[i])) {
+            text::append_utf8(out, c[i++]);
+            continue;
+        }
+        const size_t start = i;
+        while (digit_at(c, i)) {
+            text::append_utf8(out, c[i++]);
+        }
+        if (i - start >= 3 && i < n && c[i] == '.' && (i + 1 == n || text::is_py_space(c[i + 1]))) {
+            out += " .";
+            ++i;
+        }
+    }
+    return out;
+}
+
+Rewrite pt_trail_punct(std::string_view text) {
+    if (text.find_first_of(".!?,;:)]") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t i = 0;
+    while (i < n) {
+        if (text::is_py_space(c[i])) {
+            text::append_utf8(out, c[i++]);
+            continue;
+        }
+        size_t end = i;
+        while (end < n && !text::is_py_space(c[end])) {
+            ++end;
+        }
+        size_t body = end;
+        while (body > i && text::among(PT_TRAILING_MARKS, c[body - 1])) {
+            --body;
+        }
+        const bool numeric = std::any_of(c.begin() + i, c.begin() + body, [](char32_t x) {
+            return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
+        });
+        out += text::encode_utf8(std::u32string_view(c.data() + i, body - i));
+        if (body < end && numeric) {
+            out.push_back(' ');
+        }
+        out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));
+        i = end;
+    }
+    return out;
+}
+
+Rewrite pt_lead_bracket(std::string_view text) {
+    if (text.find_first_of("([") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string c = text::decode_utf8(text);
+    const size_t n = c.size();
+    std::string out;
+    out.reserve(text.size() + 4);
+    for (size_t i = 0; i < n; ++i) {
+        text::append_utf8(out, c[i]);
+        if ((c[i] != '(' && c[i] != '[') || (i > 0 && !text::is_py_space(c[i - 1]))) {
+            continue;
+        }
+        size_t k = i + 1;
+        while (k < n && !text::is_py_space(c[k]) && !text::is_digit(c[k])) {
+            ++k;
+        }
+        if (digit_at(c, k)) {
+            out.push_back(' ');
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::wrapper

@@ -1,0 +1,63 @@
+#pragma once
+
+// The locale text rules applied before tagging: symbol words and the locale pre-rules of
+// the languages that have them, ordinal periods, and the English, German and Portuguese
+// rules. Every rule is a text step (see wrapper.h).
+
+#include "wrapper.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::wrapper {
+
+// Whether `code` is one of `codes`.
+inline bool code_in(std::string_view code, std::initializer_list<std::string_view> codes) {
+    return std::find(codes.begin(), codes.end(), code) != codes.end();
+}
+
+// The words of a language for arithmetic symbols; in this order, which is also the
+// operator index of expressions.
+struct SymbolWords {
+    std::string_view minus;
+    std::string_view plus;
+    std::string_view equals;
+    std::string_view times;
+    std::string_view divided;
+    std::string_view power;
+    std::string_view number;
+};
+
+// The record of one of the 34 codes that have symbol words (byte-exact), or nothing.
+std::optional<SymbolWords> symbol_words(std::string_view code);
+
+// The value of a decimal digit: its distance from the start of its digit range, modulo 10.
+unsigned digit_value(char32_t c);
+
+// The index after the number that starts at `start` (a digit): its digits, then every
+// '.' or ',' that a digit follows, with the digits after it.
+size_t number_end(const char32_t * chars, size_t len, size_t start);
+
+// The rewrite before tagging of a language with symbol words.
+Rewrite new_locale_pre(std::string_view text, std::string_view code, const SymbolWords & words);
+
+// Whether the word before a sentence-final Hungarian number makes that number ordinal.
+bool hu_ordinal_context(std::u32string_view previous_word);
+
+// English: '24/7' and the like become two numbers; '$5k' becomes '$5,000'.
+Rewrite en_slash(std::string_view text);
+Rewrite en_money_k(std::string_view text);
+
+// German: the period after a number that ends the text or after a number of three or more
+// digits is split off.
+Rewrite de_final_period(std::string_view text);
+Rewrite de_long_period(std::string_view text);
+
+// Portuguese: trailing marks split from tokens holding numbers, and a space after an
+// opening bracket that a number follows.
+Rewrite pt_trail_punct(std::string_view text);
+Rewrite pt_lead_bracket(std::string_view text);
+
+}  // namespace talvex_textnorm::wrapper

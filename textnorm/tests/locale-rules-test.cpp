@@ -1,0 +1,243 @@
+// The text rules applied before tagging: symbol words and locale pre-rules, ordinal
+// periods, and the English, German and Portuguese rules.
+
+#include "wrapper-rules.h"
+
+#include <gtest/gtest.h>
+
+namespace wrapper = talvex_textnorm::wrapper;
+using wrapper::Rewrite;
+
+namespace {
+
+struct Case {
+    const char *               code;
+    const char *               in;
+    std::optional<std::string> out;  // nullopt: unchanged, no copy
+};
+
+// new_locale_pre with the record of the case's language.
+Rewrite locale_pre(const char * code, const char * text) {
+    const std::optional<wrapper::SymbolWords> words = wrapper::symbol_words(code);
+    EXPECT_TRUE(words.has_value()) << code;
+    return words ? wrapper::new_locale_pre(text, code, *words) : std::nullopt;
+}
+
+void check_locale(const std::vector<Case> & cases) {
+    for (const Case & c : cases) {
+        const Rewrite r = locale_pre(c.code, c.in);
+        // A rewrite that turns out equal to its input still counts as a copy here.
+        EXPECT_EQ(r, c.out) << c.code << " [" << c.in << "]";
+    }
+}
+
+}  // namespace
+
+TEST(SymbolWords, RecordsOfExactlyTheLocaleLanguages) {
+    const char * with[] = {"ar", "bg", "bn", "cs", "da", "el", "fi", "gu", "he", "hi", "hu", "id",
+                           "ka", "kn", "ml", "mr", "ms", "nb", "nl", "or", "pa", "pl", "ro", "ru",
+                           "sk", "sv", "ta", "te", "th", "tl", "tr", "uk", "ur", "vi"};
+    for (const char * code : with) {
+        EXPECT_TRUE(wrapper::symbol_words(code).has_value()) << code;
+    }
+    for (const char * code : {"en", "de", "es", "fr", "it", "pt", "ja", "zh", "ko", "NL", "n", "nld", ""}) {
+        EXPECT_FALSE(wrapper::symbol_words(code).has_value()) << code;
+    }
+    const wrapper::SymbolWords bg = *wrapper::symbol_words("bg");
+    EXPECT_EQ(bg.equals, "е равно на");
+    EXPECT_EQ(bg.number, "номер");
+    EXPECT_EQ(wrapper::symbol_words("tl")->power, "na may eksponenteng");
+}
+
+TEST(SymbolWords, NumberEnd) {
+    const std::u32string a = U"1,000.50 x", b = U"5.", c = U"12,a";
+    EXPECT_EQ(wrapper::number_end(a.data(), a.size(), 0), 8u);
+    EXPECT_EQ(wrapper::number_end(b.data(), b.size(), 0), 1u);
+    EXPECT_EQ(wrapper::number_end(c.data(), c.size(), 0), 2u);
+}
+
+TEST(LocalePre, SentenceMarksAfterNumbersAndDigitFolding) {
+    check_locale({
+        {"nl", "Hallo wereld", std::nullopt},
+        {"nl", "Het kost 5.", "Het kost 5 ."},
+        {"nl", "Het kost 5.5 euro", std::nullopt},
+        {"nl", "(5).", std::nullopt},
+        {"nl", "Er zijn er 5!", "Er zijn er 5 !"},
+        {"nl", "was 5.)", "was 5 .)"},
+        {"nl", "5,\xE2\x80\x9D x", "5 ,\xE2\x80\x9D x"},  // a closing quote before the blank
+        {"hi", "१२।", "१२ ।"},
+        {"ar", "١٢٣٫٥", "123.5"},
+        {"ar", "١٬٠٠٠", "1000"},
+        {"ur", "۱۲ ok", "12 ok"},
+        {"ar", "مرحبا", std::nullopt},
+        {"nl", "a\xEE\x80\x93" "b", "a.b"},  // U+E013 comes out as a period
+        {"sv", "Det var 1998.", "Det var 1998 ."},
+        {"sv", "den 5. maj", "den 5. maj"},  // a copy: the trigger scan saw "5. "
+    });
+}
+
+TEST(LocalePre, SymbolPass) {
+    check_locale({
+        {"pl", "2+3=5", "2 plus 3 równa się 5"},
+        {"pl", "2 + 3 = 5", "2 plus 3 równa się 5"},
+        {"sv", "2+3=5", "2+3=5"},
+        {"sv", "2+3", "2 plus 3"},
+        {"sv", "1*3=3", "1*3=3"},
+        {"sv", "a*3=3", "a*3=3"},
+        {"sv", "a 3=3", "a 3 är lika med 3"},
+        {"nl", "2 +3", "2 +3"},
+        {"nl", "2+ 3", "2+ 3"},
+        {"nl", "10 - 5", std::nullopt},  // a hyphen alone triggers nothing
+        {"nl", "10-5", std::nullopt},
+        {"nl", "10 - 5!", "10 - 5 !"},
+        {"nl", "10 - 5 + 3", "10 min 5 plus 3"},
+        {"nl", "1 - 2 - 3; 4+5", "1 - 2 - 3 ; 4 plus 5"},
+        {"nl", "2+3cm", "2+3cm"},
+        {"nl", "2+3+4cm", "2 plus 3+4cm"},
+        {"nl", "#5", "nummer 5"},
+        {"nl", "&#5", "&#5"},
+        {"nl", "a#5", "a#5"},
+        {"nl", "# 5", "# 5"},
+        {"nl", "1/2+3", "1/2+3"},
+        {"nl", "x 2×3 ÷ 4", "x 2 maal 3 gedeeld door 4"},
+        {"hu", "2^3", "2 a 3. hatványon"},
+        {"hu", "2^5", "2 az 5. hatványon"},
+        {"hu", "2^1000", "2 az 1000. hatványon"},
+        {"hu", "2^10", "2 a 10. hatványon"},
+        {"hu", "2^1", "2 az 1. hatványon"},
+        {"hi", "2^10", "2^10"},
+        {"hi", "2 ^ 10", "2 की घात 10"},
+        {"nl", "−5", "-5"},
+        {"nl", "a−5", "a−5"},
+        {"nl", "3.−5", "3.−5"},
+        {"nl", "−$5", "-$5"},
+        {"nl", "−US$5", "-US$5"},
+        {"nl", "−Rs. 50", "-Rs. 50"},
+        {"nl", "−Rs50", "-Rs50"},
+        {"nl", "−Rs.", "−Rs."},
+        {"nl", "−½", "-½"},
+        {"nl", "−ABCD$5", "−ABCD$5"},
+        {"nl", "5 − 3", "5 − 3"},
+        {"nl", "5 −", "5 −"},
+    });
+}
+
+TEST(LocalePre, OrdinalPeriods) {
+    check_locale({
+        {"cs", "5. května", "5. května"},
+        {"cs", "Bylo jich 5. Pak", "Bylo jich 5 . Pak"},
+        {"sk", "1. 2. 2024", "1. 2. 2024"},
+        {"pl", "5. IV. 2024", "5. IV. 2024"},
+        {"pl", "5. IV 2024", "5 . IV 2024"},
+        {"pl", "5. IIIII. x", "5 . IIIII. x"},
+        {"sv", "3.", "3."},
+        {"sv", "2024.", "2024 ."},
+        {"sv", "1 000.", "1 000."},
+        {"sv", "Han kom 3.", "Han kom 3 ."},
+        {"hu", "március 15.", "március 15."},
+        {"hu", "a 3.", "a 3."},
+        {"hu", "Márc. 15.", "Márc. 15."},
+        {"hu", "MÁRCIUS 15.", "MÁRCIUS 15."},
+        {"hu", "Ez 15.", "Ez 15 ."},
+        {"hu", "12. 3.", "12. 3."},
+        {"hu", "IV. 3.", "IV. 3."},
+        {"hu", "március, 15.", "március, 15 ."},
+        {"da", "side 5.)", "side 5 .)"},
+        {"da", "(5.) og", "(5 .) og"},  // kept by the ordinal pass, spaced by the last pass
+        {"tr", "3.5 ve 4.", "3.5 ve 4 ."},
+        {"fi", "5. \u00AA x", "5. \u00AA x"},     // U+00AA is Lowercase
+        {"fi", "5. \u0138 x", "5. \u0138 x"},     // a lower-case letter without an upper case
+        {"fi", "5. \u00C5 x", "5 . \u00C5 x"},
+    });
+    for (const char * code : {"hu", "sv", "pl", "tr", "cs", "da", "fi", "nb", "sk"}) {
+        EXPECT_EQ(locale_pre(code, "x 3.5!"), std::optional<std::string>("x 3.5 !")) << code;
+    }
+}
+
+TEST(LocalePre, HungarianContextComparison) {
+    struct {
+        std::u32string word;
+        bool           ordinal;
+    } cases[] = {
+        {U"AZ", true},           {U"Október", true},        {U"OKTÓBER", true},  {U"szept.", true},
+        {U"\u017Fzept.", true},  // long s stands for 's'
+        {U"m\u00E1rc\u0130us", true}, {U"m\u00E1rc\u0131us", true},  // dotted and dotless I stand for 'i'
+        {U"ápr", false},         {U"", false},              {U"12.", true},      {U"1234.", true},
+        {U"12345.", false},      {U"1a.", false},           {U"XIV.", true},     {U"marcius", false},
+        {U".", false},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(wrapper::hu_ordinal_context(c.word), c.ordinal) << talvex_textnorm::text::encode_utf8(c.word);
+    }
+}
+
+TEST(EnglishRules, Slash) {
+    const Case cases[] = {
+        {"en", "9/11", "9 11"},       {"en", "7/11", "7 11"},     {"en", "24/7", "24 7"},
+        {"en", "50/50", "50 50"},     {"en", "60/40", "60 40"},   {"en", "90/10", "90 10"},
+        {"en", "1/2", std::nullopt},  {"en", "3/4", std::nullopt}, {"en", "50/40", std::nullopt},
+        {"en", "10/2020", std::nullopt}, {"en", "x9/11", std::nullopt}, {"en", "2024/7", std::nullopt},
+        {"en", "24/7s", std::nullopt}, {"en", "50/50/50", "50 50/50"}, {"en", "open 24/7.", "open 24 7."},
+        {"en", "/11", std::nullopt},
+    };
+    for (const Case & c : cases) {
+        EXPECT_EQ(wrapper::en_slash(c.in), c.out) << c.in;
+    }
+}
+
+TEST(EnglishRules, MoneyThousands) {
+    const Case cases[] = {
+        {"en", "$5k", "$5,000"},           {"en", "£1.5K", "£1,500"},       {"en", "€2.25k.", "€2,250."},
+        {"en", "$1.2345k", "$1,234"},      {"en", "$2500k", "$2,500,000"},  {"en", "$5km", "$5km"},
+        {"en", "$5 k", "$5 k"},            {"en", "US$5k", "US$5,000"},     {"en", "$5", std::nullopt},
+        {"en", "5k", std::nullopt},        {"en", "$k 5k", std::nullopt},   {"en", "$0.5k or $3k", "$500 or $3,000"},
+        {"en", "$\xD9\xA5k", "$5,000"},  // an Arabic-Indic five
+    };
+    for (const Case & c : cases) {
+        EXPECT_EQ(wrapper::en_money_k(c.in), c.out) << c.in;
+    }
+}
+
+TEST(GermanRules, Periods) {
+    struct DeCase {
+        const char *               in;
+        std::optional<std::string> final_period, long_period;
+    };
+    const DeCase cases[] = {
+        {"im Jahr 1990.", "im Jahr 1990 .", "im Jahr 1990 ."},
+        {"im Jahr 1990. Danach", "im Jahr 1990. Danach", "im Jahr 1990 . Danach"},
+        {"am 3. Mai", "am 3. Mai", "am 3. Mai"},
+        {"am 24. Dezember", "am 24. Dezember", "am 24. Dezember"},
+        {"Seite 12.", "Seite 12 .", "Seite 12."},
+        {"Seite 12.)", "Seite 12 .)", "Seite 12.)"},
+        {"Seite 12. ", "Seite 12 . ", "Seite 12. "},
+        {"abc123. x", "abc123. x", "abc123 . x"},
+        {"3.5", "3.5", "3.5"},
+        {"Ende.", std::nullopt, std::nullopt},
+    };
+    for (const DeCase & c : cases) {
+        EXPECT_EQ(wrapper::de_final_period(c.in), c.final_period) << c.in;
+        EXPECT_EQ(wrapper::de_long_period(c.in), c.long_period) << c.in;
+    }
+}
+
+TEST(PortugueseRules, TrailingMarksAndOpeningBrackets) {
+    struct PtCase {
+        const char * in;
+        const char * out;  // trail, then lead
+    };
+    const PtCase cases[] = {
+        {"custa 5%.", "custa 5% ."},  {"o 1º)", "o 1º )"},          {"fim.", "fim."},
+        {"12:30", "12:30"},           {"12:", "12 :"},              {"(5%)", "( 5% )"},
+        {"texto (ver 5)", "texto (ver 5 )"}, {"x(5)", "x(5 )"},    {"[12]", "[ 12 ]"},
+        {"a ª.", "a ª ."},            {"...", "..."},
+    };
+    for (const PtCase & c : cases) {
+        const std::string_view in = c.in;
+        const Rewrite r = wrapper::then(wrapper::pt_trail_punct(in), in, wrapper::pt_lead_bracket);
+        EXPECT_EQ(std::string(wrapper::result_of(r, in)), c.out) << c.in;
+    }
+    EXPECT_EQ(wrapper::pt_trail_punct("sem marcas"), std::nullopt);
+    EXPECT_EQ(wrapper::pt_lead_bracket("sem (x)"), std::optional<std::string>("sem (x)"));
+    EXPECT_EQ(wrapper::pt_lead_bracket("sem x"), std::nullopt);
+}
