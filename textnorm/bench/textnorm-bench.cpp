@@ -1,7 +1,9 @@
 // Throughput of the language-independent pipeline on one thread: a mixed text, and
 // 100 kB adversarial texts (one run of marks; one run of letters and hyphens; one run of
 // digits). The grammar is the test grammar: digits, the shared punctuation classifier.
+// Then the English grammar on two 1 MB corpora: numbers-heavy text and plain prose.
 
+#include "lang/en/mod.h"
 #include "test-grammar.h"
 #include "wrapper-pipeline.h"
 
@@ -29,6 +31,14 @@ std::string mixed_text() {
     std::string text;
     for (size_t k = 0; text.size() < 1000 * 1000; ++k) {
         text += sentences[k % (sizeof sentences / sizeof *sentences)];
+    }
+    return text;
+}
+
+std::string corpus(const std::vector<const char *> & sentences) {
+    std::string text;
+    for (size_t k = 0; text.size() < 1000 * 1000; ++k) {
+        text += sentences[k % sentences.size()];
     }
     return text;
 }
@@ -74,6 +84,39 @@ void BM_RunOfDigits(benchmark::State & state) {
     run(state, text, static_cast<uint8_t>(state.range(0)));
 }
 
+void run_english(benchmark::State & state, const std::string & text) {
+    const talvex_textnorm::pipeline::Grammar & g = talvex_textnorm::lang::en::grammar();
+    size_t out_bytes = 0;
+    for (auto _ : state) {
+        const std::string out = talvex_textnorm::wrapper::normalize_groups(text, "en", &g);
+        out_bytes = out.size();
+        benchmark::DoNotOptimize(out.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * text.size()));
+    state.counters["out_bytes"] = static_cast<double>(out_bytes);
+}
+
+void BM_EnglishNumbers(benchmark::State & state) {
+    static const std::string text = corpus({
+        "In 2024 we sold 1,250,000 units at 3.5 percent, up from 2.5 million. ",
+        "Call 555-123-4567 or (555) 987-6543 before the 21st. ",
+        "Add 1/2 cup, then 2 1/2 cups and \u00BD more; the 3rd try took 105 minutes. ",
+        "The IP address is 192.168.0.1 and the code is 007, not -12 or 12345. ",
+        "About 3 billion people and 250 million cars; .75 of them, 1,000th time. ",
+    });
+    run_english(state, text);
+}
+
+void BM_EnglishProse(benchmark::State & state) {
+    static const std::string text = corpus({
+        "It was the best of times, it was the worst of times, it was the age of wisdom. ",
+        "The committee met on a quiet morning and, after a long debate, agreed to wait. ",
+        "\"Nothing here needs reading aloud,\" she said (softly) to the others. ",
+        "Rivers run down to the sea; the sea is never full, yet the rivers keep running. ",
+    });
+    run_english(state, text);
+}
+
 }  // namespace
 
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
@@ -81,5 +124,7 @@ BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);
 // Shape 0 (en) allows no token after a token, shape 1 (de) covers the run with tokens.
 BENCHMARK(BM_RunOfDigits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnglishNumbers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnglishProse)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -4,5 +4,6 @@
 
 #include <string_view>
 
-// The bytes of the data file `name` (a file name without folder), empty when there is none.
+// The bytes of the data file `name` (a file name without folder, from data/ or a
+// language's data/ folder), empty when there is none.
 std::string_view talvex_textnorm_data(const char * name);

@@ -1,5 +1,8 @@
 #include "lang.h"
 
+#include "lang/de/mod.h"
+#include "lang/en/mod.h"
+
 namespace talvex_textnorm::lang {
 
 const std::array<std::string_view, LANGUAGE_COUNT> CODES = {
@@ -15,7 +18,10 @@ namespace {
 using Accessor = const pipeline::Grammar & (*)();
 
 // Indexed like CODES.
-const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {};
+const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
+    en::grammar,  // en
+    de::grammar,  // de
+};
 
 }  // namespace
 

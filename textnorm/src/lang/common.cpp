@@ -1,5 +1,10 @@
 #include "common.h"
 
+#include "../embedded.h"
+#include "../fatal.h"
+#include "../moses.h"
+#include "../wrapper.h"
+
 namespace talvex_textnorm::lang::common {
 
 std::optional<std::string_view> str_value(const tag::Value & value) {
@@ -58,6 +63,50 @@ bool Fields::preserve_order() {
     }
     ++pos_;
     return true;
+}
+
+TagWriter::TagWriter(std::string & out, std::string_view name) : out_(&out) {
+    out.append(name).append(" { ");
+}
+
+void TagWriter::separate() {
+    if (!first_) {
+        out_->push_back(' ');
+    }
+    first_ = false;
+}
+
+void TagWriter::field(std::string_view name, std::string_view value) {
+    separate();
+    common::field(*out_, name, value);
+}
+
+void TagWriter::preserve_order() {
+    separate();
+    out_->append("preserve_order: true");
+}
+
+void TagWriter::close() {
+    out_->append(" }");
+}
+
+text::Table embedded_table(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return text::Table::parse(bytes);
+}
+
+bool is_alphanumeric(char32_t c) {
+    return c != '_' && wrapper::is_word_char(c);
+}
+
+bool is_alphabetic(char32_t c) {
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    }
+    return moses::IS_ALPHA.contains(c);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -4,6 +4,7 @@
 // writing and reading of single string fields.
 
 #include "../tag.h"
+#include "../text.h"
 
 #include <optional>
 #include <string>
@@ -45,5 +46,29 @@ private:
     const tag::FieldList * fields_;
     size_t                 pos_ = 0;
 };
+
+// Writes one class of tag text: `name { ` fields separated by one space ` }`.
+class TagWriter {
+public:
+    TagWriter(std::string & out, std::string_view name);
+    void field(std::string_view name, std::string_view value);
+    // The order mark, after the last field.
+    void preserve_order();
+    void close();
+
+private:
+    void separate();
+
+    std::string * out_;
+    bool          first_ = true;
+};
+
+// The table of the embedded data file `name`; a missing file is an internal failure.
+text::Table embedded_table(const char * name);
+
+// Unicode letters and digits (Python's isalnum).
+bool is_alphanumeric(char32_t c);
+// Unicode letters (the Alphabetic property).
+bool is_alphabetic(char32_t c);
 
 }  // namespace talvex_textnorm::lang::common

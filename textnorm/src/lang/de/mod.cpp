@@ -1,0 +1,478 @@
+#include "mod.h"
+
+#include "crossing.h"
+#include "taggers/cardinal.h"
+#include "taggers/decimal.h"
+#include "taggers/fraction.h"
+#include "taggers/ordinal.h"
+#include "verbalizers/cardinal.h"
+#include "verbalizers/decimal.h"
+#include "verbalizers/fraction.h"
+#include "verbalizers/ordinal.h"
+
+#include "../common.h"
+#include "../punctuation.h"
+
+#include "../../fatal.h"
+#include "../../permute.h"
+
+#include <algorithm>
+#include <array>
+#include <limits>
+#include <memory>
+
+namespace talvex_textnorm::lang::de {
+
+namespace {
+
+struct Branch {
+    std::unique_ptr<Spans> tagger;  // null: a class whose tagger is not in the library yet
+    bool                   penalize_glued_hyphen = true;
+    bool                   may_start_inside_word = false;
+};
+
+// Branch indices enter the candidate identifiers.
+enum BranchIndex : size_t {
+    WHITELIST,
+    TIME,
+    MEASURE,
+    CARDINAL,
+    FRACTION,
+    DATE,
+    ORDINAL,
+    DECIMAL,
+    MONEY,
+    TELEPHONE,
+    ELECTRONIC,
+    WORD,
+    BRANCH_COUNT,
+};
+
+bool is_item_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+// Signed 32-bit arithmetic that saturates at every step.
+int32_t saturate(int64_t v) {
+    return static_cast<int32_t>(std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(),
+                                                    std::numeric_limits<int32_t>::max()));
+}
+
+constexpr int64_t GLUED_HYPHEN_PENALTY = 1000000000;
+
+class Classify : public lattice::Classifier {
+public:
+    Classify() {
+        branches_[CARDINAL].tagger = std::make_unique<taggers::cardinal::Cardinal>();
+        branches_[FRACTION].tagger = std::make_unique<taggers::fraction::Fraction>();
+        branches_[ORDINAL].tagger = std::make_unique<taggers::ordinal::Ordinal>();
+        branches_[DECIMAL].tagger = std::make_unique<taggers::decimal::Decimal>();
+        branches_[MEASURE].penalize_glued_hyphen = false;
+        branches_[WORD].may_start_inside_word = true;
+        for (size_t c = 0; c < first_char_masks_.size(); ++c) {
+            for (size_t b = 0; b < BRANCH_COUNT; ++b) {
+                if (branches_[b].tagger && branches_[b].tagger->may_start(static_cast<char32_t>(c))) {
+                    first_char_masks_[c] |= static_cast<uint16_t>(1u << b);
+                }
+            }
+        }
+    }
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (pos >= chars.size()) {
+            fatal("candidates past the end of the text");
+        }
+        // A new text starts at position 0; a caller that starts later still gets flags
+        // sized for its text.
+        with_crossing([&](Crossing & crossing) {
+            if (pos == 0 || crossing.crossing_ends.size() != chars.size() + 1) {
+                reset_crossing(crossing, chars);
+            }
+        });
+        collect(chars, pos, out);
+    }
+
+    void materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const override {
+        const int64_t r = (static_cast<int64_t>(candidate.id) - static_cast<int64_t>(candidate.end) * 10000) %
+                          GLUED_HYPHEN_PENALTY;
+        const int64_t b = r / 1000;
+        const bool named = r >= -999 && b < static_cast<int64_t>(BRANCH_COUNT);
+        if (named && seek(static_cast<size_t>(b), chars, pos, candidate)) {
+            return;
+        }
+        for (size_t k = 0; k < BRANCH_COUNT; ++k) {
+            if (seek(k, chars, pos, candidate)) {
+                return;
+            }
+        }
+        fatal("materialize: candidate not pushed again");
+    }
+
+private:
+    void collect(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+        const char32_t c = chars[pos];
+        if (is_item_space(c)) {
+            return;
+        }
+        const bool has_prev = pos > 0;
+        const char32_t p = has_prev ? chars[pos - 1] : 0;
+        const bool inside_word = has_prev && common::is_alphanumeric(p) && common::is_alphabetic(c);
+        const bool glued_hyphen = has_prev && c == '-' && !is_item_space(p);
+        const uint16_t mask = c < 128 ? first_char_masks_[c] : static_cast<uint16_t>((1u << BRANCH_COUNT) - 1);
+        const size_t s = out.size();
+        for (size_t b = 0; b < BRANCH_COUNT; ++b) {
+            const Branch & branch = branches_[b];
+            if (!branch.tagger || (mask & (1u << b)) == 0 || (inside_word && !branch.may_start_inside_word) ||
+                (c >= 128 && !branch.tagger->may_start(c))) {
+                continue;
+            }
+            const size_t t = out.size();
+            Sink sink = Sink::collecting(out);
+            branch.tagger->spans(chars, pos, sink);
+            for (size_t k = t; k < out.size(); ++k) {
+                int32_t id = saturate(static_cast<int64_t>(saturate(static_cast<int64_t>(out[k].end))) * 10000);
+                if (branch.penalize_glued_hyphen && glued_hyphen) {
+                    id = saturate(static_cast<int64_t>(id) + GLUED_HYPHEN_PENALTY);
+                }
+                out[k].id = saturate(static_cast<int64_t>(id) + static_cast<int64_t>(b) * 1000);
+            }
+        }
+        if (out.size() == s) {
+            return;
+        }
+        size_t e = pos;
+        while (e < chars.size() && !is_item_space(chars[e])) {
+            ++e;
+        }
+        // Taggers run without the crossing state held, so that they may read it.
+        with_crossing([&](Crossing & crossing) {
+            for (size_t k = s; k < out.size(); ++k) {
+                if (out[k].end > chars.size()) {
+                    fatal("candidate end past the text");
+                }
+                if (out[k].end > e) {
+                    crossing.crossing_ends[out[k].end] = true;
+                }
+            }
+        });
+    }
+
+    bool seek(size_t b, std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
+        if (!branches_[b].tagger) {
+            return false;
+        }
+        Sink sink = Sink::seeking(candidate.end, candidate.weight);
+        branches_[b].tagger->spans(chars, pos, sink);
+        if (!sink.found()) {
+            return false;
+        }
+        candidate.text = std::move(sink.text());
+        return true;
+    }
+
+    std::array<Branch, BRANCH_COUNT> branches_;
+    std::array<uint16_t, 256>        first_char_masks_{};
+};
+
+std::string nbsp_to_space(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\xC2\xA0") == 0) {
+            out.push_back(' ');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+// The nested fields of a `tokens` token, or null.
+const tag::FieldList * token_fields(const tag::FieldList & token) {
+    if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+        return nullptr;
+    }
+    return &token[0].value.dict;
+}
+
+// The fields of a `tokens { fraction { ... } }` token, or null.
+const tag::FieldList * fraction_fields(const tag::FieldList & token) {
+    const tag::FieldList * inner = token_fields(token);
+    if (inner == nullptr || inner->size() != 1 || (*inner)[0].key != "fraction" ||
+        (*inner)[0].value.kind != tag::Value::Kind::Dict) {
+        return nullptr;
+    }
+    return &(*inner)[0].value.dict;
+}
+
+std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList> & tokens,
+                                                const pipeline::Grammar & grammar);
+std::optional<std::string> best_reading(const std::vector<tag::FieldList> & tokens);
+
+class German : public pipeline::Grammar {
+public:
+    German() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&classify_); }
+
+    std::string_view              code() const override { return "de"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(1); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override { return &punct_; }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        std::optional<Reading> reading = verbalize_body(fields);
+        if (!reading) {
+            return std::nullopt;
+        }
+        return nbsp_to_space(reading->text);
+    }
+
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
+        return verbalize_split_text(tokens, *this);
+    }
+
+private:
+    Classify              classify_;
+    common::Punctuation   punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList> & tokens,
+                                                const pipeline::Grammar & grammar) {
+    if (tokens.empty()) {
+        return std::string();
+    }
+    size_t fractions = 0;
+    for (const tag::FieldList & token : tokens) {
+        fractions += fraction_fields(token) != nullptr ? 1 : 0;
+    }
+    if (fractions >= 2) {
+        return permute::split_orderings(tokens, best_reading);
+    }
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList * inner = token_fields(tokens[i]);
+        if (inner == nullptr) {
+            return std::nullopt;
+        }
+        std::optional<std::string> words = permute::first_ordering(
+            *inner, [&grammar](const tag::FieldList & fields) { return pipeline::verbalize_token(grammar, fields); });
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += *words;
+    }
+    return out;
+}
+
+// "eins" before a fraction word is spoken "ein".
+std::string_view shortened(std::string_view words) {
+    return words == "eins" ? std::string_view("ein") : words;
+}
+
+// The start of a reading merged over several fraction tokens: "minus " and the whole
+// number of the first token, and the position of its numerator.
+struct MergePrefix {
+    std::string text;
+    int64_t     bonus = 0;
+    size_t      numerator = 0;
+};
+
+std::optional<MergePrefix> merge_prefix(const tag::FieldList & fields) {
+    MergePrefix prefix;
+    size_t at = 0;
+    if (at < fields.size() && fields[at].key == "negative") {
+        if (common::str_value(fields[at].value) != std::optional<std::string_view>("true") || at + 1 >= fields.size()) {
+            return std::nullopt;
+        }
+        prefix.text = "minus ";
+        ++at;
+    }
+    if (at < fields.size() && fields[at].key == "integer_part") {
+        if (const std::optional<std::string_view> whole = common::str_value(fields[at].value)) {
+            if (at + 1 >= fields.size()) {
+                return std::nullopt;
+            }
+            prefix.bonus -= *whole == "eins" ? 100 : 0;
+            prefix.text.append(shortened(*whole)).append(" ");
+            ++at;
+        }
+    }
+    if (at >= fields.size() || fields[at].key != "numerator") {
+        return std::nullopt;
+    }
+    prefix.numerator = at;
+    return prefix;
+}
+
+// A numerator string directly followed by a plain denominator and only order marks.
+struct MergeEnd {
+    std::string_view numerator;
+    std::string_view denominator;
+    size_t           numerator_at = 0;
+};
+
+std::optional<MergeEnd> merge_end(const tag::FieldList & fields) {
+    for (size_t i = 0; i + 1 < fields.size(); ++i) {
+        if (fields[i].key != "numerator") {
+            continue;
+        }
+        const std::optional<std::string_view> n = common::str_value(fields[i].value);
+        const std::optional<std::string_view> d =
+            fields[i + 1].key == "denominator" ? common::str_value(fields[i + 1].value) : std::nullopt;
+        if (!n || !d) {
+            return std::nullopt;
+        }
+        for (size_t k = i + 2; k < fields.size(); ++k) {
+            if (fields[k].key != "preserve_order" || fields[k].value.kind != tag::Value::Kind::True) {
+                return std::nullopt;
+            }
+        }
+        return MergeEnd{*n, *d, i};
+    }
+    return std::nullopt;
+}
+
+// The spoken words of a closing fraction's fields before its numerator.
+void append_lead(const tag::FieldList & fields, size_t numerator_at, std::string & out) {
+    for (size_t i = 0; i < numerator_at; ++i) {
+        const std::optional<std::string_view> value = common::str_value(fields[i].value);
+        if (fields[i].key == "negative" && value == std::optional<std::string_view>("true")) {
+            out += " minus";
+        } else if (fields[i].key == "integer_part" && value) {
+            out.append(" ").append(shortened(*value));
+        }
+    }
+}
+
+struct Best {
+    bool                     filled = false;
+    int64_t                  cost = 0;
+    int64_t                  tie = 0;
+    std::vector<std::string> texts;
+};
+
+void offer(Best & target, int64_t cost, int64_t tie, const std::vector<std::string> & texts, std::string text) {
+    if (target.filled && !(cost < target.cost || (cost == target.cost && tie < target.tie))) {
+        return;
+    }
+    target.filled = true;
+    target.cost = cost;
+    target.tie = tie;
+    target.texts = texts;
+    target.texts.push_back(std::move(text));
+}
+
+std::optional<std::string> best_reading(const std::vector<tag::FieldList> & tokens) {
+    const size_t n = tokens.size();
+    std::vector<std::optional<Reading>> single(n);
+    for (size_t k = 0; k < n; ++k) {
+        if (const tag::FieldList * inner = token_fields(tokens[k])) {
+            single[k] = verbalize_body(*inner);
+        }
+    }
+    std::vector<Best> best(n + 1);
+    best[0].filled = true;
+    for (size_t k = 0; k < n; ++k) {
+        if (!best[k].filled) {
+            continue;
+        }
+        const Best here = best[k];
+        if (single[k]) {
+            offer(best[k + 1], here.cost + single[k]->cost, here.tie, here.texts, single[k]->text);
+        }
+        const tag::FieldList * first = fraction_fields(tokens[k]);
+        const std::optional<MergePrefix> prefix = first ? merge_prefix(*first) : std::nullopt;
+        const std::optional<MergeEnd> own = prefix ? merge_end(*first) : std::nullopt;
+        if (!own || own->numerator_at != prefix->numerator) {
+            continue;
+        }
+        // The merged numerator speaks everything up to the last numerator as the single
+        // readings would: the first fraction, the tokens between, the last one's lead.
+        std::string spoken = verbalizers::fraction::fraction_default(shortened(own->numerator), own->denominator);
+        for (size_t j = k + 1; j < n; ++j) {
+            const tag::FieldList * last = fraction_fields(tokens[j]);
+            if (const std::optional<MergeEnd> end = last ? merge_end(*last) : std::nullopt) {
+                std::string numerator = spoken;
+                append_lead(*last, end->numerator_at, numerator);
+                numerator.append(" ").append(end->numerator);
+                offer(best[j + 1], here.cost + prefix->bonus,
+                      here.tie + static_cast<int64_t>(k) - static_cast<int64_t>(j) - 1, here.texts,
+                      prefix->text + verbalizers::fraction::fraction_default(numerator, end->denominator));
+            }
+            if (!single[j]) {
+                break;
+            }
+            spoken.append(" ").append(single[j]->text);
+        }
+    }
+    if (!best[n].filled) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = 0; i < best[n].texts.size(); ++i) {
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += best[n].texts[i];
+    }
+    return nbsp_to_space(out);
+}
+
+using ClassVerbalizer = std::optional<Reading> (*)(const tag::FieldList &);
+
+struct ClassEntry {
+    std::string_view name;
+    ClassVerbalizer  verbalize;
+};
+
+// money, measure, date, time, telephone and electronic join this list with their verbalizers.
+constexpr ClassEntry CLASS_VERBALIZERS[] = {
+    {"cardinal", verbalizers::cardinal::verbalize},
+    {"ordinal", verbalizers::ordinal::verbalize},
+    {"decimal", verbalizers::decimal::verbalize},
+    {"fraction", verbalizers::fraction::verbalize},
+};
+
+}  // namespace
+
+const pipeline::Grammar & grammar() {
+    static const German GRAMMAR;
+    return GRAMMAR;
+}
+
+bool item_may_start(std::u32string_view chars, size_t n) {
+    const char32_t c = chars[n];
+    const char32_t p = chars[n - 1];
+    const bool ascii_digit = taggers::cardinal::is_digit(c) || taggers::cardinal::is_digit(p);
+    return ascii_digit || !common::is_alphanumeric(c) || !common::is_alphanumeric(p);
+}
+
+std::optional<Reading> verbalize_body(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.value.kind == tag::Value::Kind::String) {
+        // Any mark may be a name, the double quote included.
+        const std::string_view s = field.value.text;
+        if (field.key != "name" || s.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return Reading{nbsp_to_space(s), 0};
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    for (const ClassEntry & entry : CLASS_VERBALIZERS) {
+        if (entry.name == field.key) {
+            return entry.verbalize(field.value.dict);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::de

@@ -1,0 +1,289 @@
+#include "cardinal.h"
+
+#include "../../../fatal.h"
+
+#include <utility>
+
+namespace talvex_textnorm::lang::de::taggers::cardinal {
+
+namespace {
+
+// Entry d holds the key of the first row whose value ends in the digit d.
+std::array<std::string, 10> by_digit(const text::Table & table) {
+    std::array<std::string, 10> out;
+    for (const text::Row & row : table.rows) {
+        if (row.value.empty() || row.value.back() < '0' || row.value.back() > '9') {
+            fatal("number table value without a final digit");
+        }
+        std::string & slot = out[static_cast<size_t>(row.value.back() - '0')];
+        if (slot.empty()) {
+            slot = row.key;
+        }
+    }
+    return out;
+}
+
+Words build_words() {
+    Words w;
+    w.zero = common::embedded_table("de_zero.tsv").rows.at(0).key;
+    w.digit = by_digit(common::embedded_table("de_digit.tsv"));
+    w.teen = by_digit(common::embedded_table("de_teen.tsv"));
+    w.ties = by_digit(common::embedded_table("de_ties.tsv"));
+    const text::Table ones = common::embedded_table("de_ones.tsv");
+    const text::Row * best = &ones.rows.at(0);
+    for (const text::Row & row : ones.rows) {
+        if (row.weight < best->weight) {
+            best = &row;
+        }
+    }
+    w.one = best->key;
+    w.one_weight = best->weight;
+    return w;
+}
+
+struct Scale {
+    const char * word;
+    const char * ending;
+};
+
+// Groups 1 to 6 of three digits, from 10^21 down to 10^6.
+constexpr Scale SCALES[] = {
+    {"trilliarde", "n"}, {"trillion", "en"}, {"billiarde", "n"},
+    {"billion", "en"},   {"milliarde", "n"}, {"million", "en"},
+};
+constexpr size_t GROUPS = MAX_DIGITS / 3;
+
+// Only at the very beginning of a finished number.
+constexpr std::pair<std::string_view, std::string_view> REWRITES[] = {
+    {"eins tausend", "ein tausend"},       {"eins millionen", "eine million"},
+    {"eins milliarden", "eine milliarde"}, {"eins billionen", "eine billion"},
+    {"eins billiarden", "eine billiarde"},
+};
+
+thread_local std::string RAW;
+
+// The digits right-aligned in 24 places, or none where the grammar refuses them.
+std::optional<std::array<int, MAX_DIGITS>> places(std::u32string_view digits) {
+    if (digits.empty() || digits.size() > MAX_DIGITS || (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    std::array<int, MAX_DIGITS> out{};
+    const size_t offset = MAX_DIGITS - digits.size();
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (!is_digit(digits[i])) {
+            return std::nullopt;
+        }
+        out[offset + i] = static_cast<int>(digits[i] - '0');
+    }
+    return out;
+}
+
+std::optional<int64_t> tens(int t, int u, std::string & out) {
+    const Words & w = words();
+    if (t == 1) {
+        out += w.teen[static_cast<size_t>(u)];
+    } else if (t >= 2 && u == 0) {
+        out += w.ties[static_cast<size_t>(t)];
+    } else if (t >= 2) {
+        out += u == 1 ? std::string("ein") : w.digit[static_cast<size_t>(u)];
+        out += " und ";
+        out += w.ties[static_cast<size_t>(t)];
+    } else if (u == 1) {
+        out += w.one;
+        return w.one_weight;
+    } else if (u >= 2) {
+        out += w.digit[static_cast<size_t>(u)];
+    } else {
+        return std::nullopt;
+    }
+    return 0;
+}
+
+std::optional<int64_t> hundred(int h, int t, int u, std::string & out) {
+    if (h == 0) {
+        return tens(t, u, out);
+    }
+    out += h == 1 ? std::string("ein") : words().digit[static_cast<size_t>(h)];
+    out += " hundert";
+    if (t == 0 && u == 0) {
+        return 0;
+    }
+    out.push_back(' ');
+    return tens(t, u, out);
+}
+
+bool group_zero(const std::array<int, MAX_DIGITS> & p, size_t g) {
+    return p[3 * g] == 0 && p[3 * g + 1] == 0 && p[3 * g + 2] == 0;
+}
+
+bool group_hundred(const std::array<int, MAX_DIGITS> & p, size_t g, std::string & out) {
+    return hundred(p[3 * g], p[3 * g + 1], p[3 * g + 2], out).has_value();
+}
+
+bool build_raw(const std::array<int, MAX_DIGITS> & p, std::string & raw) {
+    for (size_t g = 0; g < 6; ++g) {
+        if (g > 0) {
+            raw.push_back(' ');
+        }
+        if (!group_zero(p, g)) {
+            if (!group_hundred(p, g, raw)) {
+                return false;
+            }
+            raw.append(" ").append(SCALES[g].word).append(SCALES[g].ending);
+        }
+    }
+    raw.push_back(' ');
+    if (!group_zero(p, 6)) {
+        if (!group_hundred(p, 6, raw)) {
+            return false;
+        }
+        raw += " tausend";
+    }
+    if (!group_zero(p, 7)) {
+        raw.push_back(' ');
+        if (!group_hundred(p, 7, raw)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const Words & words() {
+    static const Words W = build_words();
+    return W;
+}
+
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+size_t digit_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_digit(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool write_graph(std::u32string_view digits, std::string & out) {
+    const std::optional<std::array<int, MAX_DIGITS>> p = places(digits);
+    if (!p) {
+        return false;
+    }
+    if (digits.size() == 1 && digits[0] <= '1') {
+        out += digits[0] == '1' ? std::string("eins") : words().zero;
+        return true;
+    }
+    RAW.clear();
+    if (!build_raw(*p, RAW)) {
+        return false;
+    }
+    std::string_view text = RAW;
+    while (!text.empty() && text.front() == ' ') {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    for (const auto & [beginning, replacement] : REWRITES) {
+        if (text.substr(0, beginning.size()) == beginning) {
+            out += replacement;
+            text.remove_prefix(beginning.size());
+            break;
+        }
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        out.push_back(text[i]);
+        if (text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
+            ++i;
+        }
+    }
+    return true;
+}
+
+std::optional<int64_t> graph_cost(std::u32string_view digits) {
+    const std::optional<std::array<int, MAX_DIGITS>> p = places(digits);
+    if (!p) {
+        return std::nullopt;
+    }
+    if (digits.size() == 1) {
+        return 0;
+    }
+    int64_t cost = 0;
+    for (size_t g = 0; g < GROUPS; ++g) {
+        if (group_zero(*p, g)) {
+            continue;
+        }
+        if ((*p)[3 * g + 1] == 0 && (*p)[3 * g + 2] == 1) {
+            cost += words().one_weight;
+        }
+        if (g < 6) {
+            cost -= 100;
+        }
+    }
+    return cost;
+}
+
+std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out) {
+    if (digits.empty() || digits.size() > 3 || digits[0] == '0') {
+        return std::nullopt;
+    }
+    int d[3] = {0, 0, 0};
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (!is_digit(digits[i])) {
+            return std::nullopt;
+        }
+        d[3 - digits.size() + i] = static_cast<int>(digits[i] - '0');
+    }
+    if (digits.size() == 1 && d[2] == 1) {
+        out += "eins";
+        return 0;
+    }
+    const size_t before = out.size();
+    std::optional<int64_t> weight = hundred(d[0], d[1], d[2], out);
+    if (!weight) {
+        out.resize(before);
+    }
+    return weight;
+}
+
+void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag) {
+    if (chars[pos] == '-') {
+        tag.field("negative", "true");
+        ++pos;
+    }
+    std::string integer;
+    if (!write_graph(chars.substr(pos, end - pos), integer)) {
+        fatal("fst span");
+    }
+    tag.field("integer", integer);
+}
+
+bool Cardinal::may_start(char32_t c) const {
+    return is_digit(c) || c == '-';
+}
+
+void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!may_start(chars[pos])) {
+        return;
+    }
+    const size_t s = chars[pos] == '-' ? pos + 1 : pos;
+    if (s >= chars.size() || !is_digit(chars[s])) {
+        return;
+    }
+    const size_t m = std::min(digit_end(chars, s), s + MAX_DIGITS);
+    for (size_t e = s + 1; e <= m; ++e) {
+        const std::optional<int64_t> c = graph_cost(chars.substr(s, e - s));
+        if (!c) {
+            continue;
+        }
+        sink.push(e, 1100000 + *c, [&](std::string & out) {
+            common::TagWriter tag(out, "cardinal");
+            fields(chars, pos, e, tag);
+            tag.close();
+        });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::cardinal

@@ -1,0 +1,54 @@
+#pragma once
+
+// The German number grammar (up to 24 digits as number words, and the cost of a digit
+// string) and the cardinal tagger.
+
+#include "../mod.h"
+
+#include "../../common.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::de::taggers::cardinal {
+
+// The number words of the tables.
+struct Words {
+    std::string                 zero;
+    std::array<std::string, 10> digit;  // 2..9
+    std::array<std::string, 10> teen;   // [d]: 10 + d
+    std::array<std::string, 10> ties;   // [d]: d * 10
+    std::string                 one;
+    int64_t                     one_weight = 0;
+};
+
+const Words & words();
+
+// The longest digit string the grammar reads.
+constexpr size_t MAX_DIGITS = 24;
+
+bool is_digit(char32_t c);
+// The end of the run of ASCII digits from `pos`.
+size_t digit_end(std::u32string_view chars, size_t pos);
+
+// Appends the words of `digits`; false (nothing appended) for an empty string, more than
+// 24 characters, a non-digit, or a leading 0 of several digits.
+bool write_graph(std::u32string_view digits, std::string & out);
+// The cost of `digits`, or none where write_graph fails.
+std::optional<int64_t> graph_cost(std::u32string_view digits);
+// The words of one to three digits without a leading 0 ("1" is "eins" at weight 0); the
+// weight of the last word, or none with `out` unchanged.
+std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out);
+
+// The `negative` and `integer` fields of a cardinal over chars[pos, end).
+void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag);
+
+class Cardinal : public Spans {
+public:
+    bool may_start(char32_t c) const override;
+    void spans(std::u32string_view chars, size_t pos, Sink & sink) const override;
+};
+
+}  // namespace talvex_textnorm::lang::de::taggers::cardinal

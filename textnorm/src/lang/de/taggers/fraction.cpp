@@ -1,0 +1,110 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+
+#include "../../../fatal.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::de::taggers::fraction {
+
+namespace {
+
+std::optional<int64_t> cost_of(std::u32string_view chars, size_t start, size_t end) {
+    return cardinal::graph_cost(chars.substr(start, end - start));
+}
+
+// Every denominator prefix from `first` up to `last_end` (capped by the digit run).
+void denominators(std::u32string_view chars, size_t first, size_t last_end, const Frac & partial, int64_t cost,
+                  const MayEnd & may_end, const EmitFrac & emit) {
+    const size_t run = cardinal::digit_end(chars, first);
+    for (size_t b = first + 1; b <= std::min(run, last_end); ++b) {
+        if (!may_end(b)) {
+            continue;
+        }
+        if (const std::optional<int64_t> e = cost_of(chars, first, b)) {
+            Frac reading = partial;
+            reading.denominator = {first, b};
+            emit(b, cost + *e, reading);
+        }
+    }
+}
+
+}  // namespace
+
+void Frac::fields(std::u32string_view chars, common::TagWriter & tag) const {
+    auto words = [&](const Extent & x) {
+        std::string out;
+        if (!cardinal::write_graph(chars.substr(x.first, x.second - x.first), out)) {
+            fatal("fraction number");
+        }
+        return out;
+    };
+    if (negative) {
+        tag.field("negative", "true");
+    }
+    if (integer) {
+        tag.field("integer_part", words(*integer));
+    }
+    tag.field("numerator", words(numerator));
+    tag.field("denominator", words(denominator));
+    tag.preserve_order();
+}
+
+void rest(std::u32string_view chars, size_t p, const Frac & partial, int64_t cost, const MayEnd & may_end,
+          const EmitFrac & emit) {
+    if (p + 1 < chars.size() && chars[p] == '/' && cardinal::is_digit(chars[p + 1])) {
+        denominators(chars, p + 1, p + 1 + cardinal::MAX_DIGITS, partial, cost, may_end, emit);
+    }
+    if (p + 3 < chars.size() && chars[p] == ' ' && chars[p + 1] == '/' && chars[p + 2] == ' ' &&
+        cardinal::is_digit(chars[p + 3])) {
+        denominators(chars, p + 3, p + 3 + cardinal::MAX_DIGITS, partial, cost, may_end, emit);
+    }
+}
+
+void fst(std::u32string_view chars, size_t pos, const MayEnd & may_end, const EmitFrac & emit) {
+    const bool negative = chars[pos] == '-';
+    const size_t s = negative ? pos + 1 : pos;
+    const size_t i = cardinal::digit_end(chars, s);
+    if (i == s || i >= chars.size() || (chars[i] != '/' && chars[i] != ' ')) {
+        return;
+    }
+    const std::optional<int64_t> c = cost_of(chars, s, i);
+    if (!c) {
+        return;
+    }
+    Frac partial;
+    partial.negative = negative;
+    if (chars[i] == ' ') {
+        const size_t j = cardinal::digit_end(chars, i + 1);
+        if (j > i + 1) {
+            if (const std::optional<int64_t> d = cost_of(chars, i + 1, j)) {
+                Frac mixed = partial;
+                mixed.integer = Extent{s, i};
+                mixed.numerator = {i + 1, j};
+                rest(chars, j, mixed, *c + *d, may_end, emit);
+            }
+        }
+    }
+    partial.numerator = {s, i};
+    rest(chars, i, partial, *c, may_end, emit);
+}
+
+bool Fraction::may_start(char32_t c) const {
+    return cardinal::is_digit(c) || c == '-';
+}
+
+void Fraction::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!may_start(chars[pos])) {
+        return;
+    }
+    fst(chars, pos, [](size_t) { return true; }, [&](size_t end, int64_t cost, const Frac & reading) {
+        sink.push(end, 1100000 + cost, [&](std::string & out) {
+            common::TagWriter tag(out, "fraction");
+            reading.fields(chars, tag);
+            tag.close();
+        });
+    });
+}
+
+}  // namespace talvex_textnorm::lang::de::taggers::fraction

@@ -1,0 +1,170 @@
+// English sentences through the C interface, grouped by class, with the tie-breaks of
+// the union between overlapping readings and text that holds nothing to normalize.
+
+#include "talvex_textnorm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <thread>
+#include <utility>
+
+namespace {
+
+using Handle = std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)>;
+using Cases = std::vector<std::pair<std::string, std::string>>;
+
+std::string normalize(talvex_textnorm * handle, const std::string & text) {
+    char * out = talvex_textnorm_normalize(handle, text.data(), text.size(), "en", 2);
+    std::string result = out;
+    talvex_textnorm_free(out);
+    return result;
+}
+
+void expect_sentences(const Cases & cases) {
+    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(normalize(handle.get(), in), out) << in;
+    }
+}
+
+}  // namespace
+
+TEST(EnglishSentences, Cardinals) {
+    expect_sentences({
+        {"I have 7 apples and 105 pears.", "I have seven apples and one hundred and five pears."},
+        {"Built in 2024 by 1000 people.", "Built in two thousand and twenty four by one thousand people."},
+        {"It was -12 degrees.", "It was minus twelve degrees."},
+        {"Count 1,000,000 stars.", "Count one million stars."},
+        {"About 1,001,001 votes.", "About one million one thousand and one votes."},
+        {"A total of 100,000,000,000 cells.", "A total of one hundred billion cells."},
+        {"Code 007 and 12345 here.", "Code zero zero seven and one two three four five here."},
+        {"Then 110, 111, 120 and 101.", "Then one hundred and ten, one hundred and eleven, one hundred and twenty and one hundred and one."},
+        {"We saw 0 cats.", "We saw zero cats."},
+    });
+}
+
+TEST(EnglishSentences, Ordinals) {
+    expect_sentences({
+        {"He came 1st, then 2nd and 3rd.", "He came first, then second and third."},
+        {"The 21st century, the 12th man, the 20th day.", "The twenty first century, the twelfth man, the twentieth day."},
+        {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
+        {"The 2\u207F\u1D48 time.", "The second time."},
+        {"The 1,000th visitor.", "The one thousandth visitor."},
+        {"Not 11st nor 22th.", "Not 11st nor 22th."},
+    });
+}
+
+TEST(EnglishSentences, Decimals) {
+    expect_sentences({
+        {"Pi is 3.14 today.", "Pi is three point one four today."},
+        {"Only .5 left and -.5 more.", "Only point five left and minus point five more."},
+        {"It weighs 1,234.5 tons.", "It weighs one thousand two hundred and thirty four point five tons."},
+        {"We raised 2.5 million dollars.", "We raised two point five million dollars."},
+        {"About 3 billion people and 250 million cars.", "About three billion people and two hundred fifty million cars."},
+        {"Nearly 2.5 thousand fans.", "Nearly two point five thousand fans."},
+    });
+}
+
+TEST(EnglishSentences, Fractions) {
+    expect_sentences({
+        {"Add 1/2 cup.", "Add one half cup."},
+        {"Mix 3/4 and 2/3 and 3/2 and 5/1.", "Mix three quarters and two thirds and three halves and five over one."},
+        {"It took 2 1/2 hours.", "It took two and a half hours."},
+        {"Use 2\u00BD cups or \u00BD cup or 3 \u00BD cups.", "Use two and a half cups or one half cup or three and a half cups."},
+        {"A \u2152 share and 1 / 2 more and 1/4th.", "A one tenth share and one half more and one quarter."},
+    });
+}
+
+TEST(EnglishSentences, TelephoneNumbers) {
+    const std::string local = "five five five, one two three, four five six seven";
+    expect_sentences({
+        {"Call 555-123-4567 now.", "Call " + local + " now."},
+        {"Call (555) 123-4567.", "Call " + local + "."},
+        {"Or 555.123.4567 today.", "Or " + local + " today."},
+        {"Dial +1 (555) 123-4567 today.", "Dial plus one, " + local + " today."},
+        {"Dial 1-555-123-4567.", "Dial one, " + local + "."},
+        {"call me at 1-800-555-0100.", "call me at one, eight hundred, five five five, zero one zero zero."},
+        {"call me at 555-123-4567.", "call me at " + local + "."},
+        {"Ext 555-123-45678 please.", "Ext " + local + " eight please."},
+        {"The IP address is 192.168.0.1 here.", "The IP address is one nine two dot one six eight dot zero dot one here."},
+        {"SSN 123-45-6789 is private.", "SSN one two three, four five, six seven eight nine is private."},
+    });
+}
+
+TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
+    expect_sentences({
+        // A four-digit number is no telephone number: the cardinal reads it.
+        {"In 2024 we met.", "In two thousand and twenty four we met."},
+        // Ten digits without separators: digit by digit, no telephone number.
+        {"Call 5551234567 now.", "Call five five five one two three four five six seven now."},
+        // One telephone reading beats the cardinals between the hyphens.
+        {"Call 555-123-4567.", "Call five five five, one two three, four five six seven."},
+        // A dotted address beats decimals and cardinals.
+        {"Host 10.0.0.1 up.", "Host one zero dot zero dot zero dot one up."},
+        // A social security number beats the cardinals.
+        {"Use 123-45-6789.", "Use one two three, four five, six seven eight nine."},
+        // A decimal beats a cardinal, a point and a cardinal.
+        {"It is 3.5 and 7.", "It is three point five and seven."},
+        // A mixed number beats a cardinal and a fraction.
+        {"Wait 2 1/2 days.", "Wait two and a half days."},
+        // An ordinal suffix makes one ordinal, not a cardinal.
+        {"The 3rd one.", "The third one."},
+        // A number glued to letters stays as written.
+        {"Take 5kg and abc1.", "Take 5kg and abc1."},
+    });
+}
+
+TEST(EnglishSentences, TextWithNothingToNormalize) {
+    expect_sentences({
+        {"Hello, world!", "Hello, world!"},
+        {"Nothing to see here.", "Nothing to see here."},
+        {"Emoji \U0001F600 and \u65E5\u672C text.", "Emoji \U0001F600 and \u65E5\u672C text."},
+        {"\u041F\u0440\u0438\u0432\u0435\u0442 and caf\u00E9.", "\u041F\u0440\u0438\u0432\u0435\u0442 and caf\u00E9."},
+        {"Line one\nline two", "Line one line two"},
+        {"", ""},
+    });
+}
+
+TEST(EnglishSentences, WordsAroundNumbers) {
+    expect_sentences({
+        {"John's 3rd book.", "John's third book."},
+        {"He said \"hello 5 times\".", "He said \"hello five times\"."},
+        {"It's 12 o'clock, isn't it?", "It's twelve o'clock, isn't it?"},
+        {"See [citation needed] and [A1].", "See [citation needed] and [A1]."},
+        {"Tabs\tand  spaces 5   here.", "Tabs and spaces five here."},
+        {"Rich 2.5 millionaire.", "Rich two point five millionaire."},
+    });
+}
+
+// The taggers' per-thread state keeps texts normalized at once on several threads apart.
+TEST(EnglishSentences, ThreadsNormalizeApart) {
+    const Cases cases = {
+        {"Call 555-123-4567 now.", "Call five five five, one two three, four five six seven now."},
+        {"The 21st of 2,024 items.", "The twenty first of two thousand and twenty four items."},
+        {"Pi is 3.14 and 2 1/2.", "Pi is three point one four and two and a half."},
+        {"We raised 2.5 million.", "We raised two point five million."},
+    };
+    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
+    std::vector<std::string> failures(cases.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < cases.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 200; ++k) {
+                // A different text each time, so the memo does not answer.
+                const std::string tail(static_cast<size_t>(k % 50) + 1, ' ');
+                const std::string got = normalize(handle.get(), cases[t].first + tail + "Ok.");
+                if (got != cases[t].second + " Ok.") {
+                    failures[t] = got;
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (size_t t = 0; t < cases.size(); ++t) {
+        EXPECT_EQ(failures[t], "") << cases[t].first;
+    }
+}
