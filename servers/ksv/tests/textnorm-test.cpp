@@ -33,14 +33,16 @@ struct WrapperCase {
     std::string language;
     std::string grammar;  // the normalizer code the language maps to; empty for none
     std::string without_grammar;
+    std::string with_grammar = {};  // when it differs
 };
 
 TEST(TextNormalizer, GenerationMarkersSurviveNormalization) {
     const WrapperCase cases[] = {
-        {"start marker first", START "I have 2 cats.", "en_us", "en", START "I have 2 cats."},
+        {"start marker first", START "I have 2 cats.", "en_us", "en", START "I have 2 cats.", START "I have two cats."},
         {"pause markers between words", "one " PAUSE_A " two " PAUSE_B " 3", "en_gb", "en",
-         "one " PAUSE_A " two " PAUSE_B " 3"},
-        {"two markers in a row", "wait" PAUSE_A PAUSE_B "now 10", "en_us", "en", "wait" PAUSE_A PAUSE_B "now 10"},
+         "one " PAUSE_A " two " PAUSE_B " 3", "one " PAUSE_A " two " PAUSE_B " three"},
+        {"two markers in a row", "wait" PAUSE_A PAUSE_B "now 10", "en_us", "en", "wait" PAUSE_A PAUSE_B "now 10",
+         "wait" PAUSE_A PAUSE_B "now ten"},
         {"line breaks collapse", START "a\n\nb " PAUSE_A "\r\nc", "fr_fr", "fr", START "a b " PAUSE_A " c"},
         {"phoneme groups pass unchanged",
          "\xEE\x80\x80"
@@ -64,14 +66,7 @@ TEST(TextNormalizer, GenerationMarkersSurviveNormalization) {
         EXPECT_EQ(markers(out), markers(c.text));
         EXPECT_EQ(out.find("\xEE\x80\x80\xEE\x80"), std::string::npos) << "a marker kept its wrapper";
         const bool has_grammar = !c.grammar.empty() && talvex_textnorm_supported(c.grammar.data(), c.grammar.size());
-        if (!has_grammar) {
-            EXPECT_EQ(out, c.without_grammar);
-        } else {
-            if (c.text.rfind(START, 0) == 0) {
-                EXPECT_EQ(out.rfind(START, 0), 0u);
-            }
-            EXPECT_EQ(out.find_first_of("0123456789"), std::string::npos) << out;
-        }
+        EXPECT_EQ(out, has_grammar && !c.with_grammar.empty() ? c.with_grammar : c.without_grammar);
     }
 }
 
