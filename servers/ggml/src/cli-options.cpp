@@ -153,6 +153,10 @@ bool cli_parse_control_span(const std::string & text, kavel3_control_span & span
 
 namespace {
 
+void print_companion_find(const char * name, const std::string & path) {
+    std::fprintf(stderr, "kavel3-cli: using %s found next to model: %s\n", name, path.c_str());
+}
+
 // --tts-stdin: all of standard input, in reads of 2048 bytes until one returns nothing.
 std::string read_stdin() {
     std::string text;
@@ -391,8 +395,7 @@ bool check_model_files(cli_options & o) {
             mp_print_missing_hint("qeb-keep2.gguf", mp_parent_dir(o.model_path) + "/qeb-keep2.gguf");
             return false;
         }
-        std::fprintf(stderr, "kavel3-cli: using %s found next to model: %s\n", "qeb-keep2.gguf",
-                     o.decoder_path.c_str());
+        print_companion_find("qeb-keep2.gguf", o.decoder_path);
     }
     return true;
 }
@@ -564,8 +567,7 @@ bool check_clone_companions(cli_options & o) {
             return false;
         }
         if (o.spk_encoder.empty()) {
-            std::fprintf(stderr, "kavel3-cli: using %s found next to model: %s\n", "spk-encoder.gguf",
-                         o.spk_encoder_path.c_str());
+            print_companion_find("spk-encoder.gguf", o.spk_encoder_path);
         }
     }
     if (o.clone_reference) {
@@ -582,6 +584,12 @@ bool check_clone_companions(cli_options & o) {
                 mp_print_missing_hint("ssl-teacher.gguf", dir + "/ssl-teacher.gguf");
             }
             return false;
+        }
+        if (o.qeb_encoder.empty()) {
+            print_companion_find("qeb-encoder.gguf", o.qeb_encoder_path);
+        }
+        if (o.ssl_teacher.empty()) {
+            print_companion_find("ssl-teacher.gguf", o.ssl_teacher_path);
         }
     }
     return true;

@@ -4,7 +4,9 @@
 #include "cli-companions.h"
 #include "kavel3-generation.h"
 #include "kavel3-text.h"
+#include "qeb-encoder.h"
 #include "spk-encoder.h"
+#include "ssl-encoder.h"
 
 #include <algorithm>
 #include <climits>
@@ -13,27 +15,11 @@
 #include <string>
 #include <utility>
 
-bool cli_refuse_unavailable(const cli_options & o) {
-    if (o.clone_reference) {
-        std::fputs("error: --clone in reference mode and --save-reference with --clone are not available in this "
-                   "build (the reference encoders are not built yet); use --speaker-mode embedding or "
-                   "--reference-codes\n",
-                   stderr);
-        return false;
-    }
-    return true;
-}
-
 namespace {
 
 // The recording's speaker embedding from the speaker encoder, loaded for this one call.
-bool clone_speaker(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
-    const int32_t seconds = int32_t(kavel3_generation().reference_max_seconds);
-    std::vector<float> pcm = audio_decode_file(o.clone.c_str(), 44100, seconds);
-    if (pcm.empty()) {
-        std::fprintf(stderr, "clone: failed to decode %s\n", o.clone.c_str());
-        return false;
-    }
+bool embed_clone(const kavel3_model & model, const cli_options & o, const std::vector<float> & pcm,
+                 cli_run_state & state) {
     spk_model encoder;
     const bool embedded = spk_load(encoder, o.spk_encoder_path.c_str(), o.gpu) &&
                           spk_embed(encoder, pcm.data(), int64_t(pcm.size()), 44100, state.speaker_embedding);
@@ -42,6 +28,28 @@ bool clone_speaker(const kavel3_model & model, const cli_options & o, cli_run_st
         std::fprintf(stderr, "clone: failed to load the speaker encoder or embed %s\n", o.clone.c_str());
         state.speaker_embedding.clear();
         return false;
+    }
+    return true;
+}
+
+// The recording's reference codes from the SSL teacher and the codec encoder, loaded for this one call.
+bool encode_clone(const cli_options & o, const std::vector<float> & pcm, cli_run_state & state) {
+    ssl_model teacher;
+    qeb_encoder_model encoder;
+    const bool encoded = ssl_load(teacher, o.ssl_teacher_path.c_str(), o.gpu) &&
+                         qeb_encoder_load(encoder, o.qeb_encoder_path.c_str(), o.gpu) &&
+                         qeb_encode(encoder, teacher, pcm.data(), int(pcm.size()), state.reference_codes) &&
+                         !state.reference_codes.empty();
+    qeb_encoder_free(encoder);
+    ssl_free(teacher);
+    if (!encoded) {
+        std::fprintf(stderr, "clone: failed to load companions, decode or encode %s\n", o.clone.c_str());
+        state.reference_codes.clear();
+        return false;
+    }
+    const size_t kept = size_t(kavel3_generation().reference_max_frames) * 10;
+    if (state.reference_codes.size() > kept) {
+        state.reference_codes.resize(kept);
     }
     return true;
 }
@@ -109,8 +117,20 @@ bool resolve_steering(const kavel3_model & model, const cli_options & o, cli_run
     return true;
 }
 
+// The recording through the encoders its speaker mode and saves need.
+bool clone_speaker(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
+    const int32_t seconds = int32_t(kavel3_generation().reference_max_seconds);
+    const std::vector<float> pcm = audio_decode_file(o.clone.c_str(), 44100, seconds);
+    if (pcm.empty()) {
+        std::fprintf(stderr, "clone: failed to decode %s\n", o.clone.c_str());
+        return false;
+    }
+    return (!o.clone_embedding || embed_clone(model, o, pcm, state)) &&
+           (!o.clone_reference || encode_clone(o, pcm, state));
+}
+
 bool load_speaker_source(const kavel3_model & model, const cli_options & o, cli_run_state & state) {
-    if (o.clone_embedding && !clone_speaker(model, o, state)) {
+    if (!o.clone.empty() && !clone_speaker(model, o, state)) {
         return false;
     }
     std::string error;
@@ -193,12 +213,16 @@ bool cli_prepare_run(kavel3_model & model, const cli_options & o, cli_run_state 
         !save_speaker_files(o, state)) {
         return false;
     }
+    // A clone conditions the prompt by its speaker mode; the other product is only saved.
+    const bool clone_codes = !o.clone.empty() && o.speaker_mode == "reference";
+    const bool use_codes = o.clone.empty() ? !state.reference_codes.empty() : clone_codes;
+    const bool use_embedding = o.clone.empty() ? !state.speaker_embedding.empty() : !clone_codes;
     kavel3_prompt_options & options = state.prompt_options;
-    if (!state.reference_codes.empty()) {
+    if (use_codes) {
         options.reference_codes = state.reference_codes.data();
         options.reference_frames = int32_t(state.reference_codes.size() / 10);
     }
-    if (!state.speaker_embedding.empty()) {
+    if (use_embedding) {
         options.speaker_embedding = state.speaker_embedding.data();
     }
     options.silence_prefill_frames = o.silence_prefill_value;

@@ -27,10 +27,6 @@ struct cli_run_state {
     cli_run_state & operator=(const cli_run_state &) = delete;
 };
 
-// Options that passed the checks but ask for what this build does not have (reference codes
-// from a recording): prints why and returns false. Nothing is loaded yet.
-bool cli_refuse_unavailable(const cli_options & opts);
-
 // Loads and attaches the accent adapters, reads the speaker source, saves the speaker files asked
 // for, fills the prompt options, resolves the steering and the condition buckets, and copies the
 // probe, logits and accent options into the extras. False after printing the reason.

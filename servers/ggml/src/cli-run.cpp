@@ -127,7 +127,7 @@ int cli_main(int argc, char ** argv) {
         cli_usage(argv[0]);
         return 1;
     }
-    if (!cli_check_options(opts) || !cli_refuse_unavailable(opts)) {
+    if (!cli_check_options(opts)) {
         return 1;
     }
     kavel3_model model;

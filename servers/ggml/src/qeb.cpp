@@ -1,5 +1,6 @@
 #include "qeb.h"
 
+#include "backend-device.h"
 #include "qeb-graph.h"
 #include "real-fft.h"
 
@@ -14,7 +15,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
-#include <mutex>
 
 namespace {
 
@@ -343,11 +343,6 @@ struct load_entry {
     load_kind kind;
 };
 
-void set_tf32_override_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { setenv("NVIDIA_TF32_OVERRIDE", "0", 1); });
-}
-
 bool probe_flash_attn(ggml_backend_t backend) {
     ggml_init_params params = {8 * ggml_tensor_overhead() + ggml_graph_overhead(), nullptr, true};
     ggml_context * ctx = ggml_init(params);
@@ -362,19 +357,8 @@ bool probe_flash_attn(ggml_backend_t backend) {
     return supported;
 }
 
-ggml_backend_dev_t choose_device(bool gpu) {
-    ggml_backend_dev_t dev = nullptr;
-    if (gpu) {
-        dev = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_GPU);
-        if (!dev) {
-            dev = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_IGPU);
-        }
-    }
-    return dev ? dev : ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_CPU);
-}
-
 bool qeb_init_backend(qeb_model & m, ggml_backend_dev_t device) {
-    set_tf32_override_once();
+    kavel3_tf32_override_once();
     if (!device) {
         return false;
     }
@@ -470,7 +454,7 @@ bool read_tensors(qeb_model & m, const gguf_context * g, FILE * f, const std::ve
 
 // Everything after the metadata checks; the caller frees the GGUF and metadata contexts.
 bool load_weights(qeb_model & m, const char * path, bool gpu, const gguf_context * g, ggml_context * meta) {
-    if (!qeb_init_backend(m, choose_device(gpu))) {
+    if (!qeb_init_backend(m, kavel3_choose_device(gpu))) {
         print_not_decoder(path, "cannot init backend");
         qeb_free(m);
         return false;

@@ -1,5 +1,7 @@
 #include "spk-encoder.h"
 
+#include "backend-device.h"
+
 #include "real-fft.h"
 
 #include "ggml-cpu.h"
@@ -29,13 +31,6 @@ constexpr int k_phase_step = 441;  // input samples per 160 outputs
 constexpr int k_tap_offset = 17;   // the first tap reads this many samples before the block
 constexpr int k_query_chunk = 512;
 constexpr int k_graph_nodes = 32768;
-
-// The variable is read by GPU libraries when they start; one write per process, before
-// any encoder loads, so that no load races with a reader of the environment.
-void set_tf32_override_once() {
-    static std::once_flag once;
-    std::call_once(once, [] { setenv("NVIDIA_TF32_OVERRIDE", "0", 1); });
-}
 
 // Consecutive names base + ".w0", base + ".w1", ... that `has` knows.
 template <typename Has>
@@ -224,21 +219,10 @@ bool check_tensors(const std::map<std::string, shape> & expected, ggml_context *
     return true;
 }
 
-ggml_backend_dev_t compute_device(bool use_gpu) {
-    ggml_backend_dev_t dev = nullptr;
-    if (use_gpu) {
-        dev = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_GPU);
-        if (!dev) {
-            dev = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_IGPU);
-        }
-    }
-    return dev ? dev : ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_CPU);
-}
-
 // CPU backend with its threads, and the GPU backend when asked for and present.
 bool create_backends(spk_model & m, bool use_gpu) {
     ggml_backend_dev_t cpu = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_CPU);
-    ggml_backend_dev_t dev = compute_device(use_gpu);
+    ggml_backend_dev_t dev = kavel3_choose_device(use_gpu);
     if (!cpu || !dev) {
         return false;
     }
@@ -801,7 +785,7 @@ void spk_free(spk_model & m) {
 
 bool spk_load(spk_model & m, const char * path, bool use_gpu) {
     spk_free(m);
-    set_tf32_override_once();
+    kavel3_tf32_override_once();
     ggml_context * meta = nullptr;
     gguf_context * g = gguf_init_from_file(path, {true, &meta});
     if (!g) {

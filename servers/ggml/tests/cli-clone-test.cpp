@@ -134,11 +134,11 @@ TEST(CliClone, ReportsWhatFailed) {
          {"--clone", c.dir + "/sweep.wav", "--spk-encoder", not_audio},
          "spk: cannot open GGUF '" + not_audio + "'\nclone: failed to load the speaker encoder or embed " + c.dir +
              "/sweep.wav\n"},
-        {"reference mode",
+        {"reference mode without an SSL teacher",
          {"--clone", c.dir + "/sweep.wav", "--speaker-mode", "reference", "--qeb-encoder", c.dir + "/copy.gguf",
           "--ssl-teacher", c.dir + "/copy.gguf"},
-         "error: --clone in reference mode and --save-reference with --clone are not available in this build (the "
-         "reference encoders are not built yet); use --speaker-mode embedding or --reference-codes\n"},
+         "ssl: expected w2vbert_ssl (tools/convert_gguf ssl-teacher)\nclone: failed to load companions, decode or "
+         "encode " + c.dir + "/sweep.wav\n"},
     };
     for (const auto & k : cases) {
         SCOPED_TRACE(k.name);

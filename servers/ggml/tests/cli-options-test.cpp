@@ -41,8 +41,6 @@ std::string hint(const std::string & name, const std::string & tried, const std:
 
 const std::string k_usage = "<usage>";    // stderr is the usage text
 const std::string k_passes = "<passes>";  // every check passes; stderr may begin with the notes in `notes`
-// Every check passes, then the run is refused because this build lacks the feature.
-const std::string k_no_clone = "<no reference clone>";
 
 struct cli_case {
     const char * name;
@@ -76,10 +74,9 @@ const std::string k_spk_save_error =
 const std::string k_pair_error =
     "error: --clone requires both --qeb-encoder and --ssl-teacher (or sibling companions)\n";
 
-const std::string k_clone_refusal =
-    "error: --clone in reference mode and --save-reference with --clone are not available in this build (the "
-    "reference encoders are not built yet); use --speaker-mode embedding or --reference-codes\n";
 const std::string k_spk_found = "kavel3-cli: using spk-encoder.gguf found next to model: {dir}/spk-encoder.gguf\n";
+const std::string k_pair_found = "kavel3-cli: using qeb-encoder.gguf found next to model: {dir}/qeb-encoder.gguf\n"
+                                 "kavel3-cli: using ssl-teacher.gguf found next to model: {dir}/ssl-teacher.gguf\n";
 
 const std::vector<cli_case> & cases() {
     static const std::vector<cli_case> list = {
@@ -308,9 +305,9 @@ const std::vector<cli_case> & cases() {
          {"spk-encoder.gguf", "ssl-teacher.gguf"}},
         {"reference clone with every companion",
          tts({"--clone", "c.wav", "--speaker-mode", "reference", "--save-speaker-embedding", "e.npy"}),
-         k_no_clone,
+         k_passes,
          {"spk-encoder.gguf", "qeb-encoder.gguf", "ssl-teacher.gguf"},
-         k_spk_found},
+         k_spk_found + k_pair_found},
         // Options no check ties to a mode.
         {"unused options with the summary",
          {"{m}", "--dump-ids", "d.npy", "--qeb", "q", "--seed", "7", "--greedy", "--layers", "3", "--slots", "2",
@@ -362,11 +359,9 @@ TEST(CliOptions, ChecksArgumentsInOrder) {
             EXPECT_NE(r.err.find("   or: " + k_cli + " --phonemize <lexicon dir>"), std::string::npos);
             const std::string last = "marks other pronunciations \"unsupported\"\n";
             EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), last.size())), last);
-        } else if (c.err == k_passes || c.err == k_no_clone) {
-            // Past the checks the dummy backbone fails to load, or the run is refused before loading;
-            // nothing before that may be an option error.
-            const std::string tail =
-                c.err == k_no_clone ? k_clone_refusal : "failed to load model " + model + "\n";
+        } else if (c.err == k_passes) {
+            // Past the checks the dummy backbone fails to load; nothing before that may be an option error.
+            const std::string tail = "failed to load model " + model + "\n";
             const std::string notes = fill(c.notes);
             EXPECT_EQ(r.err.substr(0, notes.size()), notes) << r.err;
             const std::string rest = r.err.substr(std::min(notes.size(), r.err.size()));
@@ -539,7 +534,9 @@ TEST(CliOptionValues, ChecksConvertTheValues) {
                                                           "kavel3-cli: using steer.gguf found next to model: " +
                                                           dir + "/steer.gguf\n"
                                                           "kavel3-cli: using spk-encoder.gguf found next to model: " +
-                                                          dir + "/spk-encoder.gguf\n");
+                                                          dir + "/spk-encoder.gguf\n"
+                                                          "kavel3-cli: using qeb-encoder.gguf found next to model: " +
+                                                          dir + "/qeb-encoder.gguf\n");
     EXPECT_TRUE(o.speak);
     EXPECT_EQ(o.text, "héllo");
     EXPECT_EQ(o.output_path, "o.wav");
