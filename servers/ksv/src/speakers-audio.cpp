@@ -35,14 +35,18 @@ int64_t steady_now_ns() {
 }
 
 // The encoder models themselves. Each returns false when the model cannot serve.
-bool load_reference_encoders(ServerState &) {
-    return false;
+bool load_reference_encoders(ServerState & state) {
+    return ssl_load(state.ssl_teacher, state.ssl_teacher_path.c_str(), state.gpu) &&
+           qeb_encoder_load(state.qeb_encoder, state.qeb_encoder_path.c_str(), state.gpu);
 }
 
-void free_reference_encoders(ServerState &) {}
+void free_reference_encoders(ServerState & state) {
+    qeb_encoder_free(state.qeb_encoder);
+    ssl_free(state.ssl_teacher);
+}
 
-bool run_reference_encoder(const ServerState &, const std::vector<float> &, std::vector<int32_t> &) {
-    return false;
+bool run_reference_encoder(const ServerState & state, const std::vector<float> & pcm, std::vector<int32_t> & codes) {
+    return qeb_encode(state.qeb_encoder, state.ssl_teacher, pcm.data(), int(pcm.size()), codes);
 }
 
 bool load_speaker_encoder(ServerState & state) {

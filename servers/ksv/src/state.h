@@ -10,7 +10,9 @@
 
 #include "kavel3-generation.h"
 #include "kavel3.h"
+#include "qeb-encoder.h"
 #include "spk-encoder.h"
+#include "ssl-encoder.h"
 
 #include <atomic>
 #include <condition_variable>
@@ -35,6 +37,8 @@ struct ServerState {
     kavel3_model model;
     std::string model_path;
 
+    qeb_encoder_model qeb_encoder;
+    ssl_model ssl_teacher;
     std::string qeb_encoder_path;
     std::string ssl_teacher_path;
     bool reference_encoders_loaded = false;

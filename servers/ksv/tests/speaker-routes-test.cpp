@@ -399,6 +399,12 @@ TEST_F(SpeakerRoutes, CheckpointWithoutEmbeddings) {
     EXPECT_EQ(voices[0]["speaker_modes"], json::array());  // an embedding voice cannot serve here
     EXPECT_EQ(voices[0]["embedding_dim"], nullptr);
     EXPECT_EQ(voices[1]["speaker_modes"], json::array());
+
+    state_.qeb_encoder_path = "qeb-encoder.gguf";
+    state_.ssl_teacher_path = "ssl-teacher.gguf";
+    const json with_reference = list("");
+    EXPECT_EQ(with_reference[0]["speaker_modes"], json::array());
+    EXPECT_EQ(with_reference[1]["speaker_modes"], json({"reference"}));
 }
 
 }  // namespace
