@@ -34,7 +34,7 @@ int64_t steady_now_ns() {
         .count();
 }
 
-// The encoder models themselves. Each returns false when the model cannot serve.
+// The cloning encoders through the engine's interfaces; loads and runs are true on success.
 bool load_reference_encoders(ServerState & state) {
     return ssl_load(state.ssl_teacher, state.ssl_teacher_path.c_str(), state.gpu) &&
            qeb_encoder_load(state.qeb_encoder, state.qeb_encoder_path.c_str(), state.gpu);
