@@ -1,7 +1,8 @@
 // Throughput of the language-independent pipeline on one thread: a mixed text, and
 // 100 kB adversarial texts (one run of marks; one run of letters and hyphens; one run of
 // digits). The grammar is the test grammar: digits, the shared punctuation classifier.
-// Then the English grammar on two 1 MB corpora: numbers-heavy text and plain prose.
+// Then the English grammar on three 1 MB corpora: numbers-heavy text, plain prose, and
+// measures, addresses and electronic forms.
 
 #include "lang/en/mod.h"
 #include "test-grammar.h"
@@ -117,6 +118,16 @@ void BM_EnglishProse(benchmark::State & state) {
     run_english(state, text);
 }
 
+void BM_EnglishMeasuresAndAddresses(benchmark::State & state) {
+    static const std::string text = corpus({
+        "Winds reached 120 km/h and 2.5 kg/m\u00B2 of ash fell over 2-3 km, 5 \u00B0C colder. ",
+        "Write to 1600 Oak Ave, Springfield, IL 62704 or news.desk@example.com today. ",
+        "See https://www.example.org/storm, 98.5 FM and a 4.5-star review; 2 + 3 = 5. ",
+        "Books, etc. at St. Mary in Austin, TX cost 3 dollars per kg, or 50% less. ",
+    });
+    run_english(state, text);
+}
+
 }  // namespace
 
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
@@ -126,5 +137,6 @@ BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfDigits)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnglishNumbers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnglishProse)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EnglishMeasuresAndAddresses)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

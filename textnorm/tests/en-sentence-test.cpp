@@ -34,7 +34,7 @@ void expect_sentences(const Cases & cases) {
 TEST(EnglishSentences, Cardinals) {
     expect_sentences({
         {"I have 7 apples and 105 pears.", "I have seven apples and one hundred and five pears."},
-        {"Built in 2024 by 1000 people.", "Built in two thousand and twenty four by one thousand people."},
+        {"Built for 3024 by 1000 people.", "Built for three thousand and twenty four by one thousand people."},
         {"It was -12 degrees.", "It was minus twelve degrees."},
         {"Count 1,000,000 stars.", "Count one million stars."},
         {"About 1,001,001 votes.", "About one million one thousand and one votes."},
@@ -52,7 +52,8 @@ TEST(EnglishSentences, Ordinals) {
         {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
-        {"Not 11st nor 22th.", "Not 11st nor 22th."},
+        // A suffix that does not fit is no ordinal; the serial reads digits and letters apart.
+        {"Not 11st nor 22th.", "Not eleven st nor twenty two th."},
     });
 }
 
@@ -95,8 +96,9 @@ TEST(EnglishSentences, TelephoneNumbers) {
 
 TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
     expect_sentences({
-        // A four-digit number is no telephone number: the cardinal reads it.
-        {"In 2024 we met.", "In two thousand and twenty four we met."},
+        // A four-digit number is no telephone number; from 1000 to 2999 it is a year.
+        {"In 2024 we met.", "In twenty twenty four we met."},
+        {"In 3024 we met.", "In three thousand and twenty four we met."},
         // Ten digits without separators: digit by digit, no telephone number.
         {"Call 5551234567 now.", "Call five five five one two three four five six seven now."},
         // One telephone reading beats the cardinals between the hyphens.
@@ -111,8 +113,10 @@ TEST(EnglishSentences, TieBreaksBetweenOverlappingReadings) {
         {"Wait 2 1/2 days.", "Wait two and a half days."},
         // An ordinal suffix makes one ordinal, not a cardinal.
         {"The 3rd one.", "The third one."},
-        // A number glued to letters stays as written.
-        {"Take 5kg and abc1.", "Take 5kg and abc1."},
+        // A number glued to letters that are no unit is a serial code: digits and letters are read apart.
+        {"Take 5qz and abc1.", "Take five qz and abc one."},
+        // A number glued to a unit is a measure.
+        {"Take 5kg.", "Take five kilograms."},
     });
 }
 
@@ -132,7 +136,7 @@ TEST(EnglishSentences, WordsAroundNumbers) {
         {"John's 3rd book.", "John's third book."},
         {"He said \"hello 5 times\".", "He said \"hello five times\"."},
         {"It's 12 o'clock, isn't it?", "It's twelve o'clock, isn't it?"},
-        {"See [citation needed] and [A1].", "See [citation needed] and [A1]."},
+        {"See [citation needed] and [A1].", "See [citation needed] and [A one]."},
         {"Tabs\tand  spaces 5   here.", "Tabs and spaces five here."},
         {"Rich 2.5 millionaire.", "Rich two point five millionaire."},
     });

@@ -6,6 +6,9 @@
 
 #include "../../lattice.h"
 #include "records.h"
+#include "taggers/electronic.h"
+#include "taggers/measure.h"
+#include "taggers/whitelist.h"
 
 #include <cstdint>
 #include <optional>
@@ -39,7 +42,9 @@ enum Kind : uint8_t {
 };
 
 using StashPayload = std::variant<std::monostate, taggers::decimal::DecR, taggers::fraction::FracR,
-                                  taggers::ordinal::OrdR, taggers::telephone::TelR>;
+                                  taggers::ordinal::OrdR, taggers::telephone::TelR, taggers::date::DateR,
+                                  taggers::time::TimeR, taggers::money::MoneyR, taggers::measure::MeasureR,
+                                  taggers::electronic::ElR, taggers::whitelist::WhitelistR>;
 
 struct StashEntry {
     uint64_t     weight;

@@ -3,10 +3,18 @@
 #include "lazy.h"
 #include "tables.h"
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/range.h"
+#include "taggers/serial.h"
 #include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/post_processing.h"
 #include "verbalizers/verbalize_final.h"
@@ -58,11 +66,20 @@ void fill_digit_ahead(std::u32string_view chars) {
 }  // namespace
 
 Union::Union() {
+    members_[WHITELIST] = std::make_unique<taggers::whitelist::WhiteList>();
+    members_[TIME] = std::make_unique<taggers::time::Time>();
+    members_[DATE] = std::make_unique<taggers::date::Date>();
     members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
+    members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
     members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
     members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
+    members_[MONEY] = std::make_unique<taggers::money::Money>();
     members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
+    members_[ELECTRONIC] = std::make_unique<taggers::electronic::Electronic>();
     members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
+    members_[RANGE] = std::make_unique<taggers::range::Range>();
+    members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
+    members_[MONEY_RANGE] = std::make_unique<taggers::money::MoneyRange>();
     members_[WORD] = std::make_unique<taggers::word::Word>();
 }
 

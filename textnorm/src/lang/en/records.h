@@ -4,6 +4,8 @@
 // chosen candidate can be written later without searching again.
 
 #include <cstdint>
+#include <optional>
+#include <string_view>
 
 namespace talvex_textnorm::lang::en {
 
@@ -68,5 +70,57 @@ struct TelR {
 };
 
 }  // namespace taggers::telephone
+
+namespace taggers::date {
+
+struct YearR {
+    uint32_t start = 0, end = 0;
+    uint8_t  separator = 0;  // 1: a comma before the year, 2: a comma and a blank
+    bool     two_digit = false;
+};
+
+struct DateR {
+    std::string_view     month;  // the full lower-case name, empty for kinds 5 and 6
+    std::optional<YearR> year;
+    uint8_t              kind = 0;
+    uint8_t              part = 0;  // kind 6: first to fourth
+    bool                 quarter = false;
+    uint8_t              day = 0;
+};
+
+}  // namespace taggers::date
+
+namespace taggers::time {
+
+// Minutes and seconds kinds.
+enum : uint8_t { NO_PART = 0, ZERO_PART = 1, DIGIT_PART = 2 };
+
+struct TimeR {
+    uint16_t has_suffix = 0, suffix_row = 0;
+    uint16_t has_zone = 0, zone_row = 0;
+    uint32_t position = 0;  // after the hour digits
+    uint8_t  hour = 0;
+    uint8_t  minutes = NO_PART;
+    uint8_t  seconds = NO_PART;
+};
+
+}  // namespace taggers::time
+
+namespace taggers::money {
+
+// Kinds of MoneyR.
+enum : uint8_t { WHOLE = 0, QUANTITY = 1, FRACTION_DIGITS = 2, MINOR = 3 };
+
+struct MoneyR {
+    uint8_t       kind = WHOLE;
+    decimal::DecR decimal;                         // QUANTITY
+    uint32_t      first_start = 0, first_end = 0;  // WHOLE: amount; FRACTION_DIGITS: integer; MINOR: minor digits
+    uint32_t      second_start = 0, second_end = 0;  // FRACTION_DIGITS: fraction; MINOR: major amount
+    bool          major = false;                     // MINOR: a major amount is present
+    uint16_t      has_per_unit = 0, per_unit_row = 0;
+    uint16_t      currency_row = 0;  // of MAJ
+};
+
+}  // namespace taggers::money
 
 }  // namespace talvex_textnorm::lang::en

@@ -1,9 +1,14 @@
 #include "verbalize_final.h"
 
 #include "../../common.h"
+#include "date.h"
 #include "decimal.h"
+#include "electronic.h"
+#include "measure.h"
+#include "money.h"
 #include "ordinal.h"
 #include "telephone.h"
+#include "time.h"
 
 #include <algorithm>
 
@@ -20,13 +25,18 @@ struct Class {
     Verbalizer       verbalize;
 };
 
-// The measure, money, date, time and electronic classes join this table with their taggers.
+// The money, date and time classes join this table with their taggers.
 constexpr Class CLASSES[] = {
     {"cardinal", cardinal},
     {"ordinal", ordinal::ordinal},
     {"decimal", decimal::decimal},
     {"fraction", decimal::fraction},
     {"telephone", telephone::telephone},
+    {"date", date::date},
+    {"time", time::time},
+    {"money", money::money},
+    {"measure", measure::measure},
+    {"electronic", electronic::electronic},
 };
 
 std::string blanks_for_nbsp(std::string_view text) {

@@ -1,0 +1,26 @@
+#include "nbsp.h"
+
+#include "../common.h"
+
+namespace talvex_textnorm::lang::en {
+
+std::string nbsp_for_blanks(std::string_view words) {
+    std::string out;
+    out.reserve(words.size());
+    for (char c : words) {
+        if (c == ' ') {
+            out.append("\xC2\xA0");
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string name_field(std::string_view words) {
+    std::string out;
+    common::field(out, "name", nbsp_for_blanks(words));
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::en

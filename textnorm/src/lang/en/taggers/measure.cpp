@@ -1,0 +1,382 @@
+#include "measure.h"
+
+#include "../../common.h"
+#include "../lazy.h"
+#include "../tables.h"
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+
+namespace talvex_textnorm::lang::en::taggers::measure {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+const std::string NBSP = "\xC2\xA0";
+const std::string NEGATIVE = "negative: \"true\" ";
+
+struct Separator {
+    std::u32string_view text;
+    uint8_t kind;
+};
+
+constexpr Separator SEPARATORS[] = {
+    {U"-", CardR::RANGE},     {U" - ", CardR::RANGE}, {U" x ", CardR::DIMENSION},
+    {U"x", CardR::DIMENSION}, {U"*", CardR::PRODUCT}, {U" * ", CardR::PRODUCT},
+};
+
+constexpr std::string_view JOINERS[] = {" to ", " by ", " times "};
+
+bool is_white(std::u32string_view chars, size_t p) {
+    return p < chars.size() && text::is_lattice_space(chars[p]);
+}
+
+bool is_letter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+size_t skip_white(std::u32string_view chars, size_t p) {
+    while (is_white(chars, p)) {
+        ++p;
+    }
+    return p;
+}
+
+size_t number_run(std::u32string_view chars, size_t p) {
+    while (p < chars.size() && (is_ascii_digit(chars[p]) || chars[p] == U',')) {
+        ++p;
+    }
+    return p;
+}
+
+bool starts_with(std::u32string_view chars, size_t p, std::u32string_view s) {
+    return p <= chars.size() && chars.substr(p).substr(0, s.size()) == s;
+}
+
+// The end of a decimal reading of branch 1 may stand before a unit, a slash, a band or a
+// letter suffix; a negative number only before a unit or a slash.
+template <bool NEGATIVE_NUMBER>
+bool decimal_follow(std::u32string_view chars, size_t end) {
+    const size_t i = skip_white(chars, end);
+    if (i >= chars.size()) {
+        return false;
+    }
+    if (chars[i] == U'/' || unit_starts(chars, i)) {
+        return true;
+    }
+    if (NEGATIVE_NUMBER) {
+        return false;
+    }
+    if (end < chars.size() && (chars[end] == U'-' || chars[end] == U'X' || chars[end] == U'x')) {
+        return true;
+    }
+    return starts_with(chars, i, U"AM") || starts_with(chars, i, U"FM");
+}
+
+bool cardinal_follow(std::u32string_view chars, size_t end) {
+    const size_t i = skip_white(chars, end);
+    return i < chars.size() && (chars[i] == U'/' || unit_starts(chars, i));
+}
+
+// One main unit's readings, wrapped as `‹number› ‹units›`.
+template <class Add>
+void with_units(std::u32string_view chars, size_t number_end, bool plural, Add add) {
+    graph_utils::Outs<UnitR> found;
+    units(chars, skip_white(chars, number_end), plural, found);
+    for (const auto & u : found.entries) {
+        add(u);
+    }
+}
+
+std::string text_of(std::u32string_view chars, size_t start, const MeasureR & record) {
+    return lazy::LAZY ? std::string() : reading_text(chars, start, record);
+}
+
+void add_wrapped(graph_utils::Outs<> & found, std::string_view units_word, Readings & out) {
+    for (const auto & r : found.entries) {
+        std::string text;
+        if (!lazy::LAZY) {
+            text = "units: \"" + std::string(units_word) + "\" cardinal { integer: \"" + r.text +
+                   "\" } preserve_order: true";
+        }
+        out.add_r(r.end, r.weight, std::move(text), std::nullopt);
+    }
+}
+
+}  // namespace
+
+void card_spans(graph_utils::Outs<CardR> & out, std::u32string_view chars, size_t start, Follow follow) {
+    if (start >= chars.size() || !is_ascii_digit(chars[start])) {
+        return;
+    }
+    const size_t r = number_run(chars, start);
+    std::vector<std::pair<size_t, uint8_t>> pairs;
+    for (const Separator & s : SEPARATORS) {
+        if (!starts_with(chars, r, s.text)) {
+            continue;
+        }
+        const size_t j = r + s.text.size();
+        if (j < chars.size() && is_ascii_digit(chars[j]) && follow(chars, number_run(chars, j))) {
+            pairs.emplace_back(j, s.kind);
+        }
+    }
+    if (!follow(chars, r) && pairs.empty()) {
+        return;
+    }
+    const auto first = cardinal::graph_with_and_best(slice(chars, start, r));
+    if (!first) {
+        return;
+    }
+    const auto u32 = [](size_t p) { return static_cast<uint32_t>(p); };
+    if (follow(chars, r)) {
+        out.add_r(r, first->second, first->first, CardR{0, 0, 0, CardR::RANGE, u32(start), u32(r)});
+    }
+    for (const auto & [j, kind] : pairs) {
+        const size_t e2 = number_run(chars, j);
+        const auto second = cardinal::graph_with_and_best(slice(chars, j, e2));
+        if (!second) {
+            continue;
+        }
+        std::string text;
+        if (!lazy::LAZY) {
+            text = first->first + std::string(JOINERS[kind]) + second->first;
+        }
+        out.add_r(e2, first->second + second->second, std::move(text),
+                  CardR{1, u32(j), u32(e2), kind, u32(start), u32(r)});
+    }
+}
+
+std::string with_and_name(std::u32string_view chars, size_t a, size_t b) {
+    const auto reading = cardinal::graph_with_and_best(slice(chars, a, b));
+    return reading ? reading->first : std::string();
+}
+
+std::string card_name(std::u32string_view chars, const CardR & card) {
+    std::string name = with_and_name(chars, card.first_start, card.first_end);
+    if (card.pair) {
+        name += JOINERS[card.kind];
+        name += with_and_name(chars, card.second_start, card.second_end);
+    }
+    return name;
+}
+
+std::string reading_text(std::u32string_view chars, size_t start, const MeasureR & record) {
+    const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+    const bool negative = chars[start] == U'-';
+    std::string text;
+    switch (record.kind) {
+        case MeasureR::DECIMAL:
+            text = "decimal { ";
+            if (negative && record.suffix == MeasureR::UNITS) {
+                text += NEGATIVE;
+            }
+            decimal::write_into(text, chars, record.dec);
+            text += " } ";
+            if (record.suffix == MeasureR::UNITS) {
+                write_units(text, record.unit);
+            } else if (record.suffix == MeasureR::BAND) {
+                common::field(text, "units", record.am ? "AM" : "FM");
+            } else if (record.suffix == MeasureR::LETTERS) {
+                common::field(text, "units", slice(chars, record.letters_start, record.letters_end));
+            } else {
+                common::field(text, "units", "x");
+            }
+            break;
+        case MeasureR::CARDINAL:
+            text = "cardinal { ";
+            if (negative) {
+                text += NEGATIVE;
+            }
+            common::field(text, "integer", record.one ? "one" : card_name(chars, record.card));
+            text += " } ";
+            write_units(text, record.unit);
+            break;
+        case MeasureR::FRACTION:
+            text = "fraction { ";
+            fraction::write_into(text, chars, record.frac);
+            text += " } ";
+            write_units(text, record.unit);
+            break;
+        case MeasureR::UNIT_ALONE:
+            text = "cardinal { integer: \"-\" } units: \"per" + NBSP + UNIT_FORMS()[record.unit_row].first +
+                   "\" preserve_order: true";
+            break;
+        default:
+            common::field(text, "units", slice(chars, start, record.hyphen + 1));
+            text += " decimal { ";
+            decimal::write_into(text, chars, record.dec);
+            text += " } preserve_order: true";
+            break;
+    }
+    return text;
+}
+
+void measure_spans(std::u32string_view chars, size_t start, Readings & out) {
+    const size_t n = chars.size();
+    const bool negative = chars[start] == U'-';
+    const size_t t = negative ? start + 1 : start;
+    if (t >= n) {
+        return;
+    }
+    const auto branch = [&](uint8_t b) {
+        if (lazy::BRANCH != 0 && lazy::BRANCH != b) {
+            return false;
+        }
+        out.branch = b;
+        return true;
+    };
+    const auto add = [&](size_t end, int64_t weight, const MeasureR & record) {
+        out.add_r(end, weight, text_of(chars, start, record), record);
+    };
+    const bool number_start = is_ascii_digit(chars[t]) || chars[t] == U'.';
+
+    if (number_start && branch(1)) {
+        graph_utils::Outs<decimal::DecR> decimals;
+        decimal::wo_negative(chars, t, false, negative ? decimal_follow<true> : decimal_follow<false>, decimals);
+        for (const auto & d : decimals.entries) {
+            MeasureR record;
+            record.kind = MeasureR::DECIMAL;
+            record.dec = d.record;
+            with_units(chars, d.end, true, [&](const auto & u) {
+                record.unit = u.record;
+                add(u.end, d.weight + u.weight, record);
+            });
+            if (negative) {
+                continue;
+            }
+            const size_t p = skip_white(chars, d.end);
+            if (starts_with(chars, p, U"AM") || starts_with(chars, p, U"FM")) {
+                record.suffix = MeasureR::BAND;
+                record.am = chars[p] == U'A';
+                add(p + 2, d.weight, record);
+            }
+            if (d.end >= n) {
+                continue;
+            }
+            const char32_t c = chars[d.end];
+            if (c == U'-' && d.end + 1 < n) {
+                record.suffix = MeasureR::LETTERS;
+                record.letters_start = static_cast<uint32_t>(d.end + 1);
+                for (size_t e = d.end + 1; e < n && is_letter(chars[e]); ++e) {
+                    record.letters_end = static_cast<uint32_t>(e + 1);
+                    add(e + 1, d.weight, record);
+                }
+            } else if (c == U'X' || c == U'x') {
+                record.suffix = MeasureR::TIMES;
+                add(d.end + 1, d.weight, record);
+            }
+        }
+    }
+
+    if (number_start && branch(2)) {
+        graph_utils::Outs<CardR> cards;
+        card_spans(cards, chars, t, cardinal_follow);
+        for (const auto & c : cards.entries) {
+            MeasureR record;
+            record.kind = MeasureR::CARDINAL;
+            record.card = c.record;
+            record.one = chars[t] == U'1' && c.end == t + 1;
+            with_units(chars, c.end, !record.one, [&](const auto & u) {
+                record.unit = u.record;
+                add(u.end, c.weight + u.weight, record);
+            });
+        }
+    }
+
+    if (negative) {
+        return;
+    }
+
+    if (branch(3)) {
+        graph_utils::Outs<fraction::FracR> fractions;
+        fraction::fraction_spans(chars, start, fractions);
+        for (const auto & f : fractions.entries) {
+            MeasureR record;
+            record.kind = MeasureR::FRACTION;
+            record.frac = f.record;
+            with_units(chars, f.end, true, [&](const auto & u) {
+                record.unit = u.record;
+                add(u.end, f.weight + u.weight, record);
+            });
+        }
+    }
+
+    if (branch(4)) {
+        std::vector<size_t> positions;
+        if (chars[start] == U'/') {
+            positions.push_back(start + 1);
+            if (is_white(chars, start + 1)) {
+                positions.push_back(start + 2);
+            }
+        }
+        if (starts_with(chars, start, U"per ")) {
+            positions.push_back(start + 4);
+        }
+        for (size_t p : positions) {
+            graph_unit(chars, p, [&](size_t e, uint16_t row) {
+                MeasureR record;
+                record.kind = MeasureR::UNIT_ALONE;
+                record.unit_row = row;
+                add(e, UNIT().rows[row].weight, record);
+            });
+        }
+    }
+
+    if (branch(5) && is_letter(chars[start])) {
+        size_t h = start;
+        while (h < n && is_letter(chars[h])) {
+            ++h;
+        }
+        if (h < n && chars[h] == U'-') {
+            graph_utils::Outs<decimal::DecR> decimals;
+            decimal::wo_negative(chars, h + 1, false, lazy::keep_end, decimals);
+            for (const auto & d : decimals.entries) {
+                MeasureR record;
+                record.kind = MeasureR::LETTER_PREFIXED;
+                record.hyphen = static_cast<uint32_t>(h);
+                record.dec = d.record;
+                add(d.end, d.weight, record);
+            }
+        }
+    }
+
+    if (branch(6) && is_ascii_digit(chars[start])) {
+        graph_utils::Outs<> found;
+        address(chars, start, found);
+        add_wrapped(found, "address", out);
+    }
+
+    if (branch(7) && math_shape(chars, start)) {
+        graph_utils::Outs<> found;
+        math(chars, start, found);
+        add_wrapped(found, "math", out);
+    }
+}
+
+void Measure::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    Readings readings;
+    measure_spans(chars, start, readings);
+    for (const auto & r : readings.entries) {
+        if (!lazy::keep_end(chars, r.end)) {
+            continue;
+        }
+        const int64_t weight = r.weight + BASE_WEIGHT;
+        if (r.record) {
+            lazy::record(lazy::MEASURE, start, r.end, weight, r.branch, *r.record);
+        } else {
+            lazy::record(lazy::MEASURE, start, r.end, weight, r.branch, std::monostate{});
+        }
+        out.push_back({lazy::LAZY ? std::string() : "measure { " + r.text + " }", r.end, weight, 0});
+    }
+}
+
+void Measure::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::optional<lazy::Stashed> entry = lazy::stashed(lazy::MEASURE, start, candidate.end, candidate.weight);
+    if (entry && std::holds_alternative<MeasureR>(entry->payload)) {
+        candidate.text = "measure { " + reading_text(chars, start, std::get<MeasureR>(entry->payload)) + " }";
+        return;
+    }
+    lazy::rerun(*this, entry ? entry->branch : 0, chars, start, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::en::taggers::measure

@@ -1,0 +1,159 @@
+#include "measure.h"
+
+#include "../lazy.h"
+#include "../tables.h"
+
+namespace talvex_textnorm::lang::en::taggers::measure {
+
+namespace {
+
+struct Operand {
+    std::string text;
+    size_t end;
+    int64_t weight;
+};
+
+const text::Table & MATH_OPS() {
+    static const text::Table & t = table("en-math-ops.tsv");
+    return t;
+}
+
+bool is_letter(char32_t c) {
+    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
+}
+
+bool char_at(std::u32string_view chars, size_t p, char32_t c) {
+    return p < chars.size() && chars[p] == c;
+}
+
+bool any_end(std::u32string_view, size_t) {
+    return true;
+}
+
+bool op_at(std::u32string_view chars, size_t p) {
+    for (const text::PrefixMatch & m : MATH_OPS().prefix_matches(chars, p)) {
+        if (m.end > p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<size_t> delims(std::u32string_view chars, size_t p) {
+    if (char_at(chars, p, U' ')) {
+        return {p, p + 1};
+    }
+    return {p};
+}
+
+std::vector<Operand> numbers(std::u32string_view chars, size_t start) {
+    graph_utils::Outs<CardR> cards;
+    card_spans(cards, chars, start, any_end);
+    std::vector<Operand> out;
+    for (auto & c : cards.entries) {
+        out.push_back({std::move(c.text), c.end, c.weight});
+    }
+    return out;
+}
+
+std::vector<Operand> card_or_alpha(std::u32string_view chars, size_t start) {
+    std::vector<Operand> out = numbers(chars, start);
+    if (start < chars.size() && is_letter(chars[start])) {
+        out.push_back({lazy::LAZY ? std::string() : slice(chars, start, start + 1), start + 1, 0});
+    }
+    return out;
+}
+
+std::vector<std::pair<size_t, std::string_view>> operators(std::u32string_view chars, size_t p) {
+    std::vector<std::pair<size_t, std::string_view>> out;
+    for (const text::PrefixMatch & m : MATH_OPS().prefix_matches(chars, p)) {
+        if (m.end > p) {
+            out.emplace_back(m.end, m.row->value);
+        }
+    }
+    return out;
+}
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    if (!lazy::LAZY) {
+        for (std::string_view p : parts) {
+            out += p;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool math_shape(std::u32string_view chars, size_t start) {
+    const size_t n = chars.size();
+    const char32_t c0 = chars[start];
+    const bool letter_start = is_letter(c0) && start + 1 < n &&
+                              (chars[start + 1] == U' ' || chars[start + 1] == U'=' || op_at(chars, start + 1));
+    static constexpr std::u32string_view SIGNS = U" *+,-/:x÷×·";
+    for (size_t i = start; i < n; ++i) {
+        const char32_t c = chars[i];
+        if (c == U'=') {
+            return letter_start || is_ascii_digit(c0);
+        }
+        const bool alone =
+            is_letter(c) && !(i > 0 && is_letter(chars[i - 1])) && !(i + 1 < n && is_letter(chars[i + 1]));
+        if (!(is_ascii_digit(c) || alone || text::among(SIGNS, c)) || i + 1 == n) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void math(std::u32string_view chars, size_t start, graph_utils::Outs<> & out) {
+    for (const Operand & a : card_or_alpha(chars, start)) {
+        for (size_t d : delims(chars, a.end)) {
+            // a op b = c
+            for (const auto & [o, word] : operators(chars, d)) {
+                std::vector<std::pair<size_t, std::string>> seconds;
+                for (size_t q : delims(chars, o)) {
+                    seconds.emplace_back(q, " ");
+                }
+                if (o < chars.size() && is_letter(chars[o])) {
+                    seconds.emplace_back(o + 1, slice(chars, o, o + 1));
+                }
+                for (const auto & [q, joiner] : seconds) {
+                    for (const Operand & b : numbers(chars, q)) {
+                        for (size_t g : delims(chars, b.end)) {
+                            if (!char_at(chars, g, U'=')) {
+                                continue;
+                            }
+                            for (size_t r : delims(chars, g + 1)) {
+                                for (const Operand & c : card_or_alpha(chars, r)) {
+                                    out.add(c.end, a.weight + b.weight + c.weight,
+                                            join({a.text, " ", word, joiner, b.text, " equals ", c.text}));
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+            // a = b op c
+            if (!char_at(chars, d, U'=')) {
+                continue;
+            }
+            for (size_t q : delims(chars, d + 1)) {
+                for (const Operand & b : card_or_alpha(chars, q)) {
+                    for (size_t g : delims(chars, b.end)) {
+                        for (const auto & [o, word] : operators(chars, g)) {
+                            for (size_t r : delims(chars, o)) {
+                                for (const Operand & c : numbers(chars, r)) {
+                                    out.add(c.end, a.weight + b.weight + c.weight,
+                                            join({a.text, " equals ", b.text, " ", word, " ", c.text}));
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::en::taggers::measure

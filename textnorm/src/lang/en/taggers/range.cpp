@@ -1,0 +1,233 @@
+#include "range.h"
+
+#include "../../../tag.h"
+#include "../../common.h"
+#include "../graph_utils.h"
+#include "../lazy.h"
+#include "../scan.h"
+#include "../nbsp.h"
+#include "../tables.h"
+#include "../verbalizers/date.h"
+#include "../verbalizers/time.h"
+#include "cardinal.h"
+#include "date.h"
+#include "time.h"
+
+namespace talvex_textnorm::lang::en::taggers::range {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr size_t ENTRY_STRETCH = 48;
+
+bool follows(std::u32string_view chars, size_t p, std::u32string_view what) {
+    return chars.substr(std::min(p, chars.size()), what.size()) == what;
+}
+
+// The positions where the second end of a range may start: after a "-" that follows `end`
+// (after one optional space), and one further when a space follows the "-".
+std::vector<size_t> second_starts(std::u32string_view chars, size_t end) {
+    const size_t dash = char_at(chars, end, U' ') ? end + 1 : end;
+    if (!char_at(chars, dash, U'-')) {
+        return {};
+    }
+    std::vector<size_t> starts = {dash + 1};
+    if (char_at(chars, dash + 1, U' ')) {
+        starts.push_back(dash + 2);
+    }
+    return starts;
+}
+
+}  // namespace
+
+std::optional<std::string> verbalize_fields(std::string_view cls, std::string_view body) {
+    const std::string text = std::string(cls) + " { " + std::string(body) + " } ";
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(text);
+    if (!tokens || tokens->size() != 1 || (*tokens)[0].size() != 1 ||
+        (*tokens)[0][0].value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::Field & field = (*tokens)[0][0];
+    if (field.key == "time") {
+        return verbalizers::time::time(field.value.dict);
+    }
+    if (field.key == "date") {
+        return verbalizers::date::date(field.value.dict);
+    }
+    return std::nullopt;
+}
+
+std::vector<Words> time_final(std::u32string_view chars, size_t start) {
+    std::vector<Words> out;
+    const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+    time::time_spans(
+        chars, start, [](size_t) { return true; },
+        [&](size_t end, const time::TimeR & reading) {
+            if (std::optional<std::string> words = verbalize_fields("time", time::fields(chars, reading))) {
+                out.push_back({std::move(*words), end, 0});
+            }
+        });
+    return out;
+}
+
+std::vector<Words> date_years(std::u32string_view chars, size_t start, size_t digits) {
+    std::vector<Words> out;
+    for (size_t i = 0; i < digits; ++i) {
+        if (!digit_at(chars, start + i)) {
+            return out;
+        }
+    }
+    const size_t plain = start + digits;
+    const size_t plural = char_at(chars, plain, U's') ? plain + 1 : plain;
+    graph_utils::Outs<date::DateR> dates;
+    {
+        const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+        date::date_spans(chars, start, [&](size_t e) { return e == plain || e == plural; }, dates);
+    }
+    for (const auto & entry : dates.entries) {
+        if (entry.end != plain && entry.end != plural) {
+            continue;
+        }
+        if (std::optional<std::string> words = verbalize_fields("date", entry.text)) {
+            out.push_back({std::move(*words), entry.end, entry.weight});
+        }
+    }
+    return out;
+}
+
+std::optional<Words> with_and(std::u32string_view chars, size_t start) {
+    if (!digit_at(chars, start)) {
+        return std::nullopt;
+    }
+    size_t i = start;
+    while (i < chars.size() && (is_ascii_digit(chars[i]) || chars[i] == U',')) {
+        ++i;
+    }
+    const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+    std::optional<std::pair<std::string, int64_t>> reading = cardinal::graph_with_and_best(slice(chars, start, i));
+    if (!reading) {
+        return std::nullopt;
+    }
+    return Words{std::move(reading->first), i, reading->second};
+}
+
+void Range::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const char32_t c = chars[start];
+    const std::u32string_view stretch = chars.substr(start, ENTRY_STRETCH);
+    const bool digit = is_ascii_digit(c);
+    const bool dash = digit && stretch.find(U'-') != std::u32string_view::npos;
+    if (digit && !dash && stretch.find(U'+') == std::u32string_view::npos &&
+        stretch.find(U"...") == std::u32string_view::npos) {
+        return;
+    }
+    if (!digit && c != U'm' && c != U'~') {
+        return;
+    }
+    graph_utils::Outs<> readings;
+    const auto add = [&](std::string words, size_t end, int64_t weight) {
+        readings.add(end, weight, std::move(words));
+    };
+
+    if (dash) {
+        bool hyphen = false;
+        time::time_spans(
+            chars, start, [](size_t) { return true; },
+            [&](size_t end, const time::TimeR &) {
+                const size_t e = char_at(chars, end, U' ') ? end + 1 : end;
+                hyphen = hyphen || char_at(chars, e, U'-');
+            });
+        if (hyphen) {
+            for (const Words & t1 : time_final(chars, start)) {
+                for (size_t s : second_starts(chars, t1.end)) {
+                    for (const Words & t2 : time_final(chars, s)) {
+                        add(t1.words + " to " + t2.words, t2.end, 0);
+                    }
+                }
+            }
+        }
+    }
+
+    if (digit) {
+        const auto dash_after = [&](size_t p) { return char_at(chars, char_at(chars, p, U' ') ? p + 1 : p, U'-'); };
+        if (dash_after(start + 4) || (char_at(chars, start + 4, U's') && dash_after(start + 5))) {
+            for (const Words & y1 : date_years(chars, start, 4)) {
+                for (size_t s : second_starts(chars, y1.end)) {
+                    for (size_t digits : {size_t{4}, size_t{2}}) {
+                        for (const Words & y2 : date_years(chars, s, digits)) {
+                            add(y1.words + " to " + y2.words, y2.end, y1.weight + y2.weight);
+                        }
+                    }
+                    if (digit_at(chars, s) && digit_at(chars, s + 1)) {
+                        const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+                        if (const auto n = cardinal::graph_with_and_best(slice(chars, s, s + 2))) {
+                            add(y1.words + " to " + n->first, s + 2, n->second + y1.weight);
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    size_t run = start;
+    while (run < chars.size() && (is_ascii_digit(chars[run]) || chars[run] == U',')) {
+        ++run;
+    }
+    const bool sum = digit && (follows(chars, run, U"+") || follows(chars, run, U"...") ||
+                               follows(chars, run, U" + ") || follows(chars, run, U" ... "));
+    if (sum) {
+        if (const std::optional<Words> a = with_and(chars, start)) {
+            for (std::u32string_view sep : {std::u32string_view(U"+"), std::u32string_view(U" + ")}) {
+                std::vector<Words> work = {*a};
+                while (!work.empty()) {
+                    const Words item = std::move(work.back());
+                    work.pop_back();
+                    if (!follows(chars, item.end, sep)) {
+                        continue;
+                    }
+                    if (const std::optional<Words> b = with_and(chars, item.end + sep.size())) {
+                        Words chain{item.words + " plus " + b->words, b->end, item.weight + b->weight};
+                        add(chain.words, chain.end, chain.weight);
+                        work.push_back(std::move(chain));
+                    }
+                }
+            }
+            for (std::u32string_view sep : {std::u32string_view(U"..."), std::u32string_view(U" ... ")}) {
+                if (!follows(chars, a->end, sep)) {
+                    continue;
+                }
+                if (const std::optional<Words> b = with_and(chars, a->end + sep.size())) {
+                    add(a->words + " ... " + b->words, b->end, a->weight + b->weight);
+                }
+            }
+        }
+    }
+
+    if (c == U'm' && follows(chars, start, U"mid-")) {
+        for (size_t digits : {size_t{4}, size_t{2}}) {
+            for (const Words & y : date_years(chars, start + 4, digits)) {
+                add("mid " + y.words, y.end, y.weight);
+            }
+        }
+    }
+
+    if (c == U'~') {
+        for (const Words & t : time_final(chars, start + 1)) {
+            add("approximately " + t.words, t.end, 0);
+        }
+        if (const std::optional<Words> n = with_and(chars, start + 1)) {
+            add("approximately " + n->words, n->end, n->weight);
+        }
+    }
+
+    for (const auto & r : readings.entries) {
+        if (lazy::keep_end(chars, r.end)) {
+            out.push_back({lazy::LAZY ? std::string() : name_field(r.text), r.end, r.weight + WEIGHT, 0});
+        }
+    }
+}
+
+void Range::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    lazy::rerun(*this, 0, chars, start, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::en::taggers::range

@@ -1,0 +1,253 @@
+#include "serial.h"
+
+#include "../../../text.h"
+#include "../../common.h"
+#include "../../punctuation.h"
+#include "../lazy.h"
+#include "../scan.h"
+#include "../nbsp.h"
+#include "../tables.h"
+#include "cardinal.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::en::taggers::serial {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1120000;
+constexpr int64_t POWER_COST = 0;
+constexpr int64_t CODE_COST = 100;
+// The longest span tried: every span is read from its start again, so a long run without
+// blanks (a list glued by commas or hyphens) would cost the cube of its length.
+constexpr size_t MAX_SPAN = 64;
+
+const std::string * symbol_word(char32_t c) {
+    const auto & symbols = SYMBOLS();
+    const auto it = std::lower_bound(symbols.begin(), symbols.end(), c,
+                                     [](const std::pair<char32_t, std::string> & s, char32_t x) { return s.first < x; });
+    return it != symbols.end() && it->first == c ? &it->second : nullptr;
+}
+
+bool is_symbol(char32_t c) {
+    return symbol_word(c) != nullptr;
+}
+
+bool is_separator(char32_t c) {
+    return c == U' ' || c == U'-' || c == U'/';
+}
+
+void append(std::string & out, std::u32string_view chars) {
+    for (char32_t c : chars) {
+        text::append_utf8(out, c);
+    }
+}
+
+enum class Kind { NONE, LETTERS, NUMBER };
+
+// A boundary of the spaced copy lies between a and b.
+bool boundary(char32_t a, char32_t b) {
+    if (a == U'-' || b == U'-') {
+        return false;
+    }
+    const bool a_digit = is_ascii_digit(a), b_digit = is_ascii_digit(b);
+    const bool a_symbol = !a_digit && !is_ascii_letter(a) && is_symbol(a);
+    const bool b_symbol = !b_digit && !is_ascii_letter(b) && is_symbol(b);
+    return (is_ascii_letter(a) && (b_digit || b_symbol)) || (a_digit && (is_ascii_letter(b) || b_symbol)) ||
+           (a_symbol && (is_ascii_letter(b) || b_digit || b_symbol));
+}
+
+std::optional<std::string> parse_rendered(std::u32string_view span) {
+    if (!parse(span, false)) {
+        return std::nullopt;
+    }
+    if (lazy::LAZY) {
+        return std::string();
+    }
+    return parse(span, true);
+}
+
+}  // namespace
+
+const std::vector<std::pair<char32_t, std::string>> & SYMBOLS() {
+    static const std::vector<std::pair<char32_t, std::string>> symbols = [] {
+        std::vector<std::pair<char32_t, std::string>> out;
+        for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
+            const std::u32string key = text::decode_utf8(row.at(0));
+            if (key.size() != 1 ||
+                std::any_of(out.begin(), out.end(), [&](const auto & s) { return s.first == key[0]; })) {
+                continue;
+            }
+            out.emplace_back(key[0], row.at(1));
+        }
+        std::stable_sort(out.begin(), out.end(), [](const auto & a, const auto & b) { return a.first < b.first; });
+        return out;
+    }();
+    return symbols;
+}
+
+std::optional<std::string> parse(std::u32string_view span, bool render) {
+    if (span.empty()) {
+        return std::nullopt;
+    }
+    Kind previous = Kind::NONE, before = Kind::NONE;
+    bool slash = false, valid = false;
+    std::string out;
+    size_t i = 0;
+    while (i < span.size()) {
+        const bool first = i == 0;
+        if (!first) {
+            if (!is_separator(span[i]) || i + 1 == span.size()) {
+                return std::nullopt;
+            }
+            if (render) {
+                text::append_utf8(out, span[i]);
+            }
+            slash = slash || span[i] == U'/';
+            ++i;
+        }
+        Kind kind;
+        Kind kind_before = previous;
+        const size_t from = i;
+        if (is_ascii_letter(span[i])) {
+            while (i < span.size() && is_ascii_letter(span[i])) {
+                ++i;
+            }
+            if (render) {
+                append(out, span.substr(from, i - from));
+            }
+            valid = valid || (!first && previous == Kind::NUMBER);
+            kind = Kind::LETTERS;
+            slash = false;
+        } else if (is_ascii_digit(span[i])) {
+            while (i < span.size() && is_ascii_digit(span[i])) {
+                ++i;
+            }
+            if (render) {
+                const std::string digits = slice(span, from, i);
+                const std::optional<std::string> words = digits.size() <= 5 && digits[0] != '0'
+                                                             ? cardinal::graph(digits)
+                                                             : cardinal::single_digits(digits);
+                if (!words) {
+                    return std::nullopt;
+                }
+                out.append(*words);
+            }
+            if (!first) {
+                valid = valid || previous == Kind::LETTERS || slash ||
+                        (previous == Kind::NUMBER && before == Kind::NUMBER);
+            }
+            if (i < span.size() && is_ascii_letter(span[i])) {
+                const size_t letters = i;
+                while (i < span.size() && is_ascii_letter(span[i])) {
+                    ++i;
+                }
+                if (render) {
+                    out.push_back(' ');
+                    append(out, span.substr(letters, i - letters));
+                }
+                valid = true;
+                kind_before = Kind::NUMBER;
+                kind = Kind::LETTERS;
+            } else {
+                kind = Kind::NUMBER;
+            }
+            slash = false;
+        } else {
+            const std::string * word = symbol_word(span[i]);
+            if (word == nullptr) {
+                return std::nullopt;
+            }
+            if (render) {
+                out.append(*word);
+            }
+            ++i;
+            valid = valid || !first;
+            kind = Kind::NUMBER;
+            slash = true;
+        }
+        before = kind_before;
+        previous = kind;
+    }
+    if (!valid) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<Reading> serial(std::u32string_view span) {
+    if (span.size() < 2) {
+        return std::nullopt;
+    }
+    const size_t slash_at = span.find(U'/');
+    if (slash_at != std::u32string_view::npos && slash_at != 0 && slash_at + 1 != span.size()) {
+        const auto letters = [](std::u32string_view s) { return std::all_of(s.begin(), s.end(), is_ascii_letter); };
+        if (letters(span.substr(0, slash_at)) && letters(span.substr(slash_at + 1))) {
+            return std::nullopt;
+        }
+    }
+    const size_t n = span.size();
+    if (n >= 3 && span[n - 2] == U'^' && (span[n - 1] == U'2' || span[n - 1] == U'3')) {
+        std::string text;
+        if (!lazy::LAZY) {
+            append(text, span.substr(0, n - 2));
+            text.append(span[n - 1] == U'2' ? " squared" : " cubed");
+        }
+        return Reading{std::move(text), POWER_COST};
+    }
+    if (std::optional<std::string> text = parse_rendered(span)) {
+        return Reading{std::move(*text), CODE_COST};
+    }
+    std::u32string spaced;
+    bool any = false;
+    for (size_t i = 0; i < n; ++i) {
+        if (i > 0 && boundary(span[i - 1], span[i])) {
+            spaced.push_back(U' ');
+            any = true;
+        }
+        spaced.push_back(span[i]);
+    }
+    if (!any) {
+        return std::nullopt;
+    }
+    if (std::optional<std::string> text = parse_rendered(spaced)) {
+        return Reading{std::move(*text), CODE_COST};
+    }
+    return std::nullopt;
+}
+
+std::string tag(std::string_view text) {
+    return name_field(text);
+}
+
+void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size()) {
+        return;
+    }
+    size_t run = start;
+    bool digit_or_symbol = false;
+    const size_t limit = std::min(chars.size(), start + MAX_SPAN);
+    for (; run < limit && !text::is_lattice_space(chars[run]); ++run) {
+        digit_or_symbol = digit_or_symbol || is_ascii_digit(chars[run]) || is_symbol(chars[run]);
+    }
+    if (!digit_or_symbol) {
+        return;
+    }
+    for (size_t e = start + 2; e <= run; ++e) {
+        if (!lazy::keep_end(chars, e)) {
+            continue;
+        }
+        if (std::optional<Reading> r = serial(chars.substr(start, e - start))) {
+            out.push_back({lazy::LAZY ? std::string() : tag(r->text), e, WEIGHT + r->weight, 0});
+        }
+    }
+}
+
+void Serial::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+    if (std::optional<Reading> r = serial(chars.substr(start, candidate.end - start))) {
+        candidate.text = tag(r->text);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::en::taggers::serial

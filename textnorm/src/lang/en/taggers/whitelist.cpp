@@ -1,0 +1,269 @@
+#include "whitelist.h"
+
+#include "embedded.h"
+#include "../../punctuation.h"
+#include "../lazy.h"
+#include "../tables.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <utility>
+
+namespace talvex_textnorm::lang::en::taggers::whitelist {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1010000;
+
+using Pair = std::pair<char32_t, char32_t>;
+
+std::vector<std::vector<std::string>> rows_of(const char * name) {
+    return text::csv_rows(talvex_textnorm_data(name));
+}
+
+const std::vector<Pair> & FIRST_PAIRS() {
+    static const std::vector<Pair> pairs = [] {
+        std::vector<Pair> out;
+        for (const text::Table * t : {&TTS_T(), &SYMBOL_T()}) {
+            for (const text::Row & row : t->rows) {
+                const std::u32string key = text::decode_utf8(row.key);
+                if (!key.empty()) {
+                    out.emplace_back(key[0], key.size() > 1 ? key[1] : 0);
+                }
+            }
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return pairs;
+}
+
+const std::array<std::bitset<129>, 128> & ASCII_PAIRS() {
+    static const std::array<std::bitset<129>, 128> sets = [] {
+        std::array<std::bitset<129>, 128> out{};
+        for (const auto & [first, second] : FIRST_PAIRS()) {
+            if (first < 128) {
+                out[first].set(second < 128 ? second : 128);
+            }
+        }
+        return out;
+    }();
+    return sets;
+}
+
+bool has_pair(char32_t f, char32_t s) {
+    return std::binary_search(FIRST_PAIRS().begin(), FIRST_PAIRS().end(), Pair{f, s});
+}
+
+bool pair_filter(std::u32string_view chars, size_t start) {
+    const char32_t f = chars[start];
+    const bool has_s = start + 1 < chars.size();
+    const char32_t s = has_s ? chars[start + 1] : 0;
+    if (f < 128) {
+        const std::bitset<129> & set = ASCII_PAIRS()[f];
+        return set[0] || (has_s && ((s < 128 && set[s]) || (s >= 128 && set[128] && has_pair(f, s))));
+    }
+    return has_pair(f, 0) || (has_s && has_pair(f, s));
+}
+
+uint16_t row_of(const text::Table & t, const text::Row * row) {
+    return static_cast<uint16_t>(row - t.rows.data());
+}
+
+bool is_capital(std::u32string_view chars, size_t p) {
+    return p < chars.size() && chars[p] >= U'A' && chars[p] <= U'Z';
+}
+
+bool starts_with(std::u32string_view chars, size_t p, std::u32string_view s) {
+    return p <= chars.size() && chars.substr(p).substr(0, s.size()) == s;
+}
+
+}  // namespace
+
+text::Table pairs(const std::vector<std::vector<std::string>> & rows) {
+    std::vector<text::Row> out;
+    for (const auto & row : rows) {
+        if (row.size() >= 2) {
+            out.push_back({row[0], row[1], 0});
+        }
+    }
+    return text::Table::from_rows(std::move(out));
+}
+
+const text::Table & TTS_T() {
+    static const text::Table & t = table("en-whitelist.tsv");
+    return t;
+}
+
+const text::Table & SYMBOL_T() {
+    static const text::Table t = [] {
+        std::vector<std::vector<std::string>> rows;
+        for (const auto & row : common::EN_WHITELIST_SYMBOLS.rows()) {
+            if (!row.empty() && row[0] != "/") {
+                rows.push_back(row);
+            }
+        }
+        return pairs(rows);
+    }();
+    return t;
+}
+
+const text::Table & NAMES() {
+    static const text::Table t = [] {
+        std::vector<std::string> names;
+        for (const char * file : {"en-male-names.tsv", "en-female-names.tsv"}) {
+            for (const auto & row : rows_of(file)) {
+                if (!row.empty()) {
+                    names.push_back(row[0]);
+                }
+            }
+        }
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const std::string & name : names) {
+            out.emplace_back(name, name);
+        }
+        for (const std::string & name : names) {
+            std::string upper = name;
+            std::transform(upper.begin(), upper.end(), upper.begin(),
+                           [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; });
+            out.emplace_back(upper, upper);
+        }
+        return text::Table::from_pairs(out);
+    }();
+    return t;
+}
+
+const text::Table & STATE_INV() {
+    static const text::Table t = [] {
+        const auto states = rows_of("en-states.tsv");
+        std::vector<std::pair<std::string, std::string>> out;
+        for (const auto & row : states) {
+            out.emplace_back(row[1], row[0]);
+        }
+        for (const auto & row : states) {
+            out.emplace_back(row[1].substr(0, 1) + "." + row[1].substr(1), row[0]);
+        }
+        return text::Table::from_pairs(out);
+    }();
+    return t;
+}
+
+std::string tag(std::u32string_view chars, size_t start, WhitelistR reading) {
+    std::string value;
+    switch (reading.kind()) {
+        case WhitelistR::SYMBOL:
+            value = SYMBOL_T().rows[reading.row()].value;
+            break;
+        case WhitelistR::SAINT:
+            value = "Saint " + NAMES().rows[reading.row()].value;
+            break;
+        case WhitelistR::LETTERS:
+            for (size_t i = start; i < reading.copied_end(); i += reading.width() + 1u) {
+                text::append_utf8(value, chars[i]);
+            }
+            break;
+        case WhitelistR::ENTRY:
+            value = TTS_T().rows[reading.row()].value;
+            break;
+        default:
+            value = slice(chars, start, reading.copied_end()) + (reading.width() == 2 ? ", " : ",") +
+                    STATE_INV().rows[reading.row()].value;
+            break;
+    }
+    std::string text = "name: \"";
+    for (char c : value) {
+        text += c == ' ' ? std::string("\xC2\xA0") : std::string(1, c);
+    }
+    return text + "\"";
+}
+
+void WhiteList::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    const auto propose = [&](size_t end, WhitelistR reading) {
+        lazy::record(lazy::WHITELIST, start, end, WEIGHT, 0, reading);
+        out.push_back({lazy::LAZY ? std::string() : tag(chars, start, reading), end, WEIGHT, 0});
+    };
+    const auto table_walk = [&](const text::Table & t, size_t from, uint8_t kind) {
+        for (const text::PrefixMatch & m : t.prefix_matches(chars, from)) {
+            if (m.end > from && lazy::keep_end(chars, m.end)) {
+                propose(m.end, WhitelistR::of(kind, 0, row_of(t, m.row), 0));
+            }
+        }
+    };
+    const bool filter = pair_filter(chars, start);
+
+    if (filter) {
+        table_walk(SYMBOL_T(), start, WhitelistR::SYMBOL);
+    }
+
+    for (std::u32string_view prefix : {U"st", U"St", U"ST"}) {
+        if (chars[start] != U'S' && chars[start] != U's') {
+            break;
+        }
+        if (!starts_with(chars, start, prefix)) {
+            continue;
+        }
+        size_t p = start + 2;
+        while (p < n && chars[p] == U'.') {
+            ++p;
+        }
+        if (p < n && chars[p] == U' ') {
+            table_walk(NAMES(), p + 1, WhitelistR::SAINT);
+        }
+    }
+
+    if (is_capital(chars, start)) {
+        for (std::u32string_view sep : {U".", U". "}) {
+            size_t u = start + 1;
+            for (size_t letters = 1; starts_with(chars, u, sep) && is_capital(chars, u + sep.size());) {
+                u += sep.size() + 1;
+                if (++letters < 3) {
+                    continue;
+                }
+                const WhitelistR reading = WhitelistR::of(WhitelistR::LETTERS, static_cast<uint8_t>(sep.size()), 0, u);
+                if (lazy::keep_end(chars, u)) {
+                    propose(u, reading);
+                }
+                if (u < n && chars[u] == U'.' && lazy::keep_end(chars, u + 1)) {
+                    propose(u + 1, reading);
+                }
+            }
+        }
+    }
+
+    if (filter) {
+        table_walk(TTS_T(), start, WhitelistR::ENTRY);
+    }
+
+    for (size_t k = start; k + 1 < n && !text::is_lattice_space(chars[k]); ++k) {
+        if (chars[k + 1] != U',') {
+            continue;
+        }
+        const bool space = k + 2 < n && chars[k + 2] == U' ';
+        const size_t p = k + 2 + (space ? 1 : 0);
+        if (!is_capital(chars, p)) {
+            continue;
+        }
+        for (uint8_t width = 1; width <= (space ? 2 : 1); ++width) {
+            const size_t from = k + 1 + width;
+            for (const text::PrefixMatch & m : STATE_INV().prefix_matches(chars, from)) {
+                if (m.end > from && lazy::keep_end(chars, m.end)) {
+                    propose(m.end, WhitelistR::of(WhitelistR::TOWN_STATE, width, row_of(STATE_INV(), m.row), k + 1));
+                }
+            }
+        }
+    }
+}
+
+void WhiteList::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::optional<lazy::Stashed> entry = lazy::stashed(lazy::WHITELIST, start, candidate.end, candidate.weight);
+    if (entry && std::holds_alternative<WhitelistR>(entry->payload)) {
+        candidate.text = tag(chars, start, std::get<WhitelistR>(entry->payload));
+        return;
+    }
+    lazy::rerun(*this, entry ? entry->branch : 0, chars, start, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::en::taggers::whitelist

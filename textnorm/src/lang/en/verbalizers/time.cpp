@@ -1,0 +1,79 @@
+#include "time.h"
+
+#include "non_empty.h"
+
+namespace talvex_textnorm::lang::en::verbalizers::time {
+
+namespace {
+
+void replace_all(std::string & text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+}
+
+// Appends a blank and an optional field's text; false when the field is there but unusable.
+bool optional_field(common::Fields & f, std::string_view name, std::string & text) {
+    const common::Fields::Optional field = f.opt(name);
+    if (field.value) {
+        text.append(" ").append(*field.value);
+    }
+    return !field.error;
+}
+
+}  // namespace
+
+std::string fix_o(std::string text) {
+    replace_all(text, " o one minutes", " one minute");
+    replace_all(text, " o one seconds", " one second");
+    replace_all(text, " o ", " ");
+    return text;
+}
+
+std::optional<std::string> tail(common::Fields & f, std::string text, bool suffix_allowed) {
+    if ((suffix_allowed && !optional_field(f, "suffix", text)) || !optional_field(f, "zone", text) || !f.at_end()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+std::optional<std::string> time(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    const std::optional<std::string_view> hours = non_empty(f.take("hours"));
+    if (!hours) {
+        return std::nullopt;
+    }
+    std::string text(*hours);
+    if (f.at_end()) {
+        return tail(f, text + " o'clock", false);
+    }
+    const std::string_view second = fields[1].key;
+    if (second == "minutes") {
+        const std::optional<std::string_view> minutes = non_empty(f.take("minutes"));
+        if (!minutes) {
+            return std::nullopt;
+        }
+        if (!f.at_end() && fields[2].key == "seconds") {
+            const std::optional<std::string_view> seconds = non_empty(f.take("seconds"));
+            if (!seconds) {
+                return std::nullopt;
+            }
+            text += " hours " + std::string(*minutes) + " minutes and " + std::string(*seconds) + " seconds";
+            if (text.rfind("one hours", 0) == 0) {
+                text.replace(0, 9, "one hour");
+            }
+            return tail(f, fix_o(std::move(text)), true);
+        }
+        return tail(f, text + " " + std::string(*minutes), true);
+    }
+    if (second == "suffix") {
+        const std::optional<std::string_view> suffix = non_empty(f.take("suffix"));
+        if (!suffix) {
+            return std::nullopt;
+        }
+        return tail(f, text + " " + std::string(*suffix), false);
+    }
+    return tail(f, text + " o'clock", false);
+}
+
+}  // namespace talvex_textnorm::lang::en::verbalizers::time

@@ -1,0 +1,167 @@
+// English sentences through the C interface, grouped by class: measures, measures in
+// ranges, street addresses, arithmetic, electronic addresses and the whitelist; then a
+// few paragraphs of mixed text read as a whole.
+
+#include "en-sentences.h"
+
+TEST(EnglishSentences, Measures) {
+    en_test::expect_sentences({
+        {"It is 5 km away, or 5km, or 5  km.", "It is five kilometers away, or five kilometers, or five kilometers."},
+        {"Only 1 km to go.", "Only one kilometer to go."},
+        {"It weighs 2.5 kg today.", "It weighs two point five kilograms today."},
+        {"Drive at 60 km/h or 30 km/hr.", "Drive at sixty kilometers per hour or thirty kilometers per hour."},
+        {"Set it to -3 km and -1 km.", "Set it to minus three kilometers and minus one kilometer."},
+        {"It is 2.5 kg/m\u00B2 now.", "It is two point five kilograms per square meter now."},
+        {"It was 20 \u00B0C and 68 \u00B0F.", "It was twenty degrees Celsius and sixty eight degrees Fahrenheit."},
+        {"A 5 hp motor and 10 TB disks and 7 KM.", "A five HP motor and ten terabytes disks and seven kilometers."},
+        {"Only 1 ft and 3 sq ft and 50%.", "Only one foot and three square feet and fifty percent."},
+        {"It costs 3 dollars per kg.", "It costs three dollars per kilogram."},
+        {"Tune to 98.5 FM or 101.1FM.", "Tune to ninety eight point five FM or one hundred and one point one FM."},
+        {"A 4.5-star hotel, 3.5-fold and 1.5x faster.",
+         "A four point five star hotel, three point five fold and one point five x faster."},
+        {"Use 1/2 kg of it.", "Use one half kilograms of it."},
+        {"It is 5 M and 5 kM and 5 Sq Ft.", "It is five M and five kM and five Sq Ft."},
+        // Only the small x makes a dimension: 2X4 is read as a serial code.
+        {"It is 1.5 x faster and 2X4.", "It is one point five x faster and two X four."},
+    });
+}
+
+TEST(EnglishSentences, UnitSingularsAndPlurals) {
+    en_test::expect_sentences({
+        {"It is 1 kg or 2 kg.", "It is one kilogram or two kilograms."},
+        {"It is 1 lb or 2 lbs.", "It is one pound or two pounds."},
+        {"It is 1 \u00B0C or 2 \u00B0C.", "It is one degree Celsius or two degrees Celsius."},
+        {"It is 1 rpm or 3000 rpm.", "It is one revolution per minute or three thousand revolutions per minute."},
+        {"It is 1 sq mi or 4 sq mi.", "It is one square mile or four square miles."},
+        {"It is 1 mph or 9 mph.", "It is one mile per hour or nine miles per hour."},
+        {"It is 12\" long.", "It is twelve inches long."},
+        {"It is 1 hr or 3 hr or 1 wk or 2 yr.", "It is one hour or three hours or one week or two years."},
+        // Only the number 1 keeps the singular.
+        {"It is 1.0 kg or 0.5 kg.", "It is one point zero kilograms or zero point five kilograms."},
+        {"It is 1 1/2 cm long.", "It is one and a half centimeters long."},
+    });
+}
+
+TEST(EnglishSentences, MeasuresInRanges) {
+    en_test::expect_sentences({
+        {"Walk 2-3 km daily.", "Walk two to three kilometers daily."},
+        {"It took 6-8 ft and 2 - 3 mi.", "It took six to eight feet and two to three miles."},
+        {"A 2 x 4 ft board and a 2x4 ft one.", "A two by four feet board and a two by four feet one."},
+        {"From 1,000-2,000 km away.", "From one thousand to two thousand kilometers away."},
+    });
+}
+
+TEST(EnglishSentences, StreetAddresses) {
+    en_test::expect_sentences({
+        {"He lives at 123 Main St today.", "He lives at one twenty three Main Street today."},
+        {"Go to 1234 Oak Ave or 105 Oak Ave now.",
+         "Go to twelve thirty four Oak Avenue or one zero five Oak Avenue now."},
+        {"Go to 100 Oak Ave or 12 Oak Ave now.", "Go to one hundred Oak Avenue or twelve Oak Avenue now."},
+        {"Try 123 N Main St and 123 N. Main St now.",
+         "Try one twenty three North Main Street and one twenty three North Main Street now."},
+        {"Meet at 12 5th Ave today.", "Meet at twelve fifth Avenue today."},
+        {"Visit 40 Martin Luther King Blvd today.", "Visit forty Martin Luther King Boulevard today."},
+        {"Send it to 40 Main St, Springfield, IL 62704 today.",
+         "Send it to forty Main Street, Springfield, Illinois six two seven zero four today."},
+        {"Write to 123 Main St, CA.", "Write to one twenty three Main Street, California."},
+        {"At 1205 Oak Ave there.", "At twelve zero five Oak Avenue there."},
+        {"Mail it to 123 Main St 62704 or 123 Main St, 62704 now.",
+         "Mail it to one twenty three Main Street six two seven zero four or one twenty three Main Street, six two "
+         "seven "
+         "zero four now."},
+    });
+}
+
+TEST(EnglishSentences, Arithmetic) {
+    en_test::expect_sentences({
+        {"We know 2 + 3 = 5 well.", "We know two plus three equals five well."},
+        {"Also 2+3=5 and 5-3=2.", "Also two plus three equals five and five minus three equals two."},
+        {"Then 2*3=6 and 6 / 3 = 2.", "Then two times three equals six and six divided three equals two."},
+        {"Say x = 5 + 3 now.", "Say x equals five plus three now."},
+    });
+}
+
+TEST(EnglishSentences, ElectronicAddresses) {
+    en_test::expect_sentences({
+        {"Mail john.smith@example.com today.", "Mail john dot smith at example dot com today."},
+        {"Write to first_last@mail.example.org now.",
+         "Write to first underscore last at mail dot example dot org now."},
+        {"Write to sales-team@nvidia.de now.", "Write to sales dash team at NVIDIA dot DE now."},
+        {"Visit https://www.nvidia.com now.", "Visit HTTPS colon slash slash WWW dot NVIDIA dot com now."},
+        {"Visit http://developer.rtx.com now.", "Visit HTTP colon slash slash developer dot RTX dot com now."},
+        {"Visit www.example.net/help now.", "Visit WWW dot example dot net slash help now."},
+        {"Open file:///home/notes now.", "Open file colon slash slash slash home slash notes now."},
+        {"See example.co.uk or shop.example.com please.",
+         "See example dot co dot UK or shop dot example dot com please."},
+        {"Save pic.jpg and abc123.com now.", "Save pic dot jpeg and abc one two three dot com now."},
+        {"Use input/output or he / she.", "Use input slash output or he slash she."},
+        {"Pay with card ending in 4242 today.", "Pay with card ending in four two four two today."},
+        {"Use and/or here.", "Use and/or here."},
+    });
+}
+
+TEST(EnglishSentences, ElectronicSymbolsAndEndings) {
+    // Every symbol in a user name and every ending of a domain.
+    en_test::expect_sentences({
+        {"Mail a.b-c_d@x.edu now.", "Mail a dot b dash c underscore d at x dot edu now."},
+        {"Mail a!b#c@x.gov now.", "Mail a exclamation mark b number sign c at x dot gov now."},
+        {"Mail a$b%c&d@x.us now.", "Mail a dollar sign b percent c ampersand d at x dot US now."},
+        {"Mail a'b*c+d@x.fr now.", "Mail a quote b asterisk c plus d at x dot FR now."},
+        {"Mail a/b=c?d@x.ca now.", "Mail a slash b equal sign c question mark d at x dot CA now."},
+        {"Mail a^b`c|d~e@x.au now.",
+         "Mail a circumflex b right single quote c vertical bar d tilde e at x dot AU now."},
+        {"Mail a,b@x.nl now.", "Mail a comma b at x dot NL now."},
+        {"Mail bob@shop.example.net now.", "Mail bob at shop dot example dot net now."},
+        {"Mail nvidia.support@nvidia.de now.", "Mail NVIDIA dot support at NVIDIA dot DE now."},
+        {"Visit http://www.blog.example.com/news?id=5 now.",
+         "Visit HTTP colon slash slash WWW dot blog dot example dot com slash news question mark ID equal sign five "
+         "now."},
+    });
+}
+
+TEST(EnglishSentences, Whitelist) {
+    en_test::expect_sentences({
+        {"Books, etc. are here.", "Books, etcetera. are here."},
+        {"She has a Ph.D. in 3-D art.", "She has a PHD in three d art."},
+        {"Come w/o fear, c/o the dept. head.", "Come without fear, care of the department head."},
+        {"In World War II it was A.D. time.", "In World War two it was AD time."},
+        {"We met at St. Mary and ST JOHN today.", "We met at Saint Mary and Saint JOHN today."},
+        {"The U.S.A. and the U. K. S. won.", "The USA and the UKS won."},
+        {"She moved to Springfield, IL and Memphis,TENN last year.",
+         "She moved to Springfield, Illinois and Memphis,Tennessee last year."},
+        {"It has \u03BA and \u00A9 marks.", "It has kappa and copyright marks."},
+        {"Mt. Rev. Hon. vs. SnO2 and 401(k) plans.",
+         "Mount Reverend honorable versus tin four oxide and four oh one k plans."},
+    });
+}
+
+TEST(EnglishSentences, ParagraphsOfMixedText) {
+    // Addresses with dots stand in the last sentence: the punctuation restoration pairs a
+    // dot inside them with a later sentence's full stop.
+    const std::string text =
+        "The storm dropped 25 mm of rain in 3 hours, and winds reached 120 km/h near the coast. "
+        "Officials at 1600 Oak Ave, Springfield, IL 62704 said the 2.5 m wall held.\n\n"
+        "In class, 2 + 3 = 5 was easy, but the 4.5-star review of the 1/2 kg cake, etc. "
+        "was the talk of St. Mary school; 50% of the 30 pupils came 1st or 2nd.\n\n"
+        "Send reports to news.desk@example.com or see https://example.org/storm for the 2-3 km evacuation zone.";
+    const std::string expected =
+        "The storm dropped twenty five MM of rain in three hours, and winds reached one hundred and twenty kilometers "
+        "per hour near the coast. Officials at one thousand six hundred Oak Avenue, Springfield, Illinois six two "
+        "seven zero four said the two point five M wall held. In class, two plus three equals five was easy, but the "
+        "four point five star review of the one half kilograms cake, etcetera. was the talk of Saint Mary school; "
+        "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
+        "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";
+    en_test::expect_sentences({{text, expected}});
+}
+
+TEST(EnglishSentences, ParagraphsWithDatesTimesAndMoney) {
+    const std::string text =
+        "On March 3, 2024, the city paid $4.5 million for 1,200 new buses; fares rose from $2.50 to $3 at 7:30 a.m. "
+        "on Jan. 5th.\n\nThe 1990s plan cost \u00A320 per rider in 2003-2005, and 25 km of track opened on 12/25/2019.";
+    const std::string expected =
+        "On march third, twenty twenty four, the city paid four point five million dollars for one thousand two "
+        "hundred new buses; fares rose from two dollars fifty cents to three dollars at seven thirty AM on january "
+        "fifth. The nineteen nineties plan cost twenty pounds per rider in two thousand three to two thousand five, "
+        "and twenty five kilometers of track opened on december twenty fifth twenty nineteen.";
+    en_test::expect_sentences({{text, expected}});
+}

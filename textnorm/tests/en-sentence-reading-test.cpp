@@ -1,0 +1,118 @@
+// English sentences through the C interface: dates, clock times, money, ranges and serial
+// codes, the overlaps the union decides between them, and invalid dates and times.
+
+#include "talvex_textnorm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+using Handle = std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)>;
+using Cases = std::vector<std::pair<std::string, std::string>>;
+
+std::string normalize(talvex_textnorm * handle, const std::string & text) {
+    char * out = talvex_textnorm_normalize(handle, text.data(), text.size(), "en", 2);
+    std::string result = out;
+    talvex_textnorm_free(out);
+    return result;
+}
+
+void expect_sentences(const Cases & cases) {
+    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
+    for (const auto & [in, out] : cases) {
+        EXPECT_EQ(normalize(handle.get(), in), out) << in;
+    }
+}
+
+}  // namespace
+
+TEST(EnglishReadingSentences, Dates) {
+    expect_sentences({
+        {"I was born on January 5, 1990.", "I was born on january fifth, nineteen ninety."},
+        {"We met on Jan. 5th, 2021 in Paris.", "We met on january fifth, twenty twenty one in Paris."},
+        {"On 5th January 2021 it snowed.", "On the fifth of january twenty twenty one it snowed."},
+        {"It rained on 5 May and on Sept. 3.", "It rained on the fifth of may and on september third."},
+        {"Due 12/05/2020 and 25/12/2020.", "Due december fifth twenty twenty and the twenty fifth of december twenty twenty."},
+        {"Filed 2020-05-06 and 5/12/21.", "Filed may sixth twenty twenty and may twelfth twenty one."},
+        {"In March 2020 it began.", "In march twenty twenty it began."},
+        {"The 1990s and the '90s.", "The nineteen nineties and the nineties."},
+        {"Rome fell in 476 A.D. and rose in 753 B.C. they say.",
+         "Rome fell in four seventy six AD and rose in seven fifty three BC they say."},
+        {"Results for 1Q21 and 2H21.", "Results for the first quarter of twenty one and the second half of twenty one."},
+        {"Built in 1905, 2000 and 2010.", "Built in nineteen oh five, two thousand and twenty ten."},
+    });
+}
+
+TEST(EnglishReadingSentences, Times) {
+    expect_sentences({
+        {"Meet at 5 pm.", "Meet at five PM."},
+        {"The train leaves at 17:45.", "The train leaves at seventeen forty five."},
+        {"Call at 9.30 a.m. today.", "Call at nine thirty AM today."},
+        {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
+        {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
+    });
+}
+
+TEST(EnglishReadingSentences, Money) {
+    expect_sentences({
+        {"It costs $5 or $1.", "It costs five dollars or one dollar."},
+        {"Pay $5.50 or \xE2\x82\xAC" "1.01 or \xC2\xA3" "2.01 now.",
+         "Pay five dollars fifty cents or one euro one cent or two pounds one penny now."},
+        {"Only $0.50 and $.99 left.", "Only fifty cents and ninety nine cents left."},
+        {"It costs $1.125 each.", "It costs one point one two five dollars each."},
+        {"Earn $15/hr here.", "Earn fifteen dollars per hour here."},
+        {"Send nzd5 or chf100.", "Send five new zealand dollars or one hundred swiss francs."},
+        {"Prices run $5-$10 today.", "Prices run five dollars to ten dollars today."},
+    });
+}
+
+TEST(EnglishReadingSentences, RangesAndSerials) {
+    expect_sentences({
+        {"Open 9am-5pm daily.", "Open nine AM to five PM daily."},
+        {"From 10:00 - 11:30 we talk.", "From ten o'clock to eleven thirty we talk."},
+        {"Add 1+2+3 now.", "Add one plus two plus three now."},
+        {"In the mid-1990s we left.", "In the mid nineteen nineties we left."},
+        {"About ~20 people came at ~5pm.", "About approximately twenty people came at approximately five PM."},
+        {"Code AB-123 and B2B.", "Code AB-one hundred twenty three and B two B."},
+        {"Compute x^2 now.", "Compute x squared now."},
+    });
+}
+
+// Where several taggers read the same characters, the weights and the member order decide.
+TEST(EnglishReadingSentences, OverlapsTheUnionDecides) {
+    expect_sentences({
+        // A range of years beats two years around a hyphen.
+        {"In 1990-1995 and 1990-95.", "In nineteen ninety to nineteen ninety five and nineteen ninety to ninety five."},
+        {"The 1990s-2000s passed.", "The nineteen nineties to two thousands passed."},
+        // A time range beats two times.
+        {"Shop 9:00-17:30 today.", "Shop nine o'clock to seventeen thirty today."},
+        // An amount with a scale word beats the amount and a word.
+        {"Total $3 billion and $2.5M.", "Total three billion dollars and two point five million dollars."},
+        // A serial that holds a year: the year cannot end inside the code.
+        {"Serial 2020AB here.", "Serial two thousand twenty AB here."},
+        // Four digits from 1000 to 2999 are a year rather than a number.
+        {"We bought 1990 apples.", "We bought nineteen ninety apples."},
+        // A decade is a year, not a serial.
+        {"In 1990s music.", "In nineteen nineties music."},
+    });
+}
+
+TEST(EnglishReadingSentences, InvalidDatesAndTimesAreNotRead) {
+    expect_sentences({
+        // Month 13: no date; the numbers and slashes are read as a serial code.
+        {"On 13/25/2020 nothing.", "On thirteen/twenty five/two thousand twenty nothing."},
+        // 13 can only be a day.
+        {"Month 13/05/2020 is May.", "Month the thirteenth of may twenty twenty is May."},
+        // 25:61: no time; the numbers stay numbers.
+        {"At 25:61 nothing.", "At twenty five:sixty one nothing."},
+        {"At 9:60 nothing.", "At nine:sixty nothing."},
+        // Days the month does not have.
+        {"On February 30 nothing.", "On February thirty nothing."},
+        {"On April 31 nothing.", "On April thirty one nothing."},
+        {"But February 29 is.", "But february twenty ninth is."},
+    });
+}
