@@ -6,8 +6,16 @@
 #include <sys/time.h>
 #include <unistd.h>
 
+#include "backbone-fixture.h"
+#include "program-runner.h"
+#include "test-dir.h"
+
+#include <gtest/gtest.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
+#include <mutex>
 #include <stdexcept>
 
 namespace ksv_test {
@@ -189,6 +197,27 @@ ScopedEnv::~ScopedEnv() {
     } else {
         ::unsetenv(name_.c_str());
     }
+}
+
+void load_backbone(ksv::ServerState & state) {
+    static std::once_flag    written;
+    static std::string       path;
+    std::call_once(written, [] {
+        path = fixture::test_dir() + "/backbone.gguf";
+        fixture::write_backbone(path);
+    });
+    testing::internal::CaptureStderr();
+    const bool        loaded = kavel3_model_load(state.model, path.c_str(), false);
+    const std::string report = testing::internal::GetCapturedStderr();
+    if (!loaded) {
+        throw std::runtime_error("test host: backbone does not load: " + report);
+    }
+    state.model_path = path;
+}
+
+void run_tool(const std::string & dir, const std::string & command) {
+    const fixture::program_result result = fixture::run_program("/bin/sh", { "-c", command }, dir);
+    ASSERT_EQ(result.status, 0) << command << "\n" << result.err;
 }
 
 }  // namespace ksv_test

@@ -7,6 +7,8 @@
 
 #include <httplib.h>
 
+#include "state.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -84,5 +86,12 @@ class ScopedEnv {
     std::string                name_;
     std::optional<std::string> saved_;
 };
+
+// Loads a small fixture backbone (192-value speaker embeddings) into the state's
+// model; its file is written once per process.
+void load_backbone(ksv::ServerState & state);
+
+// Runs a command line through the shell in `dir`; fails the running test when it fails.
+void run_tool(const std::string & dir, const std::string & command);
 
 }  // namespace ksv_test

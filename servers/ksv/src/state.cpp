@@ -1,0 +1,12 @@
+#include "state.h"
+
+namespace ksv {
+
+ServerState::~ServerState() {
+    qeb_encoder_free(qeb_encoder);
+    ssl_free(ssl_teacher);
+    spk_free(spk_encoder);
+    kavel3_model_free(model);
+}
+
+}  // namespace ksv

@@ -1,0 +1,80 @@
+#pragma once
+
+// The one process-wide record of the server library: the backbone, the cloning
+// encoders, the text normalizer, the configuration the host fills before any
+// route or thread runs, the voice tables and the background threads. Used in
+// place by reference; torn down in reverse order of its members.
+
+#include "speakers.h"
+#include "textnorm.h"
+
+#include "kavel3-generation.h"
+#include "kavel3.h"
+#include "qeb-encoder.h"
+#include "spk-encoder.h"
+#include "ssl-encoder.h"
+
+#include <atomic>
+#include <condition_variable>
+#include <cstdint>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+
+namespace ksv {
+
+// Chunking of prefix stream decoding.
+struct PrefixStreamSettings {
+    int32_t max_chunk = 15;
+    int32_t first_chunk = 1;
+    int32_t holdback = 0;
+};
+
+struct ServerState {
+    ~ServerState();
+
+    kavel3_model model;
+    std::string model_path;
+
+    qeb_encoder_model qeb_encoder;
+    ssl_model ssl_teacher;
+    std::string qeb_encoder_path;
+    std::string ssl_teacher_path;
+    bool reference_encoders_loaded = false;
+    spk_model spk_encoder;  // carries its own mutex
+    std::string spk_encoder_path;
+    bool spk_encoder_loaded = false;
+    int32_t encoder_idle_seconds = 60;  // below 1: no reaper
+    int64_t encoder_last_use = 0;       // steady clock, nanoseconds
+
+    int32_t silence_prefill_frames = kavel3_generation().silence_prefill_default;
+    bool silence_prefill_default = true;
+    int32_t max_frames = kavel3_generation().max_frames;
+    int32_t max_slots = 8;
+    int32_t lanes_per_decoder = 4;
+    bool gpu = false;
+    std::string stream_decode_default = "prefix";
+    PrefixStreamSettings prefix_stream;
+    std::string voices_dir = "default_voices";  // empty: no default voices
+
+    // Bounds on uploaded voices, so that clients cannot grow the server without limit.
+    int32_t max_session_voices = 32;          // per session
+    int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
+    int32_t max_total_session_voices = 4096;  // over all sessions
+
+    TextNormalizer normalizer;
+
+    std::atomic<bool> stopping{false};
+
+    std::mutex voices_mutex;
+    std::mutex encoders_mutex;
+    std::map<std::string, std::map<std::string, Speaker>> session_speakers;
+    std::map<std::string, Speaker> default_speakers;
+
+    std::thread reaper;
+    std::mutex reaper_mutex;
+    std::condition_variable reaper_cv;
+};
+
+}  // namespace ksv
