@@ -1,6 +1,7 @@
 #include "qeb-encoder.h"
 
 #include "backend-device.h"
+#include "gguf-values.h"
 #include "qeb-encoder-graph.h"
 #include "ssl-encoder.h"
 
@@ -197,13 +198,6 @@ bool plan_tensor(ggml_context * wctx, const ggml_tensor * t, entry & e, std::str
     }
     ggml_set_name(e.tensor, name.c_str());
     return true;
-}
-
-bool read_tensor_data(const gguf_context * g, FILE * f, const ggml_tensor * t, std::vector<uint8_t> & bytes) {
-    const int64_t id = gguf_find_tensor(g, ggml_get_name(t));
-    bytes.resize(ggml_nbytes(t));
-    return id >= 0 && fseeko(f, (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id)), SEEK_SET) == 0 &&
-           std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
 }
 
 std::vector<float> to_f32(const ggml_tensor * t, const std::vector<uint8_t> & bytes) {
@@ -563,7 +557,8 @@ bool qeb_encoder_load(qeb_encoder_model & m, const char * path, bool gpu) {
     std::map<std::string, std::vector<float>> host;
     std::vector<uint8_t> bytes;
     for (const auto & [name, e] : plan) {
-        if (!read_tensor_data(g, f, e.file, bytes)) {
+        bytes.resize(ggml_nbytes(e.file));
+        if (!gguf_read_tensor_data(g, f, ggml_get_name(e.file), bytes.data(), bytes.size())) {
             std::fclose(f);
             return fail("tensor read");
         }

@@ -250,24 +250,6 @@ void release_backends(spk_model & m) {
     m.on_gpu = false;
 }
 
-bool read_weights(spk_model & m, const gguf_context * g, FILE * f) {
-    std::vector<uint8_t> scratch;
-    for (ggml_tensor * t = ggml_get_first_tensor(m.context); t; t = ggml_get_next_tensor(m.context, t)) {
-        const char * name = ggml_get_name(t);
-        const int64_t id = gguf_find_tensor(g, name);
-        const size_t nbytes = ggml_nbytes(t);
-        scratch.resize(nbytes);
-        const off_t offset = id < 0 ? 0 : (off_t)(gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
-        if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(scratch.data(), 1, nbytes, f) != nbytes) {
-            std::fprintf(stderr, "spk: read failed: %s\n", name);
-            return false;
-        }
-        ggml_backend_tensor_set(t, scratch.data(), 0, nbytes);
-        m.tensors[name] = t;
-    }
-    return true;
-}
-
 std::vector<float> host_copy(const spk_model & m, const char * name) {
     const ggml_tensor * t = m.tensors.at(name);
     std::vector<float> v(ggml_nelements(t));
@@ -826,7 +808,7 @@ bool spk_load(spk_model & m, const char * path, bool use_gpu) {
     m.context = meta;
     m.weights_buffer = ggml_backend_alloc_ctx_tensors(m.context, m.compute_backend);
     FILE * f = m.weights_buffer ? std::fopen(path, "rb") : nullptr;
-    const bool read = f && read_weights(m, g, f);
+    const bool read = f && kavel3_upload_tensors(m.context, g, f, "spk", m.tensors);
     if (f) {
         std::fclose(f);
     }

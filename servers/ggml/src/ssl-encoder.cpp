@@ -174,25 +174,6 @@ bool init_backend(ssl_model & m, bool gpu) {
     return true;
 }
 
-// Copies every tensor's data from the file into the backend buffer.
-bool read_weights(ssl_model & m, const gguf_context * g, FILE * f) {
-    std::vector<uint8_t> scratch;
-    for (ggml_tensor * t = ggml_get_first_tensor(m.ctx); t; t = ggml_get_next_tensor(m.ctx, t)) {
-        const char * name = ggml_get_name(t);
-        const int64_t id = gguf_find_tensor(g, name);
-        const size_t nbytes = ggml_nbytes(t);
-        scratch.resize(nbytes);
-        const off_t offset = id < 0 ? 0 : (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
-        if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(scratch.data(), 1, nbytes, f) != nbytes) {
-            std::fprintf(stderr, "ssl: read failed: %s\n", name);
-            return false;
-        }
-        ggml_backend_tensor_set(t, scratch.data(), 0, nbytes);
-        m.tensors[name] = t;
-    }
-    return true;
-}
-
 template <typename T>
 std::vector<T> read_table(const ssl_model & m, const char * name) {
     const ggml_tensor * t = m.get(name);
@@ -789,7 +770,7 @@ bool ssl_load(ssl_model & m, const char * path, bool gpu) {
     if (!f) {
         return fail("");
     }
-    const bool read = read_weights(m, g, f);
+    const bool read = kavel3_upload_tensors(m.ctx, g, f, "ssl", m.tensors);
     std::fclose(f);
     if (!read) {
         return fail("");
