@@ -17,6 +17,11 @@ ggml_backend_dev_t kavel3_choose_device(bool gpu) {
     return dev ? dev : ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_CPU);
 }
 
+bool kavel3_device_is_gpu(ggml_backend_dev_t dev) {
+    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
+    return type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+}
+
 void kavel3_tf32_override_once() {
     static std::once_flag once;
     std::call_once(once, [] { setenv("NVIDIA_TF32_OVERRIDE", "0", 1); });

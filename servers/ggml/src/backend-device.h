@@ -12,6 +12,8 @@
 // With gpu, the first GPU, else the first integrated GPU; otherwise (or when there is
 // neither) the CPU device. nullptr when there is no device at all.
 ggml_backend_dev_t kavel3_choose_device(bool gpu);
+// True for a GPU or an integrated GPU.
+bool kavel3_device_is_gpu(ggml_backend_dev_t dev);
 // Sets NVIDIA_TF32_OVERRIDE=0 once per process, before the first backend exists.
 void kavel3_tf32_override_once();
 // Copies every tensor of ctx from f, the file g was read from, into its backend buffer and lists

@@ -1,5 +1,6 @@
 #include "kavel3.h"
 
+#include "backend-device.h"
 #include "ggml-alloc.h"
 #include "gguf-values.h"
 #include "gguf.h"
@@ -293,28 +294,9 @@ bool read_metadata(const gguf_context * g, const char * path, kavel3_model & mod
 
 // ---- device and placement ----
 
-ggml_backend_dev_t find_device(bool gpu) {
-    const enum ggml_backend_dev_type wanted[] = {GGML_BACKEND_DEVICE_TYPE_GPU, GGML_BACKEND_DEVICE_TYPE_IGPU,
-                                                 GGML_BACKEND_DEVICE_TYPE_CPU};
-    for (size_t k = gpu ? 0 : 2; k < 3; ++k) {
-        for (size_t i = 0; i < ggml_backend_dev_count(); ++i) {
-            ggml_backend_dev_t dev = ggml_backend_dev_get(i);
-            if (ggml_backend_dev_type(dev) == wanted[k]) {
-                return dev;
-            }
-        }
-    }
-    return nullptr;
-}
-
-bool is_gpu_device(ggml_backend_dev_t dev) {
-    const enum ggml_backend_dev_type t = ggml_backend_dev_type(dev);
-    return t == GGML_BACKEND_DEVICE_TYPE_GPU || t == GGML_BACKEND_DEVICE_TYPE_IGPU;
-}
-
 std::vector<ggml_backend_buffer_type_t> extra_buffer_types(ggml_backend_dev_t dev) {
     std::vector<ggml_backend_buffer_type_t> out;
-    if (is_gpu_device(dev)) {
+    if (kavel3_device_is_gpu(dev)) {
         return out;
     }
     ggml_backend_reg_t reg = ggml_backend_dev_backend_reg(dev);
@@ -701,7 +683,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
         return fail();
     }
 
-    ggml_backend_dev_t dev = find_device(gpu);
+    ggml_backend_dev_t dev = kavel3_choose_device(gpu);
     if (!dev) {
         fprintf(stderr, "kavel3: no backend\n");
         return fail();
@@ -712,7 +694,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
     }
     model.backend = ggml_backend_dev_init(dev, nullptr);
     model.buft = ggml_backend_dev_buffer_type(dev);
-    model.on_gpu = is_gpu_device(dev);
+    model.on_gpu = kavel3_device_is_gpu(dev);
     model.ctx = meta_ctx;
     if (!model.backend) {
         fprintf(stderr, "kavel3: backend initialization failed\n");

@@ -373,8 +373,7 @@ bool init_backend(qeb_encoder_model & m, bool gpu) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(dev);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.gpu = kavel3_device_is_gpu(dev);
     if (!m.gpu) {
         if (const char * threads = std::getenv("QEB_THREADS")) {
             ggml_backend_cpu_set_n_threads(m.backend, qeb_cpu_threads(threads));

@@ -368,8 +368,7 @@ bool qeb_init_backend(qeb_model & m, ggml_backend_dev_t device) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(device);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(device);
-    m.gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.gpu = kavel3_device_is_gpu(device);
     if (m.gpu) {
         return true;
     }

@@ -226,8 +226,7 @@ bool create_backends(spk_model & m, bool use_gpu) {
     if (!cpu || !dev) {
         return false;
     }
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.on_gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.on_gpu = kavel3_device_is_gpu(dev);
     m.cpu_backend = ggml_backend_dev_init(cpu, nullptr);
     if (!m.cpu_backend) {
         return false;

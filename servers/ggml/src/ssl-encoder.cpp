@@ -165,8 +165,7 @@ bool init_backend(ssl_model & m, bool gpu) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(dev);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.on_gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.on_gpu = kavel3_device_is_gpu(dev);
     if (!m.on_gpu) {
         const unsigned threads = std::thread::hardware_concurrency();
         ggml_backend_cpu_set_n_threads(m.backend, threads == 0 ? 1 : (int) threads);
