@@ -9,6 +9,7 @@
 
 #include "cached-file.h"
 #include "codec-encoder-fixture.h"
+#include "gguf-writer.h"
 #include "qeb-encoder-graph.h"
 #include "qeb-encoder.h"
 #include "ssl-encoder.h"
@@ -22,21 +23,10 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 
 namespace {
 
 constexpr double k_lane_seconds = 20.0;
-
-std::vector<float> noise(size_t n) {
-    std::mt19937 rng(1);
-    std::uniform_real_distribution<float> dist(-0.3f, 0.3f);
-    std::vector<float> v(n);
-    for (float & x : v) {
-        x = dist(rng);
-    }
-    return v;
-}
 
 void fail(const char * what) {
     std::fprintf(stderr, "encoder-bench: cannot %s\n", what);
@@ -94,7 +84,7 @@ void per_audio_second(benchmark::State & state, F && run) {
 void ssl_teacher_lane(benchmark::State & state) {
     const ssl_model & m = bench_ssl();
     ggml_backend_cpu_set_n_threads(m.backend, (int) state.range(0));
-    const std::vector<float> pcm = noise(882000);
+    const std::vector<float> pcm = fixture::random_values(882000, 1, 0.3f);
     std::vector<float> out;
     int rows = 0;
     per_audio_second(state, [&] {
@@ -105,8 +95,8 @@ void ssl_teacher_lane(benchmark::State & state) {
 void codec_encoder_lane(benchmark::State & state) {
     const qeb_encoder_model & m = bench_encoder();
     ggml_backend_cpu_set_n_threads(m.backend, (int) state.range(0));
-    const std::vector<float> lane = noise(k_lane_samples);
-    const std::vector<float> pooled = noise(300 * 1024);
+    const std::vector<float> lane = fixture::random_values(k_lane_samples, 1, 0.3f);
+    const std::vector<float> pooled = fixture::random_values(300 * 1024, 1, 0.3f);
     std::vector<float> acoustic, semantic, prediction;
     per_audio_second(state, [&] {
         return acoustic_lane(m, lane.data(), acoustic, "lane.0", {}) && semantic_module(m, pooled, true, semantic) &&

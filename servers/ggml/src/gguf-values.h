@@ -1,9 +1,10 @@
 #pragma once
 
-// Quiet typed reads of GGUF metadata for loaders that word their own refusals.
+// Quiet typed reads of GGUF metadata and tensor data for loaders that word their own refusals.
 
 #include "gguf.h"
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -33,4 +34,12 @@ inline bool gguf_string_array(const gguf_context * g, const char * key, std::vec
         out.emplace_back(gguf_get_arr_str(g, id, i));
     }
     return true;
+}
+
+// Reads the nbytes of tensor name's data into out from f, the file g was read from; false when
+// the file has no such tensor or the read falls short.
+inline bool gguf_read_tensor_data(const gguf_context * g, FILE * f, const char * name, void * out, size_t nbytes) {
+    const int64_t id = gguf_find_tensor(g, name);
+    return id >= 0 && fseeko(f, (off_t)(gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id)), SEEK_SET) == 0 &&
+           std::fread(out, 1, nbytes, f) == nbytes;
 }

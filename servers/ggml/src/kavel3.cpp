@@ -1,6 +1,8 @@
 #include "kavel3.h"
 
+#include "backend-device.h"
 #include "ggml-alloc.h"
+#include "gguf-values.h"
 #include "gguf.h"
 
 #include <algorithm>
@@ -39,42 +41,15 @@ bool read_f32(const gguf_context * g, const char * key, float & out) {
     return true;
 }
 
-// The array's key id when key holds an array of elements of type t, else -1.
-int64_t find_array(const gguf_context * g, const char * key, gguf_type t) {
-    const int64_t id = gguf_find_key(g, key);
-    if (id < 0 || gguf_get_kv_type(g, id) != GGUF_TYPE_ARRAY || gguf_get_arr_type(g, id) != t) {
-        return -1;
-    }
-    return id;
-}
-
 template <typename T>
 bool read_array(const gguf_context * g, const char * key, gguf_type t, std::vector<T> & out) {
-    const int64_t id = find_array(g, key, t);
+    const int64_t id = gguf_array_id(g, key, t);
     if (id < 0) {
         return false;
     }
     const T * data = static_cast<const T *>(gguf_get_arr_data(g, id));
     out.assign(data, data + gguf_get_arr_n(g, id));
     return true;
-}
-
-bool read_strings(const gguf_context * g, const char * key, std::vector<std::string> & out) {
-    const int64_t id = find_array(g, key, GGUF_TYPE_STRING);
-    if (id < 0) {
-        return false;
-    }
-    out.clear();
-    for (size_t i = 0; i < gguf_get_arr_n(g, id); ++i) {
-        out.emplace_back(gguf_get_arr_str(g, id, i));
-    }
-    return true;
-}
-
-// The string value of key, or null when it is absent or not a string.
-const char * find_string(const gguf_context * g, const char * key) {
-    const int64_t id = gguf_find_key(g, key);
-    return id >= 0 && gguf_get_kv_type(g, id) == GGUF_TYPE_STRING ? gguf_get_val_str(g, id) : nullptr;
 }
 
 void print_missing_array(const char * key) {
@@ -114,11 +89,11 @@ bool read_conditions(const gguf_context * g, kavel3_hparams & hp, bool ok) {
         }
     }
 
-    if (!read_strings(g, "kavel3.condition.names", hp.condition_names)) {
+    if (!gguf_string_array(g, "kavel3.condition.names", hp.condition_names)) {
         print_missing_array("kavel3.condition.names");
         ok = false;
     }
-    if (!read_strings(g, "kavel3.condition.units", hp.condition_units)) {
+    if (!gguf_string_array(g, "kavel3.condition.units", hp.condition_units)) {
         print_missing_array("kavel3.condition.units");
         return false;
     }
@@ -234,8 +209,8 @@ bool read_metadata(const gguf_context * g, const char * path, kavel3_model & mod
         ok = false;
     }
 
-    meta.tokenizer_json = find_string(g, "kavel3.tokenizer.json");
-    meta.text_spec = find_string(g, "kavel3.text_tokenizer_spec");
+    meta.tokenizer_json = gguf_string_value(g, "kavel3.tokenizer.json");
+    meta.text_spec = gguf_string_value(g, "kavel3.text_tokenizer_spec");
     const int64_t span_id = gguf_find_key(g, "kavel3.span_end_id");
     if (span_id >= 0) {
         if (gguf_get_kv_type(g, span_id) == GGUF_TYPE_UINT32) {
@@ -272,7 +247,7 @@ bool read_metadata(const gguf_context * g, const char * path, kavel3_model & mod
     };
     bool compatible = true;
     for (const auto & k : k_identity) {
-        const char * v = find_string(g, k.key);
+        const char * v = gguf_string_value(g, k.key);
         compatible = compatible && v && strcmp(v, k.value) == 0;
     }
     const bool has_span_end = model.span_end_id >= 0;
@@ -319,28 +294,9 @@ bool read_metadata(const gguf_context * g, const char * path, kavel3_model & mod
 
 // ---- device and placement ----
 
-ggml_backend_dev_t find_device(bool gpu) {
-    const enum ggml_backend_dev_type wanted[] = {GGML_BACKEND_DEVICE_TYPE_GPU, GGML_BACKEND_DEVICE_TYPE_IGPU,
-                                                 GGML_BACKEND_DEVICE_TYPE_CPU};
-    for (size_t k = gpu ? 0 : 2; k < 3; ++k) {
-        for (size_t i = 0; i < ggml_backend_dev_count(); ++i) {
-            ggml_backend_dev_t dev = ggml_backend_dev_get(i);
-            if (ggml_backend_dev_type(dev) == wanted[k]) {
-                return dev;
-            }
-        }
-    }
-    return nullptr;
-}
-
-bool is_gpu_device(ggml_backend_dev_t dev) {
-    const enum ggml_backend_dev_type t = ggml_backend_dev_type(dev);
-    return t == GGML_BACKEND_DEVICE_TYPE_GPU || t == GGML_BACKEND_DEVICE_TYPE_IGPU;
-}
-
 std::vector<ggml_backend_buffer_type_t> extra_buffer_types(ggml_backend_dev_t dev) {
     std::vector<ggml_backend_buffer_type_t> out;
-    if (is_gpu_device(dev)) {
+    if (kavel3_device_is_gpu(dev)) {
         return out;
     }
     ggml_backend_reg_t reg = ggml_backend_dev_backend_reg(dev);
@@ -727,7 +683,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
         return fail();
     }
 
-    ggml_backend_dev_t dev = find_device(gpu);
+    ggml_backend_dev_t dev = kavel3_choose_device(gpu);
     if (!dev) {
         fprintf(stderr, "kavel3: no backend\n");
         return fail();
@@ -738,7 +694,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
     }
     model.backend = ggml_backend_dev_init(dev, nullptr);
     model.buft = ggml_backend_dev_buffer_type(dev);
-    model.on_gpu = is_gpu_device(dev);
+    model.on_gpu = kavel3_device_is_gpu(dev);
     model.ctx = meta_ctx;
     if (!model.backend) {
         fprintf(stderr, "kavel3: backend initialization failed\n");

@@ -1,6 +1,7 @@
 #include "qeb-encoder.h"
 
 #include "backend-device.h"
+#include "gguf-values.h"
 #include "qeb-encoder-graph.h"
 #include "ssl-encoder.h"
 
@@ -199,13 +200,6 @@ bool plan_tensor(ggml_context * wctx, const ggml_tensor * t, entry & e, std::str
     return true;
 }
 
-bool read_tensor_data(const gguf_context * g, FILE * f, const ggml_tensor * t, std::vector<uint8_t> & bytes) {
-    const int64_t id = gguf_find_tensor(g, ggml_get_name(t));
-    bytes.resize(ggml_nbytes(t));
-    return id >= 0 && fseeko(f, (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id)), SEEK_SET) == 0 &&
-           std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size();
-}
-
 std::vector<float> to_f32(const ggml_tensor * t, const std::vector<uint8_t> & bytes) {
     const int64_t n = ggml_nelements(t);
     std::vector<float> v(n);
@@ -379,8 +373,7 @@ bool init_backend(qeb_encoder_model & m, bool gpu) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(dev);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.gpu = kavel3_device_is_gpu(dev);
     if (!m.gpu) {
         if (const char * threads = std::getenv("QEB_THREADS")) {
             ggml_backend_cpu_set_n_threads(m.backend, qeb_cpu_threads(threads));
@@ -563,7 +556,8 @@ bool qeb_encoder_load(qeb_encoder_model & m, const char * path, bool gpu) {
     std::map<std::string, std::vector<float>> host;
     std::vector<uint8_t> bytes;
     for (const auto & [name, e] : plan) {
-        if (!read_tensor_data(g, f, e.file, bytes)) {
+        bytes.resize(ggml_nbytes(e.file));
+        if (!gguf_read_tensor_data(g, f, ggml_get_name(e.file), bytes.data(), bytes.size())) {
             std::fclose(f);
             return fail("tensor read");
         }

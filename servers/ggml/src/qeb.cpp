@@ -1,6 +1,7 @@
 #include "qeb.h"
 
 #include "backend-device.h"
+#include "gguf-values.h"
 #include "qeb-graph.h"
 #include "real-fft.h"
 
@@ -367,8 +368,7 @@ bool qeb_init_backend(qeb_model & m, ggml_backend_dev_t device) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(device);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(device);
-    m.gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.gpu = kavel3_device_is_gpu(device);
     if (m.gpu) {
         return true;
     }
@@ -391,11 +391,9 @@ bool read_tensors(qeb_model & m, const gguf_context * g, FILE * f, const std::ve
     std::vector<float> converted;
     for (const load_entry & e : list) {
         const char * name = ggml_get_name(e.file);
-        const int64_t id = gguf_find_tensor(g, name);
         const size_t nbytes = ggml_nbytes(e.file);
         staging.resize(std::max(staging.size(), nbytes));
-        const off_t offset = id < 0 ? 0 : (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
-        if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(staging.data(), 1, nbytes, f) != nbytes) {
+        if (!gguf_read_tensor_data(g, f, name, staging.data(), nbytes)) {
             std::fprintf(stderr, "qeb: read fail %s\n", name);
             return false;
         }

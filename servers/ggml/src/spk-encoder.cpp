@@ -226,8 +226,7 @@ bool create_backends(spk_model & m, bool use_gpu) {
     if (!cpu || !dev) {
         return false;
     }
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.on_gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.on_gpu = kavel3_device_is_gpu(dev);
     m.cpu_backend = ggml_backend_dev_init(cpu, nullptr);
     if (!m.cpu_backend) {
         return false;
@@ -248,24 +247,6 @@ void release_backends(spk_model & m) {
     m.compute_backend = nullptr;
     m.cpu_backend = nullptr;
     m.on_gpu = false;
-}
-
-bool read_weights(spk_model & m, const gguf_context * g, FILE * f) {
-    std::vector<uint8_t> scratch;
-    for (ggml_tensor * t = ggml_get_first_tensor(m.context); t; t = ggml_get_next_tensor(m.context, t)) {
-        const char * name = ggml_get_name(t);
-        const int64_t id = gguf_find_tensor(g, name);
-        const size_t nbytes = ggml_nbytes(t);
-        scratch.resize(nbytes);
-        const off_t offset = id < 0 ? 0 : (off_t)(gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
-        if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(scratch.data(), 1, nbytes, f) != nbytes) {
-            std::fprintf(stderr, "spk: read failed: %s\n", name);
-            return false;
-        }
-        ggml_backend_tensor_set(t, scratch.data(), 0, nbytes);
-        m.tensors[name] = t;
-    }
-    return true;
 }
 
 std::vector<float> host_copy(const spk_model & m, const char * name) {
@@ -826,7 +807,7 @@ bool spk_load(spk_model & m, const char * path, bool use_gpu) {
     m.context = meta;
     m.weights_buffer = ggml_backend_alloc_ctx_tensors(m.context, m.compute_backend);
     FILE * f = m.weights_buffer ? std::fopen(path, "rb") : nullptr;
-    const bool read = f && read_weights(m, g, f);
+    const bool read = f && kavel3_upload_tensors(m.context, g, f, "spk", m.tensors);
     if (f) {
         std::fclose(f);
     }

@@ -165,30 +165,10 @@ bool init_backend(ssl_model & m, bool gpu) {
         return false;
     }
     m.buft = ggml_backend_dev_buffer_type(dev);
-    const enum ggml_backend_dev_type type = ggml_backend_dev_type(dev);
-    m.on_gpu = type == GGML_BACKEND_DEVICE_TYPE_GPU || type == GGML_BACKEND_DEVICE_TYPE_IGPU;
+    m.on_gpu = kavel3_device_is_gpu(dev);
     if (!m.on_gpu) {
         const unsigned threads = std::thread::hardware_concurrency();
         ggml_backend_cpu_set_n_threads(m.backend, threads == 0 ? 1 : (int) threads);
-    }
-    return true;
-}
-
-// Copies every tensor's data from the file into the backend buffer.
-bool read_weights(ssl_model & m, const gguf_context * g, FILE * f) {
-    std::vector<uint8_t> scratch;
-    for (ggml_tensor * t = ggml_get_first_tensor(m.ctx); t; t = ggml_get_next_tensor(m.ctx, t)) {
-        const char * name = ggml_get_name(t);
-        const int64_t id = gguf_find_tensor(g, name);
-        const size_t nbytes = ggml_nbytes(t);
-        scratch.resize(nbytes);
-        const off_t offset = id < 0 ? 0 : (off_t) (gguf_get_data_offset(g) + gguf_get_tensor_offset(g, id));
-        if (id < 0 || fseeko(f, offset, SEEK_SET) != 0 || std::fread(scratch.data(), 1, nbytes, f) != nbytes) {
-            std::fprintf(stderr, "ssl: read failed: %s\n", name);
-            return false;
-        }
-        ggml_backend_tensor_set(t, scratch.data(), 0, nbytes);
-        m.tensors[name] = t;
     }
     return true;
 }
@@ -789,7 +769,7 @@ bool ssl_load(ssl_model & m, const char * path, bool gpu) {
     if (!f) {
         return fail("");
     }
-    const bool read = read_weights(m, g, f);
+    const bool read = kavel3_upload_tensors(m.ctx, g, f, "ssl", m.tensors);
     std::fclose(f);
     if (!read) {
         return fail("");

@@ -23,13 +23,6 @@ const std::string k_cli = KAVEL3_BINARY_DIR "/servers/ggml/kavel3-cli";
 
 using run_result = fixture::program_result;
 
-std::string numpy(const std::string & dir, const std::string & script) {
-    const run_result r =
-        fixture::run_program(fixture::numpy_python(), {"-c", "import numpy as np, json\n" + script}, dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-}
-
 }  // namespace
 
 TEST(CliCloneReference, EncodesARecordingIntoReferenceRows) {
@@ -62,9 +55,10 @@ TEST(CliCloneReference, EncodesARecordingIntoReferenceRows) {
                                                   "modules, F32 RVQ\\)\n"));
     }
     // '<i4' codes of ceil(samples / 2940) frames in 0..4095, the same twice, and the prompt's reference rows.
-    EXPECT_EQ(numpy(dir, "r = np.load('r1.npy'); c = json.load(open('r1-p.cond.json'))\n"
-                         "print(r.dtype.str, r.shape, bool(((r >= 0) & (r < 4096)).all()),\n"
-                         "      bool((np.load('r2.npy') == r).all()), len(np.unique(r)) > 10)\n"
-                         "print(c['speaker_rows'] >= len(r), c['speaker_row'], 'speaker_embedding' in c)"),
+    EXPECT_EQ(fixture::run_numpy(dir,
+                                 "r = np.load('r1.npy'); c = json.load(open('r1-p.cond.json'))\n"
+                                 "print(r.dtype.str, r.shape, bool(((r >= 0) & (r < 4096)).all()),\n"
+                                 "      bool((np.load('r2.npy') == r).all()), len(np.unique(r)) > 10)\n"
+                                 "print(c['speaker_rows'] >= len(r), c['speaker_row'], 'speaker_embedding' in c)"),
               "<i4 (17, 10) True True True\nTrue -1 False\n");
 }

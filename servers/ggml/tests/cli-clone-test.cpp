@@ -62,13 +62,6 @@ run_result cli(const clone_dir & c, std::vector<std::string> args) {
     return fixture::run_program(k_cli, args, c.dir);
 }
 
-std::string numpy(const std::string & dir, const std::string & script) {
-    const run_result r =
-        fixture::run_program(fixture::numpy_python(), {"-c", "import numpy as np, json\n" + script}, dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-}
-
 }  // namespace
 
 TEST(CliClone, EmbedsRecordingsIntoThePrompt) {
@@ -91,13 +84,14 @@ TEST(CliClone, EmbedsRecordingsIntoThePrompt) {
                   .status,
               0);
     // 192 finite float32 values, the same for the same recording, and the prompt's speaker rows.
-    EXPECT_EQ(numpy(c.dir,
-                    "e = np.load('e1.npy'); c = json.load(open('e1-p.cond.json')); m = np.load('mp3.npy')\n"
-                    "print(e.dtype, e.shape, bool(np.isfinite(e).all()), bool((np.load('e2.npy') == e).all()))\n"
-                    "print(c['speaker_rows'] > 0, c['speaker_row'] >= 0,\n"
-                    "      bool(np.allclose(c['speaker_embedding'], e)), bool(np.isfinite(m).all()),\n"
-                    "      bool((m != e).any()))"),
-              "float32 (192,) True True\nTrue True True True True\n");
+    EXPECT_EQ(
+        fixture::run_numpy(c.dir,
+                           "e = np.load('e1.npy'); c = json.load(open('e1-p.cond.json')); m = np.load('mp3.npy')\n"
+                           "print(e.dtype, e.shape, bool(np.isfinite(e).all()), bool((np.load('e2.npy') == e).all()))\n"
+                           "print(c['speaker_rows'] > 0, c['speaker_row'] >= 0,\n"
+                           "      bool(np.allclose(c['speaker_embedding'], e)), bool(np.isfinite(m).all()),\n"
+                           "      bool((m != e).any()))"),
+        "float32 (192,) True True\nTrue True True True True\n");
 
     // Speaking with the clone into a WAV through the decoder.
     fixture::gguf_writer w;

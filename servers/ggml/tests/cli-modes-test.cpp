@@ -58,18 +58,6 @@ run_result cli(const models & m, std::vector<std::string> args, const std::strin
     return fixture::run_program(k_cli, args, m.dir, stdin_text);
 }
 
-// Runs a numpy script in dir and returns what it prints.
-std::string numpy(const std::string & dir, const std::string & script) {
-    const std::string python = fixture::numpy_python();
-    if (python.empty()) {
-        ADD_FAILURE() << "no python with numpy";
-        return {};
-    }
-    const run_result r = fixture::run_program(python, {"-c", "import numpy as np, json\n" + script}, dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-}
-
 bool file_exists(const std::string & path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0;
@@ -105,7 +93,7 @@ int expected_samples(const std::string & out, const std::string & label) {
 }
 
 void write_f32_npy(const std::string & dir, const std::string & name, const std::string & array_expr) {
-    numpy(dir, "np.save('" + name + "', np.asarray(" + array_expr + ", dtype='<f4'))");
+    fixture::run_numpy(dir, "np.save('" + name + "', np.asarray(" + array_expr + ", dtype='<f4'))");
 }
 
 }  // namespace
@@ -141,11 +129,12 @@ TEST(CliSpeak, WritesCodesAndEndFileFromStdin) {
     // The same prompt built alone: its last three rows are the prefill frames of the codes file.
     r = cli(m, {"--build-prompt", "Hello there.", m.dir + "/p.npy"});
     ASSERT_EQ(r.status, 0) << r.err;
-    const std::string report = numpy(m.dir,
-                                     "c = np.load('codes.npy'); e = np.load('codes.npy.eos.npy'); p = np.load('p.npy')\n"
-                                     "print(c.dtype, c.shape, list(e.astype(int)))\n"
-                                     "print(bool((c[:3] == p[-3:, :10]).all()))\n"
-                                     "print(''.join(' %d' % v for v in c[3]))\n");
+    const std::string report =
+        fixture::run_numpy(m.dir,
+                           "c = np.load('codes.npy'); e = np.load('codes.npy.eos.npy'); p = np.load('p.npy')\n"
+                           "print(c.dtype, c.shape, list(e.astype(int)))\n"
+                           "print(bool((c[:3] == p[-3:, :10]).all()))\n"
+                           "print(''.join(' %d' % v for v in c[3]))\n");
     EXPECT_EQ(report, "float32 (" + std::to_string(frames + 3) + ", 10) [" + std::to_string(eos) +
                           ", 3]\nTrue\n" + frame0_codes + "\n");
     EXPECT_FALSE(file_exists(out + ".wav")) << "no --qeb: arrays only";
@@ -192,8 +181,9 @@ TEST(CliBuildPrompt, ThenGenerateAndValidateItsOutput) {
         r.out, rows_match, std::regex("build-prompt: \"Hello there.\" -> ([0-9]+) rows x 11 -> " + m.dir + "/p.npy\n")))
         << r.out;
     const std::string rows = rows_match[1];
-    EXPECT_EQ(numpy(m.dir, "p = np.load('p.npy'); c = json.load(open('p.cond.json'))\n"
-                           "print(p.dtype, p.shape, c['prefill_frames'], c['speaker_rows'])"),
+    EXPECT_EQ(fixture::run_numpy(m.dir,
+                                 "p = np.load('p.npy'); c = json.load(open('p.cond.json'))\n"
+                                 "print(p.dtype, p.shape, c['prefill_frames'], c['speaker_rows'])"),
               "float32 (" + rows + ", 11) 2 0\n");
 
     // Generating from the file matches speaking the text with the same options (greedy).
@@ -207,10 +197,12 @@ TEST(CliBuildPrompt, ThenGenerateAndValidateItsOutput) {
                                  "/ids.npy\n"));
     r = cli(m, {"--tts", text, m.dir + "/t.npy", "--greedy", "--max", "12", "--silence-prefill", "2"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(numpy(m.dir, "g = np.load('g.npy'); t = np.load('t.npy'); i = np.load('ids.npy'); p = np.load('p.npy')\n"
+    EXPECT_EQ(
+        fixture::run_numpy(m.dir,
+                           "g = np.load('g.npy'); t = np.load('t.npy'); i = np.load('ids.npy'); p = np.load('p.npy')\n"
                            "print(g.shape == t.shape and bool((g == t).all()), list(np.load('g.npy.eos.npy')))\n"
                            "print(bool((i[:len(p)] == p).all()), i.shape[1])"),
-              "True [" + std::to_string(eos) + ".0, 2.0]\nTrue 11\n");
+        "True [" + std::to_string(eos) + ".0, 2.0]\nTrue 11\n");
     EXPECT_TRUE(file_exists(m.dir + "/ids.cond.json"));
 
     // Without a GPU device --gpu runs on the CPU.
@@ -219,30 +211,34 @@ TEST(CliBuildPrompt, ThenGenerateAndValidateItsOutput) {
     EXPECT_EQ(r.out, "validate: input_ids [" + rows + ", 11], n_tokens=" + rows + "\n");
     EXPECT_THAT(r.err, HasSubstr("kavel3: backend = CPU | "));
     EXPECT_THAT(r.err, HasSubstr("tensors to " + m.dir + "/v\n"));
-    EXPECT_EQ(numpy(m.dir, "import glob; print(len(glob.glob('v/*.npy')) > 0)"), "True\n");
+    EXPECT_EQ(fixture::run_numpy(m.dir, "import glob; print(len(glob.glob('v/*.npy')) > 0)"), "True\n");
 }
 
 TEST(CliBuildPrompt, CarriesSpeakerAndConditions) {
     const models m = write_models(false);
     write_f32_npy(m.dir, "emb.npy", "np.linspace(-1, 1, 192)");
-    numpy(m.dir, "np.save('ref.npy', (np.arange(40) * 97 % 4096).reshape(4, 10).astype('<i8'))");
+    fixture::run_numpy(m.dir, "np.save('ref.npy', (np.arange(40) * 97 % 4096).reshape(4, 10).astype('<i8'))");
     run_result r = cli(m, {"--build-prompt", "Hi.", m.dir + "/p.npy", "--speaker-embedding", m.dir + "/emb.npy",
                            "--save-speaker-embedding", m.dir + "/copy.npy", "--loudness", "-20", "--condition-buckets",
                            "1,3,0"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_THAT(r.out, StartsWith("wrote " + m.dir + "/copy.npy\nbuild-prompt: \"Hi.\" -> "));
     // Explicit buckets win over the loudness value; a bucket equal to the count means "unknown".
-    EXPECT_EQ(numpy(m.dir, "c = json.load(open('p.cond.json')); e = np.load('emb.npy')\n"
-                           "print(c['condition_buckets'], c['speaker_rows'] > 0,\n"
-                           "      bool(np.allclose(c['speaker_embedding'], e)), bool((np.load('copy.npy') == e).all()))"),
+    EXPECT_EQ(fixture::run_numpy(
+                  m.dir,
+                  "c = json.load(open('p.cond.json')); e = np.load('emb.npy')\n"
+                  "print(c['condition_buckets'], c['speaker_rows'] > 0,\n"
+                  "      bool(np.allclose(c['speaker_embedding'], e)), bool((np.load('copy.npy') == e).all()))"),
               "[1, 3, 0] True True True\n");
 
     r = cli(m, {"--build-prompt", "Hi.", m.dir + "/q.npy", "--reference-codes", m.dir + "/ref.npy", "--save-reference",
                 m.dir + "/ref-copy.npy", "--fmax", "1e9"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(numpy(m.dir, "c = json.load(open('q.cond.json')); p = np.load('q.npy'); ref = np.load('ref.npy')\n"
-                           "k = np.load('ref-copy.npy'); print(c['condition_buckets'], k.dtype, bool((k == ref).all()),\n"
-                           "      c['speaker_rows'] >= len(ref), c['speaker_row'])"),
+    EXPECT_EQ(fixture::run_numpy(
+                  m.dir,
+                  "c = json.load(open('q.cond.json')); p = np.load('q.npy'); ref = np.load('ref.npy')\n"
+                  "k = np.load('ref-copy.npy'); print(c['condition_buckets'], k.dtype, bool((k == ref).all()),\n"
+                  "      c['speaker_rows'] >= len(ref), c['speaker_row'])"),
               "[4, 2, 5] int32 True True -1\n");
 
     const std::pair<std::vector<std::string>, std::string> failures[] = {
@@ -322,7 +318,7 @@ TEST(CliEmitOutput, NoGeneratedFrameIsNoWav) {
     const std::string codes = m.dir + "/none.npy";
     EXPECT_TRUE(cli_emit_output(codes, model, prompt, {}, 0, -1, m.decoder, false, -1.0));
     EXPECT_FALSE(file_exists(codes + ".wav"));
-    EXPECT_EQ(numpy(m.dir, "print(np.load('none.npy').shape, list(np.load('none.npy.eos.npy')))"),
+    EXPECT_EQ(fixture::run_numpy(m.dir, "print(np.load('none.npy').shape, list(np.load('none.npy.eos.npy')))"),
               "(3, 10) [-1.0, 3.0]\n");
     kavel3_model_free(model);
 }
@@ -341,9 +337,11 @@ TEST(CliDiagnostics, DumpsProbeTraceAndLogits) {
     // The logits of the prompt's last row and of every decode step; the probe of every step.
     EXPECT_THAT(r.out, HasSubstr("dump-probe: " + std::to_string(frames - 1) + " steps -> " + m.dir + "/probe.npy\n" +
                                  "dump-logits: " + std::to_string(frames) + " rows -> " + m.dir + "/logits.npy\n"));
-    EXPECT_EQ(numpy(m.dir, "p = np.load('probe.npy'); l = np.load('logits.npy')\n"
+    EXPECT_EQ(
+        fixture::run_numpy(m.dir,
+                           "p = np.load('probe.npy'); l = np.load('logits.npy')\n"
                            "print(p.shape[1], l.shape[1:], bool(np.isfinite(l).all()), bool((p[:, 0] >= 0).all()))"),
-              "2 (10, 4098) True True\n");
+        "2 (10, 4098) True True\n");
 
     const std::pair<std::string, std::string> bad_heads[] = {
         {R"({"heads": [], "frames_per_token": 5})", "probe: " + m.dir + "/bad.json: no alignment heads\n"},

@@ -59,18 +59,6 @@ fixture::program_result speak(const models & m, const std::string & name, std::v
     return cli(m, args);
 }
 
-// What numpy prints for the script in dir.
-std::string numpy(const std::string & dir, const std::string & script) {
-    const std::string python = fixture::numpy_python();
-    if (python.empty()) {
-        ADD_FAILURE() << "no python with numpy";
-        return {};
-    }
-    const fixture::program_result r = fixture::run_program(python, {"-c", "import numpy as np\n" + script}, dir);
-    EXPECT_EQ(r.status, 0) << r.err;
-    return r.out;
-}
-
 }  // namespace
 
 TEST(CliSteering, ControlsAndAccentsChangeTheLogits) {
@@ -129,7 +117,7 @@ TEST(CliSteering, ControlsAndAccentsChangeTheLogits) {
     }
     script += "print(bool(np.abs(np.load('gen.npy')[0] - np.load('gen-accent.npy')[0]).max() > 1e-3))\n";
     want += "True\n";
-    EXPECT_EQ(numpy(m.dir, script), want);
+    EXPECT_EQ(fixture::run_numpy(m.dir, script), want);
 }
 
 TEST(CliSteering, RefusesWithItsMessages) {
@@ -151,7 +139,7 @@ TEST(CliSteering, RefusesWithItsMessages) {
     edit_accents.set_arr_u32("kavel3_accents.rank", {4, 4});
     ASSERT_TRUE(edit_accents.write(edit.dir + "/accents.gguf"));
     std::ofstream(m.dir + "/bad.gguf") << "not a GGUF";
-    ASSERT_EQ(numpy(m.dir, "np.save('spk.npy', np.full(192, 0.1, dtype='<f4'))"), "");
+    ASSERT_EQ(fixture::run_numpy(m.dir, "np.save('spk.npy', np.full(192, 0.1, dtype='<f4'))"), "");
     const struct {
         const char * what;
         const models * where;

@@ -11,6 +11,7 @@
 
 #include "accent-fixture.h"
 #include "backbone-fixture.h"
+#include "reference-math.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -526,14 +527,6 @@ std::vector<float> last_logits(const kavel3_model & m, const std::vector<float> 
     return std::vector<float>(all.end() - (std::ptrdiff_t)per_row(m), all.end());
 }
 
-float max_diff(const float * a, const float * b, size_t n) {
-    float d = 0.0f;
-    for (size_t i = 0; i < n; ++i) {
-        d = std::max(d, std::fabs(a[i] - b[i]));
-    }
-    return d;
-}
-
 kavel3_conditioning with_accent(int accent, float strength) {
     kavel3_conditioning c;
     c.accent = accent;
@@ -566,8 +559,8 @@ TEST(AccentGraphs, PrefillMatchesTheMergedWeights) {
         SCOPED_TRACE(c.accent);
         const std::vector<float> got = last_logits(model, rows, 12, with_accent(c.accent, c.strength));
         const std::vector<float> want = last_logits(merged(c.accent, c.strength), rows, 12, none);
-        EXPECT_LT(max_diff(got.data(), want.data(), got.size()), k_tol);
-        EXPECT_GT(max_diff(got.data(), plain.data(), got.size()), 0.05f);
+        EXPECT_LT(fixture::max_abs_diff(got.data(), want.data(), got.size()), k_tol);
+        EXPECT_GT(fixture::max_abs_diff(got.data(), plain.data(), got.size()), 0.05f);
     }
     // Strength 0, or no adapter, is exactly the plain backbone.
     for (const kavel3_conditioning & c : {with_accent(0, 0.0f), with_accent(-1, 3.0f)}) {
@@ -618,7 +611,7 @@ TEST(AccentGraphs, DecodeSlotsTakeTheirOwnAdapterAndSteering) {
         const int rows = (int)c.rows.size() / W;
         const kavel3_model & reference = c.accent >= 0 && c.strength != 0.0f ? merged(c.accent, c.strength) : model;
         const std::vector<float> want = last_logits(reference, c.rows, rows, {});
-        EXPECT_LT(max_diff(kavel3_batch_slot_logits(ctx, c.index), want.data(), n), k_tol);
+        EXPECT_LT(fixture::max_abs_diff(kavel3_batch_slot_logits(ctx, c.index), want.data(), n), k_tol);
     }
 
     // One more step with a different steering delta per slot (and none for slot 1): each slot's
@@ -663,10 +656,10 @@ TEST(AccentGraphs, DecodeSlotsTakeTheirOwnAdapterAndSteering) {
             result->assign(kavel3_batch_slot_logits(alone, 0), kavel3_batch_slot_logits(alone, 0) + n);
             kavel3_batch_free(alone);
         }
-        EXPECT_LT(max_diff(batched[k].data(), steered.data(), n), 1e-4f);
+        EXPECT_LT(fixture::max_abs_diff(batched[k].data(), steered.data(), n), 1e-4f);
         // The delta is real: without it that step differs.
         if (k != 1) {
-            EXPECT_GT(max_diff(batched[k].data(), unsteered.data(), n), 1e-3f);
+            EXPECT_GT(fixture::max_abs_diff(batched[k].data(), unsteered.data(), n), 1e-3f);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "kavel3-run.h"
 
 #include "backbone-fixture.h"
+#include "reference-math.h"
 
 #include "ggml-cpu.h"
 
@@ -83,13 +84,7 @@ std::vector<float> full_graph_row(const std::vector<float> & rows, int row, cons
     return std::vector<float>(all.begin() + (size_t) row * n, all.begin() + (size_t) (row + 1) * n);
 }
 
-float max_abs_diff(const float * a, const float * b, size_t n) {
-    float d = 0.0f;
-    for (size_t i = 0; i < n; ++i) {
-        d = std::max(d, std::fabs(a[i] - b[i]));
-    }
-    return d;
-}
+using fixture::max_abs_diff;
 
 float max_abs_diff(const std::vector<float> & a, const std::vector<float> & b) {
     EXPECT_EQ(a.size(), b.size());

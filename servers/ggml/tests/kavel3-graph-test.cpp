@@ -112,14 +112,7 @@ struct graph_run {
     }
 
     vec compute(ggml_tensor * out) {
-        ggml_set_output(out);
-        ggml_build_forward_expand(g.graph, out);
-        for (auto & named : g.outputs) {
-            ggml_build_forward_expand(g.graph, named.second);
-        }
-        for (auto & write : g.state_writes) {
-            ggml_build_forward_expand(g.graph, ggml_cpy(g.ctx, write.first, write.second));
-        }
+        expand_graph(g, out);
         alloc = ggml_gallocr_new(g.model->buft);
         EXPECT_TRUE(ggml_gallocr_alloc_graph(alloc, g.graph));
         for (auto & w : writers) {

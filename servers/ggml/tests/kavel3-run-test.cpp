@@ -318,14 +318,7 @@ vec run_cached(const kavel3_model & m, slot_caches & c, const float * rows, int 
     g.cond = &cond;
     g.graph = ggml_new_graph_custom(g.ctx, kavel3_graph_nodes(m), false);
     ggml_tensor * out = build_graph(g, -1);
-    ggml_set_output(out);
-    ggml_build_forward_expand(g.graph, out);
-    for (auto & named : g.outputs) {
-        ggml_build_forward_expand(g.graph, named.second);
-    }
-    for (auto & w : g.state_writes) {
-        ggml_build_forward_expand(g.graph, ggml_cpy(g.ctx, w.first, w.second));
-    }
+    expand_graph(g, out);
     ggml_gallocr_t alloc = ggml_gallocr_new(m.buft);
     EXPECT_TRUE(ggml_gallocr_alloc_graph(alloc, g.graph));
     set_graph_inputs(g, rows);

@@ -1,6 +1,7 @@
 #include "qeb-encoder.h"
 
 #include "codec-encoder-fixture.h"
+#include "gguf-writer.h"
 #include "qeb-encoder-graph.h"
 #include "ssl-encoder.h"
 #include "ssl-fixture.h"
@@ -14,7 +15,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <random>
 #include <set>
 
 namespace {
@@ -47,16 +47,6 @@ struct loaded_pair {
     }
     ~loaded_pair() { ssl_free(ssl); }
 };
-
-std::vector<float> noise(int n, uint32_t seed, float scale = 0.3f) {
-    std::mt19937 rng(seed);
-    std::uniform_real_distribution<float> dist(-scale, scale);
-    std::vector<float> v(n);
-    for (float & x : v) {
-        x = dist(rng);
-    }
-    return v;
-}
 
 std::vector<float> backend_values(const ggml_tensor * t) {
     std::vector<float> v(ggml_nelements(t));
@@ -259,7 +249,7 @@ TEST(CodecEncoderQuantizer, ChoosesTheCodeOfLargestCosine) {
 TEST(CodecEncoder, RefusesInputOutsideItsRules) {
     loaded_pair p;
     ASSERT_TRUE(p.ok);
-    const std::vector<float> pcm = noise(100, 1);
+    const std::vector<float> pcm = fixture::random_values(100, 1, 0.3f);
     std::vector<float> nan_pcm = pcm, inf_pcm = pcm;
     nan_pcm[50] = NAN;
     inf_pcm[99] = INFINITY;
@@ -291,7 +281,7 @@ TEST(CodecEncoder, OneSecondBecomesRepeatableCodes) {
     loaded_pair p;
     ASSERT_TRUE(p.ok);
     const int n = 44100;
-    const std::vector<float> pcm = noise(n, 3);
+    const std::vector<float> pcm = fixture::random_values(n, 3, 0.3f);
     std::vector<int32_t> a, b;
     std::vector<std::string> names;
     auto trace = [&](const std::string & name, const float * data, int64_t rows, int64_t cols) {
@@ -326,7 +316,7 @@ TEST(CodecEncoder, ASecondLaneRepeatsTheLast150FramesAsContext) {
     loaded_pair p;
     ASSERT_TRUE(p.ok);
     const int n = 882001;  // 301 frames: lane 1 holds frames 150..299 as context and frame 300
-    const std::vector<float> pcm = noise(n, 4);
+    const std::vector<float> pcm = fixture::random_values(n, 4, 0.3f);
     std::vector<float> lane_rate;
     std::vector<std::string> names;
     auto trace = [&](const std::string & name, const float * data, int64_t rows, int64_t cols) {
@@ -426,7 +416,7 @@ TEST(CodecEncoderGraph, ResidualUnitMatchesPlainLoops) {
     loaded_encoder e;
     ASSERT_TRUE(e.ok) << e.log;
     const int64_t C = 64, T = 40;
-    const std::vector<float> input = noise((int) (C * T), 8, 1.0f);
+    const std::vector<float> input = fixture::random_values(C * T, 8, 1.0f);
     qeb_encoder_detail::encoder_graph g(e.model);
     ASSERT_TRUE(g.allocate(C * T * sizeof(float)));
     ASSERT_TRUE(g.upload(input.data(), C, T));

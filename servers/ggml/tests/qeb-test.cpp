@@ -4,6 +4,7 @@
 #include "qeb-graph.h"
 #include "qeb-stream.h"
 #include "real-fft.h"
+#include "reference-math.h"
 #include "test-dir.h"
 
 #include "ggml-backend.h"
@@ -76,11 +77,7 @@ float max_abs(const std::vector<float> & v) {
 }
 
 float max_diff(const std::vector<float> & a, const std::vector<float> & b) {
-    float d = 0.0f;
-    for (size_t i = 0; i < std::min(a.size(), b.size()); ++i) {
-        d = std::max(d, std::fabs(a[i] - b[i]));
-    }
-    return d;
+    return fixture::max_abs_diff(a.data(), b.data(), std::min(a.size(), b.size()));
 }
 
 struct loader_case {
