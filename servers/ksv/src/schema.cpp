@@ -5,6 +5,7 @@
 #include "schema.h"
 
 #include "http.h"
+#include "kavel3-text.h"
 #include "ksv-embedded.h"
 
 #include <valijson/adapters/nlohmann_json_adapter.hpp>
@@ -45,14 +46,6 @@ bool starts_with(const std::string & s, std::string_view prefix) {
 // valijson stops counting a string's length at a NUL byte and reports no key for a
 // failing propertyNames; these two checks replace its own for those keywords.
 
-size_t code_points(const std::string & s) {
-    size_t n = 0;
-    for (unsigned char c : s) {
-        n += (c & 0xC0) != 0x80;
-    }
-    return n;
-}
-
 class LengthLimit : public PolyConstraint {
   public:
     LengthLimit(bool is_max, uint64_t limit) : is_max_(is_max), limit_(limit) {}
@@ -62,7 +55,7 @@ class LengthLimit : public PolyConstraint {
         if (!target.isString()) {
             return true;
         }
-        const size_t n = code_points(target.asString());
+        const size_t n = utf8_length(target.asString());
         if (is_max_ ? n <= limit_ : n >= limit_) {
             return true;
         }
