@@ -2,6 +2,7 @@
 
 #include "permute.h"
 #include "pipeline.h"
+#include "tag-fields.h"
 
 #include <gtest/gtest.h>
 
@@ -12,15 +13,10 @@ namespace lattice = talvex_textnorm::lattice;
 using tag::Field;
 using tag::FieldList;
 using tag::Value;
+using textnorm_test::dict;
+using textnorm_test::str;
 
 namespace {
-
-Field str(std::string_view key, std::string_view s) {
-    return {key, Value::string(s)};
-}
-Field dict(std::string_view key, FieldList fields) {
-    return {key, Value::of_dict(std::move(fields))};
-}
 
 // An ordering as the keys it places, nested dicts in parentheses: "a (x y) b".
 std::string keys(const FieldList & fields) {

@@ -1,6 +1,7 @@
 // Tag text: the parser's results and failures, the serializer's exact output, round trips.
 
 #include "tag.h"
+#include "tag-fields.h"
 
 #include <gtest/gtest.h>
 
@@ -10,15 +11,11 @@ namespace tag = talvex_textnorm::tag;
 using tag::Field;
 using tag::FieldList;
 using tag::Value;
+using textnorm_test::dict;
+using textnorm_test::str;
 
 namespace {
 
-Field str(std::string_view key, std::string_view s) {
-    return {key, Value::string(s)};
-}
-Field dict(std::string_view key, FieldList fields) {
-    return {key, Value::of_dict(std::move(fields))};
-}
 Field none(std::string_view key) {
     return {key, Value::none()};
 }
