@@ -10,10 +10,6 @@
 
 namespace kavel3_follow {
 
-bool py_isspace(char32_t c) {
-    return is_py_space((uint32_t) c);
-}
-
 namespace {
 
 constexpr char32_t k_start_mark = 0xE002;
@@ -179,7 +175,7 @@ class Aligner {
 
 // The range shrunk past white space of text at both ends, never past empty.
 TokenRange trimmed(const std::u32string & text, TokenRange r) {
-    auto space = [&](int32_t i) { return i >= 0 && i < (int32_t) text.size() && py_isspace(text[i]); };
+    auto space = [&](int32_t i) { return i >= 0 && i < (int32_t) text.size() && is_py_space((uint32_t) text[i]); };
     while (r.first < r.second && space(r.first)) {
         r.first += 1;
     }

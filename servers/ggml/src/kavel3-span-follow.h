@@ -45,9 +45,6 @@ struct FollowConfig {
     int32_t ramp = 3;    // frames of each fade
 };
 
-// Python's str.isspace().
-bool py_isspace(char32_t c);
-
 // Entry 0 is (0, 0), the last (n, n) for a text of n code points, the text tokens between.
 // Without a tokenize callback every code point yields one entry per UTF-8 byte.
 std::vector<TokenRange> token_char_ranges(const std::u32string & text, const Tokenize & tokenize,

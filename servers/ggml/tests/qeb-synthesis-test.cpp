@@ -6,6 +6,7 @@
 #include "qeb-stream.h"
 #include "qeb.h"
 #include "real-fft.h"
+#include "reference-math.h"
 
 #include <gtest/gtest.h>
 
@@ -205,10 +206,7 @@ TEST(CodecSynthesis, MatchesWholeSignalReference) {
             }
         }
         const std::vector<double> expected = reference_resample(mixed, m.resample_kernel);
-        double peak = 0.0;
-        for (double v : expected) {
-            peak = std::max(peak, std::fabs(v));
-        }
+        const double peak = fixture::max_abs(expected);
 
         for (const std::vector<int64_t> & pieces : {std::vector<int64_t>{96}, std::vector<int64_t>{16, 5, 43, 32}}) {
             const streamed got = stream_pieces(m, spectra, pieces);

@@ -68,14 +68,6 @@ std::vector<float> decode_in_pieces(const qeb_model & m, const std::vector<int32
     return out;
 }
 
-float max_abs(const std::vector<float> & v) {
-    float peak = 0.0f;
-    for (float x : v) {
-        peak = std::max(peak, std::fabs(x));
-    }
-    return peak;
-}
-
 float max_diff(const std::vector<float> & a, const std::vector<float> & b) {
     return fixture::max_abs_diff(a.data(), b.data(), std::min(a.size(), b.size()));
 }
@@ -330,7 +322,7 @@ TEST(CodecClone, ClonesDecodeInParallel) {
     unsetenv("QEB_THREADS");
     for (int i = 0; i < 3; ++i) {
         ASSERT_EQ(results[i].size(), expected.size());
-        EXPECT_LE(max_diff(results[i], expected), 1e-5f * max_abs(expected)) << i;
+        EXPECT_LE(max_diff(results[i], expected), 1e-5f * fixture::max_abs(expected)) << i;
         qeb_free(clones[i]);
     }
 }
@@ -354,7 +346,7 @@ TEST(CodecDecode, FrameCountsFollowEndOfAudio) {
         EXPECT_TRUE(std::regex_match(log, std::regex(".*s, rms=[0-9.]+ peak=[0-9.]+, decode [0-9.]+s \\(RTF "
                                                      "[0-9.]+\\)\n")))
             << log;
-        EXPECT_GT(max_abs(out), 0.0f);
+        EXPECT_GT(fixture::max_abs(out), 0.0f);
     }
 
     std::vector<float> out;
@@ -424,7 +416,7 @@ TEST(CodecStream, IncrementalMatchesOneShot) {
     const std::vector<float> uneven = decode_in_pieces(codec.model, codes, 160, {7, 30, 31, 31, 95, 96, 149, 150});
     ASSERT_EQ(whole.size(), 150u * 2940u);
     ASSERT_EQ(uneven.size(), whole.size());
-    EXPECT_LE(max_diff(whole, uneven), 1e-5f * max_abs(whole));
+    EXPECT_LE(max_diff(whole, uneven), 1e-5f * fixture::max_abs(whole));
 }
 
 TEST(CodecStream, MatmulAttentionMatchesFlashAttention) {
@@ -436,7 +428,7 @@ TEST(CodecStream, MatmulAttentionMatchesFlashAttention) {
     codec.model.flash_attn = false;
     const std::vector<float> matmul = decode_in_pieces(codec.model, codes, 90, {40, 80});
     ASSERT_EQ(flash.size(), matmul.size());
-    EXPECT_LE(max_diff(flash, matmul), 1e-4f * max_abs(flash));
+    EXPECT_LE(max_diff(flash, matmul), 1e-4f * fixture::max_abs(flash));
 }
 
 TEST(CodecStream, MissingWeightFailsTheChunk) {
@@ -581,7 +573,7 @@ TEST(CodecStream, PartialFramesDropTheMissingCodebook) {
     const std::vector<float> a = decode_in_pieces(codec.model, full, 40, {30});
     const std::vector<float> b = decode_in_pieces(codec.model, partial, 40, {30});
     ASSERT_EQ(a.size(), b.size());
-    EXPECT_LE(max_diff(a, b), 1e-5f * max_abs(a));
+    EXPECT_LE(max_diff(a, b), 1e-5f * fixture::max_abs(a));
 
     fixture::codec_options plain;
     plain.partial_biases = false;

@@ -3,6 +3,7 @@
 
 #include "spk-encoder.h"
 
+#include "reference-math.h"
 #include "spk-fixture.h"
 #include "test-dir.h"
 
@@ -76,14 +77,6 @@ std::vector<float> test_signal(size_t n, int rate, uint32_t seed) {
         x[i] = (float)(0.3 * std::sin(2 * M_PI * 220 * t) + 0.2 * std::sin(2 * M_PI * 1375 * t + 0.5)) + noise(rng);
     }
     return x;
-}
-
-double max_abs(const std::vector<double> & v) {
-    double m = 0.0;
-    for (double x : v) {
-        m = std::max(m, std::fabs(x));
-    }
-    return m;
 }
 
 double max_diff(const std::vector<float> & a, const std::vector<double> & b) {
@@ -706,10 +699,11 @@ TEST(SpkGraph, EmbeddingMatchesPlainLoops) {
         const reference_net::result ref = reference_net{w}.run(rec.data["fbank_cmn"], frames);
         for (int s = 0; s < 4; ++s) {
             const std::vector<double> expected = joined(ref.stages[s]);
-            EXPECT_LT(max_diff(rec.data["feat_" + std::to_string(s + 1)], expected), 1e-3 * max_abs(expected)) << s;
+            EXPECT_LT(max_diff(rec.data["feat_" + std::to_string(s + 1)], expected), 1e-3 * fixture::max_abs(expected))
+                << s;
         }
-        EXPECT_LT(max_diff(rec.data["pooled"], ref.pooled), 1e-3 * max_abs(ref.pooled));
-        EXPECT_LT(max_diff(traced, ref.embedding), 1e-3 * max_abs(ref.embedding));
+        EXPECT_LT(max_diff(rec.data["pooled"], ref.pooled), 1e-3 * fixture::max_abs(ref.pooled));
+        EXPECT_LT(max_diff(traced, ref.embedding), 1e-3 * fixture::max_abs(ref.embedding));
 
         // Without a trace, and again: the same values.
         ASSERT_TRUE(spk_embed(m, x.data(), (int64_t)x.size(), 16000, plain));
