@@ -1,7 +1,5 @@
 #include "electronic.h"
 
-#include "../tables.h"
-
 #include <limits>
 
 namespace talvex_textnorm::lang::en::verbalizers::electronic {
@@ -76,21 +74,6 @@ std::optional<std::string> domain_reading(std::u32string_view d) {
 }
 
 }  // namespace
-
-const text::Table & WORDS() {
-    static const text::Table & t = table("en-electronic-words.tsv");
-    return t;
-}
-
-const text::Table & DOMAIN() {
-    static const text::Table & t = table("en-electronic-domain.tsv");
-    return t;
-}
-
-const text::Table & SYMBOL() {
-    static const text::Table & t = table("en-electronic-symbol.tsv");
-    return t;
-}
 
 const text::Table & DICT_OUT() {
     static const text::Table t = [] {
