@@ -2,6 +2,7 @@
 
 #include "../../common.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 #include "cardinal.h"
 
@@ -38,10 +39,6 @@ bool glyph_at(std::u32string_view chars, size_t position) {
         }
     }
     return false;
-}
-
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
 }
 
 // A record of the whole-number, numerator and denominator spans, without a glyph.

@@ -2,6 +2,7 @@
 
 #include "../lazy.h"
 #include "../nbsp.h"
+#include "../scan.h"
 #include "../tables.h"
 
 #include <array>
@@ -15,10 +16,6 @@ const std::string NBSP = "\xC2\xA0";
 
 bool is_white(std::u32string_view chars, size_t p) {
     return p < chars.size() && text::is_lattice_space(chars[p]);
-}
-
-bool char_at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
 }
 
 char32_t ascii_lower(char32_t c) {

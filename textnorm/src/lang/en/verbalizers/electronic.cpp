@@ -1,5 +1,7 @@
 #include "electronic.h"
 
+#include "../scan.h"
+
 #include <limits>
 
 namespace talvex_textnorm::lang::en::verbalizers::electronic {
@@ -11,10 +13,6 @@ constexpr std::string_view DIGIT_NAMES[] = {"zero", "one", "two",   "three", "fo
 
 bool is_digit(char32_t c) {
     return c >= U'0' && c <= U'9';
-}
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
 }
 
 // A non-empty string field.
