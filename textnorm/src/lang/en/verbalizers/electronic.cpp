@@ -11,10 +11,6 @@ namespace {
 constexpr std::string_view DIGIT_NAMES[] = {"zero", "one", "two",   "three", "four",
                                             "five", "six", "seven", "eight", "nine"};
 
-bool is_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
 // A non-empty string field.
 std::optional<std::string_view> text_field(const tag::Field & field) {
     if (field.value.kind != tag::Value::Kind::String || field.value.text.empty()) {
@@ -91,7 +87,7 @@ std::optional<std::string> chars_symbols(std::u32string_view chars) {
         if (c == U'{' || c == U'}') {
             return std::nullopt;
         }
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             const bool thousand = c != U'0' && i + 3 < chars.size() && chars[i + 1] == U'0' && chars[i + 2] == U'0' &&
                                   chars[i + 3] == U'0';
             out += " ";
