@@ -1,34 +1,9 @@
 // English sentences through the C interface: dates, clock times, money, ranges and serial
 // codes, the overlaps the union decides between them, and invalid dates and times.
 
-#include "talvex_textnorm.h"
+#include "en-sentences.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <utility>
-
-namespace {
-
-using Handle = std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)>;
-using Cases = std::vector<std::pair<std::string, std::string>>;
-
-std::string normalize(talvex_textnorm * handle, const std::string & text) {
-    char * out = talvex_textnorm_normalize(handle, text.data(), text.size(), "en", 2);
-    std::string result = out;
-    talvex_textnorm_free(out);
-    return result;
-}
-
-void expect_sentences(const Cases & cases) {
-    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
-    for (const auto & [in, out] : cases) {
-        EXPECT_EQ(normalize(handle.get(), in), out) << in;
-    }
-}
-
-}  // namespace
+using en_test::expect_sentences;
 
 TEST(EnglishReadingSentences, Dates) {
     expect_sentences({

@@ -1,35 +1,11 @@
 // English sentences through the C interface, grouped by class, with the tie-breaks of
 // the union between overlapping readings and text that holds nothing to normalize.
 
-#include "talvex_textnorm.h"
+#include "en-sentences.h"
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
 #include <thread>
-#include <utility>
 
-namespace {
-
-using Handle = std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)>;
-using Cases = std::vector<std::pair<std::string, std::string>>;
-
-std::string normalize(talvex_textnorm * handle, const std::string & text) {
-    char * out = talvex_textnorm_normalize(handle, text.data(), text.size(), "en", 2);
-    std::string result = out;
-    talvex_textnorm_free(out);
-    return result;
-}
-
-void expect_sentences(const Cases & cases) {
-    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
-    for (const auto & [in, out] : cases) {
-        EXPECT_EQ(normalize(handle.get(), in), out) << in;
-    }
-}
-
-}  // namespace
+using en_test::expect_sentences;
 
 TEST(EnglishSentences, Cardinals) {
     expect_sentences({
@@ -144,13 +120,14 @@ TEST(EnglishSentences, WordsAroundNumbers) {
 
 // The taggers' per-thread state keeps texts normalized at once on several threads apart.
 TEST(EnglishSentences, ThreadsNormalizeApart) {
-    const Cases cases = {
+    const en_test::Sentences cases = {
         {"Call 555-123-4567 now.", "Call five five five, one two three, four five six seven now."},
         {"The 21st of 2,024 items.", "The twenty first of two thousand and twenty four items."},
         {"Pi is 3.14 and 2 1/2.", "Pi is three point one four and two and a half."},
         {"We raised 2.5 million.", "We raised two point five million."},
     };
-    const Handle handle(talvex_textnorm_new(nullptr, 0), &talvex_textnorm_delete);
+    const std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
+                                                                                     &talvex_textnorm_delete);
     std::vector<std::string> failures(cases.size());
     std::vector<std::thread> threads;
     for (size_t t = 0; t < cases.size(); ++t) {
@@ -158,7 +135,7 @@ TEST(EnglishSentences, ThreadsNormalizeApart) {
             for (int k = 0; k < 200; ++k) {
                 // A different text each time, so the memo does not answer.
                 const std::string tail(static_cast<size_t>(k % 50) + 1, ' ');
-                const std::string got = normalize(handle.get(), cases[t].first + tail + "Ok.");
+                const std::string got = en_test::normalize_en(handle.get(), cases[t].first + tail + "Ok.");
                 if (got != cases[t].second + " Ok.") {
                     failures[t] = got;
                 }

@@ -16,17 +16,24 @@ std::string tag(const std::string & fields) {
     return "telephone { " + fields + " }";
 }
 
+struct Case {
+    std::u32string        text;
+    std::vector<Proposal> proposals;
+};
+
+void expect_proposals(const std::vector<Case> & cases) {
+    const telephone::Telephone tagger;
+    for (const Case & c : cases) {
+        EXPECT_EQ(propose(tagger, c.text), c.proposals) << std::string(c.text.begin(), c.text.end());
+    }
+}
+
 const std::string LOCAL = "five five five, one two three, four five six seven ";
 
 }  // namespace
 
 TEST(TelephoneTagger, NumbersPrefixesAndExtensions) {
-    const telephone::Telephone tagger;
-    struct Case {
-        std::u32string        text;
-        std::vector<Proposal> proposals;
-    };
-    const Case cases[] = {
+    expect_proposals({
         {U"555-123-4567", {{12, 1100000, tag("number_part: \"" + LOCAL + "\"")}}},
         {U"555.123.4567", {{12, 1100000, tag("number_part: \"" + LOCAL + "\"")}}},
         {U"(555) 123-4567", {{14, 1100000, tag("number_part: \"" + LOCAL + "\"")}}},
@@ -59,19 +66,11 @@ TEST(TelephoneTagger, NumbersPrefixesAndExtensions) {
         {U"2024", {}},
         {U"text", {}},
         {U"Call me at 555-123-4567", {}},
-    };
-    for (const Case & c : cases) {
-        EXPECT_EQ(propose(tagger, c.text), c.proposals) << std::string(c.text.begin(), c.text.end());
-    }
+    });
 }
 
 TEST(TelephoneTagger, AddressesAndSocialSecurityNumbers) {
-    const telephone::Telephone tagger;
-    struct Case {
-        std::u32string        text;
-        std::vector<Proposal> proposals;
-    };
-    const Case cases[] = {
+    expect_proposals({
         {U"192.168.0.1", {{11, 1100000, tag("number_part: \"one nine two dot one six eight dot zero dot one\"")}}},
         {U"IP address is 10.0.0.255",
          {{24, 1100000, tag("country_code: \"IP address is\" number_part: \"one zero dot zero dot zero dot two five five\"")}}},
@@ -85,10 +84,7 @@ TEST(TelephoneTagger, AddressesAndSocialSecurityNumbers) {
         // No social security number, but an area code and seven local characters.
         {U"123-45-67890", {{12, 1100000, tag("number_part: \"one two three, four five, six seven eight nine zero \"")}}},
         {U"123-456-789", {}},
-    };
-    for (const Case & c : cases) {
-        EXPECT_EQ(propose(tagger, c.text), c.proposals) << std::string(c.text.begin(), c.text.end());
-    }
+    });
 }
 
 TEST(TelephoneTagger, SpellStopsAtTheFirstNonDigit) {

@@ -1,7 +1,6 @@
 #include "tables.h"
 
-#include "embedded.h"
-#include "fatal.h"
+#include "../common.h"
 
 #include <map>
 #include <memory>
@@ -15,11 +14,7 @@ const text::Table & table(const char * name) {
     const std::lock_guard<std::mutex> lock(mutex);
     std::unique_ptr<const text::Table> & t = tables[name];
     if (!t) {
-        const std::string_view data = talvex_textnorm_data(name);
-        if (data.empty()) {
-            fatal(std::string("missing embedded table ") + name);
-        }
-        t = std::make_unique<const text::Table>(text::Table::parse(data));
+        t = std::make_unique<const text::Table>(common::embedded_table(name));
     }
     return *t;
 }

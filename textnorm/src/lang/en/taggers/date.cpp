@@ -630,6 +630,16 @@ void tag(const DateR & r, std::u32string_view chars, std::string & out) {
             f("year", std::string(LEADS[r.year->separator]) + y);
         }
     };
+    const auto month_day = [&] {
+        f("month", r.month);
+        out.push_back(' ');
+        f("day", d);
+    };
+    const auto day_month = [&] {
+        f("day", d);
+        out.push_back(' ');
+        f("month", r.month);
+    };
     switch (r.kind) {
     case 0:
         f("month", r.month);
@@ -641,22 +651,16 @@ void tag(const DateR & r, std::u32string_view chars, std::string & out) {
         out.append(P);
         break;
     case 1:
-        f("day", d);
-        out.push_back(' ');
-        f("month", r.month);
+        day_month();
         year_part();
         out.append(P);
         break;
     case 2:
     case 3:
         if (r.kind == 2) {
-            f("month", r.month);
-            out.push_back(' ');
-            f("day", d);
+            month_day();
         } else {
-            f("day", d);
-            out.push_back(' ');
-            f("month", r.month);
+            day_month();
         }
         out.push_back(' ');
         f("year", y);
@@ -665,9 +669,7 @@ void tag(const DateR & r, std::u32string_view chars, std::string & out) {
     case 4:
         f("year", y);
         out.push_back(' ');
-        f("month", r.month);
-        out.push_back(' ');
-        f("day", d);
+        month_day();
         break;
     case 5:
         f("year", y);

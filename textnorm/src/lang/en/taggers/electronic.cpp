@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "../graph_utils.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 
 #include <algorithm>
@@ -22,10 +23,6 @@ constexpr size_t MAX_CARD_DIGITS = 16;
 constexpr size_t MIN_CARD_DIGITS = 4;
 
 using Outputs = graph_utils::Outs<ElR>;
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
 
 bool is_word_char(char32_t c) {
     if (is_ascii_letter(c) || is_ascii_digit(c)) {

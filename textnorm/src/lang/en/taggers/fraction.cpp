@@ -2,6 +2,7 @@
 
 #include "../../common.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 #include "cardinal.h"
 
@@ -40,8 +41,16 @@ bool glyph_at(std::u32string_view chars, size_t position) {
     return false;
 }
 
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
+// A record of the whole-number, numerator and denominator spans, without a glyph.
+FracR spans_record(size_t integer_start, size_t integer_end, size_t ns, size_t ne, size_t ds, size_t de) {
+    return FracR{0,
+                 0,
+                 static_cast<uint32_t>(integer_start),
+                 static_cast<uint32_t>(integer_end),
+                 static_cast<uint32_t>(ns),
+                 static_cast<uint32_t>(ne),
+                 static_cast<uint32_t>(ds),
+                 static_cast<uint32_t>(de)};
 }
 
 void glyphs(std::u32string_view chars, size_t position, size_t integer_start, size_t integer_end,
@@ -56,14 +65,9 @@ void glyphs(std::u32string_view chars, size_t position, size_t integer_start, si
             if (end != value.size()) {
                 return;
             }
-            const FracR record{1,
-                               row,
-                               static_cast<uint32_t>(integer_start),
-                               static_cast<uint32_t>(integer_end),
-                               static_cast<uint32_t>(ns),
-                               static_cast<uint32_t>(ne),
-                               static_cast<uint32_t>(ds),
-                               static_cast<uint32_t>(de)};
+            FracR record = spans_record(integer_start, integer_end, ns, ne, ds, de);
+            record.glyph = 1;
+            record.glyph_row = row;
             out.add_r(m.end, 0, text_of(chars, record), record);
         });
     }
@@ -73,14 +77,7 @@ void glyphs(std::u32string_view chars, size_t position, size_t integer_start, si
 void pairs(std::u32string_view chars, size_t position, size_t integer_start, size_t integer_end,
            graph_utils::Outs<FracR> & out) {
     num_den(chars, position, [&](size_t end, size_t ns, size_t ne, size_t ds, size_t de) {
-        const FracR record{0,
-                           0,
-                           static_cast<uint32_t>(integer_start),
-                           static_cast<uint32_t>(integer_end),
-                           static_cast<uint32_t>(ns),
-                           static_cast<uint32_t>(ne),
-                           static_cast<uint32_t>(ds),
-                           static_cast<uint32_t>(de)};
+        const FracR record = spans_record(integer_start, integer_end, ns, ne, ds, de);
         out.add_r(end, 0, text_of(chars, record), record);
     });
 }

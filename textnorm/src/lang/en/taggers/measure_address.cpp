@@ -2,6 +2,7 @@
 
 #include "embedded.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 #include "../verbalizers/ordinal.h"
 #include "cardinal.h"
@@ -21,10 +22,6 @@ bool is_capital(std::u32string_view chars, size_t p) {
 
 bool is_letter_at(std::u32string_view chars, size_t p) {
     return p < chars.size() && ((chars[p] >= U'A' && chars[p] <= U'Z') || (chars[p] >= U'a' && chars[p] <= U'z'));
-}
-
-bool char_at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
 }
 
 const text::Table & ADDRESS_WORD() {

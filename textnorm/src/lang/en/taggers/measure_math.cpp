@@ -1,6 +1,7 @@
 #include "measure.h"
 
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 
 namespace talvex_textnorm::lang::en::taggers::measure {
@@ -20,10 +21,6 @@ const text::Table & MATH_OPS() {
 
 bool is_letter(char32_t c) {
     return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
-
-bool char_at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
 }
 
 bool any_end(std::u32string_view, size_t) {

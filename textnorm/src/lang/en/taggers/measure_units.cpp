@@ -1,6 +1,8 @@
 #include "measure.h"
 
 #include "../lazy.h"
+#include "../nbsp.h"
+#include "../scan.h"
 #include "../tables.h"
 
 #include <array>
@@ -12,24 +14,8 @@ namespace {
 constexpr size_t MAX_CAPITALISED = 32;
 const std::string NBSP = "\xC2\xA0";
 
-std::string nbsp_for_blanks(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == ' ') {
-            out += NBSP;
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 bool is_white(std::u32string_view chars, size_t p) {
     return p < chars.size() && text::is_lattice_space(chars[p]);
-}
-
-bool char_at(std::u32string_view chars, size_t p, char32_t c) {
-    return p < chars.size() && chars[p] == c;
 }
 
 char32_t ascii_lower(char32_t c) {

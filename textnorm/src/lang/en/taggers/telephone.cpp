@@ -2,6 +2,7 @@
 
 #include "../../common.h"
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 
 #include <algorithm>
@@ -36,10 +37,6 @@ const text::Table & IP_PROMPT() {
 const text::Table & SSN_PROMPT() {
     static const text::Table & t = table("en-ssn-prompt.tsv");
     return t;
-}
-
-bool digit_at(std::u32string_view chars, size_t p) {
-    return p < chars.size() && is_ascii_digit(chars[p]);
 }
 
 bool space_at(std::u32string_view chars, size_t p) {

@@ -1,6 +1,7 @@
 #include "word.h"
 
 #include "../lazy.h"
+#include "../scan.h"
 #include "../tables.h"
 
 #include <algorithm>
@@ -24,10 +25,6 @@ bool is_stress(char32_t c) {
 bool is_symbol(char32_t c) {
     return is_ascii_digit(c) || c == U'#' || c == U'$' || c == U'%' || c == 0xA3 || c == 0xA5 || c == 0x20A9 ||
            c == 0x20AC;
-}
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 // "[", groups of letters and then digits separated by single spaces, "]".

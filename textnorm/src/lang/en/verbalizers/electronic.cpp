@@ -1,6 +1,6 @@
 #include "electronic.h"
 
-#include "../tables.h"
+#include "../scan.h"
 
 #include <limits>
 
@@ -10,14 +10,6 @@ namespace {
 
 constexpr std::string_view DIGIT_NAMES[] = {"zero", "one", "two",   "three", "four",
                                             "five", "six", "seven", "eight", "nine"};
-
-bool is_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
 
 // A non-empty string field.
 std::optional<std::string_view> text_field(const tag::Field & field) {
@@ -77,21 +69,6 @@ std::optional<std::string> domain_reading(std::u32string_view d) {
 
 }  // namespace
 
-const text::Table & WORDS() {
-    static const text::Table & t = table("en-electronic-words.tsv");
-    return t;
-}
-
-const text::Table & DOMAIN() {
-    static const text::Table & t = table("en-electronic-domain.tsv");
-    return t;
-}
-
-const text::Table & SYMBOL() {
-    static const text::Table & t = table("en-electronic-symbol.tsv");
-    return t;
-}
-
 const text::Table & DICT_OUT() {
     static const text::Table t = [] {
         std::vector<text::Row> rows;
@@ -110,7 +87,7 @@ std::optional<std::string> chars_symbols(std::u32string_view chars) {
         if (c == U'{' || c == U'}') {
             return std::nullopt;
         }
-        if (is_digit(c)) {
+        if (is_ascii_digit(c)) {
             const bool thousand = c != U'0' && i + 3 < chars.size() && chars[i + 1] == U'0' && chars[i + 2] == U'0' &&
                                   chars[i + 3] == U'0';
             out += " ";

@@ -5,6 +5,7 @@
 
 #include "../../../tag.h"
 #include "../../../text.h"
+#include "../taggers/electronic.h"
 
 #include <optional>
 #include <string>
@@ -13,9 +14,10 @@
 
 namespace talvex_textnorm::lang::en::verbalizers::electronic {
 
-const text::Table & WORDS();
-const text::Table & DOMAIN();
-const text::Table & SYMBOL();
+// The tagger's tables.
+using taggers::electronic::DOMAIN;
+using taggers::electronic::SYMBOL;
+using taggers::electronic::WORDS;
 // The output forms of WORDS, each its own key.
 const text::Table & DICT_OUT();
 

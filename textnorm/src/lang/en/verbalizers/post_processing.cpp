@@ -1,6 +1,7 @@
 #include "post_processing.h"
 
 #include "../../../text.h"
+#include "../scan.h"
 
 #include <algorithm>
 #include <array>
@@ -23,10 +24,6 @@ constexpr std::u32string_view OPENING_BRACKETS = U"([{<";
 
 bool among(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
-}
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
 }
 
 bool space_before_closing(std::u32string_view c, size_t p) {
