@@ -114,4 +114,17 @@ bool is_alphabetic(char32_t c) {
     return moses::IS_ALPHA.contains(c);
 }
 
+std::string nbsp_for_blanks(std::string_view words) {
+    std::string out;
+    out.reserve(words.size());
+    for (char c : words) {
+        if (c == ' ') {
+            out.append("\xC2\xA0");
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -68,6 +68,9 @@ private:
 // The table of the embedded data file `name`; a missing file is an internal failure.
 text::Table embedded_table(const char * name);
 
+// `words` with every blank written as U+00A0, so a value of several words stays one value.
+std::string nbsp_for_blanks(std::string_view words);
+
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).

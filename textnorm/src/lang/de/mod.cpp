@@ -248,9 +248,6 @@ private:
 
 std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList> & tokens,
                                                 const pipeline::Grammar & grammar) {
-    if (tokens.empty()) {
-        return std::string();
-    }
     size_t fractions = 0;
     for (const tag::FieldList & token : tokens) {
         fractions += fraction_fields(token) != nullptr ? 1 : 0;
@@ -258,23 +255,7 @@ std::optional<std::string> verbalize_split_text(const std::vector<tag::FieldList
     if (fractions >= 2) {
         return permute::split_orderings(tokens, best_reading);
     }
-    std::string out;
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const tag::FieldList * inner = token_fields(tokens[i]);
-        if (inner == nullptr) {
-            return std::nullopt;
-        }
-        std::optional<std::string> words = permute::first_ordering(
-            *inner, [&grammar](const tag::FieldList & fields) { return pipeline::verbalize_token(grammar, fields); });
-        if (!words) {
-            return std::nullopt;
-        }
-        if (i > 0) {
-            out.push_back(' ');
-        }
-        out += *words;
-    }
-    return out;
+    return grammar.pipeline::Grammar::verbalize_split(tokens);
 }
 
 // "eins" before a fraction word is spoken "ein".

@@ -9,20 +9,6 @@ namespace talvex_textnorm::lang::de {
 
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
-// `text` with every space written as a no-break space.
-inline std::string with_nbsp(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        if (ch == ' ') {
-            out += NBSP;
-        } else {
-            out.push_back(ch);
-        }
-    }
-    return out;
-}
-
 // `text` with every no-break space written as a space.
 inline std::string nbsp_as_space(std::string_view text) {
     std::string out;

@@ -5,16 +5,7 @@
 namespace talvex_textnorm::lang::en {
 
 std::string nbsp_for_blanks(std::string_view words) {
-    std::string out;
-    out.reserve(words.size());
-    for (char c : words) {
-        if (c == ' ') {
-            out.append("\xC2\xA0");
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
+    return common::nbsp_for_blanks(words);
 }
 
 std::string name_field(std::string_view words) {

@@ -52,7 +52,7 @@ text::Table build_units() {
         }
     }
     for (text::Row & row : rows) {
-        row.value = with_nbsp(row.value);
+        row.value = common::nbsp_for_blanks(row.value);
     }
     return text::Table::from_rows(std::move(rows));
 }

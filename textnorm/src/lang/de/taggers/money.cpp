@@ -25,7 +25,7 @@ text::Table build_majors() {
     std::set<std::string> seen;
     for (const text::Row & row : common::embedded_table("de_currency.tsv").rows) {
         if (seen.insert(row.key).second) {
-            pairs.emplace_back(row.key, with_nbsp(row.value));
+            pairs.emplace_back(row.key, common::nbsp_for_blanks(row.value));
         }
     }
     return text::Table::from_pairs(pairs);

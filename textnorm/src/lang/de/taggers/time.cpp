@@ -29,7 +29,7 @@ struct Body {
             tag.field("seconds", std::to_string(*seconds));
         }
         if (zone != nullptr) {
-            tag.field("zone", with_nbsp(*zone));
+            tag.field("zone", common::nbsp_for_blanks(*zone));
         }
         if (seconds) {
             tag.preserve_order();

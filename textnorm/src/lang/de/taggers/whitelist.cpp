@@ -19,7 +19,7 @@ text::Table build_whitelist() {
         if (fields.size() < 2) {
             continue;
         }
-        rows.push_back({fields[0], with_nbsp(fields[1]), 0});
+        rows.push_back({fields[0], common::nbsp_for_blanks(fields[1]), 0});
     }
     return text::Table::from_rows(std::move(rows));
 }

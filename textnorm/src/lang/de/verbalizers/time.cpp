@@ -5,6 +5,8 @@
 #include "../nbsp.h"
 #include "../taggers/cardinal.h"
 
+#include "../../common.h"
+
 #include "../../../embedded.h"
 #include "../../../text.h"
 
@@ -20,7 +22,7 @@ const std::vector<std::string> & zones() {
         std::vector<std::string> out;
         for (const std::vector<std::string> & row : text::csv_rows(talvex_textnorm_data("de_time_zone.tsv"))) {
             if (row.size() >= 2) {
-                out.push_back(with_nbsp(row[1]));
+                out.push_back(common::nbsp_for_blanks(row[1]));
             }
         }
         return out;
