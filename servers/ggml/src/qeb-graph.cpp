@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +43,63 @@ inline float sine_unsigned(float t) {
         return 1.0f - 0.5f * e + e * e * (0.041666646f + e * (-0.0013887316f + e * 2.4433157e-5f));
     }
     return d + d * e * (-0.16666655f + e * (0.008332161f + e * (-1.9515296e-4f)));
+}
+
+// exp(x) for x in [-87, 0] in single precision (Cephes' polynomial), branch-free so
+// that a loop over it vectorizes.
+__attribute__((always_inline)) inline float exp_nonpositive(float x) {
+    const float n = (x * 1.44269504f + 12582912.0f) - 12582912.0f;  // nearest integer
+    const float r = (x - n * 0.693359375f) + n * 2.12194440e-4f;
+    float p = 1.9875691500e-4f;
+    p = p * r + 1.3981999507e-3f;
+    p = p * r + 8.3334519073e-3f;
+    p = p * r + 4.1665795894e-2f;
+    p = p * r + 1.6666665459e-1f;
+    p = p * r + 5.0000001201e-1f;
+    p = p * r * r + r + 1.0f;
+    const int32_t bits = ((int32_t) n + 127) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return p * scale;
+}
+
+// 0.5 x (1 + erf(x / sqrt 2)), with erfc(|z|) from a Chebyshev fit of relative error
+// below 1.2e-7; the negative side uses erfc itself, so it keeps its precision.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void gelu_erf_rows(float * y, const float * x, int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+        const float z = x[i] * 0.70710678f;
+        const float a = std::fabs(z);
+        const float t = 1.0f / (1.0f + 0.5f * a);
+        float p = 0.17087277f;
+        p = p * t - 0.82215223f;
+        p = p * t + 1.48851587f;
+        p = p * t - 1.13520398f;
+        p = p * t + 0.27886807f;
+        p = p * t - 0.18628806f;
+        p = p * t + 0.09678418f;
+        p = p * t + 0.37409196f;
+        p = p * t + 1.00002368f;
+        p = p * t - 1.26551223f;
+        const float arg = p - a * a;
+        const float erfc_a = t * exp_nonpositive(arg > -87.0f ? (arg < 0.0f ? arg : 0.0f) : -87.0f);
+        y[i] = 0.5f * x[i] * (z < 0.0f ? erfc_a : 2.0f - erfc_a);
+    }
+}
+
+void gelu_erf_cpu(ggml_tensor * dst, const ggml_tensor * x, int ith, int nth, void * /*userdata*/) {
+    const int64_t n = ggml_nelements(x);
+    const int64_t i0 = n * ith / nth, i1 = n * (ith + 1) / nth;
+    gelu_erf_rows((float *) dst->data + i0, (const float *) x->data + i0, i1 - i0);
+}
+
+// The exact GELU: ggml's operation on a GPU, a vectorized custom operation on the CPU.
+ggml_tensor * gelu_erf(render_ctx & rc, ggml_tensor * x) {
+    if (rc.model.gpu) {
+        return ggml_gelu_erf(rc.ctx, x);
+    }
+    GGML_ASSERT(ggml_is_contiguous(x) && x->type == GGML_TYPE_F32);
+    return ggml_map_custom1(rc.ctx, x, gelu_erf_cpu, GGML_N_TASKS_MAX, nullptr);
 }
 
 // softmax(k^T q * scale + mask) v, keys [hd, L, Hn], queries [hd, T, Hn] -> [hd, Hn, T]
@@ -192,7 +250,7 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     ggml_tensor * r = ggml_add(ctx, x, ggml_mul(ctx, a, attn_scale));
     ggml_tensor * g = narrow(rc, layer_norm(rc, r, m.ln_eps, norm2_w, norm2_b));
     ggml_tensor * f = narrow(rc, ggml_mul_mat(ctx, ffn1, g));
-    f = narrow(rc, ggml_gelu_erf(ctx, f));
+    f = narrow(rc, gelu_erf(rc, f));
     f = narrow(rc, ggml_mul_mat(ctx, ffn2, f));
     return ggml_add(ctx, r, ggml_mul(ctx, f, ffn_scale));
 }
@@ -226,7 +284,7 @@ ggml_tensor * convnext_block(render_ctx & rc, ggml_tensor * x, const std::string
     ggml_tensor * y = narrow(rc, ggml_add(ctx, narrow(rc, sum), dw_b));
     ggml_tensor * n = narrow(rc, layer_norm(rc, y, m.convnext_eps, norm_w, norm_b));
     ggml_tensor * u = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw1, n), pw1_b));
-    u = narrow(rc, ggml_gelu_erf(ctx, u));
+    u = narrow(rc, gelu_erf(rc, u));
     ggml_tensor * v = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw2, u), pw2_b));
     ggml_tensor * out = ggml_add(ctx, x, v);
     return rc.bf16 && rc.narrow_out ? narrow(rc, out) : out;
