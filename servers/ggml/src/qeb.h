@@ -70,6 +70,7 @@ struct qeb_model {
     std::vector<float> head_mixer;
     std::array<std::vector<float>, 2> head_window;
     std::array<std::shared_ptr<real_fft>, 2> fft_plans;
+    int32_t host_threads = 1;  // threads of the host synthesis: the CPU decoder's compute threads
     int32_t resample_orig = 736;
     int32_t resample_new = 735;
     int32_t resample_width = 17;
