@@ -475,8 +475,13 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
         ggml_backend_sched_reset(m.sched);
         allocated = ggml_backend_sched_alloc_graph(m.sched, g->graph);
     } else {
-        g->galloc = ggml_gallocr_new(m.buft);
-        allocated = g->galloc && ggml_gallocr_alloc_graph(g->galloc, g->graph);
+        // A CPU graph lives for one chunk: the decoder's allocator and its buffer serve
+        // every chunk. A GPU graph is cached with an allocator of its own.
+        ggml_gallocr *& galloc = m.gpu ? g->galloc : m.galloc;
+        if (!galloc) {
+            galloc = ggml_gallocr_new(m.buft);
+        }
+        allocated = galloc && ggml_gallocr_alloc_graph(galloc, g->graph);
     }
     if (!allocated) {
         std::fprintf(stderr, "qeb: graph allocation failed\n");
