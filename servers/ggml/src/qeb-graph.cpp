@@ -205,26 +205,31 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     auto head_view = [&](int64_t offset) {  // [hd, Hn, T]
         return ggml_view_3d(ctx, qkv, hd, Hn, T, hd * sizeof(float), qkv->nb[1], offset * sizeof(float));
     };
-    auto rope = [&](ggml_tensor * t) {
-        return ggml_rope_ext(ctx, ggml_cont(ctx, t), pos, nullptr, (int) hd, 0, 0, 10000.0f, 1.0f, 0.0f, 1.0f, 0.0f,
-                             0.0f);
+    auto rope = [&](ggml_tensor * t) {  // rows of the view are contiguous, as rope needs
+        return ggml_rope_ext(ctx, t, pos, nullptr, (int) hd, 0, 0, 10000.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f);
     };
     ggml_tensor * q = narrow(rc, rope(head_view(0)));
     ggml_tensor * k = narrow(rc, rope(head_view(D)));
-    ggml_tensor * v = ggml_cont(ctx, head_view(2 * D));
     // [hd, T, Hn]
-    q = ggml_cont(ctx, ggml_permute(ctx, q, 0, 2, 1, 3));
-    k = ggml_cont(ctx, ggml_permute(ctx, k, 0, 2, 1, 3));
-    v = ggml_cont(ctx, ggml_permute(ctx, v, 0, 2, 1, 3));
+    q = ggml_permute(ctx, q, 0, 2, 1, 3);
+    k = ggml_permute(ctx, k, 0, 2, 1, 3);
+    ggml_tensor * v = ggml_permute(ctx, head_view(2 * D), 0, 2, 1, 3);
+    const bool flash = !rc.bf16 && m.flash_attn;
     if (rc.stream) {
         // The rings [hd, L, Hn] take the new keys and values; attention runs over the whole ring.
         k = ggml_set_rows(ctx, Kc, k, rows);
         v = ggml_set_rows(ctx, Vc, v, rows);
+    } else if (!flash) {
+        k = ggml_cont(ctx, k);
+        v = ggml_cont(ctx, v);
+    }
+    if (!flash) {
+        q = ggml_cont(ctx, q);
     }
     const float scale = 1.0f / std::sqrt((float) hd);
 
     ggml_tensor * o = nullptr;  // [D, T]
-    if (!rc.bf16 && m.flash_attn) {
+    if (flash) {
         o = ggml_flash_attn_ext(ctx, q, k, v, mask, scale, 0.0f, 0.0f);  // [hd, Hn, T]
         ggml_flash_attn_ext_set_prec(o, GGML_PREC_F32);
         o = ggml_reshape_2d(ctx, o, D, T);
