@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -42,6 +43,63 @@ inline float sine_unsigned(float t) {
         return 1.0f - 0.5f * e + e * e * (0.041666646f + e * (-0.0013887316f + e * 2.4433157e-5f));
     }
     return d + d * e * (-0.16666655f + e * (0.008332161f + e * (-1.9515296e-4f)));
+}
+
+// exp(x) for x in [-87, 0] in single precision (Cephes' polynomial), branch-free so
+// that a loop over it vectorizes.
+__attribute__((always_inline)) inline float exp_nonpositive(float x) {
+    const float n = (x * 1.44269504f + 12582912.0f) - 12582912.0f;  // nearest integer
+    const float r = (x - n * 0.693359375f) + n * 2.12194440e-4f;
+    float p = 1.9875691500e-4f;
+    p = p * r + 1.3981999507e-3f;
+    p = p * r + 8.3334519073e-3f;
+    p = p * r + 4.1665795894e-2f;
+    p = p * r + 1.6666665459e-1f;
+    p = p * r + 5.0000001201e-1f;
+    p = p * r * r + r + 1.0f;
+    const int32_t bits = ((int32_t) n + 127) << 23;
+    float scale;
+    std::memcpy(&scale, &bits, sizeof scale);
+    return p * scale;
+}
+
+// 0.5 x (1 + erf(x / sqrt 2)), with erfc(|z|) from a Chebyshev fit of relative error
+// below 1.2e-7; the negative side uses erfc itself, so it keeps its precision.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void gelu_erf_rows(float * y, const float * x, int64_t n) {
+    for (int64_t i = 0; i < n; ++i) {
+        const float z = x[i] * 0.70710678f;
+        const float a = std::fabs(z);
+        const float t = 1.0f / (1.0f + 0.5f * a);
+        float p = 0.17087277f;
+        p = p * t - 0.82215223f;
+        p = p * t + 1.48851587f;
+        p = p * t - 1.13520398f;
+        p = p * t + 0.27886807f;
+        p = p * t - 0.18628806f;
+        p = p * t + 0.09678418f;
+        p = p * t + 0.37409196f;
+        p = p * t + 1.00002368f;
+        p = p * t - 1.26551223f;
+        const float arg = p - a * a;
+        const float erfc_a = t * exp_nonpositive(arg > -87.0f ? (arg < 0.0f ? arg : 0.0f) : -87.0f);
+        y[i] = 0.5f * x[i] * (z < 0.0f ? erfc_a : 2.0f - erfc_a);
+    }
+}
+
+void gelu_erf_cpu(ggml_tensor * dst, const ggml_tensor * x, int ith, int nth, void * /*userdata*/) {
+    const int64_t n = ggml_nelements(x);
+    const int64_t i0 = n * ith / nth, i1 = n * (ith + 1) / nth;
+    gelu_erf_rows((float *) dst->data + i0, (const float *) x->data + i0, i1 - i0);
+}
+
+// The exact GELU: ggml's operation on a GPU, a vectorized custom operation on the CPU.
+ggml_tensor * gelu_erf(render_ctx & rc, ggml_tensor * x) {
+    if (rc.model.gpu) {
+        return ggml_gelu_erf(rc.ctx, x);
+    }
+    GGML_ASSERT(ggml_is_contiguous(x) && x->type == GGML_TYPE_F32);
+    return ggml_map_custom1(rc.ctx, x, gelu_erf_cpu, GGML_N_TASKS_MAX, nullptr);
 }
 
 // softmax(k^T q * scale + mask) v, keys [hd, L, Hn], queries [hd, T, Hn] -> [hd, Hn, T]
@@ -147,26 +205,31 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     auto head_view = [&](int64_t offset) {  // [hd, Hn, T]
         return ggml_view_3d(ctx, qkv, hd, Hn, T, hd * sizeof(float), qkv->nb[1], offset * sizeof(float));
     };
-    auto rope = [&](ggml_tensor * t) {
-        return ggml_rope_ext(ctx, ggml_cont(ctx, t), pos, nullptr, (int) hd, 0, 0, 10000.0f, 1.0f, 0.0f, 1.0f, 0.0f,
-                             0.0f);
+    auto rope = [&](ggml_tensor * t) {  // rows of the view are contiguous, as rope needs
+        return ggml_rope_ext(ctx, t, pos, nullptr, (int) hd, 0, 0, 10000.0f, 1.0f, 0.0f, 1.0f, 0.0f, 0.0f);
     };
     ggml_tensor * q = narrow(rc, rope(head_view(0)));
     ggml_tensor * k = narrow(rc, rope(head_view(D)));
-    ggml_tensor * v = ggml_cont(ctx, head_view(2 * D));
     // [hd, T, Hn]
-    q = ggml_cont(ctx, ggml_permute(ctx, q, 0, 2, 1, 3));
-    k = ggml_cont(ctx, ggml_permute(ctx, k, 0, 2, 1, 3));
-    v = ggml_cont(ctx, ggml_permute(ctx, v, 0, 2, 1, 3));
+    q = ggml_permute(ctx, q, 0, 2, 1, 3);
+    k = ggml_permute(ctx, k, 0, 2, 1, 3);
+    ggml_tensor * v = ggml_permute(ctx, head_view(2 * D), 0, 2, 1, 3);
+    const bool flash = !rc.bf16 && m.flash_attn;
     if (rc.stream) {
         // The rings [hd, L, Hn] take the new keys and values; attention runs over the whole ring.
         k = ggml_set_rows(ctx, Kc, k, rows);
         v = ggml_set_rows(ctx, Vc, v, rows);
+    } else if (!flash) {
+        k = ggml_cont(ctx, k);
+        v = ggml_cont(ctx, v);
+    }
+    if (!flash) {
+        q = ggml_cont(ctx, q);
     }
     const float scale = 1.0f / std::sqrt((float) hd);
 
     ggml_tensor * o = nullptr;  // [D, T]
-    if (!rc.bf16 && m.flash_attn) {
+    if (flash) {
         o = ggml_flash_attn_ext(ctx, q, k, v, mask, scale, 0.0f, 0.0f);  // [hd, Hn, T]
         ggml_flash_attn_ext_set_prec(o, GGML_PREC_F32);
         o = ggml_reshape_2d(ctx, o, D, T);
@@ -192,7 +255,7 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     ggml_tensor * r = ggml_add(ctx, x, ggml_mul(ctx, a, attn_scale));
     ggml_tensor * g = narrow(rc, layer_norm(rc, r, m.ln_eps, norm2_w, norm2_b));
     ggml_tensor * f = narrow(rc, ggml_mul_mat(ctx, ffn1, g));
-    f = narrow(rc, ggml_gelu_erf(ctx, f));
+    f = narrow(rc, gelu_erf(rc, f));
     f = narrow(rc, ggml_mul_mat(ctx, ffn2, f));
     return ggml_add(ctx, r, ggml_mul(ctx, f, ffn_scale));
 }
@@ -226,7 +289,7 @@ ggml_tensor * convnext_block(render_ctx & rc, ggml_tensor * x, const std::string
     ggml_tensor * y = narrow(rc, ggml_add(ctx, narrow(rc, sum), dw_b));
     ggml_tensor * n = narrow(rc, layer_norm(rc, y, m.convnext_eps, norm_w, norm_b));
     ggml_tensor * u = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw1, n), pw1_b));
-    u = narrow(rc, ggml_gelu_erf(ctx, u));
+    u = narrow(rc, gelu_erf(rc, u));
     ggml_tensor * v = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw2, u), pw2_b));
     ggml_tensor * out = ggml_add(ctx, x, v);
     return rc.bf16 && rc.narrow_out ? narrow(rc, out) : out;
@@ -417,8 +480,13 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
         ggml_backend_sched_reset(m.sched);
         allocated = ggml_backend_sched_alloc_graph(m.sched, g->graph);
     } else {
-        g->galloc = ggml_gallocr_new(m.buft);
-        allocated = g->galloc && ggml_gallocr_alloc_graph(g->galloc, g->graph);
+        // A CPU graph lives for one chunk: the decoder's allocator and its buffer serve
+        // every chunk. A GPU graph is cached with an allocator of its own.
+        ggml_gallocr *& galloc = m.gpu ? g->galloc : m.galloc;
+        if (!galloc) {
+            galloc = ggml_gallocr_new(m.buft);
+        }
+        allocated = galloc && ggml_gallocr_alloc_graph(galloc, g->graph);
     }
     if (!allocated) {
         std::fprintf(stderr, "qeb: graph allocation failed\n");

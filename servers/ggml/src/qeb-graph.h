@@ -58,7 +58,7 @@ struct stage_attn {
 struct qeb_model::qeb_graph {
     ggml_context * ctx = nullptr;
     ggml_cgraph * graph = nullptr;
-    ggml_gallocr * galloc = nullptr;  // none when the model's scheduler allocates
+    ggml_gallocr * galloc = nullptr;  // a GPU graph's own; none on the CPU or with the model's scheduler
     std::vector<ggml_tensor *> codes;  // I32 [T] per codebook
     std::vector<ggml_tensor *> hist_in;
     std::vector<ggml_tensor *> hist_out;

@@ -368,15 +368,18 @@ void qeb_synthesize(const qeb_model & m, qeb_stream & s, const float * const spe
         s.mixed = 0;
     }
     const int64_t hop = m.head_hop;
-    std::vector<float> x;
     for (int h = 0; h < 2; ++h) {
         const int N = m.head_n_fft[h];
         const int bins = N / 2 + 1;
         const std::vector<float> & w = m.head_window[h];
-        x.resize(N);
+        // The windowed inverse transforms are independent: compute them on the decoder's
+        // threads, then overlap-add them in order.
+        std::vector<float> frames((size_t) S * N);
+#pragma omp parallel for num_threads(std::max(1, m.host_threads)) schedule(static)
         for (int64_t j = 0; j < S; ++j) {
             const float * logmag = spectra[h] + j * (N + 2);
             const float * phase = logmag + bins;
+            float * x = frames.data() + j * N;
             for (int b = 0; b < bins; ++b) {
                 const float a = std::exp(std::min(m.head_max_log_magnitude, logmag[b]));
                 if (b == 0) {
@@ -388,16 +391,23 @@ void qeb_synthesize(const qeb_model & m, qeb_stream & s, const float * const spe
                     x[2 * b] = a * std::sin(phase[b]);
                 }
             }
-            m.fft_plans[h]->inverse(x.data());
-            const int64_t o = (s.stft_frames + j) * hop - s.ola_start[h];
-            std::vector<float> & sum = s.ola_sum[h];
-            std::vector<float> & weight = s.ola_weight[h];
-            if ((int64_t) sum.size() < o + N) {
-                sum.resize(o + N, 0.0f);
-                weight.resize(o + N, 0.0f);
-            }
+            m.fft_plans[h]->inverse(x);
             for (int i = 0; i < N; ++i) {
-                sum[o + i] += x[i] * w[i];
+                x[i] *= w[i];
+            }
+        }
+        std::vector<float> & sum = s.ola_sum[h];
+        std::vector<float> & weight = s.ola_weight[h];
+        const int64_t end = (s.stft_frames + S - 1) * hop - s.ola_start[h] + N;
+        if ((int64_t) sum.size() < end) {
+            sum.resize(end, 0.0f);
+            weight.resize(end, 0.0f);
+        }
+        for (int64_t j = 0; j < S; ++j) {
+            const int64_t o = (s.stft_frames + j) * hop - s.ola_start[h];
+            const float * x = frames.data() + j * N;
+            for (int i = 0; i < N; ++i) {
+                sum[o + i] += x[i];
                 weight[o + i] += w[i] * w[i];
             }
         }

@@ -372,8 +372,10 @@ bool qeb_init_backend(qeb_model & m, ggml_backend_dev_t device) {
     if (m.gpu) {
         return true;
     }
-    if (const char * threads = std::getenv("QEB_THREADS")) {
-        ggml_backend_cpu_set_n_threads(m.backend, qeb_cpu_threads(threads));
+    const char * threads = std::getenv("QEB_THREADS");
+    m.host_threads = qeb_cpu_threads(threads);
+    if (threads) {
+        ggml_backend_cpu_set_n_threads(m.backend, m.host_threads);
     }
     if (ggml_backend_dev_t accel = ggml_backend_dev_by_type(GGML_BACKEND_DEVICE_TYPE_ACCEL)) {
         m.accel_backend = ggml_backend_dev_init(accel, nullptr);

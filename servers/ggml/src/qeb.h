@@ -43,7 +43,7 @@ struct qeb_model {
     ggml_backend_sched_t sched = nullptr;
     // GPU decode graphs by (graph frames, commit frames); decoding fills it, hence mutable.
     mutable std::map<std::pair<int32_t, int32_t>, std::shared_ptr<qeb_graph>> graphs;
-    mutable ggml_gallocr * galloc = nullptr;  // the codec encoder's step graphs, made on first use
+    mutable ggml_gallocr * galloc = nullptr;  // allocator of the CPU graphs (decode chunks, encoder steps), made on first use
     bool owns_weights = true;
     std::map<std::string, ggml_tensor *> tensors;
 
@@ -70,6 +70,7 @@ struct qeb_model {
     std::vector<float> head_mixer;
     std::array<std::vector<float>, 2> head_window;
     std::array<std::shared_ptr<real_fft>, 2> fft_plans;
+    int32_t host_threads = 1;  // threads of the host synthesis: the CPU decoder's compute threads
     int32_t resample_orig = 736;
     int32_t resample_new = 735;
     int32_t resample_width = 17;

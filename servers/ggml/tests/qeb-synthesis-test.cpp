@@ -219,6 +219,12 @@ TEST(CodecSynthesis, MatchesWholeSignalReference) {
             }
             EXPECT_LE(diff, 1e-4 * peak) << wc.label << " pieces " << pieces.size();
         }
+
+        // The frames' transforms run on the decoder's threads; no sample depends on how many.
+        qeb_model threaded = m;
+        threaded.host_threads = 4;
+        const std::vector<int64_t> pieces = {16, 5, 43, 32};
+        EXPECT_EQ(stream_pieces(threaded, spectra, pieces).out, stream_pieces(m, spectra, pieces).out) << wc.label;
     }
 }
 
