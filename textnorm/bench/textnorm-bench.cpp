@@ -162,8 +162,14 @@ constexpr const char * ENGLISH_NEWS =
     "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
     "sent on 10/12/2020, e.g. to Berlin. Call 555-1234 or write to info@post.com. The 1st prize is $500.";
 
+constexpr const char * JAPANESE_NEWS =
+    "2021年5月3日(月)、ガソリン1リットルの価格は185円に上がった。鉄道会社によると、120kmの路線で30分の遅れが"
+    "出ており、列車は午後2時30分に到着する。山田教授によれば、2020年10月12日には3kgの小包が約250万個、"
+    "第3回の配送で送られた。割引は3分の1、または1/2で、金利は-0.5%だった。詳細は12:30:45まで。";
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_News, ja, "ja", JAPANESE_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,61 @@
+#include "mod.h"
+
+#include "taggers/tokenize_and_classify.h"
+#include "verbalizers/mod.h"
+
+#include "../../permute.h"
+
+namespace talvex_textnorm::lang::ja {
+
+namespace {
+
+class Ja : public pipeline::Grammar {
+public:
+    Ja() : classifiers_{&union_} {}
+
+    std::string_view                code() const override { return "ja"; }
+    lattice::Shape                  shape() const override { return lattice::Shape::of(10); }
+    const pipeline::Classifiers &   classifiers() const override { return classifiers_; }
+    const lattice::Classifier *     punct() const override { return nullptr; }
+    std::string_view                token_join() const override { return ""; }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        std::string out;
+        if (!verbalizers::verbalize_into(fields, out)) {
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    // Each token must be one `tokens` dict; its words are those of the first ordering of
+    // its fields that the verbalizers accept.
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
+        std::string out;
+        out.reserve(16 * tokens.size());
+        for (const tag::FieldList & token : tokens) {
+            if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+                return std::nullopt;
+            }
+            const bool spoken = permute::first_accepted(token[0].value.dict, [&](const tag::FieldList & fields) {
+                return verbalizers::verbalize_into(fields, out);
+            });
+            if (!spoken) {
+                return std::nullopt;
+            }
+        }
+        return out;
+    }
+
+private:
+    taggers::tokenize_and_classify::Union union_;
+    pipeline::Classifiers                 classifiers_;
+};
+
+}  // namespace
+
+const pipeline::Grammar & grammar() {
+    static const Ja ja;
+    return ja;
+}
+
+}  // namespace talvex_textnorm::lang::ja

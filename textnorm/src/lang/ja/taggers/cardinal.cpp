@@ -1,0 +1,125 @@
+#include "cardinal.h"
+
+#include "sink.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::ja::taggers::cardinal {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
+
+constexpr std::u32string_view MINUS = U"マイナス";
+
+}  // namespace
+
+size_t digit_run_end(std::u32string_view chars, size_t from) {
+    while (from < chars.size() && is_ascii_digit(chars[from])) {
+        ++from;
+    }
+    return from;
+}
+
+size_t number_end(std::u32string_view chars, size_t at) {
+    if (at >= chars.size() || !is_ascii_digit(chars[at])) {
+        return at;
+    }
+    if (chars[at] == '0') {
+        return at + 1;
+    }
+    return std::min(digit_run_end(chars, at), at + MAX_DIGITS);
+}
+
+void group(uint64_t n, bool lead_one, std::string & out) {
+    if (n >= 1000) {
+        if (lead_one || n >= 2000) {
+            out += DIGIT_WORDS[n / 1000];
+        }
+        out += "千";
+    }
+    const uint64_t h = n / 100 % 10;
+    if (h >= 1) {
+        if (h >= 2) {
+            out += DIGIT_WORDS[h];
+        }
+        out += "百";
+    }
+    const uint64_t t = n / 10 % 10;
+    if (t >= 1) {
+        if (t >= 2) {
+            out += DIGIT_WORDS[t];
+        }
+        out += "十";
+    }
+    out += DIGIT_WORDS[n % 10];
+}
+
+void spell_into(std::u32string_view digits, std::string & out) {
+    if (digits.empty() || digits.size() > MAX_DIGITS ||
+        !std::all_of(digits.begin(), digits.end(), is_ascii_digit)) {
+        return;
+    }
+    if (digits[0] == '0') {
+        if (digits.size() == 1) {
+            out += "零";
+        }
+        return;
+    }
+    uint64_t v = 0;
+    for (char32_t c : digits) {
+        v = v * 10 + (c - '0');
+    }
+    if (v >= 100000000) {
+        group(v / 100000000, true, out);
+        out += "億";
+    }
+    const uint64_t m = v / 10000 % 10000;
+    if (m != 0) {
+        group(m, true, out);
+        out += "万";
+    }
+    group(v % 10000, false, out);
+}
+
+text::Table numbers_table(int count) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (int k = 1; k <= count; ++k) {
+        const std::string key = std::to_string(k);
+        std::string reading;
+        spell_into(text::decode_utf8(key), reading);
+        pairs.emplace_back(key, reading);
+    }
+    return text::Table::from_pairs(pairs);
+}
+
+template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    size_t d = 0;
+    if (char_at(chars, p) == '-') {
+        d = p + 1;
+    } else if (starts_with(chars, p, MINUS)) {
+        d = p + MINUS.size();
+    } else {
+        return;
+    }
+    if (!is_ascii_digit(char_at(chars, d))) {
+        return;
+    }
+    for (size_t end = d + 1; end <= number_end(chars, d) && !sink.done(); ++end) {
+        sink.push(end, weight, 1, [&](std::string & out) {
+            out += "cardinal { ";
+            common::field(out, "negative", "-");
+            out += " integer: \"";
+            spell_into(chars.substr(d, end - d), out);
+            out += "\" }";
+        });
+    }
+}
+
+template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void negative<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::cardinal

@@ -1,0 +1,72 @@
+#pragma once
+
+// Japanese number words: digit strings written as kanji numerals grouped by 万 and 億, the
+// reading of one- and two-digit numbers from a number table, the digit-run rules the
+// taggers share, and the negative-cardinal tagger.
+
+#include "../../../text.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ja::taggers::cardinal {
+
+// The longest digit run a tagger reads as one number.
+constexpr size_t MAX_DIGITS = 12;
+
+inline bool is_ascii_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+// The character at i, or 0 past the end: look-aheads stop at the end of the text.
+inline char32_t char_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() ? chars[i] : 0;
+}
+
+// Whether the text at i begins with `word`.
+inline bool starts_with(std::u32string_view chars, size_t i, std::u32string_view word) {
+    return i <= chars.size() && chars.substr(i).substr(0, word.size()) == word;
+}
+
+// The end of the run of ASCII digits from `from`.
+size_t digit_run_end(std::u32string_view chars, size_t from);
+
+// The end of the number that starts at `at`: "0" alone, else the digit run cut to
+// MAX_DIGITS; `at` itself when no digit stands there.
+size_t number_end(std::u32string_view chars, size_t at);
+
+// Appends the number words of 1 to 12 ASCII digits ("零" for "0"); nothing for an empty or
+// longer run, a non-digit, or two or more digits that begin with "0".
+void spell_into(std::u32string_view digits, std::string & out);
+
+// One group of four digits (n < 10000); lead_one writes "一" before "千".
+void group(uint64_t n, bool lead_one, std::string & out);
+
+// The number of one or two digits at `index` (never a leading "0"), read from a table whose
+// row k - 1 holds the reading of k: calls f(end, reading) for the one-digit number, then for
+// the two-digit one, each when the table has it.
+template <class F> void small_number(std::u32string_view chars, size_t index, const text::Table & table, F && f) {
+    if (index >= chars.size() || chars[index] < '1' || chars[index] > '9') {
+        return;
+    }
+    const uint64_t a = chars[index] - '0';
+    const size_t   rows = table.rows.size();
+    if (a <= rows) {
+        f(index + 1, std::string_view(table.rows[a - 1].value));
+    }
+    if (index + 1 < chars.size() && is_ascii_digit(chars[index + 1])) {
+        const uint64_t b = 10 * a + (chars[index + 1] - '0');
+        if (b <= rows) {
+            f(index + 2, std::string_view(table.rows[b - 1].value));
+        }
+    }
+}
+
+// The table of the numbers 1 .. count as spell_into writes them.
+text::Table numbers_table(int count);
+
+// The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first.
+template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::cardinal

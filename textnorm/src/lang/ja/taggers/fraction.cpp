@@ -1,0 +1,201 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "sink.h"
+
+#include "../../common.h"
+
+#include <optional>
+#include <string>
+
+namespace talvex_textnorm::lang::ja::taggers::fraction {
+
+namespace {
+
+using cardinal::char_at;
+using cardinal::is_ascii_digit;
+
+constexpr char32_t ROOT = U'√';
+
+bool is_joiner(char32_t c) {
+    return c == ' ' || c == U'と' || c == U'荷';
+}
+
+bool is_marker(char32_t c) {
+    return is_joiner(c) || c == '/' || c == U'分';
+}
+
+// One number of a fraction: whole digits [start, whole_end), and after a point the
+// fraction digits [whole_end + 1, fraction_end) when `decimal` is set.
+struct Num {
+    size_t start = 0;
+    size_t whole_end = 0;
+    size_t fraction_end = 0;
+    bool   root = false;
+    bool   decimal = false;
+
+    size_t end() const { return decimal ? fraction_end : whole_end; }
+
+    void write(std::u32string_view chars, std::string & out) const {
+        if (root) {
+            out += "√";
+        }
+        cardinal::spell_into(chars.substr(start, whole_end - start), out);
+        if (decimal) {
+            out += "点";
+            decimal::digit_words(chars.substr(whole_end + 1, fraction_end - whole_end - 1), out);
+        }
+    }
+};
+
+// The whole part of a mixed fraction.
+struct Whole {
+    Num      num;
+    char32_t joiner = ' ';
+};
+
+// Every number at s, each handed to `next`.
+template <class Next> void num(std::u32string_view chars, size_t s, Next && next) {
+    Num n;
+    if (char_at(chars, s) == ROOT) {
+        n.root = true;
+        ++s;
+    }
+    if (!is_ascii_digit(char_at(chars, s))) {
+        return;
+    }
+    n.start = s;
+    // The whole digits: "0" alone, else every prefix of 1 to 12 digits.
+    for (size_t i = s + 1; i <= cardinal::number_end(chars, s); ++i) {
+        n.whole_end = i;
+        n.decimal = false;
+        next(n);
+        if (char_at(chars, i) != '.') {
+            continue;
+        }
+        n.decimal = true;
+        for (size_t j = i + 1;; ++j) {
+            n.fraction_end = j;
+            next(n);
+            if (!is_ascii_digit(char_at(chars, j))) {
+                break;
+            }
+        }
+    }
+}
+
+template <class S> class Reader {
+public:
+    Reader(const Fraction & f, std::u32string_view chars, bool negative, S & sink)
+        : fraction_(f), chars_(chars), negative_(negative), sink_(sink) {}
+
+    // The step after the first number: "/" or "分の", then the second number.
+    void body(const std::optional<Whole> & whole, const Num & first) {
+        const size_t e = first.end();
+        if (char_at(chars_, e) == '/') {
+            num(chars_, e + 1, [&](const Num & second) { emit(whole, true, first, second); });
+        }
+        if (cardinal::starts_with(chars_, e, U"分の")) {
+            num(chars_, e + 2, [&](const Num & second) { emit(whole, false, first, second); });
+        }
+    }
+
+private:
+    void emit(const std::optional<Whole> & whole, bool slash, const Num & first, const Num & second) {
+        sink_.push(second.end(), fraction_.weight, negative_ ? 1 : 0, [&](std::string & out) {
+            out += "fraction { ";
+            if (negative_) {
+                common::field(out, "negative", "マイナス");
+                out += ' ';
+            }
+            if (whole) {
+                out += "integer_part: \"";
+                whole->num.write(chars_, out);
+                if (whole->joiner != ' ') {
+                    text::append_utf8(out, whole->joiner);
+                }
+                out += "\" ";
+            }
+            out += slash ? "numerator: \"" : "denominator: \"";
+            first.write(chars_, out);
+            out += slash ? "\" denominator: \"" : "\" morphosyntactic_features: \"分の\" numerator: \"";
+            second.write(chars_, out);
+            out += "\" }";
+        });
+    }
+
+    const Fraction &    fraction_;
+    std::u32string_view chars_;
+    bool                negative_;
+    S &                 sink_;
+};
+
+}  // namespace
+
+bool marker_follows(std::u32string_view chars, size_t s) {
+    if (char_at(chars, s) == ROOT) {
+        ++s;
+    }
+    if (!is_ascii_digit(char_at(chars, s))) {
+        return false;
+    }
+    const size_t run = cardinal::digit_run_end(chars, s);
+    if (run >= chars.size()) {
+        return false;
+    }
+    if (is_marker(chars[run])) {
+        return true;
+    }
+    return chars[run] == '.' && is_marker(char_at(chars, cardinal::digit_run_end(chars, run + 1)));
+}
+
+template <class S>
+void Fraction::unsigned_spans(std::u32string_view chars, size_t s, bool negative, S & sink) const {
+    if (!marker_follows(chars, s)) {
+        return;
+    }
+    Reader<S> reader(*this, chars, negative, sink);
+    num(chars, s, [&](const Num & first) { reader.body(std::nullopt, first); });
+
+    Whole whole;
+    size_t t = s;
+    if (char_at(chars, t) == ROOT) {
+        whole.num.root = true;
+        ++t;
+    }
+    if (!is_ascii_digit(char_at(chars, t))) {
+        return;
+    }
+    whole.num.start = t;
+    auto after_whole = [&](size_t at) {
+        num(chars, at, [&](const Num & first) { reader.body(whole, first); });
+    };
+    for (size_t i = t + 1; i <= cardinal::number_end(chars, t); ++i) {
+        whole.num.whole_end = i;
+        whole.num.decimal = false;
+        const char32_t c = char_at(chars, i);
+        if (is_joiner(c)) {
+            whole.joiner = c;
+            after_whole(i + 1);
+        } else if (c == '.') {
+            whole.num.decimal = true;
+            for (size_t j = i + 1; j <= chars.size(); ++j) {
+                const char32_t d = char_at(chars, j);
+                if (j < chars.size() && is_joiner(d)) {
+                    whole.num.fraction_end = j;
+                    whole.joiner = d;
+                    after_whole(j + 1);
+                }
+                if (!is_ascii_digit(d)) {
+                    break;
+                }
+            }
+        }
+    }
+}
+
+template void Fraction::unsigned_spans<Spans>(std::u32string_view, size_t, bool, Spans &) const;
+template void Fraction::unsigned_spans<Nth>(std::u32string_view, size_t, bool, Nth &) const;
+
+}  // namespace talvex_textnorm::lang::ja::taggers::fraction

@@ -1,0 +1,20 @@
+#pragma once
+
+// The Japanese punctuation tagger: runs of marks, angle-bracket markup, and the range
+// words "〜" and "から" read as "から".
+
+#include "../../punctuation.h"
+
+#include <cstdint>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ja::taggers::punctuation {
+
+// The marks: Unicode punctuation without the square brackets, and the extra marks of
+// Japanese text, less the symbols that are read as words.
+common::Punctuation build_marks(int64_t weight);
+
+template <class S>
+void run(const common::Punctuation & marks, std::u32string_view chars, size_t p, int64_t weight, S & sink);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::punctuation

@@ -1,0 +1,266 @@
+#include "time.h"
+
+#include "cardinal.h"
+#include "keyed.h"
+#include "sink.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+
+namespace talvex_textnorm::lang::ja::taggers::time {
+
+namespace {
+
+using cardinal::char_at;
+using cardinal::is_ascii_digit;
+using cardinal::number_end;
+
+const text::Table & HOUR() {
+    static const text::Table table = cardinal::numbers_table(24);
+    return table;
+}
+
+const text::Table & MINUTE() {
+    static const text::Table table = cardinal::numbers_table(60);
+    return table;
+}
+
+const text::Table & SECOND() {
+    return MINUTE();
+}
+
+const text::Table & DIVISION() {
+    static const text::Table table = common::embedded_table("ja-division.tsv");
+    return table;
+}
+
+// One field of the time being read.
+struct Part {
+    enum class Kind : uint8_t { WHOLE, DECIMAL, TEXT };
+    Kind             kind = Kind::TEXT;
+    size_t           whole_from = 0;
+    size_t           whole_to = 0;
+    size_t           fraction_from = 0;
+    size_t           fraction_to = 0;
+    std::string_view text;
+    std::string_view key;
+    std::string_view unit;
+    std::string_view extra;
+    size_t           end = 0;
+
+    Part with_unit(std::string_view u, size_t e) const {
+        Part p = *this;
+        p.unit = u;
+        p.end = e;
+        return p;
+    }
+    Part with_extra(std::string_view x, size_t e) const {
+        Part p = *this;
+        p.extra = x;
+        p.end = e;
+        return p;
+    }
+};
+
+Part text_part(std::string_view key, std::string_view text, std::string_view unit, size_t end) {
+    Part p;
+    p.text = text;
+    p.key = key;
+    p.unit = unit;
+    p.end = end;
+    return p;
+}
+
+// A number at s followed by the unit character: whole or with a decimal point.
+std::optional<Part> number(std::u32string_view chars, size_t s, char32_t unit, std::string_view key,
+                           std::string_view unit_text) {
+    const size_t w = number_end(chars, s);
+    if (w == s) {
+        return std::nullopt;
+    }
+    Part p;
+    p.key = key;
+    p.unit = unit_text;
+    p.whole_from = s;
+    p.whole_to = w;
+    if (char_at(chars, w) == unit) {
+        p.kind = Part::Kind::WHOLE;
+        p.end = w + 1;
+        return p;
+    }
+    if (char_at(chars, w) != '.' || !is_ascii_digit(char_at(chars, w + 1))) {
+        return std::nullopt;
+    }
+    const size_t f = number_end(chars, w + 1);
+    if (char_at(chars, f) != unit) {
+        return std::nullopt;
+    }
+    p.kind = Part::Kind::DECIMAL;
+    p.fraction_from = w + 1;
+    p.fraction_to = f;
+    p.end = f + 1;
+    return p;
+}
+
+template <class S> class Reader {
+public:
+    Reader(const Time & time, std::u32string_view chars, S & sink) : time_(time), chars_(chars), sink_(sink) {}
+
+    void individual(size_t s, std::string_view word) {
+        if (std::optional<Part> h = number(chars_, s, U'時', "hours", "時")) {
+            after_hours(*h, word);
+            const char32_t next = char_at(chars_, h->end);
+            if (next == U'頃') {
+                after_hours(h->with_unit("時頃", h->end + 1), word);
+            } else if (next == U'間') {
+                after_hours(h->with_unit("時間", h->end + 1), word);
+            }
+        }
+        const auto after_minutes = [&](const Part & m) { push(word, {m}); };
+        if (std::optional<Part> m = number(chars_, s, U'分', "minutes", "分")) {
+            minutes(*m, after_minutes);
+        }
+        if (std::optional<Part> sec = number(chars_, s, U'秒', "seconds", "秒")) {
+            push(word, {*sec});
+        }
+        if (char_at(chars_, s) == U'半') {
+            minutes(text_part("minutes", "", "半", s + 1), after_minutes);
+        }
+    }
+
+    void clock(size_t e, std::string_view hour) {
+        if (char_at(chars_, e) != ':') {
+            return;
+        }
+        const Part h = text_part("hours", hour, "時", e);
+        auto minute = [&](size_t f, std::string_view reading) {
+            const Part m = text_part("minutes", reading, "分", f);
+            push({}, {h, m});
+            if (char_at(chars_, f) != ':') {
+                return;
+            }
+            auto second = [&](size_t g, std::string_view r) { push({}, {h, m, text_part("seconds", r, "秒", g)}); };
+            cardinal::small_number(chars_, f + 1, SECOND(), second);
+            if (char_at(chars_, f + 1) == '0') {
+                cardinal::small_number(chars_, f + 2, SECOND(), second);
+            }
+        };
+        cardinal::small_number(chars_, e + 1, MINUTE(), minute);
+        if (char_at(chars_, e + 1) == '0') {
+            cardinal::small_number(chars_, e + 2, MINUTE(), minute);
+        }
+    }
+
+private:
+    void after_hours(const Part & h, std::string_view word) {
+        push(word, {h});
+        const auto after_hours_minutes = [&](const Part & m) {
+            push(word, {h, m});
+            if (std::optional<Part> sec = number(chars_, m.end, U'秒', "seconds", "秒")) {
+                push(word, {h, m, *sec});
+            }
+        };
+        if (std::optional<Part> m = number(chars_, h.end, U'分', "minutes", "分")) {
+            minutes(*m, after_hours_minutes);
+        } else if (char_at(chars_, h.end) == U'半') {
+            minutes(text_part("minutes", "", "半", h.end + 1), after_hours_minutes);
+        }
+    }
+
+    // The minutes, then with "過ぎ" or "頃" after them.
+    template <class Next> void minutes(const Part & m, Next && next) {
+        next(m);
+        if (cardinal::starts_with(chars_, m.end, U"過ぎ")) {
+            next(m.with_extra("過ぎ", m.end + 2));
+        } else if (char_at(chars_, m.end) == U'頃') {
+            next(m.with_extra("頃", m.end + 1));
+        }
+    }
+
+    // One candidate ending where the last part ends.
+    void push(std::string_view word, std::initializer_list<Part> parts) {
+        sink_.push((parts.end() - 1)->end, time_.weight, 0, [&](std::string & out) { write(word, parts, out); });
+    }
+
+    void write(std::string_view word, std::initializer_list<Part> parts, std::string & out) const {
+        out += "time { ";
+        if (!word.empty()) {
+            common::field(out, "suffix", word);
+            out += ' ';
+        }
+        bool first = true;
+        for (const Part & p : parts) {
+            if (!first) {
+                out += ' ';
+            }
+            first = false;
+            out.append(p.key).append(": \"");
+            if (p.kind == Part::Kind::TEXT) {
+                out += p.text;
+            } else {
+                cardinal::spell_into(chars_.substr(p.whole_from, p.whole_to - p.whole_from), out);
+            }
+            if (p.kind == Part::Kind::DECIMAL) {
+                out += "点";
+                cardinal::spell_into(chars_.substr(p.fraction_from, p.fraction_to - p.fraction_from), out);
+            }
+            out.append(p.unit).append(p.extra).append("\"");
+        }
+        out += " }";
+    }
+
+    const Time &        time_;
+    std::u32string_view chars_;
+    S &                 sink_;
+};
+
+bool is_time_unit(char32_t c) {
+    return c == U'分' || c == U'時' || c == U'秒';
+}
+
+}  // namespace
+
+const std::u32string & DIVISION_FIRST() {
+    static const std::u32string first = first_chars({&DIVISION()});
+    return first;
+}
+
+template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sink) const {
+    const char32_t c = char_at(chars, p);
+    Reader<S> reader(*this, chars, sink);
+    if (!is_ascii_digit(c)) {
+        if (c != U'半' && !std::binary_search(DIVISION_FIRST().begin(), DIVISION_FIRST().end(), c)) {
+            return;
+        }
+        reader.individual(p, {});
+        for (const text::PrefixMatch & m : DIVISION().prefix_matches(chars, p)) {
+            if (m.end > p) {
+                reader.individual(m.end, m.row->value);
+            }
+        }
+        return;
+    }
+    const size_t run = cardinal::digit_run_end(chars, p);
+    const char32_t after = char_at(chars, run);
+    if (after == '.') {
+        if (!is_time_unit(char_at(chars, cardinal::digit_run_end(chars, run + 1)))) {
+            return;
+        }
+    } else if (!is_time_unit(after) && after != ':') {
+        return;
+    }
+    reader.individual(p, {});
+    auto hour = [&](size_t e, std::string_view reading) { reader.clock(e, reading); };
+    cardinal::small_number(chars, p, HOUR(), hour);
+    if (c == '0') {
+        cardinal::small_number(chars, p + 1, HOUR(), hour);
+    }
+}
+
+template void Time::spans<Spans>(std::u32string_view, size_t, Spans &) const;
+template void Time::spans<Nth>(std::u32string_view, size_t, Nth &) const;
+
+}  // namespace talvex_textnorm::lang::ja::taggers::time

@@ -1,0 +1,29 @@
+#include "whitelist.h"
+
+#include "sink.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::ja::taggers::whitelist {
+
+const text::Table & WHITELIST() {
+    static const text::Table table = common::embedded_table("ja-whitelist.tsv");
+    return table;
+}
+
+template <class S> void run(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    if (p >= chars.size() || chars[p] < 33 || chars[p] > 969) {
+        return;
+    }
+    for (const text::PrefixMatch & m : WHITELIST().prefix_matches(chars, p)) {
+        if (m.end > p) {
+            sink.push(m.end, weight + m.row->weight, 0,
+                      [&](std::string & out) { common::field(out, "name", common::nbsp_for_blanks(m.row->value)); });
+        }
+    }
+}
+
+template void run<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void run<Nth>(std::u32string_view, size_t, int64_t, Nth &);
+
+}  // namespace talvex_textnorm::lang::ja::taggers::whitelist

@@ -1,0 +1,67 @@
+// Japanese text through the C interface: whole texts as a reader would speak them.
+
+#include "talvex_textnorm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+std::string normalize(const std::string & text) {
+    std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
+                                                                              &talvex_textnorm_delete);
+    char * out = talvex_textnorm_normalize(handle.get(), text.data(), text.size(), "ja", 2);
+    std::string result = out != nullptr ? out : "<null>";
+    talvex_textnorm_free(out);
+    return result;
+}
+
+TEST(JapaneseNormalize, ReadsEachClassAsWords) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"第3回", "第三回"},
+        {"-5", "-五"},
+        {"本回", "本回"},
+        {"2024年5月6日(月)", "二千二十四年五月六日月曜日"},
+        {"令和5年", "令和五年"},
+        {"R.5", "令和五年"},
+        {"1990年代", "千九百九十年代"},
+        {"21世紀", "二十一世紀"},
+        {"5月上旬", "五月上旬"},
+        {"(月〜金)", "月曜日から金曜日"},
+        {"(月・火)", "月曜日火曜日"},
+        {"3時15分30秒", "三時十五分三十秒"},
+        {"午後3時", "午後三時"},
+        {"12:30:45", "十二時三十分四十五秒"},
+        {"10分過ぎ", "十分過ぎ"},
+        {"2時間", "二時間"},
+        {"3.14", "三点一四"},
+        {"マイナス2.5", "マイナス二点五"},
+        {"3分の1", "三分の一"},
+        {"2と3分の1", "二と三分の一"},
+        {"1/2", "二分の一"},
+        {"√2/2", "二分のルート二"},
+        {"3番目", "三番目"},
+        {"Dr.", "ドクター"},
+        {"Ph.D.", "p h d"},
+        {"〜", "から"},
+        {"123456789012円", "一千二百三十四億五千六百七十八万九千十二円"},
+        {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。", "今日は二千二十四年五月六日月曜日、午後三時に三点五kmを走った。"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, TextsWithoutAReadingStayAsWritten) {
+    // The word tagger covers no space, so two Latin words have no path.
+    for (const char * text : {"ab cd", ""}) {
+        EXPECT_EQ(normalize(text), text);
+    }
+}
+
+}  // namespace
