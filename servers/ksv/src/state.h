@@ -57,7 +57,6 @@ struct ServerState {
     int32_t encoder_idle_seconds = 60;  // below 1: no reaper
     int64_t encoder_last_use = 0;       // steady clock, nanoseconds
 
-    std::string steer_path;
     bool steer_loaded = false;
     kavel3_steer_bundle steer;
 
@@ -80,7 +79,6 @@ struct ServerState {
     TextNormalizer normalizer;
 
     std::vector<std::string> plugins;
-    bool edit_enabled = false;
     std::string lexicon_dir;
     std::shared_ptr<kavel3_accents> accents;  // the backbone points at the same adapters
     std::shared_ptr<kavel3_phoneme_lexicon> lexicon;  // null: no phonemizing

@@ -265,6 +265,11 @@ TEST_F(CapabilityRoutes, LoadedServer) {
     EXPECT_EQ(controls->body, state.controls_json);
     EXPECT_EQ(controls->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(controls->get_header_value_count("Content-Type"), 1u);
+    state.controls_json.clear();
+    controls = host_->client().Get("/v2/controls");
+    ASSERT_TRUE(controls);
+    EXPECT_EQ(controls->status, 200);
+    EXPECT_EQ(controls->body, "");
 }
 
 TEST_F(CapabilityRoutes, CheckpointWithoutEmbeddingOrConditions) {

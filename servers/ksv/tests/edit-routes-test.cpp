@@ -124,7 +124,6 @@ TEST(EditCapabilities, FollowTheCheckpointAndTheDecoder) {
     ksv::ServerState editing;
     ksv_test::load_backbone(editing, fixture::backbone_text::edit);
     editing.decoders.push_back(std::make_unique<ksv::Decoder>());
-    editing.edit_enabled = true;
     const json caps = ksv::edit_capabilities(editing);
     EXPECT_EQ(caps["edit_max_spans"], 2);
     EXPECT_TRUE(caps["edit_frame_rate"].is_number_float());
