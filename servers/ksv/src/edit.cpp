@@ -50,12 +50,9 @@ json edit_model(const ServerState & state) {
         frame_rate = double(codec.sample_rate) / double(qeb_samples_per_frame(codec));
     }
     return json{
-        { "audio_pad_id", hp.audio_pad_id },
-        { "codebook_sizes", std::vector<uint32_t>(hp.n_codebooks, hp.codebook_size) },
-        { "frame_rate", frame_rate },
-        { "max_spans", max_spans(state.model) },
-        { "n_codebooks", hp.n_codebooks },
-        { "speaker_row", hp.speaker_dim != 0 },
+        {"audio_pad_id", hp.audio_pad_id}, {"codebook_sizes", std::vector<uint32_t>(hp.n_codebooks, hp.codebook_size)},
+        {"frame_rate", frame_rate},        {"max_spans", max_spans(state.model)},
+        {"n_codebooks", hp.n_codebooks},   {"speaker_row", hp.speaker_dim != 0},
     };
 }
 
@@ -66,12 +63,9 @@ json edit_capabilities(const ServerState & state) {
     // Offered only with a Python host, which this server does not run.
     const bool speech_editing = false;
     return json{
-        { "edit_align_max_seconds", limit },
-        { "edit_frame_rate", spans >= 1 ? m["frame_rate"] : json(nullptr) },
-        { "edit_max_seconds", limit },
-        { "edit_max_spans", m["max_spans"] },
-        { "edit_transcribe", speech_editing },
-        { "speech_editing", speech_editing },
+        {"edit_align_max_seconds", limit},   {"edit_frame_rate", spans >= 1 ? m["frame_rate"] : json(nullptr)},
+        {"edit_max_seconds", limit},         {"edit_max_spans", m["max_spans"]},
+        {"edit_transcribe", speech_editing}, {"speech_editing", speech_editing},
     };
 }
 
@@ -82,9 +76,9 @@ void register_edit_routes(httplib::Server & server, ServerState & state) {
         Check check;
     };
     static const Route routes[] = {
-        { "/v2/edit/transcribe", "EditTranscribeRequest", nullptr },
-        { "/v2/edit/align", "EditAlignRequest", nullptr },
-        { "/v2/edit", "EditRequest", check_decoder },
+        {"/v2/edit/transcribe", "EditTranscribeRequest", nullptr},
+        {"/v2/edit/align", "EditAlignRequest", nullptr},
+        {"/v2/edit", "EditRequest", check_decoder},
     };
     for (const Route & route : routes) {
         server.Post(route.path, keepalive([&state, route](const httplib::Request & req, httplib::Response &) {

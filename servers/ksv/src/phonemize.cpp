@@ -42,17 +42,17 @@ json phoneme_capabilities(const ServerState & state) {
     json tokens = nullptr;
     if (tokenizer.has_phonemes) {
         tokens = json{
-            { "open_marker", tokenizer.phonemes.open_marker },
-            { "close_marker", tokenizer.phonemes.close_marker },
-            { "symbols", tokenizer.phonemes.symbols },
+            {"open_marker", tokenizer.phonemes.open_marker},
+            {"close_marker", tokenizer.phonemes.close_marker},
+            {"symbols", tokenizer.phonemes.symbols},
         };
     }
     const bool enabled = state.lexicon != nullptr;
     return json{
-        { "phoneme_tokens", std::move(tokens) },
-        { "phonemize_enabled", enabled },
-        { "phonemize_languages", enabled ? json(state.lexicon->server_languages()) : json::array() },
-        { "phonemize_guess_languages", enabled ? json(state.lexicon->guess_languages()) : json::array() },
+        {"phoneme_tokens", std::move(tokens)},
+        {"phonemize_enabled", enabled},
+        {"phonemize_languages", enabled ? json(state.lexicon->server_languages()) : json::array()},
+        {"phonemize_guess_languages", enabled ? json(state.lexicon->guess_languages()) : json::array()},
     };
 }
 

@@ -80,10 +80,10 @@ struct ServerState {
 
     std::vector<std::string> plugins;
     std::string lexicon_dir;
-    std::shared_ptr<kavel3_accents> accents;  // the backbone points at the same adapters
-    std::shared_ptr<kavel3_phoneme_lexicon> lexicon;  // null: no phonemizing
+    std::shared_ptr<kavel3_accents> accents;                   // the backbone points at the same adapters
+    std::shared_ptr<kavel3_phoneme_lexicon> lexicon;           // null: no phonemizing
     std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
-    std::unique_ptr<ProjectStore> projects;  // null: projects disabled
+    std::unique_ptr<ProjectStore> projects;                    // null: projects disabled
 
     std::atomic<bool> stopping{false};
 

@@ -65,9 +65,8 @@ void expect_valid_document(const json & doc) {
 class CapabilityRoutes : public testing::Test {
   protected:
     void start(ksv::ServerState & state) {
-        host_ = std::make_unique<TestHost>([&state](httplib::Server & server) {
-            ksv::register_capability_routes(server, state);
-        });
+        host_ = std::make_unique<TestHost>(
+            [&state](httplib::Server & server) { ksv::register_capability_routes(server, state); });
     }
 
     std::unique_ptr<TestHost> host_;
@@ -93,7 +92,7 @@ TEST_F(CapabilityRoutes, HealthAndModelList) {
     EXPECT_EQ(get_json(*host_, "/v1/models", 200)["data"][0]["root"], "");
 
     // Only whole paths match.
-    for (const char * path : { "/v2/health/", "/v2/health/x", "/v1/models/kavel3", "/v2/capabilities/" }) {
+    for (const char * path : {"/v2/health/", "/v2/health/x", "/v1/models/kavel3", "/v2/capabilities/"}) {
         auto res = host_->client().Get(path);
         ASSERT_TRUE(res);
         EXPECT_EQ(res->status, 404) << path;
@@ -101,7 +100,7 @@ TEST_F(CapabilityRoutes, HealthAndModelList) {
 }
 
 TEST_F(CapabilityRoutes, OpenAiClientListsTheModel) {
-    const fixture::program_result which = fixture::run_program("/bin/sh", { "-c", "command -v node" }, "/");
+    const fixture::program_result which = fixture::run_program("/bin/sh", {"-c", "command -v node"}, "/");
     const fs::path modules = fs::path(KSV_NODE_MODULES) / "openai";
     if (which.status != 0 || !fs::exists(modules / "package.json")) {
         GTEST_SKIP() << "node or the npm openai package is not installed (scripts/setup.sh installs it)";
@@ -122,7 +121,7 @@ const client = new OpenAI({ apiKey: "unused", baseURL: "http://127.0.0.1:" + pro
     std::string node = which.out;
     node.erase(node.find_last_not_of("\n") + 1);
     const fixture::program_result run = fixture::run_program(
-        node, { "-e", script, modules.string(), std::to_string(host_->port()) }, fixture::test_dir());
+        node, {"-e", script, modules.string(), std::to_string(host_->port())}, fixture::test_dir());
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(json::parse(run.out), json::parse(R"([["kavel3","model","talvex","backbone.gguf"]])"));
 }
@@ -180,8 +179,10 @@ TEST_F(CapabilityRoutes, BareServer) {
         "layout": "[reference prefix | speaker row][loudness][fmax][speaking_rate] BOS text EOS"})"));
 
     // Without a steering bundle the controls are absent.
-    EXPECT_EQ(get_json(*host_, "/v2/controls", 404),
-              json::parse(R"({"detail":"This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)."})"));
+    EXPECT_EQ(
+        get_json(*host_, "/v2/controls", 404),
+        json::parse(
+            R"({"detail":"This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)."})"));
 }
 
 TEST_F(CapabilityRoutes, LoadedServer) {
@@ -194,11 +195,11 @@ TEST_F(CapabilityRoutes, LoadedServer) {
     state.silence_prefill_frames = 3;
     state.silence_prefill_default = false;
     state.steer_loaded = true;
-    state.steer.steer_release = kavel3_steer_release_defaults{ 2.0, 1.0, 0.5, { "tone.bright" } };
+    state.steer.steer_release = kavel3_steer_release_defaults{2.0, 1.0, 0.5, {"tone.bright"}};
     state.controls_json = "{\"bundle\":\"test\", \"sets\": []}";
     state.laci_heads["en_us"] = {};
     state.laci_heads["de"] = {};
-    state.plugins = { "studio-extra", "alpha" };
+    state.plugins = {"studio-extra", "alpha"};
     state.max_slots = 1;
     state.spk_encoder_path = "/srv/spk-encoder.gguf";
     state.projects = std::make_unique<ksv::ProjectStore>(fs::path(dir) / "projects", 1 << 20, 1 << 20);
@@ -292,8 +293,8 @@ TEST_F(CapabilityRoutes, CheckpointWithoutEmbeddingOrConditions) {
 TEST_F(CapabilityRoutes, EightPauseTokensAndABrokenSpecification) {
     ksv::ServerState state;
     ksv_test::load_backbone(state);
-    state.model.tokenizer.pause_ids = { 1, 2, 3, 4, 5, 6, 7, 8 };
-    state.model.tokenizer.pause_seconds = { 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8 };
+    state.model.tokenizer.pause_ids = {1, 2, 3, 4, 5, 6, 7, 8};
+    state.model.tokenizer.pause_seconds = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
     const json markers = ksv::capabilities(state)["pause_tokens"]["markers"];
     EXPECT_EQ(markers, json::parse(R"(["\uE003","\uE004","\uE005","\uE006","\uE007","\uE008","\uE009","\uE00A"])"));
 
@@ -306,7 +307,8 @@ TEST_F(CapabilityRoutes, EightPauseTokensAndABrokenSpecification) {
 TEST_F(CapabilityRoutes, NoBackboneIsAClearRefusal) {
     ksv::ServerState state;
     start(state);
-    EXPECT_EQ(get_json(*host_, "/v2/capabilities", 503), json::parse(R"({"detail":"No backbone is loaded on this server."})"));
+    EXPECT_EQ(get_json(*host_, "/v2/capabilities", 503),
+              json::parse(R"({"detail":"No backbone is loaded on this server."})"));
     EXPECT_EQ(get_json(*host_, "/v1/models", 200)["data"][0]["root"], "");
     EXPECT_EQ(get_json(*host_, "/v2/health", 200)["status"], "ok");
 }

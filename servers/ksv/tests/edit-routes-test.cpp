@@ -29,9 +29,9 @@ struct Route {
 };
 
 const Route ROUTES[] = {
-    { "/v2/edit/transcribe", R"({"audio_base64":"AAAA"})" },
-    { "/v2/edit/align", R"({"audio_base64":"AAAA","text":"hello"})" },
-    { "/v2/edit", R"({"audio_base64":"AAAA","target_text":"hello","decoder":null})" },
+    {"/v2/edit/transcribe", R"({"audio_base64":"AAAA"})"},
+    {"/v2/edit/align", R"({"audio_base64":"AAAA","text":"hello"})"},
+    {"/v2/edit", R"({"audio_base64":"AAAA","target_text":"hello","decoder":null})"},
 };
 
 class EditRoutes : public testing::Test {
@@ -43,7 +43,8 @@ class EditRoutes : public testing::Test {
         auto decoder = std::make_unique<ksv::Decoder>();
         decoder->name = "keep2_plain";
         state_.decoders.push_back(std::move(decoder));
-        host_ = std::make_unique<TestHost>([this](httplib::Server & server) { ksv::register_edit_routes(server, state_); });
+        host_ =
+            std::make_unique<TestHost>([this](httplib::Server & server) { ksv::register_edit_routes(server, state_); });
     }
 
     httplib::Result post(const std::string & path, const std::string & body, bool keepalive = false) const {
@@ -75,7 +76,8 @@ TEST_F(EditRoutes, EditCapableCheckpointNeedsThePythonHost) {
     auto res = post("/v2/edit/align", ROUTES[1].body, true);
     ASSERT_TRUE(res);
     EXPECT_EQ(res->status, 200);
-    EXPECT_EQ(json::parse(res->body), json::parse(R"x({"detail":"speech editing needs the Python host (--worker-python)",
+    EXPECT_EQ(json::parse(res->body),
+              json::parse(R"x({"detail":"speech editing needs the Python host (--worker-python)",
                                                      "status_code":503})x"));
 }
 
@@ -94,11 +96,11 @@ TEST_F(EditRoutes, NoBackboneIsRefusedToo) {
 TEST_F(EditRoutes, BodiesAreValidatedAndTheDecoderChecked) {
     start(true, fixture::backbone_text::edit);
     const Route invalid[] = {
-        { "/v2/edit/transcribe", R"({"audio_base64":"AAAA","extra":true})" },
-        { "/v2/edit/align", R"({"audio_base64":"AAAA"})" },
-        { "/v2/edit", R"({"target_text":"hello"})" },
-        { "/v2/edit", R"({"audio_base64":"AAAA","target_text":"hello","decoder":5})" },
-        { "/v2/edit", "not json" },
+        {"/v2/edit/transcribe", R"({"audio_base64":"AAAA","extra":true})"},
+        {"/v2/edit/align", R"({"audio_base64":"AAAA"})"},
+        {"/v2/edit", R"({"target_text":"hello"})"},
+        {"/v2/edit", R"({"audio_base64":"AAAA","target_text":"hello","decoder":5})"},
+        {"/v2/edit", "not json"},
     };
     for (const Route & route : invalid) {
         auto res = post(route.path, route.body);

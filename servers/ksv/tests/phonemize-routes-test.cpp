@@ -39,7 +39,7 @@ class PhonemizeRoute : public testing::Test {
     static void SetUpTestSuite() {
         dir_ = fixture::test_dir();
         fixture::write_lexicon(dir_, R"({"version": 1, "languages": {"eng": {"mode": "words"}}})",
-                               { { "eng", { { "now", "naʊ" }, { "stop", "stɑp" }, { "read", "" }, { "ash", "aʃ" } } } });
+                               {{"eng", {{"now", "naʊ"}, {"stop", "stɑp"}, {"read", ""}, {"ash", "aʃ"}}}});
     }
 
     void start(fixture::backbone_text text, bool with_lexicon) {
@@ -63,7 +63,7 @@ class PhonemizeRoute : public testing::Test {
             return {};
         }
         EXPECT_EQ(res->get_header_value("Content-Type"), "application/json");
-        return { res->status, res->body };
+        return {res->status, res->body};
     }
 
     static std::string dir_;
@@ -77,8 +77,8 @@ TEST_F(PhonemizeRoute, WithoutLexicon) {
     start(fixture::backbone_text::plain, false);
     const std::string long_text = "{\"text\":\"" + std::string(5001, 'a') + "\"}";
     // Validation comes first, then the missing lexicon.
-    for (const std::string & body : { std::string(R"({"text":"now","extra":1})"), std::string(R"({"language":"en_us"})"),
-                                      std::string(R"({"text":"now","guess":"yes"})"), long_text, std::string("{") }) {
+    for (const std::string & body : {std::string(R"({"text":"now","extra":1})"), std::string(R"({"language":"en_us"})"),
+                                     std::string(R"({"text":"now","guess":"yes"})"), long_text, std::string("{")}) {
         EXPECT_EQ(post(body).status, 422) << body;
     }
     const Reply reply = post(R"({"text":"now"})");
@@ -125,22 +125,24 @@ TEST_F(PhonemizeRoute, PhonemeCheckpointMarksSymbolsOutsideItsInventory) {
     start(fixture::backbone_text::phonemes, true);
     const Reply reply = post(R"({"text":"ash stop","guess":false})");
     EXPECT_EQ(reply.status, 200);
-    EXPECT_EQ(reply.body, R"({"language":"eng","segments":[{"text":"ash","ipa":"aʃ","status":"ok"},)"
-                          R"({"text":" ","ipa":null,"status":null},{"text":"stop","ipa":null,"status":"unsupported"}]})");
+    EXPECT_EQ(reply.body,
+              R"({"language":"eng","segments":[{"text":"ash","ipa":"aʃ","status":"ok"},)"
+              R"({"text":" ","ipa":null,"status":null},{"text":"stop","ipa":null,"status":"unsupported"}]})");
     EXPECT_EQ(ksv::phoneme_capabilities(state_)["phoneme_tokens"],
-              json({ { "open_marker", "\xEE\x80\x80" },
-                     { "close_marker", "\xEE\x80\x81" },
-                     { "symbols", fixture::k_backbone_phone_symbols } }));
+              json({{"open_marker", "\xEE\x80\x80"},
+                    {"close_marker", "\xEE\x80\x81"},
+                    {"symbols", fixture::k_backbone_phone_symbols}}));
 }
 
 TEST_F(PhonemizeRoute, SimultaneousRequestsEachGetTheirAnswer) {
     start(fixture::backbone_text::plain, true);
-    const char * words[] = { "now", "stop", "ash", "now" };
-    const char * ipa[] = { "naʊ", "stɑp", "aʃ", "naʊ" };
+    const char * words[] = {"now", "stop", "ash", "now"};
+    const char * ipa[] = {"naʊ", "stɑp", "aʃ", "naʊ"};
     std::vector<std::thread> clients;
     std::vector<Reply> replies(16);
     for (size_t i = 0; i < replies.size(); ++i) {
-        clients.emplace_back([&, i] { replies[i] = post(std::string(R"({"guess":false,"text":")") + words[i % 4] + "\"}"); });
+        clients.emplace_back(
+            [&, i] { replies[i] = post(std::string(R"({"guess":false,"text":")") + words[i % 4] + "\"}"); });
     }
     for (std::thread & client : clients) {
         client.join();
@@ -152,7 +154,7 @@ TEST_F(PhonemizeRoute, SimultaneousRequestsEachGetTheirAnswer) {
 
 TEST(OpenPhonemeLexicon, FailureKeepsTheStateAsItWas) {
     const std::string dir = fixture::test_dir();
-    fixture::write_lexicon(dir, R"({"version": 1, "languages": {"eng": {}}})", { { "eng", { { "now", "naʊ" } } } });
+    fixture::write_lexicon(dir, R"({"version": 1, "languages": {"eng": {}}})", {{"eng", {{"now", "naʊ"}}}});
     ksv::ServerState state;
     state.lexicon_dir = dir + "/missing";
     std::string error;
