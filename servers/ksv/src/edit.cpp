@@ -7,6 +7,8 @@
 
 #include "kavel3-prompt.h"
 
+#include <algorithm>
+
 namespace ksv {
 
 namespace {
