@@ -290,7 +290,7 @@ TEST_F(CapabilityRoutes, CheckpointWithoutEmbeddingOrConditions) {
     EXPECT_EQ(doc["condition_tokens"], nullptr);
 }
 
-TEST_F(CapabilityRoutes, EightPauseTokensAndABrokenSpecification) {
+TEST_F(CapabilityRoutes, EightPauseTokensAndAnUnreadableTokenizerDocument) {
     ksv::ServerState state;
     ksv_test::load_backbone(state);
     state.model.tokenizer.pause_ids = {1, 2, 3, 4, 5, 6, 7, 8};
