@@ -51,4 +51,10 @@ if [ "$(git -C "$ggml_tree" rev-parse HEAD 2>/dev/null || true)" != "$ggml_commi
   git -c advice.detachedHead=false clone --quiet "$work/package/llama/gitRelease.bundle" "$ggml_tree"
   git -C "$ggml_tree" -c advice.detachedHead=false checkout --quiet "$ggml_commit"
 fi
+# The OpenAI client the server tests read the /v1 routes with.
+openai_version=7.79.0
+if ! grep -qs "\"version\": \"$openai_version\"" "$deps/node/node_modules/openai/package.json"; then
+  echo "setup: installing openai@$openai_version"
+  npm install --prefix "$deps/node" --no-audit --no-fund --silent "openai@$openai_version"
+fi
 echo "setup: ready"

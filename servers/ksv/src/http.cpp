@@ -179,6 +179,12 @@ void send_json(httplib::Response & res, const json & body, int status) {
     res.set_header("Content-Type", "application/json");
 }
 
+void send_json_text(httplib::Response & res, std::string text) {
+    res.body = std::move(text);
+    res.headers.erase("Content-Type");
+    res.set_header("Content-Type", "application/json");
+}
+
 void send_error(httplib::Response & res, int status, const std::string & message) {
     send_json(res, json{ { "detail", message } }, status);
 }

@@ -35,6 +35,9 @@ struct HttpError : std::exception {
 // Compact JSON, keys in ascending order, invalid UTF-8 replaced by U+FFFD.
 void send_json(httplib::Response & res, const json & body, int status);
 
+// A JSON text sent as it is; the status is left as it stands.
+void send_json_text(httplib::Response & res, std::string text);
+
 void send_error(httplib::Response & res, int status, const std::string & message);
 
 // Runs `handler`; an HttpError becomes its reply, any other std::exception a 500.

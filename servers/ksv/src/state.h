@@ -5,10 +5,16 @@
 // route or thread runs, the voice tables and the background threads. Used in
 // place by reference; torn down in reverse order of its members.
 
+#include "decoders.h"
+#include "projects.h"
 #include "speakers.h"
 #include "textnorm.h"
 
+#include "kavel3-accent.h"
 #include "kavel3-generation.h"
+#include "kavel3-laci-heads.h"
+#include "kavel3-phonemes.h"
+#include "kavel3-steer.h"
 #include "kavel3.h"
 #include "qeb-encoder.h"
 #include "spk-encoder.h"
@@ -18,9 +24,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ksv {
 
@@ -36,6 +44,7 @@ struct ServerState {
 
     kavel3_model model;
     std::string model_path;
+    std::vector<std::unique_ptr<Decoder>> decoders;  // the first is the default
 
     qeb_encoder_model qeb_encoder;
     ssl_model ssl_teacher;
@@ -48,8 +57,12 @@ struct ServerState {
     int32_t encoder_idle_seconds = 60;  // below 1: no reaper
     int64_t encoder_last_use = 0;       // steady clock, nanoseconds
 
+    bool steer_loaded = false;
+    kavel3_steer_bundle steer;
+
     int32_t silence_prefill_frames = kavel3_generation().silence_prefill_default;
     bool silence_prefill_default = true;
+    std::string controls_json;  // GET /v2/controls answers it verbatim
     int32_t max_frames = kavel3_generation().max_frames;
     int32_t max_slots = 8;
     int32_t lanes_per_decoder = 4;
@@ -64,6 +77,13 @@ struct ServerState {
     int32_t max_total_session_voices = 4096;  // over all sessions
 
     TextNormalizer normalizer;
+
+    std::vector<std::string> plugins;
+    std::string lexicon_dir;
+    std::shared_ptr<kavel3_accents> accents;                   // the backbone points at the same adapters
+    std::shared_ptr<kavel3_phoneme_lexicon> lexicon;           // null: no phonemizing
+    std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
+    std::unique_ptr<ProjectStore> projects;                    // null: projects disabled
 
     std::atomic<bool> stopping{false};
 

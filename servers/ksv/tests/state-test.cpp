@@ -6,7 +6,11 @@
 #include "state.h"
 #include "test-host.h"
 
+#include "accent-fixture.h"
+#include "backbone-fixture.h"
+#include "gguf-writer.h"
 #include "spk-fixture.h"
+#include "test-dir.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +48,12 @@ TEST(ServerState, StartsFromTheDefaults) {
     EXPECT_FALSE(state.stopping);
     EXPECT_FALSE(state.reaper.joinable());
     EXPECT_TRUE(state.model_path.empty());
+    EXPECT_TRUE(state.decoders.empty());
+    EXPECT_FALSE(state.steer_loaded);
+    EXPECT_TRUE(state.controls_json.empty());
+    EXPECT_EQ(state.accents, nullptr);
+    EXPECT_EQ(state.lexicon, nullptr);
+    EXPECT_EQ(state.projects, nullptr);
     // Its normalizer is there from the start: line breaks collapse for a code outside the table.
     EXPECT_EQ(state.normalizer.normalize("a\n\nb", "none"), "a b");
 }
@@ -59,6 +69,33 @@ TEST(ServerState, TearsDownWhatWasLoaded) {
     ksv::embed_audio(*state, std::vector<float>(44100, 0.1f), 60);
     EXPECT_TRUE(state->spk_encoder_loaded);
     state.reset();  // frees the encoder and the backbone; the sanitizer build sees any leak
+}
+
+TEST(ServerState, FreesTheAccentAdaptersBeforeTheBackbone) {
+    auto state = std::make_unique<ksv::ServerState>();
+    ksv_test::load_backbone(*state);
+    const std::string dir = fixture::test_dir();
+    fixture::gguf_writer backbone;
+    fixture::add_backbone(backbone);
+    fixture::gguf_writer adapters;
+    fixture::add_accents(adapters, backbone);
+    ASSERT_TRUE(adapters.write(dir + "/accents.gguf"));
+    bool detached = false;
+    bool backbone_loaded = false;
+    const kavel3_model & model = state->model;
+    state->accents = std::shared_ptr<kavel3_accents>(new kavel3_accents, [&](kavel3_accents * accents) {
+        detached = model.accents == nullptr;
+        backbone_loaded = model.ctx != nullptr;
+        kavel3_accents_free(*accents);
+        delete accents;
+    });
+    std::string error;
+    ASSERT_TRUE(kavel3_accents_load(*state->accents, (dir + "/accents.gguf").c_str(), state->model, error)) << error;
+    state->model.accents = state->accents.get();
+    state->decoders.push_back(std::make_unique<ksv::Decoder>());
+    state.reset();
+    EXPECT_TRUE(detached);
+    EXPECT_TRUE(backbone_loaded);
 }
 
 TEST(CloningEncoders, RefuseWhatIsNotConfiguredOrNotLoadable) {

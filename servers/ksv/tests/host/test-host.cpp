@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <mutex>
 #include <stdexcept>
 
@@ -199,13 +200,21 @@ ScopedEnv::~ScopedEnv() {
     }
 }
 
-void load_backbone(ksv::ServerState & state) {
-    static std::once_flag    written;
-    static std::string       path;
-    std::call_once(written, [] {
-        path = fixture::test_dir() + "/backbone.gguf";
-        fixture::write_backbone(path);
-    });
+void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
+    static std::mutex                                    mutex;
+    static std::map<fixture::backbone_text, std::string> paths;
+    std::string                                          path;
+    {
+        const std::lock_guard<std::mutex> lock(mutex);
+        std::string & written = paths[text];
+        if (written.empty()) {
+            fixture::backbone_options options;
+            options.text = text;
+            written = fixture::test_dir() + "/backbone.gguf";
+            fixture::write_backbone(written, options);
+        }
+        path = written;
+    }
     testing::internal::CaptureStderr();
     const bool        loaded = kavel3_model_load(state.model, path.c_str(), false);
     const std::string report = testing::internal::GetCapturedStderr();

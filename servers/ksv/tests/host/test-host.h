@@ -9,6 +9,8 @@
 
 #include "state.h"
 
+#include "backbone-fixture.h"
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -87,9 +89,10 @@ class ScopedEnv {
     std::optional<std::string> saved_;
 };
 
-// Loads a small fixture backbone (192-value speaker embeddings) into the state's
-// model; its file is written once per process.
-void load_backbone(ksv::ServerState & state);
+// Loads a small fixture backbone (192-value speaker embeddings) with the given
+// special text rows into the state's model; each variant's file is written once
+// per process.
+void load_backbone(ksv::ServerState & state, fixture::backbone_text text = fixture::backbone_text::plain);
 
 // Runs a command line through the shell in `dir`; fails the running test when it fails.
 void run_tool(const std::string & dir, const std::string & command);
