@@ -162,8 +162,15 @@ constexpr const char * ENGLISH_NEWS =
     "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
     "sent on 10/12/2020, e.g. to Berlin. Call 555-1234 or write to info@post.com. The 1st prize is $500.";
 
+constexpr const char * PORTUGUESE_NEWS =
+    "Em 3 de maio de 2021 o preço do litro de gasolina subiu para R$ 6,25. A companhia informa um atraso de 1/2 "
+    "hora na linha de 120 km; o trem chega às 14:30. Segundo o Dr. Silva, cerca de 2,5 milhões de pacotes de 3 kg "
+    "foram enviados no dia 12/10/2020, pela 2ª vez, por exemplo a Lisboa. Ligue para (11) 3456-7890 ou escreva "
+    "para info@correio.com.br. O 1º prêmio é de 500 reais e 1.250 pessoas votaram & 3/4 aprovaram.";
+
 }  // namespace
 
+BENCHMARK_CAPTURE(BM_News, pt, "pt", PORTUGUESE_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);

@@ -103,6 +103,14 @@ text::Table embedded_table(const char * name) {
     return text::Table::parse(bytes);
 }
 
+std::vector<std::vector<std::string>> embedded_rows(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return text::csv_rows(bytes);
+}
+
 bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }

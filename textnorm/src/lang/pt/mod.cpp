@@ -1,0 +1,130 @@
+#include "mod.h"
+
+#include "graph_utils.h"
+#include "taggers/cardinal.h"
+#include "taggers/decimal.h"
+#include "taggers/fraction.h"
+#include "taggers/ordinal.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/cardinal.h"
+#include "verbalizers/decimal.h"
+#include "verbalizers/fraction.h"
+#include "verbalizers/mod.h"
+#include "verbalizers/ordinal.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pt {
+
+const common::SymbolTable WHITELIST_SYMBOLS("pt-whitelist-symbols.tsv");
+
+namespace {
+
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t CLASS_WEIGHT = 1100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+
+std::string nbsp_to_spaces(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\xC2\xA0") == 0) {
+            out.push_back(' ');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+
+Verbalizer class_verbalizer(std::string_view name) {
+    static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
+        {"decimal", verbalizers::decimal::verbalize},
+        {"ordinal", verbalizers::ordinal::verbalize},
+        {"fraction", verbalizers::fraction::verbalize},
+        {"cardinal", verbalizers::cardinal::verbalize},
+    };
+    for (const auto & [key, verbalizer] : CLASSES) {
+        if (key == name) {
+            return verbalizer;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const common::Punctuation & punct() {
+    static const common::Punctuation PUNCT = [] {
+        std::vector<std::string> excluded;
+        for (const std::vector<std::string> & row : WHITELIST_SYMBOLS.rows()) {
+            excluded.push_back(row.at(0));
+        }
+        return common::Punctuation(std::string(common::DEFAULT_MARKS) + "[]", excluded, PUNCT_WEIGHT);
+    }();
+    return PUNCT;
+}
+
+Pt::Pt() {
+    auto add = [this](auto tagger, int64_t weight) {
+        owned_.push_back(std::make_unique<graph_utils::Spans<decltype(tagger)>>(std::move(tagger), weight));
+        classifiers_.push_back(owned_.back().get());
+    };
+    add(taggers::whitelist::Whitelist(), WHITELIST_WEIGHT);
+    add(taggers::fraction::Fraction(), CLASS_WEIGHT);
+    add(taggers::decimal::Decimal(), CLASS_WEIGHT);
+    add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
+    add(taggers::Cardinal(), CLASS_WEIGHT);
+    add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
+}
+
+const lattice::Classifier * Pt::punct() const {
+    return &pt::punct();
+}
+
+bool needs_expand(const tag::Field & field) {
+    if (field.value.kind == tag::Value::Kind::String) {
+        return field.value.text.find('"') != std::string_view::npos;
+    }
+    return field.value.kind == tag::Value::Kind::Dict &&
+           std::any_of(field.value.dict.begin(), field.value.dict.end(), needs_expand);
+}
+
+std::optional<std::string> Pt::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return nbsp_to_spaces(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const Verbalizer verbalizer = class_verbalizer(field.key);
+    if (verbalizer == nullptr) {
+        return std::nullopt;
+    }
+    const bool glued = std::any_of(field.value.dict.begin(), field.value.dict.end(), needs_expand);
+    const std::optional<std::string> spoken =
+        verbalizer(glued ? verbalizers::expand(field.value.dict) : field.value.dict);
+    if (!spoken) {
+        return std::nullopt;
+    }
+    return nbsp_to_spaces(*spoken);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Pt GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::pt

@@ -1,0 +1,83 @@
+// Whole Portuguese texts through the C interface: numbers, ordinals, decimals, fractions,
+// symbols, initials and words, and texts the grammar leaves as written.
+
+#include "pt-normalize.h"
+
+#include <gtest/gtest.h>
+
+using pt_normalize::expect_normalized;
+
+TEST(PortugueseText, IsSupported) {
+    EXPECT_TRUE(talvex_textnorm_supported("pt", 2));
+}
+
+TEST(PortugueseText, Cardinals) {
+    expect_normalized({
+        {"0", "zero"},
+        {"-5", "menos cinco"},
+        {"Tenho 21 anos.", "Tenho vinte e um anos."},
+        {"São 1 000 000 de pessoas", "São um milhão de pessoas"},
+        {"Foram 123.456.789 votos", "Foram cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos "
+                                    "e oitenta e nove votos"},
+        {"O ano 2001 chegou", "O ano dois mil e um chegou"},
+        {"1000000000 de estrelas", "um bilhão de estrelas"},
+        {"Custa 1.000 reais", "Custa mil reais"},
+    });
+}
+
+TEST(PortugueseText, Ordinals) {
+    expect_normalized({
+        {"o 1º lugar", "o primeiro lugar"},
+        {"a 1ª vez", "a primeira vez"},
+        {"a 2.ª edição", "a segunda edição"},
+        {"a 21ª festa", "a vigésima primeira festa"},
+        {"a 121ª reunião", "a centésima vigésima primeira reunião"},
+        {"o 1º)", "o primeiro)"},
+    });
+}
+
+TEST(PortugueseText, DecimalsAndQuantities) {
+    expect_normalized({
+        {"0,5", "zero vírgula cinco"},
+        {"-0,25", "menos zero vírgula dois cinco"},
+        {"0,5 milhão", "zero vírgula cinco milhão"},
+        {"Cresceu 3,14 hoje", "Cresceu três vírgula um quatro hoje"},
+        {"São 2 mil casas", "São dois mil casas"},
+        {"Foram 1,5 milhões.", "Foram um vírgula cinco milhões."},
+    });
+}
+
+TEST(PortugueseText, Fractions) {
+    expect_normalized({
+        {"1/2", "um meio"},
+        {"2/2", "dois meios"},
+        {"3/4", "três quartos"},
+        {"5/11", "cinco onze avos"},
+        {"-1/3", "menos um terço"},
+        {"1 1/2", "um e um meio"},
+        {"2 / 3 do bolo", "dois terços do bolo"},
+        {"1/100", "um centésimo"},
+        {"1/1000", "um milésimo"},
+        {"1/20", "um vinte avos"},
+    });
+}
+
+TEST(PortugueseText, SymbolsInitialsAndWords) {
+    expect_normalized({
+        {"Tom & Jerry", "Tom e comercial Jerry"},
+        {"A.B.C. e A. B. C", "ABC e ABC"},
+        {"A.B. fim", "A.B. fim"},
+        {"nota 12a", "nota 12a"},
+        {"[ˈkazɐ] é casa", "[ˈkazɐ] é casa"},
+        {"[HH AH0 L OW1] olá", "[HH AH0 L OW1] olá"},
+        {"olá, mundo!", "olá, mundo!"},
+    });
+}
+
+TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
+    expect_normalized({
+        {"fim.", "fim."},
+        {"1.5 e 1,5,5", "1.5 e 1,5,5"},
+        {"R$10,00", "R$10,00"},
+    });
+}
