@@ -62,6 +62,26 @@ TEST(PortugueseText, Fractions) {
     });
 }
 
+TEST(PortugueseText, Dates) {
+    expect_normalized({
+        {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
+        {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
+        {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
+        {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
+        {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
+    });
+}
+
+TEST(PortugueseText, Times) {
+    expect_normalized({
+        {"Chega às 10:30.", "Chega às dez horas e trinta."},
+        {"Abre às 10h e fecha às 22h", "Abre às dez horas e fecha às vinte e duas horas"},
+        {"Começa à 1h", "Começa à uma hora"},
+        {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
+        {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+    });
+}
+
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},

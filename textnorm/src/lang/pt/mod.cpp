@@ -2,16 +2,20 @@
 
 #include "graph_utils.h"
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
 #include "verbalizers/fraction.h"
 #include "verbalizers/mod.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/time.h"
 
 #include <algorithm>
 
@@ -44,6 +48,8 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 Verbalizer class_verbalizer(std::string_view name) {
     static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
+        {"date", verbalizers::date::verbalize},
+        {"time", verbalizers::time::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
@@ -76,6 +82,8 @@ Pt::Pt() {
         classifiers_.push_back(owned_.back().get());
     };
     add(taggers::whitelist::Whitelist(), WHITELIST_WEIGHT);
+    add(taggers::date::Date(), CLASS_WEIGHT);
+    add(taggers::time::Time(), CLASS_WEIGHT);
     add(taggers::fraction::Fraction(), CLASS_WEIGHT);
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
