@@ -82,6 +82,16 @@ TEST(PortugueseText, Times) {
     });
 }
 
+TEST(PortugueseText, TelephoneNumbers) {
+    expect_normalized({
+        {"Ligue 98765-4321 hoje", "Ligue nove oito sete seis cinco quatro três dois um hoje"},
+        {"ligue para 11 3456-7890", "ligue para um um três quatro cinco seis sete oito nove zero"},
+        {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
+        {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
+        {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+    });
+}
+
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},

@@ -6,6 +6,7 @@
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
@@ -15,6 +16,7 @@
 #include "verbalizers/fraction.h"
 #include "verbalizers/mod.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
 #include "verbalizers/time.h"
 
 #include <algorithm>
@@ -27,6 +29,7 @@ namespace {
 
 constexpr int64_t WHITELIST_WEIGHT = 1010000;
 constexpr int64_t CLASS_WEIGHT = 1100000;
+constexpr int64_t SPECIAL_WEIGHT = 1110000;  // telephone numbers and electronic addresses
 constexpr int64_t WORD_WEIGHT = 100000000;
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 
@@ -54,6 +57,7 @@ Verbalizer class_verbalizer(std::string_view name) {
         {"ordinal", verbalizers::ordinal::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
         {"cardinal", verbalizers::cardinal::verbalize},
+        {"telephone", verbalizers::telephone::verbalize},
     };
     for (const auto & [key, verbalizer] : CLASSES) {
         if (key == name) {
@@ -88,6 +92,7 @@ Pt::Pt() {
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
     add(taggers::Cardinal(), CLASS_WEIGHT);
+    add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
     add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
 }
 
