@@ -92,6 +92,15 @@ TEST(PortugueseText, TelephoneNumbers) {
     });
 }
 
+TEST(PortugueseText, ElectronicAddresses) {
+    expect_normalized({
+        {"Visite www.exemplo.com hoje", "Visite w w w ponto e x e m p l o ponto com hoje"},
+        {"escreva para ana@exemplo.com.br", "escreva para a n a arroba e x e m p l o ponto com ponto br"},
+        {"siga @usuario", "siga arroba usuario"},
+        {"veja site123.com", "veja s i t e um dois três ponto com"},
+    });
+}
+
 TEST(PortugueseText, SymbolsInitialsAndWords) {
     expect_normalized({
         {"Tom & Jerry", "Tom e comercial Jerry"},

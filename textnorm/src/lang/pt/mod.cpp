@@ -4,6 +4,7 @@
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
@@ -13,6 +14,7 @@
 #include "verbalizers/cardinal.h"
 #include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
 #include "verbalizers/mod.h"
 #include "verbalizers/ordinal.h"
@@ -49,6 +51,46 @@ std::string nbsp_to_spaces(std::string_view text) {
 
 using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
+// A protocol spelled, a domain, or a user name with or without a domain.
+std::optional<std::string> electronic(const tag::FieldList & fields) {
+    namespace el = verbalizers::electronic;
+    const std::vector<const text::Table *> domains = {&el::domain(), &el::server(), &el::spoken()};
+    const std::vector<const text::Table *> users = {&el::server(), &el::spoken()};
+    common::Fields f(fields);
+    std::string out;
+    if (const std::optional<std::string_view> domain = f.take("domain")) {
+        el::segment(*domain, domains, out);
+    } else if (const std::optional<std::string_view> protocol = f.take("protocol")) {
+        const std::optional<std::string_view> after = f.take("domain");
+        if (protocol->find(' ') != std::string_view::npos || !after) {
+            return std::nullopt;
+        }
+        el::protocol(*protocol, out);
+        out.push_back(' ');
+        el::segment(*after, domains, out);
+    } else if (const std::optional<std::string_view> user = f.take("username")) {
+        const common::Fields::Optional after = f.opt("domain");
+        if (after.error) {
+            return std::nullopt;
+        }
+        if (after.value) {
+            el::segment(*user, users, out);
+            out.append(" arroba ");
+            el::segment(*after.value, domains, out);
+        } else {
+            out.append("arroba ");
+            el::segment(*user, users, out);
+        }
+    } else {
+        return std::nullopt;
+    }
+    f.preserve_order();
+    if (!f.at_end()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
 Verbalizer class_verbalizer(std::string_view name) {
     static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
         {"date", verbalizers::date::verbalize},
@@ -58,6 +100,7 @@ Verbalizer class_verbalizer(std::string_view name) {
         {"fraction", verbalizers::fraction::verbalize},
         {"cardinal", verbalizers::cardinal::verbalize},
         {"telephone", verbalizers::telephone::verbalize},
+        {"electronic", electronic},
     };
     for (const auto & [key, verbalizer] : CLASSES) {
         if (key == name) {
@@ -93,6 +136,7 @@ Pt::Pt() {
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
     add(taggers::Cardinal(), CLASS_WEIGHT);
     add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
+    add(taggers::electronic::Electronic(), SPECIAL_WEIGHT);
     add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
 }
 
