@@ -82,6 +82,29 @@ TEST(PortugueseText, Times) {
     });
 }
 
+TEST(PortugueseText, Money) {
+    expect_normalized({
+        {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
+        {"Só 0,05 € de troco", "Só cinco centavos de troco"},
+        {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
+        {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
+        {"Custou €1,505", "Custou um vírgula cinco zero cinco euros"},
+        {"Vale 1 £", "Vale um libra esterlina"},
+        {"R$10,00", "dez vírgula zero zero reais"},
+    });
+}
+
+TEST(PortugueseText, Measures) {
+    expect_normalized({
+        {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
+        {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
+        {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        {"Use 3/4 l de água", "Use três quartos litros de água"},
+        {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
+        {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+    });
+}
+
 TEST(PortugueseText, TelephoneNumbers) {
     expect_normalized({
         {"Ligue 98765-4321 hoje", "Ligue nove oito sete seis cinco quatro três dois um hoje"},
@@ -117,6 +140,7 @@ TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
     expect_normalized({
         {"fim.", "fim."},
         {"1.5 e 1,5,5", "1.5 e 1,5,5"},
-        {"R$10,00", "R$10,00"},
+        {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
+        {"Ramal 3456-789", "Ramal 3456-789"},
     });
 }

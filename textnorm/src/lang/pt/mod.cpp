@@ -6,6 +6,8 @@
 #include "taggers/decimal.h"
 #include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -16,6 +18,8 @@
 #include "verbalizers/decimal.h"
 #include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/money.h"
 #include "verbalizers/mod.h"
 #include "verbalizers/ordinal.h"
 #include "verbalizers/telephone.h"
@@ -95,7 +99,9 @@ Verbalizer class_verbalizer(std::string_view name) {
     static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
         {"date", verbalizers::date::verbalize},
         {"time", verbalizers::time::verbalize},
+        {"money", verbalizers::money::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
+        {"measure", verbalizers::measure::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
         {"cardinal", verbalizers::cardinal::verbalize},
@@ -131,10 +137,12 @@ Pt::Pt() {
     add(taggers::whitelist::Whitelist(), WHITELIST_WEIGHT);
     add(taggers::date::Date(), CLASS_WEIGHT);
     add(taggers::time::Time(), CLASS_WEIGHT);
+    add(taggers::measure::Measure(), CLASS_WEIGHT);
     add(taggers::fraction::Fraction(), CLASS_WEIGHT);
     add(taggers::decimal::Decimal(), CLASS_WEIGHT);
     add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
     add(taggers::Cardinal(), CLASS_WEIGHT);
+    add(taggers::money::Money(), CLASS_WEIGHT);
     add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
     add(taggers::electronic::Electronic(), SPECIAL_WEIGHT);
     add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
