@@ -15,11 +15,13 @@
 namespace pt_candidates {
 
 struct Cand {
-    size_t      end;
-    int64_t     weight;
+    size_t end;
+    int64_t weight;
     std::string text;
 
-    bool operator==(const Cand & o) const { return end == o.end && weight == o.weight && text == o.text; }
+    bool operator==(const Cand & o) const {
+        return end == o.end && weight == o.weight && text == o.text;
+    }
 };
 
 inline std::ostream & operator<<(std::ostream & os, const Cand & c) {

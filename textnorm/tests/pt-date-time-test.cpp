@@ -37,8 +37,8 @@ std::optional<Cand> last(const std::vector<Cand> & found) {
 TEST(PortugueseDate, NumericAndSpelledForms) {
     const struct {
         const char * text;
-        std::string  tag;
-        int64_t      weight;
+        std::string tag;
+        int64_t weight;
     } cases[] = {
         {"25/12/2020", date_tag("vinte e cinco", "dezembro", YEAR_2020, true), W},
         {"25.12.2020", date_tag("vinte e cinco", "dezembro", YEAR_2020, true), W},
@@ -81,7 +81,7 @@ TEST(PortugueseTime, ClockForms) {
     const auto time_tag = [](const std::string & fields) { return "time { " + fields + " preserve_order: true }"; };
     const struct {
         const char * text;
-        std::string  tag;
+        std::string tag;
     } cases[] = {
         {"10:30", time_tag("hours: \"dez\" minutes: \"trinta\"")},
         {"10.30", time_tag("hours: \"dez\" minutes: \"trinta\"")},
@@ -105,8 +105,8 @@ TEST(PortugueseTime, ClockForms) {
         ASSERT_FALSE(found.empty()) << c.text;
         EXPECT_EQ(found.back(), (Cand{talvex_textnorm::text::decode_utf8(c.text).size(), W, c.tag})) << c.text;
     }
-    for (const char * none : {"24:00", "10:60", "10h60", "10:3", "10:30h", "10h30min", "3 da tarde", "10:30:5",
-                              "100:30", "10-30"}) {
+    for (const char * none :
+         {"24:00", "10:60", "10h60", "10:3", "10:30h", "10h30min", "3 da tarde", "10:30:5", "100:30", "10-30"}) {
         EXPECT_EQ(candidates(pt::taggers::time::Time(), W, none), std::vector<Cand>{}) << none;
     }
     // Case-sensitive period keys, and «de» gives a limit of one word: only «10h» is read.

@@ -77,7 +77,8 @@ TEST(PortugueseElectronic, SpokenAddress) {
     const tag::Field preserve{"preserve_order", tag::Value::true_value()};
     const auto el = [&](tag::FieldList fields) { return g.verbalize({dict("electronic", std::move(fields))}); };
     EXPECT_EQ(el({str("username", "usuario"), preserve}), "arroba usuario");
-    EXPECT_EQ(el({str("username", "ana"), str("domain", "exemplo.com"), preserve}), "a n a arroba e x e m p l o ponto com");
+    EXPECT_EQ(el({str("username", "ana"), str("domain", "exemplo.com"), preserve}),
+              "a n a arroba e x e m p l o ponto com");
     EXPECT_EQ(el({str("protocol", "www."), str("domain", "a.com"), preserve}), "w w w ponto a ponto com");
     EXPECT_EQ(el({str("protocol", "w w"), str("domain", "a.com")}), std::nullopt);
     EXPECT_EQ(el({str("protocol", "www."), preserve}), std::nullopt);

@@ -76,7 +76,8 @@ TEST(PortugueseGrammar, WordRoutines) {
 TEST(PortugueseGrammar, ASpanStartsOnlyAtANonBlank) {
     const pt::taggers::whitelist::Whitelist whitelist;
     EXPECT_EQ(candidates(whitelist, 1010000, "\u00A0&"), std::vector<Cand>{});
-    EXPECT_EQ(candidates(whitelist, 1010000, "\u00A0&", 1), (std::vector<Cand>{{2, 1010000, "name: \"e\u00A0comercial\""}}));
+    EXPECT_EQ(candidates(whitelist, 1010000, "\u00A0&", 1),
+              (std::vector<Cand>{{2, 1010000, "name: \"e\u00A0comercial\""}}));
     // U+2009 is not a blank, so a word may start with it.
     EXPECT_EQ(candidates(pt::taggers::word::Word(pt::punct()), 100000000, "\u2009a").size(), 1u);
 }
@@ -116,9 +117,12 @@ TEST(PortugueseGrammar, CardinalVerbalizer) {
     EXPECT_EQ(card::verbalize({str("integer", "um"), str("negative", "true")}), std::nullopt);
     EXPECT_EQ(card::verbalize({str("integer", "um"), {"preserve_order", tag::Value::true_value()}}), std::nullopt);
     const std::pair<const char *, const char *> feminine[] = {
-        {"vinte e um", "vinte e uma"},           {"dois mil e duzentos", "duas mil e duzentas"},
-        {"trezentos e dois", "trezentas e duas"}, {"quinhentos e um", "quinhentas e uma"},
-        {"um milhão", "uma milhão"},             {"cento e dois", "cento e duas"},
+        {"vinte e um", "vinte e uma"},
+        {"dois mil e duzentos", "duas mil e duzentas"},
+        {"trezentos e dois", "trezentas e duas"},
+        {"quinhentos e um", "quinhentas e uma"},
+        {"um milhão", "uma milhão"},
+        {"cento e dois", "cento e duas"},
     };
     for (const auto & [masculine, spoken] : feminine) {
         const tag::FieldList fields = {str("integer", masculine)};
@@ -148,12 +152,12 @@ TEST(PortugueseGrammar, OrdinalDecimalAndFractionVerbalizers) {
     EXPECT_EQ(frac::verbalize({str("integer_part", "um"), str("numerator", "um"), str("denominator", "meio"),
                                str("morphosyntactic_features", "ordinal")}),
               "um e  um meio");
-    EXPECT_EQ(frac::verbalize({str("numerator", "uma"), str("denominator", "meio"),
-                               str("morphosyntactic_features", "ordinal")}),
+    EXPECT_EQ(frac::verbalize(
+                  {str("numerator", "uma"), str("denominator", "meio"), str("morphosyntactic_features", "ordinal")}),
               "uma meios");
-    EXPECT_EQ(frac::verbalize({str("numerator", "um"), str("denominator", "meio"),
-                               str("morphosyntactic_features", "other")}),
-              std::nullopt);
+    EXPECT_EQ(
+        frac::verbalize({str("numerator", "um"), str("denominator", "meio"), str("morphosyntactic_features", "other")}),
+        std::nullopt);
     EXPECT_EQ(frac::verbalize({str("numerator", "um"), str("denominator", "meio")}), std::nullopt);
 }
 

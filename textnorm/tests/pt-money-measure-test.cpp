@@ -39,8 +39,8 @@ TEST(PortugueseMoney, Tags) {
     const char * const PRESERVE = " preserve_order: true";
     const struct {
         const char * text;
-        std::string  fields;
-        int64_t      weight;
+        std::string fields;
+        int64_t weight;
     } cases[] = {
         {"R$ 10,50",
          "integer_part: \"dez\" currency_maj: \"reais\" fractional_part: \"cinquenta\" currency_min: \"centavos\"" +
@@ -99,7 +99,7 @@ TEST(PortugueseMeasure, Tags) {
     const auto card = [](const char * words) { return std::string("cardinal { integer: \"") + words + "\" }"; };
     const struct {
         const char * text;
-        std::string  number;
+        std::string number;
         const char * units;
     } cases[] = {
         {"5 km", card("cinco"), "quilômetros"},
@@ -115,8 +115,8 @@ TEST(PortugueseMeasure, Tags) {
         {"1,5 kg", "decimal { integer_part: \"um\" fractional_part: \"cinco\" }", "quilos"},
         {"0,5 kg", "decimal { integer_part: \"zero\" fractional_part: \"cinco\" }", "quilos"},
         {"2 mil km", "decimal { integer_part: \"dois\" quantity: \"mil\" }", "quilômetros"},
-        {"3/4 l",
-         "fraction { numerator: \"três\" denominator: \"quarto\" morphosyntactic_features: \"ordinal\" }", "litros"},
+        {"3/4 l", "fraction { numerator: \"três\" denominator: \"quarto\" morphosyntactic_features: \"ordinal\" }",
+         "litros"},
         {"1/2 kg", "fraction { numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\" }",
          "quilos"},
     };
@@ -136,8 +136,7 @@ TEST(PortugueseMeasure, Verbalizer) {
     EXPECT_EQ(measure::verbalize({dict("cardinal", {str("integer", "um")}), str("units", "hora")}), "uma hora");
     EXPECT_EQ(measure::verbalize({dict("cardinal", {str("integer", "vinte e dois")}), str("units", "horas")}),
               "vinte e duas horas");
-    EXPECT_EQ(measure::verbalize({dict("cardinal", {str("integer", "dois")}), str("units", "quilos")}),
-              "dois quilos");
+    EXPECT_EQ(measure::verbalize({dict("cardinal", {str("integer", "dois")}), str("units", "quilos")}), "dois quilos");
     EXPECT_EQ(measure::verbalize({dict("decimal", {str("integer_part", "um"), str("fractional_part", "cinco")}),
                                   str("units", "quilos")}),
               "um vírgula cinco quilos");

@@ -22,14 +22,13 @@ std::string cardinal_tag(const std::string & words, bool negative = false) {
     return std::string("cardinal { ") + (negative ? "negative: \"true\" " : "") + "integer: \"" + words + "\" }";
 }
 
-
 }  // namespace
 
 TEST(PortugueseCardinal, WordsAndWeights) {
     const struct {
         const char * digits;
         const char * words;
-        int64_t      weight;
+        int64_t weight;
     } cases[] = {
         {"0", "zero", W},
         {"21", "vinte e um", W},
@@ -69,10 +68,11 @@ TEST(PortugueseCardinal, SpansOverGroupsSignsAndRejects) {
     using V = std::vector<Cand>;
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "1 000 000"),
               (V{{1, W, cardinal_tag("um")}, {5, W, cardinal_tag("mil")}, {9, 1099000, cardinal_tag("um milhão")}}));
-    EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "123.456.789"),
-              (V{{11, W,
-                  cardinal_tag("cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos e oitenta e "
-                               "nove")}}));
+    EXPECT_EQ(
+        candidates(pt::taggers::Cardinal(), W, "123.456.789"),
+        (V{{11, W,
+            cardinal_tag("cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos e oitenta e "
+                         "nove")}}));
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "1.000"), (V{{5, W, cardinal_tag("mil")}}));
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "-5"), (V{{2, W, cardinal_tag("cinco", true)}}));
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "-0"), (V{{2, W, cardinal_tag("zero", true)}}));
@@ -81,8 +81,8 @@ TEST(PortugueseCardinal, SpansOverGroupsSignsAndRejects) {
     // 16 to 24 digits in the long scale; 25 digits are not read.
     EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, "2" + std::string(15, '0')),
               (V{{16, W, cardinal_tag("dois mil bilhões")}}));
-    for (const char * none : {"01", "000", "1,000", "10.00", "1234.567", "5,", "1.00", "abc", " 1",
-                              "1000000000000000000000000"}) {
+    for (const char * none :
+         {"01", "000", "1,000", "10.00", "1234.567", "5,", "1.00", "abc", " 1", "1000000000000000000000000"}) {
         EXPECT_EQ(candidates(pt::taggers::Cardinal(), W, none), V{}) << none;
     }
 }
@@ -132,8 +132,9 @@ TEST(PortugueseDecimal, TagTexts) {
         {"2 mil", "decimal { integer_part: \"dois\" quantity: \"mil\" }"},
         {"1,5milhões", "decimal { integer_part: \"um\" fractional_part: \"cinco\" quantity: \"milhões\" }"},
         {"3,14", "decimal { integer_part: \"três\" fractional_part: \"um quatro\" }"},
-        {"1,123456789012345", "decimal { integer_part: \"um\" fractional_part: \"um dois três quatro cinco seis sete "
-                              "oito nove zero um dois três quatro cinco\" }"},
+        {"1,123456789012345",
+         "decimal { integer_part: \"um\" fractional_part: \"um dois três quatro cinco seis sete "
+         "oito nove zero um dois três quatro cinco\" }"},
         {"2", nullptr},
         {"1.234,5", nullptr},
         {"1.5", nullptr},
@@ -179,8 +180,7 @@ TEST(PortugueseFraction, TagTexts) {
         {"1/20", "numerator: \"um\" denominator: \"vinte\" morphosyntactic_features: \"avos\""},
         {"1/1", "numerator: \"um\" denominator: \"um\" morphosyntactic_features: \"avos\""},
         {"-1/3", "negative: \"true\" numerator: \"um\" denominator: \"terço\" morphosyntactic_features: \"ordinal\""},
-        {"1 1/2",
-         "integer_part: \"um\" numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\""},
+        {"1 1/2", "integer_part: \"um\" numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\""},
         {"2 / 3", "numerator: \"dois\" denominator: \"terço\" morphosyntactic_features: \"ordinal\""},
         {"1.000/3", "numerator: \"mil\" denominator: \"terço\" morphosyntactic_features: \"ordinal\""},
         {"1\u20442", "numerator: \"um\" denominator: \"meio\" morphosyntactic_features: \"ordinal\""},

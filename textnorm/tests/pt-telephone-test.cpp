@@ -34,9 +34,9 @@ const char * const MOBILE = "number_part: \"um um nove oito sete seis cinco quat
 TEST(PortugueseTelephone, Patterns) {
     const struct {
         const char * text;
-        size_t       words;  // of the span read
-        std::string  tag;
-        int64_t      weight;
+        size_t words;  // of the span read
+        std::string tag;
+        int64_t weight;
     } cases[] = {
         {"(11) 98765-4321", 2, tel_tag(MOBILE), W},
         {"(11)3456-7890", 1, tel_tag("number_part: \"um um três quatro cinco seis sete oito nove zero\""), W},
@@ -77,7 +77,8 @@ TEST(PortugueseTelephone, Patterns) {
 
 TEST(PortugueseTelephone, Refused) {
     // No span is read at all.
-    for (const char * none : {"1134567890", "telefone: 3456-7890", "98765 4321", "(11)", "11 98765-4321, 12", "xyz 3456-7890", "3456-789"}) {
+    for (const char * none : {"1134567890", "telefone: 3456-7890", "98765 4321", "(11)", "11 98765-4321, 12",
+                              "xyz 3456-7890", "3456-789"}) {
         EXPECT_EQ(telephone(none), std::vector<Cand>{}) << none;
     }
     // The number is read, but not with a five-digit extension.

@@ -17,8 +17,9 @@ TEST(PortugueseText, Cardinals) {
         {"-5", "menos cinco"},
         {"Tenho 21 anos.", "Tenho vinte e um anos."},
         {"São 1 000 000 de pessoas", "São um milhão de pessoas"},
-        {"Foram 123.456.789 votos", "Foram cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos "
-                                    "e oitenta e nove votos"},
+        {"Foram 123.456.789 votos",
+         "Foram cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos "
+         "e oitenta e nove votos"},
         {"O ano 2001 chegou", "O ano dois mil e um chegou"},
         {"1000000000 de estrelas", "um bilhão de estrelas"},
         {"Custa 1.000 reais", "Custa mil reais"},

@@ -73,6 +73,8 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
+// `text` with every no-break space written as a space.
+std::string nbsp_as_space(std::string_view text);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);

@@ -70,6 +70,24 @@ std::optional<std::string_view> row_value(const Rows & rows, std::string_view ke
     return std::nullopt;
 }
 
+text::Table pairs_table(const Rows & rows) {
+    std::vector<text::Row> pairs;
+    for (const std::vector<std::string> & row : rows) {
+        if (row.size() >= 2) {
+            pairs.push_back({row[0], row[1], 0});
+        }
+    }
+    return text::Table::from_rows(std::move(pairs));
+}
+
+std::optional<std::string> first_value(const text::Table & table, std::string_view key) {
+    const text::RowRange rows = table.exact(key);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return (*rows.begin()).value;
+}
+
 std::string utf8(std::u32string_view chars) {
     return text::encode_utf8(chars);
 }

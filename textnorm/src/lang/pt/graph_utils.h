@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::pt::graph_utils {
@@ -23,6 +24,15 @@ inline bool is_ascii_digit(char32_t c) {
     return c >= U'0' && c <= U'9';
 }
 
+inline bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// '/', U+2044 or U+2215.
+inline bool is_fraction_slash(char32_t c) {
+    return c == '/' || c == 0x2044 || c == 0x2215;
+}
+
 // The end of the word that starts at `pos`.
 size_t word_end(std::u32string_view chars, size_t pos);
 // The first position from `pos` that holds no blank.
@@ -32,7 +42,8 @@ size_t skip_blanks(std::u32string_view chars, size_t pos);
 bool is_numeric_word(std::u32string_view word);
 
 // How many consecutive words from `start` pass `accept`, at most `max`.
-template <class Accept> size_t words_while(std::u32string_view chars, size_t start, size_t max, Accept && accept) {
+template <class Accept>
+size_t words_while(std::u32string_view chars, size_t start, size_t max, Accept && accept) {
     size_t count = 0;
     size_t pos = start;
     while (pos < chars.size() && count < max) {
@@ -60,6 +71,12 @@ using Rows = std::vector<std::vector<std::string>>;
 // The second field of the first row of two or more fields whose first field is `key`.
 std::optional<std::string_view> row_value(const Rows & rows, std::string_view key);
 
+// A table of the rows of two or more fields: first field the key, second the value.
+text::Table pairs_table(const Rows & rows);
+
+// The value of the first row of `table` whose key is `key`.
+std::optional<std::string> first_value(const text::Table & table, std::string_view key);
+
 // The characters as UTF-8.
 std::string utf8(std::u32string_view chars);
 
@@ -67,15 +84,16 @@ std::string utf8(std::u32string_view chars);
 // classifier weight.
 struct Tagged {
     std::string text;
-    int64_t     adjust = 0;
+    int64_t adjust = 0;
 };
 
 // A classifier over one tagger. The tagger supplies `starts(c)` (whether a span may begin
 // with c), `word_limit(chars, start)` (how many words a span may cover; 0 for none) and
 // `tag(span)`; every span from `start` to the end of its k-th word, k up to the limit, that
 // the tagger tags becomes a candidate of id 0.
-template <class Tagger> class Spans : public lattice::Classifier {
-public:
+template <class Tagger>
+class Spans : public lattice::Classifier {
+  public:
     Spans(Tagger tagger, int64_t weight) : tagger_(std::move(tagger)), weight_(weight) {}
 
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override {
@@ -99,10 +117,8 @@ public:
     // The candidates hold their whole tag text already.
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
 
-    const Tagger & tagger() const { return tagger_; }
-
-private:
-    Tagger  tagger_;
+  private:
+    Tagger tagger_;
     int64_t weight_;
 };
 

@@ -39,20 +39,6 @@ constexpr int64_t SPECIAL_WEIGHT = 1110000;  // telephone numbers and electronic
 constexpr int64_t WORD_WEIGHT = 100000000;
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 
-std::string nbsp_to_spaces(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 2, "\xC2\xA0") == 0) {
-            out.push_back(' ');
-            ++i;
-        } else {
-            out.push_back(text[i]);
-        }
-    }
-    return out;
-}
-
 using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 // A protocol spelled, a domain, or a user name with or without a domain.
@@ -97,16 +83,11 @@ std::optional<std::string> electronic(const tag::FieldList & fields) {
 
 Verbalizer class_verbalizer(std::string_view name) {
     static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
-        {"date", verbalizers::date::verbalize},
-        {"time", verbalizers::time::verbalize},
-        {"money", verbalizers::money::verbalize},
-        {"decimal", verbalizers::decimal::verbalize},
-        {"measure", verbalizers::measure::verbalize},
-        {"ordinal", verbalizers::ordinal::verbalize},
-        {"fraction", verbalizers::fraction::verbalize},
-        {"cardinal", verbalizers::cardinal::verbalize},
-        {"telephone", verbalizers::telephone::verbalize},
-        {"electronic", electronic},
+        {"date", verbalizers::date::verbalize},           {"time", verbalizers::time::verbalize},
+        {"money", verbalizers::money::verbalize},         {"decimal", verbalizers::decimal::verbalize},
+        {"measure", verbalizers::measure::verbalize},     {"ordinal", verbalizers::ordinal::verbalize},
+        {"fraction", verbalizers::fraction::verbalize},   {"cardinal", verbalizers::cardinal::verbalize},
+        {"telephone", verbalizers::telephone::verbalize}, {"electronic", electronic},
     };
     for (const auto & [key, verbalizer] : CLASSES) {
         if (key == name) {
@@ -169,7 +150,7 @@ std::optional<std::string> Pt::verbalize(const tag::FieldList & fields) const {
         if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
             return std::nullopt;
         }
-        return nbsp_to_spaces(field.value.text);
+        return common::nbsp_as_space(field.value.text);
     }
     if (field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
@@ -184,7 +165,7 @@ std::optional<std::string> Pt::verbalize(const tag::FieldList & fields) const {
     if (!spoken) {
         return std::nullopt;
     }
-    return nbsp_to_spaces(*spoken);
+    return common::nbsp_as_space(*spoken);
 }
 
 const pipeline::Grammar & grammar() {

@@ -21,18 +21,24 @@ extern const common::SymbolTable WHITELIST_SYMBOLS;
 const common::Punctuation & punct();
 
 class Pt : public pipeline::Grammar {
-public:
+  public:
     Pt();
 
-    std::string_view                 code() const override { return "pt"; }
-    lattice::Shape                   shape() const override { return lattice::Shape::of(9); }
-    const pipeline::Classifiers &    classifiers() const override { return classifiers_; }
-    const lattice::Classifier *      punct() const override;
-    std::optional<std::string>       verbalize(const tag::FieldList & fields) const override;
+    std::string_view code() const override {
+        return "pt";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(9);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override;
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
-private:
+  private:
     std::vector<std::unique_ptr<lattice::Classifier>> owned_;
-    pipeline::Classifiers                              classifiers_;
+    pipeline::Classifiers classifiers_;
 };
 
 // Whether a field's value, or a value nested in it, holds a double quote.

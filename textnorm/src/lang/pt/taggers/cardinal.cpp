@@ -132,6 +132,15 @@ const Num & num() {
     return NUM;
 }
 
+const std::array<std::string, 10> & digit_words() {
+    static const std::array<std::string, 10> WORDS = [] {
+        std::array<std::string, 10> w = num().ones;
+        w[0] = num().zero;
+        return w;
+    }();
+    return WORDS;
+}
+
 void Num::digit1(std::string & out) const {
     out.append(ones[1]);
 }

@@ -14,10 +14,10 @@ namespace talvex_textnorm::lang::pt::taggers::date {
 namespace {
 
 struct Data {
-    std::array<std::string, 13>                      months_by_number;
-    std::array<std::string, 32>                      day_words;
+    std::array<std::string, 13> months_by_number;
+    std::array<std::string, 32> day_words;
     std::vector<std::pair<std::u32string, std::string>> month_forms;  // written form, month name
-    std::u32string                                   separator_chars;
+    std::u32string separator_chars;
 };
 
 // An unsigned decimal with an optional leading '+'.
@@ -64,7 +64,8 @@ const Data & data() {
             const std::u32string chars = text::decode_utf8(name);
             d.month_forms.emplace_back(chars, name);
             if (!chars.empty() && text::is_lowercase(chars[0])) {
-                const std::u32string first = text::decode_utf8(text::py_capitalize(text::encode_utf8(chars.substr(0, 1))));
+                const std::u32string first =
+                    text::decode_utf8(text::py_capitalize(text::encode_utf8(chars.substr(0, 1))));
                 d.month_forms.emplace_back(first + chars.substr(1), name);
             }
         }

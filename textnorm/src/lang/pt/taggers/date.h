@@ -15,8 +15,10 @@ namespace talvex_textnorm::lang::pt::taggers::date {
 std::optional<std::string> day(std::u32string_view digits);
 
 class Date {
-public:
-    bool   starts(char32_t c) const { return graph_utils::is_ascii_digit(c); }
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c);
+    }
     // Five words when the second word begins with «de», else one.
     size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;

@@ -13,16 +13,6 @@ namespace {
 constexpr size_t MAX_INTEGER_CHARS = 12;
 constexpr size_t MAX_FRACTION_DIGITS = 15;
 
-const std::array<std::string, 10> & frac_words() {
-    static const std::array<std::string, 10> FRAC_WORDS = [] {
-        const cardinal::Num & n = cardinal::num();
-        std::array<std::string, 10> w = n.ones;
-        w[0] = n.zero;
-        return w;
-    }();
-    return FRAC_WORDS;
-}
-
 const text::Table & quantity() {
     static const text::Table QUANTITY = common::embedded_table("pt-decimal-quantity.tsv");
     return QUANTITY;
@@ -64,7 +54,7 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
         if (!digits.empty()) {
             digits.push_back(' ');
         }
-        digits.append(frac_words()[static_cast<size_t>(d - '0')]);
+        digits.append(cardinal::digit_words()[static_cast<size_t>(d - '0')]);
     }
     common::field(out, "integer_part", words.words);
     out.push_back(' ');

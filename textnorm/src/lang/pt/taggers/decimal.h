@@ -20,12 +20,16 @@ std::optional<graph_utils::Tagged> body_wo_negative(std::u32string_view chars);
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars);
 
 class Decimal {
-public:
-    bool   starts(char32_t c) const { return graph_utils::is_ascii_digit(c) || c == '-'; }
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c) || c == '-';
+    }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return 1 + graph_utils::numeric_words(chars, start, 1);
     }
-    std::optional<graph_utils::Tagged> tag(std::u32string_view span) const { return decimal::tag(span); }
+    std::optional<graph_utils::Tagged> tag(std::u32string_view span) const {
+        return decimal::tag(span);
+    }
 };
 
 }  // namespace talvex_textnorm::lang::pt::taggers::decimal

@@ -29,11 +29,11 @@ bool is_symbol(char32_t c) {
 }
 
 bool is_address_char(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || graph_utils::is_ascii_digit(c) || is_symbol(c);
+    return graph_utils::is_ascii_letter(c) || graph_utils::is_ascii_digit(c) || is_symbol(c);
 }
 
-constexpr std::u32string_view PROTOCOL_PREFIXES[] = {U"https://www.", U"http://www.", U"https://", U"http://",
-                                                     U"www.", U""};
+constexpr std::u32string_view PROTOCOL_PREFIXES[] = {U"https://www.", U"http://www.", U"https://",
+                                                     U"http://",      U"www.",        U""};
 
 }  // namespace
 

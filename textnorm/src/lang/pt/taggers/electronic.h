@@ -17,9 +17,11 @@ const graph_utils::Rows & symbols();
 bool is_domain(std::u32string_view chars);
 
 class Electronic {
-public:
-    bool                                starts(char32_t c) const;
-    size_t                              word_limit(std::u32string_view, size_t) const { return 1; }
+  public:
+    bool starts(char32_t c) const;
+    size_t word_limit(std::u32string_view, size_t) const {
+        return 1;
+    }
     std::optional<graph_utils::Tagged> tag(std::u32string_view word) const;
 };
 

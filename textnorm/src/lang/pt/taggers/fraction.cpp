@@ -11,36 +11,15 @@ namespace talvex_textnorm::lang::pt::taggers::fraction {
 
 namespace {
 
-bool is_slash(char32_t c) {
-    return c == '/' || c == 0x2044 || c == 0x2215;
-}
-
-text::Table rows_table(const char * name) {
-    std::vector<text::Row> rows;
-    for (const std::vector<std::string> & row : common::embedded_rows(name)) {
-        if (row.size() >= 2) {
-            rows.push_back({row[0], row[1], 0});
-        }
-    }
-    return text::Table::from_rows(std::move(rows));
-}
-
 const text::Table & exceptions() {
-    static const text::Table EXCEPTIONS = rows_table("pt-fraction-ord-exceptions.tsv");
+    static const text::Table EXCEPTIONS =
+        graph_utils::pairs_table(common::embedded_rows("pt-fraction-ord-exceptions.tsv"));
     return EXCEPTIONS;
 }
 
 const text::Table & powers() {
-    static const text::Table POWERS = rows_table("pt-fraction-powers.tsv");
+    static const text::Table POWERS = graph_utils::pairs_table(common::embedded_rows("pt-fraction-powers.tsv"));
     return POWERS;
-}
-
-std::optional<std::string> first_value(const text::Table & table, std::string_view key) {
-    const text::RowRange rows = table.exact(key);
-    if (rows.empty()) {
-        return std::nullopt;
-    }
-    return (*rows.begin()).value;
 }
 
 // «segundo» as «meio», «terceiro» as «terço».
@@ -67,10 +46,10 @@ std::string with_exceptions(std::string_view ordinal) {
 
 // The denominator word and its feature for the written denominator and its cardinal words.
 std::optional<std::pair<std::string, const char *>> denominator(std::u32string_view written,
-                                                                 const std::string & words) {
+                                                                const std::string & words) {
     const bool small = (written.size() == 1 && written[0] >= '2') || written == U"10";
     if (small) {
-        const std::optional<std::string> ordinal = first_value(ordinal::ord_digit(), words);
+        const std::optional<std::string> ordinal = graph_utils::first_value(ordinal::ord_digit(), words);
         if (!ordinal) {
             return std::nullopt;
         }
@@ -78,7 +57,7 @@ std::optional<std::pair<std::string, const char *>> denominator(std::u32string_v
     }
     if (written == U"100" || written == U"1000") {
         const std::optional<std::string> ordinal =
-            first_value(written == U"100" ? ordinal::ord_hundreds() : powers(), words);
+            graph_utils::first_value(written == U"100" ? ordinal::ord_hundreds() : powers(), words);
         if (!ordinal) {
             return std::nullopt;
         }
@@ -90,7 +69,7 @@ std::optional<std::pair<std::string, const char *>> denominator(std::u32string_v
 }  // namespace
 
 std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
-    const size_t s = std::find_if(chars.begin(), chars.end(), is_slash) - chars.begin();
+    const size_t s = std::find_if(chars.begin(), chars.end(), graph_utils::is_fraction_slash) - chars.begin();
     if (s == chars.size()) {
         return std::nullopt;
     }
@@ -122,7 +101,7 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
 
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
     if (chars.empty() || !graph_utils::is_ascii_digit(chars.back()) ||
-        std::none_of(chars.begin(), chars.end(), is_slash)) {
+        std::none_of(chars.begin(), chars.end(), graph_utils::is_fraction_slash)) {
         return std::nullopt;
     }
     std::string text = "fraction { ";

@@ -19,12 +19,16 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out);
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars);
 
 class Fraction {
-public:
-    bool   starts(char32_t c) const { return graph_utils::is_ascii_digit(c) || c == '-'; }
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c) || c == '-';
+    }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return graph_utils::numeric_words(chars, start, 20);
     }
-    std::optional<graph_utils::Tagged> tag(std::u32string_view span) const { return fraction::tag(span); }
+    std::optional<graph_utils::Tagged> tag(std::u32string_view span) const {
+        return fraction::tag(span);
+    }
 };
 
 }  // namespace talvex_textnorm::lang::pt::taggers::fraction

@@ -15,7 +15,7 @@ namespace {
 
 // The longest key, and the sorted last characters of all keys.
 struct UnitIndex {
-    size_t                max_unit = 0;
+    size_t max_unit = 0;
     std::vector<char32_t> unit_last;
 };
 
@@ -38,20 +38,16 @@ const UnitIndex & index() {
     return INDEX;
 }
 
-bool is_slash(char32_t c) {
-    return c == '/' || c == 0x2044 || c == 0x2215;
-}
-
 bool is_letter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= 0xAA && common::is_alphabetic(c));
+    return graph_utils::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
 // The number's tag and the unit name of one split of the span.
 std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u32string_view number, size_t gap,
-                                                                        char32_t gap_char, const text::Row * plural,
-                                                                        const text::Row * singular) {
+                                                                         char32_t gap_char, const text::Row * plural,
+                                                                         const text::Row * singular) {
     const bool ends_in_digit = graph_utils::is_ascii_digit(number.back());
-    if (std::any_of(number.begin(), number.end(), is_slash)) {
+    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_slash)) {
         if (plural == nullptr || !ends_in_digit) {
             return std::nullopt;
         }

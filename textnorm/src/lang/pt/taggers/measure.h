@@ -17,8 +17,10 @@ const text::Table & singular();
 const text::Row * unit(const text::Table & table, std::u32string_view chars, size_t start, size_t end);
 
 class Measure {
-public:
-    bool   starts(char32_t c) const { return graph_utils::is_ascii_digit(c) || c == '-'; }
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c) || c == '-';
+    }
     size_t word_limit(std::u32string_view chars, size_t start) const {
         return 2 + graph_utils::numeric_words(chars, start, 22);
     }

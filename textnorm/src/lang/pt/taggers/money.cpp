@@ -11,13 +11,8 @@ namespace talvex_textnorm::lang::pt::taggers::money {
 
 namespace {
 
-constexpr size_t  MAX_AMOUNT_WORDS = 12;
+constexpr size_t MAX_AMOUNT_WORDS = 12;
 constexpr int64_t MINOR_UNITS_BONUS = -1000;
-
-std::optional<std::string> value_of(const text::Table & table, std::string_view key) {
-    const text::RowRange rows = table.exact(key);
-    return rows.empty() ? std::nullopt : std::optional<std::string>((*rows.begin()).value);
-}
 
 // An ASCII lower-case letter, or a letter from U+00AA on: «R$» and «US$» hold none.
 bool is_alphabetic(char32_t c) {
@@ -101,7 +96,7 @@ std::optional<graph_utils::Tagged> symbol_before(std::u32string_view span, const
         return a;
     }
     const char32_t last = span.back();
-    if (!rest.empty() && ((last >= 'a' && last <= 'z') || (last >= 'A' && last <= 'Z'))) {
+    if (!rest.empty() && graph_utils::is_ascii_letter(last)) {
         return currency_then(*c.major_plural, decimal::body_wo_negative(rest));
     }
     return std::nullopt;
@@ -156,13 +151,13 @@ const std::vector<Currency> & currencies() {
         const text::Table min_plural = common::embedded_table("pt-money-minor-plural.tsv");
         std::vector<Currency> list;
         for (const text::Row & row : maj.rows) {
-            Currency c{text::decode_utf8(row.key), row.value, value_of(maj_plural, row.value), value_of(min, row.key),
-                       std::nullopt};
+            Currency c{text::decode_utf8(row.key), row.value, graph_utils::first_value(maj_plural, row.value),
+                       graph_utils::first_value(min, row.key), std::nullopt};
             if (c.symbol.empty()) {
                 continue;
             }
             if (c.minor) {
-                c.minor_plural = value_of(min_plural, *c.minor);
+                c.minor_plural = graph_utils::first_value(min_plural, *c.minor);
             }
             list.push_back(std::move(c));
         }
@@ -224,8 +219,8 @@ std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const C
         return out;
     }
     const std::optional<cardinal::Words> w = cardinal::graph_digits(integer);
-    const std::optional<std::string> name = integer == U"1" ? std::optional<std::string>(currency.major)
-                                                            : currency.major_plural;
+    const std::optional<std::string> name =
+        integer == U"1" ? std::optional<std::string>(currency.major) : currency.major_plural;
     if (!w || !name) {
         return std::nullopt;
     }
@@ -270,9 +265,8 @@ std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singul
 }
 
 bool Money::starts(char32_t c) const {
-    return graph_utils::is_ascii_digit(c) || std::any_of(currencies().begin(), currencies().end(), [c](const Currency & cur) {
-               return cur.symbol[0] == c;
-           });
+    return graph_utils::is_ascii_digit(c) || std::any_of(currencies().begin(), currencies().end(),
+                                                         [c](const Currency & cur) { return cur.symbol[0] == c; });
 }
 
 size_t Money::word_limit(std::u32string_view chars, size_t start) const {

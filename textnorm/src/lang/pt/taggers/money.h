@@ -13,8 +13,8 @@
 namespace talvex_textnorm::lang::pt::taggers::money {
 
 struct Currency {
-    std::u32string             symbol;
-    std::string                major;
+    std::u32string symbol;
+    std::string major;
     std::optional<std::string> major_plural;
     std::optional<std::string> minor;
     std::optional<std::string> minor_plural;
@@ -31,9 +31,9 @@ std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const C
 std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular, bool symbol_before);
 
 class Money {
-public:
-    bool                                starts(char32_t c) const;
-    size_t                              word_limit(std::u32string_view chars, size_t start) const;
+  public:
+    bool starts(char32_t c) const;
+    size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };
 

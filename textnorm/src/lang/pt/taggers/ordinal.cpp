@@ -25,13 +25,6 @@ const Connectors & conn() {
     return CONN;
 }
 
-std::optional<std::string> value_of(const text::Table & table, std::string_view key) {
-    for (const text::Row & row : table.exact(key)) {
-        return row.value;
-    }
-    return std::nullopt;
-}
-
 }  // namespace
 
 text::Table inverted(const graph_utils::Rows & rows) {
@@ -66,7 +59,7 @@ const text::Table & ord_hundreds() {
 
 std::optional<std::string> tens_or_digit(std::string_view cardinal) {
     for (const text::Table * table : {&ord_teen(), &ord_digit(), &ord_ties()}) {
-        if (std::optional<std::string> w = value_of(*table, cardinal)) {
+        if (std::optional<std::string> w = graph_utils::first_value(*table, cardinal)) {
             return w;
         }
     }
@@ -74,8 +67,9 @@ std::optional<std::string> tens_or_digit(std::string_view cardinal) {
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> tie = value_of(ord_ties(), cardinal.substr(0, at));
-    const std::optional<std::string> digit = value_of(ord_digit(), cardinal.substr(at + conn().in.size()));
+    const std::optional<std::string> tie = graph_utils::first_value(ord_ties(), cardinal.substr(0, at));
+    const std::optional<std::string> digit =
+        graph_utils::first_value(ord_digit(), cardinal.substr(at + conn().in.size()));
     if (!tie || !digit) {
         return std::nullopt;
     }
@@ -105,13 +99,16 @@ std::optional<graph_utils::Tagged> Ordinal::tag(std::u32string_view word) const 
     if (!c) {
         return std::nullopt;
     }
-    std::optional<std::string> w = value_of(ord_hundreds(), c->words);
+    std::optional<std::string> w = graph_utils::first_value(ord_hundreds(), c->words);
     if (!w) {
         const size_t at = c->words.find(conn().in);
         const std::optional<std::string> hundred =
-            at == std::string::npos ? std::nullopt : value_of(ord_hundreds(), std::string_view(c->words).substr(0, at));
+            at == std::string::npos
+                ? std::nullopt
+                : graph_utils::first_value(ord_hundreds(), std::string_view(c->words).substr(0, at));
         if (hundred) {
-            const std::optional<std::string> rest = tens_or_digit(std::string_view(c->words).substr(at + conn().in.size()));
+            const std::optional<std::string> rest =
+                tens_or_digit(std::string_view(c->words).substr(at + conn().in.size()));
             if (!rest) {
                 return std::nullopt;
             }

@@ -24,9 +24,13 @@ text::Table inverted(const graph_utils::Rows & rows);
 std::optional<std::string> tens_or_digit(std::string_view cardinal);
 
 class Ordinal {
-public:
-    bool                                starts(char32_t c) const { return graph_utils::is_ascii_digit(c); }
-    size_t                              word_limit(std::u32string_view, size_t) const { return 1; }
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c);
+    }
+    size_t word_limit(std::u32string_view, size_t) const {
+        return 1;
+    }
     std::optional<graph_utils::Tagged> tag(std::u32string_view word) const;
 };
 

@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::pt::taggers::telephone {
 namespace {
 
 constexpr int64_t ADDRESS_WEIGHT = 10000;
-constexpr size_t  MAX_NUMBER_WORDS = 10;
+constexpr size_t MAX_NUMBER_WORDS = 10;
 
 const text::Table & tel_prompt() {
     static const text::Table TEL_PROMPT = common::embedded_table("pt-telephone-prompts.tsv");
@@ -24,34 +24,20 @@ const text::Table & ip_prompt() {
     return IP_PROMPT;
 }
 
-const std::array<std::string, 10> & words() {
-    static const std::array<std::string, 10> WORDS = [] {
-        std::array<std::string, 10> w = cardinal::num().ones;
-        w[0] = cardinal::num().zero;
-        return w;
-    }();
-    return WORDS;
-}
-
 bool is_separator(char32_t c) {
     return c == '-' || c == '.';
-}
-
-bool is_ascii_letter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
 // A word that may belong to a telephone number.
 bool is_number_like(std::u32string_view word) {
     return word == U"ramal" || word == U"extensão" || word == U"ext." ||
-           std::any_of(word.begin(), word.end(), [](char32_t c) {
-               return graph_utils::is_ascii_digit(c) || c == '(' || c == ')' || c == '+';
-           });
+           std::any_of(word.begin(), word.end(),
+                       [](char32_t c) { return graph_utils::is_ascii_digit(c) || c == '(' || c == ')' || c == '+'; });
 }
 
 struct Reading {
-    size_t      end = 0;
-    int64_t     weight = 0;
+    size_t end = 0;
+    int64_t weight = 0;
     std::string text;
 };
 
@@ -108,7 +94,7 @@ std::optional<Reading> address(P p) {
 void readings(std::u32string_view w, size_t pos, std::vector<Reading> & out) {
     const P p{w, graph_utils::skip_blanks(w, pos)};
     const std::optional<Reading> found[] = {
-        groups(p, true, true, 5), groups(p, true, true, 4), groups(p, true, false, 5), groups(p, true, false, 4),
+        groups(p, true, true, 5),   groups(p, true, true, 4),   groups(p, true, false, 5),  groups(p, true, false, 4),
         groups(p, false, false, 5), groups(p, false, false, 4), groups(p, false, false, 3), address(p),
     };
     for (const std::optional<Reading> & r : found) {
@@ -185,7 +171,7 @@ bool P::digits(size_t count, std::string & out) {
         if (k > 0) {
             out.push_back(' ');
         }
-        out.append(words()[static_cast<size_t>(chars[pos + k] - '0')]);
+        out.append(cardinal::digit_words()[static_cast<size_t>(chars[pos + k] - '0')]);
     }
     pos += count;
     return true;
@@ -210,14 +196,15 @@ bool Telephone::starts(char32_t c) const {
 
 size_t Telephone::word_limit(std::u32string_view chars, size_t start) const {
     size_t prompt_words = 0;
-    if (is_ascii_letter(chars[start])) {
+    if (graph_utils::is_ascii_letter(chars[start])) {
         size_t longest = 0;
         for (const text::Table * table : {&tel_prompt(), &ip_prompt()}) {
             for (const text::PrefixMatch & m : table->prefix_matches(chars, start)) {
                 longest = std::max(longest, m.end - start);
             }
         }
-        prompt_words = 1 + static_cast<size_t>(std::count(chars.begin() + start, chars.begin() + start + longest, U' '));
+        prompt_words =
+            1 + static_cast<size_t>(std::count(chars.begin() + start, chars.begin() + start + longest, U' '));
     }
     size_t pos = start;
     for (size_t k = 0; k < prompt_words && pos < chars.size(); ++k) {

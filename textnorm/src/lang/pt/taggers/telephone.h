@@ -16,7 +16,7 @@ namespace talvex_textnorm::lang::pt::taggers::telephone {
 // A cursor over the characters of one span.
 struct P {
     std::u32string_view chars;
-    size_t              pos = 0;
+    size_t pos = 0;
 
     // `count` ASCII digits from the position as words joined by spaces, appended to `out`.
     bool digits(size_t count, std::string & out);
@@ -24,7 +24,7 @@ struct P {
 
 // A place a number may start in a span, and the prefix spoken before it.
 struct Start {
-    size_t      pos = 0;
+    size_t pos = 0;
     std::string text;
 };
 
@@ -32,9 +32,9 @@ struct Start {
 void plus_country(std::u32string_view chars, size_t index, const std::string & prefix, std::vector<Start> & states);
 
 class Telephone {
-public:
-    bool                                starts(char32_t c) const;
-    size_t                              word_limit(std::u32string_view chars, size_t start) const;
+  public:
+    bool starts(char32_t c) const;
+    size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };
 

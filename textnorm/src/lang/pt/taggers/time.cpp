@@ -16,14 +16,14 @@ namespace {
 
 struct Period {
     std::u32string key;
-    std::string    phrase;
-    uint32_t       first = 0;
-    uint32_t       last = 0;
+    std::string phrase;
+    uint32_t first = 0;
+    uint32_t last = 0;
 };
 
 struct Data {
     std::array<std::string, 60> number_words;
-    std::vector<Period>         periods;
+    std::vector<Period> periods;
 };
 
 uint32_t hour_of(std::string_view s) {
@@ -69,7 +69,7 @@ size_t value2(std::u32string_view s, size_t at) {
 
 // A minute or second field: absent, zero, or words.
 struct Part {
-    bool        present = false;
+    bool present = false;
     std::string words;
 };
 

@@ -14,9 +14,9 @@ namespace {
 
 // The symbols read by name, less the slash; and the index of their keys.
 struct Keys {
-    text::Table           table;
-    size_t                longest = 0;  // characters
-    std::vector<char32_t> firsts;       // sorted first characters
+    text::Table table;
+    size_t longest = 0;            // characters
+    std::vector<char32_t> firsts;  // sorted first characters
 };
 
 const Keys & keys() {

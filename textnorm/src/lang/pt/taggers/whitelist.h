@@ -18,9 +18,9 @@ std::string name_tag(std::string_view value);
 bool is_initials(std::u32string_view span);
 
 class Whitelist {
-public:
-    bool                                starts(char32_t c) const;
-    size_t                              word_limit(std::u32string_view chars, size_t start) const;
+  public:
+    bool starts(char32_t c) const;
+    size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 };
 

@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::pt::taggers::word {
 namespace {
 
 constexpr int64_t LETTER_WORD_BONUS = -100;
-constexpr size_t  MAX_BRACKET_WORDS = 64;
+constexpr size_t MAX_BRACKET_WORDS = 64;
 
 const text::Table & ipa_table() {
     static const text::Table IPA = common::embedded_table("pt-ipa-symbols.tsv");
@@ -28,16 +28,12 @@ bool is_number_like(char32_t c) {
            c == 0x20A9 || c == 0x20AC;
 }
 
-bool is_ascii_letter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 // Pieces between single spaces, each letters then digits («HH», «AH0»).
 bool is_letter_codes(std::u32string_view interior) {
     size_t i = 0;
     while (true) {
         const size_t start = i;
-        while (i < interior.size() && is_ascii_letter(interior[i])) {
+        while (i < interior.size() && graph_utils::is_ascii_letter(interior[i])) {
             ++i;
         }
         if (i == start) {

@@ -16,14 +16,16 @@ namespace talvex_textnorm::lang::pt::taggers::word {
 bool is_transcription(std::u32string_view interior, const common::Punctuation & marks);
 
 class Word {
-public:
+  public:
     explicit Word(const common::Punctuation & marks) : marks_(&marks) {}
 
-    bool                                starts(char32_t) const { return true; }
-    size_t                              word_limit(std::u32string_view chars, size_t start) const;
+    bool starts(char32_t) const {
+        return true;
+    }
+    size_t word_limit(std::u32string_view chars, size_t start) const;
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
 
-private:
+  private:
     const common::Punctuation * marks_;
 };
 

@@ -13,15 +13,7 @@ namespace talvex_textnorm::lang::pt::verbalizers::electronic {
 namespace {
 
 const text::Table & symbols() {
-    static const text::Table SYMBOLS = [] {
-        std::vector<text::Row> rows;
-        for (const std::vector<std::string> & row : taggers::electronic::symbols()) {
-            if (row.size() >= 2) {
-                rows.push_back({row[0], row[1], 0});
-            }
-        }
-        return text::Table::from_rows(std::move(rows));
-    }();
+    static const text::Table SYMBOLS = graph_utils::pairs_table(taggers::electronic::symbols());
     return SYMBOLS;
 }
 
@@ -50,7 +42,8 @@ const Spell & spell() {
 
 // The words of `c` in `list`, or the character itself.
 void spell_char(const Spelling & list, char32_t c, std::string & out) {
-    const auto it = std::lower_bound(list.begin(), list.end(), c, [](const auto & p, char32_t k) { return p.first < k; });
+    const auto it =
+        std::lower_bound(list.begin(), list.end(), c, [](const auto & p, char32_t k) { return p.first < k; });
     if (it != list.end() && it->first == c) {
         out.append(it->second);
     } else {
@@ -59,8 +52,8 @@ void spell_char(const Spelling & list, char32_t c, std::string & out) {
 }
 
 struct Step {
-    uint64_t          cost = 0;
-    size_t            next = 0;
+    uint64_t cost = 0;
+    size_t next = 0;
     const text::Row * word = nullptr;
 };
 

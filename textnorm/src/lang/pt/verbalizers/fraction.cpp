@@ -19,7 +19,8 @@ const Spec & spec() {
         const graph_utils::Rows rows = common::embedded_rows("pt-fraction-specials.tsv");
         return Spec{spec_word(rows, "connector", " e ", true, true), spec_word(rows, "minus", "menos ", false, true),
                     spec_word(rows, "plural_suffix", "s", false, false),
-                    spec_word(rows, "avos_suffix", " avos", true, true), spec_word(rows, "avos_between", "", true, true)};
+                    spec_word(rows, "avos_suffix", " avos", true, true),
+                    spec_word(rows, "avos_between", "", true, true)};
     }();
     return SPEC;
 }

@@ -9,7 +9,8 @@ namespace talvex_textnorm::lang::pt::verbalizers::measure {
 namespace {
 
 // A reader of a number's fields; the cursor stays after what it read.
-template <class Read> std::optional<std::string> whole(const tag::FieldList & fields, Read && read) {
+template <class Read>
+std::optional<std::string> whole(const tag::FieldList & fields, Read && read) {
     common::Fields f(fields);
     std::optional<std::string> out = read(f);
     return out && f.at_end() ? out : std::nullopt;
@@ -33,8 +34,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     } else if (const tag::FieldList * c = f.dict("cardinal")) {
         units = f.take("units");
         const bool feminine = units && (*units == "hora" || *units == "horas");
-        number = units ? whole(*c, [feminine](common::Fields & k) { return cardinal::number(k, feminine); })
-                       : std::nullopt;
+        number =
+            units ? whole(*c, [feminine](common::Fields & k) { return cardinal::number(k, feminine); }) : std::nullopt;
     }
     if (!number || !units) {
         return std::nullopt;

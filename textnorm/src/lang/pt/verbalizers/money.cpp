@@ -61,10 +61,9 @@ std::string with_de(const std::string & text) {
             const bool after_scale = std::any_of(w.scales.begin(), w.scales.end(), [&](const std::string & s) {
                 return out.size() >= s.size() && out.compare(out.size() - s.size(), s.size(), s) == 0;
             });
-            const bool before_currency = after_scale && std::any_of(w.currencies.begin(), w.currencies.end(),
-                                                                    [&](const std::string & c) {
-                                                                        return text.compare(i, c.size(), c) == 0;
-                                                                    });
+            const bool before_currency =
+                after_scale && std::any_of(w.currencies.begin(), w.currencies.end(),
+                                           [&](const std::string & c) { return text.compare(i, c.size(), c) == 0; });
             if (before_currency) {
                 out.append("de ");
             }
