@@ -167,9 +167,16 @@ constexpr const char * JAPANESE_NEWS =
     "出ており、列車は午後2時30分に到着する。山田教授によれば、2020年10月12日には3kgの小包が約250万個、"
     "第3回の配送で送られた。割引は3分の1、または1/2で、金利は-0.5%だった。詳細は12:30:45まで。";
 
+constexpr const char * PORTUGUESE_NEWS =
+    "Em 3 de maio de 2021 o preço do litro de gasolina subiu para R$ 6,25. A companhia informa um atraso de 1/2 "
+    "hora na linha de 120 km; o trem chega às 14:30. Segundo o Dr. Silva, cerca de 2,5 milhões de pacotes de 3 kg "
+    "foram enviados no dia 12/10/2020, pela 2ª vez, por exemplo a Lisboa. Ligue para (11) 3456-7890 ou escreva "
+    "para info@correio.com.br. O 1º prêmio é de 500 reais e 1.250 pessoas votaram & 3/4 aprovaram.";
+
 }  // namespace
 
 BENCHMARK_CAPTURE(BM_News, ja, "ja", JAPANESE_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, pt, "pt", PORTUGUESE_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);

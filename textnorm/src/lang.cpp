@@ -3,6 +3,7 @@
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
 #include "lang/ja/mod.h"
+#include "lang/pt/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -25,7 +26,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // es
     nullptr,      // fr
     nullptr,      // it
-    nullptr,      // pt
+    pt::grammar,  // pt
     ja::grammar,  // ja
 };
 

@@ -103,6 +103,14 @@ text::Table embedded_table(const char * name) {
     return text::Table::parse(bytes);
 }
 
+std::vector<std::vector<std::string>> embedded_rows(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return text::csv_rows(bytes);
+}
+
 bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }
@@ -122,6 +130,21 @@ std::string nbsp_for_blanks(std::string_view words) {
             out.append("\xC2\xA0");
         } else {
             out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string nbsp_as_space(std::string_view text) {
+    constexpr std::string_view NBSP = "\xC2\xA0";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, NBSP.size(), NBSP) == 0) {
+            out.push_back(' ');
+            i += NBSP.size() - 1;
+        } else {
+            out.push_back(text[i]);
         }
     }
     return out;

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvex_textnorm::lang::common {
 
@@ -67,9 +68,13 @@ private:
 
 // The table of the embedded data file `name`; a missing file is an internal failure.
 text::Table embedded_table(const char * name);
+// The text::csv_rows of the embedded data file `name`; a missing file is an internal failure.
+std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
+// `text` with every no-break space written as a space.
+std::string nbsp_as_space(std::string_view text);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);

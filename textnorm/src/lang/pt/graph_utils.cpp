@@ -1,0 +1,95 @@
+#include "graph_utils.h"
+
+namespace talvex_textnorm::lang::pt::graph_utils {
+
+size_t word_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && !is_blank(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+size_t skip_blanks(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_blank(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool is_numeric_word(std::u32string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    for (char32_t c : word) {
+        if (!is_ascii_digit(c) && c != ',' && c != '-' && c != '.' && c != '/' && c != 0x2044 && c != 0x2215) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string rewrite_word_end(std::string_view text, std::string_view pattern, std::string_view replacement,
+                             const std::vector<std::string_view> & stems) {
+    std::string out;
+    out.reserve(text.size() + 8);
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!pattern.empty() && text.compare(i, pattern.size(), pattern) == 0) {
+            const size_t after = i + pattern.size();
+            const bool final = after == text.size() || text[after] == ' ' || text[after] == '"';
+            bool replace = final && stems.empty();
+            for (std::string_view stem : stems) {
+                if (stem.size() <= i && text.compare(i - stem.size(), stem.size(), stem) == 0) {
+                    replace = final;
+                    break;
+                }
+            }
+            if (replace) {
+                out.append(replacement);
+                i = after;
+                continue;
+            }
+        }
+        // One UTF-8 character.
+        size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) {
+            ++next;
+        }
+        out.append(text, i, next - i);
+        i = next;
+    }
+    return out;
+}
+
+std::optional<std::string_view> row_value(const Rows & rows, std::string_view key) {
+    for (const std::vector<std::string> & row : rows) {
+        if (row.size() >= 2 && row[0] == key) {
+            return row[1];
+        }
+    }
+    return std::nullopt;
+}
+
+text::Table pairs_table(const Rows & rows) {
+    std::vector<text::Row> pairs;
+    for (const std::vector<std::string> & row : rows) {
+        if (row.size() >= 2) {
+            pairs.push_back({row[0], row[1], 0});
+        }
+    }
+    return text::Table::from_rows(std::move(pairs));
+}
+
+std::optional<std::string> first_value(const text::Table & table, std::string_view key) {
+    const text::RowRange rows = table.exact(key);
+    if (rows.empty()) {
+        return std::nullopt;
+    }
+    return (*rows.begin()).value;
+}
+
+std::string utf8(std::u32string_view chars) {
+    return text::encode_utf8(chars);
+}
+
+}  // namespace talvex_textnorm::lang::pt::graph_utils

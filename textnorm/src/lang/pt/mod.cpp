@@ -1,0 +1,176 @@
+#include "mod.h"
+
+#include "graph_utils.h"
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimal.h"
+#include "taggers/electronic.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/ordinal.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
+#include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
+#include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/money.h"
+#include "verbalizers/mod.h"
+#include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
+#include "verbalizers/time.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pt {
+
+const common::SymbolTable WHITELIST_SYMBOLS("pt-whitelist-symbols.tsv");
+
+namespace {
+
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t CLASS_WEIGHT = 1100000;
+constexpr int64_t SPECIAL_WEIGHT = 1110000;  // telephone numbers and electronic addresses
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+
+using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+
+// A protocol spelled, a domain, or a user name with or without a domain.
+std::optional<std::string> electronic(const tag::FieldList & fields) {
+    namespace el = verbalizers::electronic;
+    const std::vector<const text::Table *> domains = {&el::domain(), &el::server(), &el::spoken()};
+    const std::vector<const text::Table *> users = {&el::server(), &el::spoken()};
+    common::Fields f(fields);
+    std::string out;
+    if (const std::optional<std::string_view> domain = f.take("domain")) {
+        el::segment(*domain, domains, out);
+    } else if (const std::optional<std::string_view> protocol = f.take("protocol")) {
+        const std::optional<std::string_view> after = f.take("domain");
+        if (protocol->find(' ') != std::string_view::npos || !after) {
+            return std::nullopt;
+        }
+        el::protocol(*protocol, out);
+        out.push_back(' ');
+        el::segment(*after, domains, out);
+    } else if (const std::optional<std::string_view> user = f.take("username")) {
+        const common::Fields::Optional after = f.opt("domain");
+        if (after.error) {
+            return std::nullopt;
+        }
+        if (after.value) {
+            el::segment(*user, users, out);
+            out.append(" arroba ");
+            el::segment(*after.value, domains, out);
+        } else {
+            out.append("arroba ");
+            el::segment(*user, users, out);
+        }
+    } else {
+        return std::nullopt;
+    }
+    f.preserve_order();
+    if (!f.at_end()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+Verbalizer class_verbalizer(std::string_view name) {
+    static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
+        {"date", verbalizers::date::verbalize},           {"time", verbalizers::time::verbalize},
+        {"money", verbalizers::money::verbalize},         {"decimal", verbalizers::decimal::verbalize},
+        {"measure", verbalizers::measure::verbalize},     {"ordinal", verbalizers::ordinal::verbalize},
+        {"fraction", verbalizers::fraction::verbalize},   {"cardinal", verbalizers::cardinal::verbalize},
+        {"telephone", verbalizers::telephone::verbalize}, {"electronic", electronic},
+    };
+    for (const auto & [key, verbalizer] : CLASSES) {
+        if (key == name) {
+            return verbalizer;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+const common::Punctuation & punct() {
+    static const common::Punctuation PUNCT = [] {
+        std::vector<std::string> excluded;
+        for (const std::vector<std::string> & row : WHITELIST_SYMBOLS.rows()) {
+            excluded.push_back(row.at(0));
+        }
+        return common::Punctuation(std::string(common::DEFAULT_MARKS) + "[]", excluded, PUNCT_WEIGHT);
+    }();
+    return PUNCT;
+}
+
+Pt::Pt() {
+    auto add = [this](auto tagger, int64_t weight) {
+        owned_.push_back(std::make_unique<graph_utils::Spans<decltype(tagger)>>(std::move(tagger), weight));
+        classifiers_.push_back(owned_.back().get());
+    };
+    add(taggers::whitelist::Whitelist(), WHITELIST_WEIGHT);
+    add(taggers::date::Date(), CLASS_WEIGHT);
+    add(taggers::time::Time(), CLASS_WEIGHT);
+    add(taggers::measure::Measure(), CLASS_WEIGHT);
+    add(taggers::fraction::Fraction(), CLASS_WEIGHT);
+    add(taggers::decimal::Decimal(), CLASS_WEIGHT);
+    add(taggers::ordinal::Ordinal(), CLASS_WEIGHT);
+    add(taggers::Cardinal(), CLASS_WEIGHT);
+    add(taggers::money::Money(), CLASS_WEIGHT);
+    add(taggers::telephone::Telephone(), SPECIAL_WEIGHT);
+    add(taggers::electronic::Electronic(), SPECIAL_WEIGHT);
+    add(taggers::word::Word(pt::punct()), WORD_WEIGHT);
+}
+
+const lattice::Classifier * Pt::punct() const {
+    return &pt::punct();
+}
+
+bool needs_expand(const tag::Field & field) {
+    if (field.value.kind == tag::Value::Kind::String) {
+        return field.value.text.find('"') != std::string_view::npos;
+    }
+    return field.value.kind == tag::Value::Kind::Dict &&
+           std::any_of(field.value.dict.begin(), field.value.dict.end(), needs_expand);
+}
+
+std::optional<std::string> Pt::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const Verbalizer verbalizer = class_verbalizer(field.key);
+    if (verbalizer == nullptr) {
+        return std::nullopt;
+    }
+    const bool glued = std::any_of(field.value.dict.begin(), field.value.dict.end(), needs_expand);
+    const std::optional<std::string> spoken =
+        verbalizer(glued ? verbalizers::expand(field.value.dict) : field.value.dict);
+    if (!spoken) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(*spoken);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Pt GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::pt

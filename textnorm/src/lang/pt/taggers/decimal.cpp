@@ -1,0 +1,120 @@
+#include "decimal.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::pt::taggers::decimal {
+
+namespace {
+
+constexpr size_t MAX_INTEGER_CHARS = 12;
+constexpr size_t MAX_FRACTION_DIGITS = 15;
+
+const text::Table & quantity() {
+    static const text::Table QUANTITY = common::embedded_table("pt-decimal-quantity.tsv");
+    return QUANTITY;
+}
+
+}  // namespace
+
+std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
+    const size_t c = chars.find(U',');
+    if (c == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string_view integer = chars.substr(0, c);
+    const std::u32string_view fraction = chars.substr(c + 1);
+    if (fraction.empty() || fraction.size() > MAX_FRACTION_DIGITS) {
+        return std::nullopt;
+    }
+    for (char32_t d : fraction) {
+        if (!graph_utils::is_ascii_digit(d)) {
+            return std::nullopt;
+        }
+    }
+    if (integer.empty()) {
+        return std::nullopt;
+    }
+    cardinal::Words words{cardinal::num().zero, 0};
+    if (integer != U"0") {
+        if (integer.size() > MAX_INTEGER_CHARS || integer[0] == '0') {
+            return std::nullopt;
+        }
+        const std::optional<cardinal::Words> w = cardinal::graph_digits(integer);
+        if (!w) {
+            return std::nullopt;
+        }
+        words = *w;
+    }
+    std::string digits;
+    for (char32_t d : fraction) {
+        if (!digits.empty()) {
+            digits.push_back(' ');
+        }
+        digits.append(cardinal::digit_words()[static_cast<size_t>(d - '0')]);
+    }
+    common::field(out, "integer_part", words.words);
+    out.push_back(' ');
+    common::field(out, "fractional_part", digits);
+    return words.adjust;
+}
+
+std::optional<graph_utils::Tagged> body_wo_negative(std::u32string_view chars) {
+    graph_utils::Tagged body;
+    if (const std::optional<int64_t> adjust = core(chars, body.text)) {
+        body.adjust = *adjust;
+        return body;
+    }
+    size_t e = chars.size();
+    while (e > 0 && !graph_utils::is_ascii_digit(chars[e - 1])) {
+        --e;
+    }
+    if (e == 0) {
+        return std::nullopt;
+    }
+    const std::string word = graph_utils::utf8(chars.substr(graph_utils::skip_blanks(chars, e)));
+    const text::RowRange rows = quantity().exact(word);
+    if (word.empty() || rows.empty()) {
+        return std::nullopt;
+    }
+    const std::string & value = (*rows.begin()).value;
+    if (const std::optional<int64_t> adjust = core(chars.substr(0, e), body.text)) {
+        body.text.push_back(' ');
+        common::field(body.text, "quantity", value);
+        body.adjust = *adjust;
+        return body;
+    }
+    if (e > MAX_INTEGER_CHARS) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Words> w = cardinal::graph_digits(chars.substr(0, e));
+    if (!w) {
+        return std::nullopt;
+    }
+    common::field(body.text, "integer_part", w->words);
+    body.text.push_back(' ');
+    common::field(body.text, "quantity", value);
+    body.adjust = w->adjust;
+    return body;
+}
+
+std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
+    const bool negative = !chars.empty() && chars[0] == '-';
+    std::optional<graph_utils::Tagged> body = body_wo_negative(negative ? chars.substr(1) : chars);
+    if (!body) {
+        return std::nullopt;
+    }
+    std::string text = "decimal { ";
+    if (negative) {
+        common::field(text, "negative", "true");
+        text.push_back(' ');
+    }
+    text.append(body->text).append(" }");
+    body->text = std::move(text);
+    return body;
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::decimal

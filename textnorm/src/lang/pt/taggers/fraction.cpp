@@ -1,0 +1,138 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+#include "ordinal.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pt::taggers::fraction {
+
+namespace {
+
+const text::Table & exceptions() {
+    static const text::Table EXCEPTIONS =
+        graph_utils::pairs_table(common::embedded_rows("pt-fraction-ord-exceptions.tsv"));
+    return EXCEPTIONS;
+}
+
+const text::Table & powers() {
+    static const text::Table POWERS = graph_utils::pairs_table(common::embedded_rows("pt-fraction-powers.tsv"));
+    return POWERS;
+}
+
+// «segundo» as «meio», «terceiro» as «terço».
+std::string with_exceptions(std::string_view ordinal) {
+    std::string out;
+    size_t i = 0;
+    while (i < ordinal.size()) {
+        const text::Row * hit = nullptr;
+        for (const text::Row & row : exceptions().rows) {
+            if (!row.key.empty() && ordinal.compare(i, row.key.size(), row.key) == 0) {
+                hit = &row;
+                break;
+            }
+        }
+        if (hit != nullptr) {
+            out.append(hit->value);
+            i += hit->key.size();
+        } else {
+            out.push_back(ordinal[i++]);
+        }
+    }
+    return out;
+}
+
+// The denominator word and its feature for the written denominator and its cardinal words.
+std::optional<std::pair<std::string, const char *>> denominator(std::u32string_view written,
+                                                                const std::string & words) {
+    const bool small = (written.size() == 1 && written[0] >= '2') || written == U"10";
+    if (small) {
+        const std::optional<std::string> ordinal = graph_utils::first_value(ordinal::ord_digit(), words);
+        if (!ordinal) {
+            return std::nullopt;
+        }
+        return std::make_pair(with_exceptions(*ordinal), "ordinal");
+    }
+    if (written == U"100" || written == U"1000") {
+        const std::optional<std::string> ordinal =
+            graph_utils::first_value(written == U"100" ? ordinal::ord_hundreds() : powers(), words);
+        if (!ordinal) {
+            return std::nullopt;
+        }
+        return std::make_pair(*ordinal, "ordinal");
+    }
+    return std::make_pair(words, "avos");
+}
+
+}  // namespace
+
+std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
+    const size_t s = std::find_if(chars.begin(), chars.end(), graph_utils::is_fraction_slash) - chars.begin();
+    if (s == chars.size()) {
+        return std::nullopt;
+    }
+    std::u32string_view numerator = chars.substr(0, s);
+    std::u32string_view written = chars.substr(s + 1);
+    if (s > 0 && s + 1 < chars.size() && chars[s - 1] == ' ' && chars[s + 1] == ' ') {
+        numerator.remove_suffix(1);
+        written.remove_prefix(1);
+    }
+    if (written.empty() || !std::all_of(written.begin(), written.end(), graph_utils::is_ascii_digit)) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Words> num = cardinal::graph(numerator);
+    const std::optional<cardinal::Words> den = cardinal::graph_digits(written);
+    if (!num || !den) {
+        return std::nullopt;
+    }
+    const auto word = denominator(written, den->words);
+    if (!word) {
+        return std::nullopt;
+    }
+    common::field(out, "numerator", num->words);
+    out.push_back(' ');
+    common::field(out, "denominator", word->first);
+    out.push_back(' ');
+    common::field(out, "morphosyntactic_features", word->second);
+    return num->adjust + den->adjust;
+}
+
+std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
+    if (chars.empty() || !graph_utils::is_ascii_digit(chars.back()) ||
+        std::none_of(chars.begin(), chars.end(), graph_utils::is_fraction_slash)) {
+        return std::nullopt;
+    }
+    std::string text = "fraction { ";
+    if (chars[0] == '-') {
+        common::field(text, "negative", "true");
+        text.push_back(' ');
+        chars.remove_prefix(1);
+    }
+    const size_t prefix = text.size();
+    std::optional<int64_t> adjust = core(chars, text);
+    for (size_t j = 0; !adjust && j < chars.size();) {
+        if (!graph_utils::is_blank(chars[j])) {
+            ++j;
+            continue;
+        }
+        const size_t k = graph_utils::skip_blanks(chars, j);
+        if (const std::optional<cardinal::Words> whole = cardinal::graph(chars.substr(0, j))) {
+            text.resize(prefix);
+            common::field(text, "integer_part", whole->words);
+            text.push_back(' ');
+            if (const std::optional<int64_t> rest = core(chars.substr(k), text)) {
+                adjust = whole->adjust + *rest;
+            }
+        }
+        j = k;
+    }
+    if (!adjust) {
+        return std::nullopt;
+    }
+    text.append(" }");
+    return graph_utils::Tagged{std::move(text), *adjust};
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::fraction

@@ -1,0 +1,131 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace talvex_textnorm::lang::pt::taggers::measure {
+
+namespace {
+
+// The longest key, and the sorted last characters of all keys.
+struct UnitIndex {
+    size_t max_unit = 0;
+    std::vector<char32_t> unit_last;
+};
+
+const UnitIndex & index() {
+    static const UnitIndex INDEX = [] {
+        UnitIndex x;
+        for (const text::Table * table : {&singular(), &plural()}) {
+            for (const text::Row & row : table->rows) {
+                const std::u32string key = text::decode_utf8(row.key);
+                if (!key.empty()) {
+                    x.max_unit = std::max(x.max_unit, key.size());
+                    x.unit_last.push_back(key.back());
+                }
+            }
+        }
+        std::sort(x.unit_last.begin(), x.unit_last.end());
+        x.unit_last.erase(std::unique(x.unit_last.begin(), x.unit_last.end()), x.unit_last.end());
+        return x;
+    }();
+    return INDEX;
+}
+
+bool is_letter(char32_t c) {
+    return graph_utils::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+// The number's tag and the unit name of one split of the span.
+std::optional<std::pair<graph_utils::Tagged, const text::Row *>> reading(std::u32string_view number, size_t gap,
+                                                                         char32_t gap_char, const text::Row * plural,
+                                                                         const text::Row * singular) {
+    const bool ends_in_digit = graph_utils::is_ascii_digit(number.back());
+    if (std::any_of(number.begin(), number.end(), graph_utils::is_fraction_slash)) {
+        if (plural == nullptr || !ends_in_digit) {
+            return std::nullopt;
+        }
+        std::optional<graph_utils::Tagged> t = fraction::tag(number);
+        return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
+    }
+    if (number.find(U',') != std::u32string_view::npos || std::any_of(number.begin(), number.end(), is_letter)) {
+        if (plural == nullptr || gap > 1 || (gap == 1 && gap_char != ' ')) {
+            return std::nullopt;
+        }
+        std::optional<graph_utils::Tagged> t = decimal::tag(number);
+        return t ? std::optional(std::make_pair(std::move(*t), plural)) : std::nullopt;
+    }
+    const std::u32string_view unsigned_number = number[0] == '-' ? number.substr(1) : number;
+    const text::Row * row = unsigned_number == U"1" ? singular : plural;
+    if (row == nullptr || !ends_in_digit) {
+        return std::nullopt;
+    }
+    std::optional<graph_utils::Tagged> t = cardinal::tag(number);
+    return t ? std::optional(std::make_pair(std::move(*t), row)) : std::nullopt;
+}
+
+}  // namespace
+
+const text::Table & plural() {
+    static const text::Table PLURAL = common::embedded_table("pt-measure-plural.tsv");
+    return PLURAL;
+}
+
+const text::Table & singular() {
+    static const text::Table SINGULAR = common::embedded_table("pt-measure-singular.tsv");
+    return SINGULAR;
+}
+
+const text::Row * unit(const text::Table & table, std::u32string_view chars, size_t start, size_t end) {
+    const text::Row * best = nullptr;
+    for (const text::PrefixMatch & m : table.prefix_matches(chars.substr(0, end), start)) {
+        if (m.end == end && (best == nullptr || m.row->weight < best->weight)) {
+            best = m.row;
+        }
+    }
+    return best;
+}
+
+std::optional<graph_utils::Tagged> Measure::tag(std::u32string_view span) const {
+    const UnitIndex & x = index();
+    const size_t n = span.size();
+    if (!std::binary_search(x.unit_last.begin(), x.unit_last.end(), span.back())) {
+        return std::nullopt;
+    }
+    std::optional<std::pair<graph_utils::Tagged, const text::Row *>> kept;
+    for (size_t k = n > x.max_unit + 1 ? n - x.max_unit : 1; k < n; ++k) {
+        const text::Row * p = unit(plural(), span, k, n);
+        const text::Row * s = unit(singular(), span, k, n);
+        if (p == nullptr && s == nullptr) {
+            continue;
+        }
+        size_t end = k;
+        while (end > 0 && graph_utils::is_blank(span[end - 1])) {
+            --end;
+        }
+        if (end == 0) {
+            continue;
+        }
+        auto r = reading(span.substr(0, end), k - end, span[end < k ? end : 0], p, s);
+        if (r && (!kept || r->first.adjust < kept->first.adjust)) {
+            kept = std::move(r);
+        }
+    }
+    if (!kept) {
+        return std::nullopt;
+    }
+    graph_utils::Tagged out;
+    out.text = "measure { " + kept->first.text + " ";
+    common::field(out.text, "units", common::nbsp_for_blanks(kept->second->value));
+    out.text.append(" }");
+    out.adjust = kept->first.adjust;
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::measure

@@ -1,0 +1,30 @@
+#pragma once
+
+// The Portuguese measure tagger: a number and a unit symbol («5 km», «10km», «1,5 kg»,
+// «3/4 l», «-1 °C») with the number's own tag nested and the unit's name.
+
+#include "../graph_utils.h"
+
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::lang::pt::taggers::measure {
+
+const text::Table & plural();
+const text::Table & singular();
+
+// The first row of `table` whose key is chars[start, end).
+const text::Row * unit(const text::Table & table, std::u32string_view chars, size_t start, size_t end);
+
+class Measure {
+  public:
+    bool starts(char32_t c) const {
+        return graph_utils::is_ascii_digit(c) || c == '-';
+    }
+    size_t word_limit(std::u32string_view chars, size_t start) const {
+        return 2 + graph_utils::numeric_words(chars, start, 22);
+    }
+    std::optional<graph_utils::Tagged> tag(std::u32string_view span) const;
+};
+
+}  // namespace talvex_textnorm::lang::pt::taggers::measure

@@ -1,0 +1,294 @@
+#include "money.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pt::taggers::money {
+
+namespace {
+
+constexpr size_t MAX_AMOUNT_WORDS = 12;
+constexpr int64_t MINOR_UNITS_BONUS = -1000;
+
+// An ASCII lower-case letter, or a letter from U+00AA on: «R$» and «US$» hold none.
+bool is_alphabetic(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+bool has_alphabetic(std::u32string_view word) {
+    return std::any_of(word.begin(), word.end(), is_alphabetic);
+}
+
+bool starts_with(std::u32string_view s, std::u32string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool ends_with(std::u32string_view s, std::u32string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+// The span after a leading symbol, from its first non-blank.
+std::u32string_view after_symbol(std::u32string_view span, const Currency & c) {
+    return span.substr(graph_utils::skip_blanks(span, c.symbol.size()));
+}
+
+// The span before a trailing symbol, without the blanks at its end.
+std::u32string_view before_symbol(std::u32string_view span, const Currency & c) {
+    size_t end = span.size() - c.symbol.size();
+    while (end > 0 && graph_utils::is_blank(span[end - 1])) {
+        --end;
+    }
+    return span.substr(0, end);
+}
+
+void currency_field(std::string & out, std::string_view name) {
+    common::field(out, "currency_maj", name);
+}
+
+std::optional<graph_utils::Tagged> then_currency(std::optional<graph_utils::Tagged> fields, std::string_view name) {
+    if (fields) {
+        fields->text.push_back(' ');
+        currency_field(fields->text, name);
+    }
+    return fields;
+}
+
+std::optional<graph_utils::Tagged> currency_then(std::string_view name, std::optional<graph_utils::Tagged> fields) {
+    if (fields) {
+        std::string text;
+        currency_field(text, name);
+        fields->text = text + " " + fields->text;
+    }
+    return fields;
+}
+
+std::optional<graph_utils::Tagged> symbol_after(std::u32string_view span, const Currency & c) {
+    const std::u32string_view number = before_symbol(span, c);
+    if (std::optional<graph_utils::Tagged> one = then_currency(amount(number, true, false), c.major)) {
+        return one;
+    }
+    if (!c.major_plural) {
+        return std::nullopt;
+    }
+    return then_currency(amount(number, false, false), *c.major_plural);
+}
+
+// The reading of a span with this currency's symbol before it; `gave_up` when the span
+// can give nothing at all.
+std::optional<graph_utils::Tagged> symbol_before(std::u32string_view span, const Currency & c, bool & gave_up) {
+    const std::u32string_view rest = after_symbol(span, c);
+    if (rest == U"1") {
+        std::string text;
+        currency_field(text, c.major);
+        text.push_back(' ');
+        common::field(text, "integer_part", cardinal::num().ones[1]);
+        return graph_utils::Tagged{text, 0};
+    }
+    if (!c.major_plural) {
+        gave_up = true;
+        return std::nullopt;
+    }
+    if (std::optional<graph_utils::Tagged> a = currency_then(*c.major_plural, amount(rest, false, true))) {
+        return a;
+    }
+    const char32_t last = span.back();
+    if (!rest.empty() && graph_utils::is_ascii_letter(last)) {
+        return currency_then(*c.major_plural, decimal::body_wo_negative(rest));
+    }
+    return std::nullopt;
+}
+
+std::optional<graph_utils::Tagged> minor_units(std::u32string_view span) {
+    for (const Currency & c : currencies()) {
+        std::u32string_view number;
+        if (starts_with(span, c.symbol)) {
+            number = after_symbol(span, c);
+        } else if (ends_with(span, c.symbol)) {
+            number = before_symbol(span, c);
+        } else {
+            continue;
+        }
+        if (std::optional<graph_utils::Tagged> t = with_minor(number, c)) {
+            t->text.append(" preserve_order: true");
+            t->adjust += MINOR_UNITS_BONUS;
+            return t;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<graph_utils::Tagged> amounts(std::u32string_view span) {
+    for (const Currency & c : currencies()) {
+        if (starts_with(span, c.symbol)) {
+            bool gave_up = false;
+            if (std::optional<graph_utils::Tagged> t = symbol_before(span, c, gave_up)) {
+                return t;
+            }
+            if (gave_up) {
+                return std::nullopt;
+            }
+        }
+        if (ends_with(span, c.symbol)) {
+            if (std::optional<graph_utils::Tagged> t = symbol_after(span, c)) {
+                return t;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<Currency> & currencies() {
+    static const std::vector<Currency> CURRENCIES = [] {
+        const text::Table maj = common::embedded_table("pt-money-major.tsv");
+        const text::Table min = common::embedded_table("pt-money-minor.tsv");
+        const text::Table maj_plural = common::embedded_table("pt-money-major-plural.tsv");
+        const text::Table min_plural = common::embedded_table("pt-money-minor-plural.tsv");
+        std::vector<Currency> list;
+        for (const text::Row & row : maj.rows) {
+            Currency c{text::decode_utf8(row.key), row.value, graph_utils::first_value(maj_plural, row.value),
+                       graph_utils::first_value(min, row.key), std::nullopt};
+            if (c.symbol.empty()) {
+                continue;
+            }
+            if (c.minor) {
+                c.minor_plural = graph_utils::first_value(min_plural, *c.minor);
+            }
+            list.push_back(std::move(c));
+        }
+        return list;
+    }();
+    return CURRENCIES;
+}
+
+bool fractional_plus_min(std::u32string_view chars, const Currency & currency, std::string & out) {
+    if (chars.empty() || !std::all_of(chars.begin(), chars.end(), graph_utils::is_ascii_digit)) {
+        return false;
+    }
+    while (!chars.empty() && chars.back() == '0') {
+        chars.remove_suffix(1);
+    }
+    if (chars.empty() || chars.size() > 2) {
+        return false;
+    }
+    const uint8_t tens = static_cast<uint8_t>(chars[0] - '0');
+    const uint8_t units = chars.size() == 2 ? static_cast<uint8_t>(chars[1] - '0') : 0;
+    const cardinal::Num & num = cardinal::num();
+    std::string words;
+    if (tens != 0) {
+        if (!num.tens2(tens, units, words)) {
+            return false;
+        }
+    } else if (units == 1) {
+        if (!currency.minor) {
+            return false;
+        }
+        common::field(out, "fractional_part", num.ones[1]);
+        out.push_back(' ');
+        common::field(out, "currency_min", *currency.minor);
+        return true;
+    } else {
+        words = num.ones[units];
+    }
+    if (!currency.minor_plural) {
+        return false;
+    }
+    common::field(out, "fractional_part", words);
+    out.push_back(' ');
+    common::field(out, "currency_min", *currency.minor_plural);
+    return true;
+}
+
+std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const Currency & currency) {
+    const size_t i = chars.find(U',');
+    if (i == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::u32string_view integer = chars.substr(0, i);
+    const std::u32string_view fraction = chars.substr(i + 1);
+    graph_utils::Tagged out;
+    if (integer == U"0") {
+        if (!fractional_plus_min(fraction, currency, out.text)) {
+            return std::nullopt;
+        }
+        return out;
+    }
+    const std::optional<cardinal::Words> w = cardinal::graph_digits(integer);
+    const std::optional<std::string> name =
+        integer == U"1" ? std::optional<std::string>(currency.major) : currency.major_plural;
+    if (!w || !name) {
+        return std::nullopt;
+    }
+    common::field(out.text, "integer_part", w->words);
+    out.text.push_back(' ');
+    currency_field(out.text, *name);
+    out.text.push_back(' ');
+    if (!fractional_plus_min(fraction, currency, out.text)) {
+        return std::nullopt;
+    }
+    out.adjust = w->adjust;
+    return out;
+}
+
+std::optional<graph_utils::Tagged> amount(std::u32string_view chars, bool singular, bool symbol_before) {
+    if (chars.empty()) {
+        return std::nullopt;
+    }
+    if (chars.find(U',') == std::u32string_view::npos) {
+        if (chars == U"1") {
+            if (!singular) {
+                return std::nullopt;
+            }
+            graph_utils::Tagged one;
+            common::field(one.text, "integer_part", cardinal::num().ones[1]);
+            return one;
+        }
+        const std::optional<cardinal::Words> w = singular ? std::nullopt : cardinal::graph(chars);
+        if (!w) {
+            return std::nullopt;
+        }
+        graph_utils::Tagged out;
+        common::field(out.text, "integer_part", w->words);
+        out.adjust = w->adjust;
+        return out;
+    }
+    const bool one_with_comma = starts_with(chars, U"1,") && !symbol_before;
+    if (singular != one_with_comma) {
+        return std::nullopt;
+    }
+    return decimal::body_wo_negative(chars);
+}
+
+bool Money::starts(char32_t c) const {
+    return graph_utils::is_ascii_digit(c) || std::any_of(currencies().begin(), currencies().end(),
+                                                         [c](const Currency & cur) { return cur.symbol[0] == c; });
+}
+
+size_t Money::word_limit(std::u32string_view chars, size_t start) const {
+    return 2 + graph_utils::words_while(chars, start, MAX_AMOUNT_WORDS,
+                                        [](std::u32string_view word) { return !has_alphabetic(word); });
+}
+
+std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
+    const bool has_symbol = std::any_of(currencies().begin(), currencies().end(), [span](const Currency & c) {
+        return starts_with(span, c.symbol) || ends_with(span, c.symbol);
+    });
+    if (!has_symbol || std::none_of(span.begin(), span.end(), graph_utils::is_ascii_digit)) {
+        return std::nullopt;
+    }
+    std::optional<graph_utils::Tagged> body = minor_units(span);
+    if (!body) {
+        body = amounts(span);
+    }
+    if (body) {
+        body->text = "money { " + body->text + " }";
+    }
+    return body;
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::money

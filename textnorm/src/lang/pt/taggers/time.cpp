@@ -1,0 +1,201 @@
+#include "time.h"
+
+#include "cardinal.h"
+#include "date.h"
+
+#include "../../common.h"
+
+#include "../../../fatal.h"
+
+#include <array>
+#include <vector>
+
+namespace talvex_textnorm::lang::pt::taggers::time {
+
+namespace {
+
+struct Period {
+    std::u32string key;
+    std::string phrase;
+    uint32_t first = 0;
+    uint32_t last = 0;
+};
+
+struct Data {
+    std::array<std::string, 60> number_words;
+    std::vector<Period> periods;
+};
+
+uint32_t hour_of(std::string_view s) {
+    s = text::py_strip(s);
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+    }
+    uint32_t n = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') {
+            fatal("pt-time-periods.tsv: an hour is not a number");
+        }
+        n = n * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return n;
+}
+
+const Data & data() {
+    static const Data DATA = [] {
+        Data d;
+        for (size_t n = 0; n < d.number_words.size(); ++n) {
+            const std::optional<cardinal::Words> w = cardinal::graph_digits(text::decode_utf8(std::to_string(n)));
+            d.number_words[n] = w ? w->words : std::string();
+        }
+        for (const std::vector<std::string> & row : common::embedded_rows("pt-time-periods.tsv")) {
+            if (row.size() >= 4 && !text::py_strip(row[0]).empty()) {
+                d.periods.push_back({text::decode_utf8(text::py_strip(row[0])), std::string(text::py_strip(row[1])),
+                                     hour_of(row[2]), hour_of(row[3])});
+            }
+        }
+        return d;
+    }();
+    return DATA;
+}
+
+bool two_digits(std::u32string_view s, size_t at) {
+    return at + 1 < s.size() && graph_utils::is_ascii_digit(s[at]) && graph_utils::is_ascii_digit(s[at + 1]);
+}
+
+size_t value2(std::u32string_view s, size_t at) {
+    return static_cast<size_t>(s[at] - '0') * 10 + static_cast<size_t>(s[at + 1] - '0');
+}
+
+// A minute or second field: absent, zero, or words.
+struct Part {
+    bool present = false;
+    std::string words;
+};
+
+// Two digits at `at`: "00" is `zero`, 1 to 59 words, anything else nothing.
+std::optional<Part> clock_part(std::u32string_view s, size_t at, bool zero_present) {
+    if (!two_digits(s, at)) {
+        return std::nullopt;
+    }
+    const size_t v = value2(s, at);
+    if (v == 0) {
+        return Part{zero_present, data().number_words[0]};
+    }
+    if (v > 59) {
+        return std::nullopt;
+    }
+    return Part{true, data().number_words[v]};
+}
+
+void push_field(std::string & out, std::string_view name, const Part & value) {
+    if (value.present) {
+        out.push_back(' ');
+        common::field(out, name, value.words);
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> minute(std::u32string_view two) {
+    if (!two_digits(two, 0)) {
+        return std::nullopt;
+    }
+    const size_t v = value2(two, 0);
+    if (v < 1 || v > 59) {
+        return std::nullopt;
+    }
+    return data().number_words[v];
+}
+
+size_t Time::word_limit(std::u32string_view chars, size_t start) const {
+    return date::limit_after_first_word(chars, start, U"da", 3);
+}
+
+std::optional<graph_utils::Tagged> Time::tag(std::u32string_view w) const {
+    size_t digits = 0;
+    while (digits < w.size() && graph_utils::is_ascii_digit(w[digits])) {
+        ++digits;
+    }
+    if (digits < 1 || digits > 2 || digits >= w.size()) {
+        return std::nullopt;
+    }
+    size_t h = digits == 1 ? static_cast<size_t>(w[0] - '0') : value2(w, 0);
+    if (h > 23) {
+        return std::nullopt;
+    }
+    const char32_t c = w[digits];
+    const size_t r = digits + 1;  // R starts here
+    Part minutes;
+    Part seconds;
+    size_t consumed = digits;
+    if (c == ':' || c == '.') {
+        if (w.size() < r + 2) {
+            return std::nullopt;
+        }
+        if (w.size() >= r + 5 && two_digits(w, r) && (w[r + 2] == ':' || w[r + 2] == '.') && two_digits(w, r + 3)) {
+            const std::optional<Part> m = clock_part(w, r, true);
+            const std::optional<Part> s = clock_part(w, r + 3, true);
+            if (!m || !s) {
+                return std::nullopt;
+            }
+            minutes = *m;
+            seconds = *s;
+            consumed = digits + 6;
+        } else {
+            const std::optional<Part> m = clock_part(w, r, false);
+            if (!m) {
+                return std::nullopt;
+            }
+            minutes = *m;
+            consumed = digits + 3;
+        }
+    } else if (c == 'h' || c == 'H') {
+        if (two_digits(w, r)) {
+            const std::optional<Part> m = clock_part(w, r, false);
+            if (!m) {
+                return std::nullopt;
+            }
+            minutes = *m;
+            consumed = digits + 3;
+        } else {
+            consumed = digits + 1;
+        }
+    } else {
+        return std::nullopt;
+    }
+    const Period * period = nullptr;
+    if (consumed < w.size()) {
+        size_t pos = graph_utils::skip_blanks(w, consumed);
+        if (w.compare(pos, 2, U"da") != 0) {
+            return std::nullopt;
+        }
+        pos = graph_utils::skip_blanks(w, pos + 2);
+        for (const Period & p : data().periods) {
+            if (w.substr(pos) == p.key) {
+                period = &p;
+                break;
+            }
+        }
+        if (period == nullptr) {
+            return std::nullopt;
+        }
+        const bool within = period->first <= h && h <= period->last;
+        if (within && ((period->key == U"tarde" && h != 12) || period->key == U"noite")) {
+            h -= 12;
+        }
+    }
+    graph_utils::Tagged out;
+    out.text = "time { ";
+    common::field(out.text, "hours", data().number_words[h]);
+    push_field(out.text, "minutes", minutes);
+    push_field(out.text, "seconds", seconds);
+    if (period != nullptr) {
+        out.text.push_back(' ');
+        common::field(out.text, "suffix", period->phrase);
+    }
+    out.text.append(" preserve_order: true }");
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::time

@@ -1,0 +1,114 @@
+#include "whitelist.h"
+
+#include "../mod.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::pt::taggers::whitelist {
+
+namespace {
+
+// The symbols read by name, less the slash; and the index of their keys.
+struct Keys {
+    text::Table table;
+    size_t longest = 0;            // characters
+    std::vector<char32_t> firsts;  // sorted first characters
+};
+
+const Keys & keys() {
+    static const Keys KEYS = [] {
+        std::vector<std::pair<std::string, std::string>> pairs;
+        for (const std::vector<std::string> & row : WHITELIST_SYMBOLS.rows()) {
+            if (row.size() >= 2 && row[0] != "/") {
+                pairs.emplace_back(row[0], row[1]);
+            }
+        }
+        Keys k{text::Table::from_pairs(pairs), 0, {}};
+        for (const text::Row & row : k.table.rows) {
+            const std::u32string key = text::decode_utf8(row.key);
+            if (!key.empty()) {
+                k.longest = std::max(k.longest, key.size());
+                k.firsts.push_back(key[0]);
+            }
+        }
+        std::sort(k.firsts.begin(), k.firsts.end());
+        k.firsts.erase(std::unique(k.firsts.begin(), k.firsts.end()), k.firsts.end());
+        return k;
+    }();
+    return KEYS;
+}
+
+bool is_capital(char32_t c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+// A single capital letter, or one followed by '.'.
+bool is_initial(std::u32string_view word) {
+    return (word.size() == 1 || (word.size() == 2 && word[1] == '.')) && is_capital(word[0]);
+}
+
+// How many words of `chars` from `start` are initials, up to `max`.
+size_t initial_words(std::u32string_view chars, size_t start, size_t max) {
+    return graph_utils::words_while(chars, start, max, is_initial);
+}
+
+bool initials_form(std::u32string_view span, std::u32string_view separator) {
+    size_t i = 1;
+    size_t letters = 1;
+    while (i + separator.size() < span.size() && span.substr(i, separator.size()) == separator &&
+           is_capital(span[i + separator.size()])) {
+        i += separator.size() + 1;
+        ++letters;
+    }
+    if (i < span.size() && span[i] == '.') {
+        ++i;
+    }
+    return letters >= 3 && i == span.size();
+}
+
+}  // namespace
+
+std::string name_tag(std::string_view value) {
+    std::string out;
+    common::field(out, "name", common::nbsp_for_blanks(value));
+    return out;
+}
+
+bool is_initials(std::u32string_view span) {
+    return !span.empty() && is_capital(span[0]) && (initials_form(span, U".") || initials_form(span, U". "));
+}
+
+bool Whitelist::starts(char32_t c) const {
+    return is_capital(c) || std::binary_search(keys().firsts.begin(), keys().firsts.end(), c);
+}
+
+size_t Whitelist::word_limit(std::u32string_view chars, size_t start) const {
+    return is_capital(chars[start]) ? std::max<size_t>(1, initial_words(chars, start, 64)) : 1;
+}
+
+std::optional<graph_utils::Tagged> Whitelist::tag(std::u32string_view span) const {
+    const Keys & k = keys();
+    if (span.size() <= k.longest) {
+        for (const text::PrefixMatch & m : k.table.prefix_matches(span, 0)) {
+            if (m.end == span.size()) {
+                return graph_utils::Tagged{name_tag(m.row->value), m.row->weight};
+            }
+        }
+    }
+    if (!is_capital(span[0]) || span.size() == 1 || !is_initials(span)) {
+        return std::nullopt;
+    }
+    std::string letters;
+    for (char32_t c : span) {
+        if (is_capital(c)) {
+            letters.push_back(static_cast<char>(c));
+        }
+    }
+    return graph_utils::Tagged{name_tag(letters), 0};
+}
+
+}  // namespace talvex_textnorm::lang::pt::taggers::whitelist

@@ -1,0 +1,147 @@
+// Whole Portuguese texts through the C interface: numbers, ordinals, decimals, fractions,
+// symbols, initials and words, and texts the grammar leaves as written.
+
+#include "pt-normalize.h"
+
+#include <gtest/gtest.h>
+
+using pt_normalize::expect_normalized;
+
+TEST(PortugueseText, IsSupported) {
+    EXPECT_TRUE(talvex_textnorm_supported("pt", 2));
+}
+
+TEST(PortugueseText, Cardinals) {
+    expect_normalized({
+        {"0", "zero"},
+        {"-5", "menos cinco"},
+        {"Tenho 21 anos.", "Tenho vinte e um anos."},
+        {"São 1 000 000 de pessoas", "São um milhão de pessoas"},
+        {"Foram 123.456.789 votos",
+         "Foram cento e vinte e três milhões quatrocentos e cinquenta e seis mil setecentos "
+         "e oitenta e nove votos"},
+        {"O ano 2001 chegou", "O ano dois mil e um chegou"},
+        {"1000000000 de estrelas", "um bilhão de estrelas"},
+        {"Custa 1.000 reais", "Custa mil reais"},
+    });
+}
+
+TEST(PortugueseText, Ordinals) {
+    expect_normalized({
+        {"o 1º lugar", "o primeiro lugar"},
+        {"a 1ª vez", "a primeira vez"},
+        {"a 2.ª edição", "a segunda edição"},
+        {"a 21ª festa", "a vigésima primeira festa"},
+        {"a 121ª reunião", "a centésima vigésima primeira reunião"},
+        {"o 1º)", "o primeiro)"},
+    });
+}
+
+TEST(PortugueseText, DecimalsAndQuantities) {
+    expect_normalized({
+        {"0,5", "zero vírgula cinco"},
+        {"-0,25", "menos zero vírgula dois cinco"},
+        {"0,5 milhão", "zero vírgula cinco milhão"},
+        {"Cresceu 3,14 hoje", "Cresceu três vírgula um quatro hoje"},
+        {"São 2 mil casas", "São dois mil casas"},
+        {"Foram 1,5 milhões.", "Foram um vírgula cinco milhões."},
+    });
+}
+
+TEST(PortugueseText, Fractions) {
+    expect_normalized({
+        {"1/2", "um meio"},
+        {"2/2", "dois meios"},
+        {"3/4", "três quartos"},
+        {"5/11", "cinco onze avos"},
+        {"-1/3", "menos um terço"},
+        {"1 1/2", "um e um meio"},
+        {"2 / 3 do bolo", "dois terços do bolo"},
+        {"1/100", "um centésimo"},
+        {"1/1000", "um milésimo"},
+        {"1/20", "um vinte avos"},
+    });
+}
+
+TEST(PortugueseText, Dates) {
+    expect_normalized({
+        {"Nasceu em 25/12/2020.", "Nasceu em vinte e cinco de dezembro de dois mil e vinte."},
+        {"Prazo: 12/25/2020", "Prazo: vinte e cinco de dezembro de dois mil e vinte"},
+        {"Desde 2020-05-12", "Desde doze de maio de dois mil e vinte"},
+        {"Em 1 de Janeiro de 2000 começou", "Em primeiro de janeiro de dois mil começou"},
+        {"Em 05/06/2020", "Em cinco de junho de dois mil e vinte"},
+    });
+}
+
+TEST(PortugueseText, Times) {
+    expect_normalized({
+        {"Chega às 10:30.", "Chega às dez horas e trinta."},
+        {"Abre às 10h e fecha às 22h", "Abre às dez horas e fecha às vinte e duas horas"},
+        {"Começa à 1h", "Começa à uma hora"},
+        {"Às 15h30 da tarde", "Às três horas e trinta da tarde"},
+        {"Às 10:00:30", "Às dez horas e zero minutos e trinta segundos"},
+    });
+}
+
+TEST(PortugueseText, Money) {
+    expect_normalized({
+        {"Custa R$ 10,50.", "Custa dez reais e cinquenta centavos."},
+        {"Só 0,05 € de troco", "Só cinco centavos de troco"},
+        {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
+        {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
+        {"Custou €1,505", "Custou um vírgula cinco zero cinco euros"},
+        {"Vale 1 £", "Vale um libra esterlina"},
+        {"R$10,00", "dez vírgula zero zero reais"},
+    });
+}
+
+TEST(PortugueseText, Measures) {
+    expect_normalized({
+        {"Correu 5 km hoje", "Correu cinco quilômetros hoje"},
+        {"Durou 1 h e depois 2 h", "Durou uma hora e depois duas horas"},
+        {"Pesa 1,5 kg", "Pesa um vírgula cinco quilos"},
+        {"Use 3/4 l de água", "Use três quartos litros de água"},
+        {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
+        {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+    });
+}
+
+TEST(PortugueseText, TelephoneNumbers) {
+    expect_normalized({
+        {"Ligue 98765-4321 hoje", "Ligue nove oito sete seis cinco quatro três dois um hoje"},
+        {"ligue para 11 3456-7890", "ligue para um um três quatro cinco seis sete oito nove zero"},
+        {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
+        {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
+        {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+    });
+}
+
+TEST(PortugueseText, ElectronicAddresses) {
+    expect_normalized({
+        {"Visite www.exemplo.com hoje", "Visite w w w ponto e x e m p l o ponto com hoje"},
+        {"escreva para ana@exemplo.com.br", "escreva para a n a arroba e x e m p l o ponto com ponto br"},
+        {"siga @usuario", "siga arroba usuario"},
+        {"veja site123.com", "veja s i t e um dois três ponto com"},
+    });
+}
+
+TEST(PortugueseText, SymbolsInitialsAndWords) {
+    expect_normalized({
+        {"Tom & Jerry", "Tom e comercial Jerry"},
+        {"A.B.C. e A. B. C", "ABC e ABC"},
+        {"A.B. fim", "A.B. fim"},
+        {"nota 12a", "nota 12a"},
+        {"[ˈkazɐ] é casa", "[ˈkazɐ] é casa"},
+        {"[HH AH0 L OW1] olá", "[HH AH0 L OW1] olá"},
+        {"olá, mundo!", "olá, mundo!"},
+    });
+}
+
+TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
+    expect_normalized({
+        {"fim.", "fim."},
+        {"1.5 e 1,5,5", "1.5 e 1,5,5"},
+        {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
+        {"Ramal 3456-789", "Ramal 3456-789"},
+    });
+}
