@@ -23,6 +23,10 @@ inline bool is_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+inline bool is_non_zero_digit(char32_t c) {
+    return c >= '1' && c <= '9';
+}
+
 // The digit word of "1" to "9"; none for anything else.
 const std::optional<std::string> & digit(char32_t c);
 

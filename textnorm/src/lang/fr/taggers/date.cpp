@@ -68,10 +68,6 @@ const text::Table & eras() {
     return ERAS;
 }
 
-bool non_zero(char32_t c) {
-    return c >= '1' && c <= '9';
-}
-
 bool at(std::u32string_view chars, size_t i, char32_t c) {
     return i < chars.size() && chars[i] == c;
 }
@@ -81,7 +77,7 @@ bool digit_at(std::u32string_view chars, size_t i) {
 }
 
 bool non_zero_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && non_zero(chars[i]);
+    return i < chars.size() && cardinal::is_non_zero_digit(chars[i]);
 }
 
 void write_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
@@ -155,14 +151,14 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                 continue;
             }
             auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
-            if (e + 2 <= chars.size() && non_zero(chars[e + 1])) {
+            if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1])) {
                 walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL);
             }
             if (e + 3 <= chars.size()) {
                 const char32_t a = chars[e + 1];
                 const char32_t b = chars[e + 2];
                 std::optional<size_t> m;
-                if (a == '0' && non_zero(b)) {
+                if (a == '0' && cardinal::is_non_zero_digit(b)) {
                     m = b - '0';
                 } else if (a == '1' && b >= '0' && b <= '2') {
                     m = 10 + (b - '0');
@@ -261,7 +257,7 @@ DayOptions days(std::u32string_view chars, size_t start) {
             options.days[options.count++] = {prefix, p, p + 1};
         }
         if (p + 2 <= chars.size()) {
-            if (chars[p] == '0' && non_zero(chars[p + 1])) {
+            if (chars[p] == '0' && cardinal::is_non_zero_digit(chars[p + 1])) {
                 options.days[options.count++] = {prefix, p + 1, p + 2};
             } else if (cardinal::is_digit(chars[p]) && cardinal::is_digit(chars[p + 1])) {
                 const int n = static_cast<int>(chars[p] - '0') * 10 + static_cast<int>(chars[p + 1] - '0');

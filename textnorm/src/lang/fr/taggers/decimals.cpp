@@ -18,10 +18,6 @@ bool zeros_from(std::u32string_view d, size_t from) {
     return true;
 }
 
-bool non_zero(char32_t c) {
-    return c >= '1' && c <= '9';
-}
-
 void write_digit_or_zero(char32_t c, lazy::Out & out) {
     out.push_str(c == '0' ? std::string_view("zéro") : std::string_view(*cardinal::digit(c)));
 }
@@ -122,11 +118,11 @@ const std::vector<std::u32string> & quantity_words() {
 
 std::optional<Branch> frac_branch(std::u32string_view d) {
     const size_t n = d.size();
-    if (n > 1 && non_zero(d[0]) && zeros_from(d, 2)) {
+    if (n > 1 && cardinal::is_non_zero_digit(d[0]) && zeros_from(d, 2)) {
         return Branch{1, -20, 0};
     }
     for (size_t i = 0; 2 * i + 1 < n; ++i) {
-        if (!non_zero(d[2 * i])) {
+        if (!cardinal::is_non_zero_digit(d[2 * i])) {
             break;
         }
         const size_t r = n - (2 * i + 2);

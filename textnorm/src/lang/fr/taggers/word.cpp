@@ -1,5 +1,6 @@
 #include "word.h"
 
+#include "cardinal.h"
 #include "date.h"
 #include "decimals.h"
 #include "whitelist.h"
@@ -11,14 +12,12 @@ namespace talvex_textnorm::lang::fr::taggers::word {
 
 namespace {
 
+using cardinal::is_digit;
+
 constexpr int64_t WEIGHT = 200000000;
 
 thread_local Plan PLAN;
 thread_local bool PLAN_BORROWED = false;
-
-bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
 
 bool is_number_mark(char32_t c) {
     return c == ',' || c == '-' || c == '.' || c == '/';
