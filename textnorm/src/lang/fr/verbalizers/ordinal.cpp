@@ -18,14 +18,21 @@ bool ends_with(std::string_view text, std::string_view end) {
 }  // namespace
 
 std::vector<Form> outputs(std::string_view integer, std::string_view features) {
+    // A row applies to the whole words or to the last word after a blank; a last word
+    // joined by a hyphen takes the row only when no such form exists (vingt-quatrième).
     std::vector<Form> irregular_forms;
-    for (const text::Row & row : irregular().rows) {
-        if (!ends_with(integer, row.key)) {
-            continue;
+    for (char join : {' ', '-'}) {
+        for (const text::Row & row : irregular().rows) {
+            if (!ends_with(integer, row.key)) {
+                continue;
+            }
+            const size_t before = integer.size() - row.key.size();
+            if ((before == 0 && join == ' ') || (before >= 2 && integer[before - 1] == join)) {
+                irregular_forms.push_back({std::string(integer.substr(0, before)) + row.value, row.weight});
+            }
         }
-        const size_t before = integer.size() - row.key.size();
-        if (before == 0 || (before >= 2 && integer[before - 1] == ' ')) {
-            irregular_forms.push_back({std::string(integer.substr(0, before)) + row.value, row.weight});
+        if (!irregular_forms.empty()) {
+            break;
         }
     }
     if (!irregular_forms.empty()) {
@@ -42,7 +49,9 @@ std::vector<Form> outputs(std::string_view integer, std::string_view features) {
     }
     std::vector<Form> forms;
     if (!features.empty()) {
-        forms.push_back({std::string(integer) + std::string(features), 0});
+        // The plural "s" of quatre-vingts goes before an ending (quatre-vingtième).
+        const std::string_view stem = ends_with(integer, "-vingts") ? integer.substr(0, integer.size() - 1) : integer;
+        forms.push_back({std::string(stem) + std::string(features), 0});
         if (integer == "un") {
             forms.push_back({"prem" + std::string(features), -100});
         }
