@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <tuple>
 #include <vector>
@@ -79,10 +81,15 @@ TEST(FrenchUnion, DigitsRunEveryMemberAndIdentifiersNameTheMember) {
     EXPECT_EQ(at_seven[0].text, "cardinal { integer: \"sept\" }");
     EXPECT_EQ(at_seven[1].id, 6000 - 1);  // word, minus its length
     EXPECT_EQ(at_seven[1].text, "name: \"7\"");
-    // Thirteen digits have only alternative readings, or none.
-    const std::u32string many = U"1000000000000000";
-    for (const Candidate & c : union_at(many, 0)) {
-        EXPECT_TRUE(c.id == 2000 || c.end < 13 || c.weight == 200000000) << c.end << " " << c.id;
+    // Thirteen digits have no exact reading; this one has an alternative reading.
+    const std::u32string many = U"1000001000000";
+    const std::vector<Candidate> at_many = union_at(many, 0);
+    const auto longest = std::find_if(at_many.begin(), at_many.end(),
+                                      [&](const Candidate & c) { return c.end == many.size() && c.id == 2100; });
+    ASSERT_NE(longest, at_many.end());
+    EXPECT_EQ(longest->text, "cardinal { integer: \"un milliard un million\" }");
+    for (const Candidate & c : union_at(U"10000000000000000000000000000", 0)) {
+        EXPECT_TRUE(c.end <= 13 || c.weight == 200000000) << c.end;
     }
 }
 
