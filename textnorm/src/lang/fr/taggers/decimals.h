@@ -33,7 +33,7 @@ bool fraction_words(std::u32string_view digits, const Branch & branch, lazy::Out
 // Writes the tag text up to the integer part's closing quote; nullopt (and a partial
 // text) when the integer part has no reading.
 std::optional<cardinal::Reading> head(bool negative, std::u32string_view chars, lazy::Out & out);
-// The quantity piece and the end of the tag text.
+// Appends the quantity field and closes the tag text.
 void finish(lazy::Out & out, std::string_view quantity);
 
 class Decimal final : public lattice::Classifier, public lazy::Lazy {
