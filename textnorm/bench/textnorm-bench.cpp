@@ -179,6 +179,12 @@ BENCHMARK_CAPTURE(BM_News, ja, "ja", JAPANESE_NEWS)->Unit(benchmark::kMillisecon
 BENCHMARK_CAPTURE(BM_News, pt, "pt", PORTUGUESE_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, fr, "fr",
+                  "Le 3 mai 2021, le prix du litre d'essence est passé à 1,85 euro. La SNCF annonce un retard de 1/2 "
+                  "heure sur les 120 kilomètres de la ligne ; le train arrivera le 12/10/2021. Selon Mᵐᵉ Dupont, "
+                  "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
+                  "euros, le 2e de 250 euros.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
+#include "lang/fr/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/pt/mod.h"
 
@@ -24,7 +25,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     en::grammar,  // en
     de::grammar,  // de
     nullptr,      // es
-    nullptr,      // fr
+    fr::grammar,  // fr
     nullptr,      // it
     pt::grammar,  // pt
     ja::grammar,  // ja

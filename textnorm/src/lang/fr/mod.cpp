@@ -1,0 +1,280 @@
+#include "mod.h"
+
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimals.h"
+#include "taggers/fraction.h"
+#include "taggers/ordinal.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/fraction.h"
+#include "verbalizers/ordinal.h"
+
+#include "../common.h"
+#include "../punctuation.h"
+
+#include <iterator>
+
+namespace talvex_textnorm::lang::fr {
+
+namespace {
+
+constexpr int64_t WORD_WEIGHT = 200000000;
+
+enum Member : size_t { WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD, MEMBER_COUNT };
+
+// Dispatches to the taggers that may match at a position, by its first character; a
+// member's candidates carry its number times 1000 in their identifier.
+class Union final : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        for (Member m : members_at(chars[pos])) {
+            const size_t from = out.size();
+            tagger(m).candidates(chars, pos, out);
+            for (size_t k = from; k < out.size(); ++k) {
+                out[k].id += static_cast<int32_t>(m * 1000);
+            }
+        }
+    }
+
+    void materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const override {
+        if (!candidate.text.empty()) {
+            return;
+        }
+        int64_t m = candidate.weight == WORD_WEIGHT ? static_cast<int64_t>(WORD) : floor_div(candidate.id, 1000);
+        if (m < 0 || m >= static_cast<int64_t>(MEMBER_COUNT)) {
+            m = WORD;
+        }
+        const int32_t offset = static_cast<int32_t>(m * 1000);
+        candidate.id -= offset;
+        tagger(static_cast<Member>(m)).materialize(chars, pos, candidate);
+        candidate.id += offset;
+    }
+
+private:
+    static int64_t floor_div(int64_t a, int64_t b) {
+        const int64_t q = a / b;
+        return (a % b != 0 && a < 0) ? q - 1 : q;
+    }
+
+    struct Members {
+        const Member * first;
+        size_t         count;
+        const Member * begin() const { return first; }
+        const Member * end() const { return first + count; }
+    };
+
+    static Members members_at(char32_t c) {
+        static constexpr Member AT_DIGIT[] = {WHITELIST, DATE, CARDINAL, FRACTION, ORDINAL, DECIMAL, WORD};
+        static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
+        static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, WORD};
+        static constexpr Member OTHER[] = {WHITELIST, WORD};
+        if (c >= '0' && c <= '9') {
+            return {AT_DIGIT, std::size(AT_DIGIT)};
+        }
+        if (c == 'l') {
+            return {AT_L, std::size(AT_L)};
+        }
+        if (c == '-') {
+            return {AT_MINUS, std::size(AT_MINUS)};
+        }
+        return {OTHER, std::size(OTHER)};
+    }
+
+    const lattice::Classifier & tagger(Member m) const {
+        switch (m) {
+        case WHITELIST:
+            return whitelist_;
+        case DATE:
+            return date_;
+        case CARDINAL:
+            return cardinal_;
+        case FRACTION:
+            return fraction_;
+        case ORDINAL:
+            return ordinal_;
+        case DECIMAL:
+            return decimal_;
+        default:
+            return word_;
+        }
+    }
+
+    taggers::whitelist::WhiteList whitelist_;
+    taggers::date::Date           date_;
+    taggers::cardinal::Cardinal   cardinal_;
+    taggers::fraction::Fraction   fraction_;
+    taggers::ordinal::Ordinal     ordinal_;
+    taggers::decimals::Decimal    decimal_;
+    taggers::word::Word           word_;
+};
+
+// Runs of marks and markup spans; nothing at a space or an ASCII letter or digit.
+class Punct final : public lattice::Classifier {
+public:
+    Punct() : marks_(common::Punctuation::en(2100000)) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        const char32_t c = chars[pos];
+        if (c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            return;
+        }
+        marks_.spans_with_singletons(chars, pos, {}, out);
+    }
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+
+private:
+    common::Punctuation marks_;
+};
+
+class French final : public pipeline::Grammar {
+public:
+    French() { classifiers_.push_back(&union_); }
+
+    std::string_view              code() const override { return "fr"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(6); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override { return &punct_; }
+    std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
+        return fr::verbalize(fields);
+    }
+
+private:
+    Union                 union_;
+    Punct                 punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+bool order_marks_only(const common::Fields & cursor, const tag::FieldList & fields) {
+    for (size_t k = cursor.position(); k < fields.size(); ++k) {
+        if (fields[k].key != "preserve_order" || fields[k].value.kind != tag::Value::Kind::True) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// "moins " for a leading `negative` field "true"; false for any other `negative`.
+bool negative_prefix(common::Fields & cursor, const tag::FieldList & fields, std::string & out) {
+    if (cursor.at_end() || fields[cursor.position()].key != "negative") {
+        return true;
+    }
+    if (cursor.take("negative") != std::optional<std::string_view>("true")) {
+        return false;
+    }
+    out = "moins ";
+    return true;
+}
+
+std::optional<std::string> cardinal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    std::string out;
+    if (!negative_prefix(cursor, fields, out)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = cursor.take("integer");
+    if (!integer || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    return out.append(*integer);
+}
+
+std::optional<std::string> decimal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    std::string out;
+    if (!negative_prefix(cursor, fields, out)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = cursor.take("integer_part");
+    if (!integer) {
+        return std::nullopt;
+    }
+    out.append(*integer);
+    const std::optional<std::string_view> fraction = cursor.take("fractional_part");
+    if (fraction) {
+        out.append(" virgule ").append(*fraction);
+    }
+    const std::optional<std::string_view> quantity = cursor.take("quantity");
+    if (quantity) {
+        out.append(" ").append(*quantity);
+    }
+    if ((!fraction && !quantity) || !order_marks_only(cursor, fields)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string> date(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    std::string out;
+    if (const std::optional<std::string_view> day = cursor.take("day")) {
+        const std::optional<std::string_view> month = cursor.take("month");
+        if (!month) {
+            return std::nullopt;
+        }
+        out.append(*day).append(" ").append(*month);
+        if (!cursor.at_end() && fields[cursor.position()].key == "year") {
+            const std::optional<std::string_view> year = cursor.take("year");
+            if (!year) {
+                return std::nullopt;
+            }
+            out.append(" ").append(*year);
+        }
+    } else if (const std::optional<std::string_view> month = cursor.take("month")) {
+        const std::optional<std::string_view> year = cursor.take("year");
+        if (!year) {
+            return std::nullopt;
+        }
+        out.append(*month).append(" ").append(*year);
+    } else if (const std::optional<std::string_view> year = cursor.take("year")) {
+        out.append(*year);
+    } else {
+        return std::nullopt;
+    }
+    if (!order_marks_only(cursor, fields)) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+}  // namespace
+
+const pipeline::Grammar & grammar() {
+    static const French GRAMMAR;
+    return GRAMMAR;
+}
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
+        if (field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & inner = field.value.dict;
+    if (field.key == "cardinal") {
+        return cardinal(inner);
+    }
+    if (field.key == "decimal") {
+        return decimal(inner);
+    }
+    if (field.key == "ordinal") {
+        return verbalizers::ordinal::verbalize(inner);
+    }
+    if (field.key == "fraction") {
+        return verbalizers::fraction::verbalize(inner);
+    }
+    if (field.key == "date") {
+        return date(inner);
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::fr

@@ -1,0 +1,510 @@
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::fr::taggers::cardinal {
+
+namespace {
+
+using Slots = std::array<std::optional<std::string>, 10>;
+
+// The value of each one-digit key in its digit's slot; the first row wins.
+Slots by_digit(const std::vector<text::Row> & rows) {
+    Slots slots;
+    for (const text::Row & row : rows) {
+        const std::u32string key = text::decode_utf8(row.key);
+        if (key.size() == 1 && is_digit(key[0]) && !slots[key[0] - '0']) {
+            slots[key[0] - '0'] = row.value;
+        }
+    }
+    return slots;
+}
+
+std::optional<std::string> value_of(const text::Table & table, std::string_view key) {
+    for (const text::Row & row : table.exact(key)) {
+        return row.value;
+    }
+    return std::nullopt;
+}
+
+struct Words {
+    std::optional<std::string> zero;
+    Slots                      digits;
+    Slots                      teens;
+    std::optional<std::string> ten;
+    Slots                      tens;
+    Slots                      seventy;
+    Slots                      eighty;
+    Slots                      ninety;
+};
+
+Words build_words() {
+    Words w;
+    w.zero = value_of(common::embedded_table("fr-cardinal-zero.tsv"), "0");
+    w.digits = by_digit(common::embedded_table("fr-cardinal-digit.tsv").rows);
+    for (const text::Row & row : common::embedded_table("fr-cardinal-teens.tsv").rows) {
+        if (row.key.size() == 2 && row.key[0] == '1' && is_digit(static_cast<unsigned char>(row.key[1])) &&
+            !w.teens[row.key[1] - '0']) {
+            w.teens[row.key[1] - '0'] = row.value;
+        }
+    }
+    w.ten = value_of(common::embedded_table("fr-cardinal-ten.tsv"), "10");
+    w.tens = by_digit(common::embedded_table("fr-cardinal-tens.tsv").rows);
+    w.seventy = by_digit(common::embedded_table("fr-cardinal-seventy.tsv").rows);
+    w.eighty = by_digit(common::embedded_table("fr-cardinal-eighty.tsv").rows);
+    w.ninety = by_digit(common::embedded_table("fr-cardinal-ninety.tsv").rows);
+    return w;
+}
+
+const Words & words() {
+    static const Words WORDS = build_words();
+    return WORDS;
+}
+
+const std::optional<std::string> & slot(const Slots & slots, char32_t c) {
+    static const std::optional<std::string> NONE_WORD;
+    return is_digit(c) ? slots[c - '0'] : NONE_WORD;
+}
+
+const std::optional<std::string> & teen(char32_t c) {
+    return slot(words().teens, c);
+}
+
+bool write(const std::optional<std::string> & word, lazy::Out & out) {
+    if (!word) {
+        return false;
+    }
+    out.push_str(*word);
+    return true;
+}
+
+bool all_digits(std::u32string_view chars) {
+    for (char32_t c : chars) {
+        if (!is_digit(c)) {
+            return false;
+        }
+    }
+    return !chars.empty();
+}
+
+// The digits after the leading group, read in groups of at least three digits, each
+// group after one optional space; false for a bad group or more than `max_digits`.
+bool scale_rest(std::u32string_view rest, size_t max_digits, std::u32string & collected, size_t & groups) {
+    collected.clear();
+    groups = 0;
+    size_t i = 0;
+    while (i < rest.size()) {
+        if (rest[i] == ' ') {
+            ++i;
+        }
+        const size_t start = i;
+        while (i < rest.size() && is_digit(rest[i])) {
+            if (collected.size() == max_digits) {
+                return false;
+            }
+            collected.push_back(rest[i++]);
+        }
+        const size_t count = i - start;
+        if (count < 3 || (i < rest.size() && rest[i] != ' ')) {
+            return false;
+        }
+        groups += count / 3;
+    }
+    return true;
+}
+
+// `digits` without its leading zeros; false when more than `max_zeros` of them.
+bool strip_zeros(std::u32string & digits, size_t max_zeros) {
+    size_t zeros = 0;
+    while (zeros < digits.size() && digits[zeros] == '0') {
+        ++zeros;
+    }
+    if (zeros > max_zeros) {
+        return false;
+    }
+    digits.erase(0, zeros);
+    return true;
+}
+
+// The head of a scale reading over `lead` leading digits: "un million", "trois
+// milliards", "douze millions".
+bool scale_head(std::u32string_view lead, std::string_view singular, std::string_view plural, lazy::Out & out) {
+    if (lead.size() == 1 && lead[0] == '1') {
+        out.push_str("un ");
+        out.push_str(singular);
+        return true;
+    }
+    if (lead.size() == 1 ? !write(digit(lead[0]), out) : !w_to_hundreds_no_one(lead, out)) {
+        return false;
+    }
+    out.push(' ');
+    out.push_str(plural);
+    return true;
+}
+
+constexpr size_t MILLION_GROUPS = 2;
+constexpr size_t MILLIARD_GROUPS = 3;
+
+std::optional<std::string> text_of(bool (*routine)(std::u32string_view, lazy::Out &), std::u32string_view chars) {
+    std::string text;
+    lazy::Text out(text);
+    if (!routine(chars, out)) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+size_t digit_count(std::u32string_view chars) {
+    size_t j = 0;
+    for (char32_t c : chars) {
+        j += is_digit(c) ? 1 : 0;
+    }
+    return j;
+}
+
+}  // namespace
+
+const std::optional<std::string> & digit(char32_t c) {
+    return slot(words().digits, c);
+}
+
+bool w_double(char32_t t, char32_t u, lazy::Out & out) {
+    if (!is_digit(t) || !is_digit(u)) {
+        return false;
+    }
+    const Words & w = words();
+    if (t == '1') {
+        return write(u == '0' ? w.ten : teen(u), out);
+    }
+    if (const std::optional<std::string> & tens = slot(w.tens, t)) {
+        if (u == '0') {
+            out.push_str(*tens);
+            return true;
+        }
+        if (u == '1') {
+            out.push_str(*tens);
+            out.push_str(" et un");
+            return true;
+        }
+        if (!digit(u)) {
+            return false;
+        }
+        out.push_str(*tens);
+        out.push('-');
+        out.push_str(*digit(u));
+        return true;
+    }
+    if (const std::optional<std::string> & seventy = slot(w.seventy, t)) {
+        if (u == '0') {
+            out.push_str(*seventy);
+            out.push_str("-dix");
+            return true;
+        }
+        if (u == '1') {
+            out.push_str(*seventy);
+            out.push_str(" et onze");
+            return true;
+        }
+        if (!teen(u)) {
+            return false;
+        }
+        out.push_str(*seventy);
+        out.push('-');
+        out.push_str(*teen(u));
+        return true;
+    }
+    if (const std::optional<std::string> & eighty = slot(w.eighty, t)) {
+        out.push_str(*eighty);
+        if (u == '0') {
+            out.push('s');
+            return true;
+        }
+        out.push('-');
+        return write(digit(u), out);
+    }
+    if (const std::optional<std::string> & ninety = slot(w.ninety, t)) {
+        out.push_str(*ninety);
+        if (u == '0') {
+            out.push_str("-dix");
+            return true;
+        }
+        out.push('-');
+        return write(teen(u), out);
+    }
+    return false;
+}
+
+bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out) {
+    out.push(' ');
+    return t != '0' ? w_double(t, u, out) : write(digit(u), out);
+}
+
+bool w_hundreds(std::u32string_view chars, lazy::Out & out) {
+    const char32_t h = chars[0];
+    const char32_t t = chars[1];
+    const char32_t u = chars[2];
+    if (!is_digit(t) || !is_digit(u)) {
+        return false;
+    }
+    const bool round = t == '0' && u == '0';
+    if (h == '1') {
+        out.push_str("cent");
+        return round || w_hundreds_parts(t, u, out);
+    }
+    if (!write(digit(h), out)) {
+        return false;
+    }
+    if (round) {
+        out.push_str(" cents");
+        return true;
+    }
+    out.push_str(" cent");
+    return w_hundreds_parts(t, u, out);
+}
+
+bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out) {
+    switch (chars.size()) {
+    case 3:
+        return w_hundreds(chars, out);
+    case 2:
+        return w_double(chars[0], chars[1], out);
+    case 1:
+        return chars[0] != '1' && write(digit(chars[0]), out);
+    default:
+        return false;
+    }
+}
+
+bool w_small(std::u32string_view chars, lazy::Out & out) {
+    if (chars.size() == 1 && chars[0] == '1') {
+        out.push_str("un");
+        return true;
+    }
+    if (chars.size() == 1 && chars[0] == '0') {
+        return write(words().zero, out);
+    }
+    return w_to_hundreds_no_one(chars, out);
+}
+
+bool w_thousands(std::u32string_view chars, lazy::Out & out) {
+    const size_t n = chars.size();
+    if (n <= 3 || !all_digits(chars.substr(n - 3))) {
+        return false;
+    }
+    const char32_t h = chars[n - 3];
+    const char32_t t = chars[n - 2];
+    const char32_t u = chars[n - 1];
+    const size_t a = chars[n - 4] == ' ' ? n - 4 : n - 3;
+    if (a < 1 || !all_digits(chars.substr(0, a))) {
+        return false;
+    }
+    const bool bare = a == 1 && chars[0] == '1';
+    if (bare) {
+        out.push_str("mille");
+    } else {
+        if (!w_to_hundreds_no_one(chars.substr(0, a), out)) {
+            return false;
+        }
+        out.push_str(" mille");
+    }
+    if (h == '0' && t == '0' && u == '0') {
+        return true;
+    }
+    out.push(' ');
+    if (h != '0') {
+        return w_hundreds(chars.substr(n - 3), out);
+    }
+    if (t != '0') {
+        return w_double(t, u, out);
+    }
+    if (bare && u == '1') {
+        out.push_str("et un");
+        return true;
+    }
+    return write(digit(u), out);
+}
+
+bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
+                   std::string_view plural, size_t lead, lazy::Out & out) {
+    if (chars.size() < lead || !all_digits(chars.substr(0, lead)) || chars.size() == lead) {
+        return false;
+    }
+    std::u32string rest;
+    size_t counted = 0;
+    if (!scale_rest(chars.substr(lead), 12, rest, counted) || counted < groups) {
+        return false;
+    }
+    if (!scale_head(chars.substr(0, lead), singular, plural, out) || !strip_zeros(rest, digits)) {
+        return false;
+    }
+    if (rest.empty()) {
+        return true;
+    }
+    out.push(' ');
+    if (rest.size() == 1 && rest[0] == '1') {
+        out.push_str("et un");
+        return true;
+    }
+    if (groups == MILLIARD_GROUPS) {
+        return rest.size() > 3 ? w_exact(rest, rest.size(), out) : w_to_hundreds_no_one(rest, out);
+    }
+    const size_t mark = out.size();
+    if (w_to_hundreds_no_one(rest, out)) {
+        return true;
+    }
+    out.truncate(mark);
+    return w_thousands(rest, out);
+}
+
+bool w_exact(std::u32string_view chars, size_t j, lazy::Out & out) {
+    if (j >= 1 && j <= 3) {
+        return w_small(chars, out);
+    }
+    if (j >= 4 && j <= 6) {
+        return w_thousands(chars, out);
+    }
+    if (j >= 7 && j <= 9) {
+        return w_scale_exact(chars, MILLION_GROUPS, 6, "million", "millions", j - 6, out);
+    }
+    if (j >= 10 && j <= 12) {
+        return w_scale_exact(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", j - 9, out);
+    }
+    return false;
+}
+
+std::optional<std::string> to_thousands_no_one(std::u32string_view chars) {
+    if (std::optional<std::string> text = text_of(w_to_hundreds_no_one, chars)) {
+        return text;
+    }
+    return text_of(w_thousands, chars);
+}
+
+void scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
+           std::string_view plural, std::vector<std::string> & readings) {
+    std::u32string rest;
+    for (size_t i = 1; i <= 3; ++i) {
+        if (chars.size() <= i || !all_digits(chars.substr(0, i))) {
+            continue;
+        }
+        std::string head;
+        lazy::Text out(head);
+        size_t counted = 0;
+        if (!scale_head(chars.substr(0, i), singular, plural, out) ||
+            !scale_rest(chars.substr(i), std::u32string::npos, rest, counted) || counted < groups ||
+            !strip_zeros(rest, digits)) {
+            continue;
+        }
+        if (rest.empty()) {
+            readings.push_back(head);
+            continue;
+        }
+        if (rest.size() == 1 && rest[0] == '1') {
+            readings.push_back(head + " et un");
+            continue;
+        }
+        std::vector<std::string> tails;
+        if (std::optional<std::string> text = to_thousands_no_one(rest)) {
+            tails.push_back(std::move(*text));
+        }
+        if (groups == MILLIARD_GROUPS) {
+            scale(rest, MILLION_GROUPS, 6, "million", "millions", tails);
+        }
+        for (const std::string & tail : tails) {
+            readings.push_back(head + " " + tail);
+        }
+    }
+}
+
+std::vector<std::string> all_nums(std::u32string_view chars) {
+    std::vector<std::string> list;
+    if (std::optional<std::string> text = text_of(w_small, chars)) {
+        list.push_back(std::move(*text));
+    }
+    if (std::optional<std::string> text = text_of(w_thousands, chars)) {
+        list.push_back(std::move(*text));
+    }
+    scale(chars, MILLION_GROUPS, 6, "million", "millions", list);
+    scale(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", list);
+    std::string exact;
+    lazy::Text out(exact);
+    if (w_exact(chars, digit_count(chars), out)) {
+        for (size_t k = 0; k < list.size(); ++k) {
+            if (list[k] == exact) {
+                std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(k),
+                            list.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+                break;
+            }
+        }
+    }
+    std::vector<std::string> unique;
+    for (std::string & text : list) {
+        if (std::find(unique.begin(), unique.end(), text) == unique.end()) {
+            unique.push_back(std::move(text));
+        }
+    }
+    return unique;
+}
+
+Reading reading_into(std::u32string_view chars, lazy::Out & out) {
+    if (chars.empty()) {
+        return NONE;
+    }
+    const size_t j = digit_count(chars);
+    const size_t mark = out.size();
+    if (w_exact(chars, j, out)) {
+        return EXACT;
+    }
+    out.truncate(mark);
+    if (j < 7 || j > MAX_READ_DIGITS) {
+        return NONE;
+    }
+    const std::vector<std::string> readings = all_nums(chars);
+    if (readings.empty()) {
+        return NONE;
+    }
+    out.push_str(readings.front());
+    return ALTERNATIVE;
+}
+
+void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
+    const bool negative = chars[pos] == '-';
+    const size_t s = negative ? pos + 1 : pos;
+    if (s >= chars.size() || !is_digit(chars[s])) {
+        return;
+    }
+    digit_prefixes(chars, s, [&](size_t end) {
+        const std::u32string_view number = chars.substr(s, end - s);
+        Reading r;
+        if (target.wants(end)) {
+            lazy::Out & out = target.out();
+            const size_t mark = out.size();
+            out.push_str(negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"");
+            r = reading_into(number, out);
+            if (r == NONE) {
+                out.truncate(mark);
+            } else {
+                out.push_str("\" }");
+            }
+        } else {
+            lazy::Skip skip;
+            r = reading_into(number, skip);
+        }
+        if (r != NONE) {
+            target.reading(end, 1100000, r == EXACT ? 0 : 100);
+        }
+        return true;
+    });
+}
+
+void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    lazy::propose(*this, chars, pos, out);
+}
+
+void Cardinal::materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
+    lazy::materialize(*this, chars, pos, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::cardinal

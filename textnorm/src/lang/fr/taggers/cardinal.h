@@ -1,0 +1,84 @@
+#pragma once
+
+// French cardinal numbers: the words of a digit string (groups of digits may be joined
+// by single spaces), and the cardinal tagger.
+
+#include "../lazy.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::fr::taggers::cardinal {
+
+// What reading_into wrote.
+enum Reading : int {
+    ALTERNATIVE = 0,  // no exact reading; the first alternative one
+    EXACT = 1,
+    NONE = 2,
+};
+
+inline bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+inline bool is_non_zero_digit(char32_t c) {
+    return c >= '1' && c <= '9';
+}
+
+// The digit word of "1" to "9"; none for anything else.
+const std::optional<std::string> & digit(char32_t c);
+
+// The readings of a digit slice; each writes its words and tells whether it exists. A
+// failed routine may leave a partial text, which its caller cuts back.
+bool w_double(char32_t t, char32_t u, lazy::Out & out);
+bool w_hundreds(std::u32string_view chars, lazy::Out & out);
+bool w_hundreds_parts(char32_t t, char32_t u, lazy::Out & out);
+bool w_to_hundreds_no_one(std::u32string_view chars, lazy::Out & out);
+bool w_small(std::u32string_view chars, lazy::Out & out);
+bool w_thousands(std::u32string_view chars, lazy::Out & out);
+bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
+                   std::string_view plural, size_t lead, lazy::Out & out);
+bool w_exact(std::u32string_view chars, size_t digit_count, lazy::Out & out);
+
+std::optional<std::string> to_thousands_no_one(std::u32string_view chars);
+// Appends the readings of every leading group of one to three digits before a scale word.
+void scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
+           std::string_view plural, std::vector<std::string> & readings);
+// Every reading, the exact one first when there is one, without repeats.
+std::vector<std::string> all_nums(std::u32string_view chars);
+
+// Writes the exact reading, or else (seven to twenty-seven digits) the first alternative.
+Reading reading_into(std::u32string_view chars, lazy::Out & out);
+
+// The longest digit run any reading covers.
+constexpr size_t MAX_READ_DIGITS = 27;
+
+// Visits the ends of the digit prefixes from `start`: digits, and single spaces between
+// two digits; stops after MAX_READ_DIGITS digits (no longer prefix has a reading).
+template <class Visit> void digit_prefixes(std::u32string_view chars, size_t start, Visit && visit) {
+    size_t digits = 0;
+    for (size_t i = start; i < chars.size() && digits < MAX_READ_DIGITS;) {
+        if (is_digit(chars[i])) {
+            ++digits;
+            ++i;
+            if (!visit(i)) {
+                return;
+            }
+        } else if (chars[i] == ' ' && i > start && i + 1 < chars.size() && is_digit(chars[i + 1])) {
+            ++i;
+        } else {
+            return;
+        }
+    }
+}
+
+class Cardinal final : public lattice::Classifier, public lazy::Lazy {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const override;
+    void generate(std::u32string_view chars, size_t pos, lazy::Target & target) const override;
+};
+
+}  // namespace talvex_textnorm::lang::fr::taggers::cardinal

@@ -1,0 +1,314 @@
+#include "date.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::fr::taggers::date {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr std::string_view TAIL = " preserve_order: true }";
+constexpr std::string_view NAME_TAIL = " preserve_order: true}";
+
+const text::Table & months() {
+    static const text::Table MONTHS = common::embedded_table("fr-months.tsv");
+    return MONTHS;
+}
+
+const std::vector<std::u32string> & stored_names() {
+    static const std::vector<std::u32string> STORED = [] {
+        std::vector<std::u32string> names;
+        for (const text::Row & row : months().rows) {
+            names.push_back(text::decode_utf8(row.value));
+        }
+        return names;
+    }();
+    return STORED;
+}
+
+// An unsigned decimal number with an optional leading "+", at most 12.
+std::optional<size_t> month_number(std::string_view key) {
+    if (!key.empty() && key[0] == '+') {
+        key.remove_prefix(1);
+    }
+    if (key.empty()) {
+        return std::nullopt;
+    }
+    size_t n = 0;
+    for (char c : key) {
+        if (c < '0' || c > '9') {
+            return std::nullopt;
+        }
+        n = n * 10 + static_cast<size_t>(c - '0');
+        if (n > 12) {
+            return std::nullopt;
+        }
+    }
+    return n;
+}
+
+const std::array<std::optional<std::string>, 13> & month_by_number() {
+    static const std::array<std::optional<std::string>, 13> MONTH_BY_NUMBER = [] {
+        std::array<std::optional<std::string>, 13> slots;
+        for (const text::Row & row : months().rows) {
+            const std::optional<size_t> m = month_number(row.key);
+            if (m && !slots[*m]) {
+                slots[*m] = row.value;
+            }
+        }
+        return slots;
+    }();
+    return MONTH_BY_NUMBER;
+}
+
+const text::Table & eras() {
+    static const text::Table ERAS = common::embedded_table("fr-eras.tsv");
+    return ERAS;
+}
+
+bool at(std::u32string_view chars, size_t i, char32_t c) {
+    return i < chars.size() && chars[i] == c;
+}
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_digit(chars[i]);
+}
+
+bool non_zero_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_non_zero_digit(chars[i]);
+}
+
+void write_day(std::u32string_view chars, const Day & d, lazy::Out & out) {
+    out.push_str(d.prefix);
+    cardinal::reading_into(chars.substr(d.start, d.end - d.start), out);
+}
+
+// The readings of one generate run, numbered in the order found.
+class Walk {
+public:
+    Walk(std::u32string_view chars, lazy::Target & target) : chars_(chars), target_(&target) {}
+
+    // A day-and-month reading ending at `end`; `year` is the start of the year digits.
+    template <class Days>
+    void reading(size_t end, Days && write_days, std::string_view month, std::optional<size_t> year,
+                 std::string_view tail) {
+        if (target_->wants(end)) {
+            lazy::Out & out = target_->out();
+            out.push_str("date { day: \"");
+            write_days(out);
+            out.push_str("\" month: \"");
+            out.push_str(month);
+            out.push('"');
+            if (year) {
+                out.push_str(" year: \"");
+                cardinal::reading_into(chars_.substr(*year, end - *year), out);
+                out.push('"');
+            }
+            out.push_str(tail);
+        }
+        next(end);
+    }
+
+    // The reading ending at `me`, then those with a year of two to four digits after
+    // `separator`.
+    template <class Days>
+    void with_years(size_t me, Days && write_days, std::string_view month, char32_t separator, std::string_view tail) {
+        reading(me, write_days, month, std::nullopt, tail);
+        if (!at(chars_, me, separator) || !non_zero_at(chars_, me + 1) || !digit_at(chars_, me + 2)) {
+            return;
+        }
+        for (size_t end = me + 3; end <= me + 5 && digit_at(chars_, end - 1); ++end) {
+            reading(end, write_days, month, me + 1, tail);
+        }
+    }
+
+    void era(size_t end, std::string_view year) {
+        if (target_->wants(end)) {
+            lazy::Out & out = target_->out();
+            out.push_str("date { year: \"");
+            out.push_str(year);
+            out.push('"');
+            out.push_str(TAIL);
+        }
+        next(end);
+    }
+
+private:
+    void next(size_t end) { target_->reading(end, WEIGHT, id_++); }
+
+    std::u32string_view chars_;
+    lazy::Target *      target_;
+    int32_t             id_ = 0;
+};
+
+void numeric_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
+    for (char32_t s : {U'/', U'.', U'-'}) {
+        for (const Day & d : options) {
+            const size_t e = d.end;
+            if (!at(chars, e, s)) {
+                continue;
+            }
+            auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
+            if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1])) {
+                walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL);
+            }
+            if (e + 3 <= chars.size()) {
+                const char32_t a = chars[e + 1];
+                const char32_t b = chars[e + 2];
+                std::optional<size_t> m;
+                if (a == '0' && cardinal::is_non_zero_digit(b)) {
+                    m = b - '0';
+                } else if (a == '1' && b >= '0' && b <= '2') {
+                    m = 10 + (b - '0');
+                }
+                if (m) {
+                    walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL);
+                }
+            }
+        }
+    }
+}
+
+void month_name_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
+    for (const Day & d : options) {
+        if (!at(chars, d.end, ' ')) {
+            continue;
+        }
+        auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
+        for (const MonthMatch & month : month_names(chars, d.end + 1)) {
+            walk.with_years(month.end, write_days, month.name, ' ', NAME_TAIL);
+        }
+    }
+}
+
+void day_list_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
+    struct Entry {
+        size_t           at;
+        std::vector<Day> list;
+    };
+    for (char32_t s : {U'-', U'/'}) {
+        std::vector<Entry> work;
+        for (const Day & d : options) {
+            if (at(chars, d.end, s)) {
+                work.push_back({d.end + 1, {d}});
+            }
+        }
+        while (!work.empty()) {
+            std::vector<Entry> next;
+            for (const Entry & entry : work) {
+                for (const Day & f : days(chars, entry.at)) {
+                    if (at(chars, f.end, s)) {
+                        std::vector<Day> longer = entry.list;
+                        longer.push_back(f);
+                        next.push_back({f.end + 1, std::move(longer)});
+                    }
+                    if (!at(chars, f.end, ' ')) {
+                        continue;
+                    }
+                    auto write_days = [&](lazy::Out & out) {
+                        for (const Day & d : entry.list) {
+                            write_day(chars, d, out);
+                            out.push(' ');
+                        }
+                        write_day(chars, f, out);
+                    };
+                    for (const MonthMatch & month : month_names(chars, f.end + 1)) {
+                        walk.with_years(month.end, write_days, month.name, ' ', TAIL);
+                    }
+                }
+            }
+            work = std::move(next);
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<std::u32string> & month_names_list() {
+    static const std::vector<std::u32string> MONTH_NAMES = [] {
+        std::vector<std::u32string> names = stored_names();
+        for (std::u32string & name : names) {
+            while (!name.empty() && text::is_white_space(name.back())) {
+                name.pop_back();
+            }
+        }
+        return names;
+    }();
+    return MONTH_NAMES;
+}
+
+DayOptions days(std::u32string_view chars, size_t start) {
+    DayOptions options;
+    for (std::string_view prefix : {std::string_view(), std::string_view("le "), std::string_view("les ")}) {
+        if (start + prefix.size() > chars.size()) {
+            continue;
+        }
+        bool applies = true;
+        for (size_t k = 0; k < prefix.size() && applies; ++k) {
+            applies = chars[start + k] == static_cast<char32_t>(prefix[k]);
+        }
+        if (!applies) {
+            continue;
+        }
+        const size_t p = start + prefix.size();
+        if (non_zero_at(chars, p)) {
+            options.days[options.count++] = {prefix, p, p + 1};
+        }
+        if (p + 2 <= chars.size()) {
+            if (chars[p] == '0' && cardinal::is_non_zero_digit(chars[p + 1])) {
+                options.days[options.count++] = {prefix, p + 1, p + 2};
+            } else if (cardinal::is_digit(chars[p]) && cardinal::is_digit(chars[p + 1])) {
+                const int n = static_cast<int>(chars[p] - '0') * 10 + static_cast<int>(chars[p + 1] - '0');
+                if (n >= 10 && n <= 31) {
+                    options.days[options.count++] = {prefix, p, p + 2};
+                }
+            }
+        }
+    }
+    return options;
+}
+
+std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at) {
+    std::vector<MonthMatch> found;
+    if (at >= chars.size()) {
+        return found;
+    }
+    const std::vector<std::u32string> & names = month_names_list();
+    const std::vector<std::u32string> & stored = stored_names();
+    for (size_t i = 0; i < stored.size(); ++i) {
+        if (names[i].empty() || names[i][0] != chars[at] || chars.substr(at, stored[i].size()) != stored[i]) {
+            continue;
+        }
+        found.push_back({at + stored[i].size(), months().rows[i].value});
+    }
+    return found;
+}
+
+void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
+    if (pos >= chars.size() || (!cardinal::is_digit(chars[pos]) && chars[pos] != 'l')) {
+        return;
+    }
+    const DayOptions options = days(chars, pos);
+    if (!cardinal::is_digit(chars[pos]) && options.count == 0) {
+        return;
+    }
+    Walk walk(chars, target);
+    numeric_family(chars, options, walk);
+    month_name_family(chars, options, walk);
+    for (const text::PrefixMatch & m : eras().prefix_matches(chars, pos)) {
+        walk.era(m.end, m.row->value);
+    }
+    day_list_family(chars, options, walk);
+}
+
+void Date::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    lazy::propose(*this, chars, pos, out);
+}
+
+void Date::materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
+    lazy::materialize(*this, chars, pos, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::date

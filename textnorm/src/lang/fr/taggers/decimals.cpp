@@ -1,0 +1,230 @@
+#include "decimals.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::fr::taggers::decimals {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr std::string_view ENDING = " preserve_order: true }";
+
+bool zeros_from(std::u32string_view d, size_t from) {
+    for (size_t i = from; i < d.size(); ++i) {
+        if (d[i] != '0') {
+            return false;
+        }
+    }
+    return true;
+}
+
+void write_digit_or_zero(char32_t c, lazy::Out & out) {
+    out.push_str(c == '0' ? std::string_view("zéro") : std::string_view(*cardinal::digit(c)));
+}
+
+int32_t id_of(cardinal::Reading r) {
+    return r == cardinal::EXACT ? 0 : 100;
+}
+
+// Comma numbers whose integer part is chars[s, comma).
+void comma_readings(std::u32string_view chars, size_t pos, size_t s, size_t comma, lazy::Target & target) {
+    const bool negative = s != pos;
+    const std::u32string_view integer = chars.substr(s, comma - s);
+    lazy::Skip skip;
+    const std::optional<cardinal::Reading> r = head(negative, integer, skip);
+    if (!r) {
+        return;
+    }
+    auto write = [&](std::u32string_view fraction, const Branch & branch, lazy::Out & out) {
+        head(negative, integer, out);
+        out.push_str(" fractional_part: \"");
+        fraction_words(fraction, branch, out);
+        out.push('"');
+    };
+    for (size_t end = comma + 1; end < chars.size() && cardinal::is_digit(chars[end]);) {
+        ++end;
+        const std::u32string_view fraction = chars.substr(comma + 1, end - comma - 1);
+        const std::optional<Branch> branch = frac_branch(fraction);
+        if (!branch || !fraction_words(fraction, *branch, skip)) {
+            continue;
+        }
+        if (end < chars.size() && chars[end] == ' ') {
+            for (const text::PrefixMatch & m : quantities().prefix_matches(chars, end + 1)) {
+                if (target.wants(m.end)) {
+                    write(fraction, *branch, target.out());
+                    finish(target.out(), m.row->value);
+                }
+                target.reading(m.end, WEIGHT + branch->cost + m.row->weight, id_of(*r));
+            }
+        }
+        if (target.wants(end)) {
+            write(fraction, *branch, target.out());
+            target.out().push_str(ENDING);
+        }
+        target.reading(end, WEIGHT + branch->cost, id_of(*r));
+    }
+}
+
+// Whole numbers of up to six digits (any spaces between them) before a quantity word.
+void quantity_readings(std::u32string_view chars, size_t pos, size_t s, lazy::Target & target) {
+    std::u32string digits;
+    for (size_t i = s; i < chars.size(); ++i) {
+        if (cardinal::is_digit(chars[i])) {
+            if (digits.size() == 6) {
+                return;
+            }
+            digits.push_back(chars[i]);
+            continue;
+        }
+        if (chars[i] != ' ') {
+            return;
+        }
+        const std::vector<text::PrefixMatch> matches = quantities().prefix_matches(chars, i + 1);
+        if (matches.empty()) {
+            continue;
+        }
+        lazy::Skip skip;
+        const std::optional<cardinal::Reading> r = head(s != pos, digits, skip);
+        if (!r) {
+            continue;
+        }
+        for (const text::PrefixMatch & m : matches) {
+            if (target.wants(m.end)) {
+                head(s != pos, digits, target.out());
+                finish(target.out(), m.row->value);
+            }
+            target.reading(m.end, WEIGHT + m.row->weight, id_of(*r));
+        }
+    }
+}
+
+}  // namespace
+
+const text::Table & quantities() {
+    static const text::Table QUANTITIES = common::embedded_table("fr-quantities.tsv");
+    return QUANTITIES;
+}
+
+const std::vector<std::u32string> & quantity_words() {
+    static const std::vector<std::u32string> QUANTITY_WORDS = [] {
+        std::vector<std::u32string> words;
+        for (const text::Row & row : quantities().rows) {
+            words.push_back(text::decode_utf8(row.value));
+        }
+        return words;
+    }();
+    return QUANTITY_WORDS;
+}
+
+std::optional<Branch> frac_branch(std::u32string_view d) {
+    const size_t n = d.size();
+    if (n > 1 && cardinal::is_non_zero_digit(d[0]) && zeros_from(d, 2)) {
+        return Branch{1, -20, 0};
+    }
+    for (size_t i = 0; 2 * i + 1 < n; ++i) {
+        if (!cardinal::is_non_zero_digit(d[2 * i])) {
+            break;
+        }
+        const size_t r = n - (2 * i + 2);
+        if (i >= 1 && (r <= 1 || (r == 2 && d[2 * i + 2] == '0') || zeros_from(d, 2 * i + 2))) {
+            return Branch{3, -20, i + 1};
+        }
+    }
+    if (n == 0) {
+        return std::nullopt;
+    }
+    if (zeros_from(d, 1)) {
+        return Branch{0, -10, 0};
+    }
+    if (d[0] == '0') {
+        return Branch{4, 0, 0};
+    }
+    if (n > 2 && zeros_from(d, 3)) {
+        return Branch{2, 10, 0};
+    }
+    return std::nullopt;
+}
+
+bool fraction_words(std::u32string_view d, const Branch & branch, lazy::Out & out) {
+    size_t read = 0;
+    switch (branch.number) {
+    case 0:
+        write_digit_or_zero(d[0], out);
+        read = 1;
+        break;
+    case 1:
+        if (!cardinal::w_double(d[0], d[1], out)) {
+            return false;
+        }
+        read = 2;
+        break;
+    case 2:
+        if (!cardinal::w_hundreds(d.substr(0, 3), out)) {
+            return false;
+        }
+        read = 3;
+        break;
+    case 3:
+        for (size_t p = 0; p < branch.pairs; ++p) {
+            if (p > 0) {
+                out.push(' ');
+            }
+            if (!cardinal::w_double(d[2 * p], d[2 * p + 1], out)) {
+                return false;
+            }
+        }
+        read = 2 * branch.pairs;
+        break;
+    default:
+        out.push_str("zéro");
+        read = 1;
+        break;
+    }
+    for (size_t i = read; i < d.size(); ++i) {
+        out.push(' ');
+        write_digit_or_zero(d[i], out);
+    }
+    return true;
+}
+
+std::optional<cardinal::Reading> head(bool negative, std::u32string_view chars, lazy::Out & out) {
+    out.push_str(negative ? "decimal { negative: \"true\" integer_part: \"" : "decimal { integer_part: \"");
+    const cardinal::Reading r = cardinal::reading_into(chars, out);
+    if (r == cardinal::NONE) {
+        return std::nullopt;
+    }
+    out.push('"');
+    return r;
+}
+
+void finish(lazy::Out & out, std::string_view quantity) {
+    out.push_str(" quantity: \"");
+    out.push_str(quantity);
+    out.push('"');
+    out.push_str(ENDING);
+}
+
+void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
+    const size_t s = chars[pos] == '-' ? pos + 1 : pos;
+    if (s >= chars.size() || !cardinal::is_digit(chars[s])) {
+        return;
+    }
+    cardinal::digit_prefixes(chars, s, [&](size_t end) {
+        if (end + 1 < chars.size() && chars[end] == ',' && cardinal::is_digit(chars[end + 1])) {
+            comma_readings(chars, pos, s, end, target);
+            return false;
+        }
+        return true;
+    });
+    quantity_readings(chars, pos, s, target);
+}
+
+void Decimal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    lazy::propose(*this, chars, pos, out);
+}
+
+void Decimal::materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
+    lazy::materialize(*this, chars, pos, candidate);
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::decimals

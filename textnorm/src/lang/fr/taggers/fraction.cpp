@@ -1,0 +1,94 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+
+namespace talvex_textnorm::lang::fr::taggers::fraction {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1090000;
+
+// The end of the digit run at `start`, looking at no more than `limit` + 1 digits.
+size_t run_end(std::u32string_view chars, size_t start, size_t limit) {
+    size_t i = start;
+    while (i < chars.size() && cardinal::is_digit(chars[i]) && i - start <= limit) {
+        ++i;
+    }
+    return i;
+}
+
+std::optional<std::string> words_of(std::u32string_view digits, bool & exact) {
+    std::string words;
+    lazy::Text out(words);
+    const cardinal::Reading r = cardinal::reading_into(digits, out);
+    if (r == cardinal::NONE) {
+        return std::nullopt;
+    }
+    exact = r == cardinal::EXACT;
+    return words;
+}
+
+}  // namespace
+
+void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
+    const size_t slash = run_end(chars, start, cardinal::MAX_READ_DIGITS);
+    if (slash == start || slash - start > cardinal::MAX_READ_DIGITS || slash + 1 >= chars.size() ||
+        chars[slash] != '/' || !cardinal::is_digit(chars[slash + 1])) {
+        return;
+    }
+    const std::u32string_view numerator = chars.substr(start, slash - start);
+    bool numerator_exact = false;
+    const std::optional<std::string> top = words_of(numerator, numerator_exact);
+    if (!top) {
+        return;
+    }
+    const bool single = numerator.size() == 1 && numerator[0] == '1';
+    const size_t last = run_end(chars, slash + 1, cardinal::MAX_READ_DIGITS - 1);
+    for (size_t end = slash + 2; end <= last; ++end) {
+        bool exact = false;
+        const std::optional<std::string> bottom = words_of(chars.substr(slash + 1, end - slash - 1), exact);
+        if (!bottom) {
+            continue;
+        }
+        std::string body = "numerator: \"";
+        body.append(*top).append("\" denominator: \"").append(*bottom).append("\" morphosyntactic_features: \"");
+        body.append(single ? "ième" : "ièmes").append("\"");
+        found.push_back({std::move(body), end, (numerator_exact ? 0 : 100000) + (exact ? 0 : 100)});
+    }
+}
+
+void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const bool negative = chars[pos] == '-';
+    const size_t s = negative ? pos + 1 : pos;
+    const std::string lead = negative ? "fraction { negative: \"true\" " : "fraction { ";
+    std::vector<Body> bodies;
+    core(chars, s, bodies);
+    for (Body & body : bodies) {
+        out.push_back({lead + body.text + " }", body.end, WEIGHT, body.id});
+    }
+    if (s >= chars.size() || !cardinal::is_digit(chars[s])) {
+        return;
+    }
+    cardinal::digit_prefixes(chars, s, [&](size_t end) {
+        if (end >= chars.size() || chars[end] != ' ') {
+            return true;
+        }
+        bodies.clear();
+        core(chars, end + 1, bodies);
+        if (bodies.empty()) {
+            return true;
+        }
+        bool exact = false;
+        const std::optional<std::string> whole = words_of(chars.substr(s, end - s), exact);
+        if (!whole) {
+            return true;
+        }
+        for (Body & body : bodies) {
+            out.push_back({lead + "integer_part: \"" + *whole + "\" " + body.text + " }", body.end, WEIGHT,
+                           body.id + (exact ? 0 : 100000000)});
+        }
+        return true;
+    });
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::fraction

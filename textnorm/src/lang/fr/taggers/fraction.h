@@ -1,0 +1,28 @@
+#pragma once
+
+// French fractions with a slash (1/2, -3/4), optionally after a whole number (1 1/2).
+
+#include "../../../lattice.h"
+
+#include <string>
+#include <vector>
+
+namespace talvex_textnorm::lang::fr::taggers::fraction {
+
+// The numerator, denominator and feature fields of one fraction.
+struct Body {
+    std::string text;
+    size_t      end = 0;
+    int32_t     id = 0;
+};
+
+class Fraction final : public lattice::Classifier {
+public:
+    // The bodies of the fractions starting at `start`, one per denominator length.
+    static void core(std::u32string_view chars, size_t start, std::vector<Body> & found);
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+};
+
+}  // namespace talvex_textnorm::lang::fr::taggers::fraction

@@ -1,0 +1,98 @@
+#include "whitelist.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::fr::taggers::whitelist {
+
+namespace {
+
+const text::Table & whitelist() {
+    static const text::Table WHITELIST = [] {
+        std::vector<text::Row> rows;
+        for (std::vector<std::string> & fields : text::csv_rows(talvex_textnorm_data("fr-whitelist.tsv"))) {
+            if (fields.size() >= 2) {
+                rows.push_back({std::move(fields[0]), std::move(fields[1]), 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return WHITELIST;
+}
+
+const std::u32string & first() {
+    static const std::u32string FIRST = [] {
+        std::u32string chars;
+        for (const text::Row & row : whitelist().rows) {
+            if (!row.key.empty()) {
+                chars.push_back(text::decode_utf8(row.key)[0]);
+            }
+        }
+        return chars;
+    }();
+    return FIRST;
+}
+
+bool has_space(std::string_view key) {
+    return key.find(' ') != std::string_view::npos;
+}
+
+}  // namespace
+
+const text::Table & spaced() {
+    static const text::Table SPACED = [] {
+        std::vector<text::Row> rows;
+        for (const text::Row & row : whitelist().rows) {
+            if (has_space(row.key)) {
+                rows.push_back({row.key, std::string(), 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return SPACED;
+}
+
+const std::u32string & spaced_first() {
+    static const std::u32string SPACED_FIRST = [] {
+        std::u32string chars;
+        for (const text::Row & row : spaced().rows) {
+            chars.push_back(text::decode_utf8(row.key)[0]);
+        }
+        std::sort(chars.begin(), chars.end());
+        chars.erase(std::unique(chars.begin(), chars.end()), chars.end());
+        return chars;
+    }();
+    return SPACED_FIRST;
+}
+
+const std::vector<std::u32string> & spaced_tails() {
+    static const std::vector<std::u32string> SPACED_TAILS = [] {
+        std::vector<std::u32string> tails;
+        for (const text::Row & row : whitelist().rows) {
+            if (has_space(row.key)) {
+                tails.push_back(text::decode_utf8(row.key.substr(row.key.rfind(' ') + 1)));
+            }
+        }
+        return tails;
+    }();
+    return SPACED_TAILS;
+}
+
+void WhiteList::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!text::among(first(), chars[pos])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, pos)) {
+        if (m.end <= pos) {
+            continue;
+        }
+        std::string tag;
+        common::field(tag, "name", common::nbsp_for_blanks(m.row->value));
+        out.push_back({std::move(tag), m.end, 1010000, 0});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::fr::taggers::whitelist

@@ -1,0 +1,123 @@
+// Whole French texts through the C interface: numbers, decimal numbers and quantities,
+// ordinals, fractions, dates, whitelist words, plain words and marks, and texts that give
+// no reading.
+
+#include "talvex_textnorm.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+namespace {
+
+std::string normalize(const std::string & text) {
+    std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
+                                                                              &talvex_textnorm_delete);
+    char * out = talvex_textnorm_normalize(handle.get(), text.data(), text.size(), "fr", 2);
+    std::string result = out != nullptr ? out : "<null>";
+    talvex_textnorm_free(out);
+    return result;
+}
+
+template <size_t N> void check(const std::pair<const char *, const char *> (&cases)[N]) {
+    for (const auto & [text, spoken] : cases) {
+        EXPECT_EQ(normalize(text), spoken) << text;
+    }
+}
+
+}  // namespace
+
+TEST(FrenchSentences, Cardinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "zéro"},
+        {"J'ai 21 ans.", "J'ai vingt et un ans."},
+        {"Il reste 71 places", "Il reste soixante et onze places"},
+        {"80 et 91", "quatre-vingts et quatre-vingt-onze"},
+        {"Page 201", "Page deux cent un"},
+        {"Les 1001 nuits", "Les mille et un nuits"},
+        {"En 2001 déjà", "En deux mille un déjà"},
+        {"Il a gagné 12 345 euros", "Il a gagné douze mille trois cent quarante-cinq euros"},
+        {"1000001 votes", "un million et un votes"},
+        {"2 500 000 000", "deux milliards cinq cents millions"},
+        {"Il fait -42 degrés", "Il fait moins quarante-deux degrés"},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, DecimalsAndQuantities) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pi vaut 3,14", "Pi vaut trois virgule quatorze"},
+        {"3,141", "trois virgule cent quarante et un"},
+        {"3,14159", "trois virgule quatorze quinze neuf"},
+        {"3,05", "trois virgule zéro cinq"},
+        {"-1,5", "moins un virgule cinq"},
+        {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
+        {"2 millions de votes", "deux millions de votes"},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, Ordinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Le 1er arrivé", "Le premier arrivé"},
+        {"la 1ère fois", "la première fois"},
+        {"au 2ème étage", "au deuxième étage"},
+        {"le 3° rang", "le troisième rang"},
+        {"le 19e siècle", "le dix neuvième siècle"},
+        {"le 21e siècle", "le vingt et unième siècle"},
+        {"la 200e place", "la deux centième place"},
+        {"les 4es", "les quatrièmes"},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1/2 litre", "un demi litre"},
+        {"3/4", "trois quarts"},
+        {"2/3 des voix", "deux tiers des voix"},
+        {"5/10", "cinq dixièmes"},
+        {"1/100", "un centième"},
+        {"1 1/2 heure", "un et demi heure"},
+        {"2 3/4", "deux et trois quarts"},
+        {"-1/2", "moins un demi"},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Il est né le 5 mars 1999 à Paris.", "Il est né le cinq mars mille neuf cent quatre-vingt-dix-neuf à Paris."},
+        {"Le 12/03/2021 fut un vendredi", "Le douze mars deux mille vingt et un fut un vendredi"},
+        {"du 1-3 mars", "du un trois mars"},
+        {"les 3-4 juin 2024", "les trois quatre juin deux mille vingt-quatre"},
+        // "mai " takes the space after it; the year is a number of its own.
+        {"le 12 mai 2020", "le douze mai deux mille vingt"},
+        {"les années 30s", "les années thirties"},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, WhitelistWordsAndMarks) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mᵐᵉ Dupont et Dʳᵉ Martin", "madame Dupont et docteure Martin"},
+        {"en 52 av. J.-C.", "en cinquante-deux avant Jésus-Christ"},
+        {"le hon. député", "l’honorable député"},
+        {"50%", "cinquante pour cent"},
+        {"bonjour le monde", "bonjour le monde"},
+        {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
+    };
+    check(cases);
+}
+
+TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mme Dupont", "Mme Dupont"},
+        {"le 1re et le 2nd", "le 1re et le 2nd"},
+        {"3,x", "3,x"},
+        {"Dʳs", "Dʳs"},
+    };
+    check(cases);
+}
