@@ -127,4 +127,19 @@ std::string nbsp_for_blanks(std::string_view words) {
     return out;
 }
 
+std::string nbsp_as_space(std::string_view text) {
+    constexpr std::string_view NBSP = "\xC2\xA0";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, NBSP.size(), NBSP) == 0) {
+            out.push_back(' ');
+            i += NBSP.size() - 1;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -70,6 +70,8 @@ text::Table embedded_table(const char * name);
 
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
+// `text` with every U+00A0 written as a blank.
+std::string nbsp_as_space(std::string_view text);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
