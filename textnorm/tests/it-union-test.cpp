@@ -202,9 +202,10 @@ TEST(ItalianUnion, MoneyWeights) {
     }
     EXPECT_EQ(member_spans("¥1", 0, MONEY),
               (std::vector<Span>{{2, 1100000, 4000, "money { currency_maj: \"yen\" integer_part: \"un\" }"}}));
+    // Readings of major and minor units are the ones that carry preserve_order.
     for (const char * no_cents : {"0,00 €", "5,505 €"}) {
         for (const Span & s : member_spans(no_cents, 0, MONEY)) {
-            EXPECT_EQ(s.text.find("currency_min"), std::string::npos) << no_cents;
+            EXPECT_EQ(s.text.find("preserve_order"), std::string::npos) << no_cents;
         }
     }
 }

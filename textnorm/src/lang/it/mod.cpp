@@ -113,9 +113,9 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
     {"measure", verbalizers::measure::verbalize},
 };
 
-class Italian : public pipeline::Grammar {
+class It : public pipeline::Grammar {
 public:
-    Italian() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&union_); }
+    It() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&union_); }
 
     std::string_view              code() const override { return "it"; }
     lattice::Shape                shape() const override { return lattice::Shape::of(1); }
@@ -160,7 +160,7 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
 }
 
 const pipeline::Grammar & grammar() {
-    static const Italian GRAMMAR;
+    static const It GRAMMAR;
     return GRAMMAR;
 }
 
