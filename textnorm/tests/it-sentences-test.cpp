@@ -3,6 +3,9 @@
 
 #include "it-normalize.h"
 
+#include <thread>
+#include <vector>
+
 using it_normalize::check;
 using it_normalize::normalize;
 
@@ -162,4 +165,36 @@ TEST(ItalianSentences, TextsWithoutReadings) {
         {"7:30", "sette: trenta"},
     };
     check(cases);
+}
+
+// Each thread keeps its own per-text state: texts normalized on several threads at once
+// read as they do alone.
+TEST(ItalianSentences, ThreadsDoNotShareState) {
+    const std::vector<std::string> texts = {
+        "Ho pagato €2,50 per 1 kg di mele.",
+        "Il treno parte alle 14:30 da 120 km di distanza.",
+        "Scrivi a info@poste.it, dice il Dott. Rossi.",
+        "Il 15% dei 1.250 posti costa 0,50 € e 2,5 milioni.",
+    };
+    std::vector<std::string> alone;
+    for (const std::string & text : texts) {
+        alone.push_back(normalize(text));
+    }
+    std::vector<std::vector<std::string>> seen(texts.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < texts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 50; ++k) {
+                seen[t].push_back(normalize(texts[(t + static_cast<size_t>(k)) % texts.size()]));
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (size_t t = 0; t < texts.size(); ++t) {
+        for (size_t k = 0; k < seen[t].size(); ++k) {
+            EXPECT_EQ(seen[t][k], alone[(t + k) % texts.size()]);
+        }
+    }
 }

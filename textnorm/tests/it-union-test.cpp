@@ -4,6 +4,7 @@
 
 #include "lang/it/mod.h"
 #include "lang/it/taggers/cardinal.h"
+#include "lang/it/taggers/measure.h"
 #include "lang/it/taggers/money.h"
 #include "lang/it/taggers/word.h"
 #include "lang/it/verbalizers/electronic.h"
@@ -211,6 +212,9 @@ TEST(ItalianUnion, MoneyWeights) {
 }
 
 TEST(ItalianUnion, MeasureReadings) {
+    // Two abbreviations of the unit list repeat with the same weight; their larger name stays.
+    EXPECT_EQ(it::taggers::measure::singular().rows.size(), 62u);
+    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 75u);
     EXPECT_EQ(member_spans("5 m²", 0, MEASURE).back().weight + 100, member_spans("5 m2", 0, MEASURE).back().weight);
     EXPECT_TRUE(member_spans("5\xC2\xA0km", 0, MEASURE).empty());
     EXPECT_TRUE(member_spans("1.000 km", 0, MEASURE).empty());
@@ -232,6 +236,11 @@ TEST(ItalianUnion, ElectronicIdentifiers) {
     EXPECT_TRUE(has(s, {15, 1100000, 4999,
                         "electronic { protocol: \"https://www.\" domain: \"a.b\" preserve_order: true }"}));
     EXPECT_TRUE(has(s, {15, 1100000, 5001, "electronic { domain: \"https://www.a.b\" preserve_order: true }"}));
+    // "#" is an address character (its row is written escaped in the symbol table); the
+    // backslash of that escape is not.
+    EXPECT_TRUE(has(member_spans("x#y.it", 0, ELECTRONIC),
+                    {6, 1100000, 5001, "electronic { domain: \"x#y.it\" preserve_order: true }"}));
+    EXPECT_TRUE(member_spans("a\\b.c", 0, ELECTRONIC).empty());
     for (const char * none : {"parola", ".it", "a..b", "@.", "@ a"}) {
         EXPECT_TRUE(member_spans(none, 0, ELECTRONIC).empty()) << none;
     }
