@@ -64,12 +64,15 @@ bool allowed(char32_t c) {
 
 void Electronic::push(std::u32string_view chars, std::vector<lattice::Candidate> & out, size_t end, int32_t id,
                       std::initializer_list<Field> fields) const {
-    lattice::Candidate c{"electronic { ", end, base_, id};
-    for (const Field & f : fields) {
-        common::field(c.text, f.name, text::encode_utf8(chars.substr(f.from, f.to - f.from)));
-        c.text += ' ';
+    lattice::Candidate c{std::string(), end, base_, id};
+    if (targeted(end)) {
+        c.text = "electronic { ";
+        for (const Field & f : fields) {
+            common::field(c.text, f.name, text::encode_utf8(chars.substr(f.from, f.to - f.from)));
+            c.text += ' ';
+        }
+        c.text += "preserve_order: true }";
     }
-    c.text += "preserve_order: true }";
     out.push_back(std::move(c));
 }
 

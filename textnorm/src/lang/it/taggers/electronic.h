@@ -22,6 +22,8 @@ public:
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 
 private:
+    // The tag text, like every Italian tagger's but the whitelist's, is written only
+    // under TARGET: an address offers a candidate at each of its characters.
     struct Field {
         std::string_view name;
         size_t           from;
