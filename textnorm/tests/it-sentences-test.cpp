@@ -157,12 +157,8 @@ TEST(ItalianSentences, WordsAndWhitelist) {
 
 TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
-        {"il libro", "il libro"},
-        {"USD e Eur", "USD e Eur"},
-        {"€", "€"},
-        {"5  km", "cinque km"},
-        {"007", "zero zero sette"},
-        {"7:30", "sette: trenta"},
+        {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
+        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:30", "sette: trenta"},
     };
     check(cases);
 }

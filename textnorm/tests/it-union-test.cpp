@@ -24,9 +24,9 @@ using talvex_textnorm::lattice::Candidate;
 namespace {
 
 struct Span {
-    size_t      end;
-    int64_t     weight;
-    int32_t     id;
+    size_t end;
+    int64_t weight;
+    int32_t id;
     std::string text;
 
     bool operator==(const Span & o) const {
@@ -94,7 +94,8 @@ TEST(ItalianUnion, CardinalWeightsAndIdentifiers) {
     for (const char * small : {"12", "20", "24", "007"}) {
         EXPECT_TRUE(member_spans(small, 0, CARDINAL).empty()) << small;
     }
-    EXPECT_EQ(member_spans("21", 0, CARDINAL), (std::vector<Span>{{2, 1090000, 2000, "cardinal { integer: \"ventuno\" }"}}));
+    EXPECT_EQ(member_spans("21", 0, CARDINAL),
+              (std::vector<Span>{{2, 1090000, 2000, "cardinal { integer: \"ventuno\" }"}}));
     EXPECT_EQ(member_spans("21000", 0, CARDINAL).back().weight, 1090000);
     EXPECT_EQ(member_spans("1000000", 0, CARDINAL).back().weight, 1099000);
     // A span that cuts a digit run loses the tie-break: 100000 more in its identifier.
@@ -144,8 +145,9 @@ TEST(ItalianUnion, DecimalWeights) {
         const std::vector<Span> s = member_spans(text, 0, DECIMAL);
         return s.empty() ? Span{0, 0, 0, ""} : s.back();
     };
-    EXPECT_EQ(only("3,5"), (Span{3, 1099990, 3000,
-                                "decimal { integer_part: \"tre\" fractional_part: \"cinque\" preserve_order: true }"}));
+    EXPECT_EQ(
+        only("3,5"),
+        (Span{3, 1099990, 3000, "decimal { integer_part: \"tre\" fractional_part: \"cinque\" preserve_order: true }"}));
     EXPECT_EQ(only("0,21").weight, 1089980);
     EXPECT_EQ(only("2,123").weight, 1100010);
     EXPECT_EQ(only("2,121").weight, 1090010);
@@ -159,8 +161,9 @@ TEST(ItalianUnion, DecimalWeights) {
     EXPECT_TRUE(member_spans("05 milioni", 0, DECIMAL).empty());
     // A space after the fraction ends a reading too, and digits after it continue it.
     const std::vector<Span> spaced = member_spans("3,14 15", 0, DECIMAL);
-    EXPECT_TRUE(has(spaced, {5, 1099980, 3000,
-                             "decimal { integer_part: \"tre\" fractional_part: \"quattordici\" preserve_order: true }"}));
+    EXPECT_TRUE(has(
+        spaced,
+        {5, 1099980, 3000, "decimal { integer_part: \"tre\" fractional_part: \"quattordici\" preserve_order: true }"}));
     EXPECT_EQ(spaced.back().text,
               "decimal { integer_part: \"tre\" fractional_part: \"quattordici quindici\" preserve_order: true }");
     EXPECT_EQ(verbalize_tag("decimal { integer_part: \"tre\" }"), std::nullopt);
@@ -192,8 +195,9 @@ TEST(ItalianUnion, MoneyWeights) {
     EXPECT_TRUE(has(cents, {6, 1099100, 4000,
                             "money { integer_part: \"cinque\" currency_maj: \"euro\" fractional_part: \"cinquanta\" "
                             "preserve_order: true }"}));
-    EXPECT_TRUE(has(cents, {6, 1099980, 4000,
-                            "money { integer_part: \"cinque\" fractional_part: \"cinquanta\" currency_maj: \"euro\" }"}));
+    EXPECT_TRUE(
+        has(cents, {6, 1099980, 4000,
+                    "money { integer_part: \"cinque\" fractional_part: \"cinquanta\" currency_maj: \"euro\" }"}));
     EXPECT_TRUE(has(member_spans("5,21 €", 0, MONEY), {6, 1089000, 4000,
                                                        "money { integer_part: \"cinque\" currency_maj: \"euro\" "
                                                        "fractional_part: \"ventuno\" currency_min: \"centesimi\" "
@@ -231,10 +235,10 @@ TEST(ItalianUnion, MeasureReadings) {
 
 TEST(ItalianUnion, ElectronicIdentifiers) {
     const std::vector<Span> s = member_spans("https://www.a.b", 0, ELECTRONIC);
-    EXPECT_TRUE(has(s, {15, 1100000, 5000,
-                        "electronic { protocol: \"https://\" domain: \"www.a.b\" preserve_order: true }"}));
-    EXPECT_TRUE(has(s, {15, 1100000, 4999,
-                        "electronic { protocol: \"https://www.\" domain: \"a.b\" preserve_order: true }"}));
+    EXPECT_TRUE(
+        has(s, {15, 1100000, 5000, "electronic { protocol: \"https://\" domain: \"www.a.b\" preserve_order: true }"}));
+    EXPECT_TRUE(
+        has(s, {15, 1100000, 4999, "electronic { protocol: \"https://www.\" domain: \"a.b\" preserve_order: true }"}));
     EXPECT_TRUE(has(s, {15, 1100000, 5001, "electronic { domain: \"https://www.a.b\" preserve_order: true }"}));
     // "#" is an address character (its row is written escaped in the symbol table); the
     // backslash of that escape is not.
@@ -287,12 +291,14 @@ TEST(ItalianVerbalize, Tokens) {
 TEST(ItalianVerbalize, MoneyShapes) {
     const std::pair<const char *, std::optional<std::string>> cases[] = {
         {"money { integer_part: \"ventuno\" currency_maj: \"sterline\" }", "ventuna sterline"},
-        {"money { integer_part: \"cinque\" currency_maj: \"euro\" fractional_part: \"cinquanta\" preserve_order: true }",
+        {"money { integer_part: \"cinque\" currency_maj: \"euro\" fractional_part: \"cinquanta\" preserve_order: true "
+         "}",
          "cinque euro cinquanta"},
         {"money { integer_part: \"un\" currency_maj: \"euro\" fractional_part: \"un\" currency_min: \"centesimo\" "
          "preserve_order: true }",
          "un euro un centesimo"},
-        {"money { integer_part: \"cinque\" currency_maj: \"sterline\" fractional_part: \"ventuno\" preserve_order: true }",
+        {"money { integer_part: \"cinque\" currency_maj: \"sterline\" fractional_part: \"ventuno\" preserve_order: "
+         "true }",
          "cinque sterline ventuna"},
         {"money { integer_part: \"cinque\" currency_maj: \"euro\" fractional_part: \"ventun\" preserve_order: true }",
          "cinque euro ventuno"},
@@ -301,7 +307,8 @@ TEST(ItalianVerbalize, MoneyShapes) {
         {"money { integer_part: \"due\" fractional_part: \"cento venticinque\" currency_maj: \"euro\" }",
          "due virgola cento venticinque euro"},
         {"money { integer_part: \"cinque\" quantity: \"milioni\" currency_maj: \"euro\" }", "cinque milioni di euro"},
-        {"money { integer_part: \"due\" fractional_part: \"cinque\" currency_maj: \"euro\" name: \"x\" }", std::nullopt},
+        {"money { integer_part: \"due\" fractional_part: \"cinque\" currency_maj: \"euro\" name: \"x\" }",
+         std::nullopt},
         {"money { integer_part: \"un\" currency_maj: \"yen\" }", std::nullopt},
         {"money { currency_maj: \"yen\" integer_part: \"un\" }", std::nullopt},
     };

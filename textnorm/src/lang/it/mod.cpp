@@ -101,7 +101,7 @@ using ClassVerbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 struct ClassEntry {
     std::string_view name;
-    ClassVerbalizer  verbalize;
+    ClassVerbalizer verbalize;
 };
 
 constexpr ClassEntry CLASS_VERBALIZERS[] = {
@@ -114,20 +114,30 @@ constexpr ClassEntry CLASS_VERBALIZERS[] = {
 };
 
 class It : public pipeline::Grammar {
-public:
-    It() : punct_(common::Punctuation::en(1100000)) { classifiers_.push_back(&union_); }
+  public:
+    It() : punct_(common::Punctuation::en(1100000)) {
+        classifiers_.push_back(&union_);
+    }
 
-    std::string_view              code() const override { return "it"; }
-    lattice::Shape                shape() const override { return lattice::Shape::of(1); }
-    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier *   punct() const override { return &punct_; }
-    std::optional<std::string>    verbalize(const tag::FieldList & fields) const override {
+    std::string_view code() const override {
+        return "it";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(1);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         return it::verbalize(fields);
     }
 
-private:
-    Union                 union_;
-    common::Punctuation   punct_;
+  private:
+    Union union_;
+    common::Punctuation punct_;
     pipeline::Classifiers classifiers_;
 };
 

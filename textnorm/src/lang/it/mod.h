@@ -16,15 +16,15 @@ namespace talvex_textnorm::lang::it {
 
 // The taggers in member order; a candidate's identifier carries 1000 times its member.
 class Union : public lattice::Classifier {
-public:
+  public:
     Union();
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const override;
 
-private:
+  private:
     struct Member {
         std::unique_ptr<lattice::Classifier> tagger;
-        bool                                 digit_split = true;
+        bool digit_split = true;
     };
     void member(size_t m, std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const;
 

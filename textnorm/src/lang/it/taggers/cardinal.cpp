@@ -291,8 +291,7 @@ namespace {
 
 constexpr size_t MAX_DIGITS = 24;
 
-void offer(size_t end, bool negative, std::string_view digits, int64_t base,
-           std::vector<lattice::Candidate> & out) {
+void offer(size_t end, bool negative, std::string_view digits, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<int64_t> cost = cost_of(digits);
     if (!cost) {
         return;

@@ -14,7 +14,7 @@ namespace talvex_textnorm::lang::it::taggers::cardinal {
 
 // The number words by digit; slots no table row fills stay empty.
 struct Words {
-    std::string                 zero;
+    std::string zero;
     std::array<std::string, 10> digit, teen, tens, tens_one, tens_eight, hundreds;
 };
 
@@ -43,7 +43,7 @@ std::string strip_apocope(std::string_view word);
 void strip_apocope_from(std::string & s, size_t from);
 
 class Cardinal : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

@@ -20,7 +20,8 @@ const Readings & empty_readings() {
 }
 
 // Calls `f(end, row)` for each row of the shortest key of `table` spelled at `at`.
-template <class F> void first_key_rows(const text::Table & table, std::u32string_view chars, size_t at, F && f) {
+template <class F>
+void first_key_rows(const text::Table & table, std::u32string_view chars, size_t at, F && f) {
     std::optional<size_t> first;
     walk_keys(table, chars, at, [&](size_t e, const text::Row & row) {
         if (first && e != *first) {
@@ -61,8 +62,8 @@ void trim_end(std::string & s) {
 enum class Form { A, B, C, D, E };
 
 struct Choice {
-    Form    form;
-    size_t  pairs;  // form D
+    Form form;
+    size_t pairs;  // form D
     int64_t cost;
 };
 
@@ -70,36 +71,36 @@ void build(const Choice & choice, std::string_view f, std::string & out) {
     int64_t ignored = 0;
     const cardinal::Words & w = cardinal::words();
     switch (choice.form) {
-    case Form::A:
-    case Form::E:
-        for (char d : f) {
-            single(d, out);
+        case Form::A:
+        case Form::E:
+            for (char d : f) {
+                single(d, out);
+            }
+            return;
+        case Form::B:
+        case Form::C: {
+            const size_t lead = choice.form == Form::B ? 2 : 3;
+            if (lead == 2) {
+                cardinal::graph_tens(f[0], f[1], out, ignored);
+            } else {
+                cardinal::hundreds(f.substr(0, 3), out, ignored);
+            }
+            for (size_t i = lead; i < f.size(); ++i) {
+                append_word(out, w.zero);
+            }
+            trim_end(out);
+            return;
         }
-        return;
-    case Form::B:
-    case Form::C: {
-        const size_t lead = choice.form == Form::B ? 2 : 3;
-        if (lead == 2) {
-            cardinal::graph_tens(f[0], f[1], out, ignored);
-        } else {
-            cardinal::hundreds(f.substr(0, 3), out, ignored);
-        }
-        for (size_t i = lead; i < f.size(); ++i) {
-            append_word(out, w.zero);
-        }
-        trim_end(out);
-        return;
-    }
-    case Form::D:
-        for (size_t k = 0; k < choice.pairs; ++k) {
-            std::string pair;
-            cardinal::graph_tens(f[2 * k], f[2 * k + 1], pair, ignored);
-            append_word(out, pair);
-        }
-        for (size_t i = 2 * choice.pairs; i < f.size(); ++i) {
-            single(f[i], out);
-        }
-        return;
+        case Form::D:
+            for (size_t k = 0; k < choice.pairs; ++k) {
+                std::string pair;
+                cardinal::graph_tens(f[2 * k], f[2 * k + 1], pair, ignored);
+                append_word(out, pair);
+            }
+            for (size_t i = 2 * choice.pairs; i < f.size(); ++i) {
+                single(f[i], out);
+            }
+            return;
     }
 }
 
@@ -146,8 +147,8 @@ std::optional<int64_t> fraction_reading(std::string_view f, std::string * words)
                     cost -= 10000;
                 }
                 const std::string_view rest = f.substr(2 * k);
-                if (k >= 2 && (rest.empty() || all_zero(rest) || rest.size() == 1 ||
-                               (rest.size() == 2 && rest[0] == '0'))) {
+                if (k >= 2 &&
+                    (rest.empty() || all_zero(rest) || rest.size() == 1 || (rest.size() == 2 && rest[0] == '0'))) {
                     offer(held, {Form::D, k, cost});
                 }
             }
@@ -172,7 +173,7 @@ void reset_cache(size_t n) {
 namespace {
 
 class Scan {
-public:
+  public:
     explicit Scan(std::u32string_view text) : text_(text), n_(text.size()) {}
 
     std::vector<Dec> run(size_t start) {
@@ -209,7 +210,7 @@ public:
         return std::move(out_);
     }
 
-private:
+  private:
     void integer_step(const std::string & d, size_t e) {
         if (e >= n_ || text_[e] != ',') {
             return;
@@ -286,8 +287,8 @@ private:
     }
 
     std::u32string_view text_;
-    size_t              n_;
-    std::vector<Dec>    out_;
+    size_t n_;
+    std::vector<Dec> out_;
 };
 
 // Whether a reading can start at `start`: digits, "." and spaces up to a comma after a

@@ -17,17 +17,19 @@ namespace talvex_textnorm::lang::it::taggers::decimals {
 const text::Table & quantities();
 
 struct Dec {
-    bool        has_fraction = false;
-    size_t      fraction_from = 0;  // just after the comma
-    size_t      fraction_to = 0;
+    bool has_fraction = false;
+    size_t fraction_from = 0;  // just after the comma
+    size_t fraction_to = 0;
     const text::Row * quantity = nullptr;  // the quantity row, when a quantity word follows
-    size_t      end = 0;
-    int64_t     cost = 0;
+    size_t end = 0;
+    int64_t cost = 0;
     std::array<char, 24> digits{};  // the integer part without separators
-    uint8_t     count = 0;
-    bool        restore_apocope = false;  // set on readings with a fraction
+    uint8_t count = 0;
+    bool restore_apocope = false;  // set on readings with a fraction
 
-    std::string_view integer() const { return {digits.data(), count}; }
+    std::string_view integer() const {
+        return {digits.data(), count};
+    }
     // Appends integer_part, then fractional_part and quantity where the reading has them.
     static void fields(const Dec & dec, std::u32string_view text, std::string & out);
 };
@@ -45,7 +47,7 @@ std::optional<int64_t> fraction_reading(std::string_view digits, std::string * w
 void single(char digit, std::string & out);
 
 class Decimal : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

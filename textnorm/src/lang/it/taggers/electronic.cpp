@@ -29,7 +29,8 @@ std::bitset<128> build_allowed() {
 // Calls `offer(end)` after every allowed character other than "." that follows at
 // least one dot, walking from `from` until a character is not allowed or a dot starts
 // the walk or follows another dot.
-template <class F> void walk_domain(std::u32string_view chars, size_t from, F && offer) {
+template <class F>
+void walk_domain(std::u32string_view chars, size_t from, F && offer) {
     bool dot = false;
     for (size_t i = from; i < chars.size(); ++i) {
         const char32_t c = chars[i];
@@ -98,9 +99,7 @@ void Electronic::candidates(std::u32string_view chars, size_t p, std::vector<lat
         if (prefix.substr(prefix.size() - 4) == U"www.") {
             id = e + 1 < n && chars[e + 1] == '.' ? -1 : 2;
         }
-        walk_domain(chars, e, [&](size_t end) {
-            push(chars, out, end, id, {{"protocol", p, e}, {"domain", e, end}});
-        });
+        walk_domain(chars, e, [&](size_t end) { push(chars, out, end, id, {{"protocol", p, e}, {"domain", e, end}}); });
     }
 
     size_t k = p;

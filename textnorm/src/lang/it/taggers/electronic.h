@@ -17,17 +17,17 @@ const text::Table & symbols();
 bool allowed(char32_t c);
 
 class Electronic : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 
-private:
+  private:
     // The tag text, like every Italian tagger's but the whitelist's, is written only
     // under TARGET: an address offers a candidate at each of its characters.
     struct Field {
         std::string_view name;
-        size_t           from;
-        size_t           to;
+        size_t from;
+        size_t to;
     };
     void push(std::u32string_view chars, std::vector<lattice::Candidate> & out, size_t end, int32_t id,
               std::initializer_list<Field> fields) const;

@@ -131,7 +131,8 @@ std::string Unit::text() const {
 }
 
 // Reports each unit reading that begins at `pos`, from the plural or the singular table.
-template <class Report> void units(std::u32string_view chars, size_t pos, bool plural_units, Report && report) {
+template <class Report>
+void units(std::u32string_view chars, size_t pos, bool plural_units, Report && report) {
     const size_t n = chars.size();
     const text::Table & table = plural_units ? plural() : singular();
     walk_keys(table, chars, pos, [&](size_t e, const text::Row & r) {
@@ -143,8 +144,9 @@ template <class Report> void units(std::u32string_view chars, size_t pos, bool p
         }
     });
     if (pos < n && chars[pos] == '/') {
-        walk_keys(singular(), chars, pos + 1,
-                  [&](size_t e, const text::Row & s) { report(Unit{e, s.weight, nullptr, &s}); });
+        walk_keys(singular(), chars, pos + 1, [&](size_t e, const text::Row & s) {
+            report(Unit{e, s.weight, nullptr, &s});
+        });
     }
 }
 
@@ -173,10 +175,10 @@ using Writer = std::function<void(std::string &)>;
 
 // The number group of a reading: an integer's digits or a decimal reading.
 struct Number {
-    bool                  negative = false;
-    std::string_view      digits;                 // integer amounts
-    const decimals::Dec * dec = nullptr;          // decimal amounts
-    bool                  dec_preserve = true;    // preserve_order inside the decimal group
+    bool negative = false;
+    std::string_view digits;              // integer amounts
+    const decimals::Dec * dec = nullptr;  // decimal amounts
+    bool dec_preserve = true;             // preserve_order inside the decimal group
 
     void write(std::u32string_view chars, std::string & out) const {
         if (dec != nullptr) {
@@ -205,7 +207,7 @@ struct Number {
 };
 
 class Run {
-public:
+  public:
     Run(std::u32string_view chars, int64_t base, std::vector<lattice::Candidate> & out)
         : chars_(chars), n_(chars.size()), base_(base), out_(out) {}
 
@@ -276,7 +278,8 @@ public:
 
     // Runs `step(digits, end)` after each digit of the run at p and after each thousands
     // group that follows a run of 1 to 3 digits.
-    template <class Step> void integers(size_t p, Step && step) const {
+    template <class Step>
+    void integers(size_t p, Step && step) const {
         std::string d;
         size_t e = p;
         while (e < n_ && d.size() < 24 && is_ascii_digit(chars_[e])) {
@@ -337,10 +340,10 @@ public:
         return i < n_ && among(follow(), chars_[i]);
     }
 
-private:
-    std::u32string_view               chars_;
-    size_t                            n_;
-    int64_t                           base_;
+  private:
+    std::u32string_view chars_;
+    size_t n_;
+    int64_t base_;
     std::vector<lattice::Candidate> & out_;
 };
 

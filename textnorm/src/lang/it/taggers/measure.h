@@ -15,18 +15,18 @@ const text::Table & plural();
 
 // One unit reading: a unit, a unit per unit, or "/" and a unit.
 struct Unit {
-    size_t            end;
-    int64_t           weight;
+    size_t end;
+    int64_t weight;
     const text::Row * first;  // null for a per unit
     const text::Row * per;    // null for a plain unit
-    std::string       text() const;
+    std::string text() const;
 };
 
 // Whether a unit reading begins at `pos`, or after one space there.
 bool unit_follows(std::u32string_view chars, size_t pos, bool plural_units);
 
 class Measure : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

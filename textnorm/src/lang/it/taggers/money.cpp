@@ -95,20 +95,19 @@ std::string words_of(std::string_view digits) {
 
 // A reading of major and minor units before it is offered: its end, cost and fields.
 struct Minor {
-    size_t  end;
+    size_t end;
     int64_t cost;
-    Writer  write;
+    Writer write;
 };
 
 class Run {
-public:
+  public:
     Run(std::u32string_view chars, int64_t base, std::vector<lattice::Candidate> & out)
         : chars_(chars), n_(chars.size()), base_(base), out_(out) {}
 
     void currency_first(size_t p) const {
-        walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
-            major_after_key(skip_space(chars_, k), entry_of(row));
-        });
+        walk_keys(major_table(), chars_, p,
+                  [&](size_t k, const text::Row & row) { major_after_key(skip_space(chars_, k), entry_of(row)); });
         walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
             const size_t a = skip_space(chars_, k);
             if (a < n_ && is_ascii_digit(chars_[a])) {
@@ -130,7 +129,7 @@ public:
         minor_before_key(p);
     }
 
-private:
+  private:
     void offer(size_t end, int64_t cost, const Writer & write) const {
         lattice::Candidate c{std::string(), end, base_ + cost, 0};
         if (targeted(end)) {
@@ -153,7 +152,8 @@ private:
 
     // Runs `step(digits, end)` after each digit of the run at p (at most 24) and after
     // each thousands group that follows a run of 1 to 3 digits.
-    template <class Step> void whole_amounts(size_t p, Step && step) const {
+    template <class Step>
+    void whole_amounts(size_t p, Step && step) const {
         std::string d;
         size_t e = p;
         while (e < n_ && d.size() < 24 && is_ascii_digit(chars_[e])) {
@@ -298,7 +298,8 @@ private:
 
     // The readings of an integer part before a decimal comma and the cents after it (or
     // of "0," and the cents alone) at s, for the currency c.
-    template <class Report> void minor_body(size_t s, const Currency & c, Report && report) const {
+    template <class Report>
+    void minor_body(size_t s, const Currency & c, Report && report) const {
         const char32_t d = chars_[s];
         if (d != '0') {
             std::string digits;
@@ -323,14 +324,14 @@ private:
     struct Integer {
         std::string words;
         std::string major;
-        int64_t     cost;
+        int64_t cost;
     };
 
     struct Cents {
-        size_t      end;
+        size_t end;
         std::string digits;  // the cent amount: one or two digits, the first not "0"
-        bool        singular;
-        int64_t     extra;
+        bool singular;
+        int64_t extra;
     };
 
     template <class Report>
@@ -388,10 +389,10 @@ private:
         return w;
     }
 
-    std::u32string_view                 chars_;
-    size_t                              n_;
-    int64_t                             base_;
-    std::vector<lattice::Candidate> &   out_;
+    std::u32string_view chars_;
+    size_t n_;
+    int64_t base_;
+    std::vector<lattice::Candidate> & out_;
 };
 
 }  // namespace

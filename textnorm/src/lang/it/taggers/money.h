@@ -22,7 +22,7 @@ const text::Table & masc_plural();
 std::optional<std::string> plural(std::string_view name);
 
 struct Currency {
-    std::string                major;
+    std::string major;
     std::optional<std::string> major_plural;
     std::optional<std::string> minor;
     std::optional<std::string> minor_plural;
@@ -38,7 +38,7 @@ void reset_next(std::u32string_view chars);
 bool currency_in(std::u32string_view chars, size_t from, size_t to);
 
 class Money : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

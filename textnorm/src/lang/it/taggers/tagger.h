@@ -28,11 +28,11 @@ inline bool targeted(size_t end) {
 // A member of the Italian union. Taggers that build their text under TARGET keep the
 // default materialize, which writes nothing.
 class Tagger : public lattice::Classifier {
-public:
+  public:
     explicit Tagger(int64_t base) : base_(base) {}
     void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
 
-protected:
+  protected:
     int64_t base_;
 };
 
@@ -46,7 +46,8 @@ inline bool is_ascii_letter(char32_t c) {
 
 // Calls `f(end, row)` for every key of `table` spelled by chars[start..], shortest first,
 // rows of one key in table order; a callback that returns bool stops the walk with false.
-template <class F> void walk_keys(const text::Table & table, std::u32string_view chars, size_t start, F && f) {
+template <class F>
+void walk_keys(const text::Table & table, std::u32string_view chars, size_t start, F && f) {
     if (table.trie.nodes.empty()) {
         return;
     }

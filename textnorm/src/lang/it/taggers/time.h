@@ -16,7 +16,7 @@ std::string tag(size_t end, unsigned hours, bool has_minutes, unsigned minutes, 
 std::optional<unsigned> minute(std::u32string_view text, size_t i);
 
 class Time : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

@@ -10,7 +10,7 @@ namespace talvex_textnorm::lang::it::taggers::whitelist {
 const text::Table & graph();
 
 class Whitelist : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 };

@@ -15,7 +15,7 @@ bool crossing_into(std::u32string_view chars, size_t start);
 void reset(std::u32string_view chars);
 
 class Word : public Tagger {
-public:
+  public:
     using Tagger::Tagger;
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;

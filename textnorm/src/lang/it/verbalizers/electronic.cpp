@@ -57,9 +57,9 @@ std::string mapped(std::string_view value) {
 }
 
 struct Step {
-    bool              reached = false;
-    int64_t           cost = 0;
-    size_t            from = 0;
+    bool reached = false;
+    int64_t cost = 0;
+    size_t from = 0;
     const text::Row * row = nullptr;  // null: one character
 };
 

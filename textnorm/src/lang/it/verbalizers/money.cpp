@@ -55,9 +55,8 @@ std::optional<std::string> major_and_minor(common::Fields & cursor) {
 }
 
 std::optional<std::string> minor_alone(const tag::FieldList & fields) {
-    const bool shape = fields.size() == 2 ||
-                       (fields.size() == 3 && fields[2].key == "preserve_order" &&
-                        fields[2].value.kind == tag::Value::Kind::True);
+    const bool shape = fields.size() == 2 || (fields.size() == 3 && fields[2].key == "preserve_order" &&
+                                              fields[2].value.kind == tag::Value::Kind::True);
     common::Fields cursor(fields);
     const std::optional<std::string_view> fraction = cursor.take("fractional_part");
     const std::optional<std::string_view> minor = fraction ? cursor.take("currency_min") : std::nullopt;
