@@ -3,6 +3,7 @@
 #include "../../common.h"
 
 #include <array>
+#include <bitset>
 
 namespace talvex_textnorm::lang::it::taggers::electronic {
 

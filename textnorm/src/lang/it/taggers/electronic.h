@@ -5,7 +5,7 @@
 
 #include "tagger.h"
 
-#include <bitset>
+#include <initializer_list>
 #include <string_view>
 
 namespace talvex_textnorm::lang::it::taggers::electronic {
@@ -22,8 +22,8 @@ class Electronic : public Tagger {
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
 
   private:
-    // The tag text, like every Italian tagger's but the whitelist's, is written only
-    // under TARGET: an address offers a candidate at each of its characters.
+    // The tag text is written only under TARGET: an address offers a candidate at each
+    // of its characters.
     struct Field {
         std::string_view name;
         size_t from;
