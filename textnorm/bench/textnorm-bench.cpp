@@ -157,6 +157,12 @@ constexpr const char * GERMAN_NEWS =
     "2,5 millionen Pakete mit je 3 kg versandt, z.B. nach Berlin. Fragen beantwortet die Hotline unter 030 1234567 "
     "oder per Mail an info@post.de. Der 1. Preis beträgt $500, der Eintritt kostet €0,50.";
 
+constexpr const char * ITALIAN_NEWS =
+    "Il 3 maggio il prezzo della benzina è salito a €1,85 al litro. Le Ferrovie segnalano sulla linea di 120 km un "
+    "ritardo di 25 minuti: il treno arriverà alle 14:30. Secondo il Dott. Rossi sono stati spediti circa 2,5 milioni "
+    "di pacchi da 3 kg, con temperature di -2 °C e vento a 40 km/h. Per informazioni scrivere a info@poste.it. Il "
+    "primo premio vale 500 €, l'ingresso costa 0,50 € e il 15% dei 1.250 posti è già esaurito.";
+
 constexpr const char * ENGLISH_NEWS =
     "On May 3, 2021 the price of a liter of gas rose to $1.85. The railway reports a delay of 1/2 hour on the "
     "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
@@ -185,6 +191,12 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
                   "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
                   "euros, le 2e de 250 euros.")
     ->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

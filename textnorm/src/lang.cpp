@@ -3,6 +3,7 @@
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
 #include "lang/fr/mod.h"
+#include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/pt/mod.h"
 
@@ -26,7 +27,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     de::grammar,  // de
     nullptr,      // es
     fr::grammar,  // fr
-    nullptr,      // it
+    it::grammar,  // it
     pt::grammar,  // pt
     ja::grammar,  // ja
 };

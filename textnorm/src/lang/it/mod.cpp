@@ -1,0 +1,186 @@
+#include "mod.h"
+
+#include "taggers/cardinal.h"
+#include "taggers/decimals.h"
+#include "taggers/electronic.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/cardinal.h"
+#include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/money.h"
+#include "verbalizers/time.h"
+
+#include "../punctuation.h"
+
+#include "../../fatal.h"
+
+namespace talvex_textnorm::lang::it {
+
+namespace {
+
+constexpr int32_t DIGIT_SPLIT = 100000;
+
+bool is_member_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+}  // namespace
+
+Union::Union() {
+    const auto add = [&](std::unique_ptr<lattice::Classifier> tagger, bool digit_split) {
+        members_.push_back({std::move(tagger), digit_split});
+    };
+    add(std::make_unique<taggers::whitelist::Whitelist>(0), false);
+    add(std::make_unique<taggers::time::Time>(1100000), true);
+    add(std::make_unique<taggers::cardinal::Cardinal>(1100000), true);
+    add(std::make_unique<taggers::decimals::Decimal>(1100000), true);
+    add(std::make_unique<taggers::money::Money>(1100000), true);
+    add(std::make_unique<taggers::electronic::Electronic>(1100000), true);
+    add(std::make_unique<taggers::measure::Measure>(1100000), true);
+    add(std::make_unique<taggers::word::Word>(100000000), false);
+}
+
+void Union::member(size_t m, std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    members_[m].tagger->candidates(chars, pos, out);
+    const size_t n = chars.size();
+    for (size_t k = first; k < out.size(); ++k) {
+        lattice::Candidate & c = out[k];
+        c.id += static_cast<int32_t>(1000 * m);
+        const size_t e = c.end;
+        if (members_[m].digit_split && e > pos && e < n && taggers::is_ascii_digit(chars[e - 1]) &&
+            taggers::is_ascii_digit(chars[e])) {
+            c.id += DIGIT_SPLIT;
+        }
+    }
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos == 0) {
+        taggers::decimals::reset_cache(chars.size());
+        taggers::money::reset_next(chars);
+        taggers::word::reset(chars);
+    }
+    if (is_member_space(chars[pos])) {
+        return;
+    }
+    for (size_t m = 0; m < members_.size(); ++m) {
+        member(m, chars, pos, out);
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t pos, lattice::Candidate & candidate) const {
+    const size_t m = static_cast<size_t>(((candidate.id % DIGIT_SPLIT) + 1) / 1000);
+    if (m >= members_.size()) {
+        fatal("materialized candidate is pushed again");
+    }
+    std::vector<lattice::Candidate> fresh;
+    taggers::TARGET = candidate.end;
+    member(m, chars, pos, fresh);
+    taggers::TARGET = taggers::NO_TARGET;
+    for (lattice::Candidate & c : fresh) {
+        if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
+            if (c.text.empty()) {
+                members_[m].tagger->materialize(chars, pos, c);
+            }
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+    fatal("materialized candidate is pushed again");
+}
+
+namespace {
+
+using ClassVerbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+
+struct ClassEntry {
+    std::string_view name;
+    ClassVerbalizer verbalize;
+};
+
+constexpr ClassEntry CLASS_VERBALIZERS[] = {
+    {"cardinal", verbalizers::cardinal::verbalize_fields},
+    {"decimal", verbalizers::decimal::verbalize_fields},
+    {"time", verbalizers::time::verbalize},
+    {"electronic", verbalizers::electronic::verbalize},
+    {"money", verbalizers::money::verbalize},
+    {"measure", verbalizers::measure::verbalize},
+};
+
+class It : public pipeline::Grammar {
+  public:
+    It() : punct_(common::Punctuation::en(1100000)) {
+        classifiers_.push_back(&union_);
+    }
+
+    std::string_view code() const override {
+        return "it";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(1);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        return it::verbalize(fields);
+    }
+
+  private:
+    Union union_;
+    common::Punctuation punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+}  // namespace
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.value.kind == tag::Value::Kind::String) {
+        if (field.key != "name" || field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    for (const ClassEntry & entry : CLASS_VERBALIZERS) {
+        if (entry.name == field.key) {
+            std::optional<std::string> text = entry.verbalize(field.value.dict);
+            if (!text) {
+                return std::nullopt;
+            }
+            return common::nbsp_as_space(*text);
+        }
+    }
+    return std::nullopt;
+}
+
+const pipeline::Grammar & grammar() {
+    static const It GRAMMAR;
+    return GRAMMAR;
+}
+
+namespace verbalizers {
+
+bool end(common::Fields & cursor) {
+    cursor.preserve_order();
+    return cursor.at_end();
+}
+
+}  // namespace verbalizers
+
+}  // namespace talvex_textnorm::lang::it

@@ -1,0 +1,358 @@
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::it::taggers::cardinal {
+
+namespace {
+
+// Slot d of the array is the key of the last row whose value has the digit d at byte k.
+std::array<std::string, 10> by_digit(const text::Table & table, size_t k) {
+    std::array<std::string, 10> out;
+    for (const text::Row & row : table.rows) {
+        if (k < row.value.size() && row.value[k] >= '0' && row.value[k] <= '9') {
+            out[static_cast<size_t>(row.value[k] - '0')] = row.key;
+        }
+    }
+    return out;
+}
+
+Words build_words() {
+    Words w;
+    const text::Table zero = common::embedded_table("it-zero.tsv");
+    w.zero = zero.rows.empty() ? std::string() : zero.rows[0].key;
+    w.digit = by_digit(common::embedded_table("it-digit.tsv"), 0);
+    w.teen = by_digit(common::embedded_table("it-teen.tsv"), 1);
+    w.tens = by_digit(common::embedded_table("it-tens.tsv"), 0);
+    w.tens_one = by_digit(common::embedded_table("it-tens-one.tsv"), 0);
+    w.tens_eight = by_digit(common::embedded_table("it-tens-eight.tsv"), 0);
+    w.hundreds = by_digit(common::embedded_table("it-hundreds.tsv"), 0);
+    return w;
+}
+
+size_t digit(char c) {
+    return static_cast<size_t>(c - '0');
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// Scale words of the six-digit groups. The 10^12 pair is our own choice: the long-scale
+// "bilione", as the 10^18 group reads "trilione".
+constexpr std::string_view TRILLION[2] = {"trilione", "trilioni"};
+constexpr std::string_view BILLION[2] = {"bilione", "bilioni"};
+constexpr std::string_view MILLION[2] = {"milione", "milioni"};
+
+constexpr size_t PADDED = 24;
+
+// `digits` padded on the left with "0" to 24 digits, or none for more than 24.
+std::optional<std::string> padded(std::string_view digits) {
+    if (digits.size() > PADDED) {
+        return std::nullopt;
+    }
+    std::string out(PADDED - digits.size(), '0');
+    out.append(digits);
+    return out;
+}
+
+thread_local std::string RAW;
+
+}  // namespace
+
+const Words & words() {
+    static const Words WORDS = build_words();
+    return WORDS;
+}
+
+bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
+    const Words & w = words();
+    if (t == '1' && is_digit(u)) {
+        out += w.teen[digit(u)];
+        return true;
+    }
+    if (t < '2' || t > '9' || !is_digit(u)) {
+        return false;
+    }
+    if (u == '0') {
+        out += w.tens[digit(t)];
+    } else if (u == '1') {
+        out += w.tens_one[digit(t)];
+        cost -= 10000;
+    } else if (u == '8') {
+        out += w.tens_eight[digit(t)];
+        cost -= 10000;
+    } else {
+        out.append(w.tens[digit(t)]).append(w.digit[digit(u)]);
+    }
+    return true;
+}
+
+bool hundreds(std::string_view d3, std::string & out, int64_t & cost) {
+    const char h = d3[0], t = d3[1], u = d3[2];
+    if (h == '0' || !is_digit(h)) {
+        return false;
+    }
+    if (h == '1') {
+        out += "cento ";
+    } else {
+        out += words().hundreds[digit(h)];
+    }
+    if (t != '0') {
+        if (h != '1') {
+            out += ' ';
+        }
+        return graph_tens(t, u, out, cost);
+    }
+    if (u == '0') {
+        return true;
+    }
+    if (u < '1' || u > '9') {
+        return false;
+    }
+    if (h != '1') {
+        out += ' ';
+    }
+    out += words().digit[digit(u)];
+    return true;
+}
+
+bool h1(std::string_view d3, bool thousands, std::string & out, int64_t & cost) {
+    if (d3[0] != '0') {
+        return hundreds(d3, out, cost);
+    }
+    if (d3[1] != '0') {
+        return graph_tens(d3[1], d3[2], out, cost);
+    }
+    const char u = d3[2];
+    if ((u == '1' && thousands) || u < '1' || u > '9') {
+        return false;
+    }
+    out += words().digit[digit(u)];
+    return true;
+}
+
+bool t1(std::string_view d6, bool thousands, std::string & out, int64_t & cost) {
+    const std::string_view high = d6.substr(0, 3), low = d6.substr(3, 3);
+    if (high == "000") {
+        return h1(low, thousands, out, cost);
+    }
+    if (high == "001") {
+        out += "mille";
+    } else {
+        if (!h1(high, true, out, cost)) {
+            return false;
+        }
+        out += "mila";
+    }
+    if (low == "000") {
+        return true;
+    }
+    out += ' ';
+    return h1(low, false, out, cost);
+}
+
+bool big(std::string_view d6, std::string_view singular, std::string_view plural, std::string & out, int64_t & cost) {
+    if (d6 == "000001") {
+        out.append("un ").append(singular);
+        cost -= 1000;
+    } else if (d6 != "000000") {
+        if (!t1(d6, true, out, cost)) {
+            return false;
+        }
+        out.append(" ").append(plural);
+    }
+    out += ' ';
+    return true;
+}
+
+bool two_digit_no_zero(std::string_view digits, std::string & out, int64_t & cost) {
+    if (digits.size() == 2 && digits[0] != '0') {
+        return graph_tens(digits[0], digits[1], out, cost);
+    }
+    if (digits.size() == 2) {
+        out += ' ';
+        digits.remove_prefix(1);
+    }
+    if (digits.size() != 1 || digits[0] < '1' || digits[0] > '9') {
+        return false;
+    }
+    out += words().digit[digit(digits[0])];
+    return true;
+}
+
+bool words_into(std::string_view digits, std::string & out) {
+    if (digits.empty()) {
+        return false;
+    }
+    if (digits == "0") {
+        out += words().zero;
+        return true;
+    }
+    if (digits[0] == '0') {
+        return false;
+    }
+    const std::optional<std::string> d = padded(digits);
+    if (!d) {
+        return false;
+    }
+    const std::string_view all = *d;
+    RAW.clear();
+    int64_t cost = 0;
+    if (!big(all.substr(0, 6), TRILLION[0], TRILLION[1], RAW, cost) ||
+        !big(all.substr(6, 6), BILLION[0], BILLION[1], RAW, cost) ||
+        !big(all.substr(12, 6), MILLION[0], MILLION[1], RAW, cost)) {
+        return false;
+    }
+    const std::string_view units = all.substr(18, 6);
+    if (units != "000000" && !t1(units, false, RAW, cost)) {
+        return false;
+    }
+    bool first = true;
+    for (size_t at = 0; at < RAW.size();) {
+        size_t end = RAW.find(' ', at);
+        if (end == std::string::npos) {
+            end = RAW.size();
+        }
+        if (end > at) {
+            if (!first) {
+                out += ' ';
+            }
+            out.append(RAW, at, end - at);
+            first = false;
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
+std::optional<int64_t> cost_of(std::string_view digits) {
+    if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> d = padded(digits);
+    if (!d) {
+        return std::nullopt;
+    }
+    int64_t cost = 0;
+    for (size_t g = 0; g < PADDED; g += 3) {
+        const char t = (*d)[g + 1], u = (*d)[g + 2];
+        if (t >= '2' && (u == '1' || u == '8')) {
+            cost -= 10000;
+        }
+    }
+    for (size_t g = 0; g < 18; g += 6) {
+        if (std::string_view(*d).substr(g, 6) == "000001") {
+            cost -= 1000;
+        }
+    }
+    return cost;
+}
+
+namespace {
+
+bool ends_with(std::string_view s, std::string_view end) {
+    return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
+}
+
+}  // namespace
+
+std::string shift_gender(std::string_view word) {
+    std::string out(word);
+    if (word.size() >= 3 && ends_with(word, "uno")) {
+        out.replace(out.size() - 3, 3, "una");
+    } else if (ends_with(word, "un")) {
+        out.replace(out.size() - 2, 2, "una");
+    } else if (ends_with(word, "\xC3\xBAn")) {
+        out.replace(out.size() - 3, 3, "una");
+    }
+    return out;
+}
+
+void strip_apocope_from(std::string & s, size_t from) {
+    const size_t part = s.size() - from;
+    if (part < 2) {
+        return;
+    }
+    if (ends_with(s, "un")) {
+        s.replace(s.size() - 2, 2, "uno");
+    } else if (part >= 3 && ends_with(s, "\xC3\xBAn")) {
+        s.replace(s.size() - 3, 3, "uno");
+    }
+}
+
+std::string strip_apocope(std::string_view word) {
+    std::string out(word);
+    strip_apocope_from(out, 0);
+    return out;
+}
+
+namespace {
+
+constexpr size_t MAX_DIGITS = 24;
+
+void offer(size_t end, bool negative, std::string_view digits, int64_t base, std::vector<lattice::Candidate> & out) {
+    const std::optional<int64_t> cost = cost_of(digits);
+    if (!cost) {
+        return;
+    }
+    lattice::Candidate c{std::string(), end, base + *cost, negative ? 500 : 0};
+    if (targeted(end)) {
+        common::TagWriter tag(c.text, "cardinal");
+        if (negative) {
+            tag.field("negative", "true");
+        }
+        std::string words;
+        words_into(digits, words);
+        tag.field("integer", words);
+        tag.close();
+    }
+    out.push_back(std::move(c));
+}
+
+}  // namespace
+
+void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    const bool negative = chars[pos] == '-';
+    const size_t start = negative ? pos + 1 : pos;
+    if (start >= n || !is_ascii_digit(chars[start])) {
+        return;
+    }
+    std::string digits;
+    size_t e = start;
+    while (e < n && digits.size() < MAX_DIGITS && is_ascii_digit(chars[e])) {
+        digits.push_back(static_cast<char>(chars[e]));
+        ++e;
+        const size_t c = digits.size();
+        if (negative) {
+            if (c == 1 || digits[0] != '0') {
+                offer(e, negative, digits, base_, out);
+            }
+            continue;
+        }
+        if (c == 1 || digits[0] == '0') {
+            continue;
+        }
+        const unsigned value = c == 2 ? static_cast<unsigned>((digits[0] - '0') * 10 + (digits[1] - '0')) : 0;
+        if (c == 2 && value <= 24 && value != 21) {
+            continue;
+        }
+        offer(e, negative, digits, base_, out);
+    }
+    if (e >= n || is_ascii_digit(chars[e]) || digits.size() > 3) {
+        return;
+    }
+    while (e + 4 <= n && (chars[e] == ' ' || chars[e] == '.') && is_ascii_digit(chars[e + 1]) &&
+           is_ascii_digit(chars[e + 2]) && is_ascii_digit(chars[e + 3]) && digits.size() <= 21) {
+        for (size_t k = 1; k <= 3; ++k) {
+            digits.push_back(static_cast<char>(chars[e + k]));
+        }
+        e += 4;
+        if (digits[0] != '0') {
+            offer(e, negative, digits, base_, out);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::cardinal

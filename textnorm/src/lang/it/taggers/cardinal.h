@@ -1,0 +1,51 @@
+#pragma once
+
+// Italian number words: the builders the other taggers read numbers with, the cost of a
+// reading, the gender and apocope forms, and the cardinal tagger.
+
+#include "tagger.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::it::taggers::cardinal {
+
+// The number words by digit; slots no table row fills stay empty.
+struct Words {
+    std::string zero;
+    std::array<std::string, 10> digit, teen, tens, tens_one, tens_eight, hundreds;
+};
+
+const Words & words();
+
+// Builders over ASCII digits: each appends its reading to `out` and returns true, or
+// returns false when the digits have none. `cost` takes the reading's adjustments.
+bool graph_tens(char tens, char units, std::string & out, int64_t & cost);
+bool hundreds(std::string_view d3, std::string & out, int64_t & cost);
+bool h1(std::string_view d3, bool thousands, std::string & out, int64_t & cost);
+bool t1(std::string_view d6, bool thousands, std::string & out, int64_t & cost);
+bool big(std::string_view d6, std::string_view singular, std::string_view plural, std::string & out, int64_t & cost);
+bool two_digit_no_zero(std::string_view digits, std::string & out, int64_t & cost);
+
+// The full reading of 1 to 24 digits, words separated by single spaces; false only for
+// no digits or a leading "0" before further digits.
+bool words_into(std::string_view digits, std::string & out);
+// The cost of the reading of `digits` (zero or negative), none where words_into has none.
+std::optional<int64_t> cost_of(std::string_view digits);
+
+// A final "uno", "un" or "ún" as "una".
+std::string shift_gender(std::string_view word);
+// A final "un" or "ún" as "uno".
+std::string strip_apocope(std::string_view word);
+// strip_apocope of the part of `s` from byte `from` on, in place.
+void strip_apocope_from(std::string & s, size_t from);
+
+class Cardinal : public Tagger {
+  public:
+    using Tagger::Tagger;
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+};
+
+}  // namespace talvex_textnorm::lang::it::taggers::cardinal

@@ -1,0 +1,133 @@
+#include "electronic.h"
+
+#include "../../common.h"
+
+#include <array>
+#include <bitset>
+
+namespace talvex_textnorm::lang::it::taggers::electronic {
+
+namespace {
+
+std::bitset<128> build_allowed() {
+    std::bitset<128> all;
+    for (char c = '0'; c <= '9'; ++c) {
+        all.set(static_cast<size_t>(c));
+    }
+    for (char c = 'a'; c <= 'z'; ++c) {
+        all.set(static_cast<size_t>(c));
+        all.set(static_cast<size_t>(c - 'a' + 'A'));
+    }
+    for (const text::Row & row : symbols().rows) {
+        const std::u32string key = text::decode_utf8(row.key);
+        if (!key.empty() && key[0] < 128) {
+            all.set(key[0]);
+        }
+    }
+    return all;
+}
+
+// Calls `offer(end)` after every allowed character other than "." that follows at
+// least one dot, walking from `from` until a character is not allowed or a dot starts
+// the walk or follows another dot.
+template <class F>
+void walk_domain(std::u32string_view chars, size_t from, F && offer) {
+    bool dot = false;
+    for (size_t i = from; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == '.') {
+            if (i == from || chars[i - 1] == '.') {
+                return;
+            }
+            dot = true;
+        } else if (!allowed(c)) {
+            return;
+        } else if (dot) {
+            offer(i + 1);
+        }
+    }
+}
+
+bool starts_with(std::u32string_view chars, size_t at, std::u32string_view prefix) {
+    return chars.substr(at, prefix.size()) == prefix;
+}
+
+}  // namespace
+
+const text::Table & symbols() {
+    static const text::Table SYMBOLS = common::embedded_table("it-electronic-symbols.tsv");
+    return SYMBOLS;
+}
+
+bool allowed(char32_t c) {
+    static const std::bitset<128> ALL = build_allowed();
+    return c < 128 && ALL.test(c);
+}
+
+void Electronic::push(std::u32string_view chars, std::vector<lattice::Candidate> & out, size_t end, int32_t id,
+                      std::initializer_list<Field> fields) const {
+    lattice::Candidate c{std::string(), end, base_, id};
+    if (targeted(end)) {
+        c.text = "electronic { ";
+        for (const Field & f : fields) {
+            common::field(c.text, f.name, text::encode_utf8(chars.substr(f.from, f.to - f.from)));
+            c.text += ' ';
+        }
+        c.text += "preserve_order: true }";
+    }
+    out.push_back(std::move(c));
+}
+
+void Electronic::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    size_t g = p;
+    while (g < n && chars[g] != '@' && chars[g] != '.' && allowed(chars[g])) {
+        ++g;
+    }
+    if (g >= n || (chars[g] != '@' && chars[g] != '.')) {
+        return;
+    }
+    walk_domain(chars, p, [&](size_t e) { push(chars, out, e, 1, {{"domain", p, e}}); });
+
+    constexpr std::array<std::u32string_view, 5> PREFIXES = {U"https://", U"http://", U"www.", U"https://www.",
+                                                             U"http://www."};
+    for (const std::u32string_view prefix : PREFIXES) {
+        if (!starts_with(chars, p, prefix)) {
+            continue;
+        }
+        const size_t e = p + prefix.size();
+        int32_t id = 0;
+        if (prefix.substr(prefix.size() - 4) == U"www.") {
+            id = e + 1 < n && chars[e + 1] == '.' ? -1 : 2;
+        }
+        walk_domain(chars, e, [&](size_t end) { push(chars, out, end, id, {{"protocol", p, e}, {"domain", e, end}}); });
+    }
+
+    size_t k = p;
+    while (k < n && allowed(chars[k])) {
+        ++k;
+    }
+    if (k > p && k < n && chars[k] == '@' && k + 1 < n) {
+        walk_domain(chars, k + 1, [&](size_t end) {
+            push(chars, out, end, 0, {{"username", p, k}, {"domain", k + 1, end}});
+        });
+    }
+
+    if (chars[p] == '@' && p + 1 < n && allowed(chars[p + 1]) && chars[p + 1] != '.') {
+        push(chars, out, p + 2, 0, {{"username", p + 1, p + 2}});
+        for (size_t i = p + 2; i < n; ++i) {
+            const char32_t c = chars[i];
+            if (c == '.') {
+                if (chars[i - 1] == '.') {
+                    return;
+                }
+            } else if (!allowed(c)) {
+                return;
+            } else {
+                push(chars, out, i + 1, 0, {{"username", p + 1, i + 1}});
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::electronic

@@ -1,0 +1,374 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimals.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace talvex_textnorm::lang::it::taggers::measure {
+
+namespace {
+
+constexpr std::string_view NBSP = "\xC2\xA0";
+
+text::Table build_singular() {
+    std::vector<text::Row> rows;
+    for (const text::Row & row : common::embedded_table("it-unit-singular.tsv").rows) {
+        const std::string value = common::nbsp_for_blanks(row.value);
+        auto same = std::find_if(rows.begin(), rows.end(),
+                                 [&](const text::Row & r) { return r.key == row.key && r.weight == row.weight; });
+        if (same == rows.end()) {
+            rows.push_back({row.key, value, row.weight});
+        } else if (value > same->value) {
+            same->value = value;
+        }
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+const text::Table & suppletive() {
+    static const text::Table SUPPLETIVE = common::embedded_table("it-unit-suppletive.tsv");
+    return SUPPLETIVE;
+}
+
+// The plural of a singular unit name: its first suffix that is a suppletive key, in
+// the plural; the name itself when none is.
+std::string plural_name(const std::string & name) {
+    for (size_t at = 0; at < name.size();) {
+        const std::string_view suffix = std::string_view(name).substr(at);
+        for (const text::Row & row : suppletive().exact(suffix)) {
+            return name.substr(0, at) + common::nbsp_for_blanks(row.value);
+        }
+        size_t next = at;
+        text::next_char(name, next);
+        at = next;
+    }
+    return name;
+}
+
+text::Table build_plural() {
+    std::vector<text::Row> rows;
+    for (const text::Row & row : suppletive().rows) {
+        rows.push_back({row.key, common::nbsp_for_blanks(row.value), row.weight});
+    }
+    for (const text::Row & row : singular().rows) {
+        rows.push_back({row.key, plural_name(row.value), row.weight});
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+std::u32string sorted_unique(std::u32string s) {
+    std::sort(s.begin(), s.end());
+    s.erase(std::unique(s.begin(), s.end()), s.end());
+    return s;
+}
+
+void add_first_chars(const text::Table & table, std::u32string & out) {
+    for (const text::Row & row : table.rows) {
+        const std::u32string key = text::decode_utf8(row.key);
+        if (!key.empty()) {
+            out.push_back(key[0]);
+        }
+    }
+}
+
+const std::u32string & unit_first() {
+    static const std::u32string UNIT_FIRST = [] {
+        std::u32string s = U"/";
+        add_first_chars(plural(), s);
+        add_first_chars(singular(), s);
+        return sorted_unique(s);
+    }();
+    return UNIT_FIRST;
+}
+
+const std::u32string & follow() {
+    static const std::u32string FOLLOW = [] {
+        std::u32string s = unit_first() + U"-xX";
+        add_first_chars(decimals::quantities(), s);
+        return sorted_unique(s);
+    }();
+    return FOLLOW;
+}
+
+bool among(const std::u32string & sorted, char32_t c) {
+    return std::binary_search(sorted.begin(), sorted.end(), c);
+}
+
+bool completes_key(const text::Table & table, std::u32string_view chars, size_t at) {
+    return first_key_end(table, chars, at).has_value();
+}
+
+}  // namespace
+
+const text::Table & singular() {
+    static const text::Table SINGULAR = build_singular();
+    return SINGULAR;
+}
+
+const text::Table & plural() {
+    static const text::Table PLURAL = build_plural();
+    return PLURAL;
+}
+
+std::string Unit::text() const {
+    std::string out;
+    if (first != nullptr) {
+        out += first->value;
+        if (per != nullptr) {
+            out.append(NBSP).append("per").append(NBSP);
+        }
+    } else {
+        out.append("per").append(NBSP);
+    }
+    if (per != nullptr) {
+        out += per->value;
+    }
+    return out;
+}
+
+// Reports each unit reading that begins at `pos`, from the plural or the singular table.
+template <class Report>
+void units(std::u32string_view chars, size_t pos, bool plural_units, Report && report) {
+    const size_t n = chars.size();
+    const text::Table & table = plural_units ? plural() : singular();
+    walk_keys(table, chars, pos, [&](size_t e, const text::Row & r) {
+        report(Unit{e, r.weight, &r, nullptr});
+        if (e < n && chars[e] == '/') {
+            walk_keys(singular(), chars, e + 1, [&](size_t e2, const text::Row & s) {
+                report(Unit{e2, r.weight + s.weight, &r, &s});
+            });
+        }
+    });
+    if (pos < n && chars[pos] == '/') {
+        walk_keys(singular(), chars, pos + 1, [&](size_t e, const text::Row & s) {
+            report(Unit{e, s.weight, nullptr, &s});
+        });
+    }
+}
+
+bool unit_follows(std::u32string_view chars, size_t pos, bool plural_units) {
+    const size_t n = chars.size();
+    if (pos >= n) {
+        return false;
+    }
+    if (among(unit_first(), chars[pos])) {
+        if (completes_key(plural_units ? plural() : singular(), chars, pos) ||
+            (chars[pos] == '/' && completes_key(singular(), chars, pos + 1))) {
+            return true;
+        }
+    }
+    if (chars[pos] != ' ' || pos + 1 >= n || !among(unit_first(), chars[pos + 1])) {
+        return false;
+    }
+    bool any = false;
+    units(chars, pos + 1, plural_units, [&](const Unit &) { any = true; });
+    return any;
+}
+
+namespace {
+
+using Writer = std::function<void(std::string &)>;
+
+// The number group of a reading: an integer's digits or a decimal reading.
+struct Number {
+    bool negative = false;
+    std::string_view digits;              // integer amounts
+    const decimals::Dec * dec = nullptr;  // decimal amounts
+    bool dec_preserve = true;             // preserve_order inside the decimal group
+
+    void write(std::u32string_view chars, std::string & out) const {
+        if (dec != nullptr) {
+            out += "decimal { ";
+            if (negative) {
+                common::field(out, "negative", "true");
+                out += ' ';
+            }
+            decimals::Dec::fields(*dec, chars, out);
+            out += dec_preserve ? " preserve_order: true }" : " }";
+            return;
+        }
+        common::TagWriter tag(out, "cardinal");
+        if (negative) {
+            tag.field("negative", "true");
+        }
+        std::string words;
+        if (digits == "1") {
+            words = "un";
+        } else {
+            cardinal::words_into(digits, words);
+        }
+        tag.field("integer", words);
+        tag.close();
+    }
+};
+
+class Run {
+  public:
+    Run(std::u32string_view chars, int64_t base, std::vector<lattice::Candidate> & out)
+        : chars_(chars), n_(chars.size()), base_(base), out_(out) {}
+
+    void push(size_t end, int64_t cost, const Writer & write) const {
+        lattice::Candidate c{std::string(), end, base_ + cost, 0};
+        if (targeted(end)) {
+            c.text = "measure { ";
+            write(c.text);
+            c.text += " }";
+        }
+        out_.push_back(std::move(c));
+    }
+
+    // Number-and-unit readings of the number at u.
+    void with_units(const Number & number, size_t e, int64_t k, bool plural_units) const {
+        if (!unit_follows(chars_, e, plural_units)) {
+            return;
+        }
+        const auto report = [&](const Unit & unit) {
+            push(unit.end, k + unit.weight, [&](std::string & out) {
+                number.write(chars_, out);
+                out += ' ';
+                common::field(out, "units", unit.text());
+            });
+        };
+        units(chars_, e, plural_units, report);
+        if (e < n_ && chars_[e] == ' ') {
+            units(chars_, e + 1, plural_units, report);
+        }
+    }
+
+    void number_and_unit(size_t u, bool negative) const {
+        const decimals::Readings found = decimals::readings(chars_, u);
+        for (const decimals::Dec & dec : *found) {
+            with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true);
+        }
+        std::string digits;
+        for (size_t e = u; e < n_ && digits.size() < 24 && is_ascii_digit(chars_[e]);) {
+            digits.push_back(static_cast<char>(chars_[e]));
+            ++e;
+            if (const std::optional<int64_t> k = cardinal::cost_of(digits)) {
+                with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1");
+            }
+        }
+    }
+
+    // Offers the ends of a dimension after the number ending at e: "x" or "X", or "-" and
+    // each prefix of the letters after it.
+    void dimension(size_t e, int64_t k, const Number & number) const {
+        if (e >= n_) {
+            return;
+        }
+        const auto offer = [&](size_t from, size_t end) {
+            push(end, k, [&](std::string & out) {
+                number.write(chars_, out);
+                out += ' ';
+                common::field(out, "units", text::encode_utf8(chars_.substr(from, end - from)));
+            });
+        };
+        if (chars_[e] == 'x' || chars_[e] == 'X') {
+            offer(e, e + 1);
+        } else if (chars_[e] == '-') {
+            for (size_t end = e + 1; end < n_ && is_ascii_letter(chars_[end]); ++end) {
+                offer(e + 1, end + 1);
+            }
+        }
+    }
+
+    // Runs `step(digits, end)` after each digit of the run at p and after each thousands
+    // group that follows a run of 1 to 3 digits.
+    template <class Step>
+    void integers(size_t p, Step && step) const {
+        std::string d;
+        size_t e = p;
+        while (e < n_ && d.size() < 24 && is_ascii_digit(chars_[e])) {
+            d.push_back(static_cast<char>(chars_[e]));
+            ++e;
+            step(d, e);
+        }
+        if (e >= n_ || is_ascii_digit(chars_[e]) || d.empty() || d.size() > 3) {
+            return;
+        }
+        while (e + 4 <= n_ && (chars_[e] == ' ' || chars_[e] == '.') && is_ascii_digit(chars_[e + 1]) &&
+               is_ascii_digit(chars_[e + 2]) && is_ascii_digit(chars_[e + 3]) && d.size() <= 21) {
+            for (size_t k = 1; k <= 3; ++k) {
+                d.push_back(static_cast<char>(chars_[e + k]));
+            }
+            e += 4;
+            step(d, e);
+        }
+    }
+
+    void dimensions(size_t p) const {
+        integers(p, [&](const std::string & d, size_t e) {
+            if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
+                dimension(e, *k, Number{false, d, nullptr, true});
+            }
+        });
+        const decimals::Readings found = decimals::readings(chars_, p);
+        for (const decimals::Dec & dec : *found) {
+            dimension(dec.end, dec.cost, Number{false, {}, &dec, false});
+        }
+    }
+
+    void codes(size_t p, size_t dash) const {
+        const auto offer = [&](size_t end, int64_t k, const Number & number) {
+            push(end, k, [&](std::string & out) {
+                common::field(out, "units", text::encode_utf8(chars_.substr(p, dash - p)));
+                out += ' ';
+                number.write(chars_, out);
+            });
+        };
+        integers(dash + 1, [&](const std::string & d, size_t e) {
+            if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
+                offer(e, *k, Number{false, d, nullptr, true});
+            }
+        });
+        const decimals::Readings found = decimals::readings(chars_, dash + 1);
+        for (const decimals::Dec & dec : *found) {
+            offer(dec.end, dec.cost, Number{false, {}, &dec, false});
+        }
+    }
+
+    bool gate(size_t u) const {
+        size_t i = u;
+        while (i < n_ && (is_ascii_digit(chars_[i]) || text::is_lattice_space(chars_[i]) || chars_[i] == ',' ||
+                          chars_[i] == '.')) {
+            ++i;
+        }
+        return i < n_ && among(follow(), chars_[i]);
+    }
+
+  private:
+    std::u32string_view chars_;
+    size_t n_;
+    int64_t base_;
+    std::vector<lattice::Candidate> & out_;
+};
+
+}  // namespace
+
+void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    const Run run(chars, base_, out);
+    const char32_t c0 = chars[p];
+    size_t letters = p;
+    while (letters < n && is_ascii_letter(chars[letters])) {
+        ++letters;
+    }
+    if (letters > p && letters < n && chars[letters] == '-') {
+        run.codes(p, letters);
+        return;
+    }
+    const size_t u = c0 == '-' ? p + 1 : p;
+    if (u >= n || !is_ascii_digit(chars[u]) || !run.gate(u)) {
+        return;
+    }
+    run.number_and_unit(u, c0 == '-');
+    if (is_ascii_digit(c0)) {
+        run.dimensions(p);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::measure

@@ -1,0 +1,82 @@
+#include "time.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::it::taggers::time {
+
+std::string tag(size_t end, unsigned hours, bool has_minutes, unsigned minutes, bool has_seconds, unsigned seconds) {
+    std::string out;
+    if (!targeted(end)) {
+        return out;
+    }
+    common::TagWriter writer(out, "time");
+    writer.field("hours", std::to_string(hours));
+    if (has_minutes) {
+        writer.field("minutes", std::to_string(minutes));
+    }
+    if (has_seconds) {
+        writer.field("seconds", std::to_string(seconds));
+        writer.preserve_order();
+    }
+    writer.close();
+    return out;
+}
+
+std::optional<unsigned> minute(std::u32string_view text, size_t i) {
+    if (i + 1 >= text.size() || !is_ascii_digit(text[i]) || !is_ascii_digit(text[i + 1])) {
+        return std::nullopt;
+    }
+    const unsigned a = static_cast<unsigned>(text[i] - '0'), b = static_cast<unsigned>(text[i + 1] - '0');
+    if (a >= 1 && a <= 5) {
+        return 10 * a + b;
+    }
+    if (a == 0 && b != 0) {
+        return b;
+    }
+    return std::nullopt;
+}
+
+void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    const auto push = [&](size_t end, unsigned h, bool has_m, unsigned m, bool has_s, unsigned s) {
+        out.push_back({tag(end, h, has_m, m, has_s, s), end, base_, 0});
+    };
+    if (!is_ascii_digit(chars[p])) {
+        return;
+    }
+    const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
+    push(p + 1, d1, false, 0, false, 0);
+    if (p + 1 >= n || !is_ascii_digit(chars[p + 1])) {
+        return;
+    }
+    const unsigned h = 10 * d1 + static_cast<unsigned>(chars[p + 1] - '0');
+    if (d1 != 0 && h <= 24) {
+        push(p + 2, h, false, 0, false, 0);
+    }
+    if (h > 24 || p + 3 >= n || chars[p + 2] != ':') {
+        return;
+    }
+    unsigned m = 0;
+    if (p + 4 < n && chars[p + 3] == '0' && chars[p + 4] == '0') {
+        push(p + 5, h, false, 0, false, 0);
+    } else if (const std::optional<unsigned> read = minute(chars, p + 3)) {
+        m = *read;
+        push(p + 5, h, true, m, false, 0);
+    } else {
+        return;
+    }
+    if (p + 5 >= n || chars[p + 5] != ':') {
+        return;
+    }
+    std::optional<unsigned> s;
+    if (p + 7 < n && chars[p + 6] == '0' && chars[p + 7] == '0') {
+        s = 0;
+    } else {
+        s = minute(chars, p + 6);
+    }
+    if (s) {
+        push(p + 8, h, true, m, true, *s);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::it::taggers::time

@@ -1,0 +1,196 @@
+// Whole Italian texts through the C interface: numbers, decimals, clock times, money,
+// measures, electronic addresses, abbreviations, and texts the taggers leave as written.
+
+#include "it-normalize.h"
+
+#include <thread>
+#include <vector>
+
+using it_normalize::check;
+using it_normalize::normalize;
+
+TEST(ItalianSentences, Cardinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"-5", "meno cinque"},
+        {"-0", "meno zero"},
+        {"21", "ventuno"},
+        {"25", "venticinque"},
+        {"118", "cento diciotto"},
+        {"123", "cento ventitre"},
+        {"101", "cento uno"},
+        {"200", "duecento"},
+        {"999", "novecento novantanove"},
+        {"1000", "mille"},
+        {"1001", "mille uno"},
+        {"2000", "duemila"},
+        {"21000", "ventunomila"},
+        {"100000", "cento mila"},
+        {"101000", "cento unomila"},
+        {"1000000", "un milione"},
+        {"2000000", "due milioni"},
+        {"21000000", "ventuno milioni"},
+        {"1000000000", "mille milioni"},
+        {"12.345", "dodicimila trecento quarantacinque"},
+        {"Sono 1 000.000 persone", "Sono un milione persone"},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, SmallNumbersAreReadAsHours) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5", "cinque"},
+        {"0", "zero"},
+        {"17", "diciassette"},
+        {"24", "ventiquattro"},
+        {"Ho 3 gatti e 12 cani", "Ho tre gatti e dodici cani"},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, Decimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3,5", "tre virgola cinque"},
+        {"3,50", "tre virgola cinquanta"},
+        {"3,05", "tre virgola zero cinque"},
+        {"3,00", "tre virgola zero zero"},
+        {"0,21", "zero virgola ventuno"},
+        {"2,123", "due virgola cento ventitre"},
+        {"2,121", "due virgola cento ventuno"},
+        {"2,1234", "due virgola dodici trentaquattro"},
+        {"2,12345", "due virgola dodici trentaquattro cinque"},
+        {"1.250,5", "mille duecento cinquanta virgola cinque"},
+        {"2 milioni", "due milioni"},
+        {"1,5 miliardi", "uno virgola cinque miliardi"},
+        {"-0,5", "meno zero virgola cinque"},
+        {"-1,5 miliardi", "meno uno virgola cinque miliardi"},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"14:30", "quattordici e mezza"},
+        {"14:15", "quattordici e un quarto"},
+        {"14:20", "quattordici e venti minuti"},
+        {"14:05", "quattordici e cinque minuti"},
+        {"09:30", "nove e mezza"},
+        {"10:00", "dieci"},
+        {"10:00:05", "dieci e zero minuti e cinque secondi"},
+        {"10:20:00", "dieci e venti minuti e zero secondi"},
+        {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"€5", "cinque euro"},
+        {"€ 21", "ventuno euro"},
+        {"€15", "quindici euro"},
+        {"€1.000", "mille euro"},
+        {"5 €", "cinque euro"},
+        {"5€", "cinque euro"},
+        {"5\xC2\xA0€", "cinque euro"},
+        {"1 £", "una sterlina"},
+        {"5 £", "cinque sterline"},
+        {"usd 5", "cinque dollari statunitensi"},
+        {"hkd 3", "tre dollari di hong kong"},
+        {"5,50 €", "cinque euro cinquanta centesimi"},
+        {"0,50 €", "cinquanta centesimi"},
+        {"0,5 €", "cinquanta centesimi"},
+        {"0,01 €", "un centesimo"},
+        {"5,500 €", "cinque euro cinquanta centesimi"},
+        {"5,21 €", "cinque euro ventuno centesimi"},
+        {"1,50 $", "un dollaro cinquanta centesimi"},
+        {"£1,50", "una sterlina cinquanta penny"},
+        {"2,125 €", "due virgola cento venticinque euro"},
+        {"€5 milioni", "cinque milioni di euro"},
+        {"Ho pagato €2,50 al bar.", "Ho pagato due euro cinquanta centesimi al bar."},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 km", "cinque chilometri"},
+        {"5km", "cinque chilometri"},
+        {"1 km", "un chilometro"},
+        {"1 kg", "un chilogrammo"},
+        {"-5 °C", "meno cinque grado celsius"},
+        {"2,5 km", "due virgola cinque chilometri"},
+        {"1,5 kg", "uno virgola cinque chilogrammi"},
+        {"100 km/h", "cento chilometri per ora"},
+        {"5/h", "cinque per ora"},
+        {"5 m²", "cinque metro quadrato"},
+        {"3 kb", "tre kilobytes"},
+        {"3 mv", "tre millivolt"},
+        {"5 %", "cinque percento"},
+        {"3x", "tre x"},
+        {"2,5x", "due virgola cinque x"},
+        {"5-km", "cinque km"},
+        {"A-4", "A quattro"},
+        {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"a.b", "a punto b"},
+        {"mario80@x.y", "m a r i o otto zero chiocciola x punto y"},
+        {"@abc", "chiocciola a b c"},
+        {"http://a.b", "h t t p due punti slash slash a punto b"},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, WordsAndWhitelist) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"il Dott. di turno", "il dottor di turno"},
+        {"c.v.d.", "come volevasi dimostrare"},
+        {"Sig.ra Rossi", "signora Rossi"},
+        {"Prof.ssa Bianchi", "professoressa Bianchi"},
+        {"abc-def", "abc-def"},
+    };
+    check(cases);
+}
+
+TEST(ItalianSentences, TextsWithoutReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
+        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:30", "sette: trenta"},
+    };
+    check(cases);
+}
+
+// Each thread keeps its own per-text state: texts normalized on several threads at once
+// read as they do alone.
+TEST(ItalianSentences, ThreadsDoNotShareState) {
+    const std::vector<std::string> texts = {
+        "Ho pagato €2,50 per 1 kg di mele.",
+        "Il treno parte alle 14:30 da 120 km di distanza.",
+        "Scrivi a info@poste.it, dice il Dott. Rossi.",
+        "Il 15% dei 1.250 posti costa 0,50 € e 2,5 milioni.",
+    };
+    std::vector<std::string> alone;
+    for (const std::string & text : texts) {
+        alone.push_back(normalize(text));
+    }
+    std::vector<std::vector<std::string>> seen(texts.size());
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < texts.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int k = 0; k < 50; ++k) {
+                seen[t].push_back(normalize(texts[(t + static_cast<size_t>(k)) % texts.size()]));
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (size_t t = 0; t < texts.size(); ++t) {
+        for (size_t k = 0; k < seen[t].size(); ++k) {
+            EXPECT_EQ(seen[t][k], alone[(t + k) % texts.size()]);
+        }
+    }
+}
