@@ -191,12 +191,7 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
                   "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
                   "euros, le 2e de 250 euros.")
     ->Unit(benchmark::kMillisecond);
-
 BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
-
-}  // namespace
-
-
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);
