@@ -2,6 +2,7 @@
 
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
+#include "lang/es/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -21,6 +22,7 @@ using Accessor = const pipeline::Grammar & (*)();
 const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     en::grammar,  // en
     de::grammar,  // de
+    es::grammar,  // es
 };
 
 }  // namespace

@@ -1,0 +1,143 @@
+// Spanish texts through the C interface: numbers, decimals, fractions, ordinals and
+// abbreviations read as a speaker would.
+
+#include "es-normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+using es_normalize::normalize;
+using Case = std::pair<const char *, const char *>;
+
+void expect_all(const Case * cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(normalize(cases[i].first), cases[i].second) << "input: " << cases[i].first;
+    }
+}
+
+}  // namespace
+
+TEST(SpanishText, Supported) {
+    EXPECT_TRUE(talvex_textnorm_supported("es", 2));
+}
+
+TEST(SpanishText, Cardinals) {
+    const Case cases[] = {
+        {"0", "cero"},
+        {"21", "veintiún"},
+        {"31", "treinta y un"},
+        {"100", "cien"},
+        {"101", "ciento un"},
+        {"215", "doscientos quince"},
+        {"1001", "mil un"},
+        {"21000", "veintiún mil"},
+        {"1.000.000", "un millón"},
+        {"1 000 000", "un millón"},
+        {"1.000 000", "un millón"},
+        {"2000000", "dos millones"},
+        {"1001000", "un millón mil"},
+        {"1000000000", "mil millones"},
+        {"1000001000000", "un billón un millón"},
+        {"-5", "menos cinco"},
+        {"el 5 de enero", "el cinco de enero"},
+        // No reading: a leading zero, 25 digits, a digit glued to a letter.
+        {"007", "007"},
+        {"1234567890123456789012345", "1234567890123456789012345"},
+        {"a5", "a5"},
+        {"5b", "5b"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Decimals) {
+    const Case cases[] = {
+        {"3,5", "tres coma cinco"},
+        {"3,50", "tres coma cincuenta"},
+        {"3,05", "tres coma cero cinco"},
+        {"0,5", "cero coma cinco"},
+        {"1.000,5", "mil coma cinco"},
+        {"1000,5", "mil coma cinco"},
+        {"3,14 15", "tres coma catorce quince"},
+        {"3 millones", "tres millones"},
+        {"3  millones", "tres millones"},
+        {"1,5 millones", "uno coma cinco millones"},
+        {"-2,5 millones", "menos dos coma cinco millones"},
+        {"21 millones", "veintiún millones"},
+        {"1,21", "uno coma veintiún"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Fractions) {
+    const Case cases[] = {
+        {"1/2", "medio"},
+        {"3/4", "tres cuartos"},
+        {"1/3", "un tercio"},
+        {"5/11", "cinco onceavos"},
+        {"2 1/2", "dos y medio"},
+        {"21/2", "veintiuna medias"},
+        {"-1/4", "menos un cuarto"},
+        {"1/1000000", "un millonésimo"},
+        {"½", "medio"},
+        {"2 ½", "dos y medio"},
+        {"1 / 2", "medio"},
+        {"1/100", "un centésimo"},
+        {"2/101", "dos sobre ciento uno"},
+        {"3/1.000", "tres milésimos"},
+        {"1.000/2", "mil medios"},
+        // "½" is no boundary character: nothing starts or ends next to it.
+        {"2½", "2½"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Ordinals) {
+    const Case cases[] = {
+        {"1º", "primero"},
+        {"1°", "primero"},
+        {"1o", "primero"},
+        {"1ro", "primero"},
+        {"1.º", "primero"},
+        {"1ª", "primera"},
+        {"1a", "primera"},
+        {"1.ª", "primera"},
+        {"1er", "primer"},
+        {"1ᵉʳ", "primer"},
+        {"1.er", "primer"},
+        {"3er", "tercer"},
+        {"11er", "decimoprimer"},
+        {"21er", "vigesimoprimer"},
+        {"1era", "primera"},
+        {"18º", "decimoctavo"},
+        {"118º", "centésimo decimoctavo"},
+        {"1.000º", "milésimo"},
+        {"2345º", "dosmilésimo tricentésimo cuadragésimo quinto"},
+        {"XIV", "decimocuarto"},
+        {"xiv", "decimocuarto"},
+        {"MI", "milésimo primero"},
+        // Not ordinals: mixed case, exceptions, a Roman run glued to a letter, a million.
+        {"Xiv", "Xiv"},
+        {"mi", "mi"},
+        {"XIVa", "XIVa"},
+        {"1000000º", "1000000º"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, WhitelistAndWords) {
+    const Case cases[] = {
+        {"Av. Central", "avenida Central"},
+        {"EE. UU.", "Estados Unidos"},
+        {"la Sra. García", "la señora García"},
+        {"el Sr. López", "el señor López"},
+        {"c/ Mayor", "calle Mayor"},
+        {"p. ej. esto", "por ejemplo esto"},
+        {"SOS", "SOS"},
+        {"hola, mundo", "hola, mundo"},
+    };
+    expect_all(cases, std::size(cases));
+}
