@@ -157,6 +157,11 @@ constexpr const char * GERMAN_NEWS =
     "2,5 millionen Pakete mit je 3 kg versandt, z.B. nach Berlin. Fragen beantwortet die Hotline unter 030 1234567 "
     "oder per Mail an info@post.de. Der 1. Preis beträgt $500, der Eintritt kostet €0,50.";
 
+constexpr const char * SPANISH_NEWS =
+    "El 3 de mayo de 2021 el precio del litro subió a 1,85 euros. La Sra. García, de la Av. Central, dijo que "
+    "unos 2,5 millones de paquetes llegaron con 1/2 hora de retraso; es la 3.ª vez este año y el 1er aviso del "
+    "siglo XXI. Según el Dr. López, 1.250 personas esperaron 3/4 de hora y el 21º puesto quedó vacío en EE. UU.";
+
 constexpr const char * ENGLISH_NEWS =
     "On May 3, 2021 the price of a liter of gas rose to $1.85. The railway reports a delay of 1/2 hour on the "
     "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
@@ -166,6 +171,7 @@ constexpr const char * ENGLISH_NEWS =
 
 BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -239,13 +239,14 @@ std::optional<Reading> number_uncached(std::string_view digits) {
         if (group == "000000") {
             continue;
         }
-        if (!r.words.empty()) {
-            r.words += ' ';
-        }
         if (group == "000001") {
+            if (!r.words.empty()) {
+                r.words += ' ';
+            }
             r.words += std::string("un ") + POWERS[g].singular;
             r.cost += SINGLE_POWER_COST;
         } else {
+            // h6_into puts the blank before the group itself.
             if (!h6_into(group, 1, r.words)) {
                 return std::nullopt;
             }

@@ -1,0 +1,198 @@
+// The Spanish tagger union: where candidates may start and end, candidate identifiers,
+// the two passes of a lazy tagger, and the verbalization of token shapes.
+
+#include "lang/es/mod.h"
+
+#include "tag.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace tn = talvex_textnorm;
+
+const tn::lattice::Classifier & union_classifier() {
+    return *tn::lang::es::grammar().classifiers().at(0);
+}
+
+std::vector<tn::lattice::Candidate> candidates_at(const std::u32string & chars, size_t pos) {
+    // Position 0 first, as the core does for every text.
+    std::vector<tn::lattice::Candidate> out;
+    union_classifier().candidates(chars, 0, out);
+    if (pos != 0) {
+        out.clear();
+        union_classifier().candidates(chars, pos, out);
+    }
+    return out;
+}
+
+std::set<size_t> ends_at(const std::u32string & chars, size_t pos) {
+    std::set<size_t> ends;
+    for (const tn::lattice::Candidate & c : candidates_at(chars, pos)) {
+        ends.insert(c.end);
+    }
+    return ends;
+}
+
+std::optional<std::string> speak(const std::string & tag_text) {
+    // The parsed fields are views into `wrapped`.
+    const std::string wrapped = "tokens { " + tag_text + " }";
+    const std::optional<std::vector<tn::tag::FieldList>> tokens = tn::tag::parse(wrapped);
+    if (!tokens || tokens->size() != 1 || tokens->front().size() != 1) {
+        ADD_FAILURE() << "unparsable: " << tag_text;
+        return std::nullopt;
+    }
+    return tn::lang::es::grammar().verbalize(tokens->front()[0].value.dict);
+}
+
+}  // namespace
+
+TEST(SpanishUnion, TokensStartAndEndAtBoundaries) {
+    EXPECT_TRUE(candidates_at(U"a5", 1).empty());
+    EXPECT_FALSE(candidates_at(U"(5", 1).empty());
+    EXPECT_FALSE(candidates_at(U"-5", 1).empty());
+    EXPECT_TRUE(candidates_at(U"#5", 1).empty());
+    EXPECT_TRUE(candidates_at(U"$5", 1).empty());
+    // "5" before a letter, "%" or "/" is dropped; before "." or "," it stays.
+    EXPECT_EQ(ends_at(U"5a", 0).count(1), 0u);
+    EXPECT_EQ(ends_at(U"5%", 0).count(1), 0u);
+    EXPECT_EQ(ends_at(U"5/7", 0).count(1), 0u);
+    EXPECT_EQ(ends_at(U"5.", 0).count(1), 1u);
+    EXPECT_EQ(ends_at(U"5,x", 0).count(1), 1u);
+    // Whitelist "S" in "SOS" ends before a letter.
+    EXPECT_EQ(ends_at(U"SOS", 0), std::set<size_t>{3});
+    // Words end before boundaries and at the end of the text.
+    EXPECT_EQ(ends_at(U"hola,", 0), (std::set<size_t>{4, 5}));
+    EXPECT_EQ(ends_at(U"a,b c", 0), (std::set<size_t>{1, 3}));
+    EXPECT_TRUE(candidates_at(U" a", 0).empty());
+}
+
+TEST(SpanishUnion, IdentifiersNameTheMember) {
+    // Cardinal (member 3) and the two ordinal readings of a Roman numeral (member 6).
+    std::set<int32_t> ids;
+    for (const tn::lattice::Candidate & c : candidates_at(U"XIV", 0)) {
+        ids.insert(c.id);
+    }
+    EXPECT_EQ(ids, (std::set<int32_t>{6001, 6002, 11000}));
+    // "1.000" at 0: cardinal readings "1" and "1.000", both at the base weight.
+    std::vector<std::pair<size_t, int64_t>> cardinals;
+    for (const tn::lattice::Candidate & c : candidates_at(U"1.000", 0)) {
+        if (c.id == 3000) {
+            cardinals.emplace_back(c.end, c.weight);
+        }
+    }
+    EXPECT_EQ(cardinals, (std::vector<std::pair<size_t, int64_t>>{{1, 1100000}, {5, 1100000}}));
+    for (const tn::lattice::Candidate & c : candidates_at(U"1.000.000", 0)) {
+        if (c.id == 3000 && c.end == 9) {
+            EXPECT_EQ(c.weight, 1099000);
+        }
+    }
+}
+
+TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
+    const std::u32string text = tn::text::decode_utf8(
+        "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
+        "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI.");
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        std::vector<tn::lattice::Candidate> out;
+        union_classifier().candidates(text, pos, out);
+        for (const tn::lattice::Candidate & c : out) {
+            EXPECT_TRUE(c.text.empty());
+            tn::lattice::Candidate first = c;
+            union_classifier().materialize(text, pos, first);
+            ASSERT_FALSE(first.text.empty()) << pos << " " << c.id;
+            EXPECT_TRUE(tn::tag::parse("tokens { " + first.text + " }")) << first.text;
+            tn::lattice::Candidate again = c;
+            union_classifier().materialize(text, pos, again);
+            EXPECT_EQ(again.text, first.text);
+        }
+    }
+}
+
+TEST(SpanishUnion, EachTextStartsWithAFreshMemo) {
+    // A decimal reading memoized at position 2 of one text must not leak into the next.
+    std::vector<tn::lattice::Candidate> out;
+    const std::u32string first = U"x 3,5";
+    union_classifier().candidates(first, 0, out);
+    union_classifier().candidates(first, 2, out);
+    const std::u32string second = U"x 7 millones";
+    std::set<size_t> ends;
+    out.clear();
+    union_classifier().candidates(second, 0, out);
+    out.clear();
+    union_classifier().candidates(second, 2, out);
+    for (tn::lattice::Candidate & c : out) {
+        ends.insert(c.end);
+        if (c.id == 7000) {
+            union_classifier().materialize(second, 2, c);
+            EXPECT_EQ(c.text, "decimal { integer_part: \"siete\" quantity: \"millones\" preserve_order: true }");
+        }
+    }
+    EXPECT_EQ(ends.count(5), 0u);
+    EXPECT_EQ(ends.count(12), 1u);
+}
+
+TEST(SpanishUnion, TagTexts) {
+    const std::pair<const char32_t *, const char *> cases[] = {
+        {U"-5", "cardinal { negative: \"true\" integer: \"cinco\" }"},
+        {U"-2,5 millones",
+         "decimal { negative: \"true\" integer_part: \"dos\" fractional_part: \"cinco\" quantity: \"millones\" "
+         "preserve_order: true }"},
+        {U"21 millones", "decimal { integer_part: \"veintiún\" quantity: \"millones\" preserve_order: true }"},
+        {U"3/4", "fraction { numerator: \"tres\" denominator: \"cuarto\" morphosyntactic_features: \"ordinal\" }"},
+        {U"1º", "ordinal { integer: \"primero\" morphosyntactic_features: \"gender_masc\" }"},
+        {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
+        {U"Av. Central", "name: \"avenida\""},
+    };
+    for (const auto & [text, tag] : cases) {
+        const std::u32string chars = text;
+        std::vector<tn::lattice::Candidate> out;
+        union_classifier().candidates(chars, 0, out);
+        std::set<std::string> texts;
+        for (tn::lattice::Candidate & c : out) {
+            union_classifier().materialize(chars, 0, c);
+            texts.insert(c.text);
+        }
+        EXPECT_EQ(texts.count(tag), 1u) << tag;
+    }
+}
+
+TEST(SpanishUnion, TokenShapes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"name: \"Nueva\u00A0York\"", "Nueva York"},
+        {"name: \"Nueva York\"", nullptr},
+        {"telephone { country_code: \"treinta y cuatro\" number_part: \"seis cero cero \" }",
+         "treinta y cuatro seis cero cero"},
+        {"telephone { extension: \"uno\" }", nullptr},
+        {"telephone { number_part: \"uno\" extension: \"dos\" country_code: \"tres\" }", nullptr},
+        {"whitelist { name: \"x\" }", nullptr},
+        {"cardinal { integer: \"veintiún\" }", "veintiún"},
+        {"cardinal { integer: \"cinco\" negative: \"true\" }", nullptr},
+        {"cardinal { integer: \"cinco\" extra: \"x\" }", nullptr},
+        {"decimal { integer_part: \"tres\" }", nullptr},
+        {"decimal { integer_part: \"tres\" fractional_part: \"cinco\" preserve_order: true }", "tres coma cinco"},
+        {"fraction { denominator: \"cuarto\" numerator: \"tres\" morphosyntactic_features: \"ordinal\" }", nullptr},
+        {"fraction { numerator: \"tres\" denominator: \"cuatro\" }", "tres sobre cuatro"},
+        {"fraction { numerator: \"un\" denominator: \"un\" morphosyntactic_features: \"add_root\" }", "un unavo"},
+        {"ordinal { integer: \"vigesimoprimero\" morphosyntactic_features: \"gender_fem\" }", "vigesimoprimera"},
+        {"ordinal { integer: \"centésimo primero\" morphosyntactic_features: \"gender_fem\" }", "centésima primera"},
+        {"ordinal { integer: \"dosmilésimo\" morphosyntactic_features: \"gender_fem\" }", "dosmilésima"},
+        {"ordinal { integer: \"undécimo\" morphosyntactic_features: \"apocope\" }", "decimoprimer"},
+        {"ordinal { morphosyntactic_features: \"gender_masc\" integer: \"primero\" }", nullptr},
+        {"ordinal { integer: \"primero\" morphosyntactic_features: \"plural\" }", nullptr},
+    };
+    for (const auto & [tag, spoken] : cases) {
+        const std::optional<std::string> got = speak(tag);
+        if (spoken == nullptr) {
+            EXPECT_FALSE(got) << tag;
+        } else {
+            EXPECT_EQ(got, std::optional<std::string>(spoken)) << tag;
+        }
+    }
+}
