@@ -141,3 +141,41 @@ TEST(SpanishText, WhitelistAndWords) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, Times) {
+    const Case cases[] = {
+        {"8:30", "ocho y media"},
+        {"8:15", "ocho y cuarto"},
+        {"8:05", "ocho y cinco"},
+        {"8:00", "ocho"},
+        {"20:30 h", "veinte y media"},
+        {"8:30 pm", "ocho y media de la noche"},
+        {"4:30 pm", "cuatro y media de la tarde"},
+        {"1:30 pm", "una y media de la tarde"},
+        {"7 am", "siete de la mañana"},
+        {"12 pm", "doce del mediodía"},
+        {"12:00 am", "doce de la noche"},
+        {"8 pm", "ocho de la noche"},
+        {"3:15 p. m.", "tres y cuarto de la tarde"},
+        {"0:30", "cero y media"},
+        {"21:00", "veintiuna"},
+        {"1:01", "una y un"},
+        {"8:30:15", "ocho horas treinta minutos y quince segundos"},
+        {"8h30min", "ocho y media"},
+        {"8 h 30 m", "ocho y media"},
+        {"8 h", "ocho"},
+        {"20h", "veinte"},
+        {"10:00 utc", "diez u t c"},
+        {"10:00 utc+5", "diez u t c más cinco"},
+        {"10:00 utc-3:30", "diez u t c menos tres treinta"},
+        {"10:00 utc+1", "diez u t c más uno"},
+        {"10:00 utc+1:30", "diez u t c más una treinta"},
+        {"a las 8", "a las ocho"},
+        // No time reading: an hour above 24, three digits, a zone in capitals, "8h" before digits.
+        {"25:00", "25:00"},
+        {"123:00", "123:00"},
+        {"10:00 UTC", "diez UTC"},
+        {"8h30", "8h30"},
+    };
+    expect_all(cases, std::size(cases));
+}

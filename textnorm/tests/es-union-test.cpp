@@ -98,7 +98,8 @@ TEST(SpanishUnion, IdentifiersNameTheMember) {
 TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
     const std::u32string text = tn::text::decode_utf8(
         "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
-        "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI.");
+        "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI. A las 8:30 pm, "
+        "10:00 utc+1:30, 8h30min 15 s y 20h.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -147,6 +148,9 @@ TEST(SpanishUnion, TagTexts) {
         {U"21 millones", "decimal { integer_part: \"veintiún\" quantity: \"millones\" preserve_order: true }"},
         {U"3/4", "fraction { numerator: \"tres\" denominator: \"cuarto\" morphosyntactic_features: \"ordinal\" }"},
         {U"1º", "ordinal { integer: \"primero\" morphosyntactic_features: \"gender_masc\" }"},
+        {U"8:30 pm", "time { hours: \"ocho\" minutes: \"treinta\" suffix: \"pm\" preserve_order: true }"},
+        {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
+        {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
         {U"Av. Central", "name: \"avenida\""},
     };
@@ -186,6 +190,10 @@ TEST(SpanishUnion, TokenShapes) {
         {"ordinal { integer: \"undécimo\" morphosyntactic_features: \"apocope\" }", "decimoprimer"},
         {"ordinal { morphosyntactic_features: \"gender_masc\" integer: \"primero\" }", nullptr},
         {"ordinal { integer: \"primero\" morphosyntactic_features: \"plural\" }", nullptr},
+        {"time { hours: \"ocho\" suffix: \"am\" preserve_order: true }", "ocho de la mañana"},
+        {"time { hours: \"cero\" suffix: \"pm\" preserve_order: true }", nullptr},
+        {"time { hours: \"ocho\" seconds: \"quince\" preserve_order: true }", nullptr},
+        {"time { hours: \"ocho\" zone: \"u t c\" extra: \"x\" }", nullptr},
     };
     for (const auto & [tag, spoken] : cases) {
         const std::optional<std::string> got = speak(tag);

@@ -4,6 +4,7 @@
 #include "taggers/decimals.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/verbalizers.h"
@@ -44,6 +45,7 @@ class Union : public lattice::Classifier {
 public:
     Union() {
         members_[WHITELIST] = &whitelist_;
+        members_[TIME] = &time_;
         members_[CARDINAL] = &cardinal_;
         members_[FRACTION] = &fraction_;
         members_[ORDINAL] = &ordinal_;
@@ -57,6 +59,7 @@ public:
         }
         if (pos == 0) {
             taggers::decimals::reset_memo(chars.size());
+            taggers::time::reset_stash();
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
             if (members_[m] == nullptr) {
@@ -101,6 +104,7 @@ public:
 
 private:
     taggers::whitelist::Whitelist         whitelist_;
+    taggers::time::Time                   time_;
     taggers::cardinal::Cardinal           cardinal_;
     taggers::fraction::Fraction           fraction_;
     taggers::ordinal::Ordinal             ordinal_;
@@ -182,6 +186,9 @@ public:
 
 private:
     static std::optional<std::string> speak(std::string_view cls, const tag::FieldList & fields) {
+        if (cls == "time") {
+            return verbalizers::time::verbalize(fields);
+        }
         if (cls == "decimal") {
             return verbalizers::decimals::verbalize(fields);
         }

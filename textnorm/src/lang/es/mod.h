@@ -59,6 +59,35 @@ public:
                                               int32_t local_id) const;
 };
 
+// A recalling tagger's per-thread record of the readings it reported in the collecting
+// pass, keyed by start, end, weight and local identifier.
+template <class Reading> class Stash {
+public:
+    void clear() { entries_.clear(); }
+    void add(size_t start, size_t end, int64_t weight, int32_t local_id, const Reading & reading) {
+        entries_.push_back({start, end, weight, local_id, reading});
+    }
+    // The first entry with these keys, or null.
+    const Reading * find(size_t start, size_t end, int64_t weight, int32_t local_id) const {
+        for (const Entry & e : entries_) {
+            if (e.start == start && e.end == end && e.weight == weight && e.local_id == local_id) {
+                return &e.reading;
+            }
+        }
+        return nullptr;
+    }
+
+private:
+    struct Entry {
+        size_t  start;
+        size_t  end;
+        int64_t weight;
+        int32_t local_id;
+        Reading reading;
+    };
+    std::vector<Entry> entries_;
+};
+
 // Whether `c` may precede a token start or follow a token end.
 bool is_boundary(char32_t c);
 

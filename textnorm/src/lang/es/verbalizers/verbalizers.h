@@ -30,4 +30,8 @@ namespace ordinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace ordinal
 
+namespace time {
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}  // namespace time
+
 }  // namespace talvex_textnorm::lang::es::verbalizers
