@@ -179,3 +179,21 @@ TEST(SpanishText, Times) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, Telephones) {
+    const Case cases[] = {
+        {"+34 912 345 678", "más treinta y cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
+        {"(555) 123-4567", "cinco cinco cinco uno dos tres cuatro cinco seis siete"},
+        {"1234 5678", "uno dos tres cuatro cinco seis siete ocho"},
+        {"192.168.1.1", "uno nueve dos punto uno seis ocho punto uno punto uno"},
+        {"el ip es 10.0.0.1", "el i p es uno cero punto cero punto cero punto uno"},
+        {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
+        {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
+        {"800-AYUDA", "ochocientos AYUDA"},
+        {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
+        {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
+        // Too few digits for a telephone number: read as numbers.
+        {"+34 91", "+34 noventa y un"},
+    };
+    expect_all(cases, std::size(cases));
+}

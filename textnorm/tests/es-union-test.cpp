@@ -95,11 +95,34 @@ TEST(SpanishUnion, IdentifiersNameTheMember) {
     }
 }
 
+TEST(SpanishUnion, TelephoneIdentifiersNameThePattern) {
+    const std::pair<const char32_t *, int32_t> cases[] = {
+        {U"(012) 345-6789", 9026}, {U"(555) 123-4567", 9010}, {U"1234 5678", 9020},
+        {U"912 345 678", 9030},    {U"800-AYUDA", 9040},      {U"912 345 678 ext. 12", 9035},
+        {U"192.168.1.1", 9000},
+    };
+    for (const auto & [text, id] : cases) {
+        const std::u32string chars = text;
+        bool found = false;
+        for (const tn::lattice::Candidate & c : candidates_at(chars, 0)) {
+            found = found || (c.id == id && c.end == chars.size());
+        }
+        EXPECT_TRUE(found) << id;
+    }
+    for (const tn::lattice::Candidate & c : candidates_at(U"800-AYUDA", 0)) {
+        if (c.id == 9040) {
+            EXPECT_EQ(c.weight, 1120000);
+        }
+    }
+    EXPECT_TRUE(candidates_at(U"+34 91", 0).size() == candidates_at(U"+34 91 x", 0).size());
+}
+
 TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
     const std::u32string text = tn::text::decode_utf8(
         "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
         "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI. A las 8:30 pm, "
-        "10:00 utc+1:30, 8h30min 15 s y 20h.");
+        "10:00 utc+1:30, 8h30min 15 s y 20h. Llámame al +34 912 345 678 ext. 12, 800-AYUDA o "
+        "(012) 345-6789; el ip es 10.0.0.1.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -152,6 +175,10 @@ TEST(SpanishUnion, TagTexts) {
         {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
         {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
+        {U"llámame al 600 123 456",
+         "telephone { country_code: \"llámame al \" number_part: \"seis cero cero uno dos tres cuatro cinco seis\" }"},
+        {U"912 345 678 ext. 12",
+         "telephone { number_part: \"nueve uno dos tres cuatro cinco seis siete ocho\" extension: \"extensión uno dos\" }"},
         {U"Av. Central", "name: \"avenida\""},
     };
     for (const auto & [text, tag] : cases) {

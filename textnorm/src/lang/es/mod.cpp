@@ -4,6 +4,7 @@
 #include "taggers/decimals.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
@@ -50,6 +51,7 @@ public:
         members_[FRACTION] = &fraction_;
         members_[ORDINAL] = &ordinal_;
         members_[DECIMAL] = &decimal_;
+        members_[TELEPHONE] = &telephone_;
         members_[WORD] = &word_;
     }
 
@@ -109,6 +111,7 @@ private:
     taggers::fraction::Fraction           fraction_;
     taggers::ordinal::Ordinal             ordinal_;
     taggers::decimals::Decimal            decimal_;
+    taggers::telephone::Telephone         telephone_;
     taggers::word::Word                   word_;
     std::array<const Lazy *, MEMBER_COUNT> members_{};
 };
