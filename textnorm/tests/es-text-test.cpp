@@ -197,3 +197,20 @@ TEST(SpanishText, Telephones) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, ElectronicAddresses) {
+    const Case cases[] = {
+        {"escribe a ana.b1@x.y hoy", "escribe a a n a punto b uno arroba x punto y hoy"},
+        {"https://ab.cd", "h t t p s dos puntos barra barra a b punto c d"},
+        {"www.ab.cd", "w w w punto a b punto c d"},
+        {"@pepe", "arroba p e p e"},
+        {"ab.co-op", "a b punto c o guión o p"},
+        {"x-1.ab", "x guión uno punto a b"},
+        {"a#b@cd.ef", "a almohadilla b arroba c d punto e f"},
+        // Upper case is spelled letter by letter; a lone word or a final stop is no address.
+        {"HTTPS://ab.cd", "H T T P S dos puntos barra barra a b punto c d"},
+        {"hola", "hola"},
+        {"fin.", "fin."},
+    };
+    expect_all(cases, std::size(cases));
+}

@@ -117,12 +117,41 @@ TEST(SpanishUnion, TelephoneIdentifiersNameThePattern) {
     EXPECT_TRUE(candidates_at(U"+34 91", 0).size() == candidates_at(U"+34 91 x", 0).size());
 }
 
+TEST(SpanishUnion, ElectronicForms) {
+    const auto forms = [](const std::u32string & chars) {
+        std::set<std::tuple<size_t, int32_t, std::string>> out;
+        for (tn::lattice::Candidate & c : candidates_at(chars, 0)) {
+            if (c.id / 1000 == 10) {
+                EXPECT_EQ(c.weight, 1110000);
+                union_classifier().materialize(chars, 0, c);
+                out.insert({c.end, c.id, c.text});
+            }
+        }
+        return out;
+    };
+    using Forms = std::set<std::tuple<size_t, int32_t, std::string>>;
+    EXPECT_EQ(forms(U"ana.b@x.y"),
+              (Forms{{9, 10000, "electronic { username: \"ana.b\" domain: \"x.y\" preserve_order: true }"}}));
+    EXPECT_EQ(forms(U"www.ab.cd"),
+              (Forms{{6, 10001, "electronic { domain: \"www.ab\" preserve_order: true }"},
+                     {9, 10001, "electronic { domain: \"www.ab.cd\" preserve_order: true }"},
+                     {9, 10000, "electronic { protocol: \"www.\" domain: \"ab.cd\" preserve_order: true }"}}));
+    EXPECT_EQ(forms(U"https://www.ab.cd").count(
+                  {17, 10000, "electronic { protocol: \"https://www.\" domain: \"ab.cd\" preserve_order: true }"}),
+              1u);
+    EXPECT_EQ(forms(U"@ab.cd"),
+              (Forms{{3, 10000, "electronic { username: \"ab\" preserve_order: true }"},
+                     {6, 10000, "electronic { username: \"ab.cd\" preserve_order: true }"}}));
+    EXPECT_TRUE(forms(U"3,5").empty());
+    EXPECT_TRUE(forms(U"fin.").empty());
+}
+
 TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
     const std::u32string text = tn::text::decode_utf8(
         "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
         "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI. A las 8:30 pm, "
         "10:00 utc+1:30, 8h30min 15 s y 20h. Llámame al +34 912 345 678 ext. 12, 800-AYUDA o "
-        "(012) 345-6789; el ip es 10.0.0.1.");
+        "(012) 345-6789; el ip es 10.0.0.1. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -218,6 +247,13 @@ TEST(SpanishUnion, TokenShapes) {
         {"ordinal { morphosyntactic_features: \"gender_masc\" integer: \"primero\" }", nullptr},
         {"ordinal { integer: \"primero\" morphosyntactic_features: \"plural\" }", nullptr},
         {"time { hours: \"ocho\" suffix: \"am\" preserve_order: true }", "ocho de la mañana"},
+        {"electronic { username: \"ana.b1\" preserve_order: true }", "arroba a n a punto b uno"},
+        {"electronic { username: \"ana.b1\" domain: \"x\" preserve_order: true }", "a n a punto b uno arroba x"},
+        {"electronic { username: \"ñ\" }", "arroba ñ"},
+        {"electronic { protocol: \"www.\" preserve_order: true }", nullptr},
+        {"electronic { protocol: \"a b\" domain: \"x\" }", nullptr},
+        {"electronic { domain: \"X1\" extra: \"y\" }", nullptr},
+        {"electronic { domain: \"AB-1\" }", "A B guión uno"},
         {"time { hours: \"cero\" suffix: \"pm\" preserve_order: true }", nullptr},
         {"time { hours: \"ocho\" seconds: \"quince\" preserve_order: true }", nullptr},
         {"time { hours: \"ocho\" zone: \"u t c\" extra: \"x\" }", nullptr},

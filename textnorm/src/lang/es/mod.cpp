@@ -2,6 +2,7 @@
 
 #include "taggers/cardinal.h"
 #include "taggers/decimals.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
@@ -52,6 +53,7 @@ public:
         members_[ORDINAL] = &ordinal_;
         members_[DECIMAL] = &decimal_;
         members_[TELEPHONE] = &telephone_;
+        members_[ELECTRONIC] = &electronic_;
         members_[WORD] = &word_;
     }
 
@@ -112,6 +114,7 @@ private:
     taggers::ordinal::Ordinal             ordinal_;
     taggers::decimals::Decimal            decimal_;
     taggers::telephone::Telephone         telephone_;
+    taggers::electronic::Electronic       electronic_;
     taggers::word::Word                   word_;
     std::array<const Lazy *, MEMBER_COUNT> members_{};
 };
@@ -203,6 +206,9 @@ private:
         }
         if (cls == "fraction") {
             return verbalizers::fraction::verbalize(fields);
+        }
+        if (cls == "electronic") {
+            return verbalizers::electronic::verbalize(fields);
         }
         if (cls == "telephone") {
             return telephone(fields);

@@ -11,6 +11,9 @@
 
 namespace talvex_textnorm::lang::es::verbalizers {
 
+// Whether every field from the third on is preserve_order with the bare true.
+bool rest_is_po(const tag::FieldList & fields);
+
 namespace cardinal {
 // The words as written and their feminine form.
 std::optional<std::pair<std::string, std::string>> graphs(const tag::FieldList & fields);
@@ -29,6 +32,14 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 namespace ordinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace ordinal
+
+namespace electronic {
+std::string                spell(std::string_view s);
+std::string                verbalize_chars(std::string_view s);
+std::optional<std::string> spaced(std::string_view s);
+std::optional<std::string> domain(std::string_view value);
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}  // namespace electronic
 
 namespace time {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
