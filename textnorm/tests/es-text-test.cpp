@@ -214,3 +214,33 @@ TEST(SpanishText, ElectronicAddresses) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, Dates) {
+    const Case cases[] = {
+        {"el 5 de enero", "el cinco de enero"},
+        {"5 de enero de 2020", "cinco de enero de dos mil veinte"},
+        {"1 de mayo", "primero de mayo"},
+        {"21 de abril", "veintiuno de abril"},
+        {"lun. 5 de enero", "lunes cinco de enero"},
+        {"vier. 5 de enero", "viernes cinco de enero"},
+        {"5 ene. 2020", "cinco de enero de dos mil veinte"},
+        {"5/1/2020", "cinco de enero de dos mil veinte"},
+        {"5 de enero del año 2020", "cinco de enero del año dos mil veinte"},
+        {"2020-01-05", "cinco de enero de dos mil veinte"},
+        {"enero 5", "cinco de enero"},
+        {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
+        {"siglo XX", "siglo veinte"},
+        {"año MMXX", "año dos mil veinte"},
+        {"1500 a.c.", "mil quinientos antes de cristo"},
+        {"1.500 a. c.", "mil quinientos antes de cristo"},
+        {"1500ac", "mil quinientos antes de cristo"},
+        // No date: a capital month, no day 32, no month 13, a glued day, a year-month pair.
+        {"5 de Enero", "cinco de Enero"},
+        {"32 de enero", "treinta y dos de enero"},
+        {"5/13/2020", "5/13/2020"},
+        {"5/1/05", "5/1/05"},
+        {"enero5", "enero5"},
+        {"2020-01", "2020-01"},
+    };
+    expect_all(cases, std::size(cases));
+}

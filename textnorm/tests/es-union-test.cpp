@@ -151,7 +151,8 @@ TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
         "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
         "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI. A las 8:30 pm, "
         "10:00 utc+1:30, 8h30min 15 s y 20h. Llámame al +34 912 345 678 ext. 12, 800-AYUDA o "
-        "(012) 345-6789; el ip es 10.0.0.1. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
+        "(012) 345-6789; el ip es 10.0.0.1. El lun. 5 de enero de 2020, el 2020-01-05, enero 5, 05.01.20, "
+        "siglo XXI, 300 a. c. y vier. 5 de mayo. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -201,6 +202,15 @@ TEST(SpanishUnion, TagTexts) {
         {U"3/4", "fraction { numerator: \"tres\" denominator: \"cuarto\" morphosyntactic_features: \"ordinal\" }"},
         {U"1º", "ordinal { integer: \"primero\" morphosyntactic_features: \"gender_masc\" }"},
         {U"8:30 pm", "time { hours: \"ocho\" minutes: \"treinta\" suffix: \"pm\" preserve_order: true }"},
+        {U"5 de enero", "date { day: \"cinco\" month: \"enero\" preserve_order: true }"},
+        {U"5 de enero de 2020",
+         "date { day: \"cinco\" month: \"enero\" year: \"de dos mil veinte\" preserve_order: true }"},
+        {U"lun. 5 de enero", "date { day: \"lunes cinco\" month: \"enero\" preserve_order: true }"},
+        {U"05.01.20", "date { day: \"cinco\" month: \"enero\" year: \"veinte\" preserve_order: true }"},
+        {U"2020-01-05", "date { year: \"dos mil veinte\" month: \"enero\" day: \"cinco\" }"},
+        {U"2020-01-05", "date { year: \"dos mil veinte\" month: \"enero\" }"},
+        {U"enero 5", "date { month: \"enero\" day: \"cinco\" }"},
+        {U"siglo XX", "date { year: \"siglo veinte\" preserve_order: true }"},
         {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
         {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
@@ -247,6 +257,14 @@ TEST(SpanishUnion, TokenShapes) {
         {"ordinal { morphosyntactic_features: \"gender_masc\" integer: \"primero\" }", nullptr},
         {"ordinal { integer: \"primero\" morphosyntactic_features: \"plural\" }", nullptr},
         {"time { hours: \"ocho\" suffix: \"am\" preserve_order: true }", "ocho de la mañana"},
+        {"date { day: \"un\" month: \"mayo\" preserve_order: true }", "primero de mayo"},
+        {"date { day: \"cinco\" month: \"enero\" year: \"año dos mil\" }", "cinco de enero año dos mil"},
+        {"date { day: \"cinco\" month: \"enero\" year: \"de\" }", "cinco de enero de de"},
+        {"date { day: \"cinco\" month: \"enero\" year: \"el dos mil veinte\" }", "cinco de enero el dos mil veinte"},
+        {"date { month: \"enero\" day: \"cinco\" preserve_order: true }", "enero cinco"},
+        {"date { year: \"trescientos antes de cristo\" }", "trescientos antes de cristo"},
+        {"date { year: \"dos mil veinte\" month: \"enero\" }", nullptr},
+        {"date { preserve_order: true }", nullptr},
         {"electronic { username: \"ana.b1\" preserve_order: true }", "arroba a n a punto b uno"},
         {"electronic { username: \"ana.b1\" domain: \"x\" preserve_order: true }", "a n a punto b uno arroba x"},
         {"electronic { username: \"ñ\" }", "arroba ñ"},

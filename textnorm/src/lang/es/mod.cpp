@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimals.h"
 #include "taggers/electronic.h"
 #include "taggers/fraction.h"
@@ -50,6 +51,7 @@ public:
         members_[TIME] = &time_;
         members_[CARDINAL] = &cardinal_;
         members_[FRACTION] = &fraction_;
+        members_[DATE] = &date_;
         members_[ORDINAL] = &ordinal_;
         members_[DECIMAL] = &decimal_;
         members_[TELEPHONE] = &telephone_;
@@ -63,6 +65,7 @@ public:
         }
         if (pos == 0) {
             taggers::decimals::reset_memo(chars.size());
+            taggers::date::reset_stash();
             taggers::time::reset_stash();
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
@@ -111,6 +114,7 @@ private:
     taggers::time::Time                   time_;
     taggers::cardinal::Cardinal           cardinal_;
     taggers::fraction::Fraction           fraction_;
+    taggers::date::Date                   date_;
     taggers::ordinal::Ordinal             ordinal_;
     taggers::decimals::Decimal            decimal_;
     taggers::telephone::Telephone         telephone_;
@@ -192,6 +196,9 @@ public:
 
 private:
     static std::optional<std::string> speak(std::string_view cls, const tag::FieldList & fields) {
+        if (cls == "date") {
+            return verbalizers::date::verbalize(fields);
+        }
         if (cls == "time") {
             return verbalizers::time::verbalize(fields);
         }

@@ -20,6 +20,12 @@ std::optional<std::pair<std::string, std::string>> graphs(const tag::FieldList &
 std::optional<std::string>                         verbalize(const tag::FieldList & fields);
 }  // namespace cardinal
 
+namespace date {
+// A day field spoken: the short one restored ("veintiuno"), the first day "primero".
+std::string                day(std::string_view text);
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}  // namespace date
+
 namespace decimals {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace decimals
