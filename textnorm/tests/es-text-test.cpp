@@ -244,3 +244,33 @@ TEST(SpanishText, Dates) {
     };
     expect_all(cases, std::size(cases));
 }
+
+TEST(SpanishText, Money) {
+    const Case cases[] = {
+        {"$1", "un dólar"},
+        {"1 €", "un euro"},
+        {"1€", "un euro"},
+        {"€ 5", "cinco euros"},
+        {"€5", "cinco euros"},
+        {"5 €", "cinco euros"},
+        {"100 $", "cien dólares"},
+        {"1.000 €", "mil euros"},
+        {"us$ 1.000", "mil dólares estadounidenses"},
+        {"5 kr.", "cinco coronas"},
+        {"£1", "una libra"},
+        {"0,50 €", "cincuenta céntimos"},
+        {"1,50 €", "un euro cincuenta céntimos"},
+        {"€1,50", "un euro cincuenta céntimos"},
+        {"2,50 €", "dos euros cincuenta céntimos"},
+        {"2,05 $", "dos dólares cinco centavos"},
+        {"2,5 $", "dos dólares cincuenta centavos"},
+        {"2,01 $", "dos dólares un centavo"},
+        {"£ 1,50", "una libra cincuenta peniques"},
+        {"€2 millones", "dos millones de euros"},
+        // No money reading: a quantity before the currency, capitals, a key glued to a letter.
+        {"2 millones €", "dos millones €"},
+        {"USD 5", "USD cinco"},
+        {"5 €x", "cinco €x"},
+    };
+    expect_all(cases, std::size(cases));
+}

@@ -146,13 +146,33 @@ TEST(SpanishUnion, ElectronicForms) {
     EXPECT_TRUE(forms(U"fin.").empty());
 }
 
+TEST(SpanishUnion, MoneyWeights) {
+    const auto weight_of = [](const std::u32string & chars, int32_t id, size_t end) {
+        std::set<int64_t> weights;
+        for (const tn::lattice::Candidate & c : candidates_at(chars, 0)) {
+            if (c.id == id && c.end == end) {
+                weights.insert(c.weight);
+            }
+        }
+        return weights;
+    };
+    EXPECT_EQ(weight_of(U"$1", 8000, 2), std::set<int64_t>{1090000});
+    EXPECT_EQ(weight_of(U"0,50 €", 8002, 6), std::set<int64_t>{1089000});
+    // With and without the minor unit name.
+    EXPECT_EQ(weight_of(U"1,50 €", 8002, 6), (std::set<int64_t>{1089000, 1089100}));
+    EXPECT_TRUE(weight_of(U"2,001 €", 8002, 7).empty());
+    EXPECT_TRUE(weight_of(U"2,000 €", 8002, 7).empty());
+    EXPECT_TRUE(weight_of(U"USD 5", 8000, 5).empty());
+}
+
 TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
     const std::u32string text = tn::text::decode_utf8(
         "El 1º de la Av. Central, la Sra. García pagó 1.000,5 y 3 millones; XIV, 2 ½ y -3/4 de 21 "
         "km, 1.ª vez, 5/11, 1/1000000, 3er día, EE. UU. (18º) 0,05 c/ Mayor 1 000 000 mi MI. A las 8:30 pm, "
         "10:00 utc+1:30, 8h30min 15 s y 20h. Llámame al +34 912 345 678 ext. 12, 800-AYUDA o "
         "(012) 345-6789; el ip es 10.0.0.1. El lun. 5 de enero de 2020, el 2020-01-05, enero 5, 05.01.20, "
-        "siglo XXI, 300 a. c. y vier. 5 de mayo. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
+        "siglo XXI, 300 a. c. y vier. 5 de mayo. Pagó $1, 1,50 €, 0,50 €, €2 millones, us$ 1.000, £ 1,50 y "
+        "2,01 $ por svc 5. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -211,6 +231,11 @@ TEST(SpanishUnion, TagTexts) {
         {U"2020-01-05", "date { year: \"dos mil veinte\" month: \"enero\" }"},
         {U"enero 5", "date { month: \"enero\" day: \"cinco\" }"},
         {U"siglo XX", "date { year: \"siglo veinte\" preserve_order: true }"},
+        {U"$1", "money { currency_maj: \"dólar\" integer_part: \"un\" }"},
+        {U"1 €", "money { integer_part: \"un\" currency_maj: \"euro\" }"},
+        {U"0,50 €", "money { fractional_part: \"cincuenta\" currency_min: \"céntimos\" preserve_order: true }"},
+        {U"1,50 €",
+         "money { integer_part: \"un\" currency_maj: \"euro\" fractional_part: \"cincuenta\" preserve_order: true }"},
         {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
         {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
@@ -258,6 +283,13 @@ TEST(SpanishUnion, TokenShapes) {
         {"ordinal { integer: \"primero\" morphosyntactic_features: \"plural\" }", nullptr},
         {"time { hours: \"ocho\" suffix: \"am\" preserve_order: true }", "ocho de la mañana"},
         {"date { day: \"un\" month: \"mayo\" preserve_order: true }", "primero de mayo"},
+        {"money { integer_part: \"un\" currency_maj: \"libra\" }", "una libra"},
+        {"money { currency_maj: \"euro\" integer_part: \"un\" }", nullptr},
+        {"money { integer_part: \"un\" currency_maj: \"euro\" fractional_part: \"veintiún\" preserve_order: true }",
+         "un euro veintiuno"},
+        {"money { integer_part: \"dos\" quantity: \"millones\" currency_maj: \"euros\" }",
+         "dos millones de euros"},
+        {"money { integer_part: \"un\" currency_maj: \"tálero\" }", nullptr},
         {"date { day: \"cinco\" month: \"enero\" year: \"año dos mil\" }", "cinco de enero año dos mil"},
         {"date { day: \"cinco\" month: \"enero\" year: \"de\" }", "cinco de enero de de"},
         {"date { day: \"cinco\" month: \"enero\" year: \"el dos mil veinte\" }", "cinco de enero el dos mil veinte"},

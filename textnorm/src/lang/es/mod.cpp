@@ -5,6 +5,7 @@
 #include "taggers/decimals.h"
 #include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -54,6 +55,7 @@ public:
         members_[DATE] = &date_;
         members_[ORDINAL] = &ordinal_;
         members_[DECIMAL] = &decimal_;
+        members_[MONEY] = &money_;
         members_[TELEPHONE] = &telephone_;
         members_[ELECTRONIC] = &electronic_;
         members_[WORD] = &word_;
@@ -66,6 +68,7 @@ public:
         if (pos == 0) {
             taggers::decimals::reset_memo(chars.size());
             taggers::date::reset_stash();
+            taggers::money::reset_stash();
             taggers::time::reset_stash();
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
@@ -117,6 +120,7 @@ private:
     taggers::date::Date                   date_;
     taggers::ordinal::Ordinal             ordinal_;
     taggers::decimals::Decimal            decimal_;
+    taggers::money::Money                 money_;
     taggers::telephone::Telephone         telephone_;
     taggers::electronic::Electronic       electronic_;
     taggers::word::Word                   word_;
@@ -201,6 +205,9 @@ private:
         }
         if (cls == "time") {
             return verbalizers::time::verbalize(fields);
+        }
+        if (cls == "money") {
+            return verbalizers::money::verbalize(fields);
         }
         if (cls == "decimal") {
             return verbalizers::decimals::verbalize(fields);

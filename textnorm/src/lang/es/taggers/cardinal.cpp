@@ -127,6 +127,21 @@ std::vector<size_t> group_ends(std::u32string_view chars, size_t start) {
     return ends;
 }
 
+const std::optional<std::string> & two_digit(unsigned v) {
+    static const std::array<Words, 110> TABLE = [] {
+        std::array<Words, 110> t;
+        for (unsigned n = 1; n < 100; ++n) {
+            t[n] = n < 10 ? word_tables().digits[n] : word_tables().tens[n];
+        }
+        for (unsigned n = 101; n < 110; ++n) {
+            t[n] = " " + *word_tables().digits[n - 100];
+        }
+        return t;
+    }();
+    static const Words NONE;
+    return v < TABLE.size() ? TABLE[v] : NONE;
+}
+
 std::optional<std::string> tens(char a, char b) {
     if (a < '0' || a > '9' || b < '0' || b > '9') {
         return std::nullopt;

@@ -34,6 +34,9 @@ const std::optional<std::string> & digit_word(unsigned d);
 // The words of 10 to 99; nothing below 10.
 const std::optional<std::string> & tens_word(unsigned v);
 
+// TWO_DIGIT: the words of 1 to 99, and " un" to " nueve" for 101 to 109; nothing elsewhere.
+const std::optional<std::string> & two_digit(unsigned v);
+
 std::optional<Reading> number(std::string_view digits);
 std::optional<Reading> number_uncached(std::string_view digits);
 std::optional<int64_t> number_cost(std::string_view digits);

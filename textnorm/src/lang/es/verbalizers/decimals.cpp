@@ -1,18 +1,10 @@
 #include "verbalizers.h"
 
+#include "../graph_utils.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::es::verbalizers::decimals {
-
-namespace {
-
-struct Parts {
-    std::string_view                integer;
-    std::optional<std::string_view> fractional;
-    std::optional<std::string_view> quantity;
-    bool                            negative = false;
-    size_t                          consumed = 0;
-};
 
 std::optional<Parts> parts(const tag::FieldList & fields) {
     if (fields.empty()) {
@@ -61,7 +53,15 @@ std::string masc(const Parts & p) {
     return out;
 }
 
-}  // namespace
+std::optional<std::string> fem(const Parts & p) {
+    if (!p.fractional || p.quantity) {
+        return std::nullopt;
+    }
+    std::string out = p.negative ? "menos " : "";
+    out += graph_utils::shift_cardinal_gender(p.integer);
+    out += graph_utils::shift_number_gender(" coma " + std::string(*p.fractional));
+    return out;
+}
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     const std::optional<Parts> p = parts(fields);

@@ -27,6 +27,17 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace date
 
 namespace decimals {
+struct Parts {
+    std::string_view                integer;
+    std::optional<std::string_view> fractional;
+    std::optional<std::string_view> quantity;
+    bool                            negative = false;
+    size_t                          consumed = 0;  // fields read
+};
+std::optional<Parts>       parts(const tag::FieldList & fields);
+std::string                masc(const Parts & p);
+// Only for parts with fractional words and no quantity.
+std::optional<std::string> fem(const Parts & p);
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace decimals
 
@@ -38,6 +49,12 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 namespace ordinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace ordinal
+
+namespace money {
+bool                       is_fem(std::string_view name);
+bool                       is_masc(std::string_view name);
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}  // namespace money
 
 namespace electronic {
 std::string                spell(std::string_view s);
