@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -273,4 +275,27 @@ TEST(SpanishText, Money) {
         {"5 €x", "cinco €x"},
     };
     expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, ThreadsNormalizeAtOnce) {
+    const std::string text =
+        "El 5 de enero de 2020 a las 8:30 pm pagó 1,50 € y $1.000 por 3/4 kg; llámame al 600 123 456 o "
+        "escribe a ana.b1@x.y. Es la 3.ª vez en el siglo XXI que la Sra. García gana 2,5 millones.";
+    const std::string expected = normalize(text);
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                results[t] = normalize(round % 2 == 0 ? text : "x 7 millones y 8 h");
+            }
+            results[t] = normalize(text);
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & r : results) {
+        EXPECT_EQ(r, expected);
+    }
 }

@@ -2,6 +2,9 @@
 // the two passes of a lazy tagger, and the verbalization of token shapes.
 
 #include "lang/es/mod.h"
+#include "lang/es/taggers/date.h"
+#include "lang/es/taggers/money.h"
+#include "lang/es/taggers/time.h"
 
 #include "tag.h"
 #include "text.h"
@@ -185,6 +188,35 @@ TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
             tn::lattice::Candidate again = c;
             union_classifier().materialize(text, pos, again);
             EXPECT_EQ(again.text, first.text);
+        }
+    }
+}
+
+TEST(SpanishUnion, RecallAgreesWithTheTargetedRerun) {
+    namespace taggers = tn::lang::es::taggers;
+    const taggers::date::Date   date;
+    const taggers::time::Time   time;
+    const taggers::money::Money money;
+    const std::pair<const tn::lang::es::Lazy *, const char32_t *> cases[] = {
+        {&date, U"lun. 5 de enero de 2020"}, {&date, U"2020-01-05"},  {&date, U"enero 5 de 2020"},
+        {&time, U"8:30:15 pm utc+1:30"},     {&time, U"8h30min 15 s"}, {&money, U"1,50 € y 0,50 €"},
+        {&money, U"€2 millones"},            {&money, U"svc 5"},
+    };
+    for (const auto & [tagger, text] : cases) {
+        const std::u32string chars = text;
+        // The union's position-0 call starts the text: memo and stashes are emptied.
+        std::vector<tn::lattice::Candidate> ignored;
+        union_classifier().candidates(chars, 0, ignored);
+        std::vector<tn::lattice::Candidate> found;
+        tn::lang::es::Sink collect = tn::lang::es::Sink::collecting(found);
+        tagger->run(chars, 0, collect);
+        ASSERT_FALSE(found.empty());
+        for (const tn::lattice::Candidate & c : found) {
+            const std::optional<std::string> recalled = tagger->recall(chars, 0, c.end, c.weight, c.id);
+            tn::lang::es::Sink target = tn::lang::es::Sink::targeting(c.end, c.weight, c.id);
+            tagger->run(chars, 0, target);
+            ASSERT_TRUE(recalled.has_value());
+            EXPECT_EQ(target.captured(), recalled);
         }
     }
 }
