@@ -4,6 +4,7 @@
 #include "lang/es/graph_utils.h"
 #include "lang/es/taggers/cardinal.h"
 #include "lang/es/taggers/decimals.h"
+#include "lang/es/taggers/measure.h"
 #include "lang/es/taggers/ordinal.h"
 #include "lang/es/verbalizers/verbalizers.h"
 
@@ -238,4 +239,39 @@ TEST(SpanishNumberWords, OrdinalWordsAndMerge) {
     for (const auto & [in, out] : merges) {
         EXPECT_EQ(es::verbalizers::fraction::merge(in), out) << in;
     }
+}
+
+TEST(SpanishNumberWords, MeasureUnitsAndExpressions) {
+    namespace measure = es::taggers::measure;
+    const auto names = [](const std::u32string & chars, bool plural, std::optional<bool> compound) {
+        std::vector<std::pair<std::string, size_t>> out;
+        for (const measure::Reading & r : measure::units(chars, 0, plural, compound)) {
+            out.emplace_back(r.text, r.end);
+        }
+        return out;
+    };
+    using Names = std::vector<std::pair<std::string, size_t>>;
+    EXPECT_EQ(names(U"km", true, std::nullopt), (Names{{"units: \"kilómetros\"", 2}}));
+    EXPECT_EQ(names(U"km", false, std::nullopt), (Names{{"units: \"kilómetro\"", 2}}));
+    EXPECT_EQ(names(U"km²", true, std::nullopt),
+              (Names{{"units: \"kilómetros\"", 2}, {"units: \"kilómetros\u00A0cuadrados\"", 3}}));
+    EXPECT_EQ(names(U"km/h", true, true),
+              (Names{{"units: \"kilómetros\"", 2}, {"units: \"kilómetros\u00A0por\u00A0hora\"", 4}}));
+    EXPECT_EQ(names(U"km/h", true, std::nullopt), (Names{{"units: \"kilómetros\"", 2}}));
+    EXPECT_EQ(names(U"/h", false, false), (Names{{"units: \"por\u00A0hora\"", 2}}));
+    EXPECT_EQ(names(U"%", true, true), (Names{{"units: \"por\u00A0ciento\"", 1}}));
+    EXPECT_TRUE(names(U"KM", true, true).empty());
+
+    const std::u32string sum = U"2 + 3 - 1";
+    std::vector<std::string> texts;
+    for (const measure::Reading & r : measure::chain(sum, measure::math_numbers(sum, 0))) {
+        texts.push_back(r.text);
+    }
+    EXPECT_EQ(texts, (std::vector<std::string>{"dos", "dos más tres", "dos más tres menos uno", "dos más tres menos un"}));
+    const std::vector<measure::Reading> one = measure::math_numbers(U"1", 0);
+    ASSERT_EQ(one.size(), 2u);
+    EXPECT_EQ(one[0].text, "uno");
+    EXPECT_EQ(one[0].weight, -1000000);
+    EXPECT_EQ(one[1].text, "un");
+    EXPECT_EQ(one[1].weight, 0);
 }

@@ -165,8 +165,6 @@ TEST(SpanishText, Times) {
         {"8:30:15", "ocho horas treinta minutos y quince segundos"},
         {"8h30min", "ocho y media"},
         {"8 h 30 m", "ocho y media"},
-        {"8 h", "ocho"},
-        {"20h", "veinte"},
         {"10:00 utc", "diez u t c"},
         {"10:00 utc+5", "diez u t c más cinco"},
         {"10:00 utc-3:30", "diez u t c menos tres treinta"},
@@ -298,4 +296,35 @@ TEST(SpanishText, ThreadsNormalizeAtOnce) {
     for (const std::string & r : results) {
         EXPECT_EQ(r, expected);
     }
+}
+
+TEST(SpanishText, Measures) {
+    const Case cases[] = {
+        {"5 km", "cinco kilómetros"},
+        // The measure reading of an hour is cheaper than the time reading.
+        {"8 h", "ocho horas"},
+        {"1 km", "un kilómetro"},
+        {"-1 km", "menos un kilómetro"},
+        {"1.000 m", "mil metros"},
+        {"1000 m", "mil metros"},
+        {"2,5 kg", "dos coma cinco kilogramos"},
+        {"3 m²", "tres metros cuadrados"},
+        {"90 km/h", "noventa kilómetros por hora"},
+        {"21 mph", "veintiuna millas por hora"},
+        {"100 %", "cien por ciento"},
+        {"1 %", "uno por ciento"},
+        {"21 %", "veintiuno por ciento"},
+        {"½ h", "media hora"},
+        {"3/4 kg", "tres cuartos de kilogramo"},
+        {"3x", "tres x"},
+        {"21-A", "veintiuno A"},
+        {"A-4", "A cuatro"},
+        {"2+2=4", "dos más dos es igual a cuatro"},
+        {"x = 4", "x es igual a cuatro"},
+        {"3 =4 + 5", "tres es igual a cuatro más cinco"},
+        {"3 = 4 + 5", "tres es igual a cuatro + cinco"},
+        // Units are lower case.
+        {"5 KM", "cinco KM"},
+    };
+    expect_all(cases, std::size(cases));
 }

@@ -175,7 +175,7 @@ TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {
         "10:00 utc+1:30, 8h30min 15 s y 20h. Llámame al +34 912 345 678 ext. 12, 800-AYUDA o "
         "(012) 345-6789; el ip es 10.0.0.1. El lun. 5 de enero de 2020, el 2020-01-05, enero 5, 05.01.20, "
         "siglo XXI, 300 a. c. y vier. 5 de mayo. Pagó $1, 1,50 €, 0,50 €, €2 millones, us$ 1.000, £ 1,50 y "
-        "2,01 $ por svc 5. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
+        "2,01 $ por svc 5. Son 5 km, 2,5 kg, 90 km/h, 21 %, ½ h, 3/4 kg, 3x, 21-A, A-4, 2+2=4 y x = 4. Escribe a ana.b1@x.y, https://www.ab.cd o @pepe.lopez.");
     for (size_t pos = 0; pos < text.size(); ++pos) {
         std::vector<tn::lattice::Candidate> out;
         union_classifier().candidates(text, pos, out);
@@ -268,6 +268,12 @@ TEST(SpanishUnion, TagTexts) {
         {U"0,50 €", "money { fractional_part: \"cincuenta\" currency_min: \"céntimos\" preserve_order: true }"},
         {U"1,50 €",
          "money { integer_part: \"un\" currency_maj: \"euro\" fractional_part: \"cincuenta\" preserve_order: true }"},
+        {U"5 km", "measure { cardinal { integer: \"cinco\" } units: \"kilómetros\" }"},
+        {U"-1 km", "measure { cardinal { negative: \"true\" integer: \"un\" } units: \"kilómetro\" }"},
+        {U"90 km/h", "measure { cardinal { integer: \"noventa\" } units: \"kilómetros\u00A0por\u00A0hora\" }"},
+        {U"A-4", "measure { units: \"A\" cardinal { integer: \"cuatro\" } preserve_order: true }"},
+        {U"8 h", "time { hours: \"ocho\" preserve_order: true }"},
+        {U"20h", "time { hours: \"veinte\" preserve_order: true }"},
         {U"8 pm", "time { hours: \"ocho\" suffix: \"pm\" preserve_order: true }"},
         {U"8:30:15", "time { hours: \"ocho\" minutes: \"treinta\" seconds: \"quince\" preserve_order: true }"},
         {U"EE. UU.", "name: \"Estados\u00A0Unidos\""},
@@ -316,6 +322,12 @@ TEST(SpanishUnion, TokenShapes) {
         {"time { hours: \"ocho\" suffix: \"am\" preserve_order: true }", "ocho de la mañana"},
         {"date { day: \"un\" month: \"mayo\" preserve_order: true }", "primero de mayo"},
         {"money { integer_part: \"un\" currency_maj: \"libra\" }", "una libra"},
+        {"measure { cardinal { integer: \"un\" } units: \"hora\" }", "una hora"},
+        {"measure { cardinal { integer: \"un\" } units: \"por\u00A0ciento\" }", "uno por ciento"},
+        {"measure { cardinal { integer: \"dos\" } units: \"pies\" }", "dos pies"},
+        {"measure { fraction { numerator: \"dos\" denominator: \"cuatro\" } units: \"pies\" }", nullptr},
+        {"measure { units: \"math\" cardinal { integer: \"uno más uno\" } preserve_order: true }", "uno más uno"},
+        {"measure { units: \"math\" decimal { integer_part: \"uno\" fractional_part: \"cinco\" } }", nullptr},
         {"money { currency_maj: \"euro\" integer_part: \"un\" }", nullptr},
         {"money { integer_part: \"un\" currency_maj: \"euro\" fractional_part: \"veintiún\" preserve_order: true }",
          "un euro veintiuno"},

@@ -5,6 +5,7 @@
 #include "taggers/decimals.h"
 #include "taggers/electronic.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/telephone.h"
@@ -28,7 +29,7 @@ constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int32_t MEMBER_STRIDE = 1000;
 
 // The union's members in their fixed order; the member number enters the candidate
-// identifiers. Classes whose tagger is not in the library yet have no member object.
+// identifiers.
 enum Member : size_t {
     WHITELIST,
     TIME,
@@ -50,6 +51,7 @@ public:
     Union() {
         members_[WHITELIST] = &whitelist_;
         members_[TIME] = &time_;
+        members_[MEASURE] = &measure_;
         members_[CARDINAL] = &cardinal_;
         members_[FRACTION] = &fraction_;
         members_[DATE] = &date_;
@@ -72,10 +74,7 @@ public:
             taggers::time::reset_stash();
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {
-            if (members_[m] == nullptr) {
-                continue;
-            }
-            const size_t first = out.size();
+                const size_t first = out.size();
             Sink sink = Sink::collecting(out);
             members_[m]->run(chars, pos, sink);
             size_t kept = first;
@@ -96,7 +95,7 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         const int32_t m = candidate.id / MEMBER_STRIDE;
         const int32_t local_id = candidate.id - m * MEMBER_STRIDE;
-        if (m < 0 || m >= static_cast<int32_t>(MEMBER_COUNT) || members_[static_cast<size_t>(m)] == nullptr) {
+        if (m < 0 || m >= static_cast<int32_t>(MEMBER_COUNT)) {
             fatal("materialize: candidate of no union member");
         }
         const Lazy & member = *members_[static_cast<size_t>(m)];
@@ -115,6 +114,7 @@ public:
 private:
     taggers::whitelist::Whitelist         whitelist_;
     taggers::time::Time                   time_;
+    taggers::measure::Measure             measure_;
     taggers::cardinal::Cardinal           cardinal_;
     taggers::fraction::Fraction           fraction_;
     taggers::date::Date                   date_;
@@ -205,6 +205,9 @@ private:
         }
         if (cls == "time") {
             return verbalizers::time::verbalize(fields);
+        }
+        if (cls == "measure") {
+            return verbalizers::measure::verbalize(fields);
         }
         if (cls == "money") {
             return verbalizers::money::verbalize(fields);

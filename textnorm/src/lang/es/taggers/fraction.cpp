@@ -15,10 +15,6 @@ constexpr int64_t SOBRE_COST = 1000;
 
 enum LocalId : int32_t { ORDINAL = 0, ADD_ROOT = 1, SOBRE = 2 };
 
-const text::Table & FRACTION_SYMBOLS() {
-    static const text::Table TABLE = common::embedded_table("es-fraction-symbols.tsv");
-    return TABLE;
-}
 const text::Table & ORDINAL_EXCEPTIONS() {
     static const text::Table TABLE = common::embedded_table("es-ordinal-exceptions.tsv");
     return TABLE;
@@ -110,6 +106,11 @@ std::vector<ordinal::Words> ordinal_denominators(std::string_view d) {
 }
 
 }  // namespace
+
+const text::Table & FRACTION_SYMBOLS() {
+    static const text::Table TABLE = common::embedded_table("es-fraction-symbols.tsv");
+    return TABLE;
+}
 
 namespace power_prefix {
 

@@ -6,6 +6,8 @@
 
 #include "../mod.h"
 
+#include "../../../text.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -20,6 +22,8 @@ struct FractionReading {
     int64_t     weight = 0;
     int32_t     local_id = 0;
 };
+
+const text::Table & FRACTION_SYMBOLS();
 
 std::vector<FractionReading> graph(std::u32string_view chars, size_t pos);
 std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t pos);

@@ -15,7 +15,8 @@ bool ends_with(std::string_view s, std::string_view suffix) {
     return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-// The spoken forms of a fraction token, masculine or also feminine.
+}  // namespace
+
 std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
     common::Fields f(fields);
     bool negative = false;
@@ -68,8 +69,6 @@ std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
     }
     return forms;
 }
-
-}  // namespace
 
 std::string merge(std::string_view denominator) {
     std::string s(denominator);

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace talvex_textnorm::lang::es::verbalizers {
 
@@ -42,6 +43,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace decimals
 
 namespace fraction {
+// The spoken forms of a fraction token, masculine or also feminine.
+std::vector<std::string>   outputs(const tag::FieldList & fields, bool feminine);
 std::string                merge(std::string_view denominator);
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace fraction
@@ -49,6 +52,10 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 namespace ordinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }  // namespace ordinal
+
+namespace measure {
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}  // namespace measure
 
 namespace money {
 bool                       is_fem(std::string_view name);
