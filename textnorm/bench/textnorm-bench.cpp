@@ -163,6 +163,11 @@ constexpr const char * ITALIAN_NEWS =
     "di pacchi da 3 kg, con temperature di -2 °C e vento a 40 km/h. Per informazioni scrivere a info@poste.it. Il "
     "primo premio vale 500 €, l'ingresso costa 0,50 € e il 15% dei 1.250 posti è già esaurito.";
 
+constexpr const char * SPANISH_NEWS =
+    "El 3 de mayo de 2021 el precio del litro subió a 1,85 euros. La Sra. García, de la Av. Central, dijo que "
+    "unos 2,5 millones de paquetes llegaron con 1/2 hora de retraso; es la 3.ª vez este año y el 1er aviso del "
+    "siglo XXI. Según el Dr. López, 1.250 personas esperaron 3/4 de hora y el 21º puesto quedó vacío en EE. UU.";
+
 constexpr const char * ENGLISH_NEWS =
     "On May 3, 2021 the price of a liter of gas rose to $1.85. The railway reports a delay of 1/2 hour on the "
     "120 km line; the train arrives at 2:30 pm. According to Dr. Miller about 2.5 million parcels of 3 kg each were "
@@ -192,6 +197,8 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
                   "euros, le 2e de 250 euros.")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -2,6 +2,7 @@
 
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
+#include "lang/es/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -25,7 +26,7 @@ using Accessor = const pipeline::Grammar & (*)();
 const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     en::grammar,  // en
     de::grammar,  // de
-    nullptr,      // es
+    es::grammar,  // es
     fr::grammar,  // fr
     it::grammar,  // it
     pt::grammar,  // pt

@@ -1,0 +1,270 @@
+#include "mod.h"
+
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimals.h"
+#include "taggers/electronic.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/ordinal.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/verbalizers.h"
+
+#include "../common.h"
+#include "../punctuation.h"
+
+#include "../../fatal.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::es {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int32_t MEMBER_STRIDE = 1000;
+
+// The union's members in their fixed order; the member number enters the candidate
+// identifiers.
+enum Member : size_t {
+    WHITELIST,
+    TIME,
+    MEASURE,
+    CARDINAL,
+    FRACTION,
+    DATE,
+    ORDINAL,
+    DECIMAL,
+    MONEY,
+    TELEPHONE,
+    ELECTRONIC,
+    WORD,
+    MEMBER_COUNT,
+};
+
+class Union : public lattice::Classifier {
+public:
+    Union() {
+        members_[WHITELIST] = &whitelist_;
+        members_[TIME] = &time_;
+        members_[MEASURE] = &measure_;
+        members_[CARDINAL] = &cardinal_;
+        members_[FRACTION] = &fraction_;
+        members_[DATE] = &date_;
+        members_[ORDINAL] = &ordinal_;
+        members_[DECIMAL] = &decimal_;
+        members_[MONEY] = &money_;
+        members_[TELEPHONE] = &telephone_;
+        members_[ELECTRONIC] = &electronic_;
+        members_[WORD] = &word_;
+    }
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        if (pos > 0 && !is_boundary(chars[pos - 1])) {
+            return;
+        }
+        if (pos == 0) {
+            taggers::decimals::reset_memo(chars.size());
+            taggers::date::reset_stash();
+            taggers::money::reset_stash();
+            taggers::time::reset_stash();
+        }
+        for (size_t m = 0; m < MEMBER_COUNT; ++m) {
+                const size_t first = out.size();
+            Sink sink = Sink::collecting(out);
+            members_[m]->run(chars, pos, sink);
+            size_t kept = first;
+            for (size_t k = first; k < out.size(); ++k) {
+                if (out[k].end < chars.size() && !is_boundary(chars[out[k].end])) {
+                    continue;
+                }
+                out[k].id += static_cast<int32_t>(m) * MEMBER_STRIDE;
+                if (kept != k) {
+                    out[kept] = std::move(out[k]);
+                }
+                ++kept;
+            }
+            out.resize(kept);
+        }
+    }
+
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        const int32_t m = candidate.id / MEMBER_STRIDE;
+        const int32_t local_id = candidate.id - m * MEMBER_STRIDE;
+        if (m < 0 || m >= static_cast<int32_t>(MEMBER_COUNT)) {
+            fatal("materialize: candidate of no union member");
+        }
+        const Lazy & member = *members_[static_cast<size_t>(m)];
+        if (std::optional<std::string> text = member.recall(chars, start, candidate.end, candidate.weight, local_id)) {
+            candidate.text = std::move(*text);
+            return;
+        }
+        Sink sink = Sink::targeting(candidate.end, candidate.weight, local_id);
+        member.run(chars, start, sink);
+        if (!sink.captured()) {
+            fatal("materialize: the re-run pushes the explored reading");
+        }
+        candidate.text = std::move(*sink.captured());
+    }
+
+private:
+    taggers::whitelist::Whitelist         whitelist_;
+    taggers::time::Time                   time_;
+    taggers::measure::Measure             measure_;
+    taggers::cardinal::Cardinal           cardinal_;
+    taggers::fraction::Fraction           fraction_;
+    taggers::date::Date                   date_;
+    taggers::ordinal::Ordinal             ordinal_;
+    taggers::decimals::Decimal            decimal_;
+    taggers::money::Money                 money_;
+    taggers::telephone::Telephone         telephone_;
+    taggers::electronic::Electronic       electronic_;
+    taggers::word::Word                   word_;
+    std::array<const Lazy *, MEMBER_COUNT> members_{};
+};
+
+std::string nbsp_as_space(std::string text) {
+    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at + 1)) {
+        text.replace(at, 2, " ");
+    }
+    return text;
+}
+
+// Telephone parts arrive as words; they are only joined.
+std::optional<std::string> telephone(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    std::string out;
+    if (!fields.empty() && fields[0].key == "country_code") {
+        const std::optional<std::string_view> code = f.take("country_code");
+        if (!code) {
+            return std::nullopt;
+        }
+        out.append(*code).append(" ");
+    }
+    std::optional<std::string_view> number = f.take("number_part");
+    if (!number) {
+        return std::nullopt;
+    }
+    if (number->size() > 1 && number->back() == ' ') {
+        number->remove_suffix(1);
+    }
+    out += *number;
+    if (!f.at_end()) {
+        const std::optional<std::string_view> extension = f.take("extension");
+        if (!extension) {
+            return std::nullopt;
+        }
+        out.append(" ").append(*extension);
+    }
+    if (!f.at_end()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+class Es : public pipeline::Grammar {
+public:
+    Es() : punct_(common::Punctuation::en(PUNCT_WEIGHT)) { classifiers_.push_back(&union_); }
+
+    std::string_view              code() const override { return "es"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(0); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override { return &punct_; }
+    const common::Punctuation &   punctuation() const { return punct_; }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        if (fields.size() != 1) {
+            return std::nullopt;
+        }
+        const tag::Field & token = fields[0];
+        if (token.key == "name") {
+            if (token.value.kind != tag::Value::Kind::String ||
+                token.value.text.find(' ') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            return nbsp_as_space(std::string(token.value.text));
+        }
+        if (token.value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        std::optional<std::string> spoken = speak(token.key, token.value.dict);
+        if (!spoken) {
+            return std::nullopt;
+        }
+        return nbsp_as_space(std::move(*spoken));
+    }
+
+private:
+    static std::optional<std::string> speak(std::string_view cls, const tag::FieldList & fields) {
+        if (cls == "date") {
+            return verbalizers::date::verbalize(fields);
+        }
+        if (cls == "time") {
+            return verbalizers::time::verbalize(fields);
+        }
+        if (cls == "measure") {
+            return verbalizers::measure::verbalize(fields);
+        }
+        if (cls == "money") {
+            return verbalizers::money::verbalize(fields);
+        }
+        if (cls == "decimal") {
+            return verbalizers::decimals::verbalize(fields);
+        }
+        if (cls == "ordinal") {
+            return verbalizers::ordinal::verbalize(fields);
+        }
+        if (cls == "cardinal") {
+            return verbalizers::cardinal::verbalize(fields);
+        }
+        if (cls == "fraction") {
+            return verbalizers::fraction::verbalize(fields);
+        }
+        if (cls == "electronic") {
+            return verbalizers::electronic::verbalize(fields);
+        }
+        if (cls == "telephone") {
+            return telephone(fields);
+        }
+        return std::nullopt;
+    }
+
+    Union                 union_;
+    common::Punctuation   punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+const Es & es() {
+    static const Es GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace
+
+std::optional<std::string> Lazy::recall(std::u32string_view, size_t, size_t, int64_t, int32_t) const {
+    return std::nullopt;
+}
+
+bool is_boundary(char32_t c) {
+    if (c < 0x80) {
+        return c == '\t' || c == '\n' || c == '\r' ||
+               std::u32string_view(U" !\"'(),-.:;<>?[\\]`{}").find(c) != std::u32string_view::npos;
+    }
+    return c == 0xA0 || es().punctuation().is_mark(c);
+}
+
+std::string name_tag(std::string_view value) {
+    std::string out;
+    common::field(out, "name", value);
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    return es();
+}
+
+}  // namespace talvex_textnorm::lang::es

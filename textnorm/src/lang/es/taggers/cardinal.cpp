@@ -1,0 +1,379 @@
+#include "cardinal.h"
+
+#include "../graph_utils.h"
+
+#include "../../../fatal.h"
+
+namespace talvex_textnorm::lang::es::taggers::cardinal {
+
+namespace {
+
+constexpr size_t MAX_DIGITS = 24;
+constexpr int64_t BASE_WEIGHT = 1100000;
+// One million, billion or trillion read "un millón" rather than "un" and the plural.
+constexpr int64_t SINGLE_POWER_COST = -1000;
+
+struct Power {
+    const char * singular;
+    const char * plural;
+};
+constexpr std::array<Power, 3> POWERS = {{{"trill\xC3\xB3n", "trillones"},
+                                          {"bill\xC3\xB3n", "billones"},
+                                          {"mill\xC3\xB3n", "millones"}}};
+
+using Words = std::optional<std::string>;
+
+std::string three_digits(unsigned v) {
+    return {static_cast<char>('0' + v / 100), static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+}
+
+Words lookup(const text::Table & table, std::string_view value) {
+    const std::optional<std::string_view> key = graph_utils::key_of(table, value);
+    return key ? Words(std::string(*key)) : std::nullopt;
+}
+
+// DIGITS and TENS.
+struct WordTables {
+    std::array<Words, 10>  digits;
+    std::array<Words, 100> tens;
+};
+
+const WordTables & word_tables() {
+    static const WordTables TABLES = [] {
+        WordTables t;
+        for (unsigned d = 1; d < 10; ++d) {
+            t.digits[d] = lookup(graph_utils::NUM_DIGIT(), std::to_string(d));
+        }
+        for (unsigned v = 10; v < 100; ++v) {
+            if (v < 20) {
+                t.tens[v] = lookup(graph_utils::NUM_TEEN(), std::to_string(v));
+            } else if (v < 30) {
+                t.tens[v] = lookup(graph_utils::NUM_TWENTIES(), std::to_string(v));
+            } else {
+                Words ties = lookup(graph_utils::NUM_TIES(), std::to_string(v / 10));
+                if (ties && v % 10 != 0) {
+                    *ties += " y " + t.digits[v % 10].value_or("");
+                }
+                t.tens[v] = ties;
+            }
+        }
+        return t;
+    }();
+    return TABLES;
+}
+
+// H3: the words of each three-digit group, plain and with the value one refused.
+const std::array<std::array<Words, 2>, 1000> & h3_table() {
+    static const auto TABLE = [] {
+        std::array<std::array<Words, 2>, 1000> t;
+        for (unsigned v = 1; v < 1000; ++v) {
+            const std::string text = three_digits(v);
+            t[v] = {h3(text, false), h3(text, true)};
+        }
+        return t;
+    }();
+    return TABLE;
+}
+
+// SMALL: the readings of 1 to 999.
+const std::array<std::optional<Reading>, 1000> & small_table() {
+    static const auto TABLE = [] {
+        std::array<std::optional<Reading>, 1000> t;
+        for (unsigned v = 1; v < 1000; ++v) {
+            t[v] = number_uncached(std::to_string(v));
+        }
+        return t;
+    }();
+    return TABLE;
+}
+
+bool all_digits(std::string_view s) {
+    for (char c : s) {
+        if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::optional<std::string> & digit_word(unsigned d) {
+    return word_tables().digits[d];
+}
+
+const std::optional<std::string> & tens_word(unsigned v) {
+    return word_tables().tens[v];
+}
+
+std::vector<size_t> group_ends(std::u32string_view chars, size_t start) {
+    std::vector<size_t> ends;
+    size_t e = start;
+    while (e < chars.size() && is_digit(chars[e])) {
+        ++e;
+    }
+    if (e == start) {
+        return ends;
+    }
+    ends.push_back(e);
+    if (e - start > 3) {
+        return ends;
+    }
+    while (e + 4 <= chars.size() && (chars[e] == ' ' || chars[e] == '.') && is_digit(chars[e + 1]) &&
+           is_digit(chars[e + 2]) && is_digit(chars[e + 3]) && (e + 4 == chars.size() || !is_digit(chars[e + 4]))) {
+        e += 4;
+        ends.push_back(e);
+    }
+    return ends;
+}
+
+const std::optional<std::string> & two_digit(unsigned v) {
+    static const std::array<Words, 110> TABLE = [] {
+        std::array<Words, 110> t;
+        for (unsigned n = 1; n < 100; ++n) {
+            t[n] = n < 10 ? word_tables().digits[n] : word_tables().tens[n];
+        }
+        for (unsigned n = 101; n < 110; ++n) {
+            t[n] = " " + *word_tables().digits[n - 100];
+        }
+        return t;
+    }();
+    static const Words NONE;
+    return v < TABLE.size() ? TABLE[v] : NONE;
+}
+
+std::optional<std::string> tens(char a, char b) {
+    if (a < '0' || a > '9' || b < '0' || b > '9') {
+        return std::nullopt;
+    }
+    return word_tables().tens[static_cast<unsigned>((a - '0') * 10 + (b - '0'))];
+}
+
+std::optional<std::string> hundreds(char h, char t, char u) {
+    if (h == '0') {
+        return std::nullopt;
+    }
+    if (h == '1' && t == '0' && u == '0') {
+        return std::string("cien");
+    }
+    std::string out;
+    if (h == '1') {
+        out = "ciento";
+    } else {
+        const Words head = lookup(graph_utils::NUM_HUNDREDS(), std::string(1, h));
+        if (!head) {
+            return std::nullopt;
+        }
+        out = *head;
+        if (t == '0' && u == '0') {
+            return out;
+        }
+    }
+    const Words tail = t != '0' ? tens(t, u) : word_tables().digits[static_cast<unsigned>(u - '0')];
+    if (!tail) {
+        return std::nullopt;
+    }
+    return out + " " + *tail;
+}
+
+std::optional<std::string> h3(std::string_view three, bool refuse_one) {
+    if (three[0] != '0') {
+        return hundreds(three[0], three[1], three[2]);
+    }
+    if (three[1] != '0') {
+        return tens(three[1], three[2]);
+    }
+    if (refuse_one && three[2] == '1') {
+        return std::nullopt;
+    }
+    return word_tables().digits[static_cast<unsigned>(three[2] - '0')];
+}
+
+bool h6_into(std::string_view six, int variant, std::string & out) {
+    const auto value = [](std::string_view three) {
+        return static_cast<unsigned>((three[0] - '0') * 100 + (three[1] - '0') * 10 + (three[2] - '0'));
+    };
+    const std::string_view high = six.substr(0, 3);
+    const std::string_view low = six.substr(3, 3);
+    if (high == "000") {
+        const Words & words = h3_table()[value(low)][variant == 0 ? 0 : 1];
+        if (!words) {
+            return false;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *words;
+        return true;
+    }
+    if (!out.empty()) {
+        out += ' ';
+    }
+    if (high == "001") {
+        out += "mil";
+    } else {
+        const Words & words = h3_table()[value(high)][1];
+        if (!words) {
+            return false;
+        }
+        out += *words + " mil";
+    }
+    if (low == "000") {
+        return true;
+    }
+    const Words & words = h3_table()[value(low)][0];
+    if (!words) {
+        return false;
+    }
+    out += ' ';
+    out += *words;
+    return true;
+}
+
+std::optional<Reading> number(std::string_view digits) {
+    if (!digits.empty() && digits.size() <= 3 && digits[0] != '0' && all_digits(digits)) {
+        return small_table()[static_cast<size_t>(std::stoul(std::string(digits)))];
+    }
+    return number_uncached(digits);
+}
+
+std::optional<Reading> number_uncached(std::string_view digits) {
+    if (digits.empty() || digits.size() > MAX_DIGITS || !all_digits(digits) ||
+        (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    if (digits == "0") {
+        const text::Row & zero = graph_utils::NUM_ZERO().rows.front();
+        return Reading{zero.key, zero.weight};
+    }
+    const std::string padded = std::string(MAX_DIGITS - digits.size(), '0') + std::string(digits);
+    Reading r;
+    r.words.reserve(64);
+    for (size_t g = 0; g < POWERS.size(); ++g) {
+        const std::string_view group = std::string_view(padded).substr(g * 6, 6);
+        if (group == "000000") {
+            continue;
+        }
+        if (group == "000001") {
+            if (!r.words.empty()) {
+                r.words += ' ';
+            }
+            r.words += std::string("un ") + POWERS[g].singular;
+            r.cost += SINGLE_POWER_COST;
+        } else {
+            // h6_into puts the blank before the group itself.
+            if (!h6_into(group, 1, r.words)) {
+                return std::nullopt;
+            }
+            r.words += std::string(" ") + POWERS[g].plural;
+        }
+    }
+    const std::string_view units = std::string_view(padded).substr(18, 6);
+    if (units != "000000" && !h6_into(units, 0, r.words)) {
+        return std::nullopt;
+    }
+    return r;
+}
+
+std::optional<int64_t> number_cost(std::string_view digits) {
+    if (digits.empty() || !all_digits(digits) || (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    if (digits == "0") {
+        return graph_utils::NUM_ZERO().rows.front().weight;
+    }
+    int64_t cost = 0;
+    for (size_t power = 1; power <= 3; ++power) {
+        // The group of six digits ending 6 * power digits before the end ("0" in front of
+        // the text) reads 000001.
+        if (digits.size() < 6 * power + 1) {
+            continue;
+        }
+        const size_t one = digits.size() - 6 * power - 1;
+        bool single = digits[one] == '1';
+        for (size_t k = 1; k <= 5 && k <= one && single; ++k) {
+            single = digits[one - k] == '0';
+        }
+        if (single) {
+            cost += SINGLE_POWER_COST;
+        }
+    }
+    return cost;
+}
+
+namespace {
+
+// The digits of a span under the grouping rule, or nothing; `max_digits` 0 for no limit.
+std::optional<std::string> grouped_digits(std::u32string_view span, size_t max_digits) {
+    std::string digits;
+    size_t group = 0;
+    bool separated = false;
+    for (char32_t c : span) {
+        if (is_digit(c)) {
+            digits.push_back(static_cast<char>(c));
+            ++group;
+            if (max_digits != 0 && digits.size() > max_digits) {
+                return std::nullopt;
+            }
+        } else if (c == ' ' || c == '.') {
+            if (separated ? group != 3 : (group < 1 || group > 3)) {
+                return std::nullopt;
+            }
+            separated = true;
+            group = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (digits.empty() || (separated && group != 3)) {
+        return std::nullopt;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::optional<int64_t> cost_at(std::u32string_view chars, size_t start, size_t end) {
+    if (end < start || end > chars.size()) {
+        fatal("cardinal span outside the text");
+    }
+    const std::optional<std::string> digits = grouped_digits(chars.substr(start, end - start), MAX_DIGITS);
+    return digits ? number_cost(*digits) : std::nullopt;
+}
+
+std::optional<std::string> filter_punctuation(std::u32string_view span) {
+    return grouped_digits(span, 0);
+}
+
+std::string words_at(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<std::string> digits = filter_punctuation(chars.substr(start, end - start));
+    std::optional<Reading> r = digits ? number(*digits) : std::nullopt;
+    if (!r) {
+        fatal("words of an accepted span");
+    }
+    return std::move(r->words);
+}
+
+void Cardinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    const bool negative = chars[pos] == '-';
+    const size_t start = negative ? pos + 1 : pos;
+    if (start >= chars.size() || !is_digit(chars[start])) {
+        return;
+    }
+    for (size_t end : group_ends(chars, start)) {
+        if (end < chars.size() && !is_boundary(chars[end])) {
+            continue;
+        }
+        const std::optional<int64_t> cost = cost_at(chars, start, end);
+        if (!cost) {
+            continue;
+        }
+        sink.push(end, BASE_WEIGHT + *cost, 0, [&](std::string & out) {
+            out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
+            out += words_at(chars, start, end);
+            out += "\" }";
+        });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::cardinal

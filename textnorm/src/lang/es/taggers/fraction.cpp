@@ -1,0 +1,258 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+#include "ordinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::es::taggers::fraction {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1090000;
+// The "sobre" reading is the last resort of a fraction.
+constexpr int64_t SOBRE_COST = 1000;
+
+enum LocalId : int32_t { ORDINAL = 0, ADD_ROOT = 1, SOBRE = 2 };
+
+const text::Table & ORDINAL_EXCEPTIONS() {
+    static const text::Table TABLE = common::embedded_table("es-ordinal-exceptions.tsv");
+    return TABLE;
+}
+const text::Table & POWERS_OF_TEN() {
+    static const text::Table TABLE = common::embedded_table("es-powers-of-ten.tsv");
+    return TABLE;
+}
+
+bool starts_with(std::string_view s, std::string_view prefix) {
+    return s.substr(0, prefix.size()) == prefix;
+}
+
+bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+void replace_all(std::string & s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+        s.replace(at, from.size(), to);
+    }
+}
+
+std::string body_of(std::string_view n, std::string_view d, std::string_view feature) {
+    std::string body;
+    common::field(body, "numerator", n);
+    body += ' ';
+    common::field(body, "denominator", d);
+    if (!feature.empty()) {
+        body += ' ';
+        common::field(body, "morphosyntactic_features", feature);
+    }
+    return body;
+}
+
+// The ordinal denominators of `d` with their costs.
+std::vector<ordinal::Words> ordinal_denominators(std::string_view d) {
+    std::vector<ordinal::Words> out;
+    const bool small = (d.size() == 1 && d[0] >= '2' && d[0] <= '9') || d == "10";
+    if (small) {
+        if (std::optional<ordinal::Words> w = ordinal::graph_digits(d)) {
+            for (const text::Row & row : ORDINAL_EXCEPTIONS().rows) {
+                replace_all(w->words, row.key, row.value);
+            }
+            out.push_back(std::move(*w));
+        }
+    }
+    const std::optional<cardinal::Reading> number = cardinal::number(d);
+    if (number) {
+        if (std::optional<std::string> t = ordinal::thousands(number->words)) {
+            out.push_back({std::move(*t), number->cost});
+        }
+    }
+    if (d.size() == 3 && d[0] >= '1' && d[0] <= '9' && d.substr(1) == "00") {
+        if (std::optional<ordinal::Words> w = ordinal::graph_digits(d)) {
+            out.push_back(std::move(*w));
+        }
+    }
+    if (!number) {
+        return out;
+    }
+    const std::string & w = number->words;
+    for (const text::Row & row : POWERS_OF_TEN().rows) {
+        if (!ends_with(w, row.key)) {
+            continue;
+        }
+        const std::string_view r = std::string_view(w).substr(0, w.size() - row.key.size());
+        bool accepted = false;
+        for (std::string_view left : power_prefix::step(
+                 power_prefix::step(power_prefix::step({r}, power_prefix::a), power_prefix::mil), power_prefix::a)) {
+            accepted = accepted || left.empty();
+        }
+        if (!accepted) {
+            continue;
+        }
+        std::string words = std::string(r) + row.value;
+        if (starts_with(words, "un ")) {
+            const std::string_view rest = std::string_view(words).substr(3);
+            for (const text::Row & other : POWERS_OF_TEN().rows) {
+                if (starts_with(rest, other.value)) {
+                    words.erase(0, 3);
+                    break;
+                }
+            }
+        }
+        out.push_back({std::move(words), row.weight + number->cost});
+    }
+    return out;
+}
+
+}  // namespace
+
+const text::Table & FRACTION_SYMBOLS() {
+    static const text::Table TABLE = common::embedded_table("es-fraction-symbols.tsv");
+    return TABLE;
+}
+
+namespace power_prefix {
+
+std::vector<std::string_view> a(std::string_view s) {
+    std::vector<std::string_view> out;
+    for (size_t blank = s.find(' '); blank != std::string_view::npos; blank = s.find(' ', blank + 1)) {
+        if (ordinal::one_to_thousand(s.substr(0, blank))) {
+            out.push_back(s.substr(blank + 1));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> mil(std::string_view s) {
+    if (starts_with(s, "mil ")) {
+        return {s.substr(4)};
+    }
+    return {};
+}
+
+std::vector<std::string_view> step(std::vector<std::string_view> list,
+                                   std::vector<std::string_view> (*parser)(std::string_view)) {
+    const size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        for (std::string_view r : parser(list[i])) {
+            list.push_back(r);
+        }
+    }
+    return list;
+}
+
+}  // namespace power_prefix
+
+void bodies(std::string_view n, std::string_view d, std::vector<Body> & out) {
+    const std::optional<cardinal::Reading> numerator = cardinal::number(n);
+    if (!numerator) {
+        return;
+    }
+    for (ordinal::Words & w : ordinal_denominators(d)) {
+        out.push_back({body_of(numerator->words, w.words, "ordinal"), numerator->cost + w.cost, ORDINAL});
+    }
+    const std::optional<cardinal::Reading> denominator = cardinal::number(d);
+    if (!denominator) {
+        return;
+    }
+    if ((d.size() == 2 && d != "10") || d == "1") {
+        out.push_back({body_of(numerator->words, denominator->words, "add_root"),
+                       numerator->cost + denominator->cost, ADD_ROOT});
+    }
+    out.push_back({body_of(numerator->words, denominator->words, ""),
+                   numerator->cost + denominator->cost + SOBRE_COST, SOBRE});
+}
+
+std::vector<FractionReading> fraction_at(std::u32string_view chars, size_t p) {
+    std::vector<FractionReading> out;
+    std::vector<Body> found;
+    const auto add = [&](size_t end, int64_t extra) {
+        for (Body & b : found) {
+            out.push_back({std::move(b.body), end, b.weight + extra, b.local_id});
+        }
+        found.clear();
+    };
+    for (const text::PrefixMatch & m : FRACTION_SYMBOLS().prefix_matches(chars, p)) {
+        const std::string_view value = m.row->value;
+        const size_t slash = value.find('/');
+        bodies(value.substr(0, slash), value.substr(slash + 1), found);
+        add(m.end, m.row->weight);
+    }
+    for (size_t o : cardinal::group_ends(chars, p)) {
+        size_t d = 0;
+        if (o < chars.size() && chars[o] == '/') {
+            d = o + 1;
+        } else if (o + 2 < chars.size() && chars[o] == ' ' && chars[o + 1] == '/' && chars[o + 2] == ' ') {
+            d = o + 3;
+        } else {
+            continue;
+        }
+        if (d >= chars.size() || !cardinal::is_digit(chars[d])) {
+            continue;
+        }
+        const std::optional<std::string> numerator = cardinal::filter_punctuation(chars.substr(p, o - p));
+        if (!numerator) {
+            continue;
+        }
+        for (size_t j : cardinal::group_ends(chars, d)) {
+            if (const std::optional<std::string> denominator = cardinal::filter_punctuation(chars.substr(d, j - d))) {
+                bodies(*numerator, *denominator, found);
+                add(j, 0);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<FractionReading> graph(std::u32string_view chars, size_t pos) {
+    const bool negative = chars[pos] == '-';
+    const size_t start = negative ? pos + 1 : pos;
+    const std::string prefix = negative ? "negative: \"true\" " : "";
+    std::vector<FractionReading> out;
+    if (start >= chars.size()) {
+        return out;
+    }
+    for (FractionReading & r : fraction_at(chars, start)) {
+        r.body.insert(0, prefix);
+        out.push_back(std::move(r));
+    }
+    for (size_t g : cardinal::group_ends(chars, start)) {
+        if (g + 1 >= chars.size() || chars[g] != ' ') {
+            continue;
+        }
+        std::vector<FractionReading> parts = fraction_at(chars, g + 1);
+        if (parts.empty()) {
+            continue;
+        }
+        const std::optional<std::string> digits = cardinal::filter_punctuation(chars.substr(start, g - start));
+        const std::optional<cardinal::Reading> whole = digits ? cardinal::number(*digits) : std::nullopt;
+        if (!whole) {
+            continue;
+        }
+        for (FractionReading & r : parts) {
+            std::string body = prefix;
+            common::field(body, "integer_part", whole->words);
+            body += ' ';
+            body += r.body;
+            out.push_back({std::move(body), r.end, whole->cost + r.weight, r.local_id});
+        }
+    }
+    return out;
+}
+
+void Fraction::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    const char32_t c = chars[pos];
+    if (!cardinal::is_digit(c) && c != '-' && FRACTION_SYMBOLS().prefix_matches(chars, pos).empty()) {
+        return;
+    }
+    for (const FractionReading & r : graph(chars, pos)) {
+        sink.push(r.end, BASE_WEIGHT + r.weight, r.local_id, [&](std::string & out) {
+            out += "fraction { ";
+            out += r.body;
+            out += " }";
+        });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::fraction

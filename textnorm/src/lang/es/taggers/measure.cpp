@@ -1,0 +1,544 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimals.h"
+#include "fraction.h"
+
+#include "../first_chars.h"
+#include "../graph_utils.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::es::taggers::measure {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1080000;
+// "1" read "uno" in an expression.
+constexpr int64_t UNO_OPERAND_COST = -1000000;
+
+enum LocalId : int32_t {
+    DECIMAL_UNIT = 0,
+    INTEGER_UNIT = 1,
+    INTEGER_CODE = 2,
+    CODE_INTEGER = 3,
+    DECIMAL_CODE = 4,
+    DECIMAL_TIMES = 6,
+    INTEGER_TIMES = 7,
+    CODE_DECIMAL = 8,
+    EQUATION = 9,
+    FRACTION_UNIT = 50,
+};
+
+const char * const NBSP = "\xC2\xA0";
+
+const text::Table & UNIT() {
+    static const text::Table TABLE = common::embedded_table("es-measure-unit.tsv");
+    return TABLE;
+}
+const text::Table & UNIT_COMPLEX() {
+    static const text::Table TABLE = common::embedded_table("es-measure-unit-complex.tsv");
+    return TABLE;
+}
+const text::Table & MATH_SYMBOLS() {
+    static const text::Table TABLE = common::embedded_table("es-math-symbols.tsv");
+    return TABLE;
+}
+
+const FirstChars & AFTER_NUMBER() {
+    static const FirstChars SET = [] {
+        std::vector<text::Row> rows = {{"x", "", 0}, {"X", "", 0}, {"-", "", 0}, {"=", "", 0}, {"/", "", 0}};
+        for (const text::Table * table : {&UNIT(), &UNIT_COMPLEX(), &MATH_SYMBOLS(), &decimals::QUANTITIES()}) {
+            rows.insert(rows.end(), table->rows.begin(), table->rows.end());
+        }
+        return FirstChars::of_table(rows);
+    }();
+    return SET;
+}
+
+const FirstChars & FRACTION_FIRST() {
+    static const FirstChars SET = FirstChars::of_table(fraction::FRACTION_SYMBOLS().rows);
+    return SET;
+}
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_digit(chars[i]);
+}
+
+bool char_at(std::u32string_view chars, size_t i, char32_t c) {
+    return i < chars.size() && chars[i] == c;
+}
+
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool has_key_at(const text::Table & table, std::u32string_view chars, size_t p) {
+    return p < chars.size() && !table.prefix_matches(chars, p).empty();
+}
+
+size_t skip_blanks(std::u32string_view chars, size_t p) {
+    while (p < chars.size() && text::is_lattice_space(chars[p])) {
+        ++p;
+    }
+    return p;
+}
+
+std::string spaced_name(std::string_view name) {
+    return common::nbsp_for_blanks(name);
+}
+
+std::string units_tag(std::string_view name) {
+    std::string out;
+    common::field(out, "units", spaced_name(name));
+    return out;
+}
+
+std::vector<std::pair<std::string_view, int64_t>> plural(std::string_view name) {
+    std::vector<std::pair<std::string_view, int64_t>> out;
+    for (const text::Table * table : {&PLURAL_FEM(), &PLURAL_MASC()}) {
+        for (const text::Row & row : table->exact(name)) {
+            out.emplace_back(row.value, row.weight);
+        }
+    }
+    return out;
+}
+
+bool unit_starts_at(std::u32string_view chars, size_t u) {
+    if (u >= chars.size() || !AFTER_NUMBER().contains(chars[u])) {
+        return false;
+    }
+    return has_key_at(UNIT(), chars, u) || has_key_at(UNIT_COMPLEX(), chars, u) ||
+           (chars[u] == '/' && has_key_at(UNIT(), chars, u + 1));
+}
+
+// Whether a unit may start at `from` or after the blanks that follow it.
+bool unit_near(std::u32string_view chars, size_t from) {
+    const size_t last = skip_blanks(chars, from);
+    for (size_t u = from; u <= last; ++u) {
+        if (unit_starts_at(chars, u)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string decimal_fields(std::u32string_view chars, const decimals::Dec & d, size_t start) {
+    std::string out;
+    out.reserve(96);
+    d.write(chars, start, out);
+    return out;
+}
+
+// The number words of chars[start, end) under the grouping rule, or nothing.
+std::optional<cardinal::Reading> number_words(std::u32string_view chars, size_t start, size_t end) {
+    const std::optional<std::string> digits = cardinal::filter_punctuation(chars.substr(start, end - start));
+    return digits ? cardinal::number(*digits) : std::nullopt;
+}
+
+}  // namespace
+
+const text::Table & PLURAL_FEM() {
+    static const text::Table TABLE = common::embedded_table("es-measure-plural-fem.tsv");
+    return TABLE;
+}
+
+const text::Table & PLURAL_MASC() {
+    static const text::Table TABLE = common::embedded_table("es-measure-plural-masc.tsv");
+    return TABLE;
+}
+
+std::vector<Reading> units(std::u32string_view chars, size_t p, bool plural_form, std::optional<bool> compound) {
+    std::vector<Reading> simple;
+    for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p)) {
+        if (plural_form) {
+            for (const auto & [name, w] : plural(m.row->value)) {
+                simple.push_back({std::string(name), m.end, m.row->weight + w, 0});
+            }
+        } else {
+            simple.push_back({m.row->value, m.end, m.row->weight, 0});
+        }
+    }
+    std::vector<Reading> names = simple;
+    if (compound) {
+        for (const Reading & s : simple) {
+            if (!char_at(chars, s.end, '/')) {
+                continue;
+            }
+            for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, s.end + 1)) {
+                names.push_back({s.text + NBSP + "por" + NBSP + m.row->value, m.end, s.weight + m.row->weight, 0});
+            }
+        }
+        if (char_at(chars, p, '/')) {
+            for (const text::PrefixMatch & m : UNIT().prefix_matches(chars, p + 1)) {
+                names.push_back({std::string("por") + NBSP + m.row->value, m.end, m.row->weight, 0});
+            }
+        }
+        for (const text::PrefixMatch & m : UNIT_COMPLEX().prefix_matches(chars, p)) {
+            if (*compound) {
+                for (const auto & [name, w] : plural(m.row->value)) {
+                    names.push_back({std::string(name), m.end, m.row->weight + w, 0});
+                }
+            } else {
+                names.push_back({m.row->value, m.end, m.row->weight, 0});
+            }
+        }
+    }
+    for (Reading & r : names) {
+        r.text = units_tag(r.text);
+    }
+    return names;
+}
+
+std::vector<size_t> ws_then(std::u32string_view chars, size_t p) {
+    std::vector<size_t> out = {p};
+    while (p < chars.size() && text::is_lattice_space(chars[p])) {
+        out.push_back(++p);
+    }
+    return out;
+}
+
+std::vector<Reading> math_numbers(std::u32string_view chars, size_t p) {
+    std::vector<Reading> out;
+    if (p >= chars.size()) {
+        return out;
+    }
+    if (!cardinal::is_digit(chars[p])) {
+        if (is_ascii_letter(chars[p])) {
+            out.push_back({std::string(1, static_cast<char>(chars[p])), p + 1, 0, 0});
+        }
+        return out;
+    }
+    for (size_t e : cardinal::group_ends(chars, p)) {
+        const std::optional<cardinal::Reading> r = number_words(chars, p, e);
+        if (!r) {
+            continue;
+        }
+        if (r->words == "un") {
+            out.push_back({"uno", e, r->cost + UNO_OPERAND_COST, 0});
+        }
+        out.push_back({r->words, e, r->cost, 0});
+    }
+    return out;
+}
+
+std::vector<Reading> chain(std::u32string_view chars, std::vector<Reading> operands) {
+    std::vector<Reading> result = operands;
+    std::vector<Reading> current = std::move(operands);
+    while (!current.empty()) {
+        std::vector<Reading> next;
+        for (const Reading & l : current) {
+            std::vector<size_t> at = {l.end};
+            if (char_at(chars, l.end, ' ')) {
+                at.push_back(l.end + 1);
+            }
+            for (size_t o : at) {
+                if (o >= chars.size()) {
+                    continue;
+                }
+                for (const text::PrefixMatch & m : MATH_SYMBOLS().prefix_matches(chars, o)) {
+                    std::vector<size_t> right = {m.end};
+                    if (char_at(chars, m.end, ' ')) {
+                        right.push_back(m.end + 1);
+                    }
+                    for (size_t q : right) {
+                        for (const Reading & r : math_numbers(chars, q)) {
+                            next.push_back({l.text + " " + m.row->value + " " + r.text, r.end,
+                                            l.weight + m.row->weight + r.weight, 0});
+                        }
+                    }
+                }
+            }
+        }
+        result.insert(result.end(), next.begin(), next.end());
+        current = std::move(next);
+    }
+    return result;
+}
+
+namespace {
+
+// Appends "<head> <unit>" readings for the units at each of `starts`.
+void add_units(std::u32string_view chars, const std::vector<size_t> & starts, const std::string & head,
+               int64_t weight, bool plural_form, std::optional<bool> compound, int32_t id,
+               std::vector<Reading> & out) {
+    for (size_t p : starts) {
+        for (const Reading & u : units(chars, p, plural_form, compound)) {
+            out.push_back({head + " " + u.text, u.end, weight + u.weight, id});
+        }
+    }
+}
+
+// The letter codes after a hyphen at `h`: each end after one more ASCII letter.
+std::vector<size_t> letter_code_ends(std::u32string_view chars, size_t h) {
+    std::vector<size_t> ends;
+    for (size_t i = h + 1; i < chars.size() && is_ascii_letter(chars[i]); ++i) {
+        ends.push_back(i + 1);
+    }
+    return ends;
+}
+
+std::string piece(std::u32string_view chars, size_t from, size_t to) {
+    return text::encode_utf8(chars.substr(from, to - from));
+}
+
+void decimal_with_unit(std::u32string_view chars, size_t i, const std::string & sign, std::vector<Reading> & out) {
+    for (const decimals::Dec & d : *decimals::wo_negative(chars, i)) {
+        if (!unit_near(chars, d.end)) {
+            continue;
+        }
+        const std::string head = "decimal { " + sign + decimal_fields(chars, d, i) + " preserve_order: true }";
+        std::vector<size_t> starts = {d.end};
+        if (char_at(chars, d.end, ' ')) {
+            starts.push_back(d.end + 1);
+        }
+        add_units(chars, starts, head, d.weight, true, true, DECIMAL_UNIT, out);
+    }
+}
+
+void integer_with_unit(std::u32string_view chars, size_t i, const std::string & sign, std::vector<Reading> & out) {
+    const std::vector<size_t> ends = cardinal::group_ends(chars, i);
+    bool gate = false;
+    for (size_t e : ends) {
+        gate = gate || unit_near(chars, e);
+    }
+    if (!gate) {
+        return;
+    }
+    for (size_t e : ends) {
+        const std::optional<cardinal::Reading> r = number_words(chars, i, e);
+        if (!r) {
+            continue;
+        }
+        std::string head = "cardinal { " + sign;
+        common::field(head, "integer", r->words);
+        head += " }";
+        const bool one = chars[i] == '1' && e == i + 1;
+        add_units(chars, ws_then(chars, e), head, r->cost, !one, one ? false : true, INTEGER_UNIT, out);
+    }
+}
+
+void codes_after_number(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
+    const auto code = [&](const std::string & number, size_t e, int64_t weight, int32_t times_id, int32_t code_id) {
+        const char32_t c = chars[e];
+        if (c == 'x' || c == 'X') {
+            std::string text = number;
+            common::field(text, "units", std::string(1, static_cast<char>(c)));
+            out.push_back({std::move(text), e + 1, weight, times_id});
+        } else if (c == '-') {
+            for (size_t end : letter_code_ends(chars, e)) {
+                std::string text = number;
+                common::field(text, "units", piece(chars, e + 1, end));
+                out.push_back({std::move(text), end, weight, code_id});
+            }
+        }
+    };
+    for (size_t e : cardinal::group_ends(chars, pos)) {
+        if (e >= chars.size() || (chars[e] != '-' && chars[e] != 'x' && chars[e] != 'X')) {
+            continue;
+        }
+        const std::optional<cardinal::Reading> r = number_words(chars, pos, e);
+        if (!r) {
+            continue;
+        }
+        std::string number = "cardinal { ";
+        common::field(number, "integer", graph_utils::strip_cardinal_apocope(r->words));
+        number += " } ";
+        code(number, e, r->cost, INTEGER_TIMES, INTEGER_CODE);
+    }
+    for (const decimals::Dec & d : *decimals::wo_negative(chars, pos)) {
+        if (d.end >= chars.size() || (chars[d.end] != '-' && chars[d.end] != 'x' && chars[d.end] != 'X')) {
+            continue;
+        }
+        code("decimal { " + decimal_fields(chars, d, pos) + " } ", d.end, d.weight, DECIMAL_TIMES, DECIMAL_CODE);
+    }
+}
+
+void code_then_number(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
+    for (size_t s = pos; s < chars.size() && is_ascii_letter(chars[s]); ++s) {
+        const size_t h = s + 1;
+        if (!char_at(chars, h, '-') || !digit_at(chars, h + 1)) {
+            continue;
+        }
+        std::string letters;
+        common::field(letters, "units", piece(chars, pos, h));
+        for (size_t e : cardinal::group_ends(chars, h + 1)) {
+            if (const std::optional<cardinal::Reading> r = number_words(chars, h + 1, e)) {
+                std::string text = letters + " cardinal { ";
+                common::field(text, "integer", r->words);
+                text += " } preserve_order: true";
+                out.push_back({std::move(text), e, r->cost, CODE_INTEGER});
+            }
+        }
+        for (const decimals::Dec & d : *decimals::wo_negative(chars, h + 1)) {
+            out.push_back({letters + " decimal { " + decimal_fields(chars, d, h + 1) + " } preserve_order: true",
+                           d.end, d.weight, CODE_DECIMAL});
+        }
+    }
+}
+
+void fraction_with_unit(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
+    size_t f = pos;
+    while (f < chars.size() && (cardinal::is_digit(chars[f]) || chars[f] == ' ' || chars[f] == '-' ||
+                                chars[f] == '.' || chars[f] == '/' || FRACTION_FIRST().contains(chars[f]))) {
+        ++f;
+    }
+    bool gate = false;
+    for (size_t u = pos + 1; u <= f && f > pos; ++u) {
+        gate = gate || unit_starts_at(chars, u);
+    }
+    if (!gate) {
+        return;
+    }
+    for (const fraction::FractionReading & r : fraction::graph(chars, pos)) {
+        const std::vector<size_t> starts = ws_then(chars, r.end);
+        bool near = false;
+        for (size_t p : starts) {
+            near = near || unit_starts_at(chars, p);
+        }
+        if (!near) {
+            continue;
+        }
+        const std::string head = "fraction { " + r.body + " }";
+        for (size_t p : starts) {
+            add_units(chars, {p}, head, r.weight, false, false, FRACTION_UNIT + 2 * r.local_id, out);
+            add_units(chars, {p}, head, r.weight, true, std::nullopt, FRACTION_UNIT + 2 * r.local_id + 1, out);
+        }
+    }
+}
+
+bool equation_follows(std::u32string_view chars, size_t pos) {
+    for (size_t i = pos; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == '=') {
+            return true;
+        }
+        if (!(is_ascii_letter(c) || cardinal::is_digit(c) || c == ' ' || c == '.' || has_key_at(MATH_SYMBOLS(), chars, i))) {
+            return false;
+        }
+    }
+    return false;
+}
+
+void equations(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
+    if (!equation_follows(chars, pos)) {
+        return;
+    }
+    const std::vector<Reading> left = math_numbers(chars, pos);
+    std::vector<Reading> found;
+    const auto equals_at = [&](size_t end) {
+        std::vector<size_t> at;
+        for (size_t p : {end, end + 1}) {
+            if ((p == end || char_at(chars, end, ' ')) && char_at(chars, p, '=')) {
+                at.push_back(p);
+            }
+        }
+        return at;
+    };
+    for (const Reading & l : chain(chars, left)) {
+        for (size_t p : equals_at(l.end)) {
+            std::vector<size_t> right = {p + 1};
+            if (char_at(chars, p + 1, ' ')) {
+                right.push_back(p + 2);
+            }
+            for (size_t q : right) {
+                for (const Reading & r : math_numbers(chars, q)) {
+                    found.push_back({l.text + " es igual a " + r.text, r.end, l.weight + r.weight, 0});
+                }
+            }
+        }
+    }
+    for (const Reading & l : left) {
+        for (size_t p : equals_at(l.end)) {
+            std::vector<Reading> sides;
+            for (const Reading & r : math_numbers(chars, p + 1)) {
+                sides.push_back({l.text + " es igual a " + r.text, r.end, l.weight + r.weight, 0});
+            }
+            for (Reading & e : chain(chars, std::move(sides))) {
+                found.push_back(std::move(e));
+            }
+        }
+    }
+    for (const Reading & e : found) {
+        std::string text;
+        common::field(text, "units", "math");
+        text += " cardinal { ";
+        common::field(text, "integer", e.text);
+        text += " } preserve_order: true";
+        out.push_back({std::move(text), e.end, e.weight, EQUATION});
+    }
+}
+
+bool passes_quick_test(std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    if (is_ascii_letter(c)) {
+        size_t e = pos;
+        while (e < chars.size() && is_ascii_letter(chars[e])) {
+            ++e;
+        }
+        if (char_at(chars, e, '-')) {
+            return true;
+        }
+        if (e != pos + 1 || e >= chars.size()) {
+            return false;
+        }
+        for (size_t p : {e, e + 1}) {
+            if ((p == e || chars[e] == ' ') && (char_at(chars, p, '=') || has_key_at(MATH_SYMBOLS(), chars, p))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (!cardinal::is_digit(c) && c != '-') {
+        return FRACTION_FIRST().contains(c);
+    }
+    size_t e = pos + 1;
+    while (e < chars.size() && (cardinal::is_digit(chars[e]) || text::among(U" ,./\u00A0", chars[e]))) {
+        ++e;
+    }
+    for (size_t p = pos + 1; p <= e && p < chars.size(); ++p) {
+        const char32_t k = chars[p];
+        if (!AFTER_NUMBER().contains(k)) {
+            continue;
+        }
+        if (k == '=' || k == 'x' || k == 'X' || k == '-' || has_key_at(UNIT(), chars, p) ||
+            has_key_at(UNIT_COMPLEX(), chars, p) || has_key_at(MATH_SYMBOLS(), chars, p) ||
+            has_key_at(decimals::QUANTITIES(), chars, p)) {
+            return true;
+        }
+    }
+    return FRACTION_FIRST().contains(c);
+}
+
+}  // namespace
+
+std::vector<Reading> graph(std::u32string_view chars, size_t pos) {
+    std::vector<Reading> out;
+    const bool negative = chars[pos] == '-';
+    const size_t i = negative ? pos + 1 : pos;
+    const std::string sign = negative ? "negative: \"true\" " : "";
+    if (digit_at(chars, i)) {
+        decimal_with_unit(chars, i, sign, out);
+        integer_with_unit(chars, i, sign, out);
+    }
+    if (cardinal::is_digit(chars[pos])) {
+        codes_after_number(chars, pos, out);
+    }
+    code_then_number(chars, pos, out);
+    fraction_with_unit(chars, pos, out);
+    equations(chars, pos, out);
+    return out;
+}
+
+void Measure::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!passes_quick_test(chars, pos)) {
+        return;
+    }
+    for (const Reading & r : graph(chars, pos)) {
+        sink.push(r.end, r.weight + BASE_WEIGHT, r.id, [&](std::string & out) {
+            out.append("measure { ").append(r.text).append(" }");
+        });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::measure

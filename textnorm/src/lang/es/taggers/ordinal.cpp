@@ -1,0 +1,265 @@
+#include "ordinal.h"
+
+#include "cardinal.h"
+
+#include "../graph_utils.h"
+
+#include "../../common.h"
+
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::es::taggers::ordinal {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+
+const text::Table & GENDER_SUFFIX() {
+    static const text::Table TABLE = common::embedded_table("es-gender-suffix.tsv");
+    return TABLE;
+}
+const text::Table & ORD_DIGIT() {
+    static const text::Table TABLE = common::embedded_table("es-ord-digit.tsv");
+    return TABLE;
+}
+const text::Table & ORD_TEEN() {
+    static const text::Table TABLE = common::embedded_table("es-ord-teen.tsv");
+    return TABLE;
+}
+const text::Table & ORD_TWENTIES() {
+    static const text::Table TABLE = common::embedded_table("es-ord-twenties.tsv");
+    return TABLE;
+}
+const text::Table & ORD_TIES() {
+    static const text::Table TABLE = common::embedded_table("es-ord-ties.tsv");
+    return TABLE;
+}
+const text::Table & ORD_HUNDREDS() {
+    static const text::Table TABLE = common::embedded_table("es-ord-hundreds.tsv");
+    return TABLE;
+}
+const text::Table & ROMAN_EXCEPTIONS() {
+    static const text::Table TABLE = common::embedded_table("es-roman-exceptions.tsv");
+    return TABLE;
+}
+
+// The first characters of the suffix keys, and the full stop.
+const std::u32string & GENDER_FIRST() {
+    static const std::u32string FIRST = [] {
+        std::u32string first;
+        for (const text::Row & row : GENDER_SUFFIX().rows) {
+            if (!row.key.empty()) {
+                size_t i = 0;
+                first.push_back(text::next_char(row.key, i));
+            }
+        }
+        first.push_back('.');
+        return first;
+    }();
+    return FIRST;
+}
+
+const std::unordered_set<std::string> & ONE_TO_THOUSAND() {
+    static const std::unordered_set<std::string> SET = [] {
+        std::unordered_set<std::string> set;
+        for (unsigned v = 1; v < 1000; ++v) {
+            if (std::optional<cardinal::Reading> r = cardinal::number(std::to_string(v))) {
+                set.insert(std::move(r->words));
+            }
+        }
+        return set;
+    }();
+    return SET;
+}
+
+std::optional<std::string> key_for(const text::Table & table, std::string_view value) {
+    const std::optional<std::string_view> key = graph_utils::key_of(table, value);
+    return key ? std::optional<std::string>(std::string(*key)) : std::nullopt;
+}
+
+void replace_all(std::string & s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+        s.replace(at, from.size(), to);
+    }
+}
+
+bool is_roman_letter(char32_t c) {
+    return c < 0x80 && std::string_view("ivxlcdmIVXLCDM").find(static_cast<char>(c)) != std::string_view::npos;
+}
+
+void write_tag(std::string & out, std::string_view words, std::string_view feature) {
+    out += "ordinal { integer: \"";
+    out += words;
+    out += "\" morphosyntactic_features: \"";
+    out += feature;
+    out += "\" }";
+}
+
+void digit_form(std::u32string_view chars, size_t start, Sink & sink) {
+    for (size_t e : cardinal::group_ends(chars, start)) {
+        if (e >= chars.size() || !text::among(GENDER_FIRST(), chars[e])) {
+            continue;
+        }
+        std::vector<text::PrefixMatch> matches;
+        for (const text::PrefixMatch & m : GENDER_SUFFIX().prefix_matches(chars, e)) {
+            if (m.end > e) {
+                matches.push_back(m);
+            }
+        }
+        if (chars[e] == '.') {
+            for (const text::PrefixMatch & m : GENDER_SUFFIX().prefix_matches(chars, e + 1)) {
+                if (m.end > e + 1) {
+                    matches.push_back(m);
+                }
+            }
+        }
+        if (matches.empty()) {
+            continue;
+        }
+        const std::optional<std::string> digits = cardinal::filter_punctuation(chars.substr(start, e - start));
+        const std::optional<Words> words = digits ? graph_digits(*digits) : std::nullopt;
+        if (!words) {
+            continue;
+        }
+        for (const text::PrefixMatch & m : matches) {
+            sink.push(m.end, BASE_WEIGHT + words->cost + m.row->weight, 0,
+                      [&](std::string & out) { write_tag(out, words->words, m.row->value); });
+        }
+    }
+}
+
+void roman_form(std::u32string_view chars, size_t start, Sink & sink) {
+    size_t n = start;
+    while (n < chars.size() && is_roman_letter(chars[n])) {
+        ++n;
+    }
+    if (n == start || (n < chars.size() && !is_boundary(chars[n]))) {
+        return;
+    }
+    std::string letters;
+    for (size_t i = start; i < n; ++i) {
+        letters.push_back(static_cast<char>(chars[i]));
+    }
+    if (!ROMAN_EXCEPTIONS().exact(letters).empty()) {
+        return;
+    }
+    for (const graph_utils::RomanReading & r : graph_utils::roman_to_int(letters)) {
+        const std::optional<Words> words = graph_digits(r.digits);
+        if (!words) {
+            continue;
+        }
+        const int64_t weight = BASE_WEIGHT + r.cost + words->cost;
+        sink.push(n, weight, 1, [&](std::string & out) { write_tag(out, words->words, "gender_masc"); });
+        sink.push(n, weight, 2, [&](std::string & out) { write_tag(out, words->words, "gender_fem"); });
+    }
+}
+
+}  // namespace
+
+bool one_to_thousand(std::string_view w) {
+    return ONE_TO_THOUSAND().count(std::string(w)) != 0;
+}
+
+std::optional<std::string> tens_component(std::string_view w) {
+    for (const text::Table * table : {&ORD_TEEN(), &ORD_TWENTIES(), &ORD_TIES()}) {
+        if (std::optional<std::string> key = key_for(*table, w)) {
+            return key;
+        }
+    }
+    const size_t y = w.find(" y ");
+    if (y == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> ties = key_for(ORD_TIES(), w.substr(0, y));
+    const std::optional<std::string> digit = key_for(ORD_DIGIT(), w.substr(y + 3));
+    if (!ties || !digit) {
+        return std::nullopt;
+    }
+    return *ties + " " + *digit;
+}
+
+std::optional<std::string> hundred_component(std::string_view w) {
+    if (std::optional<std::string> t = tens_component(w)) {
+        return t;
+    }
+    if (std::optional<std::string> d = key_for(ORD_DIGIT(), w)) {
+        return d;
+    }
+    if (std::optional<std::string> h = key_for(ORD_HUNDREDS(), w)) {
+        return h;
+    }
+    const size_t blank = w.find(' ');
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> h = key_for(ORD_HUNDREDS(), w.substr(0, blank));
+    if (!h) {
+        return std::nullopt;
+    }
+    const std::string_view after = w.substr(blank + 1);
+    std::optional<std::string> d = tens_component(after);
+    if (!d) {
+        d = key_for(ORD_DIGIT(), after);
+    }
+    if (!d) {
+        return std::nullopt;
+    }
+    return *h + " " + *d;
+}
+
+std::optional<std::string> thousands(std::string_view w) {
+    if (w == "mil") {
+        return std::string("mil\xC3\xA9simo");
+    }
+    constexpr std::string_view MIL = " mil";
+    if (w.size() <= MIL.size() || w.substr(w.size() - MIL.size()) != MIL) {
+        return std::nullopt;
+    }
+    const std::string_view head = w.substr(0, w.size() - MIL.size());
+    if (!one_to_thousand(head)) {
+        return std::nullopt;
+    }
+    std::string out(head);
+    replace_all(out, "\xC3\xA1", "a");
+    replace_all(out, "\xC3\xA9", "e");
+    replace_all(out, "\xC3\xAD", "i");
+    replace_all(out, "\xC3\xB3", "o");
+    replace_all(out, "\xC3\xBA", "u");
+    return out + "mil\xC3\xA9simo";
+}
+
+std::optional<Words> graph_digits(std::string_view digits) {
+    const std::optional<cardinal::Reading> r = cardinal::number(digits);
+    if (!r) {
+        return std::nullopt;
+    }
+    std::optional<std::string> words = hundred_component(r->words);
+    if (!words) {
+        words = thousands(r->words);
+    }
+    for (size_t blank = r->words.find(' '); !words && blank != std::string::npos;
+         blank = r->words.find(' ', blank + 1)) {
+        if (blank < 3 || r->words.compare(blank - 3, 3, "mil") != 0) {
+            continue;
+        }
+        const std::optional<std::string> left = thousands(std::string_view(r->words).substr(0, blank));
+        const std::optional<std::string> right = hundred_component(std::string_view(r->words).substr(blank + 1));
+        if (left && right) {
+            words = *left + " " + *right;
+        }
+    }
+    if (!words) {
+        return std::nullopt;
+    }
+    replace_all(*words, "ooctavo", "octavo");
+    return Words{std::move(*words), r->cost};
+}
+
+void Ordinal::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (cardinal::is_digit(chars[pos])) {
+        digit_form(chars, pos, sink);
+    }
+    roman_form(chars, pos, sink);
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::ordinal

@@ -1,0 +1,316 @@
+#include "telephone.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::es::taggers::telephone {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1110000;
+constexpr int64_t TOLL_FREE_COST = 10000;
+constexpr int32_t EXTENSION_ID = 5;
+constexpr size_t  MAX_TOLL_FREE_GROUP = 8;
+
+enum Pattern : int32_t { IP = 0, AREA_3_4 = 10, AREA_3_4_ZERO = 26, OPTIONAL_AREA_4_4 = 20, AREA_3_3 = 30, TOLL_FREE = 40 };
+
+const text::Table & TEL_PROMPT() {
+    static const text::Table TABLE = common::embedded_table("es-tel-prompt.tsv");
+    return TABLE;
+}
+
+const text::Table & IP_PROMPT() {
+    static const text::Table TABLE = common::embedded_table("es-ip-prompt.tsv");
+    return TABLE;
+}
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_digit(chars[i]);
+}
+
+bool char_at(std::u32string_view chars, size_t i, char32_t c) {
+    return i < chars.size() && chars[i] == c;
+}
+
+std::string digit_word(char32_t d) {
+    if (d == '0') {
+        return "cero";
+    }
+    if (d == '1') {
+        return "uno";
+    }
+    return *cardinal::digit_word(static_cast<unsigned>(d - '0'));
+}
+
+bool is_separator(char32_t c) {
+    return c == ' ' || c == '-' || c == '.';
+}
+
+// p, and p + 1 when a separator stands at p.
+std::vector<size_t> optional_separator(std::u32string_view chars, size_t p) {
+    std::vector<size_t> at = {p};
+    if (p < chars.size() && is_separator(chars[p])) {
+        at.push_back(p + 1);
+    }
+    return at;
+}
+
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+bool passes_quick_test(std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    if (!cardinal::is_digit(c) && c != '(' && c != '+' && c != 'e' && c != 'l' && c != 'm') {
+        return false;
+    }
+    if (is_ascii_letter(c)) {
+        return !IP_PROMPT().prefix_matches(chars, pos).empty() || !TEL_PROMPT().prefix_matches(chars, pos).empty();
+    }
+    size_t digit_count = 0, stops = 0;
+    bool toll_free = false;
+    for (size_t i = pos; i < chars.size(); ++i) {
+        const char32_t k = chars[i];
+        if (!cardinal::is_digit(k) && std::u32string_view(U" ()+-.").find(k) == std::u32string_view::npos) {
+            break;
+        }
+        digit_count += cardinal::is_digit(k) ? 1 : 0;
+        stops += k == '.' ? 1 : 0;
+        toll_free = toll_free || chars.substr(i, 3) == U"800";
+    }
+    return toll_free || digit_count >= 8 || stops >= 3;
+}
+
+struct Number {
+    size_t      end;
+    std::string words;
+    int64_t     cost;
+    int32_t     pattern;
+};
+
+// The groups of a toll-free number after its "800": up to three groups of digits and
+// letters, a further group only after a separator.
+void toll_free_groups(std::u32string_view chars, size_t pos, const std::string & words, size_t count,
+                      std::vector<Read> & out) {
+    std::string group;
+    for (size_t len = 1; len <= MAX_TOLL_FREE_GROUP && pos + len <= chars.size(); ++len) {
+        const char32_t c = chars[pos + len - 1];
+        if (cardinal::is_digit(c)) {
+            group += digit_word(c);
+        } else if (is_ascii_letter(c)) {
+            group.push_back(static_cast<char>(c));
+        } else {
+            break;
+        }
+        const size_t end = pos + len;
+        out.push_back({end, words + group});
+        if (count < 3 && end < chars.size() && is_separator(chars[end])) {
+            toll_free_groups(chars, end + 1, words + group + " ", count + 1, out);
+        }
+    }
+}
+
+std::vector<Number> numbers(std::u32string_view chars, size_t p) {
+    std::vector<Read> areas;
+    for (size_t at : {p, p + 1}) {
+        if (at == p + 1 && !char_at(chars, p, '(')) {
+            continue;
+        }
+        if (std::optional<Read> area = digits(chars, at, 3, "")) {
+            areas.push_back(*area);
+            if (char_at(chars, area->end, ')')) {
+                areas.push_back({area->end + 1, area->words});
+            }
+        }
+    }
+    std::vector<Number> out;
+    const auto add = [&](std::vector<Read> reads, int64_t cost, int32_t pattern) {
+        for (Read & r : reads) {
+            const int32_t id = pattern == AREA_3_4 && r.words.rfind("cero ", 0) == 0 ? AREA_3_4_ZERO : pattern;
+            out.push_back({r.end, std::move(r.words), cost, id});
+        }
+    };
+    add(groups(chars, areas, 3, 4), 0, AREA_3_4);
+    add(groups(chars, areas, 3, 3), 0, AREA_3_3);
+    std::vector<Read> with_empty = areas;
+    with_empty.push_back({p, ""});
+    add(groups(chars, with_empty, 4, 4), 0, OPTIONAL_AREA_4_4);
+    std::vector<Read> toll_free;
+    for (const Read & area : areas) {
+        if (area.words != "ocho cero cero ") {
+            continue;
+        }
+        for (size_t s : optional_separator(chars, area.end)) {
+            toll_free_groups(chars, s, "ochocientos ", 1, toll_free);
+        }
+    }
+    add(std::move(toll_free), TOLL_FREE_COST, TOLL_FREE);
+    std::vector<Read> ip = digit_to_str(chars, p);
+    for (int round = 0; round < 3; ++round) {
+        std::vector<Read> longer;
+        for (const Read & r : ip) {
+            if (!char_at(chars, r.end, '.')) {
+                continue;
+            }
+            for (const Read & d : digit_to_str(chars, r.end + 1)) {
+                longer.push_back({d.end, r.words + " punto " + d.words});
+            }
+        }
+        ip = std::move(longer);
+    }
+    add(std::move(ip), 0, IP);
+    return out;
+}
+
+// Extensions after a number ending at `end`: "extensión" and 2 to 4 digits.
+std::vector<Read> extensions(std::u32string_view chars, size_t end) {
+    std::vector<size_t> starts;
+    for (size_t a : optional_separator(chars, end)) {
+        std::vector<size_t> from = {a};
+        if (chars.substr(std::min(a, chars.size()), 4) == U"ext.") {
+            from.push_back(a + 4);
+        }
+        for (size_t f : from) {
+            for (size_t s : optional_separator(chars, f)) {
+                starts.push_back(s);
+            }
+        }
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
+    std::vector<Read> out;
+    for (size_t s : starts) {
+        std::string words = "extensi\xC3\xB3n";
+        for (size_t n = 1; n <= 4 && digit_at(chars, s + n - 1); ++n) {
+            words += " " + digit_word(chars[s + n - 1]);
+            if (n >= 2) {
+                out.push_back({s + n, words});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<Read> country_code(std::u32string_view chars, size_t pos) {
+    std::vector<Read> out;
+    std::string sign;
+    if (char_at(chars, pos, '+')) {
+        sign = "m\xC3\xA1s ";
+        ++pos;
+    }
+    if (!digit_at(chars, pos)) {
+        return out;
+    }
+    out.push_back({pos + 1, sign + digit_word(chars[pos])});
+    if (digit_at(chars, pos + 1) && chars[pos] != '0') {
+        std::string words = *cardinal::tens(static_cast<char>(chars[pos]), static_cast<char>(chars[pos + 1]));
+        if (words.size() > 5 && words.compare(words.size() - 5, 5, " y un") == 0) {
+            words += "o";
+        }
+        out.push_back({pos + 2, sign + words});
+    }
+    if (std::optional<Read> three = digits(chars, pos, 3, "")) {
+        three->words.pop_back();
+        out.push_back({three->end, sign + three->words});
+    }
+    return out;
+}
+
+std::optional<Read> digits(std::u32string_view chars, size_t pos, size_t n, const std::string & words) {
+    Read r{pos, words};
+    for (size_t k = 0; k < n; ++k, ++r.end) {
+        if (!digit_at(chars, r.end)) {
+            return std::nullopt;
+        }
+        r.words += digit_word(chars[r.end]) + " ";
+    }
+    return r;
+}
+
+std::vector<Read> groups(std::u32string_view chars, const std::vector<Read> & readings, size_t first, size_t second) {
+    std::vector<Read> out;
+    for (const Read & r : readings) {
+        for (size_t q : optional_separator(chars, r.end)) {
+            const std::optional<Read> a = digits(chars, q, first, r.words);
+            if (!a) {
+                continue;
+            }
+            for (size_t q2 : optional_separator(chars, a->end)) {
+                if (std::optional<Read> b = digits(chars, q2, second, a->words)) {
+                    b->words.pop_back();
+                    out.push_back(std::move(*b));
+                }
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Read> digit_to_str(std::u32string_view chars, size_t pos) {
+    std::vector<Read> out;
+    std::string words;
+    for (size_t n = 1; n <= 3 && digit_at(chars, pos + n - 1); ++n) {
+        if (!words.empty()) {
+            words += ' ';
+        }
+        words += digit_word(chars[pos + n - 1]);
+        out.push_back({pos + n, words});
+    }
+    return out;
+}
+
+void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!passes_quick_test(chars, pos)) {
+        return;
+    }
+    std::vector<Read> prefixes = country_code(chars, pos);
+    for (const text::PrefixMatch & m : IP_PROMPT().prefix_matches(chars, pos)) {
+        prefixes.push_back({m.end, m.row->value});
+    }
+    for (const text::PrefixMatch & m : TEL_PROMPT().prefix_matches(chars, pos)) {
+        if (!char_at(chars, m.end, ' ')) {
+            continue;
+        }
+        prefixes.push_back({m.end + 1, m.row->key + " "});
+        for (const Read & code : country_code(chars, m.end + 1)) {
+            prefixes.push_back({code.end, m.row->key + " " + code.words});
+        }
+    }
+    struct Entry {
+        size_t      at;
+        std::string prefix;
+    };
+    std::vector<Entry> entries = {{pos, ""}};
+    for (const Read & p : prefixes) {
+        for (size_t q : optional_separator(chars, p.end)) {
+            for (size_t r : optional_separator(chars, q)) {
+                std::string prefix;
+                common::field(prefix, "country_code", p.words);
+                entries.push_back({r, prefix + " "});
+            }
+        }
+    }
+    for (const Entry & entry : entries) {
+        for (const Number & n : numbers(chars, entry.at)) {
+            std::string number_part = entry.prefix;
+            common::field(number_part, "number_part", n.words);
+            const int64_t weight = BASE_WEIGHT + n.cost;
+            sink.push(n.end, weight, n.pattern,
+                      [&](std::string & out) { out.append("telephone { ").append(number_part).append(" }"); });
+            for (const Read & x : extensions(chars, n.end)) {
+                sink.push(x.end, weight, n.pattern + EXTENSION_ID, [&](std::string & out) {
+                    out.append("telephone { ").append(number_part).append(" ");
+                    common::field(out, "extension", x.words);
+                    out.append(" }");
+                });
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::telephone

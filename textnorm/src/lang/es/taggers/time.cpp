@@ -1,0 +1,397 @@
+#include "time.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::es::taggers::time {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1090000;
+
+using Word = std::optional<cardinal::Reading>;
+
+struct Words {
+    std::array<Word, 25> hours;    // feminine: "una", "veintiuna"
+    std::array<Word, 60> minutes;  // as the cardinal reads them; also the seconds
+    std::array<Word, 10> digits;   // "uno" for one
+};
+
+void replace_all(std::string & s, std::string_view from, std::string_view to) {
+    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
+        s.replace(at, from.size(), to);
+    }
+}
+
+const Words & WORDS() {
+    static const Words W = [] {
+        Words w;
+        for (unsigned n = 0; n < 60; ++n) {
+            const Word r = cardinal::number(std::to_string(n));
+            if (n < 25 && r) {
+                cardinal::Reading h = *r;
+                replace_all(h.words, "\xC3\xBAn", "una");
+                replace_all(h.words, "un", "una");
+                replace_all(h.words, "unaa", "una");
+                w.hours[n] = h;
+            }
+            if (n > 0) {
+                w.minutes[n] = r;
+            }
+            if (n < 10 && r) {
+                cardinal::Reading d = *r;
+                replace_all(d.words, "\xC3\xBAn", "uno");
+                replace_all(d.words, "un", "uno");
+                replace_all(d.words, "unoo", "uno");
+                w.digits[n] = d;
+            }
+        }
+        return w;
+    }();
+    return W;
+}
+
+const text::Table & SUFFIX() {
+    static const text::Table TABLE = common::embedded_table("es-time-suffix.tsv");
+    return TABLE;
+}
+
+const text::Table & TIME_ZONES() {
+    static const text::Table TABLE = common::embedded_table("es-time-zones.tsv");
+    return TABLE;
+}
+
+thread_local Stash<T>       STASH;
+thread_local std::vector<T> SCRATCH;
+
+bool is_space(char32_t c) {
+    return text::is_lattice_space(c);
+}
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && cardinal::is_digit(chars[i]);
+}
+
+bool char_at(std::u32string_view chars, size_t i, char32_t c) {
+    return i < chars.size() && chars[i] == c;
+}
+
+unsigned value_at(std::u32string_view chars, size_t i) {
+    return static_cast<unsigned>(chars[i] - '0');
+}
+
+// The first position at or after `p` that is not white space (or the end).
+size_t skip_space(std::u32string_view chars, size_t p) {
+    while (p < chars.size() && is_space(chars[p])) {
+        ++p;
+    }
+    return p;
+}
+
+bool text_at(std::u32string_view chars, size_t i, std::u32string_view s) {
+    return chars.substr(std::min(i, chars.size()), s.size()) == s;
+}
+
+// A minute or second number after a separator at `at`: "00" (no word), one digit 1 to 9,
+// or two digits 1 to 59, in that order. `each` gets (end, word or null, cost).
+template <class Each> void clock_numbers(std::u32string_view chars, size_t at, Each && each) {
+    const Words & w = WORDS();
+    if (char_at(chars, at, '0') && char_at(chars, at + 1, '0')) {
+        each(at + 2, static_cast<const std::string *>(nullptr), int64_t{0});
+    }
+    if (digit_at(chars, at) && chars[at] != '0' && w.minutes[value_at(chars, at)]) {
+        const cardinal::Reading & r = *w.minutes[value_at(chars, at)];
+        each(at + 1, &r.words, r.cost);
+    }
+    if (digit_at(chars, at) && digit_at(chars, at + 1)) {
+        const unsigned v = value_at(chars, at) * 10 + value_at(chars, at + 1);
+        if (v >= 1 && v <= 59 && w.minutes[v]) {
+            each(at + 2, &w.minutes[v]->words, w.minutes[v]->cost);
+        }
+    }
+}
+
+std::optional<std::string_view> view(const std::string * s) {
+    return s != nullptr ? std::optional<std::string_view>(*s) : std::nullopt;
+}
+
+// The colon readings of hours from `low` to `high` at `s`; with `suffix` only those
+// followed by an a.m. or p.m. suffix.
+void num(std::u32string_view chars, size_t s, unsigned low, unsigned high, bool suffix, std::vector<T> & out) {
+    const Words & w = WORDS();
+    for (size_t k = 1; k <= 2; ++k) {
+        if (!digit_at(chars, s + k - 1)) {
+            break;
+        }
+        const unsigned h = k == 1 ? value_at(chars, s) : value_at(chars, s) * 10 + value_at(chars, s + 1);
+        const size_t e = s + k;
+        if (h < low || h > high || !w.hours[h] || e >= chars.size() || (chars[e] != ':' && chars[e] != '.')) {
+            continue;
+        }
+        const cardinal::Reading & hour = *w.hours[h];
+        std::vector<T> recorded;
+        clock_numbers(chars, e + 1, [&](size_t t, const std::string * minutes, int64_t cost) {
+            const T base{hour.words, t, cost + hour.cost, view(minutes), std::nullopt, std::nullopt, std::nullopt};
+            recorded.push_back(base);
+            if (t + 1 < chars.size() && (chars[t] == ':' || chars[t] == '.')) {
+                clock_numbers(chars, t + 1, [&](size_t u, const std::string * seconds, int64_t second_cost) {
+                    T with = base;
+                    with.end = u;
+                    with.seconds = view(seconds);
+                    with.weight += second_cost;
+                    recorded.push_back(with);
+                });
+            }
+        });
+        for (const T & r : recorded) {
+            if (!suffix) {
+                zone_opt(chars, r, out);
+            }
+            const size_t last = skip_space(chars, r.end);
+            for (size_t j = r.end; j <= last && j < chars.size(); ++j) {
+                if (suffix) {
+                    for (const text::PrefixMatch & m : SUFFIX().prefix_matches(chars, j)) {
+                        T with = r;
+                        with.suffix = m.row->value;
+                        with.end = m.end;
+                        with.weight += m.row->weight;
+                        zone_opt(chars, with, out);
+                    }
+                } else if (chars[j] == 'h') {
+                    T with = r;
+                    with.end = j + 1;
+                    zone_opt(chars, with, out);
+                }
+            }
+        }
+    }
+}
+
+// Seconds after a minute unit ending at `k`, each closed by "seg" or "s".
+void unit_seconds(std::u32string_view chars, const T & minute, std::vector<T> & out) {
+    const size_t last = skip_space(chars, minute.end);
+    for (size_t c = minute.end; c <= last && c < chars.size(); ++c) {
+        clock_numbers(chars, c, [&](size_t z, const std::string * seconds, int64_t cost) {
+            const size_t y = skip_space(chars, z);
+            for (size_t x = z; x <= y && x < chars.size(); ++x) {
+                if (chars[x] != 's') {
+                    continue;
+                }
+                T with = minute;
+                with.seconds = view(seconds);
+                with.weight += cost;
+                if (text_at(chars, x, U"seg")) {
+                    with.end = x + 3;
+                    zone_opt(chars, with, out);
+                }
+                with.end = x + 1;
+                zone_opt(chars, with, out);
+            }
+        });
+    }
+}
+
+// "min" or "m" after the minutes at `p`, then optional seconds.
+void minute_unit_seconds(std::u32string_view chars, size_t p, const cardinal::Reading & hour,
+                         const std::string * minutes, int64_t weight, std::vector<T> & out) {
+    const size_t last = skip_space(chars, p);
+    for (size_t r = p; r <= last && r < chars.size(); ++r) {
+        for (std::u32string_view unit : {std::u32string_view(U"min"), std::u32string_view(U"m")}) {
+            if (!text_at(chars, r, unit)) {
+                continue;
+            }
+            const T minute{hour.words, r + unit.size(), weight + hour.cost, view(minutes),
+                           std::nullopt, std::nullopt, std::nullopt};
+            zone_opt(chars, minute, out);
+            unit_seconds(chars, minute, out);
+        }
+    }
+}
+
+// The hour values of one and of two digits at `pos`, at most `high`, with their words.
+template <class Each> void hours_at(std::u32string_view chars, size_t pos, unsigned high, Each && each) {
+    const Words & w = WORDS();
+    for (size_t k = 1; k <= 2 && digit_at(chars, pos + k - 1); ++k) {
+        const unsigned h = k == 1 ? value_at(chars, pos) : value_at(chars, pos) * 10 + value_at(chars, pos + 1);
+        if (h <= high && w.hours[h]) {
+            each(pos + k, h, *w.hours[h]);
+        }
+    }
+}
+
+bool passes_start_filter(std::u32string_view chars, size_t pos) {
+    if (!digit_at(chars, pos)) {
+        return false;
+    }
+    size_t e = pos + 1;
+    if (digit_at(chars, e)) {
+        ++e;
+    }
+    if (e >= chars.size() || digit_at(chars, e)) {
+        return false;
+    }
+    return is_space(chars[e]) || std::u32string_view(U".:APahp").find(chars[e]) != std::u32string_view::npos;
+}
+
+void collect(std::u32string_view chars, size_t pos, std::vector<T> & out) {
+    num(chars, pos, 0, 24, false, out);
+    num(chars, pos, 1, 12, true, out);
+    hours_at(chars, pos, 24, [&](size_t p, unsigned, const cardinal::Reading & hour) {
+        const size_t last = skip_space(chars, p);
+        for (size_t u = p; u <= last && u < chars.size(); ++u) {
+            if (chars[u] != 'h') {
+                continue;
+            }
+            const size_t l = skip_space(chars, u + 1);
+            clock_numbers(chars, l, [&](size_t end, const std::string * minutes, int64_t cost) {
+                minute_unit_seconds(chars, end, hour, minutes, cost, out);
+            });
+        }
+    });
+    hours_at(chars, pos, 24, [&](size_t p, unsigned, const cardinal::Reading & hour) {
+        const size_t last = skip_space(chars, p);
+        for (size_t j = p; j <= last && j < chars.size(); ++j) {
+            if (chars[j] == 'h') {
+                zone_opt(chars, T{hour.words, j + 1, hour.cost, std::nullopt, std::nullopt, std::nullopt, std::nullopt},
+                         out);
+            }
+        }
+    });
+    if (chars[pos] == '0') {
+        return;
+    }
+    hours_at(chars, pos, 12, [&](size_t p, unsigned h, const cardinal::Reading & hour) {
+        if (h == 0) {
+            return;
+        }
+        const size_t last = skip_space(chars, p);
+        for (size_t j = p; j <= last && j < chars.size(); ++j) {
+            for (const text::PrefixMatch & m : SUFFIX().prefix_matches(chars, j)) {
+                zone_opt(chars,
+                         T{hour.words, m.end, hour.cost + m.row->weight, std::nullopt, std::nullopt, m.row->value,
+                           std::nullopt},
+                         out);
+            }
+        }
+    });
+}
+
+}  // namespace
+
+void zone_opt(std::u32string_view chars, const T & reading, std::vector<T> & list) {
+    list.push_back(reading);
+    const Words & w = WORDS();
+    const size_t last = skip_space(chars, reading.end);
+    for (size_t j = reading.end; j <= last && j < chars.size(); ++j) {
+        for (const text::PrefixMatch & m : TIME_ZONES().prefix_matches(chars, j)) {
+            const size_t i = m.end;
+            T zoned = reading;
+            zoned.zone = Zone{m.row->value, {}, {}, {}};
+            zoned.end = i;
+            zoned.weight += m.row->weight;
+            list.push_back(zoned);
+            const size_t s = char_at(chars, i, ' ') ? i + 1 : i;
+            const std::string_view sign = char_at(chars, s, '+') ? "m\xC3\xA1s" : char_at(chars, s, '-') ? "menos" : "";
+            if (sign.empty()) {
+                continue;
+            }
+            const size_t t = char_at(chars, s + 1, ' ') ? s + 2 : s + 1;
+            if (digit_at(chars, t) && w.digits[value_at(chars, t)]) {
+                const cardinal::Reading & d = *w.digits[value_at(chars, t)];
+                T offset = zoned;
+                offset.zone->sign = sign;
+                offset.zone->hour = d.words;
+                offset.end = t + 1;
+                offset.weight += d.cost;
+                list.push_back(offset);
+            }
+            hours_at(chars, t, 24, [&](size_t after, unsigned, const cardinal::Reading & hour) {
+                if (!char_at(chars, after, ':') && !char_at(chars, after, '.')) {
+                    return;
+                }
+                const auto add = [&](size_t end, const cardinal::Reading & minutes) {
+                    T offset = zoned;
+                    offset.zone->sign = sign;
+                    offset.zone->hour = hour.words;
+                    offset.zone->minutes = minutes.words;
+                    offset.end = end;
+                    offset.weight += hour.cost + minutes.cost;
+                    list.push_back(offset);
+                };
+                if (digit_at(chars, after + 1) && chars[after + 1] != '0') {
+                    add(after + 2, *w.minutes[value_at(chars, after + 1)]);
+                }
+                if (digit_at(chars, after + 1) && digit_at(chars, after + 2)) {
+                    const unsigned v = value_at(chars, after + 1) * 10 + value_at(chars, after + 2);
+                    if (v >= 1 && v <= 59) {
+                        add(after + 3, *w.minutes[v]);
+                    }
+                }
+            });
+        }
+    }
+}
+
+std::string tag(const T & r) {
+    std::string out = "time { ";
+    common::field(out, "hours", r.hours);
+    const auto optional_field = [&](std::string_view name, const std::optional<std::string_view> & value) {
+        if (value) {
+            out += ' ';
+            common::field(out, name, *value);
+        }
+    };
+    optional_field("minutes", r.minutes);
+    optional_field("seconds", r.seconds);
+    optional_field("suffix", r.suffix);
+    if (r.zone) {
+        std::string zone(r.zone->name);
+        if (!r.zone->sign.empty()) {
+            zone.append(" ").append(r.zone->sign).append(" ").append(r.zone->hour);
+            if (!r.zone->minutes.empty()) {
+                zone.append(" ").append(r.zone->minutes);
+            }
+        }
+        out += ' ';
+        common::field(out, "zone", zone);
+    }
+    out += " preserve_order: true }";
+    return out;
+}
+
+void reset_stash() {
+    STASH.clear();
+}
+
+void Time::run(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (!passes_start_filter(chars, pos)) {
+        return;
+    }
+    std::vector<T> list = std::move(SCRATCH);
+    list.clear();
+    collect(chars, pos, list);
+    for (const T & r : list) {
+        if (r.end < chars.size() && !is_boundary(chars[r.end])) {
+            continue;
+        }
+        const int64_t weight = r.weight + BASE_WEIGHT;
+        if (sink.collects()) {
+            STASH.add(pos, r.end, weight, 0, r);
+        }
+        sink.push(r.end, weight, 0, [&](std::string & out) { out += tag(r); });
+    }
+    SCRATCH = std::move(list);
+}
+
+std::optional<std::string> Time::recall(std::u32string_view, size_t start, size_t end, int64_t weight,
+                                        int32_t local_id) const {
+    if (const T * r = STASH.find(start, end, weight, local_id)) {
+        return tag(*r);
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::es::taggers::time

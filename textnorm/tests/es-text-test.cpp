@@ -1,0 +1,330 @@
+// Spanish texts through the C interface: numbers, decimals, fractions, ordinals and
+// abbreviations read as a speaker would.
+
+#include "es-normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using es_normalize::normalize;
+using Case = std::pair<const char *, const char *>;
+
+void expect_all(const Case * cases, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        EXPECT_EQ(normalize(cases[i].first), cases[i].second) << "input: " << cases[i].first;
+    }
+}
+
+}  // namespace
+
+TEST(SpanishText, Supported) {
+    EXPECT_TRUE(talvex_textnorm_supported("es", 2));
+}
+
+TEST(SpanishText, Cardinals) {
+    const Case cases[] = {
+        {"0", "cero"},
+        {"21", "veintiún"},
+        {"31", "treinta y un"},
+        {"100", "cien"},
+        {"101", "ciento un"},
+        {"215", "doscientos quince"},
+        {"1001", "mil un"},
+        {"21000", "veintiún mil"},
+        {"1.000.000", "un millón"},
+        {"1 000 000", "un millón"},
+        {"1.000 000", "un millón"},
+        {"2000000", "dos millones"},
+        {"1001000", "un millón mil"},
+        {"1000000000", "mil millones"},
+        {"1000001000000", "un billón un millón"},
+        {"-5", "menos cinco"},
+        {"el 5 de enero", "el cinco de enero"},
+        // No reading: a leading zero, 25 digits, a digit glued to a letter.
+        {"007", "007"},
+        {"1234567890123456789012345", "1234567890123456789012345"},
+        {"a5", "a5"},
+        {"5b", "5b"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Decimals) {
+    const Case cases[] = {
+        {"3,5", "tres coma cinco"},
+        {"3,50", "tres coma cincuenta"},
+        {"3,05", "tres coma cero cinco"},
+        {"0,5", "cero coma cinco"},
+        {"1.000,5", "mil coma cinco"},
+        {"1000,5", "mil coma cinco"},
+        {"3,14 15", "tres coma catorce quince"},
+        {"3 millones", "tres millones"},
+        {"3  millones", "tres millones"},
+        {"1,5 millones", "uno coma cinco millones"},
+        {"-2,5 millones", "menos dos coma cinco millones"},
+        {"21 millones", "veintiún millones"},
+        {"1,21", "uno coma veintiún"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Fractions) {
+    const Case cases[] = {
+        {"1/2", "medio"},
+        {"3/4", "tres cuartos"},
+        {"1/3", "un tercio"},
+        {"5/11", "cinco onceavos"},
+        {"2 1/2", "dos y medio"},
+        {"21/2", "veintiuna medias"},
+        {"-1/4", "menos un cuarto"},
+        {"1/1000000", "un millonésimo"},
+        {"½", "medio"},
+        {"2 ½", "dos y medio"},
+        {"1 / 2", "medio"},
+        {"1/100", "un centésimo"},
+        {"2/101", "dos sobre ciento uno"},
+        {"3/1.000", "tres milésimos"},
+        {"1.000/2", "mil medios"},
+        // "½" is no boundary character: nothing starts or ends next to it.
+        {"2½", "2½"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Ordinals) {
+    const Case cases[] = {
+        {"1º", "primero"},
+        {"1°", "primero"},
+        {"1o", "primero"},
+        {"1ro", "primero"},
+        {"1.º", "primero"},
+        {"1ª", "primera"},
+        {"1a", "primera"},
+        {"1.ª", "primera"},
+        {"1er", "primer"},
+        {"1ᵉʳ", "primer"},
+        {"1.er", "primer"},
+        {"3er", "tercer"},
+        {"11er", "decimoprimer"},
+        {"21er", "vigesimoprimer"},
+        {"1era", "primera"},
+        {"18º", "decimoctavo"},
+        {"118º", "centésimo decimoctavo"},
+        {"1.000º", "milésimo"},
+        {"2345º", "dosmilésimo tricentésimo cuadragésimo quinto"},
+        {"XIV", "decimocuarto"},
+        {"xiv", "decimocuarto"},
+        {"MI", "milésimo primero"},
+        // Not ordinals: mixed case, exceptions, a Roman run glued to a letter, a million.
+        {"Xiv", "Xiv"},
+        {"mi", "mi"},
+        {"XIVa", "XIVa"},
+        {"1000000º", "1000000º"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, WhitelistAndWords) {
+    const Case cases[] = {
+        {"Av. Central", "avenida Central"},
+        {"EE. UU.", "Estados Unidos"},
+        {"la Sra. García", "la señora García"},
+        {"el Sr. López", "el señor López"},
+        {"c/ Mayor", "calle Mayor"},
+        {"p. ej. esto", "por ejemplo esto"},
+        {"SOS", "SOS"},
+        {"hola, mundo", "hola, mundo"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Times) {
+    const Case cases[] = {
+        {"8:30", "ocho y media"},
+        {"8:15", "ocho y cuarto"},
+        {"8:05", "ocho y cinco"},
+        {"8:00", "ocho"},
+        {"20:30 h", "veinte y media"},
+        {"8:30 pm", "ocho y media de la noche"},
+        {"4:30 pm", "cuatro y media de la tarde"},
+        {"1:30 pm", "una y media de la tarde"},
+        {"7 am", "siete de la mañana"},
+        {"12 pm", "doce del mediodía"},
+        {"12:00 am", "doce de la noche"},
+        {"8 pm", "ocho de la noche"},
+        {"3:15 p. m.", "tres y cuarto de la tarde"},
+        {"0:30", "cero y media"},
+        {"21:00", "veintiuna"},
+        {"1:01", "una y un"},
+        {"8:30:15", "ocho horas treinta minutos y quince segundos"},
+        {"8h30min", "ocho y media"},
+        {"8 h 30 m", "ocho y media"},
+        {"10:00 utc", "diez u t c"},
+        {"10:00 utc+5", "diez u t c más cinco"},
+        {"10:00 utc-3:30", "diez u t c menos tres treinta"},
+        {"10:00 utc+1", "diez u t c más uno"},
+        {"10:00 utc+1:30", "diez u t c más una treinta"},
+        {"a las 8", "a las ocho"},
+        // No time reading: an hour above 24, three digits, a zone in capitals, "8h" before digits.
+        {"25:00", "25:00"},
+        {"123:00", "123:00"},
+        {"10:00 UTC", "diez UTC"},
+        {"8h30", "8h30"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Telephones) {
+    const Case cases[] = {
+        {"+34 912 345 678", "más treinta y cuatro nueve uno dos tres cuatro cinco seis siete ocho"},
+        {"(555) 123-4567", "cinco cinco cinco uno dos tres cuatro cinco seis siete"},
+        {"1234 5678", "uno dos tres cuatro cinco seis siete ocho"},
+        {"192.168.1.1", "uno nueve dos punto uno seis ocho punto uno punto uno"},
+        {"el ip es 10.0.0.1", "el i p es uno cero punto cero punto cero punto uno"},
+        {"llámame al 600 123 456", "llámame al seis cero cero uno dos tres cuatro cinco seis"},
+        {"(012) 345-6789", "cero uno dos tres cuatro cinco seis siete ocho nueve"},
+        {"800-AYUDA", "ochocientos AYUDA"},
+        {"800 123 4567", "ocho cero cero uno dos tres cuatro cinco seis siete"},
+        {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
+        // Too few digits for a telephone number: read as numbers.
+        {"+34 91", "+34 noventa y un"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, ElectronicAddresses) {
+    const Case cases[] = {
+        {"escribe a ana.b1@x.y hoy", "escribe a a n a punto b uno arroba x punto y hoy"},
+        {"https://ab.cd", "h t t p s dos puntos barra barra a b punto c d"},
+        {"www.ab.cd", "w w w punto a b punto c d"},
+        {"@pepe", "arroba p e p e"},
+        {"ab.co-op", "a b punto c o guión o p"},
+        {"x-1.ab", "x guión uno punto a b"},
+        {"a#b@cd.ef", "a almohadilla b arroba c d punto e f"},
+        // Upper case is spelled letter by letter; a lone word or a final stop is no address.
+        {"HTTPS://ab.cd", "H T T P S dos puntos barra barra a b punto c d"},
+        {"hola", "hola"},
+        {"fin.", "fin."},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Dates) {
+    const Case cases[] = {
+        {"el 5 de enero", "el cinco de enero"},
+        {"5 de enero de 2020", "cinco de enero de dos mil veinte"},
+        {"1 de mayo", "primero de mayo"},
+        {"21 de abril", "veintiuno de abril"},
+        {"lun. 5 de enero", "lunes cinco de enero"},
+        {"vier. 5 de enero", "viernes cinco de enero"},
+        {"5 ene. 2020", "cinco de enero de dos mil veinte"},
+        {"5/1/2020", "cinco de enero de dos mil veinte"},
+        {"5 de enero del año 2020", "cinco de enero del año dos mil veinte"},
+        {"2020-01-05", "cinco de enero de dos mil veinte"},
+        {"enero 5", "cinco de enero"},
+        {"enero 5 de 2020", "cinco de enero de dos mil veinte"},
+        {"siglo XX", "siglo veinte"},
+        {"año MMXX", "año dos mil veinte"},
+        {"1500 a.c.", "mil quinientos antes de cristo"},
+        {"1.500 a. c.", "mil quinientos antes de cristo"},
+        {"1500ac", "mil quinientos antes de cristo"},
+        // No date: a capital month, no day 32, no month 13, a glued day, a year-month pair.
+        {"5 de Enero", "cinco de Enero"},
+        {"32 de enero", "treinta y dos de enero"},
+        {"5/13/2020", "5/13/2020"},
+        {"5/1/05", "5/1/05"},
+        {"enero5", "enero5"},
+        {"2020-01", "2020-01"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, Money) {
+    const Case cases[] = {
+        {"$1", "un dólar"},
+        {"1 €", "un euro"},
+        {"1€", "un euro"},
+        {"€ 5", "cinco euros"},
+        {"€5", "cinco euros"},
+        {"5 €", "cinco euros"},
+        {"100 $", "cien dólares"},
+        {"1.000 €", "mil euros"},
+        {"us$ 1.000", "mil dólares estadounidenses"},
+        {"5 kr.", "cinco coronas"},
+        {"£1", "una libra"},
+        {"0,50 €", "cincuenta céntimos"},
+        {"1,50 €", "un euro cincuenta céntimos"},
+        {"€1,50", "un euro cincuenta céntimos"},
+        {"2,50 €", "dos euros cincuenta céntimos"},
+        {"2,05 $", "dos dólares cinco centavos"},
+        {"2,5 $", "dos dólares cincuenta centavos"},
+        {"2,01 $", "dos dólares un centavo"},
+        {"£ 1,50", "una libra cincuenta peniques"},
+        {"€2 millones", "dos millones de euros"},
+        // No money reading: a quantity before the currency, capitals, a key glued to a letter.
+        {"2 millones €", "dos millones €"},
+        {"USD 5", "USD cinco"},
+        {"5 €x", "cinco €x"},
+    };
+    expect_all(cases, std::size(cases));
+}
+
+TEST(SpanishText, ThreadsNormalizeAtOnce) {
+    const std::string text =
+        "El 5 de enero de 2020 a las 8:30 pm pagó 1,50 € y $1.000 por 3/4 kg; llámame al 600 123 456 o "
+        "escribe a ana.b1@x.y. Es la 3.ª vez en el siglo XXI que la Sra. García gana 2,5 millones.";
+    const std::string expected = normalize(text);
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (int round = 0; round < 20; ++round) {
+                results[t] = normalize(round % 2 == 0 ? text : "x 7 millones y 8 h");
+            }
+            results[t] = normalize(text);
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & r : results) {
+        EXPECT_EQ(r, expected);
+    }
+}
+
+TEST(SpanishText, Measures) {
+    const Case cases[] = {
+        {"5 km", "cinco kilómetros"},
+        // The measure reading of an hour is cheaper than the time reading.
+        {"8 h", "ocho horas"},
+        {"1 km", "un kilómetro"},
+        {"-1 km", "menos un kilómetro"},
+        {"1.000 m", "mil metros"},
+        {"1000 m", "mil metros"},
+        {"2,5 kg", "dos coma cinco kilogramos"},
+        {"3 m²", "tres metros cuadrados"},
+        {"90 km/h", "noventa kilómetros por hora"},
+        {"21 mph", "veintiuna millas por hora"},
+        {"100 %", "cien por ciento"},
+        {"1 %", "uno por ciento"},
+        {"21 %", "veintiuno por ciento"},
+        {"½ h", "media hora"},
+        {"3/4 kg", "tres cuartos de kilogramo"},
+        {"3x", "tres x"},
+        {"21-A", "veintiuno A"},
+        {"A-4", "A cuatro"},
+        {"2+2=4", "dos más dos es igual a cuatro"},
+        {"x = 4", "x es igual a cuatro"},
+        {"3 =4 + 5", "tres es igual a cuatro más cinco"},
+        {"3 = 4 + 5", "tres es igual a cuatro + cinco"},
+        // Units are lower case.
+        {"5 KM", "cinco KM"},
+    };
+    expect_all(cases, std::size(cases));
+}
