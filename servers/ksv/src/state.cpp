@@ -1,8 +1,11 @@
 #include "state.h"
 
+#include "pyhost.h"
+
 namespace ksv {
 
 ServerState::~ServerState() {
+    pyhost.reset();  // its engine calls use the models below
     qeb_encoder_free(qeb_encoder);
     ssl_free(ssl_teacher);
     spk_free(spk_encoder);

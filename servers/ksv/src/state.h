@@ -9,6 +9,8 @@
 #include "textnorm.h"
 
 #include "kavel3-generation.h"
+#include "kavel3-laci-heads.h"
+#include "kavel3-steer.h"
 #include "kavel3.h"
 #include "qeb-encoder.h"
 #include "spk-encoder.h"
@@ -18,11 +20,15 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ksv {
+
+class PyHost;
 
 // Chunking of prefix stream decoding.
 struct PrefixStreamSettings {
@@ -63,7 +69,21 @@ struct ServerState {
     int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
     int32_t max_total_session_voices = 4096;  // over all sessions
 
+    std::string steer_path;
+    bool steer_loaded = false;
+    kavel3_steer_bundle steer;
+    std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
+
     TextNormalizer normalizer;
+
+    // The Python host: the interpreter, the installation root that holds
+    // "kavel3/workers/pyhost.py", the plugins named in its start request and the
+    // longest wait for one of its answers while it makes no engine call.
+    std::string python;
+    std::string root_dir;
+    std::vector<std::string> plugins;
+    int32_t pyhost_timeout_ms = 600000;
+    std::unique_ptr<PyHost> pyhost;  // null: no Python host
 
     std::atomic<bool> stopping{false};
 
