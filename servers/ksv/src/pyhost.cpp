@@ -100,9 +100,10 @@ EnvironmentChanges pyhost_environment(const ServerState & state) {
 
 bool asr_installed(const ServerState & state) {
     const std::optional<std::string> configured = environment_value("KAVEL3_ASR_PYTHON");
-    const fs::path path = configured && !configured->empty()
-                              ? fs::path(*configured)
-                              : (fs::path(state.root_dir) / ".." / ".." / ".venv-asr" / "bin" / "python").lexically_normal();
+    const fs::path path =
+        configured && !configured->empty()
+            ? fs::path(*configured)
+            : (fs::path(state.root_dir) / ".." / ".." / ".venv-asr" / "bin" / "python").lexically_normal();
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
@@ -176,9 +177,6 @@ std::shared_ptr<PyHost::Run> PyHost::ensure_run() {
 
 json PyHost::exchange(Run & run, const std::string & op, json payload) {
     const int64_t id = ++request_counter_;
-    if (!payload.is_object()) {
-        payload = json::object();
-    }
     payload["id"] = id;
     payload["op"] = op;
     {
@@ -335,7 +333,8 @@ void PyHost::answer_call(Run & run, const json & call) {
         }
         out = {
             {"code", code},
-            {"message", message.is_string() ? message : json(message.dump(-1, ' ', false, json::error_handler_t::replace))},
+            {"message",
+             message.is_string() ? message : json(message.dump(-1, ' ', false, json::error_handler_t::replace))},
             {"status", "error"},
         };
     }

@@ -42,12 +42,9 @@ TEST(EditFacts, FollowTheBackbone) {
     ksv::ServerState state;
     ksv_test::load_backbone(state);
     const json expected = {
-        {"audio_pad_id", 4097},
-        {"codebook_sizes", std::vector<int>(10, 4096)},
-        {"frame_rate", nullptr},
-        {"max_spans", 0},  // no span end id
-        {"n_codebooks", 10},
-        {"speaker_row", true},
+        {"audio_pad_id", 4097},  {"codebook_sizes", std::vector<int>(10, 4096)},
+        {"frame_rate", nullptr}, {"max_spans", 0},  // no span end id
+        {"n_codebooks", 10},     {"speaker_row", true},
     };
     EXPECT_EQ(ksv::edit_model(state), expected);
 }
@@ -136,12 +133,11 @@ TEST(HostFacts, ReachThePythonHostInItsStartRequest) {
     if (!*fixture::numpy_python()) {
         GTEST_SKIP() << "no python3";
     }
-    const std::string dir = fixture::test_dir();
-    const fs::path root = fs::path(dir) / "python";
+    ksv::ServerState state;
+    ksv_test::load_backbone(state);  // first: it may set up the test directory itself
+    const fs::path root = fs::path(fixture::test_dir()) / "python";
     fs::create_directories(root / "kavel3" / "workers");
     fs::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
     state.python = fixture::numpy_python();
     state.root_dir = root.string();
     state.plugins = {"alpha", "beta"};

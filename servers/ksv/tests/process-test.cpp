@@ -67,11 +67,8 @@ TEST(ChildProcess, AppliesEnvironmentChangesByExactName) {
     ksv_test::ScopedEnv removed("KSV_GONE", "x");
     ksv_test::ScopedEnv replaced("KSV_REPLACED", "old");
     const ksv::EnvironmentChanges changes = {
-        {"KSV_ABSENT", std::nullopt},
-        {"KSV_ADDED", "a=b"},
-        {"KSV_CASE_TEST", std::nullopt},
-        {"KSV_GONE", std::nullopt},
-        {"KSV_REPLACED", "new"},
+        {"KSV_ABSENT", std::nullopt}, {"KSV_ADDED", "a=b"},    {"KSV_CASE_TEST", std::nullopt},
+        {"KSV_GONE", std::nullopt},   {"KSV_REPLACED", "new"},
     };
     ksv::ChildProcess child({"env"}, changes);
     const std::vector<std::string> lines = lines_of(child);

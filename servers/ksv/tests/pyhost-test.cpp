@@ -63,7 +63,9 @@ class PyHostTest : public testing::Test {
         return *state.pyhost;
     }
 
-    json echo(const json & request = json()) { return host().request("echo", {{"request", request}}); }
+    json echo(const json & request = json()) {
+        return host().request("echo", {{"request", request}});
+    }
 
     std::string dir;
     ksv::ServerState state;
@@ -229,7 +231,8 @@ TEST_F(PyHostTest, AnswersCallsOfPython) {
     EXPECT_EQ(answers[6], json({{"call", 5}, {"code", 400}, {"message", "bad value"}, {"status", "error"}}));
     EXPECT_EQ(answers[7],
               json({{"call", 6}, {"code", 500}, {"message", "unknown engine call: nope"}, {"status", "error"}}));
-    EXPECT_EQ(answers[8], json({{"call", 99}, {"code", 500}, {"message", "unknown engine call: "}, {"status", "error"}}));
+    EXPECT_EQ(answers[8],
+              json({{"call", 99}, {"code", 500}, {"message", "unknown engine call: "}, {"status", "error"}}));
     EXPECT_EQ(answers[9]["code"], 500);
     EXPECT_EQ(answers[9]["call"], 100);
 }
@@ -318,7 +321,7 @@ TEST_F(PyHostTest, MatchesKeepalivePaths) {
         const char * path;
         bool kept;
     } cases[] = {
-        {"/v2/slow/", true},  {"/v2/slow/job", true}, {"/v2/slow", false},    {"/plugin/run", true},
+        {"/v2/slow/", true},     {"/v2/slow/job", true},  {"/v2/slow", false}, {"/plugin/run", true},
         {"/plugin/run/x", true}, {"/plugin/runs", false}, {"/other", false},
     };
     for (const auto & c : cases) {
