@@ -94,6 +94,10 @@ void child_close_fd(int & fd) {
 child_spawn_step child_process_spawn(child_process & child, const std::vector<std::string> & argv,
                                      const child_spawn_options & options, int & error_code) {
     child = child_process{};
+    if (argv.empty()) {
+        error_code = EINVAL;
+        return child_spawn_step::start;
+    }
 
     // Asked before any pipe exists, which could otherwise take a free standard descriptor.
     bool has_own[3];

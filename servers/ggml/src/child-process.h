@@ -39,7 +39,7 @@ struct child_spawn_options {
 // The step at which a start failed.
 enum class child_spawn_step { none, input_pipe, output_pipe, error_pipe, prepare, start };
 
-// Starts argv[0] with `argv` as its argument vector (argv must not be empty). Returns
+// Starts argv[0] with `argv` as its argument vector (an empty one fails to start). Returns
 // child_spawn_step::none on success; otherwise the failed step with the errno value
 // in `error_code`, and nothing is left open.
 child_spawn_step child_process_spawn(child_process & child, const std::vector<std::string> & argv,

@@ -37,6 +37,10 @@ std::vector<std::string> child_environment(const EnvironmentChanges & changes) {
     return result;
 }
 
+std::string program_name(const std::vector<std::string> & arguments) {
+    return arguments.empty() ? std::string() : arguments[0];
+}
+
 child_spawn_options spawn_options(const std::vector<std::string> & environment) {
     child_spawn_options options;
     options.search_path = true;
@@ -61,7 +65,7 @@ ChildProcess::ChildProcess(const std::vector<std::string> & arguments, const Env
         case child_spawn_step::output_pipe:
             throw WorkerError("cannot create the worker's stdout pipe");
         default:
-            throw WorkerError("cannot start " + arguments[0]);
+            throw WorkerError("cannot start " + program_name(arguments));
     }
 }
 
@@ -123,7 +127,7 @@ int run_process(const std::vector<std::string> & arguments, const EnvironmentCha
             output = "cannot create a pipe";
             return -1;
         default:
-            output = "cannot start " + arguments[0];
+            output = "cannot start " + program_name(arguments);
             return -1;
     }
     std::vector<uint8_t> text;

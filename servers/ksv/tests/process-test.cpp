@@ -96,6 +96,8 @@ TEST(ChildProcess, ReportsProgramsThatCannotStart) {
     std::string output = "stale";
     EXPECT_EQ(ksv::run_process({"/nonexistent/python3"}, output), -1);
     EXPECT_EQ(output, "cannot start /nonexistent/python3");
+    EXPECT_EQ(ksv::run_process({}, output), -1);
+    EXPECT_EQ(output, "cannot start ");
 }
 
 TEST(RunProcess, CollectsStandardErrorAndExitCode) {
