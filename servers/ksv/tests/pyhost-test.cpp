@@ -178,11 +178,12 @@ TEST_F(PyHostTest, TurnsRepliesIntoResultsAndErrors) {
 }
 
 TEST_F(PyHostTest, MatchesRepliesThatArriveOutOfOrder) {
-    std::future<json> held = std::async(std::launch::async, [&] { return host().request("hold", json::object()); });
+    ksv::PyHost & shared = host();
+    std::future<json> held = std::async(std::launch::async, [&] { return shared.request("hold", json::object()); });
     // The held request is in flight before it is released.
     json released;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        released = host().request("release", json::object());
+        released = shared.request("release", json::object());
         if (released["released"] == 1) {
             break;
         }
