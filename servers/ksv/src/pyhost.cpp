@@ -53,7 +53,7 @@ std::optional<std::string> environment_value(const char * name) {
     return std::string(value);
 }
 
-// The status of an error reply: its integer "code" within 400-599, else 500.
+// The status of an error reply: its integer "code" held to 400-599; 500 without one.
 int reply_status(const json & reply) {
     auto it = reply.find("code");
     if (it == reply.end() || !it->is_number_integer()) {

@@ -1,7 +1,5 @@
 #include "state.h"
 
-#include "pyhost.h"
-
 namespace ksv {
 
 ServerState::~ServerState() {

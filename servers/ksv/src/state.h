@@ -5,6 +5,7 @@
 // route or thread runs, the voice tables and the background threads. Used in
 // place by reference; torn down in reverse order of its members.
 
+#include "pyhost.h"
 #include "speakers.h"
 #include "textnorm.h"
 
@@ -27,8 +28,6 @@
 #include <vector>
 
 namespace ksv {
-
-class PyHost;
 
 // Chunking of prefix stream decoding.
 struct PrefixStreamSettings {
@@ -69,7 +68,6 @@ struct ServerState {
     int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
     int32_t max_total_session_voices = 4096;  // over all sessions
 
-    std::string steer_path;
     bool steer_loaded = false;
     kavel3_steer_bundle steer;
     std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
