@@ -1,23 +1,18 @@
 #include "child-process.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <ctime>
 
 extern char ** environ;
 
 namespace {
-
-void close_fd(int & fd) {
-    if (fd >= 0) {
-        close(fd);
-        fd = -1;
-    }
-}
 
 // Wait for `pid`, retrying when a signal interrupts the wait.
 pid_t wait_pid(pid_t pid, int & status) {
@@ -28,43 +23,117 @@ pid_t wait_pid(pid_t pid, int & status) {
     return r;
 }
 
-}  // namespace
-
-bool child_process_start(child_process & child, const std::string & program, const std::vector<std::string> & args,
-                         const std::string & name, std::string & error, int & error_code) {
-    child = child_process{};
-
-    // Asked before the pipe exists, which could otherwise take a free descriptor 2.
-    const bool has_stderr = fcntl(STDERR_FILENO, F_GETFD) != -1;
-
-    // Both ends close on exec: the write end reaches the child only through the
-    // dup2 onto its standard output below, which clears the flag on the copy.
-    int fds[2];
+// A close-on-exec pipe whose ends both lie above the standard descriptors, so that
+// placing one end on a standard stream of the child never overwrites another end.
+bool make_pipe(int fds[2], int & error_code) {
     if (pipe2(fds, O_CLOEXEC) != 0) {
         error_code = errno;
-        error = "cannot create " + name + " output pipe";
         return false;
     }
-    int read_fd = fds[0];
-    int write_fd = fds[1];
+    for (int i = 0; i < 2; ++i) {
+        if (fds[i] > STDERR_FILENO) {
+            continue;
+        }
+        int moved = fcntl(fds[i], F_DUPFD_CLOEXEC, STDERR_FILENO + 1);
+        if (moved < 0) {
+            error_code = errno;
+            close(fds[0]);
+            close(fds[1]);
+            return false;
+        }
+        close(fds[i]);
+        fds[i] = moved;
+    }
+    return true;
+}
 
+// The descriptors of one start: the parent's and the child's end of each pipe.
+struct spawn_fds {
+    int parent[3] = {-1, -1, -1};
+    int child[3] = {-1, -1, -1};
+
+    void close_child_ends() {
+        for (int & fd : child) {
+            child_close_fd(fd);
+        }
+    }
+    void close_all() {
+        close_child_ends();
+        for (int & fd : parent) {
+            child_close_fd(fd);
+        }
+    }
+};
+
+// Puts the child's end of stream `target` in place: its pipe end, /dev/null or nothing.
+int add_stream(posix_spawn_file_actions_t & actions, int target, child_stream stream, int child_end, bool has_own) {
+    switch (stream) {
+        case child_stream::pipe:
+            return posix_spawn_file_actions_adddup2(&actions, child_end, target);
+        case child_stream::inherit:
+            if (has_own) {
+                return 0;
+            }
+            break;
+        case child_stream::null_device:
+            break;
+    }
+    return posix_spawn_file_actions_addopen(&actions, target, "/dev/null", target == STDIN_FILENO ? O_RDONLY : O_WRONLY,
+                                            0);
+}
+
+}  // namespace
+
+void child_close_fd(int & fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+child_spawn_step child_process_spawn(child_process & child, const std::vector<std::string> & argv,
+                                     const child_spawn_options & options, int & error_code) {
+    child = child_process{};
+    if (argv.empty()) {
+        error_code = EINVAL;
+        return child_spawn_step::start;
+    }
+
+    // Asked before any pipe exists, which could otherwise take a free standard descriptor.
+    bool has_own[3];
+    for (int i = 0; i < 3; ++i) {
+        has_own[i] = fcntl(i, F_GETFD) != -1;
+    }
+
+    const child_stream streams[3] = {options.input, options.output, options.error};
+    const child_spawn_step pipe_steps[3] = {child_spawn_step::input_pipe, child_spawn_step::output_pipe,
+                                            child_spawn_step::error_pipe};
+    spawn_fds fds;
+    for (int i = 0; i < 3; ++i) {
+        if (streams[i] != child_stream::pipe) {
+            continue;
+        }
+        int ends[2];
+        if (!make_pipe(ends, error_code)) {
+            fds.close_all();
+            return pipe_steps[i];
+        }
+        // The parent writes the child's input and reads its outputs.
+        fds.parent[i] = i == 0 ? ends[1] : ends[0];
+        fds.child[i] = i == 0 ? ends[0] : ends[1];
+    }
+
+    // Every end is close-on-exec: the child's ends reach it only through the dup2 onto
+    // its standard streams, which clears the flag on the copies.
     posix_spawn_file_actions_t actions;
     int rc = posix_spawn_file_actions_init(&actions);
     if (rc != 0) {
-        close_fd(read_fd);
-        close_fd(write_fd);
+        fds.close_all();
         error_code = rc;
-        error = "cannot prepare " + name + " standard handles";
-        return false;
+        return child_spawn_step::prepare;
     }
-    // Standard output first: the pipe may itself sit on descriptor 0 when our own
-    // standard input is closed, and /dev/null must not replace it before the copy.
-    rc = posix_spawn_file_actions_adddup2(&actions, write_fd, STDOUT_FILENO);
-    if (rc == 0) {
-        rc = posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    }
-    if (rc == 0 && !has_stderr) {
-        rc = posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    for (int i = 0; i < 3 && rc == 0; ++i) {
+        rc = add_stream(actions, i, streams[i], fds.child[i], has_own[i]);
     }
     if (rc == 0) {
         rc = posix_spawn_file_actions_addclosefrom_np(&actions, STDERR_FILENO + 1);
@@ -96,48 +165,84 @@ bool child_process_start(child_process & child, const std::string & program, con
             posix_spawnattr_destroy(&attr);
         }
         posix_spawn_file_actions_destroy(&actions);
-        close_fd(read_fd);
-        close_fd(write_fd);
+        fds.close_all();
         error_code = rc;
-        error = "cannot prepare " + name + " standard handles";
-        return false;
+        return child_spawn_step::prepare;
     }
 
-    std::vector<char *> argv;
-    argv.reserve(args.size() + 2);
-    argv.push_back(const_cast<char *>(program.c_str()));
-    for (const std::string & a : args) {
-        argv.push_back(const_cast<char *>(a.c_str()));
+    std::vector<char *> args;
+    args.reserve(argv.size() + 1);
+    for (const std::string & a : argv) {
+        args.push_back(const_cast<char *>(a.c_str()));
     }
-    argv.push_back(nullptr);
+    args.push_back(nullptr);
+
+    std::vector<char *> env;
+    char * const * envp = environ;
+    if (options.environment) {
+        env.reserve(options.environment->size() + 1);
+        for (const std::string & e : *options.environment) {
+            env.push_back(const_cast<char *>(e.c_str()));
+        }
+        env.push_back(nullptr);
+        envp = env.data();
+    }
 
     pid_t pid = -1;
-    rc = posix_spawn(&pid, program.c_str(), &actions, &attr, argv.data(), environ);
+    rc = options.search_path ? posix_spawnp(&pid, args[0], &actions, &attr, args.data(), envp)
+                             : posix_spawn(&pid, args[0], &actions, &attr, args.data(), envp);
     posix_spawnattr_destroy(&attr);
     posix_spawn_file_actions_destroy(&actions);
-    // Our copy of the write end goes now, so the pipe ends when the child exits.
-    close_fd(write_fd);
+    // Our copies of the child's ends go now, so each pipe ends with the child.
+    fds.close_child_ends();
     if (rc != 0) {
-        close_fd(read_fd);
+        fds.close_all();
         error_code = rc;
-        error = "cannot start " + name;
-        return false;
+        return child_spawn_step::start;
     }
     child.pid = pid;
-    child.out_fd = read_fd;
-    return true;
+    child.in_fd = fds.parent[0];
+    child.out_fd = fds.parent[1];
+    child.err_fd = fds.parent[2];
+    return child_spawn_step::none;
 }
 
-bool child_process_read_all(child_process & child, std::vector<uint8_t> & out, int & error_code) {
+bool child_process_start(child_process & child, const std::string & program, const std::vector<std::string> & args,
+                         const std::string & name, std::string & error, int & error_code) {
+    std::vector<std::string> argv;
+    argv.reserve(args.size() + 1);
+    argv.push_back(program);
+    argv.insert(argv.end(), args.begin(), args.end());
+    switch (child_process_spawn(child, argv, child_spawn_options{}, error_code)) {
+        case child_spawn_step::none:
+            return true;
+        case child_spawn_step::start:
+            error = "cannot start " + name;
+            return false;
+        case child_spawn_step::output_pipe:
+            error = "cannot create " + name + " output pipe";
+            return false;
+        default:
+            error = "cannot prepare " + name + " standard handles";
+            return false;
+    }
+}
+
+ssize_t child_read(int fd, void * data, size_t size) {
+    ssize_t n;
+    do {
+        n = read(fd, data, size);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+bool child_read_to_end(int & fd, std::vector<uint8_t> & out, int & error_code) {
     uint8_t block[32768];
-    while (child.out_fd >= 0) {
-        ssize_t n = read(child.out_fd, block, sizeof(block));
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
+    while (fd >= 0) {
+        ssize_t n = child_read(fd, block, sizeof(block));
         if (n < 0) {
             error_code = errno;
-            close_fd(child.out_fd);
+            child_close_fd(fd);
             return false;
         }
         if (n == 0) {
@@ -145,8 +250,46 @@ bool child_process_read_all(child_process & child, std::vector<uint8_t> & out, i
         }
         out.insert(out.end(), block, block + n);
     }
-    close_fd(child.out_fd);
+    child_close_fd(fd);
     return true;
+}
+
+bool child_process_read_all(child_process & child, std::vector<uint8_t> & out, int & error_code) {
+    return child_read_to_end(child.out_fd, out, error_code);
+}
+
+bool child_write_all(int fd, const char * data, size_t size) {
+    // A write to a pipe without reader raises SIGPIPE in the writing thread: block it
+    // here and take back the one the write raised, unless one was pending already.
+    sigset_t pipe_set;
+    sigset_t old_mask;
+    sigemptyset(&pipe_set);
+    sigaddset(&pipe_set, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe_set, &old_mask);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool was_pending = sigismember(&pending, SIGPIPE) == 1;
+
+    bool ok = true;
+    while (size > 0) {
+        ssize_t n = write(fd, data, size);
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0) {
+            if (errno == EPIPE && !was_pending) {
+                const timespec no_wait = {0, 0};
+                while (sigtimedwait(&pipe_set, nullptr, &no_wait) < 0 && errno == EINTR) {
+                }
+            }
+            ok = false;
+            break;
+        }
+        data += n;
+        size -= static_cast<size_t>(n);
+    }
+    pthread_sigmask(SIG_SETMASK, &old_mask, nullptr);
+    return ok;
 }
 
 bool child_process_wait(child_process & child, int & exit_code, int & error_code) {
@@ -170,8 +313,16 @@ bool child_process_wait(child_process & child, int & exit_code, int & error_code
     return true;
 }
 
+void child_process_kill(const child_process & child) {
+    if (child.pid > 0) {
+        kill(child.pid, SIGKILL);
+    }
+}
+
 void child_process_free(child_process & child) {
-    close_fd(child.out_fd);
+    child_close_fd(child.in_fd);
+    child_close_fd(child.out_fd);
+    child_close_fd(child.err_fd);
     if (child.pid >= 0) {
         int status = 0;
         wait_pid(child.pid, status);

@@ -116,3 +116,65 @@ TEST(ChildProcess, FailsToStartMissingProgram) {
     EXPECT_EQ(child.out_fd, -1);
     child_process_free(child);
 }
+
+TEST(ChildProcess, PipesInputAndErrorWithGivenEnvironment) {
+    // A program found through PATH, its input written by us, its standard error read
+    // apart from its output, and an environment of exactly the entries given.
+    const std::vector<std::string> environment = {"PATH=/usr/bin:/bin", "ONLY=1"};
+    child_spawn_options options;
+    options.input = child_stream::pipe;
+    options.error = child_stream::pipe;
+    options.search_path = true;
+    options.environment = &environment;
+    child_process child;
+    int code = 0;
+    ASSERT_EQ(child_process_spawn(child, {"sh", "-c", "cat; env | sort >&2"}, options, code), child_spawn_step::none);
+    const std::string text = "line one\nline two";
+    ASSERT_TRUE(child_write_all(child.in_fd, text.data(), text.size()));
+    child_close_fd(child.in_fd);
+
+    std::vector<uint8_t> out;
+    std::vector<uint8_t> err;
+    ASSERT_TRUE(child_read_to_end(child.out_fd, out, code));
+    ASSERT_TRUE(child_read_to_end(child.err_fd, err, code));
+    int exit_code = -1;
+    ASSERT_TRUE(child_process_wait(child, exit_code, code));
+    child_process_free(child);
+    EXPECT_EQ(std::string(out.begin(), out.end()), text);
+    // sh adds PWD and may add SHLVL and "_", but nothing of ours leaks in.
+    const std::string env_text(err.begin(), err.end());
+    EXPECT_NE(env_text.find("ONLY=1\n"), std::string::npos) << env_text;
+    EXPECT_EQ(env_text.find("HOME="), std::string::npos) << env_text;
+    EXPECT_EQ(exit_code, 0);
+}
+
+TEST(ChildProcess, WritingToAnEndedChildFailsWithoutSignal) {
+    child_spawn_options options;
+    options.input = child_stream::pipe;
+    child_process child;
+    int code = 0;
+    ASSERT_EQ(child_process_spawn(child, {"/bin/true"}, options, code), child_spawn_step::none);
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(child_process_read_all(child, out, code));
+    int exit_code = -1;
+    ASSERT_TRUE(child_process_wait(child, exit_code, code));
+    // SIGPIPE at its default would end this test process here.
+    const std::string text(100000, 'x');
+    EXPECT_FALSE(child_write_all(child.in_fd, text.data(), text.size()));
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_FALSE(sigismember(&pending, SIGPIPE));
+    child_process_free(child);
+}
+
+TEST(ChildProcess, KillEndsAStalledChild) {
+    child_process child;
+    int code = 0;
+    ASSERT_EQ(child_process_spawn(child, {"/bin/sleep", "100"}, child_spawn_options{}, code), child_spawn_step::none);
+    child_process_kill(child);
+    std::vector<uint8_t> out;
+    ASSERT_TRUE(child_process_read_all(child, out, code));
+    int exit_code = -1;
+    ASSERT_TRUE(child_process_wait(child, exit_code, code));
+    EXPECT_EQ(exit_code, 128 + SIGKILL);
+}

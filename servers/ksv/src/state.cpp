@@ -3,6 +3,7 @@
 namespace ksv {
 
 ServerState::~ServerState() {
+    pyhost.reset();  // its engine calls use the models below
     decoders.clear();
     qeb_encoder_free(qeb_encoder);
     ssl_free(ssl_teacher);

@@ -7,6 +7,7 @@
 
 #include "decoders.h"
 #include "projects.h"
+#include "pyhost.h"
 #include "speakers.h"
 #include "textnorm.h"
 
@@ -78,12 +79,20 @@ struct ServerState {
 
     TextNormalizer normalizer;
 
-    std::vector<std::string> plugins;
     std::string lexicon_dir;
     std::shared_ptr<kavel3_accents> accents;                   // the backbone points at the same adapters
     std::shared_ptr<kavel3_phoneme_lexicon> lexicon;           // null: no phonemizing
     std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
     std::unique_ptr<ProjectStore> projects;                    // null: projects disabled
+
+    // The Python host: the interpreter, the installation root that holds
+    // "kavel3/workers/pyhost.py", the plugins named in its start request and the
+    // longest wait for one of its answers while it makes no engine call.
+    std::string python;
+    std::string root_dir;
+    std::vector<std::string> plugins;
+    int32_t pyhost_timeout_ms = 600000;
+    std::unique_ptr<PyHost> pyhost;  // null: no Python host
 
     std::atomic<bool> stopping{false};
 

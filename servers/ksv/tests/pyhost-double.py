@@ -1,0 +1,128 @@
+"""Stand-in for the installation's Python host in the server library's tests.
+
+Speaks the host's JSON lines on standard input and output (standard library
+only), answers the requests the tests send, calls back into the engine when
+asked, and misbehaves on demand: it exits in the middle of a request, writes a
+broken line or stalls. The plugin names of "init" steer its start.
+"""
+
+import json
+import os
+import sys
+import time
+
+inits = 0
+init_payload = None
+held = []     # ids of "hold" requests, answered after the next "release"
+backlog = []  # messages read while waiting for the answers to calls
+next_call = 0
+
+
+def send(message):
+    sys.stdout.write(json.dumps(message, separators=(",", ":")) + "\n")
+    sys.stdout.flush()
+
+
+def read_message():
+    line = sys.stdin.readline()
+    if not line:
+        sys.exit(0)
+    return json.loads(line)
+
+
+def reply(message, result):
+    send({"id": message["id"], "status": "ok", "result": result})
+
+
+def call_engine(calls):
+    """Sends all calls at once and returns their answers in the order sent."""
+    global next_call
+    ids = []
+    for call in calls:
+        call = dict(call)
+        if "call" not in call:
+            next_call += 1
+            call["call"] = next_call
+        ids.append(call["call"])
+        send(call)
+    answers = [None] * len(ids)
+    while any(answer is None for answer in answers):
+        message = read_message()
+        if "call" in message and message["call"] in ids:
+            answers[ids.index(message["call"])] = message
+        else:
+            backlog.append(message)
+    return answers
+
+
+def start(message):
+    global inits, init_payload
+    inits += 1
+    init_payload = message
+    plugins = []
+    for name in message.get("plugins", []):
+        if name == "fail-init":
+            send({"id": message["id"], "status": "error", "code": 500, "message": "init refused"})
+            return
+        if name == "bad-plugin":
+            plugins.append(5)
+        elif name == "stall-init":
+            time.sleep(3600)
+        elif name.startswith("keepalive:"):
+            plugins.append({"keepalive_paths": name[len("keepalive:"):].split(",")})
+    reply(message, {"plugins": plugins})
+
+
+def handle(message):
+    op = message.get("op")
+    if op == "init":
+        start(message)
+    elif op == "echo":
+        reply(message, {"id": message["id"], "inits": inits, "init": init_payload, "pid": os.getpid(),
+                        "request": message.get("request")})
+    elif op == "environment":
+        fds = {}
+        for fd in os.listdir("/proc/self/fd"):
+            try:
+                fds[fd] = os.readlink("/proc/self/fd/" + fd)
+            except OSError:
+                pass  # the listing's own descriptor, closed by now
+        reply(message, {"environment": dict(os.environ), "argv": sys.argv, "fds": fds})
+    elif op == "calls":
+        reply(message, {"answers": call_engine(message["calls"])})
+    elif op == "reply":
+        send(dict(message["reply"], id=message["id"]))
+    elif op == "line":
+        sys.stdout.write(message["line"] + "\n")
+        reply(message, {})
+    elif op == "hold":
+        held.append(message["id"])
+    elif op == "release":
+        reply(message, {"released": len(held)})
+        while held:
+            request_id = held.pop(0)
+            send({"id": request_id, "status": "ok", "result": {"held": request_id}})
+    elif op == "exit":
+        sys.stdout.flush()
+        os._exit(3)
+    elif op == "broken":
+        # Dies in the middle of writing its reply.
+        sys.stdout.write('{"id": %d, "status": "o' % message["id"])
+        sys.stdout.flush()
+        os._exit(1)
+    elif op == "garbled":
+        # A reply that does not parse; the host itself goes on.
+        sys.stdout.write('{"id": %d, "status": ok}\n' % message["id"])
+        sys.stdout.flush()
+    elif op == "stall":
+        time.sleep(3600)
+    else:
+        send({"id": message["id"], "status": "error", "code": 400, "message": "unknown op " + str(op)})
+
+
+def main():
+    while True:
+        handle(backlog.pop(0) if backlog else read_message())
+
+
+main()
