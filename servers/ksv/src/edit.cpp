@@ -1,13 +1,12 @@
 #include "edit.h"
 
 #include "decoders.h"
+#include "host-facts.h"
 #include "http.h"
 #include "schema.h"
 #include "state.h"
 
-#include "kavel3-prompt.h"
 
-#include <algorithm>
 
 namespace ksv {
 
@@ -17,11 +16,8 @@ using json = nlohmann::json;
 
 using Check = void (*)(const ServerState &, const json &);
 
-int32_t max_spans(const kavel3_model & model) {
-    if (model.span_end_id < 0) {
-        return 0;
-    }
-    return std::max(kavel3_edit_marker_rows(model), 0);
+int64_t max_spans(const ServerState & state) {
+    return edit_model(state)["max_spans"].get<int64_t>();
 }
 
 // Validates the body and runs the route's check. Editing needs the Python host,
@@ -32,7 +28,7 @@ int32_t max_spans(const kavel3_model & model) {
     if (check != nullptr) {
         check(state, body);
     }
-    if (max_spans(state.model) >= 1) {
+    if (max_spans(state) >= 1) {
         fail(503, "speech editing needs the Python host (--worker-python)");
     }
     fail(400, "The loaded checkpoint does not support speech editing (needs span_end_id and marker rows).");
@@ -43,20 +39,6 @@ void check_decoder(const ServerState & state, const json & body) {
 }
 
 }  // namespace
-
-json edit_model(const ServerState & state) {
-    const kavel3_hparams & hp = state.model.hparams;
-    json frame_rate = nullptr;
-    if (!state.decoders.empty()) {
-        const qeb_model & codec = state.decoders.front()->model;
-        frame_rate = double(codec.sample_rate) / double(qeb_samples_per_frame(codec));
-    }
-    return json{
-        {"audio_pad_id", hp.audio_pad_id}, {"codebook_sizes", std::vector<uint32_t>(hp.n_codebooks, hp.codebook_size)},
-        {"frame_rate", frame_rate},        {"max_spans", max_spans(state.model)},
-        {"n_codebooks", hp.n_codebooks},   {"speaker_row", hp.speaker_dim != 0},
-    };
-}
 
 json edit_capabilities(const ServerState & state) {
     const json m = edit_model(state);

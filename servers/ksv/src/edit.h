@@ -11,11 +11,6 @@ namespace ksv {
 
 struct ServerState;
 
-// The edit geometry of the backbone and the first decoder: "audio_pad_id",
-// "codebook_sizes", "frame_rate" (null without a decoder), "max_spans" (0 when the
-// checkpoint cannot edit), "n_codebooks" and "speaker_row".
-nlohmann::json edit_model(const ServerState & state);
-
 // "speech_editing", "edit_transcribe", "edit_max_spans", "edit_frame_rate",
 // "edit_max_seconds" and "edit_align_max_seconds".
 nlohmann::json edit_capabilities(const ServerState & state);

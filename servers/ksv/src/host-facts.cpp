@@ -1,5 +1,8 @@
 #include "host-facts.h"
 
+#include "capabilities.h"
+#include "decoders.h"
+
 #include "speakers.h"
 #include "state.h"
 #include "util.h"
@@ -41,10 +44,15 @@ json edit_model(const ServerState & state) {
     if (model.span_end_id >= 0) {
         max_spans = std::max(kavel3_edit_marker_rows(model), 0);
     }
+    json frame_rate = nullptr;  // of the first decoder; none without one
+    if (!state.decoders.empty()) {
+        const qeb_model & codec = state.decoders.front()->model;
+        frame_rate = double(codec.sample_rate) / double(qeb_samples_per_frame(codec));
+    }
     return {
         {"audio_pad_id", hp.audio_pad_id},
         {"codebook_sizes", std::vector<uint32_t>(hp.n_codebooks, hp.codebook_size)},
-        {"frame_rate", nullptr},  // the state holds no codec decoder to take it from
+        {"frame_rate", frame_rate},
         {"max_spans", max_spans},
         {"n_codebooks", hp.n_codebooks},
         {"speaker_row", hp.speaker_dim != 0},
@@ -80,13 +88,8 @@ json host_facts(const ServerState & state) {
         break;
     }
 
-    json languages = json::array();
-    for (const auto & entry : state.laci_heads) {
-        languages.push_back(entry.first);
-    }
-
     return {
-        {"laci_languages", std::move(languages)},
+        {"laci_languages", laci_languages(state)},
         {"model_name", std::filesystem::path(state.model_path).filename().string()},
         {"phoneme_tokens", state.model.tokenizer.has_phonemes},
         {"rate_buckets", rate_buckets},

@@ -11,7 +11,9 @@ namespace ksv {
 
 struct ServerState;
 
-// "audio_pad_id", "codebook_sizes", "frame_rate", "max_spans", "n_codebooks", "speaker_row".
+// The edit geometry of the backbone and the first decoder: "audio_pad_id",
+// "codebook_sizes", "frame_rate" (null without a decoder), "max_spans" (0 when the
+// checkpoint cannot edit), "n_codebooks" and "speaker_row".
 json edit_model(const ServerState & state);
 
 // "laci_languages", "model_name", "phoneme_tokens", "rate_buckets", "rate_edges",

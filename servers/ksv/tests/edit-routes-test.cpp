@@ -4,6 +4,7 @@
 
 #include "decoders.h"
 #include "edit.h"
+#include "host-facts.h"
 #include "http.h"
 #include "state.h"
 #include "test-host.h"
