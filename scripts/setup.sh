@@ -12,6 +12,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   ffmpeg espeak-ng libespeak-ng1 espeak-ng-data sox
   python3 python3-numpy unicode-data npm
+  clang libclang-rt-dev libomp-dev
 )
 
 missing=()

@@ -40,34 +40,53 @@ bool save_prompt(const std::string & path, const kavel3_model & model, const std
 }
 
 // Decodes F frames of codes, drops the prefill frames' samples, applies the output gain and the soft
-// limiter and writes the WAV.
+// limiter and writes the WAV. Codes that leave no audio after the codec delay and the prefill cut
+// write nothing.
 bool decode_to_wav(const std::string & out, const std::vector<int32_t> & codes, int total_frames, int eos_frame,
-                   int prefill_frames, int n_codebooks, const std::string & decoder_path, bool gpu,
-                   double headroom_db) {
-    qeb_model decoder;
-    if (!qeb_load(decoder, decoder_path.c_str(), gpu)) {
+                   int prefill_frames, int n_codebooks, const qeb_model & decoder, double headroom_db) {
+    if (qeb_decodable_frames(decoder, total_frames, eos_frame) <= prefill_frames) {
+        std::fprintf(stderr,
+                     "kavel3-cli: %d generated frames leave no audio after the codec delay and the silence prefill; "
+                     "%s not written\n",
+                     total_frames - prefill_frames, out.c_str());
         return false;
     }
+    const size_t prefill_samples = size_t(prefill_frames) * size_t(qeb_samples_per_frame(decoder));
+    const float gain = qeb_output_gain(decoder, headroom_db);
     std::vector<float> pcm;
-    bool ok = qeb_decode(decoder, codes.data(), total_frames, n_codebooks, eos_frame, pcm);
-    if (ok) {
-        const size_t skip = std::min(size_t(prefill_frames) * size_t(qeb_samples_per_frame(decoder)), pcm.size());
-        pcm.erase(pcm.begin(), pcm.begin() + skip);
-        const float gain = qeb_output_gain(decoder, headroom_db);
-        for (float & s : pcm) {
-            s *= gain;
-        }
-        kavel3_soft_limit(pcm.data(), pcm.size());
-        ok = wav_pcm16_write(out.c_str(), pcm, decoder.sample_rate);
-    }
-    qeb_free(decoder);
-    return ok;
+    const bool decoded =
+        qeb_decode(decoder, codes.data(), total_frames, n_codebooks, eos_frame, pcm, [&](std::vector<float> & audio) {
+            audio.erase(audio.begin(), audio.begin() + std::min(prefill_samples, audio.size()));
+            for (float & s : audio) {
+                s *= gain;
+            }
+            kavel3_soft_limit(audio.data(), audio.size());
+        });
+    return decoded && wav_pcm16_write(out.c_str(), pcm, decoder.sample_rate);
 }
+
+// The codec decoder of a run, loaded before generation so that a bad file costs no generation.
+struct run_decoder {
+    qeb_model model;
+    bool loaded = false;
+    ~run_decoder() {
+        qeb_free(model);
+    }
+};
 
 // The generation shared by the speak and generate modes, from the extras to the output files.
 int generate_and_emit(const kavel3_model & model, const cli_options & o, cli_run_state & state,
                       const kavel3_prompt & prompt, const char * label, float cfg_scale, double headroom_db,
                       const kavel3_steering * steering) {
+    run_decoder decoder;
+    if (!o.decoder_path.empty()) {
+        if (!qeb_load(decoder.model, o.decoder_path.c_str(), o.gpu)) {
+            std::fprintf(stderr, "kavel3-cli: cannot use the codec decoder %s; nothing generated\n",
+                         o.decoder_path.c_str());
+            return 1;
+        }
+        decoder.loaded = true;
+    }
     std::vector<int> codes;
     std::vector<int> ids;
     int eos_frame = -1;
@@ -96,8 +115,8 @@ int generate_and_emit(const kavel3_model & model, const cli_options & o, cli_run
         std::printf("\n");
     }
     std::fflush(stdout);
-    const bool ok =
-        cli_emit_output(o.output_path, model, prompt, codes, frames, eos_frame, o.decoder_path, o.gpu, headroom_db);
+    const bool ok = cli_emit_output(o.output_path, model, prompt, codes, frames, eos_frame,
+                                    decoder.loaded ? &decoder.model : nullptr, headroom_db);
     return ok ? 0 : 1;
 }
 
@@ -129,14 +148,14 @@ bool prompt_from_rows(const kavel3_model & model, const std::string & path, cons
 }  // namespace
 
 bool cli_emit_output(const std::string & out, const kavel3_model & model, const kavel3_prompt & prompt,
-                     const std::vector<int> & codes, int frames, int eos_frame, const std::string & decoder_path,
-                     bool gpu, double headroom_db) {
+                     const std::vector<int> & codes, int frames, int eos_frame, const qeb_model * decoder,
+                     double headroom_db) {
     const int nq = int(model.hparams.n_codebooks);
     std::vector<int32_t> all = kavel3_prefill_codes(model, prompt);
     all.insert(all.end(), codes.begin(), codes.end());
     const int total = int(all.size() / nq);
     if (cli_wav_path(out)) {
-        if (decoder_path.empty()) {
+        if (!decoder) {
             std::fputs("error: .wav output requested but no --qeb <qeb.gguf> given (qeb-keep2.gguf is auto-detected "
                        "next to <model.gguf>)\n",
                        stderr);
@@ -147,7 +166,7 @@ bool cli_emit_output(const std::string & out, const kavel3_model & model, const 
             std::fprintf(stderr, "kavel3-cli: no frames were generated; %s not written\n", out.c_str());
             return false;
         }
-        return decode_to_wav(out, all, total, eos_frame, prompt.prefill_frames, nq, decoder_path, gpu, headroom_db);
+        return decode_to_wav(out, all, total, eos_frame, prompt.prefill_frames, nq, *decoder, headroom_db);
     }
     const std::vector<float> values(all.begin(), all.end());
     const float ends[2] = {float(eos_frame), float(prompt.prefill_frames)};
@@ -162,9 +181,8 @@ bool cli_emit_output(const std::string & out, const kavel3_model & model, const 
     }
     std::printf("wrote %s\n", out.c_str());
     std::fflush(stdout);
-    if (!decoder_path.empty() && frames > 0) {
-        return decode_to_wav(out + ".wav", all, total, eos_frame, prompt.prefill_frames, nq, decoder_path, gpu,
-                             headroom_db);
+    if (decoder && frames > 0) {
+        return decode_to_wav(out + ".wav", all, total, eos_frame, prompt.prefill_frames, nq, *decoder, headroom_db);
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include "cli-prepare.h"
 #include "kavel3-prompt.h"
 #include "kavel3.h"
+#include "qeb.h"
 
 #include <string>
 #include <vector>
@@ -22,7 +23,8 @@ int cli_mode_speak(const kavel3_model & model, const cli_options & opts, cli_run
 
 // Writes a generation: codes [F, n_codebooks] (the prompt's prefill frames, then the generated
 // ones) and "<out>.eos.npy" for any name but ".wav"; decodes to a WAV for ".wav" (and, with a
-// decoder, also to "<out>.wav" beside the arrays). A ".wav" output with no generated frame fails.
+// decoder, also to "<out>.wav" beside the arrays). A WAV with no audio left after the silence
+// prefill (no generated frame, or too few to outlast the codec delay) fails and is not written.
 bool cli_emit_output(const std::string & out, const kavel3_model & model, const kavel3_prompt & prompt,
-                     const std::vector<int> & codes, int frames, int eos_frame, const std::string & decoder_path,
-                     bool gpu, double headroom_db);
+                     const std::vector<int> & codes, int frames, int eos_frame, const qeb_model * decoder,
+                     double headroom_db);

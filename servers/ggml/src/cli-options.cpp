@@ -2,7 +2,13 @@
 
 #include "cli-companions.h"
 #include "kavel3-generation.h"
+#include "kavel3-text.h"
+#include "unicode.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -74,12 +80,19 @@ void cli_usage(const char * program) {
 }
 
 bool cli_wav_path(const std::string & path) {
-    return path.size() > 3 && path.compare(path.size() - 4, 4, ".wav") == 0;
+    if (path.size() < 5) {
+        return false;
+    }
+    std::string suffix = path.substr(path.size() - 4);
+    for (char & c : suffix) {
+        c = char(std::tolower((unsigned char)c));
+    }
+    return suffix == ".wav";
 }
 
 kavel3_sampling cli_sampling(const cli_options & opts) {
     kavel3_sampling s;
-    s.seed = uint32_t(opts.seed);
+    s.seed = opts.seed;
     s.greedy = opts.greedy;
     return s;
 }
@@ -218,9 +231,9 @@ const option_spec k_options[] = {
          o.decode_bench = true;
          o.text = v[0];
      }},
-    {"--slots", 1, [](cli_options & o, char ** v) { o.slots = std::atoi(v[0]); }},
-    {"--layers", 1, [](cli_options & o, char ** v) { o.layers = std::atoi(v[0]); }},
-    {"--max", 1, [](cli_options & o, char ** v) { o.max_frames = std::atoi(v[0]); }},
+    {"--slots", 1, [](cli_options & o, char ** v) { o.slots_text = v[0]; }},
+    {"--layers", 1, [](cli_options & o, char ** v) { o.layers_text = v[0]; }},
+    {"--max", 1, [](cli_options & o, char ** v) { o.max_text = v[0]; }},
     {"--qeb", 1, [](cli_options & o, char ** v) { o.qeb = v[0]; }},
     {"--reference-codes", 1, [](cli_options & o, char ** v) { o.reference_codes = v[0]; }},
     {"--clone", 1, [](cli_options & o, char ** v) { o.clone = v[0]; }},
@@ -238,7 +251,7 @@ const option_spec k_options[] = {
     {"--cfg-scale", 1, [](cli_options & o, char ** v) { o.cfg_scale = v[0]; }},
     {"--silence-prefill", 1, [](cli_options & o, char ** v) { o.silence_prefill = v[0]; }},
     {"--headroom-db", 1, [](cli_options & o, char ** v) { o.headroom_db = v[0]; }},
-    {"--seed", 1, [](cli_options & o, char ** v) { o.seed = std::atoi(v[0]); }},
+    {"--seed", 1, [](cli_options & o, char ** v) { o.seed_text = v[0]; }},
     {"--greedy", 0, [](cli_options & o, char **) { o.greedy = true; }},
     {"--recompute", 0, [](cli_options & o, char **) { o.kv = false; }},
     {"--steer", 1, [](cli_options & o, char ** v) { o.steer = v[0]; }},
@@ -257,9 +270,9 @@ const option_spec k_options[] = {
     {"--accent", 1, [](cli_options & o, char ** v) { o.accent = v[0]; }},
     {"--accent-strength", 1, [](cli_options & o, char ** v) { o.accent_strength = v[0]; }},
     {"--prune-mask", 1, [](cli_options & o, char ** v) { o.prune_mask = v[0]; }},
-    {"--keep", 1, [](cli_options & o, char ** v) { o.prune_keep = std::atoi(v[0]); }},
-    {"--drop-below-hits", 1, [](cli_options & o, char ** v) { o.prune_drop_below_hits = std::atoi(v[0]); }},
-    {"--mass-eps", 1, [](cli_options & o, char ** v) { o.prune_mass_eps = std::atof(v[0]); }},
+    {"--keep", 1, [](cli_options & o, char ** v) { o.keep_text = v[0]; }},
+    {"--drop-below-hits", 1, [](cli_options & o, char ** v) { o.drop_below_hits_text = v[0]; }},
+    {"--mass-eps", 1, [](cli_options & o, char ** v) { o.mass_eps_text = v[0]; }},
 };
 
 }  // namespace
@@ -269,13 +282,23 @@ bool cli_parse_args(int argc, char ** argv, cli_options & opts) {
     int i = 2;
     while (i < argc) {
         const option_spec * match = nullptr;
+        const option_spec * short_of_values = nullptr;
         for (const option_spec & spec : k_options) {
-            if (std::strcmp(argv[i], spec.name) == 0 && i + spec.n_values < argc) {
-                match = &spec;
-                break;
+            if (std::strcmp(argv[i], spec.name) == 0) {
+                if (i + spec.n_values < argc) {
+                    match = &spec;
+                    break;
+                }
+                short_of_values = short_of_values ? short_of_values : &spec;
             }
         }
         if (!match) {
+            if (short_of_values) {
+                std::fprintf(stderr, "error: %s needs %d value%s\n", argv[i], short_of_values->n_values,
+                             short_of_values->n_values == 1 ? "" : "s");
+            } else {
+                std::fprintf(stderr, "error: unknown option %s\n", argv[i]);
+            }
             return false;
         }
         match->take(opts, argv + i + 1);
@@ -335,8 +358,70 @@ bool parse_buckets(const std::string & text, std::array<int, 3> & out) {
     return true;
 }
 
-// Frame budget, one mode, probe, accent and logits options.
+// A given integer option must be a whole base-10 number in [low, high].
+bool parse_integer_option(const char * option, const std::optional<std::string> & text, long long low,
+                          long long high, long long & out) {
+    if (!text) {
+        return true;
+    }
+    const char * begin = text->c_str();
+    char * end = nullptr;
+    errno = 0;
+    const long long v = std::strtoll(begin, &end, 10);
+    if (end == begin || *end != '\0' || errno == ERANGE || v < low || v > high) {
+        std::fprintf(stderr, "error: %s must be an integer in [%lld, %lld], not \"%s\"\n", option, low, high, begin);
+        return false;
+    }
+    out = v;
+    return true;
+}
+
+// The integer options and --mass-eps, converted whole.
+bool convert_numbers(cli_options & o) {
+    struct integer_option {
+        const char * name;
+        const std::optional<std::string> & text;
+        long long low;
+        long long high;
+        long long value;
+    };
+    integer_option options[] = {
+        {"--slots", o.slots_text, INT32_MIN, INT32_MAX, o.slots},
+        {"--layers", o.layers_text, INT32_MIN, INT32_MAX, o.layers},
+        {"--max", o.max_text, INT32_MIN, INT32_MAX, o.max_frames},
+        {"--seed", o.seed_text, INT32_MIN, UINT32_MAX, o.seed},
+        {"--keep", o.keep_text, INT32_MIN, INT32_MAX, o.prune_keep},
+        {"--drop-below-hits", o.drop_below_hits_text, INT32_MIN, INT32_MAX, o.prune_drop_below_hits},
+    };
+    for (integer_option & i : options) {
+        if (!parse_integer_option(i.name, i.text, i.low, i.high, i.value)) {
+            return false;
+        }
+    }
+    o.slots = int(options[0].value);
+    o.layers = int(options[1].value);
+    o.max_frames = int(options[2].value);
+    o.seed = uint32_t(options[3].value);
+    o.prune_keep = int(options[4].value);
+    o.prune_drop_below_hits = int(options[5].value);
+    if (o.mass_eps_text && !cli_parse_finite(o.mass_eps_text->c_str(), o.prune_mass_eps)) {
+        std::fprintf(stderr, "error: --mass-eps must be a finite number, not \"%s\"\n", o.mass_eps_text->c_str());
+        return false;
+    }
+    return true;
+}
+
+// Text that is empty or only white space gives the model nothing to say.
+bool blank_text(const std::string & text) {
+    const std::u32string cps = utf8_to_u32(text);
+    return std::all_of(cps.begin(), cps.end(), [](char32_t c) { return unicode_is_white_space(c); });
+}
+
+// Frame budget, one mode, the text, probe, accent and logits options.
 bool check_mode_and_extras(cli_options & o) {
+    if (!convert_numbers(o)) {
+        return false;
+    }
     if (o.max_frames <= 0 || o.slots <= 0) {
         return fail("error: --max and --slots must be positive\n");
     }
@@ -344,6 +429,9 @@ bool check_mode_and_extras(cli_options & o) {
                       int(o.decode_bench);
     if (modes > 1) {
         return fail("error: select exactly one execution mode\n");
+    }
+    if ((o.speak || o.build_prompt || o.batch_test || o.decode_bench) && blank_text(o.text)) {
+        return fail("error: the text is empty or only white space; give something to say\n");
     }
     for (const std::string & w : o.probe_windows) {
         int values[4] = {0, 0, 0, 0};
@@ -383,6 +471,11 @@ bool check_model_files(cli_options & o) {
     if (!mp_file_exists(o.model_path)) {
         std::fprintf(stderr, "failed to load model %s\n", o.model_path.c_str());
         mp_print_missing_hint("backbone-f16.gguf (or another quant)", o.model_path);
+        return false;
+    }
+    struct stat st;
+    if (stat(o.model_path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "error: the model path %s is not a regular file\n", o.model_path.c_str());
         return false;
     }
     o.decoder_path = o.qeb;

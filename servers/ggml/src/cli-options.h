@@ -10,12 +10,12 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 struct cli_options {
-    // As given. Option values stay text (empty when absent) until the checks convert them,
-    // except the integer options (atoi) and --mass-eps (atof).
+    // As given. Option values stay text (empty when absent) until the checks convert them.
     std::string model_path;
     bool gpu = false;
 
@@ -30,10 +30,11 @@ struct cli_options {
     std::string input_path;   // validate, generate: prompt ids .npy
     std::string output_path;  // validate: directory; generate, speak, build-prompt: file
 
-    int slots = 1;
-    int layers = -1;
-    int max_frames = 450;
-    int seed = 0;
+    // The integer options and --mass-eps as given (absent: none).
+    std::optional<std::string> slots_text;
+    std::optional<std::string> layers_text;
+    std::optional<std::string> max_text;
+    std::optional<std::string> seed_text;
     bool greedy = false;
     bool kv = true;  // false with --recompute
 
@@ -75,11 +76,19 @@ struct cli_options {
     std::string accent_strength;
 
     std::string prune_mask;
+    std::optional<std::string> keep_text;
+    std::optional<std::string> drop_below_hits_text;
+    std::optional<std::string> mass_eps_text;
+
+    // Filled by cli_check_options.
+    int slots = 1;
+    int layers = -1;
+    int max_frames = 450;
+    uint32_t seed = 0;  // a negative --seed wraps
     int prune_keep = -1;
     int prune_drop_below_hits = -1;
     double prune_mass_eps = -1.0;
 
-    // Filled by cli_check_options.
     std::string decoder_path;      // --qeb, or qeb-keep2.gguf found for a .wav output
     std::string steer_path;        // --steer, or steer.gguf found for controls
     bool clone_embedding = false;  // the clone needs the speaker encoder
@@ -114,7 +123,7 @@ struct cli_options {
 // The generation defaults' sampling with the run's seed and greedy flag.
 kavel3_sampling cli_sampling(const cli_options & opts);
 
-// True for a path that ends in ".wav" (the output is decoded to audio).
+// True for a path that ends in ".wav" in any letter case (the output is decoded to audio).
 bool cli_wav_path(const std::string & path);
 
 // The usage text on stderr, with program in both places.
@@ -126,8 +135,8 @@ bool cli_parse_finite(const char * text, double & out);
 // Parses one --control-span value; false on any syntax error.
 bool cli_parse_control_span(const std::string & text, kavel3_control_span & span);
 
-// The option pass over argv[2] onwards (argv[1] is the backbone). False for an unknown word or a
-// missing value; the caller prints the usage.
+// The option pass over argv[2] onwards (argv[1] is the backbone). False, after an "error: " line
+// naming the word, for an unknown word or a missing value; the caller prints the usage.
 bool cli_parse_args(int argc, char ** argv, cli_options & opts);
 
 // The cross-checks in their order; prints the first failure ("error: ..." and any hint) and returns

@@ -444,9 +444,13 @@ bool kavel3_accents_load(kavel3_accents & accents, const char * path, const kave
     kavel3_accents_free(accents);
     ggml_context * data = nullptr;
     gguf_init_params params = {false, &data};
-    gguf_context * g = gguf_init_from_file(path, params);
+    std::string past_end;
+    gguf_context * g = gguf_init_checked(path, params, past_end);
     if (!g) {
         error = "cannot read accent adapters '" + std::string(path) + "'";
+        if (!past_end.empty()) {
+            error += ": tensor '" + past_end + "' runs past the end of the file";
+        }
         return false;
     }
     file_tensors f;

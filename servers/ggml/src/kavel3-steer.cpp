@@ -597,9 +597,11 @@ bool kavel3_steer_load(kavel3_steer_bundle & bundle, const char * path, const ka
     bundle = kavel3_steer_bundle();
     ggml_context * data = nullptr;
     gguf_init_params params = {false, &data};
-    gguf_context * g = gguf_init_from_file(path, params);
+    std::string past_end;
+    gguf_context * g = gguf_init_checked(path, params, past_end);
     if (!g) {
-        error = invalid(path, "cannot read the file");
+        error = invalid(path, past_end.empty() ? "cannot read the file"
+                                               : "tensor '" + past_end + "' runs past the end of the file");
         return false;
     }
     steer_metadata m;

@@ -447,22 +447,14 @@ bool read_weights(kavel3_model & model, const gguf_context * g, const char * pat
     std::vector<float> f32;
     std::vector<uint8_t> q8;
     bool ok = true;
-    // Tensors that claim bytes past the end of the file are short reads, found before any staging is sized.
-    fseeko(f, 0, SEEK_END);
-    const uint64_t file_size = static_cast<uint64_t>(ftello(f));
     const uint64_t data_offset = gguf_get_data_offset(g);
     for (int64_t i = 0; i < gguf_get_n_tensors(g) && ok; ++i) {
         const char * name = gguf_get_tensor_name(g, i);
         ggml_tensor * t = ggml_get_tensor(model.ctx, name);
         const bool convert = output_converted && strcmp(name, "output.weight") == 0;
         const size_t nbytes = ggml_nbytes(t);
-        const size_t file_bytes = convert ? static_cast<size_t>(ggml_nelements(t)) * 2 : nbytes;
+        const size_t file_bytes = gguf_get_tensor_size(g, i);
         const uint64_t offset = data_offset + gguf_get_tensor_offset(g, i);
-        if (offset > file_size || file_bytes > file_size - offset) {
-            fprintf(stderr, "kavel3: cannot read tensor '%s'\n", name);
-            ok = false;
-            break;
-        }
         if (staging.size() < file_bytes) {
             staging.resize(file_bytes);
         }
@@ -482,7 +474,6 @@ bool read_weights(kavel3_model & model, const gguf_context * g, const char * pat
             std::vector<float>().swap(f32);
         }
         ggml_backend_tensor_set(t, data, 0, nbytes);
-        model.tensors[name] = t;
         total_bytes += nbytes;
     }
     fclose(f);
@@ -682,6 +673,21 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
     if (!read_metadata(g, path, model)) {
         return fail();
     }
+    // The header's claims are checked against the file and the hyperparameters before any buffer is sized.
+    const int64_t past_end = gguf_tensor_past_end(g, path);
+    if (past_end >= 0) {
+        fprintf(stderr, "kavel3: cannot read tensor '%s'\n", gguf_get_tensor_name(g, past_end));
+        return fail();
+    }
+    model.ctx = meta_ctx;
+    for (int64_t i = 0; i < gguf_get_n_tensors(g); ++i) {
+        const char * name = gguf_get_tensor_name(g, i);
+        model.tensors[name] = ggml_get_tensor(model.ctx, name);
+    }
+    const bool output_converted = convert_output_description(g, model.ctx);
+    if (!bind_tensors(model)) {
+        return fail();
+    }
 
     ggml_backend_dev_t dev = kavel3_choose_device(gpu);
     if (!dev) {
@@ -695,14 +701,12 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
     model.backend = ggml_backend_dev_init(dev, nullptr);
     model.buft = ggml_backend_dev_buffer_type(dev);
     model.on_gpu = kavel3_device_is_gpu(dev);
-    model.ctx = meta_ctx;
     if (!model.backend) {
         fprintf(stderr, "kavel3: backend initialization failed\n");
         return fail();
     }
 
     const std::vector<ggml_backend_buffer_type_t> extra = extra_buffer_types(dev);
-    const bool output_converted = convert_output_description(g, model.ctx);
     if (!place_weights(model, g, dev, extra)) {
         return fail();
     }
@@ -710,7 +714,7 @@ bool kavel3_model_load(kavel3_model & model, const char * path, bool gpu) {
     const bool read_ok = read_weights(model, g, path, output_converted, total_bytes);
     gguf_free(g);
     g = nullptr;
-    if (!read_ok || !bind_tensors(model)) {
+    if (!read_ok) {
         return fail();
     }
 

@@ -114,7 +114,8 @@ int keep_count(const prune_stats::layer & l, const policy & p) {
 
 mask select(const std::map<int, prune_stats::layer> & stats, const policy & p) {
     mask out;
-    for (const auto & [index, l] : stats) {
+    for (const auto & entry : stats) {
+        const prune_stats::layer & l = entry.second;
         const size_t n = l.hits.size();
         if (n == 0 || l.mass.size() != n) {
             continue;
@@ -141,7 +142,7 @@ mask select(const std::map<int, prune_stats::layer> & stats, const policy & p) {
         }
         std::vector<int> kept(order.begin(), order.begin() + count);
         std::sort(kept.begin(), kept.end());
-        out.emplace(index, std::move(kept));
+        out.emplace(entry.first, std::move(kept));
     }
     return out;
 }

@@ -525,6 +525,10 @@ bool qeb_encoder_load(qeb_encoder_model & m, const char * path, bool gpu) {
     if (arch < 0 || gguf_get_kv_type(g, arch) != GGUF_TYPE_STRING || std::strcmp(gguf_get_val_str(g, arch), k_arch) != 0) {
         return fail("architecture");
     }
+    const int64_t past_end = gguf_tensor_past_end(g, path);
+    if (past_end >= 0) {
+        return fail("tensor '" + std::string(gguf_get_tensor_name(g, past_end)) + "' runs past the end of the file");
+    }
     std::string reason = read_keys(g, m);
     if (reason.empty()) {
         reason = read_stages(g, m);

@@ -490,14 +490,17 @@ bool qeb_stream_flush(const qeb_model & m, qeb_stream & s, std::vector<float> & 
     return true;
 }
 
+int qeb_decodable_frames(const qeb_model & m, int H, int eos) {
+    return std::min(eos < 0 ? H : eos, H - m.n_codebooks + 1);
+}
+
 bool qeb_decode(const qeb_model & m, const int32_t * codes, int H, int n_codebooks, int eos,
-                std::vector<float> & out) {
+                std::vector<float> & out, const std::function<void(std::vector<float> &)> & finish) {
     if (n_codebooks != m.n_codebooks) {
         std::fprintf(stderr, "qeb: codes have %d codebooks, expected %d\n", n_codebooks, m.n_codebooks);
         return false;
     }
-    int frames = eos < 0 ? H : eos;
-    frames = std::min(frames, H - m.n_codebooks + 1);
+    const int frames = qeb_decodable_frames(m, H, eos);
     if (frames <= 0) {
         std::fprintf(stderr, "qeb: no frames to decode (eos=%d, H=%d)\n", eos, H);
         return false;
@@ -508,6 +511,9 @@ bool qeb_decode(const qeb_model & m, const int32_t * codes, int H, int n_codeboo
     const bool ok = qeb_stream_decode(m, s, codes, H, frames, out);
     if (ok) {
         qeb_stream_flush(m, s, out);
+        if (finish) {
+            finish(out);
+        }
         const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
         double sq = 0.0, peak = 0.0;
         for (float v : out) {

@@ -562,6 +562,10 @@ bool qeb_load(qeb_model & m, const char * path, bool gpu) {
         std::strcmp(gguf_get_val_str(g, arch), "ririvadi_istft") != 0) {
         return fail("architecture");
     }
+    const int64_t past_end = gguf_tensor_past_end(g, path);
+    if (past_end >= 0) {
+        return fail("tensor '" + std::string(gguf_get_tensor_name(g, past_end)) + "' runs past the end of the file");
+    }
     head_keys head;
     if (!read_keys(g, m, head)) {
         return fail("missing metadata");

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -144,6 +145,10 @@ bool qeb_stream_decode(const qeb_model & model, qeb_stream & s, const int32_t * 
                        std::vector<float> & out);
 // Appends the remaining samples; a second flush appends nothing.
 bool qeb_stream_flush(const qeb_model & model, qeb_stream & s, std::vector<float> & out);
-// Replaces out by the audio of the complete frames before eos (negative: none) and prints a summary.
+// The complete frames before eos (negative: none) of H rows in the delay pattern; 0 or less: none.
+int qeb_decodable_frames(const qeb_model & model, int H, int eos);
+// Replaces out by the audio of the complete frames before eos (negative: none) and prints a summary;
+// finish, when given, works on the audio first (a caller's cut and gain), so that the summary
+// describes what the caller keeps.
 bool qeb_decode(const qeb_model & model, const int32_t * codes, int H, int n_codebooks, int eos,
-                std::vector<float> & out);
+                std::vector<float> & out, const std::function<void(std::vector<float> &)> & finish = {});

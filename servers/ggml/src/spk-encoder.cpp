@@ -1,6 +1,7 @@
 #include "spk-encoder.h"
 
 #include "backend-device.h"
+#include "gguf-values.h"
 
 #include "real-fft.h"
 
@@ -787,6 +788,11 @@ bool spk_load(spk_model & m, const char * path, bool use_gpu) {
     if (arch < 0 || gguf_get_kv_type(g, arch) != GGUF_TYPE_STRING ||
         std::strcmp(gguf_get_val_str(g, arch), "mect_spk") != 0) {
         return fail("spk: expected mect_spk (tools/convert_gguf speaker-encoder)\n");
+    }
+    const int64_t past_end = gguf_tensor_past_end(g, path);
+    if (past_end >= 0) {
+        std::fprintf(stderr, "spk: tensor '%s' runs past the end of the file\n", gguf_get_tensor_name(g, past_end));
+        return fail(nullptr);
     }
     if (!read_metadata(g, m)) {
         return fail(k_metadata_error);

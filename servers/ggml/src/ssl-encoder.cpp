@@ -1,6 +1,7 @@
 #include "ssl-encoder.h"
 
 #include "backend-device.h"
+#include "gguf-values.h"
 
 #include "ggml-alloc.h"
 #include "ggml-cpu.h"
@@ -753,6 +754,10 @@ bool ssl_load(ssl_model & m, const char * path, bool gpu) {
     if (arch < 0 || gguf_get_kv_type(g, arch) != GGUF_TYPE_STRING ||
         std::strcmp(gguf_get_val_str(g, arch), "w2vbert_ssl") != 0) {
         return fail("ssl: expected w2vbert_ssl (tools/convert_gguf ssl-teacher)\n");
+    }
+    const int64_t past_end = gguf_tensor_past_end(g, path);
+    if (past_end >= 0) {
+        return fail("ssl: tensor '" + std::string(gguf_get_tensor_name(g, past_end)) + "' runs past the end of the file\n");
     }
     if (!read_metadata(g, m)) {
         return fail("ssl: unsupported or incomplete sixteen-layer teacher metadata\n");

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <regex>
@@ -109,10 +110,55 @@ TEST(CliSpeak, WritesWavWithTheDecoderFoundNextToTheModel) {
                                              "tts: [0-9]+ frames, eos_frame=-?[0-9]+\n"
                                              "  frame0:( [0-9]+){10}\n"));
     EXPECT_THAT(r.err, HasSubstr("qeb: wrote " + m.dir + "/out.wav\n"));
-    // The three silence prefill frames are decoded for context and cut from the audio.
+    // The three silence prefill frames are decoded for context and cut from the audio; the
+    // decoder's summary states the length written.
     const int samples = expected_samples(r.out, "tts");
     ASSERT_GT(samples, 0);
     EXPECT_EQ(soxi(m.dir, "out.wav"), "44100 1 16 " + std::to_string(samples));
+    char seconds[32];
+    std::snprintf(seconds, sizeof seconds, "%.2fs", samples / 44100.0);
+    EXPECT_THAT(r.err, HasSubstr(" frames, " + std::to_string(samples) + " samples = " + seconds + ", rms="));
+}
+
+// Runs whose WAV would hold no audio, or whose decoder is broken, end with status 1 and no file;
+// a broken decoder is found before anything is generated.
+TEST(CliSpeak, FailsRunsThatWouldWriteNoAudio) {
+    const models m = write_models();
+    std::ofstream(m.dir + "/broken.gguf") << "not a decoder";
+    const std::string out = m.dir + "/out.wav";
+    const std::string no_audio = "generated frames leave no audio after the codec delay and the silence prefill; " +
+                                 out + " not written\n";
+    const struct {
+        const char * what;
+        std::vector<std::string> args;
+        std::string err;    // a line stderr holds
+        bool generates;     // stdout reports the frames
+    } cases[] = {
+        {"budget of 9: three frames, all prefill", {"--max", "9"}, no_audio, true},
+        {"budget of 5: not one complete frame", {"--max", "5"}, no_audio, true},
+        {"budget of 8", {"--max", "8"}, no_audio, true},
+        {"broken decoder",
+         {"--qeb", m.dir + "/broken.gguf", "--max", "24"},
+         "kavel3-cli: cannot use the codec decoder " + m.dir + "/broken.gguf; nothing generated\n",
+         false},
+    };
+    for (const auto & c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> args = {"--tts", "Hello there.", out, "--greedy"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const run_result r = cli(m, args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_THAT(r.err, HasSubstr(c.err));
+        EXPECT_THAT(r.err, testing::Not(HasSubstr("qeb: no frames to decode")));
+        EXPECT_EQ(r.out.find("frames, eos_frame=") != std::string::npos, c.generates) << r.out;
+        EXPECT_FALSE(file_exists(out));
+    }
+    // Arrays with a broken decoder beside them are not written either.
+    const run_result r =
+        cli(m, {"--tts", "Hello there.", m.dir + "/codes.npy", "--qeb", m.dir + "/broken.gguf", "--max", "24"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_THAT(r.err, HasSubstr("nothing generated\n"));
+    EXPECT_FALSE(file_exists(m.dir + "/codes.npy"));
 }
 
 TEST(CliSpeak, WritesCodesAndEndFileFromStdin) {
@@ -311,15 +357,18 @@ TEST(CliEmitOutput, NoGeneratedFrameIsNoWav) {
     ASSERT_TRUE(kavel3_model_load(model, m.backbone.c_str(), false));
     kavel3_prompt prompt;
     ASSERT_TRUE(kavel3_build_prompt(model, "Hi.", kavel3_prompt_options(), prompt, nullptr));
+    qeb_model decoder;
+    ASSERT_TRUE(qeb_load(decoder, m.decoder.c_str(), false));
     const std::string wav = m.dir + "/none.wav";
-    EXPECT_FALSE(cli_emit_output(wav, model, prompt, {}, 0, -1, m.decoder, false, -1.0));
+    EXPECT_FALSE(cli_emit_output(wav, model, prompt, {}, 0, -1, &decoder, -1.0));
     EXPECT_FALSE(file_exists(wav));
     // Into arrays the prefill frames and the end file are still written.
     const std::string codes = m.dir + "/none.npy";
-    EXPECT_TRUE(cli_emit_output(codes, model, prompt, {}, 0, -1, m.decoder, false, -1.0));
+    EXPECT_TRUE(cli_emit_output(codes, model, prompt, {}, 0, -1, &decoder, -1.0));
     EXPECT_FALSE(file_exists(codes + ".wav"));
     EXPECT_EQ(fixture::run_numpy(m.dir, "print(np.load('none.npy').shape, list(np.load('none.npy.eos.npy')))"),
               "(3, 10) [-1.0, 3.0]\n");
+    qeb_free(decoder);
     kavel3_model_free(model);
 }
 

@@ -47,7 +47,7 @@ struct cli_case {
     std::vector<std::string> args;         // "{m}" is the backbone file, "{dir}" its directory (also the cwd)
     std::string err;                       // the whole of stderr, k_usage, or k_passes
     std::vector<const char *> files = {};  // companions created next to the backbone
-    std::string notes = {};                // with k_passes: the lines stderr begins with
+    std::string notes = {};                // with k_usage or k_passes: the lines stderr begins with
 };
 
 // A speak run into an .npy file: the base of most cases.
@@ -57,6 +57,12 @@ std::vector<std::string> tts(std::vector<std::string> more) {
     return args;
 }
 
+// An integer option of 32 bits whose value is not a whole number in its range.
+std::string k_int_error(const std::string & option, const std::string & value) {
+    return "error: " + option + " must be an integer in [-2147483648, 2147483647], not \"" + value + "\"\n";
+}
+
+const std::string k_blank_error = "error: the text is empty or only white space; give something to say\n";
 const std::string k_wav_error =
     "error: .wav output requested but no --qeb <qeb.gguf> given (qeb-keep2.gguf is auto-detected next to "
     "<model.gguf>)\n";
@@ -82,13 +88,29 @@ const std::vector<cli_case> & cases() {
     static const std::vector<cli_case> list = {
         // Usage.
         {"no arguments", {}, k_usage},
-        {"unknown word", {"{m}", "--bogus"}, k_usage},
-        {"value missing at the end", {"{m}", "--tts", "hello"}, k_usage},
-        {"integer option without value", {"{m}", "--greedy", "--max"}, k_usage},
-        {"names are case-sensitive", {"{m}", "--TTS", "a", "o.npy"}, k_usage},
+        {"unknown word", {"{m}", "--bogus"}, k_usage, {}, "error: unknown option --bogus\n"},
+        {"option of another tool", tts({"--threads", "4"}), k_usage, {}, "error: unknown option --threads\n"},
+        {"value missing at the end", {"{m}", "--tts", "hello"}, k_usage, {}, "error: --tts needs 2 values\n"},
+        {"integer option without value", {"{m}", "--greedy", "--max"}, k_usage, {}, "error: --max needs 1 value\n"},
+        {"names are case-sensitive", {"{m}", "--TTS", "a", "o.npy"}, k_usage, {}, "error: unknown option --TTS\n"},
+        // Numbers are read whole and within their type.
+        {"budget in exponent form", tts({"--max", "1e3"}), k_int_error("--max", "1e3")},
+        {"budget beyond int32", tts({"--max", "4294967297"}), k_int_error("--max", "4294967297")},
+        {"slots in letters", {"{m}", "--slots", "four"}, k_int_error("--slots", "four")},
+        {"empty layer count", {"{m}", "--layers", ""}, k_int_error("--layers", "")},
+        {"layers with trailing text", {"{m}", "--layers", "3x"}, k_int_error("--layers", "3x")},
+        {"seed beyond uint32", tts({"--seed", "4294967296"}),
+         "error: --seed must be an integer in [-2147483648, 4294967295], not \"4294967296\"\n"},
+        {"largest seed", tts({"--seed", "4294967295"}), k_passes},
+        {"keep count with a fraction", {"{m}", "--prune-mask", "s.bin", "--keep", "2.5"}, k_int_error("--keep", "2.5")},
+        {"hit threshold in letters", {"{m}", "--prune-mask", "s.bin", "--drop-below-hits", "ten"},
+         k_int_error("--drop-below-hits", "ten")},
+        {"mass share in letters", {"{m}", "--prune-mask", "s.bin", "--mass-eps", "abc"},
+         "error: --mass-eps must be a finite number, not \"abc\"\n"},
+        {"integers checked before the budget", {"{m}", "--max", "0", "--slots", "x"}, k_int_error("--slots", "x")},
         // 1
         {"frame budget 0", {"{m}", "--max", "0"}, "error: --max and --slots must be positive\n"},
-        {"slots in letters", {"{m}", "--slots", "four"}, "error: --max and --slots must be positive\n"},
+        {"negative slots", {"{m}", "--slots", "-2"}, "error: --max and --slots must be positive\n"},
         {"budget before modes", tts({"--max", "-1", "--generate", "i.npy", "o.npy"}),
          "error: --max and --slots must be positive\n"},
         // 2
@@ -99,7 +121,15 @@ const std::vector<cli_case> & cases() {
         {"tts and tts-stdin are one mode",
          {"{m}", "--tts-stdin", "{dir}/o.npy", "--tts", "a", "{dir}/o.npy"},
          k_passes},
-        {"empty stdin speaks an empty text", {"{m}", "--tts-stdin", "{dir}/o.npy"}, k_passes},
+        // The text of a text mode.
+        {"empty stdin", {"{m}", "--tts-stdin", "{dir}/o.npy"}, k_blank_error},
+        {"empty text", {"{m}", "--tts", "", "{dir}/o.npy"}, k_blank_error},
+        {"white space only", {"{m}", "--tts", " \t\n\u3000", "{dir}/o.npy"}, k_blank_error},
+        {"empty prompt text", {"{m}", "--build-prompt", "", "p.npy"}, k_blank_error},
+        {"blank decode bench", {"{m}", "--decode-bench", "  "}, k_blank_error},
+        {"blank text after the mode check", tts({"--tts", "", "o.npy", "--generate", "i.npy", "o.npy"}),
+         "error: select exactly one execution mode\n"},
+        {"a text of one character", {"{m}", "--tts", ".", "{dir}/o.npy"}, k_passes},
         // 3
         {"probe window with a trailing character", tts({"--probe-heads", "h.json", "--probe-window", "1:2:3:4x"}),
          "error: --probe-window expects LAYER:HEAD:LO:HI\n"},
@@ -145,6 +175,9 @@ const std::vector<cli_case> & cases() {
         {"--request first is a backbone path",
          {"--request", "--tts", "a", "o.npy"},
          "failed to load model --request\n" + hint("backbone-f16.gguf (or another quant)", "--request", "lm")},
+        {"directory as the model", {"{dir}", "--tts", "a", "o.wav"}, "error: the model path {dir} is not a regular file\n"},
+        {"device as the model", {"/dev/null", "--tts", "a", "o.wav"},
+         "error: the model path /dev/null is not a regular file\n"},
         // 10
         {"wav without decoder",
          {"{m}", "--tts", "a", "{dir}/o.wav"},
@@ -164,7 +197,15 @@ const std::vector<cli_case> & cases() {
          {"qeb-keep2.gguf"},
          "kavel3-cli: using qeb-keep2.gguf found next to model: {dir}/qeb-keep2.gguf\n"},
         {"--qeb skips the lookup", {"{m}", "--tts", "a", "o.wav", "--qeb", "{dir}/none.gguf"}, k_passes},
-        {"upper-case .WAV is no wav output", {"{m}", "--tts", "a", "o.WAV"}, k_passes},
+        {"upper-case .WAV is a wav output",
+         {"{m}", "--tts", "a", "o.WAV"},
+         k_wav_error + hint("qeb-keep2.gguf", "{dir}/qeb-keep2.gguf", "codec-decoder")},
+        {"mixed-case .Wav with a decoder next to the model",
+         {"{m}", "--tts", "a", "o.Wav"},
+         k_passes,
+         {"qeb-keep2.gguf"},
+         "kavel3-cli: using qeb-keep2.gguf found next to model: {dir}/qeb-keep2.gguf\n"},
+        {"a bare .wav name is no wav output", {"{m}", "--tts", "a", ".wav"}, k_passes},
         {"build-prompt into .wav needs no decoder", {"{m}", "--build-prompt", "a", "o.wav"}, k_passes},
         // 11
         {"two speaker sources", tts({"--clone", "c.wav", "--speaker-embedding", "e.npy"}),
@@ -348,17 +389,19 @@ TEST(CliOptions, ChecksArgumentsInOrder) {
         const run_result r = run_cli(args, dir);
         EXPECT_EQ(r.status, 1);
         if (c.err == k_usage) {
-            EXPECT_EQ(r.err.rfind("usage: " + k_cli +
+            EXPECT_EQ(r.err.substr(0, c.notes.size()), c.notes) << r.err;
+            const std::string usage = r.err.substr(std::min(c.notes.size(), r.err.size()));
+            EXPECT_EQ(usage.rfind("usage: " + k_cli +
                                       " <model.gguf> [--cpu|--gpu] [mode]  (default --gpu on Apple Silicon, --cpu "
                                       "elsewhere)\n",
                                   0),
                       0u)
                 << r.err;
-            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 44);
-            EXPECT_NE(r.err.find("frames appended to the prompt, 0..30 (default 3)\n"), std::string::npos);
-            EXPECT_NE(r.err.find("   or: " + k_cli + " --phonemize <lexicon dir>"), std::string::npos);
+            EXPECT_EQ(std::count(usage.begin(), usage.end(), '\n'), 44);
+            EXPECT_NE(usage.find("frames appended to the prompt, 0..30 (default 3)\n"), std::string::npos);
+            EXPECT_NE(usage.find("   or: " + k_cli + " --phonemize <lexicon dir>"), std::string::npos);
             const std::string last = "marks other pronunciations \"unsupported\"\n";
-            EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), last.size())), last);
+            EXPECT_EQ(usage.substr(usage.size() - std::min(usage.size(), last.size())), last);
         } else if (c.err == k_passes) {
             // Past the checks the dummy backbone fails to load; nothing before that may be an option error.
             const std::string tail = "failed to load model " + model + "\n";

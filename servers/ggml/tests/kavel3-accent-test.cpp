@@ -9,6 +9,8 @@
 #include "kavel3-run.h"
 #include "kavel3.h"
 
+#include "gguf.h"
+
 #include "accent-fixture.h"
 #include "backbone-fixture.h"
 #include "reference-math.h"
@@ -463,6 +465,20 @@ TEST(AccentAdapters, RefusesEachBrokenFileWithItsMessage) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.error, "cannot read accent adapters '" + absent + "'");
     expect_empty(acc);
+    // A header that claims more data than the file holds is refused before the data is read.
+    const std::string cut = write(accent_file(), "cut.gguf");
+    gguf_init_params params = {true, nullptr};
+    gguf_context * g = gguf_init_from_file(cut.c_str(), params);
+    ASSERT_NE(g, nullptr);
+    const int64_t n = gguf_get_n_tensors(g) - 1;
+    const std::string last = gguf_get_tensor_name(g, n);
+    const uint64_t end = gguf_get_data_offset(g) + gguf_get_tensor_offset(g, n) + gguf_get_tensor_size(g, n);
+    gguf_free(g);
+    std::filesystem::resize_file(cut, end - 4);
+    const load_result claimed = load(acc, cut, model);
+    EXPECT_FALSE(claimed.ok);
+    EXPECT_EQ(claimed.error,
+              "cannot read accent adapters '" + cut + "': tensor '" + last + "' runs past the end of the file");
 }
 
 // ---------------------------------------------------------------- effect on the graphs

@@ -451,14 +451,14 @@ TEST(SteerBundle, RefusesUnreadableAndCutFiles) {
     testing::internal::CaptureStderr();
     EXPECT_FALSE(kavel3_steer_load(b, (dir + "/absent.gguf").c_str(), backbone(), error));
     EXPECT_EQ(error, wrapped(dir + "/absent.gguf", "cannot read the file"));
-    // A file cut inside the last direction's data.
+    // A file cut inside the last direction's data is refused before the data is read.
     gguf_writer w;
     fixture::add_steer_bundle(w);
     const std::string path = write(w, "cut.gguf");
     std::filesystem::resize_file(path, std::filesystem::file_size(path) - 16);
     EXPECT_FALSE(kavel3_steer_load(b, path.c_str(), backbone(), error));
     testing::internal::GetCapturedStderr();
-    EXPECT_EQ(error, wrapped(path, "cannot read the file"));
+    EXPECT_EQ(error, wrapped(path, "tensor 'steer.dir.3' runs past the end of the file"));
     EXPECT_TRUE(b.directions.empty());
 }
 

@@ -1,6 +1,7 @@
 #include "kavel3.h"
 
 #include "backbone-fixture.h"
+#include "program-runner.h"
 #include "test-dir.h"
 
 #include "ggml-cpu.h"
@@ -16,6 +17,10 @@
 #include <functional>
 #include <set>
 #include <sstream>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using fixture::backbone_options;
 using fixture::backbone_text;
@@ -549,6 +554,9 @@ TEST(BackboneLoader, RefusesEachBrokenFileWithItsMessages) {
          },
          {"kavel3: missing/invalid tensor 'blk.4.ffn_down_exps.weight'",
           "kavel3: unmapped tensor 'blk.4.ffn_down_exps.weight'"}},
+        {"tensor that claims 64 GiB past the end of the file",
+         [](gguf_writer & w) { w.claim_shape("blk.4.router_bias", {int64_t(1) << 34}); },
+         {"kavel3: cannot read tensor 'blk.4.router_bias'"}},
         {"every bad tensor in one run",
          [](gguf_writer & w) {
              w.drop_tensor("audio_embd.3.weight");
@@ -604,6 +612,45 @@ TEST(BackboneLoader, RefusesUnreadableFiles) {
     EXPECT_FALSE(r.ok);
     EXPECT_EQ(r.lines, std::vector<std::string>{"kavel3: cannot read tensor 'blk.4.router_bias'"}) << r.stderr_text;
     expect_empty(m);
+}
+
+// A 16 GiB claim that an allocation would still grant without a limit: loaded in a child whose
+// address space is capped 1 GiB above the test's, it must be refused for what it claims.
+TEST(BackboneLoader, RefusesAnOversizeClaimBeforeAnyAllocation) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit allows";
+#endif
+#endif
+    gguf_writer w;
+    fixture::add_backbone(w);
+    w.claim_shape("blk.4.router_bias", {int64_t(1) << 32});
+    const std::string path = write(w, "claims-16gib.gguf");
+    const std::string log = path + ".log";
+    std::fflush(nullptr);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        long pages = 0;
+        FILE * statm = std::fopen("/proc/self/statm", "r");
+        const bool measured = statm && std::fscanf(statm, "%ld", &pages) == 1;
+        const rlimit cap = {rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30), RLIM_INFINITY};
+        if (!measured || setrlimit(RLIMIT_AS, &cap) != 0 || !std::freopen(log.c_str(), "w", stderr)) {
+            _exit(3);
+        }
+        kavel3_model m;
+        const bool loaded = kavel3_model_load(m, path.c_str(), false);
+        std::fflush(stderr);
+        _exit(loaded ? 2 : 0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    const std::string err = fixture::read_file(log);
+    ASSERT_TRUE(WIFEXITED(status)) << err;
+    EXPECT_EQ(WEXITSTATUS(status), 0) << err;
+    EXPECT_EQ(kavel3_lines(err), std::vector<std::string>{"kavel3: cannot read tensor 'blk.4.router_bias'"}) << err;
 }
 
 // Sets or unsets an environment variable for the scope, restoring it afterwards.

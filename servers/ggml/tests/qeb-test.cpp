@@ -161,6 +161,12 @@ TEST(CodecLoader, RefusesEachBrokenPart) {
         {"F16 window", [](auto & w) { w.retype_tensor("head.window.0", GGML_TYPE_F16); }, "unexpected tensor type"},
         {"F16 depthwise", [](auto & w) { w.retype_tensor("head.1.dw.weight", GGML_TYPE_F16); },
          "unexpected tensor type"},
+        {"tensor claimed past the end of the file",
+         [](auto & w) {
+             w.add_random("extra.weight", GGML_TYPE_F32, {4}, 1);
+             w.claim_shape("extra.weight", {int64_t(1) << 34});
+         },
+         tensor + "extra.weight' runs past the end of the file"},
         {"kernel missing", [](auto & w) { w.drop_tensor("resample.kernel"); }, "resample.kernel"},
         {"kernel short",
          [](auto & w) {
