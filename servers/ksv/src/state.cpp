@@ -3,9 +3,12 @@
 namespace ksv {
 
 ServerState::~ServerState() {
+    decoders.clear();
     qeb_encoder_free(qeb_encoder);
     ssl_free(ssl_teacher);
     spk_free(spk_encoder);
+    model.accents = nullptr;
+    accents.reset();
     kavel3_model_free(model);
 }
 

@@ -5,10 +5,14 @@
 // route or thread runs, the voice tables and the background threads. Used in
 // place by reference; torn down in reverse order of its members.
 
+#include "decoder.h"
 #include "speakers.h"
 #include "textnorm.h"
 
+#include "kavel3-accent.h"
 #include "kavel3-generation.h"
+#include "kavel3-laci-heads.h"
+#include "kavel3-steer.h"
 #include "kavel3.h"
 #include "qeb-encoder.h"
 #include "spk-encoder.h"
@@ -18,9 +22,11 @@
 #include <condition_variable>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 namespace ksv {
 
@@ -50,7 +56,8 @@ struct ServerState {
 
     int32_t silence_prefill_frames = kavel3_generation().silence_prefill_default;
     bool silence_prefill_default = true;
-    int32_t max_frames = kavel3_generation().max_frames;
+    int32_t max_frames = kavel3_generation().max_frames;  // per request (--max)
+    int32_t frame_budget = 0;  // prompt rows plus generated frames; set by configure_frame_budget
     int32_t max_slots = 8;
     int32_t lanes_per_decoder = 4;
     bool gpu = false;
@@ -64,6 +71,14 @@ struct ServerState {
     int32_t max_total_session_voices = 4096;  // over all sessions
 
     TextNormalizer normalizer;
+
+    kavel3_steer_bundle steer_bundle;
+    std::string steer_path;
+    bool steer_loaded = false;
+    std::string accents_path;
+    std::shared_ptr<kavel3_accents> accents;  // attached to the backbone while set
+    std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
+    std::vector<std::unique_ptr<Decoder>> decoders;            // the first is the default
 
     std::atomic<bool> stopping{false};
 
