@@ -2,8 +2,10 @@
 // request files written by the test, prompt files read back with numpy and compared with
 // what the --build-prompt mode writes for the same text and speaker.
 
+#include "accent-fixture.h"
 #include "backbone-fixture.h"
 #include "program-runner.h"
+#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gmock/gmock.h>
@@ -173,6 +175,84 @@ TEST(CliRequest, GuidanceWritesTheTwinPair) {
         std::remove((m.dir + "/out.twin.npy").c_str());
         std::remove((m.dir + "/out.twin.cond.json").c_str());
     }
+}
+
+// The backbone with steer.gguf and accents.gguf next to it.
+models write_models_with_companions() {
+    models m;
+    m.dir = fixture::test_dir();
+    m.backbone = m.dir + "/backbone-f16.gguf";
+    fixture::backbone_options o;
+    o.n_ctx = 8192;
+    fixture::gguf_writer backbone;
+    fixture::add_backbone(backbone, o);
+    EXPECT_TRUE(backbone.write(m.backbone));
+    fixture::gguf_writer steer;
+    fixture::add_steer_bundle(steer);
+    EXPECT_TRUE(steer.write(m.dir + "/steer.gguf"));
+    fixture::gguf_writer accents;
+    fixture::add_accents(accents, backbone);
+    EXPECT_TRUE(accents.write(m.dir + "/accents.gguf"));
+    return m;
+}
+
+TEST(CliRequest, AccentAdaptersNextToTheBackboneLoad) {
+    const models m = write_models_with_companions();
+    write_text(m.dir + "/north.json", R"({"text": "Hello there.", "accent": "north"})");
+    write_text(m.dir + "/east.json", R"({"text": "Hello there.", "accent": "east"})");
+    fixture::program_result r = cli(m, {"--request", "north.json", "--build-prompt", "p.npy"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.err, HasSubstr("\nkavel3-server: accent adapters " + m.dir + "/accents.gguf: north, south\n"));
+    r = cli(m, {"--request", "east.json", "--build-prompt", "p.npy"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, testing::EndsWith("\n400 {\"detail\":\"Unknown accent 'east'; loaded accents: north, south.\"}\n"));
+}
+
+TEST(CliRequest, ControlsNeedSteerAndDumpTheirDeltas) {
+    const models m = write_models_with_companions();
+    fixture::run_numpy(m.dir, "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
+                              "import base64\n"
+                              "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
+                              "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0}},\n"
+                              "          open('warm.json', 'w'))\n"
+                              "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0},\n"
+                              "           'controls_cfg_scale': 2.0, 'speaker_mode': 'embedding',\n"
+                              "           'speaker_embedding_base64': e}, open('twin.json', 'w'))\n"
+                              "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n");
+    // steer.gguf next to the backbone is not used by this mode
+    fixture::program_result r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, HasSubstr("`controls` are unavailable."));
+
+    r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer",
+                "s.npy"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string shape = fixture::run_numpy(
+        m.dir, "d = np.load('s.npy'); print(d.shape[0], d.shape[1], bool(np.abs(d[0]).max() > 0), end='')");
+    EXPECT_THAT(shape, StartsWith("120 "));
+    EXPECT_THAT(shape, testing::EndsWith(" True"));
+    EXPECT_THAT(r.out, HasSubstr("\nsteer: 120 frames x " + shape.substr(4, shape.find(' ', 4) - 4) + " -> s.npy\n"));
+
+    const std::vector<std::vector<std::string>> no_dump = {
+        {"--request", "warm.json", "--steer-frames", "0"},
+        {"--request", "warm.json", "--steer-frames", "-3"},
+        {"--request", "warm.json", "--steer-frames", "many"},
+        {"--request", "plain.json"},
+    };
+    for (std::vector<std::string> args : no_dump) {
+        std::remove((m.dir + "/s.npy").c_str());
+        args.insert(args.end(), {"--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer", "s.npy"});
+        r = cli(m, args);
+        EXPECT_EQ(r.status, 0) << args[1] << r.err;
+        EXPECT_FALSE(file_exists(m.dir + "/s.npy")) << args[1] << " " << args[2];
+        EXPECT_THAT(r.out, testing::Not(HasSubstr("steer:")));
+    }
+
+    // Controls guidance: the twin is the prompt itself, to run without the steering.
+    r = cli(m, {"--request", "twin.json", "--build-prompt", "c.npy", "--steer", "steer.gguf"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_THAT(r.out, testing::EndsWith(" (+ controls twin -> c.twin.npy)\n"));
+    EXPECT_EQ(compare_prompts(m.dir, "c.npy", "c.twin.npy"), "same");
 }
 
 }  // namespace
