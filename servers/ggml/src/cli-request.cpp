@@ -48,9 +48,14 @@ bool parse_request_options(int argc, char ** argv, request_options & o) {
         std::string * target;
     };
     const valued files[] = {
-        {"--request", &o.request_path},  {"--build-prompt", &o.prompt_path}, {"--dump-steer", &o.steer_dump_path},
-        {"--spk-encoder", &o.spk_encoder}, {"--qeb-encoder", &o.qeb_encoder}, {"--ssl-teacher", &o.ssl_teacher},
-        {"--steer", &o.steer},           {"--accent-adapters", &o.accent_adapters},
+        {"--request", &o.request_path},
+        {"--build-prompt", &o.prompt_path},
+        {"--dump-steer", &o.steer_dump_path},
+        {"--spk-encoder", &o.spk_encoder},
+        {"--qeb-encoder", &o.qeb_encoder},
+        {"--ssl-teacher", &o.ssl_teacher},
+        {"--steer", &o.steer},
+        {"--accent-adapters", &o.accent_adapters},
     };
     for (int i = 2; i < argc; ++i) {
         const char * word = argv[i];
@@ -96,8 +101,8 @@ std::string option_or_companion(const std::string & option, const std::string & 
 // "ids.npy" -> "ids.twin.npy"; a name without ".npy" gets ".twin.npy" appended.
 std::string twin_path(const std::string & prompt_path) {
     const std::string suffix = ".npy";
-    const bool npy_name =
-        prompt_path.size() >= suffix.size() && prompt_path.compare(prompt_path.size() - suffix.size(), suffix.size(), suffix) == 0;
+    const bool npy_name = prompt_path.size() >= suffix.size() &&
+                          prompt_path.compare(prompt_path.size() - suffix.size(), suffix.size(), suffix) == 0;
     return (npy_name ? prompt_path.substr(0, prompt_path.size() - suffix.size()) : prompt_path) + ".twin.npy";
 }
 

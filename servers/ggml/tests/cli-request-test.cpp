@@ -80,17 +80,22 @@ TEST(CliRequest, StatusLinesAndExitCodes) {
         {{"--request", m.dir + "/ok.json"}, 1, "error: --request needs --build-prompt <ids.npy>\n"},
         {{"--request", m.dir + "/ok.json", "--build-prompt"}, 1, "usage: "},
         {{"--request", m.dir + "/ok.json", "--build-prompt", p, "--volume", "3"}, 1, "usage: "},
-        {{"--request", m.dir + "/none.json", "--build-prompt", p}, 1,
+        {{"--request", m.dir + "/none.json", "--build-prompt", p},
+         1,
          "error: cannot read JSON request " + m.dir + "/none.json\n"},
         {{"--request", m.dir + "/broken.json", "--build-prompt", p}, 1, "error: cannot read JSON request "},
         {{"--request", m.dir + "/schema.json", "--build-prompt", p}, 2, "422 {\"detail\":[{\"loc\":"},
-        {{"--request", m.dir + "/tokens.json", "--build-prompt", p}, 2,
+        {{"--request", m.dir + "/tokens.json", "--build-prompt", p},
+         2,
          "400 {\"detail\":\"max_tokens must be positive.\"}\n"},
-        {{"--request", m.dir + "/accent.json", "--build-prompt", p}, 2,
+        {{"--request", m.dir + "/accent.json", "--build-prompt", p},
+         2,
          "400 {\"detail\":\"Unknown accent 'scots'; loaded accents: none (load accent adapters).\"}\n"},
-        {{"--request", m.dir + "/cfg.json", "--build-prompt", p}, 2,
+        {{"--request", m.dir + "/cfg.json", "--build-prompt", p},
+         2,
          "400 {\"detail\":\"Speaker CFG needs a speaker prompt: "},
-        {{"--request", m.dir + "/ok.json", "--build-prompt", p, "--steer", m.dir + "/none.gguf"}, 1,
+        {{"--request", m.dir + "/ok.json", "--build-prompt", p, "--steer", m.dir + "/none.gguf"},
+         1,
          "error: --steer " + m.dir + "/none.gguf: "},
     };
     for (const Case & c : cases) {
@@ -110,11 +115,11 @@ TEST(CliRequest, SettingsThatDoNotFitStopTheRun) {
     const models m = write_models(2016);
     write_text(m.dir + "/ok.json", R"({"text": "Hello there."})");
     const std::string args = m.backbone + " --request ok.json --build-prompt p.npy";
-    fixture::program_result r = fixture::run_program(k_cli, {m.backbone, "--request", "ok.json", "--build-prompt",
-                                                             "p.npy"},
-                                                     m.dir);
+    fixture::program_result r =
+        fixture::run_program(k_cli, {m.backbone, "--request", "ok.json", "--build-prompt", "p.npy"}, m.dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err, testing::EndsWith("\nerror: --max must be positive and leave prompt headroom in model context\n"));
+    EXPECT_THAT(r.err,
+                testing::EndsWith("\nerror: --max must be positive and leave prompt headroom in model context\n"));
     r = fixture::run_program("/bin/sh", {"-c", "KAVEL3_SILENCE_PREFILL_FRAMES=31 " + k_cli + " " + args}, m.dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: KAVEL3_SILENCE_PREFILL_FRAMES must be 0..30\n");
@@ -123,15 +128,16 @@ TEST(CliRequest, SettingsThatDoNotFitStopTheRun) {
 TEST(CliRequest, PromptEqualsTheBuildPromptMode) {
     const models m = write_models();
     // a speaker embedding, and the request carrying the same file in base64
-    fixture::run_numpy(m.dir, "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
-                              "import base64\n"
-                              "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
-                              "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n"
-                              "json.dump({'text': 'Hello there.', 'speaker_mode': 'embedding',\n"
-                              "           'speaker_embedding_base64': e}, open('speaker.json', 'w'))\n"
-                              "json.dump({'text': 'I have 3 cats.', 'text_normalization': False},\n"
-                              "          open('raw.json', 'w'))\n"
-                              "json.dump({'text': 'I have 3 cats.'}, open('norm.json', 'w'))\n");
+    fixture::run_numpy(m.dir,
+                       "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
+                       "import base64\n"
+                       "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
+                       "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n"
+                       "json.dump({'text': 'Hello there.', 'speaker_mode': 'embedding',\n"
+                       "           'speaker_embedding_base64': e}, open('speaker.json', 'w'))\n"
+                       "json.dump({'text': 'I have 3 cats.', 'text_normalization': False},\n"
+                       "          open('raw.json', 'w'))\n"
+                       "json.dump({'text': 'I have 3 cats.'}, open('norm.json', 'w'))\n");
     struct Case {
         std::string request;
         std::vector<std::string> build;  // the --build-prompt run that must give the same rows
@@ -168,9 +174,10 @@ TEST(CliRequest, GuidanceWritesTheTwinPair) {
             EXPECT_TRUE(file_exists(m.dir + "/" + file)) << name << " " << file;
         }
         // The twin is the prompt without its speaker rows at the top.
-        EXPECT_EQ(fixture::run_numpy(m.dir, "p = np.load('" + name + "'); t = np.load('out.twin.npy')\n"
-                                            "k = len(p) - len(t)\n"
-                                            "print(k > 0 and (p[k:] == t).all(), end='')"),
+        EXPECT_EQ(fixture::run_numpy(m.dir, "p = np.load('" + name +
+                                                "'); t = np.load('out.twin.npy')\n"
+                                                "k = len(p) - len(t)\n"
+                                                "print(k > 0 and (p[k:] == t).all(), end='')"),
                   "True");
         std::remove((m.dir + "/out.twin.npy").c_str());
         std::remove((m.dir + "/out.twin.cond.json").c_str());
@@ -205,27 +212,28 @@ TEST(CliRequest, AccentAdaptersNextToTheBackboneLoad) {
     EXPECT_THAT(r.err, HasSubstr("\nkavel3-server: accent adapters " + m.dir + "/accents.gguf: north, south\n"));
     r = cli(m, {"--request", "east.json", "--build-prompt", "p.npy"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, testing::EndsWith("\n400 {\"detail\":\"Unknown accent 'east'; loaded accents: north, south.\"}\n"));
+    EXPECT_THAT(r.err,
+                testing::EndsWith("\n400 {\"detail\":\"Unknown accent 'east'; loaded accents: north, south.\"}\n"));
 }
 
 TEST(CliRequest, ControlsNeedSteerAndDumpTheirDeltas) {
     const models m = write_models_with_companions();
-    fixture::run_numpy(m.dir, "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
-                              "import base64\n"
-                              "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
-                              "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0}},\n"
-                              "          open('warm.json', 'w'))\n"
-                              "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0},\n"
-                              "           'controls_cfg_scale': 2.0, 'speaker_mode': 'embedding',\n"
-                              "           'speaker_embedding_base64': e}, open('twin.json', 'w'))\n"
-                              "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n");
+    fixture::run_numpy(m.dir,
+                       "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
+                       "import base64\n"
+                       "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
+                       "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0}},\n"
+                       "          open('warm.json', 'w'))\n"
+                       "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0},\n"
+                       "           'controls_cfg_scale': 2.0, 'speaker_mode': 'embedding',\n"
+                       "           'speaker_embedding_base64': e}, open('twin.json', 'w'))\n"
+                       "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n");
     // steer.gguf next to the backbone is not used by this mode
     fixture::program_result r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy"});
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err, HasSubstr("`controls` are unavailable."));
 
-    r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer",
-                "s.npy"});
+    r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer", "s.npy"});
     ASSERT_EQ(r.status, 0) << r.err;
     const std::string shape = fixture::run_numpy(
         m.dir, "d = np.load('s.npy'); print(d.shape[0], d.shape[1], bool(np.abs(d[0]).max() > 0), end='')");

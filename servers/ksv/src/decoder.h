@@ -1,6 +1,7 @@
 #pragma once
 
-// A codec decoder the server serves under a name; requests pick one by name.
+// A codec decoder the server serves under a name; requests pick one by name. The
+// server state frees its model.
 
 #include "qeb.h"
 
@@ -11,13 +12,6 @@ namespace ksv {
 struct Decoder {
     std::string name;
     qeb_model model;
-
-    Decoder() = default;
-    Decoder(const Decoder &) = delete;
-    Decoder & operator=(const Decoder &) = delete;
-    ~Decoder() {
-        qeb_free(model);
-    }
 };
 
 }  // namespace ksv

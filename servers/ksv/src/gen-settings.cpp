@@ -89,8 +89,7 @@ int fit_frame_budget(const ServerState & state, int prompt_rows, int requested) 
     return std::min(requested, budget - prompt_rows);
 }
 
-std::string normalize_text(const ServerState & state, const std::string & text, const std::string & language,
-                           bool on) {
+std::string normalize_text(const ServerState & state, const std::string & text, const std::string & language, bool on) {
     return on ? state.normalizer.normalize(text, language) : text;
 }
 

@@ -47,8 +47,7 @@ std::map<std::string, json> by_condition(const json & value, const std::string &
         }
     } else if (value.is_array()) {
         if (value.size() != names.size()) {
-            fail(400, label + ": expected " + std::to_string(names.size()) + " entries in the order " +
-                          py_list(names));
+            fail(400, label + ": expected " + std::to_string(names.size()) + " entries in the order " + py_list(names));
         }
         for (size_t i = 0; i < names.size(); ++i) {
             out[names[i]] = value[i];
@@ -118,8 +117,8 @@ std::vector<int32_t> resolve_condition_buckets(const ServerState & state, const 
                 fail(400, "condition_values[" + name + "] must be finite");
             }
             if (i >= hp.condition_edges.size() || hp.condition_edges[i].empty()) {
-                fail(400, "the checkpoint carries no edges for " + name + "; send condition_buckets[" + name +
-                              "] instead");
+                fail(400,
+                     "the checkpoint carries no edges for " + name + "; send condition_buckets[" + name + "] instead");
             }
             bucket = kavel3_condition_bucket(state.model, int(i), x);
         }

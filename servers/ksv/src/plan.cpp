@@ -62,14 +62,19 @@ std::vector<std::string> laci_languages(const ServerState & state) {
 }
 
 void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_codebooks) {
-    if (set(request, "temperature")) sampling.temperature = float(request["temperature"].get<double>());
-    if (set(request, "topk")) sampling.topk = request["topk"].get<int32_t>();
-    if (set(request, "top_p")) sampling.top_p = float(request["top_p"].get<double>());
-    if (set(request, "min_p")) sampling.min_p = float(request["min_p"].get<double>());
+    if (set(request, "temperature"))
+        sampling.temperature = float(request["temperature"].get<double>());
+    if (set(request, "topk"))
+        sampling.topk = request["topk"].get<int32_t>();
+    if (set(request, "top_p"))
+        sampling.top_p = float(request["top_p"].get<double>());
+    if (set(request, "min_p"))
+        sampling.min_p = float(request["min_p"].get<double>());
     if (set(request, "repetition_penalty")) {
         sampling.repetition_penalty = float(request["repetition_penalty"].get<double>());
     }
-    if (set(request, "repetition_window")) sampling.repetition_window = request["repetition_window"].get<int32_t>();
+    if (set(request, "repetition_window"))
+        sampling.repetition_window = request["repetition_window"].get<int32_t>();
     if (set(request, "repetition_codebooks")) {
         sampling.repetition_codebooks = request["repetition_codebooks"].get<int32_t>();
     }
@@ -153,8 +158,8 @@ GeneratePlan plan_generate(ServerState & state, const json & request, const Sess
     if (set(request, "speaker_mode")) {
         mode = request["speaker_mode"].get<std::string>();
         if (std::find(modes.begin(), modes.end(), mode) == modes.end()) {
-            fail(400, "speaker_mode=" + py_repr(mode) + " is not available for this checkpoint (supported: " +
-                          py_list(modes) + ")");
+            fail(400, "speaker_mode=" + py_repr(mode) +
+                          " is not available for this checkpoint (supported: " + py_list(modes) + ")");
         }
     }
     plan.condition_buckets = resolve_condition_buckets(state, request);
@@ -272,8 +277,8 @@ GeneratePlan plan_generate(ServerState & state, const json & request, const Sess
             fail(400, "LACI is not enabled on this server (start it with --laci-heads LANG=PATH)");
         }
         if (language_heads == nullptr) {
-            fail(400, "No LACI alignment heads for language " + py_repr(plan.language) + " (configured: " +
-                          join(laci_languages(state), ", ") + ")");
+            fail(400, "No LACI alignment heads for language " + py_repr(plan.language) +
+                          " (configured: " + join(laci_languages(state), ", ") + ")");
         }
         if (speaker_scale != 1.0 || controls_scale != 1.0) {
             fail(400, "LACI needs speaker_cfg_scale = controls_cfg_scale = 1");

@@ -78,8 +78,8 @@ struct GenReq {
 
 struct GeneratePlan : GenReq {
     kavel3_prompt prompt;
-    kavel3_prompt twin;     // no rows without guidance
-    std::string twin_kind;  // "speaker", "controls" or empty
+    kavel3_prompt twin;       // no rows without guidance
+    std::string twin_kind;    // "speaker", "controls" or empty
     std::string span_follow;  // "reading", "rate" or empty
 };
 

@@ -3,6 +3,9 @@
 namespace ksv {
 
 ServerState::~ServerState() {
+    for (std::unique_ptr<Decoder> & decoder : decoders) {
+        qeb_free(decoder->model);
+    }
     decoders.clear();
     qeb_encoder_free(qeb_encoder);
     ssl_free(ssl_teacher);

@@ -8,6 +8,7 @@
 #include "test-host.h"
 
 #include "backbone-fixture.h"
+#include "steer-fixture.h"
 #include "kavel3-generation.h"
 #include "kavel3-text.h"
 #include "test-dir.h"
@@ -100,8 +101,7 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
          "condition_buckets: expected 3 entries in the order ['loudness', 'fmax', 'speaking_rate']"},
         {{{"condition_buckets", {{"pitch", 1}, {"loudness", 1}}}},
          "condition_buckets: unknown condition name(s) ['pitch']; expected ['loudness', 'fmax', 'speaking_rate']"},
-        {{{"language", " Klingon "}},
-         "Unsupported language code: ' Klingon '. Supported: "},
+        {{{"language", " Klingon "}}, "Unsupported language code: ' Klingon '. Supported: "},
         {{{"max_tokens", 0}}, "max_tokens must be positive."},
         {{{"silence_prefill_frames", 31}}, "silence_prefill_frames must be 0..30"},
         {{{"stream_codebooks", 11}}, "stream_codebooks must be 1..10"},
@@ -117,8 +117,9 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
         {{{"speaker_cfg_scale", 2.0}, {"controls_cfg_scale", 2.0}},
          "Speaker CFG needs a speaker prompt: speaker_mode=reference with reference audio or codes, or "
          "speaker_mode=embedding with a clip or an embedding"},
-        {{{"speaker_cfg_scale", 2.0}, {"controls_cfg_scale", 2.0}, {"speaker_reference_codes", {json::array(
-              {1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}},
+        {{{"speaker_cfg_scale", 2.0},
+          {"controls_cfg_scale", 2.0},
+          {"speaker_reference_codes", {json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}},
          "Speaker and controls CFG cannot be combined"},
         {{{"text", "Hi \xEE\x80\x80"}}, ""},  // filled in below: the marker checker's own message
         {{{"start_immediately", true}}, "start_immediately needs a checkpoint with a start token"},
@@ -217,8 +218,8 @@ TEST(Planning, DrawnSeedsStayBelowTwoToTheThirtyOne) {
 TEST(Planning, SpeakerGuidanceBuildsATwinWithoutTheSpeakerRows) {
     PlanState s;
     const json bare = req({{"speaker_cfg_scale", 3.0}, {"speaker_mode", "embedding"}});
-    const json codes = req({{"speaker_cfg_scale", 3.0},
-                            {"speaker_reference_codes", {json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}});
+    const json codes =
+        req({{"speaker_cfg_scale", 3.0}, {"speaker_reference_codes", {json::array({1, 2, 3, 4, 5, 6, 7, 8, 9, 10})}}});
     const ksv::GeneratePlan plan = ksv::plan_generate(s.state, codes, std::nullopt, false);
     EXPECT_EQ(plan.twin_kind, "speaker");
     EXPECT_EQ(plan.cfg_scale, 3.0f);
@@ -270,8 +271,7 @@ TEST(Planning, ShortTextGetsThePauseAndFillerUnderLaci) {
         ksv::text_token_ranges(state.model.tokenizer, utf8_to_u32(plan.text));
     EXPECT_GT(ranges[size_t(*plan.short_text_token)].first, 8);
 
-    for (const json & extra : {json{{"text", "Hi there"}, {"short_text", "off"}},
-                               json{{"text", "Hi there friends"}}}) {
+    for (const json & extra : {json{{"text", "Hi there"}, {"short_text", "off"}}, json{{"text", "Hi there friends"}}}) {
         const ksv::GeneratePlan alone = ksv::plan_generate(state, req(extra), std::nullopt, false);
         EXPECT_EQ(alone.text, extra["text"]) << extra;
         EXPECT_FALSE(alone.short_text_token.has_value());
@@ -279,18 +279,53 @@ TEST(Planning, ShortTextGetsThePauseAndFillerUnderLaci) {
     }
     const ksv::GeneratePlan take = ksv::plan_generate(state, req({{"text", "Hi there"}}), std::nullopt, true);
     EXPECT_EQ(take.text, "Hi there");
-    EXPECT_THAT(refusal([&] { ksv::plan_generate(state, req({{"laci", true}, {"language", "de"}}), std::nullopt,
-                                                  false); }),
+    EXPECT_THAT(refusal([&] {
+                    ksv::plan_generate(state, req({{"laci", true}, {"language", "de"}}), std::nullopt, false);
+                }),
                 testing::StartsWith("No LACI alignment heads for language 'de' (configured: en_us)"));
 }
 
 TEST(Planning, TextNormalizationCanBeTurnedOff) {
     PlanState s;
-    const ksv::GeneratePlan off =
-        ksv::plan_generate(s.state, req({{"text", "I have 3 cats."}, {"text_normalization", false}}), std::nullopt,
-                           false);
+    const ksv::GeneratePlan off = ksv::plan_generate(
+        s.state, req({{"text", "I have 3 cats."}, {"text_normalization", false}}), std::nullopt, false);
     EXPECT_EQ(off.text, "I have 3 cats.");
     EXPECT_EQ(ksv::normalize_text(s.state, "I have 3  cats.\n", "en_us", false), "I have 3  cats.\n");
+}
+
+TEST(Planning, ControlSpansFollowTheReadingWithHeads) {
+    PlanState s;
+    const std::string steer = fixture::test_dir() + "/steer.gguf";
+    fixture::gguf_writer w;
+    fixture::add_steer_bundle(w);
+    ASSERT_TRUE(w.write(steer));
+    std::string message;
+    ASSERT_TRUE(kavel3_steer_load(s.state.steer_bundle, steer.c_str(), s.state.model, message)) << message;
+    s.state.steer_loaded = true;
+    const json spans = {{{"start", 0}, {"end", 5}, {"controls", {{"tone.warm", 1.0}}}}};
+    const json body = req({{"control_spans", spans}, {"control_span_follow", "reading"}, {"control_span_lead", 2.0}});
+
+    ksv::GeneratePlan rate = ksv::plan_generate(s.state, body, std::nullopt, false);
+    EXPECT_EQ(rate.span_follow, "rate");  // no heads for the language
+    EXPECT_EQ(rate.follow_heads, nullptr);
+    EXPECT_TRUE(rate.span_tokens.empty());
+    ASSERT_EQ(rate.steering.spans.size(), 1u);
+
+    s.state.laci_heads["en_us"] = kavel3_laci::LaciHeads{};
+    const ksv::GeneratePlan reading = ksv::plan_generate(s.state, body, std::nullopt, false);
+    EXPECT_EQ(reading.span_follow, "reading");
+    EXPECT_EQ(reading.follow_heads, &s.state.laci_heads["en_us"]);
+    EXPECT_EQ(reading.control_span_lead, 2.0);
+    EXPECT_EQ(reading.control_span_lag, 0.0);
+    EXPECT_FALSE(reading.short_text_token.has_value());  // control spans rule short-text handling out
+    ASSERT_EQ(reading.span_tokens.size(), 1u);
+    // "Hello" is the first tokens after the begin token, and nothing of " there." belongs to it
+    const auto ranges = ksv::text_token_ranges(s.state.model.tokenizer, utf8_to_u32(reading.text));
+    const auto [first, end] = reading.span_tokens[0];
+    EXPECT_EQ(first, 1);
+    ASSERT_GT(end, first);
+    EXPECT_EQ(ranges[size_t(end - 1)].second, 5);
+    EXPECT_GE(ranges[size_t(end)].first, 5);
 }
 
 TEST(TokenRanges, TokensMapToTheCodePointsOfTheirBytes) {
@@ -358,11 +393,16 @@ TEST(GenerationSettings, SilencePrefillFromTheEnvironment) {
         bool default_on;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, std::nullopt, true, 3, true}, {"-5", std::nullopt, true, 0, false},
-        {"7", std::nullopt, true, 7, true},          {"7a", std::nullopt, true, 3, true},
-        {"abc", std::nullopt, true, 3, true},        {"", std::nullopt, true, 3, true},
-        {"31", std::nullopt, false, 0, false},       {std::nullopt, "  OFF ", true, 3, false},
-        {"0", "yes", true, 0, false},                {std::nullopt, "yes", true, 3, true},
+        {std::nullopt, std::nullopt, true, 3, true},
+        {"-5", std::nullopt, true, 0, false},
+        {"7", std::nullopt, true, 7, true},
+        {"7a", std::nullopt, true, 3, true},
+        {"abc", std::nullopt, true, 3, true},
+        {"", std::nullopt, true, 3, true},
+        {"31", std::nullopt, false, 0, false},
+        {std::nullopt, "  OFF ", true, 3, false},
+        {"0", "yes", true, 0, false},
+        {std::nullopt, "yes", true, 3, true},
     };
     for (const Case & c : cases) {
         ksv_test::ScopedEnv frames("KAVEL3_SILENCE_PREFILL_FRAMES", c.frames);
