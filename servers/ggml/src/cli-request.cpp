@@ -14,6 +14,7 @@
 
 #include "npy.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -110,6 +111,11 @@ bool save_plan_prompt(const std::string & path, const kavel3_model & model, cons
     return cli_save_prompt(path, model, std::vector<float>(prompt.ids.begin(), prompt.ids.end()), prompt);
 }
 
+// Compact, as the HTTP API answers; invalid UTF-8 becomes U+FFFD.
+std::string compact(const nlohmann::json & body) {
+    return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 bool steering_present(const kavel3_steering & steering) {
     return !steering.base.empty() || !steering.release.empty() || !steering.spans.empty();
 }
@@ -141,7 +147,7 @@ int run_request(ksv::ServerState & state, const request_options & o, const std::
         return 1;
     }
     if (const std::optional<nlohmann::json> errors = ksv::schema::validate("GenerateRequest", body)) {
-        std::fprintf(stderr, "422 %s\n", errors->dump().c_str());
+        std::fprintf(stderr, "422 %s\n", compact(*errors).c_str());
         return 2;
     }
     std::string message;
@@ -179,11 +185,11 @@ int run_request(ksv::ServerState & state, const request_options & o, const std::
     try {
         plan = ksv::plan_generate(state, body, std::nullopt, false);
     } catch (const ksv::HttpError & e) {
-        std::fprintf(stderr, "%d %s\n", e.status, e.body.dump().c_str());
+        std::fprintf(stderr, "%d %s\n", e.status, compact(e.body).c_str());
         return 2;
     } catch (const std::exception & e) {
         // what the route wrapper answers for any other failure
-        std::fprintf(stderr, "500 %s\n", nlohmann::json{{"detail", e.what()}}.dump().c_str());
+        std::fprintf(stderr, "500 %s\n", compact(nlohmann::json{{"detail", e.what()}}).c_str());
         return 2;
     }
 

@@ -104,6 +104,11 @@ TEST(CliRequest, StatusLinesAndExitCodes) {
         EXPECT_THAT("\n" + r.err, HasSubstr("\n" + c.err)) << c.args[1];
         EXPECT_FALSE(file_exists(p)) << c.args[1];
     }
+    // A prompt that cannot be written still gets its summary line.
+    const fixture::program_result unwritten = cli(m, {"--request", "ok.json", "--build-prompt", "nodir/p.npy"});
+    EXPECT_EQ(unwritten.status, 1);
+    EXPECT_THAT(unwritten.out, testing::MatchesRegex("build-prompt: [0-9]+ rows x 11 -> nodir/p.npy\n"));
+    EXPECT_THAT(unwritten.err, HasSubstr("kavel3-cli: cannot write nodir/p.npy\n"));
     // The schema is checked before any model file is opened.
     const fixture::program_result r = fixture::run_program(
         k_cli, {m.dir + "/missing.gguf", "--request", m.dir + "/schema.json", "--build-prompt", p}, m.dir);

@@ -6,7 +6,6 @@
 #include "util.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -14,12 +13,12 @@ namespace ksv {
 
 namespace {
 
-// The whole value as a base-10 integer (leading white space and a sign allowed).
+// The whole value as a base-10 integer (leading white space and a sign allowed);
+// one beyond the range saturates.
 bool whole_integer(const char * value, long long & out) {
     char * end = nullptr;
-    errno = 0;
     const long long parsed = std::strtoll(value, &end, 10);
-    if (end == value || *end != '\0' || errno == ERANGE) {
+    if (end == value || *end != '\0') {
         return false;
     }
     out = parsed;

@@ -393,15 +393,11 @@ TEST(GenerationSettings, SilencePrefillFromTheEnvironment) {
         bool default_on;
     };
     const std::vector<Case> cases = {
-        {std::nullopt, std::nullopt, true, 3, true},
-        {"-5", std::nullopt, true, 0, false},
-        {"7", std::nullopt, true, 7, true},
-        {"7a", std::nullopt, true, 3, true},
-        {"abc", std::nullopt, true, 3, true},
-        {"", std::nullopt, true, 3, true},
-        {"31", std::nullopt, false, 0, false},
-        {std::nullopt, "  OFF ", true, 3, false},
-        {"0", "yes", true, 0, false},
+        {std::nullopt, std::nullopt, true, 3, true}, {"-5", std::nullopt, true, 0, false},
+        {"7", std::nullopt, true, 7, true},          {"7a", std::nullopt, true, 3, true},
+        {"abc", std::nullopt, true, 3, true},        {"", std::nullopt, true, 3, true},
+        {"31", std::nullopt, false, 0, false},       {"99999999999999999999", std::nullopt, false, 0, false},
+        {std::nullopt, "  OFF ", true, 3, false},    {"0", "yes", true, 0, false},
         {std::nullopt, "yes", true, 3, true},
     };
     for (const Case & c : cases) {
