@@ -147,6 +147,11 @@ bool prompt_from_rows(const kavel3_model & model, const std::string & path, cons
 
 }  // namespace
 
+bool cli_save_prompt(const std::string & path, const kavel3_model & model, const std::vector<float> & rows,
+                     const kavel3_prompt & prompt) {
+    return save_prompt(path, model, rows, prompt);
+}
+
 bool cli_emit_output(const std::string & out, const kavel3_model & model, const kavel3_prompt & prompt,
                      const std::vector<int> & codes, int frames, int eos_frame, const qeb_model * decoder,
                      double headroom_db) {
@@ -341,9 +346,4 @@ int cli_phonemize_main(int argc, char ** argv) {
     }
     std::printf("%s\n", kavel3_phonemize_json(result).c_str());
     return 0;
-}
-
-int cli_request_prompt_main(int, char **) {
-    std::fputs("kavel3-cli: --request is not available in this build yet (it needs the server library)\n", stderr);
-    return 1;
 }

@@ -13,7 +13,11 @@
 
 // Sub-modes with their own argument syntax; nothing has been parsed or loaded.
 int cli_phonemize_main(int argc, char ** argv);
-int cli_request_prompt_main(int argc, char ** argv);
+int cli_request_prompt_main(int argc, char ** argv);  // built into the tool with the server library
+
+// Prompt rows as float32 [rows, n_codebooks + 1] and the .cond.json sidecar beside them.
+bool cli_save_prompt(const std::string & path, const kavel3_model & model, const std::vector<float> & rows,
+                     const kavel3_prompt & prompt);
 
 // Modes, called with the loaded backbone and the prepared run (the caller frees the backbone).
 int cli_mode_validate(const kavel3_model & model, const cli_options & opts, cli_run_state & state);

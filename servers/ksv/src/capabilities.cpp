@@ -1,6 +1,7 @@
 #include "capabilities.h"
 
 #include "edit.h"
+#include "gen-settings.h"
 #include "http.h"
 #include "phonemize.h"
 #include "speakers.h"
@@ -119,10 +120,6 @@ std::vector<std::string> laci_languages(const ServerState & state) {
         languages.push_back(entry.first);
     }
     return languages;
-}
-
-std::vector<std::string> server_accents(const ServerState & state) {
-    return state.accents ? kavel3_accent_names(*state.accents) : std::vector<std::string>{};
 }
 
 json capabilities(const ServerState & state) {

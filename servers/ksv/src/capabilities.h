@@ -20,8 +20,6 @@ nlohmann::json capabilities(const ServerState & state);
 // The languages that have LACI probe heads, in map order.
 std::vector<std::string> laci_languages(const ServerState & state);
 
-// The names of the loaded accent adapters; empty without adapters.
-std::vector<std::string> server_accents(const ServerState & state);
 
 void register_capability_routes(httplib::Server & server, ServerState & state);
 

@@ -1,17 +1,13 @@
 #pragma once
 
-// The codec decoders a server serves, each named by its head variant, and the
-// choice of one by a request body's "decoder" member.
+// A codec decoder the server serves, named by its head variant; requests pick one
+// by name (resolve_decoder).
 
 #include "qeb.h"
-
-#include <nlohmann/json.hpp>
 
 #include <string>
 
 namespace ksv {
-
-struct ServerState;
 
 struct Decoder {
     std::string name;  // the head variant its file declares
@@ -23,9 +19,5 @@ struct Decoder {
     Decoder(const Decoder &) = delete;
     Decoder & operator=(const Decoder &) = delete;
 };
-
-// The decoder the body names in "decoder", else (absent or null) the first one (null when none is
-// loaded). A name no loaded decoder has fails with 400.
-const Decoder * resolve_decoder(const ServerState & state, const nlohmann::json & body);
 
 }  // namespace ksv

@@ -2,6 +2,7 @@
 
 #include "decoders.h"
 #include "host-facts.h"
+#include "plan.h"
 #include "http.h"
 #include "schema.h"
 #include "state.h"

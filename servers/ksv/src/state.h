@@ -64,7 +64,8 @@ struct ServerState {
     int32_t silence_prefill_frames = kavel3_generation().silence_prefill_default;
     bool silence_prefill_default = true;
     std::string controls_json;  // GET /v2/controls answers it verbatim
-    int32_t max_frames = kavel3_generation().max_frames;
+    int32_t max_frames = kavel3_generation().max_frames;  // per request (--max)
+    int32_t frame_budget = 0;  // prompt rows plus generated frames; set by configure_frame_budget
     int32_t max_slots = 8;
     int32_t lanes_per_decoder = 4;
     bool gpu = false;
@@ -80,6 +81,8 @@ struct ServerState {
     TextNormalizer normalizer;
 
     std::string lexicon_dir;
+    std::string steer_path;
+    std::string accents_path;
     std::shared_ptr<kavel3_accents> accents;                   // the backbone points at the same adapters
     std::shared_ptr<kavel3_phoneme_lexicon> lexicon;           // null: no phonemizing
     std::map<std::string, kavel3_laci::LaciHeads> laci_heads;  // by language code
