@@ -115,6 +115,10 @@ std::optional<std::string_view> key_of(const text::Table & table, std::string_vi
     return std::nullopt;
 }
 
+bool in_table(const text::Table & table, std::string_view name) {
+    return !table.exact(name).empty() || key_of(table, name).has_value();
+}
+
 void one_to_one_hundred(std::string_view s, Rests & out) {
     for (const text::Table * table : {&NUM_DIGIT(), &NUM_TIES(), &NUM_TEEN(), &NUM_TWENTIES()}) {
         for (const text::Row & row : table->rows) {
