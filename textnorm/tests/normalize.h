@@ -32,7 +32,8 @@ inline std::string normalize(const std::string & text, const std::string & lang)
 }
 
 // Each text of `cases` reads as its spoken form in `lang`.
-template <size_t N> void check(const std::pair<const char *, const char *> (&cases)[N], const std::string & lang) {
+template <size_t N>
+void check(const std::pair<const char *, const char *> (&cases)[N], const std::string & lang) {
     for (const auto & [text, spoken] : cases) {
         EXPECT_EQ(normalize(text, lang), spoken) << text;
     }
