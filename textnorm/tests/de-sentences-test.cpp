@@ -2,23 +2,14 @@
 // telephone numbers, addresses and abbreviations, the readings the classifier picks
 // where taggers overlap, and a few paragraphs of news-like text.
 
-#include "de-normalize.h"
+#include "normalize.h"
 
 #include <gtest/gtest.h>
 
 #include <utility>
 
-using de_normalize::normalize;
-
-namespace {
-
-template <size_t N> void check(const std::pair<const char *, const char *> (&cases)[N]) {
-    for (const auto & [text, spoken] : cases) {
-        EXPECT_EQ(normalize(text), spoken) << text;
-    }
-}
-
-}  // namespace
+using textnorm_test::check;
+using textnorm_test::normalize;
 
 TEST(GermanSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
@@ -32,7 +23,7 @@ TEST(GermanSentences, Dates) {
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
         {"Vom 1.10 bis zum 31.12", "Vom erster oktober bis zum ein und dreißigster dezember"},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, Times) {
@@ -48,7 +39,7 @@ TEST(GermanSentences, Times) {
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, Money) {
@@ -66,7 +57,7 @@ TEST(GermanSentences, Money) {
         {"Der Kurs lag bei €1,2340.", "Der Kurs lag bei eins komma zwei drei vier euro."},
         {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, Measures) {
@@ -86,7 +77,7 @@ TEST(GermanSentences, Measures) {
         {"Die Straße A-5 ist gesperrt.", "Die Straße A fünf ist gesperrt."},
         {"Er lief 5 Meter weit.", "Er lief fünf Meter weit."},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, TelephoneNumbers) {
@@ -96,7 +87,7 @@ TEST(GermanSentences, TelephoneNumbers) {
         {"Ruf (030) 1234567 an.", "Ruf null drei null eins zwei drei vier fünf sechs sieben an."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, Addresses) {
@@ -108,7 +99,7 @@ TEST(GermanSentences, Addresses) {
         {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
         {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, WhitelistAndWords) {
@@ -122,7 +113,7 @@ TEST(GermanSentences, WhitelistAndWords) {
         {"Z.B. bleibt so", "Z punkt B. bleibt so"},  // keys match with their case; this is an address
         {"abc5km xyz", "abc5km xyz"},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, OverlapsTheClassifierDecides) {
@@ -148,7 +139,7 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         {"der 3. Platz", "der dritte Platz"},
         {"der 3. Mai", "der dritter mai"},
     };
-    check(cases);
+    check(cases, "de");
 }
 
 TEST(GermanSentences, NewsParagraphs) {
@@ -168,5 +159,5 @@ TEST(GermanSentences, NewsParagraphs) {
         "eins zwei drei vier fünf sechs sieben oder per Mail an i n f o at p o s t punkt de. "
         "Der erste Preis beträgt fünf hundert dollar, der Eintritt kostet fünfzig cent. Bei fünf und zwanzig grad "
         "celsius und ein hundert kilometer pro stunde Wind ist das drei fach gefährlich.";
-    EXPECT_EQ(normalize(text), spoken);
+    EXPECT_EQ(normalize(text, "de"), spoken);
 }

@@ -1,7 +1,7 @@
 // German texts through the C interface: numbers written out as words, with the German
 // text rules applied before tagging.
 
-#include "de-normalize.h"
+#include "normalize.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 
 namespace {
 
-using de_normalize::normalize;
+using textnorm_test::normalize;
 
 const char * const DIGITS[] = {"null", "eins", "zwei", "drei", "vier", "fünf", "sechs", "sieben", "acht", "neun"};
 
@@ -78,7 +78,7 @@ TEST(GermanText, NumbersAsWords) {
         {"3/4\n1/2", "drei viertel ein halb"},
     };
     for (const auto & [text, spoken] : cases) {
-        EXPECT_EQ(normalize(text), spoken) << text;
+        EXPECT_EQ(normalize(text, "de"), spoken) << text;
     }
 }
 
@@ -98,7 +98,7 @@ TEST(GermanText, ThreadsNormalizeAtOnce) {
                 // Texts vary from call to call, so each call starts this thread's scratch afresh.
                 const std::string text = texts[t].first + " " + std::to_string(i % 10);
                 const std::string expected = texts[t].second + " " + DIGITS[i % 10];
-                wrong[t] += normalize(text) == expected ? 0 : 1;
+                wrong[t] += normalize(text, "de") == expected ? 0 : 1;
             }
         });
     }

@@ -1,7 +1,7 @@
 // Spanish texts through the C interface: numbers, decimals, fractions, ordinals and
 // abbreviations read as a speaker would.
 
-#include "es-normalize.h"
+#include "normalize.h"
 
 #include <gtest/gtest.h>
 
@@ -12,12 +12,12 @@
 
 namespace {
 
-using es_normalize::normalize;
+using textnorm_test::normalize;
 using Case = std::pair<const char *, const char *>;
 
 void expect_all(const Case * cases, size_t n) {
     for (size_t i = 0; i < n; ++i) {
-        EXPECT_EQ(normalize(cases[i].first), cases[i].second) << "input: " << cases[i].first;
+        EXPECT_EQ(normalize(cases[i].first, "es"), cases[i].second) << "input: " << cases[i].first;
     }
 }
 
@@ -279,15 +279,15 @@ TEST(SpanishText, ThreadsNormalizeAtOnce) {
     const std::string text =
         "El 5 de enero de 2020 a las 8:30 pm pagó 1,50 € y $1.000 por 3/4 kg; llámame al 600 123 456 o "
         "escribe a ana.b1@x.y. Es la 3.ª vez en el siglo XXI que la Sra. García gana 2,5 millones.";
-    const std::string expected = normalize(text);
+    const std::string expected = normalize(text, "es");
     std::vector<std::string> results(4);
     std::vector<std::thread> threads;
     for (size_t t = 0; t < results.size(); ++t) {
         threads.emplace_back([&, t] {
             for (int round = 0; round < 20; ++round) {
-                results[t] = normalize(round % 2 == 0 ? text : "x 7 millones y 8 h");
+                results[t] = normalize(round % 2 == 0 ? text : "x 7 millones y 8 h", "es");
             }
-            results[t] = normalize(text);
+            results[t] = normalize(text, "es");
         });
     }
     for (std::thread & thread : threads) {

@@ -2,32 +2,13 @@
 // ordinals, fractions, dates, whitelist words, plain words and marks, and texts that give
 // no reading.
 
-#include "talvex_textnorm.h"
+#include "normalize.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
 #include <utility>
 
-namespace {
-
-std::string normalize(const std::string & text) {
-    std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
-                                                                              &talvex_textnorm_delete);
-    char * out = talvex_textnorm_normalize(handle.get(), text.data(), text.size(), "fr", 2);
-    std::string result = out != nullptr ? out : "<null>";
-    talvex_textnorm_free(out);
-    return result;
-}
-
-template <size_t N> void check(const std::pair<const char *, const char *> (&cases)[N]) {
-    for (const auto & [text, spoken] : cases) {
-        EXPECT_EQ(normalize(text), spoken) << text;
-    }
-}
-
-}  // namespace
+using textnorm_test::check;
 
 TEST(FrenchSentences, Cardinals) {
     const std::pair<const char *, const char *> cases[] = {
@@ -43,7 +24,7 @@ TEST(FrenchSentences, Cardinals) {
         {"2 500 000 000", "deux milliards cinq cents millions"},
         {"Il fait -42 degrés", "Il fait moins quarante-deux degrés"},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, DecimalsAndQuantities) {
@@ -56,7 +37,7 @@ TEST(FrenchSentences, DecimalsAndQuantities) {
         {"Il y a 2,5 milliards de personnes", "Il y a deux virgule cinq milliards de personnes"},
         {"2 millions de votes", "deux millions de votes"},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, Ordinals) {
@@ -70,7 +51,7 @@ TEST(FrenchSentences, Ordinals) {
         {"la 200e place", "la deux centième place"},
         {"les 4es", "les quatrièmes"},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, Fractions) {
@@ -84,7 +65,7 @@ TEST(FrenchSentences, Fractions) {
         {"2 3/4", "deux et trois quarts"},
         {"-1/2", "moins un demi"},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, Dates) {
@@ -97,7 +78,7 @@ TEST(FrenchSentences, Dates) {
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, WhitelistWordsAndMarks) {
@@ -109,7 +90,7 @@ TEST(FrenchSentences, WhitelistWordsAndMarks) {
         {"bonjour le monde", "bonjour le monde"},
         {"« Bonjour », dit-elle.", "« Bonjour », dit-elle."},
     };
-    check(cases);
+    check(cases, "fr");
 }
 
 TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
@@ -119,5 +100,5 @@ TEST(FrenchSentences, FormsWithoutAReadingStayAsWritten) {
         {"3,x", "3,x"},
         {"Dʳs", "Dʳs"},
     };
-    check(cases);
+    check(cases, "fr");
 }

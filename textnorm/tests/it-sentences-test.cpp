@@ -1,13 +1,13 @@
 // Whole Italian texts through the C interface: numbers, decimals, clock times, money,
 // measures, electronic addresses, abbreviations, and texts the taggers leave as written.
 
-#include "it-normalize.h"
+#include "normalize.h"
 
 #include <thread>
 #include <vector>
 
-using it_normalize::check;
-using it_normalize::normalize;
+using textnorm_test::check;
+using textnorm_test::normalize;
 
 TEST(ItalianSentences, Cardinals) {
     const std::pair<const char *, const char *> cases[] = {
@@ -33,7 +33,7 @@ TEST(ItalianSentences, Cardinals) {
         {"12.345", "dodicimila trecento quarantacinque"},
         {"Sono 1 000.000 persone", "Sono un milione persone"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, SmallNumbersAreReadAsHours) {
@@ -44,7 +44,7 @@ TEST(ItalianSentences, SmallNumbersAreReadAsHours) {
         {"24", "ventiquattro"},
         {"Ho 3 gatti e 12 cani", "Ho tre gatti e dodici cani"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, Decimals) {
@@ -64,7 +64,7 @@ TEST(ItalianSentences, Decimals) {
         {"-0,5", "meno zero virgola cinque"},
         {"-1,5 miliardi", "meno uno virgola cinque miliardi"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, Times) {
@@ -79,7 +79,7 @@ TEST(ItalianSentences, Times) {
         {"10:20:00", "dieci e venti minuti e zero secondi"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, Money) {
@@ -107,7 +107,7 @@ TEST(ItalianSentences, Money) {
         {"€5 milioni", "cinque milioni di euro"},
         {"Ho pagato €2,50 al bar.", "Ho pagato due euro cinquanta centesimi al bar."},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, Measures) {
@@ -131,7 +131,7 @@ TEST(ItalianSentences, Measures) {
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, ElectronicAddresses) {
@@ -141,7 +141,7 @@ TEST(ItalianSentences, ElectronicAddresses) {
         {"@abc", "chiocciola a b c"},
         {"http://a.b", "h t t p due punti slash slash a punto b"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, WordsAndWhitelist) {
@@ -152,7 +152,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
         {"Prof.ssa Bianchi", "professoressa Bianchi"},
         {"abc-def", "abc-def"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 TEST(ItalianSentences, TextsWithoutReadings) {
@@ -160,7 +160,7 @@ TEST(ItalianSentences, TextsWithoutReadings) {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
         {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:30", "sette: trenta"},
     };
-    check(cases);
+    check(cases, "it");
 }
 
 // Each thread keeps its own per-text state: texts normalized on several threads at once
@@ -174,14 +174,14 @@ TEST(ItalianSentences, ThreadsDoNotShareState) {
     };
     std::vector<std::string> alone;
     for (const std::string & text : texts) {
-        alone.push_back(normalize(text));
+        alone.push_back(normalize(text, "it"));
     }
     std::vector<std::vector<std::string>> seen(texts.size());
     std::vector<std::thread> threads;
     for (size_t t = 0; t < texts.size(); ++t) {
         threads.emplace_back([&, t] {
             for (int k = 0; k < 50; ++k) {
-                seen[t].push_back(normalize(texts[(t + static_cast<size_t>(k)) % texts.size()]));
+                seen[t].push_back(normalize(texts[(t + static_cast<size_t>(k)) % texts.size()], "it"));
             }
         });
     }

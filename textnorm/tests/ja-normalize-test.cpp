@@ -1,22 +1,12 @@
 // Japanese text through the C interface: whole texts as a reader would speak them.
 
-#include "talvex_textnorm.h"
+#include "normalize.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 namespace {
 
-std::string normalize(const std::string & text) {
-    std::unique_ptr<talvex_textnorm, decltype(&talvex_textnorm_delete)> handle(talvex_textnorm_new(nullptr, 0),
-                                                                              &talvex_textnorm_delete);
-    char * out = talvex_textnorm_normalize(handle.get(), text.data(), text.size(), "ja", 2);
-    std::string result = out != nullptr ? out : "<null>";
-    talvex_textnorm_free(out);
-    return result;
-}
+using textnorm_test::normalize;
 
 TEST(JapaneseNormalize, ReadsEachClassAsWords) {
     const struct {
@@ -53,14 +43,14 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         {"今日は2024年5月6日(月)、午後3時に3.5kmを走った。", "今日は二千二十四年五月六日月曜日、午後三時に三点五kmを走った。"},
     };
     for (const auto & c : cases) {
-        EXPECT_EQ(normalize(c.text), c.spoken) << c.text;
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
     }
 }
 
 TEST(JapaneseNormalize, TextsWithoutAReadingStayAsWritten) {
     // The word tagger covers no space, so two Latin words have no path.
     for (const char * text : {"ab cd", ""}) {
-        EXPECT_EQ(normalize(text), text);
+        EXPECT_EQ(normalize(text, "ja"), text);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
+#include <initializer_list>
 
 namespace talvex_textnorm::lang::es::graph_utils {
 
@@ -61,22 +63,20 @@ std::string hundreds_pass(std::string_view s, const Predicate & p) {
     return out;
 }
 
-// "uno", "un" and "ún" before the end or one of `terminators` become "una".
-std::string una_pass(std::string_view s, std::string_view terminators) {
+// Each of `forms` (the first that fits) before the end or one of `terminators` becomes `to`.
+std::string respell_ends(std::string_view s, std::initializer_list<std::string_view> forms, std::string_view to,
+                         std::string_view terminators) {
     const auto ends_here = [&](size_t at) { return at >= s.size() || contains(terminators, s.substr(at, 1)); };
     std::string out;
     out.reserve(s.size() + 4);
     for (size_t i = 0; i < s.size();) {
         const std::string_view rest = s.substr(i);
-        if (starts_with(rest, "uno") && ends_here(i + 3)) {
-            out += "una";
-            i += 3;
-        } else if (starts_with(rest, "un") && ends_here(i + 2)) {
-            out += "una";
-            i += 2;
-        } else if (starts_with(rest, "\xC3\xBAn") && ends_here(i + 3)) {
-            out += "una";
-            i += 3;
+        const auto form = std::find_if(forms.begin(), forms.end(), [&](std::string_view f) {
+            return starts_with(rest, f) && ends_here(i + f.size());
+        });
+        if (form != forms.end()) {
+            out += to;
+            i += form->size();
         } else {
             const size_t n = char_len(static_cast<unsigned char>(s[i]));
             out.append(rest.substr(0, n));
@@ -84,6 +84,11 @@ std::string una_pass(std::string_view s, std::string_view terminators) {
         }
     }
     return out;
+}
+
+// "uno", "un" and "ún" before the end or one of `terminators` become "una".
+std::string una_pass(std::string_view s, std::string_view terminators) {
+    return respell_ends(s, {"uno", "un", "\xC3\xBAn"}, "una", terminators);
 }
 
 void go(std::string_view t, const std::array<const text::Table *, 4> & tables, size_t place, bool first,
@@ -113,6 +118,10 @@ std::optional<std::string_view> key_of(const text::Table & table, std::string_vi
         }
     }
     return std::nullopt;
+}
+
+bool in_table(const text::Table & table, std::string_view name) {
+    return !table.exact(name).empty() || key_of(table, name).has_value();
 }
 
 void one_to_one_hundred(std::string_view s, Rests & out) {
@@ -213,27 +222,7 @@ std::string shift_cardinal_gender(std::string_view s) {
 }
 
 std::string strip_cardinal_apocope(std::string_view s) {
-    if (!contains(s, "un") && !contains(s, "\xC3\xBAn")) {
-        return std::string(s);
-    }
-    const auto ends_here = [&](size_t at) { return at >= s.size() || s[at] == '"'; };
-    std::string out;
-    out.reserve(s.size() + 2);
-    for (size_t i = 0; i < s.size();) {
-        const std::string_view rest = s.substr(i);
-        if (starts_with(rest, "un") && ends_here(i + 2)) {
-            out += "uno";
-            i += 2;
-        } else if (starts_with(rest, "\xC3\xBAn") && ends_here(i + 3)) {
-            out += "uno";
-            i += 3;
-        } else {
-            const size_t n = char_len(static_cast<unsigned char>(s[i]));
-            out.append(rest.substr(0, n));
-            i += n;
-        }
-    }
-    return out;
+    return respell_ends(s, {"un", "\xC3\xBAn"}, "uno", "\"");
 }
 
 std::vector<RomanReading> roman_to_int(std::string_view letters) {

@@ -28,6 +28,12 @@ const text::Table & ROMAN_THOUSANDS();
 
 // The key of the first row (in text order) whose value is `value`, or nothing.
 std::optional<std::string_view> key_of(const text::Table & table, std::string_view value);
+// Whether `name` is a key or a value of `table`.
+bool in_table(const text::Table & table, std::string_view name);
+
+inline bool ends_with(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
 
 using Rests = std::vector<std::string_view>;
 using Predicate = std::function<bool(std::string_view)>;

@@ -1,5 +1,7 @@
 #include "graph_utils.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::pt::graph_utils {
 
 size_t word_end(std::u32string_view chars, size_t pos) {
@@ -78,6 +80,27 @@ text::Table pairs_table(const Rows & rows) {
         }
     }
     return text::Table::from_rows(std::move(pairs));
+}
+
+std::string replace_keys(std::string_view s, const text::Table & table, bool whole_words) {
+    const auto matches_at = [&](size_t i, const text::Row & row) {
+        const size_t after = i + row.key.size();
+        return !row.key.empty() && s.compare(i, row.key.size(), row.key) == 0 &&
+               (!whole_words || after == s.size() || s[after] == ' ');
+    };
+    std::string out;
+    size_t i = 0;
+    while (i < s.size()) {
+        const auto hit = std::find_if(table.rows.begin(), table.rows.end(),
+                                      [&](const text::Row & row) { return matches_at(i, row); });
+        if (hit != table.rows.end()) {
+            out.append(hit->value);
+            i += hit->key.size();
+        } else {
+            out.push_back(s[i++]);
+        }
+    }
+    return out;
 }
 
 std::optional<std::string> first_value(const text::Table & table, std::string_view key) {

@@ -77,6 +77,10 @@ text::Table pairs_table(const Rows & rows);
 // The value of the first row of `table` whose key is `key`.
 std::optional<std::string> first_value(const text::Table & table, std::string_view key);
 
+// `s` read left to right, each place where a key of `table` begins (the first such row in
+// table order) replaced by that row's value; with `whole_words` the key must end a word.
+std::string replace_keys(std::string_view s, const text::Table & table, bool whole_words);
+
 // The characters as UTF-8.
 std::string utf8(std::u32string_view chars);
 

@@ -1,5 +1,6 @@
 #include "fraction.h"
 
+#include "../graph_utils.h"
 #include "cardinal.h"
 #include "ordinal.h"
 
@@ -28,9 +29,7 @@ bool starts_with(std::string_view s, std::string_view prefix) {
     return s.substr(0, prefix.size()) == prefix;
 }
 
-bool ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
+using graph_utils::ends_with;
 
 void replace_all(std::string & s, std::string_view from, std::string_view to) {
     for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {

@@ -13,9 +13,7 @@ namespace {
 constexpr std::array<std::string_view, 5> CONNECTORS = {"de", "del", "el", "del a\xC3\xB1o", "a\xC3\xB1o"};
 constexpr int64_t CONNECTOR_COST = -1000;
 
-bool ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
+using graph_utils::ends_with;
 
 std::optional<std::string_view> usable(const tag::FieldList & fields, size_t k, std::string_view name) {
     if (k >= fields.size() || fields[k].key != name) {

@@ -9,13 +9,7 @@
 
 namespace talvex_textnorm::lang::es::verbalizers::fraction {
 
-namespace {
-
-bool ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-}  // namespace
+using graph_utils::ends_with;
 
 std::vector<std::string> outputs(const tag::FieldList & fields, bool feminine) {
     common::Fields f(fields);

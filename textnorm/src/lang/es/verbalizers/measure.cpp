@@ -1,5 +1,6 @@
 #include "verbalizers.h"
 
+#include "../graph_utils.h"
 #include "../taggers/measure.h"
 
 #include "../../common.h"
@@ -12,21 +13,8 @@ constexpr int64_t MATH_COST = -1000000;
 constexpr int64_t MEDIO_COST = -1000;
 constexpr int64_t UNKNOWN_GENDER_COST = 10000;
 
-bool ends_with(std::string_view s, std::string_view suffix) {
-    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
-}
-
-bool in_table(const text::Table & table, std::string_view name) {
-    if (!table.exact(name).empty()) {
-        return true;
-    }
-    for (const text::Row & row : table.rows) {
-        if (row.value == name) {
-            return true;
-        }
-    }
-    return false;
-}
+using graph_utils::ends_with;
+using graph_utils::in_table;
 
 bool only_po_from(const tag::FieldList & fields, size_t first) {
     for (size_t k = first; k < fields.size(); ++k) {

@@ -9,17 +9,7 @@ namespace talvex_textnorm::lang::es::verbalizers::money {
 
 namespace {
 
-bool in_table(const text::Table & table, std::string_view name) {
-    if (!table.exact(name).empty()) {
-        return true;
-    }
-    for (const text::Row & row : table.rows) {
-        if (row.value == name) {
-            return true;
-        }
-    }
-    return false;
-}
+using graph_utils::in_table;
 
 std::optional<std::string_view> usable(const tag::FieldList & fields, size_t k, std::string_view name) {
     if (k >= fields.size() || fields[k].key != name) {

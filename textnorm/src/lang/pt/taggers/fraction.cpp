@@ -24,24 +24,7 @@ const text::Table & powers() {
 
 // «segundo» as «meio», «terceiro» as «terço».
 std::string with_exceptions(std::string_view ordinal) {
-    std::string out;
-    size_t i = 0;
-    while (i < ordinal.size()) {
-        const text::Row * hit = nullptr;
-        for (const text::Row & row : exceptions().rows) {
-            if (!row.key.empty() && ordinal.compare(i, row.key.size(), row.key) == 0) {
-                hit = &row;
-                break;
-            }
-        }
-        if (hit != nullptr) {
-            out.append(hit->value);
-            i += hit->key.size();
-        } else {
-            out.push_back(ordinal[i++]);
-        }
-    }
-    return out;
+    return graph_utils::replace_keys(ordinal, exceptions(), false);
 }
 
 // The denominator word and its feature for the written denominator and its cardinal words.

@@ -1,5 +1,7 @@
 #include "ordinal.h"
 
+#include "../graph_utils.h"
+
 namespace talvex_textnorm::lang::pt::verbalizers::ordinal {
 
 namespace {
@@ -11,25 +13,7 @@ const text::Table & feminine() {
 
 // Each masculine ending that ends a word, in its feminine form.
 std::string to_feminine(std::string_view words) {
-    std::string out;
-    size_t i = 0;
-    while (i < words.size()) {
-        const text::Row * hit = nullptr;
-        for (const text::Row & row : feminine().rows) {
-            const size_t after = i + row.key.size();
-            if (words.compare(i, row.key.size(), row.key) == 0 && (after == words.size() || words[after] == ' ')) {
-                hit = &row;
-                break;
-            }
-        }
-        if (hit != nullptr) {
-            out.append(hit->value);
-            i += hit->key.size();
-        } else {
-            out.push_back(words[i++]);
-        }
-    }
-    return out;
+    return graph_utils::replace_keys(words, feminine(), true);
 }
 
 }  // namespace
