@@ -289,8 +289,6 @@ std::string strip_apocope(std::string_view word) {
 
 namespace {
 
-constexpr size_t MAX_DIGITS = 24;
-
 void offer(size_t end, bool negative, std::string_view digits, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<int64_t> cost = cost_of(digits);
     if (!cost) {
@@ -313,46 +311,28 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
 }  // namespace
 
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const size_t n = chars.size();
     const bool negative = chars[pos] == '-';
     const size_t start = negative ? pos + 1 : pos;
-    if (start >= n || !is_ascii_digit(chars[start])) {
+    if (start >= chars.size() || !is_ascii_digit(chars[start])) {
         return;
     }
-    std::string digits;
-    size_t e = start;
-    while (e < n && digits.size() < MAX_DIGITS && is_ascii_digit(chars[e])) {
-        digits.push_back(static_cast<char>(chars[e]));
-        ++e;
+    digit_runs(chars, start, [&](const std::string & digits, size_t e) {
         const size_t c = digits.size();
         if (negative) {
             if (c == 1 || digits[0] != '0') {
                 offer(e, negative, digits, base_, out);
             }
-            continue;
+            return;
         }
         if (c == 1 || digits[0] == '0') {
-            continue;
+            return;
         }
         const unsigned value = c == 2 ? static_cast<unsigned>((digits[0] - '0') * 10 + (digits[1] - '0')) : 0;
         if (c == 2 && value <= 24 && value != 21) {
-            continue;
+            return;
         }
         offer(e, negative, digits, base_, out);
-    }
-    if (e >= n || is_ascii_digit(chars[e]) || digits.size() > 3) {
-        return;
-    }
-    while (e + 4 <= n && (chars[e] == ' ' || chars[e] == '.') && is_ascii_digit(chars[e + 1]) &&
-           is_ascii_digit(chars[e + 2]) && is_ascii_digit(chars[e + 3]) && digits.size() <= 21) {
-        for (size_t k = 1; k <= 3; ++k) {
-            digits.push_back(static_cast<char>(chars[e + k]));
-        }
-        e += 4;
-        if (digits[0] != '0') {
-            offer(e, negative, digits, base_, out);
-        }
-    }
+    });
 }
 
 }  // namespace talvex_textnorm::lang::it::taggers::cardinal
