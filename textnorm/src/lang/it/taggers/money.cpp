@@ -111,7 +111,7 @@ class Run {
         walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
             const size_t a = skip_space(chars_, k);
             if (a < n_ && is_ascii_digit(chars_[a])) {
-                minor_body(a, entry_of(row), [&](const Minor & m) { offer_minor(m.end, m.cost - 1000, m.write); });
+                minor_body(a, entry_of(row), [&](const Minor & m) { offer(m.end, m.cost - 1000, m.write, true); });
             }
         });
     }
@@ -130,22 +130,12 @@ class Run {
     }
 
   private:
-    void offer(size_t end, int64_t cost, const Writer & write) const {
+    void offer(size_t end, int64_t cost, const Writer & write, bool preserve_order = false) const {
         lattice::Candidate c{std::string(), end, base_ + cost, 0};
         if (targeted(end)) {
             std::string fields;
             write(fields);
-            c.text = "money { " + fields + " }";
-        }
-        out_.push_back(std::move(c));
-    }
-
-    void offer_minor(size_t end, int64_t cost, const Writer & write) const {
-        lattice::Candidate c{std::string(), end, base_ + cost, 0};
-        if (targeted(end)) {
-            std::string fields;
-            write(fields);
-            c.text = "money { " + fields + " preserve_order: true }";
+            c.text = "money { " + fields + (preserve_order ? " preserve_order: true }" : " }");
         }
         out_.push_back(std::move(c));
     }
@@ -265,7 +255,7 @@ class Run {
                 const size_t f = skip_space(chars_, m.end);
                 for (size_t g = m.end; g <= f; ++g) {
                     if (chars_.substr(g, key.size()) == key) {
-                        offer_minor(g + key.size(), m.cost - 1000, m.write);
+                        offer(g + key.size(), m.cost - 1000, m.write, true);
                     }
                 }
             });
