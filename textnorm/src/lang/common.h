@@ -80,5 +80,9 @@ std::string nbsp_as_space(std::string_view text);
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).
 bool is_alphabetic(char32_t c);
+// '0' to '9' only; text::is_digit takes every decimal digit.
+inline bool is_ascii_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace talvex_textnorm::lang::common

@@ -34,10 +34,6 @@ size_t digit(char c) {
     return static_cast<size_t>(c - '0');
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Scale words of the six-digit groups. The 10^12 pair is our own choice: the long-scale
 // "bilione", as the 10^18 group reads "trilione".
 constexpr std::string_view TRILLION[2] = {"trilione", "trilioni"};
@@ -67,11 +63,11 @@ const Words & words() {
 
 bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
     const Words & w = words();
-    if (t == '1' && is_digit(u)) {
+    if (t == '1' && is_ascii_digit(u)) {
         out += w.teen[digit(u)];
         return true;
     }
-    if (t < '2' || t > '9' || !is_digit(u)) {
+    if (t < '2' || t > '9' || !is_ascii_digit(u)) {
         return false;
     }
     if (u == '0') {
@@ -90,7 +86,7 @@ bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
 
 bool hundreds(std::string_view d3, std::string & out, int64_t & cost) {
     const char h = d3[0], t = d3[1], u = d3[2];
-    if (h == '0' || !is_digit(h)) {
+    if (h == '0' || !is_ascii_digit(h)) {
         return false;
     }
     if (h == '1') {
