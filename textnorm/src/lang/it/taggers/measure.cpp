@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::it::taggers::measure {
 
 namespace {
 
-constexpr std::string_view NBSP = "\xC2\xA0";
+using common::NBSP;
 
 text::Table build_singular() {
     std::vector<text::Row> rows;
