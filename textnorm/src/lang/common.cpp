@@ -127,7 +127,7 @@ std::string nbsp_for_blanks(std::string_view words) {
     out.reserve(words.size());
     for (char c : words) {
         if (c == ' ') {
-            out.append("\xC2\xA0");
+            out.append(NBSP);
         } else {
             out.push_back(c);
         }
@@ -136,7 +136,6 @@ std::string nbsp_for_blanks(std::string_view words) {
 }
 
 std::string nbsp_as_space(std::string_view text) {
-    constexpr std::string_view NBSP = "\xC2\xA0";
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {

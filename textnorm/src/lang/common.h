@@ -71,6 +71,8 @@ text::Table embedded_table(const char * name);
 // The text::csv_rows of the embedded data file `name`; a missing file is an internal failure.
 std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
+inline constexpr std::string_view NBSP = "\xC2\xA0";
+
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
 // `text` with every no-break space written as a space.
@@ -80,5 +82,9 @@ std::string nbsp_as_space(std::string_view text);
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).
 bool is_alphabetic(char32_t c);
+// '0' to '9' only; text::is_digit takes every decimal digit.
+inline bool is_ascii_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace talvex_textnorm::lang::common

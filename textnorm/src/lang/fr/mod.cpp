@@ -69,7 +69,7 @@ private:
         static constexpr Member AT_L[] = {WHITELIST, DATE, WORD};
         static constexpr Member AT_MINUS[] = {WHITELIST, CARDINAL, FRACTION, DECIMAL, WORD};
         static constexpr Member OTHER[] = {WHITELIST, WORD};
-        if (c >= '0' && c <= '9') {
+        if (common::is_ascii_digit(c)) {
             return {AT_DIGIT, std::size(AT_DIGIT)};
         }
         if (c == 'l') {
@@ -116,7 +116,7 @@ public:
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
         const char32_t c = chars[pos];
-        if (c == ' ' || (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        if (c == ' ' || common::is_ascii_digit(c) || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
             return;
         }
         marks_.spans_with_singletons(chars, pos, {}, out);

@@ -25,10 +25,6 @@ namespace {
 
 constexpr int32_t DIGIT_SPLIT = 100000;
 
-bool is_member_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 }  // namespace
 
 Union::Union() {
@@ -66,7 +62,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         taggers::money::reset_next(chars);
         taggers::word::reset(chars);
     }
-    if (is_member_space(chars[pos])) {
+    if (text::is_lattice_space(chars[pos])) {
         return;
     }
     for (size_t m = 0; m < members_.size(); ++m) {

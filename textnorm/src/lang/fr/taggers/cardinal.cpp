@@ -16,7 +16,7 @@ Slots by_digit(const std::vector<text::Row> & rows) {
     Slots slots;
     for (const text::Row & row : rows) {
         const std::u32string key = text::decode_utf8(row.key);
-        if (key.size() == 1 && is_digit(key[0]) && !slots[key[0] - '0']) {
+        if (key.size() == 1 && is_ascii_digit(key[0]) && !slots[key[0] - '0']) {
             slots[key[0] - '0'] = row.value;
         }
     }
@@ -46,7 +46,7 @@ Words build_words() {
     w.zero = value_of(common::embedded_table("fr-cardinal-zero.tsv"), "0");
     w.digits = by_digit(common::embedded_table("fr-cardinal-digit.tsv").rows);
     for (const text::Row & row : common::embedded_table("fr-cardinal-teens.tsv").rows) {
-        if (row.key.size() == 2 && row.key[0] == '1' && is_digit(static_cast<unsigned char>(row.key[1])) &&
+        if (row.key.size() == 2 && row.key[0] == '1' && is_ascii_digit(static_cast<unsigned char>(row.key[1])) &&
             !w.teens[row.key[1] - '0']) {
             w.teens[row.key[1] - '0'] = row.value;
         }
@@ -66,7 +66,7 @@ const Words & words() {
 
 const std::optional<std::string> & slot(const Slots & slots, char32_t c) {
     static const std::optional<std::string> NONE_WORD;
-    return is_digit(c) ? slots[c - '0'] : NONE_WORD;
+    return is_ascii_digit(c) ? slots[c - '0'] : NONE_WORD;
 }
 
 const std::optional<std::string> & teen(char32_t c) {
@@ -83,7 +83,7 @@ bool write(const std::optional<std::string> & word, lazy::Out & out) {
 
 bool all_digits(std::u32string_view chars) {
     for (char32_t c : chars) {
-        if (!is_digit(c)) {
+        if (!is_ascii_digit(c)) {
             return false;
         }
     }
@@ -101,7 +101,7 @@ bool scale_rest(std::u32string_view rest, size_t max_digits, std::u32string & co
             ++i;
         }
         const size_t start = i;
-        while (i < rest.size() && is_digit(rest[i])) {
+        while (i < rest.size() && is_ascii_digit(rest[i])) {
             if (collected.size() == max_digits) {
                 return false;
             }
@@ -160,7 +160,7 @@ std::optional<std::string> text_of(bool (*routine)(std::u32string_view, lazy::Ou
 size_t digit_count(std::u32string_view chars) {
     size_t j = 0;
     for (char32_t c : chars) {
-        j += is_digit(c) ? 1 : 0;
+        j += is_ascii_digit(c) ? 1 : 0;
     }
     return j;
 }
@@ -172,7 +172,7 @@ const std::optional<std::string> & digit(char32_t c) {
 }
 
 bool w_double(char32_t t, char32_t u, lazy::Out & out) {
-    if (!is_digit(t) || !is_digit(u)) {
+    if (!is_ascii_digit(t) || !is_ascii_digit(u)) {
         return false;
     }
     const Words & w = words();
@@ -246,7 +246,7 @@ bool w_hundreds(std::u32string_view chars, lazy::Out & out) {
     const char32_t h = chars[0];
     const char32_t t = chars[1];
     const char32_t u = chars[2];
-    if (!is_digit(t) || !is_digit(u)) {
+    if (!is_ascii_digit(t) || !is_ascii_digit(u)) {
         return false;
     }
     const bool round = t == '0' && u == '0';
@@ -472,7 +472,7 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
 void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
     const bool negative = chars[pos] == '-';
     const size_t s = negative ? pos + 1 : pos;
-    if (s >= chars.size() || !is_digit(chars[s])) {
+    if (s >= chars.size() || !is_ascii_digit(chars[s])) {
         return;
     }
     digit_prefixes(chars, s, [&](size_t end) {

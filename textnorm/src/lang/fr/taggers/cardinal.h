@@ -4,6 +4,7 @@
 // by single spaces), and the cardinal tagger.
 
 #include "../lazy.h"
+#include "../../common.h"
 
 #include <optional>
 #include <string>
@@ -19,9 +20,7 @@ enum Reading : int {
     NONE = 2,
 };
 
-inline bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
+using common::is_ascii_digit;
 
 inline bool is_non_zero_digit(char32_t c) {
     return c >= '1' && c <= '9';
@@ -60,13 +59,13 @@ constexpr size_t MAX_READ_DIGITS = 27;
 template <class Visit> void digit_prefixes(std::u32string_view chars, size_t start, Visit && visit) {
     size_t digits = 0;
     for (size_t i = start; i < chars.size() && digits < MAX_READ_DIGITS;) {
-        if (is_digit(chars[i])) {
+        if (is_ascii_digit(chars[i])) {
             ++digits;
             ++i;
             if (!visit(i)) {
                 return;
             }
-        } else if (chars[i] == ' ' && i > start && i + 1 < chars.size() && is_digit(chars[i + 1])) {
+        } else if (chars[i] == ' ' && i > start && i + 1 < chars.size() && is_ascii_digit(chars[i + 1])) {
             ++i;
         } else {
             return;

@@ -73,7 +73,7 @@ bool at(std::u32string_view chars, size_t i, char32_t c) {
 }
 
 bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && cardinal::is_digit(chars[i]);
+    return i < chars.size() && cardinal::is_ascii_digit(chars[i]);
 }
 
 bool non_zero_at(std::u32string_view chars, size_t i) {
@@ -259,7 +259,7 @@ DayOptions days(std::u32string_view chars, size_t start) {
         if (p + 2 <= chars.size()) {
             if (chars[p] == '0' && cardinal::is_non_zero_digit(chars[p + 1])) {
                 options.days[options.count++] = {prefix, p + 1, p + 2};
-            } else if (cardinal::is_digit(chars[p]) && cardinal::is_digit(chars[p + 1])) {
+            } else if (cardinal::is_ascii_digit(chars[p]) && cardinal::is_ascii_digit(chars[p + 1])) {
                 const int n = static_cast<int>(chars[p] - '0') * 10 + static_cast<int>(chars[p + 1] - '0');
                 if (n >= 10 && n <= 31) {
                     options.days[options.count++] = {prefix, p, p + 2};
@@ -287,11 +287,11 @@ std::vector<MonthMatch> month_names(std::u32string_view chars, size_t at) {
 }
 
 void Date::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
-    if (pos >= chars.size() || (!cardinal::is_digit(chars[pos]) && chars[pos] != 'l')) {
+    if (pos >= chars.size() || (!cardinal::is_ascii_digit(chars[pos]) && chars[pos] != 'l')) {
         return;
     }
     const DayOptions options = days(chars, pos);
-    if (!cardinal::is_digit(chars[pos]) && options.count == 0) {
+    if (!cardinal::is_ascii_digit(chars[pos]) && options.count == 0) {
         return;
     }
     Walk walk(chars, target);

@@ -41,7 +41,7 @@ void comma_readings(std::u32string_view chars, size_t pos, size_t s, size_t comm
         fraction_words(fraction, branch, out);
         out.push('"');
     };
-    for (size_t end = comma + 1; end < chars.size() && cardinal::is_digit(chars[end]);) {
+    for (size_t end = comma + 1; end < chars.size() && cardinal::is_ascii_digit(chars[end]);) {
         ++end;
         const std::u32string_view fraction = chars.substr(comma + 1, end - comma - 1);
         const std::optional<Branch> branch = frac_branch(fraction);
@@ -69,7 +69,7 @@ void comma_readings(std::u32string_view chars, size_t pos, size_t s, size_t comm
 void quantity_readings(std::u32string_view chars, size_t pos, size_t s, lazy::Target & target) {
     std::u32string digits;
     for (size_t i = s; i < chars.size(); ++i) {
-        if (cardinal::is_digit(chars[i])) {
+        if (cardinal::is_ascii_digit(chars[i])) {
             if (digits.size() == 6) {
                 return;
             }
@@ -206,11 +206,11 @@ void finish(lazy::Out & out, std::string_view quantity) {
 
 void Decimal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
     const size_t s = chars[pos] == '-' ? pos + 1 : pos;
-    if (s >= chars.size() || !cardinal::is_digit(chars[s])) {
+    if (s >= chars.size() || !cardinal::is_ascii_digit(chars[s])) {
         return;
     }
     cardinal::digit_prefixes(chars, s, [&](size_t end) {
-        if (end + 1 < chars.size() && chars[end] == ',' && cardinal::is_digit(chars[end + 1])) {
+        if (end + 1 < chars.size() && chars[end] == ',' && cardinal::is_ascii_digit(chars[end + 1])) {
             comma_readings(chars, pos, s, end, target);
             return false;
         }

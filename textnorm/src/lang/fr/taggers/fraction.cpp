@@ -11,7 +11,7 @@ constexpr int64_t WEIGHT = 1090000;
 // The end of the digit run at `start`, looking at no more than `limit` + 1 digits.
 size_t run_end(std::u32string_view chars, size_t start, size_t limit) {
     size_t i = start;
-    while (i < chars.size() && cardinal::is_digit(chars[i]) && i - start <= limit) {
+    while (i < chars.size() && cardinal::is_ascii_digit(chars[i]) && i - start <= limit) {
         ++i;
     }
     return i;
@@ -33,7 +33,7 @@ std::optional<std::string> words_of(std::u32string_view digits, bool & exact) {
 void Fraction::core(std::u32string_view chars, size_t start, std::vector<Body> & found) {
     const size_t slash = run_end(chars, start, cardinal::MAX_READ_DIGITS);
     if (slash == start || slash - start > cardinal::MAX_READ_DIGITS || slash + 1 >= chars.size() ||
-        chars[slash] != '/' || !cardinal::is_digit(chars[slash + 1])) {
+        chars[slash] != '/' || !cardinal::is_ascii_digit(chars[slash + 1])) {
         return;
     }
     const std::u32string_view numerator = chars.substr(start, slash - start);
@@ -66,7 +66,7 @@ void Fraction::candidates(std::u32string_view chars, size_t pos, std::vector<lat
     for (Body & body : bodies) {
         out.push_back({lead + body.text + " }", body.end, WEIGHT, body.id});
     }
-    if (s >= chars.size() || !cardinal::is_digit(chars[s])) {
+    if (s >= chars.size() || !cardinal::is_ascii_digit(chars[s])) {
         return;
     }
     cardinal::digit_prefixes(chars, s, [&](size_t end) {

@@ -28,7 +28,7 @@ bool may_start_suffix(char32_t c) {
 }  // namespace
 
 void Ordinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (!cardinal::is_digit(chars[pos])) {
+    if (!cardinal::is_ascii_digit(chars[pos])) {
         return;
     }
     cardinal::digit_prefixes(chars, pos, [&](size_t end) {

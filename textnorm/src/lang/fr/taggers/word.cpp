@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::fr::taggers::word {
 
 namespace {
 
-using cardinal::is_digit;
+using cardinal::is_ascii_digit;
 
 constexpr int64_t WEIGHT = 200000000;
 
@@ -24,7 +24,7 @@ bool is_number_mark(char32_t c) {
 }
 
 bool digit_or_mark(char32_t c) {
-    return is_digit(c) || is_number_mark(c);
+    return is_ascii_digit(c) || is_number_mark(c);
 }
 
 bool ends_with(std::u32string_view text, std::u32string_view end) {
@@ -117,11 +117,11 @@ void Plan::build(std::u32string_view chars) {
         starts[s] = 1;
         if (has_prev && e - s >= 2) {
             const std::u32string_view p = chars.substr(prev_s, prev_e - prev_s);
-            const bool pd = is_digit(p.back());
+            const bool pd = is_ascii_digit(p.back());
             const bool dc = pd || ends_with_any(p, ARTICLES) || ends_with_any(p, months);
             if (dc) {
                 for (size_t q = s + 1; q < e && digit_or_mark(chars[q - 1]); ++q) {
-                    if (is_digit(chars[q - 1])) {
+                    if (is_ascii_digit(chars[q - 1])) {
                         starts[q] = 1;
                     }
                 }
@@ -138,7 +138,7 @@ void Plan::build(std::u32string_view chars) {
         }
         if (next < len && e - s >= 2) {
             const std::u32string_view n = chars.substr(next);
-            const bool nb = is_digit(n[0]);
+            const bool nb = is_ascii_digit(n[0]);
             const bool nq = starts_with_any(n, months) || starts_with_any(n, quantity_words);
             for (size_t q = s + 1; q < e; ++q) {
                 if (!text::among(spaced_first, chars[q])) {
@@ -151,8 +151,8 @@ void Plan::build(std::u32string_view chars) {
             if (nb || nq) {
                 bool digit_seen = false;
                 for (size_t q = e; q-- > s + 1 && digit_or_mark(chars[q]);) {
-                    digit_seen = digit_seen || is_digit(chars[q]);
-                    if (digit_seen && (is_digit(chars[q]) || chars[q] == '-')) {
+                    digit_seen = digit_seen || is_ascii_digit(chars[q]);
+                    if (digit_seen && (is_ascii_digit(chars[q]) || chars[q] == '-')) {
                         ends[q] = 1;
                     }
                 }

@@ -34,10 +34,6 @@ size_t digit(char c) {
     return static_cast<size_t>(c - '0');
 }
 
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // Scale words of the six-digit groups. The 10^12 pair is our own choice: the long-scale
 // "bilione", as the 10^18 group reads "trilione".
 constexpr std::string_view TRILLION[2] = {"trilione", "trilioni"};
@@ -67,11 +63,11 @@ const Words & words() {
 
 bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
     const Words & w = words();
-    if (t == '1' && is_digit(u)) {
+    if (t == '1' && is_ascii_digit(u)) {
         out += w.teen[digit(u)];
         return true;
     }
-    if (t < '2' || t > '9' || !is_digit(u)) {
+    if (t < '2' || t > '9' || !is_ascii_digit(u)) {
         return false;
     }
     if (u == '0') {
@@ -90,7 +86,7 @@ bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
 
 bool hundreds(std::string_view d3, std::string & out, int64_t & cost) {
     const char h = d3[0], t = d3[1], u = d3[2];
-    if (h == '0' || !is_digit(h)) {
+    if (h == '0' || !is_ascii_digit(h)) {
         return false;
     }
     if (h == '1') {
@@ -289,8 +285,6 @@ std::string strip_apocope(std::string_view word) {
 
 namespace {
 
-constexpr size_t MAX_DIGITS = 24;
-
 void offer(size_t end, bool negative, std::string_view digits, int64_t base, std::vector<lattice::Candidate> & out) {
     const std::optional<int64_t> cost = cost_of(digits);
     if (!cost) {
@@ -313,46 +307,28 @@ void offer(size_t end, bool negative, std::string_view digits, int64_t base, std
 }  // namespace
 
 void Cardinal::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    const size_t n = chars.size();
     const bool negative = chars[pos] == '-';
     const size_t start = negative ? pos + 1 : pos;
-    if (start >= n || !is_ascii_digit(chars[start])) {
+    if (start >= chars.size() || !is_ascii_digit(chars[start])) {
         return;
     }
-    std::string digits;
-    size_t e = start;
-    while (e < n && digits.size() < MAX_DIGITS && is_ascii_digit(chars[e])) {
-        digits.push_back(static_cast<char>(chars[e]));
-        ++e;
+    digit_runs(chars, start, [&](const std::string & digits, size_t e) {
         const size_t c = digits.size();
         if (negative) {
             if (c == 1 || digits[0] != '0') {
                 offer(e, negative, digits, base_, out);
             }
-            continue;
+            return;
         }
         if (c == 1 || digits[0] == '0') {
-            continue;
+            return;
         }
         const unsigned value = c == 2 ? static_cast<unsigned>((digits[0] - '0') * 10 + (digits[1] - '0')) : 0;
         if (c == 2 && value <= 24 && value != 21) {
-            continue;
+            return;
         }
         offer(e, negative, digits, base_, out);
-    }
-    if (e >= n || is_ascii_digit(chars[e]) || digits.size() > 3) {
-        return;
-    }
-    while (e + 4 <= n && (chars[e] == ' ' || chars[e] == '.') && is_ascii_digit(chars[e + 1]) &&
-           is_ascii_digit(chars[e + 2]) && is_ascii_digit(chars[e + 3]) && digits.size() <= 21) {
-        for (size_t k = 1; k <= 3; ++k) {
-            digits.push_back(static_cast<char>(chars[e + k]));
-        }
-        e += 4;
-        if (digits[0] != '0') {
-            offer(e, negative, digits, base_, out);
-        }
-    }
+    });
 }
 
 }  // namespace talvex_textnorm::lang::it::taggers::cardinal

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace talvex_textnorm::lang::it::taggers::cardinal {
 
@@ -34,6 +35,31 @@ bool two_digit_no_zero(std::string_view digits, std::string & out, int64_t & cos
 bool words_into(std::string_view digits, std::string & out);
 // The cost of the reading of `digits` (zero or negative), none where words_into has none.
 std::optional<int64_t> cost_of(std::string_view digits);
+
+// Runs `step(digits, end)` after each digit of the run at `p` (at most 24) and, when that
+// run has 1 to 3 digits, after each "." or " " thousands group that follows it.
+template <class Step>
+void digit_runs(std::u32string_view chars, size_t p, Step && step) {
+    const size_t n = chars.size();
+    std::string d;
+    size_t e = p;
+    while (e < n && d.size() < 24 && is_ascii_digit(chars[e])) {
+        d.push_back(static_cast<char>(chars[e]));
+        ++e;
+        step(std::as_const(d), e);
+    }
+    if (e >= n || is_ascii_digit(chars[e]) || d.empty() || d.size() > 3) {
+        return;
+    }
+    while (e + 4 <= n && (chars[e] == ' ' || chars[e] == '.') && is_ascii_digit(chars[e + 1]) &&
+           is_ascii_digit(chars[e + 2]) && is_ascii_digit(chars[e + 3]) && d.size() <= 21) {
+        for (size_t k = 1; k <= 3; ++k) {
+            d.push_back(static_cast<char>(chars[e + k]));
+        }
+        e += 4;
+        step(std::as_const(d), e);
+    }
+}
 
 // A final "uno", "un" or "ún" as "una".
 std::string shift_gender(std::string_view word);

@@ -177,23 +177,7 @@ class Scan {
     explicit Scan(std::u32string_view text) : text_(text), n_(text.size()) {}
 
     std::vector<Dec> run(size_t start) {
-        std::string d;
-        size_t e = start;
-        while (e < n_ && d.size() < 24 && is_ascii_digit(text_[e])) {
-            d.push_back(static_cast<char>(text_[e]));
-            ++e;
-            integer_step(d, e);
-        }
-        if (e < n_ && !is_ascii_digit(text_[e]) && !d.empty() && d.size() <= 3) {
-            while (e + 4 <= n_ && (text_[e] == '.' || text_[e] == ' ') && is_ascii_digit(text_[e + 1]) &&
-                   is_ascii_digit(text_[e + 2]) && is_ascii_digit(text_[e + 3]) && d.size() <= 21) {
-                for (size_t k = 1; k <= 3; ++k) {
-                    d.push_back(static_cast<char>(text_[e + k]));
-                }
-                e += 4;
-                integer_step(d, e);
-            }
-        }
+        cardinal::digit_runs(text_, start, [&](const std::string & d, size_t e) { integer_step(d, e); });
         const size_t with_fraction = out_.size();
         for (size_t k = 0; k < with_fraction; ++k) {
             const size_t end = out_[k].end;

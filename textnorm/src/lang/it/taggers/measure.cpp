@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::it::taggers::measure {
 
 namespace {
 
-constexpr std::string_view NBSP = "\xC2\xA0";
+using common::NBSP;
 
 text::Table build_singular() {
     std::vector<text::Row> rows;
@@ -276,32 +276,8 @@ class Run {
         }
     }
 
-    // Runs `step(digits, end)` after each digit of the run at p and after each thousands
-    // group that follows a run of 1 to 3 digits.
-    template <class Step>
-    void integers(size_t p, Step && step) const {
-        std::string d;
-        size_t e = p;
-        while (e < n_ && d.size() < 24 && is_ascii_digit(chars_[e])) {
-            d.push_back(static_cast<char>(chars_[e]));
-            ++e;
-            step(d, e);
-        }
-        if (e >= n_ || is_ascii_digit(chars_[e]) || d.empty() || d.size() > 3) {
-            return;
-        }
-        while (e + 4 <= n_ && (chars_[e] == ' ' || chars_[e] == '.') && is_ascii_digit(chars_[e + 1]) &&
-               is_ascii_digit(chars_[e + 2]) && is_ascii_digit(chars_[e + 3]) && d.size() <= 21) {
-            for (size_t k = 1; k <= 3; ++k) {
-                d.push_back(static_cast<char>(chars_[e + k]));
-            }
-            e += 4;
-            step(d, e);
-        }
-    }
-
     void dimensions(size_t p) const {
-        integers(p, [&](const std::string & d, size_t e) {
+        cardinal::digit_runs(chars_, p, [&](const std::string & d, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
                 dimension(e, *k, Number{false, d, nullptr, true});
             }
@@ -320,7 +296,7 @@ class Run {
                 number.write(chars_, out);
             });
         };
-        integers(dash + 1, [&](const std::string & d, size_t e) {
+        cardinal::digit_runs(chars_, dash + 1, [&](const std::string & d, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(d)) {
                 offer(e, *k, Number{false, d, nullptr, true});
             }

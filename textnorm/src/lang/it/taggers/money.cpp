@@ -111,7 +111,7 @@ class Run {
         walk_keys(major_table(), chars_, p, [&](size_t k, const text::Row & row) {
             const size_t a = skip_space(chars_, k);
             if (a < n_ && is_ascii_digit(chars_[a])) {
-                minor_body(a, entry_of(row), [&](const Minor & m) { offer_minor(m.end, m.cost - 1000, m.write); });
+                minor_body(a, entry_of(row), [&](const Minor & m) { offer(m.end, m.cost - 1000, m.write, true); });
             }
         });
     }
@@ -123,62 +123,28 @@ class Run {
             ++w;
         }
         if (currency_in(chars_, p + 1, w)) {
-            whole_amounts(p, [&](const std::string & digits, size_t e) { whole_before_key(digits, e); });
+            cardinal::digit_runs(chars_, p, [&](const std::string & digits, size_t e) { whole_before_key(digits, e); });
             decimals_before_key(p);
         }
         minor_before_key(p);
     }
 
   private:
-    void offer(size_t end, int64_t cost, const Writer & write) const {
+    void offer(size_t end, int64_t cost, const Writer & write, bool preserve_order = false) const {
         lattice::Candidate c{std::string(), end, base_ + cost, 0};
         if (targeted(end)) {
             std::string fields;
             write(fields);
-            c.text = "money { " + fields + " }";
+            c.text = "money { " + fields + (preserve_order ? " preserve_order: true }" : " }");
         }
         out_.push_back(std::move(c));
-    }
-
-    void offer_minor(size_t end, int64_t cost, const Writer & write) const {
-        lattice::Candidate c{std::string(), end, base_ + cost, 0};
-        if (targeted(end)) {
-            std::string fields;
-            write(fields);
-            c.text = "money { " + fields + " preserve_order: true }";
-        }
-        out_.push_back(std::move(c));
-    }
-
-    // Runs `step(digits, end)` after each digit of the run at p (at most 24) and after
-    // each thousands group that follows a run of 1 to 3 digits.
-    template <class Step>
-    void whole_amounts(size_t p, Step && step) const {
-        std::string d;
-        size_t e = p;
-        while (e < n_ && d.size() < 24 && is_ascii_digit(chars_[e])) {
-            d.push_back(static_cast<char>(chars_[e]));
-            ++e;
-            step(d, e);
-        }
-        if (e >= n_ || is_ascii_digit(chars_[e]) || d.size() > 3) {
-            return;
-        }
-        while (e + 4 <= n_ && (chars_[e] == ' ' || chars_[e] == '.') && is_ascii_digit(chars_[e + 1]) &&
-               is_ascii_digit(chars_[e + 2]) && is_ascii_digit(chars_[e + 3]) && d.size() <= 21) {
-            for (size_t k = 1; k <= 3; ++k) {
-                d.push_back(static_cast<char>(chars_[e + k]));
-            }
-            e += 4;
-            step(d, e);
-        }
     }
 
     void major_after_key(size_t a, const Currency & c) const {
         if (a >= n_ || !is_ascii_digit(chars_[a])) {
             return;
         }
-        whole_amounts(a, [&](const std::string & d, size_t e) {
+        cardinal::digit_runs(chars_, a, [&](const std::string & d, size_t e) {
             if (d == "1") {
                 offer(e, 0, [&](std::string & out) {
                     put(out, "currency_maj", c.major);
@@ -289,7 +255,7 @@ class Run {
                 const size_t f = skip_space(chars_, m.end);
                 for (size_t g = m.end; g <= f; ++g) {
                     if (chars_.substr(g, key.size()) == key) {
-                        offer_minor(g + key.size(), m.cost - 1000, m.write);
+                        offer(g + key.size(), m.cost - 1000, m.write, true);
                     }
                 }
             });

@@ -3,6 +3,7 @@
 // What the Italian taggers share: the base class holding a tagger's base weight, the
 // per-thread end whose tag text a re-run builds, and walks along a table's key trie.
 
+#include "../../common.h"
 #include "../../../lattice.h"
 #include "../../../text.h"
 
@@ -36,9 +37,7 @@ class Tagger : public lattice::Classifier {
     int64_t base_;
 };
 
-inline bool is_ascii_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
+using common::is_ascii_digit;
 
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');

@@ -4,6 +4,7 @@
 // reading of one- and two-digit numbers from a number table, the digit-run rules the
 // taggers share, and the negative-cardinal tagger.
 
+#include "../../common.h"
 #include "../../../text.h"
 
 #include <cstdint>
@@ -15,9 +16,7 @@ namespace talvex_textnorm::lang::ja::taggers::cardinal {
 // The longest digit run a tagger reads as one number.
 constexpr size_t MAX_DIGITS = 12;
 
-inline bool is_ascii_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
+using common::is_ascii_digit;
 
 // The character at i, or 0 past the end: look-aheads stop at the end of the text.
 inline char32_t char_at(std::u32string_view chars, size_t i) {

@@ -15,7 +15,7 @@ constexpr std::string_view EXTRA_MARKS =
     "!#$%&'()*+,-./:;<=>?@^_`{|}。，；：《》“”·~【】！？、‘’.<>-——_、。.「」『』‘`／・；’”“”‷･〔〕々〃ゝゞヽ〲〱〳〴〵ヾ〆，~";
 
 bool ends_markup_scan(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '<' || c == '>' || c == 0xA0;
+    return text::is_lattice_space(c) || c == '<' || c == '>';
 }
 
 void write_name(std::u32string_view chars, size_t from, size_t to, std::string & out) {

@@ -191,10 +191,7 @@ bool verbalize_into(const tag::FieldList & fields, std::string & out) {
         out.resize(mark);
         return false;
     }
-    static constexpr std::string_view NBSP = "\u00A0";
-    for (size_t at = out.find(NBSP, mark); at != std::string::npos; at = out.find(NBSP, at + 1)) {
-        out.replace(at, NBSP.size(), " ");
-    }
+    out.replace(mark, std::string::npos, common::nbsp_as_space(std::string_view(out).substr(mark)));
     return true;
 }
 
