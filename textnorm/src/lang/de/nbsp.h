@@ -9,7 +9,7 @@
 
 namespace talvex_textnorm::lang::de {
 
-inline constexpr std::string_view NBSP = "\xC2\xA0";
+using common::NBSP;
 
 using common::nbsp_as_space;
 

@@ -3,6 +3,7 @@
 // The English tables: embedded tab-separated files, each parsed once on first use.
 
 #include "../../text.h"
+#include "../common.h"
 
 namespace talvex_textnorm::lang::en {
 
@@ -13,9 +14,7 @@ const text::Table & table(const char * name);
 // The characters chars[from, to) as a string (the span finders' digit runs are ASCII).
 std::string slice(std::u32string_view chars, size_t from, size_t to);
 
-inline bool is_ascii_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
+using common::is_ascii_digit;
 
 // The end of the run of ASCII digits and commas from `start`, looking at `limit` + 1
 // characters at most: an end more than `limit` past `start` stands for a longer run. The

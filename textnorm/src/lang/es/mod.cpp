@@ -127,12 +127,7 @@ private:
     std::array<const Lazy *, MEMBER_COUNT> members_{};
 };
 
-std::string nbsp_as_space(std::string text) {
-    for (size_t at = text.find("\xC2\xA0"); at != std::string::npos; at = text.find("\xC2\xA0", at + 1)) {
-        text.replace(at, 2, " ");
-    }
-    return text;
-}
+using common::nbsp_as_space;
 
 // Telephone parts arrive as words; they are only joined.
 std::optional<std::string> telephone(const tag::FieldList & fields) {

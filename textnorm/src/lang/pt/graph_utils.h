@@ -4,6 +4,7 @@
 // the spans that end at word ends, and the small word routines of the taggers.
 
 #include "../../lattice.h"
+#include "../common.h"
 #include "../../text.h"
 
 #include <cstdint>
@@ -20,9 +21,7 @@ inline bool is_blank(char32_t c) {
     return text::is_lattice_space(c);
 }
 
-inline bool is_ascii_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
+using common::is_ascii_digit;
 
 inline bool is_ascii_letter(char32_t c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');

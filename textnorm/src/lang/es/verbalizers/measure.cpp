@@ -25,16 +25,7 @@ bool only_po_from(const tag::FieldList & fields, size_t first) {
     return true;
 }
 
-void replace_all(std::string & s, std::string_view from, std::string_view to) {
-    for (size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) {
-        s.replace(at, from.size(), to);
-    }
-}
-
-std::string nbsp_as_space(std::string s) {
-    replace_all(s, "\xC2\xA0", " ");
-    return s;
-}
+using common::nbsp_as_space;
 
 // The blank (ASCII or U+00A0) that starts `s` at `i`, by its length, or 0.
 size_t blank_at(std::string_view s, size_t i) {
