@@ -173,7 +173,6 @@ int run_request(ksv::ServerState & state, const request_options & o, const std::
             std::fprintf(stderr, "error: --steer %s: %s\n", o.steer.c_str(), message.c_str());
             return 1;
         }
-        state.steer_path = o.steer;
         state.steer_loaded = true;
     }
     if (!ksv::load_accent_adapters(state, message)) {

@@ -24,6 +24,12 @@ namespace {
 
 const std::string k_cli = KAVEL3_BINARY_DIR "/servers/ggml/kavel3-cli";
 
+// Writes emb.npy, a speaker embedding, and leaves its base64 in e.
+const char EMBEDDING_PY[] =
+    "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
+    "import base64\n"
+    "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n";
+
 struct models {
     std::string dir;
     std::string backbone;
@@ -134,9 +140,7 @@ TEST(CliRequest, PromptEqualsTheBuildPromptMode) {
     const models m = write_models();
     // a speaker embedding, and the request carrying the same file in base64
     fixture::run_numpy(m.dir,
-                       "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
-                       "import base64\n"
-                       "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
+                       std::string(EMBEDDING_PY) +
                        "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n"
                        "json.dump({'text': 'Hello there.', 'speaker_mode': 'embedding',\n"
                        "           'speaker_embedding_base64': e}, open('speaker.json', 'w'))\n"
@@ -224,9 +228,7 @@ TEST(CliRequest, AccentAdaptersNextToTheBackboneLoad) {
 TEST(CliRequest, ControlsNeedSteerAndDumpTheirDeltas) {
     const models m = write_models_with_companions();
     fixture::run_numpy(m.dir,
-                       "np.save('emb.npy', (np.arange(192, dtype=np.float32) / 192 - 0.5))\n"
-                       "import base64\n"
-                       "e = base64.b64encode(open('emb.npy', 'rb').read()).decode()\n"
+                       std::string(EMBEDDING_PY) +
                        "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0}},\n"
                        "          open('warm.json', 'w'))\n"
                        "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0},\n"

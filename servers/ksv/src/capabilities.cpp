@@ -32,12 +32,6 @@ const char DECODE_CONTEXT_NOTE[] =
 
 const char NO_STEER[] = "This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)";
 
-// The last path component; empty when the path ends in a separator.
-std::string file_name(const std::string & path) {
-    const size_t slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
-}
-
 json silence_prefill(const ServerState & state) {
     if (state.decoders.empty()) {
         return json{{"available", false}, {"default_frames", nullptr}, {"codec", CODEC_ID}};

@@ -1,7 +1,6 @@
 #include "gen-settings.h"
 
 #include "http.h"
-#include "plan.h"
 #include "state.h"
 #include "util.h"
 

@@ -9,7 +9,6 @@
 
 #include "kavel3-prompt.h"
 
-#include <filesystem>
 #include <string>
 
 namespace ksv {
@@ -90,7 +89,7 @@ json host_facts(const ServerState & state) {
 
     return {
         {"laci_languages", laci_languages(state)},
-        {"model_name", std::filesystem::path(state.model_path).filename().string()},
+        {"model_name", file_name(state.model_path)},
         {"phoneme_tokens", state.model.tokenizer.has_phonemes},
         {"rate_buckets", rate_buckets},
         {"rate_edges", std::move(rate_edges)},

@@ -3,6 +3,7 @@
 #include "http.h"
 #include "schema.h"
 #include "state.h"
+#include "util.h"
 
 #include <cstdio>
 #include <mutex>
@@ -16,14 +17,6 @@ using json = nlohmann::json;
 // Every lookup of the route, across all servers of the process, runs under it.
 std::mutex phonemize_mtx;
 
-std::string joined(const std::vector<std::string> & items) {
-    std::string text;
-    for (const std::string & item : items) {
-        text += (text.empty() ? "" : ", ") + item;
-    }
-    return text;
-}
-
 }  // namespace
 
 bool open_phoneme_lexicon(ServerState & state, std::string & error) {
@@ -33,7 +26,7 @@ bool open_phoneme_lexicon(ServerState & state, std::string & error) {
     }
     state.lexicon = std::move(lexicon);
     std::fprintf(stderr, "kavel3-server: loaded pronunciation lexicon %s (%s)\n", state.lexicon_dir.c_str(),
-                 joined(state.lexicon->languages).c_str());
+                 join(state.lexicon->languages, ", ").c_str());
     return true;
 }
 

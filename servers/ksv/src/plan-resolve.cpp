@@ -71,14 +71,6 @@ double num(const json & request, const std::string & key, double def) {
     return set(request, key) ? request[key].get<double>() : def;
 }
 
-std::string join(const std::vector<std::string> & names, const std::string & separator) {
-    std::string out;
-    for (size_t i = 0; i < names.size(); ++i) {
-        out += (i ? separator : "") + names[i];
-    }
-    return out;
-}
-
 std::string py_list(const std::vector<std::string> & names) {
     std::string out = "[";
     for (size_t i = 0; i < names.size(); ++i) {

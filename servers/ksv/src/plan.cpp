@@ -3,6 +3,7 @@
 
 #include "plan.h"
 
+#include "capabilities.h"
 #include "gen-settings.h"
 #include "http.h"
 #include "state.h"
@@ -51,14 +52,6 @@ bool has_speaker_prompt(const GenReq & plan) {
 const kavel3_laci::LaciHeads * heads_for(const ServerState & state, const std::string & language) {
     const auto it = state.laci_heads.find(language);
     return it == state.laci_heads.end() ? nullptr : &it->second;
-}
-
-std::vector<std::string> laci_languages(const ServerState & state) {
-    std::vector<std::string> codes;
-    for (const auto & entry : state.laci_heads) {
-        codes.push_back(entry.first);
-    }
-    return codes;
 }
 
 void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_codebooks) {

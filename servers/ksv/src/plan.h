@@ -86,8 +86,6 @@ struct GeneratePlan : GenReq {
 // The key's number when set(request, key), else def.
 double num(const json & request, const std::string & key, double def);
 
-std::string join(const std::vector<std::string> & names, const std::string & separator);
-
 // "[" + the py_repr of each name joined by ", " + "]".
 std::string py_list(const std::vector<std::string> & names);
 

@@ -81,7 +81,6 @@ struct ServerState {
     TextNormalizer normalizer;
 
     std::string lexicon_dir;
-    std::string steer_path;
     std::string accents_path;
     std::shared_ptr<kavel3_accents> accents;                   // the backbone points at the same adapters
     std::shared_ptr<kavel3_phoneme_lexicon> lexicon;           // null: no phonemizing

@@ -368,4 +368,17 @@ std::string strip(const std::string & text) {
     return begin < end ? text.substr(begin, end - begin) : std::string();
 }
 
+std::string join(const std::vector<std::string> & names, const std::string & separator) {
+    std::string out;
+    for (size_t i = 0; i < names.size(); ++i) {
+        out += (i ? separator : "") + names[i];
+    }
+    return out;
+}
+
+std::string file_name(const std::string & path) {
+    const size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace ksv

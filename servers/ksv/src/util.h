@@ -59,4 +59,9 @@ std::string lower_ascii(std::string text);
 // Drops leading and trailing white space as Python's str.strip() does.
 std::string strip(const std::string & text);
 
+std::string join(const std::vector<std::string> & names, const std::string & separator);
+
+// The last path component; empty when the path ends in a separator.
+std::string file_name(const std::string & path);
+
 }  // namespace ksv
