@@ -215,13 +215,22 @@ bool edit_output_rows(const kavel3_model & model, const std::string & module, in
     return module == "output" && model.span_end_id >= 0 && nc > 0 && up_rows == out && out > 0 && out % nc == 0;
 }
 
-bool check_linear(const kavel3_accents & acc, const kavel3_model & model, const file_tensors & f, int32_t & K,
-                  std::string & error) {
-    K = 0;
-    for (const auto & [module, pairs] : f.linear) {
+bool rank_fits(int64_t r) {
+    return r >= 1 && r <= std::numeric_limits<int32_t>::max();
+}
+
+// Checks each adapter's factor pair of every module against the backbone weight of
+// `dims` dimensions, which `kind` names; `mismatch` gives the reason a present pair does
+// not fit (empty: it fits). rank: the largest rank of the pairs.
+template <class Mismatch>
+bool check_pairs(const kavel3_accents & acc, const kavel3_model & model,
+                 const std::map<std::string, std::vector<slot_pair>> & modules, int dims, const char * kind,
+                 Mismatch && mismatch, int32_t & rank, std::string & error) {
+    rank = 0;
+    for (const auto & [module, pairs] : modules) {
         const ggml_tensor * w = backbone_weight(model, module);
-        if (!w || ggml_n_dims(w) != 2) {
-            error = "adapter module " + module + " is not a linear of this model";
+        if (!w || ggml_n_dims(w) != dims) {
+            error = "adapter module " + module + " is not " + kind + " of this model";
             return false;
         }
         for (int32_t a = 0; a < acc.count; ++a) {
@@ -234,51 +243,45 @@ bool check_linear(const kavel3_accents & acc, const kavel3_model & model, const 
                 continue;
             }
             const int64_t r = p.down->ne[1];
-            const bool rows = p.up->ne[1] == w->ne[1] || edit_output_rows(model, module, w->ne[1], p.up->ne[1]);
-            if (ggml_n_dims(p.down) > 2 || ggml_n_dims(p.up) > 2 || p.down->ne[0] != w->ne[0] || p.up->ne[0] != r ||
-                !rows || r < 1 || r > std::numeric_limits<int32_t>::max()) {
-                error = acc.names[a] + ": " + module + " factors do not match the model weight";
+            const std::string reason = mismatch(a, module, p, w, r);
+            if (!reason.empty()) {
+                error = acc.names[a] + ": " + reason;
                 return false;
             }
-            K = std::max(K, (int32_t)r);
+            rank = std::max(rank, (int32_t)r);
         }
     }
     return true;
 }
 
+bool check_linear(const kavel3_accents & acc, const kavel3_model & model, const file_tensors & f, int32_t & K,
+                  std::string & error) {
+    auto mismatch = [&](int32_t, const std::string & module, const slot_pair & p, const ggml_tensor * w,
+                        int64_t r) -> std::string {
+        const bool rows = p.up->ne[1] == w->ne[1] || edit_output_rows(model, module, w->ne[1], p.up->ne[1]);
+        if (ggml_n_dims(p.down) > 2 || ggml_n_dims(p.up) > 2 || p.down->ne[0] != w->ne[0] || p.up->ne[0] != r ||
+            !rows || !rank_fits(r)) {
+            return module + " factors do not match the model weight";
+        }
+        return "";
+    };
+    return check_pairs(acc, model, f.linear, 2, "a linear", mismatch, K, error);
+}
+
 bool check_experts(const kavel3_accents & acc, const kavel3_model & model, const file_tensors & f, int32_t & R,
                    std::string & error) {
-    R = 0;
-    for (const auto & [module, pairs] : f.experts) {
-        const ggml_tensor * w = backbone_weight(model, module);
-        if (!w || ggml_n_dims(w) != 3) {
-            error = "adapter module " + module + " is not an expert stack of this model";
-            return false;
+    auto mismatch = [&](int32_t a, const std::string & module, const slot_pair & p, const ggml_tensor * w,
+                        int64_t r) -> std::string {
+        if (p.down->ne[3] != 1 || p.up->ne[3] != 1 || p.down->ne[0] != w->ne[0] || p.down->ne[2] != w->ne[2] ||
+            p.up->ne[0] != r || p.up->ne[1] != w->ne[1] || p.up->ne[2] != w->ne[2] || !rank_fits(r)) {
+            return module + " factors do not match the model expert stack";
         }
-        for (int32_t a = 0; a < acc.count; ++a) {
-            const slot_pair & p = pairs[a];
-            if (!p.down != !p.up) {
-                error = acc.names[a] + ": " + module + " needs lora_down and lora_up";
-                return false;
-            }
-            if (!p.down) {
-                continue;
-            }
-            const int64_t r = p.down->ne[1];
-            if (p.down->ne[3] != 1 || p.up->ne[3] != 1 || p.down->ne[0] != w->ne[0] || p.down->ne[2] != w->ne[2] ||
-                p.up->ne[0] != r || p.up->ne[1] != w->ne[1] || p.up->ne[2] != w->ne[2] || r < 1 ||
-                r > std::numeric_limits<int32_t>::max()) {
-                error = acc.names[a] + ": " + module + " factors do not match the model expert stack";
-                return false;
-            }
-            if (acc.formats[a] == FORMAT_1) {
-                error = acc.names[a] + ": a kavel-accent-lora/1 adapter shifts expert weights";
-                return false;
-            }
-            R = std::max(R, (int32_t)r);
+        if (acc.formats[a] == FORMAT_1) {
+            return "a kavel-accent-lora/1 adapter shifts expert weights";
         }
-    }
-    return true;
+        return "";
+    };
+    return check_pairs(acc, model, f.experts, 3, "an expert stack", mismatch, R, error);
 }
 
 bool check_router(kavel3_accents & acc, const kavel3_model & model, const file_tensors & f, std::string & error) {
