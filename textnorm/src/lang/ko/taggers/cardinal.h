@@ -1,0 +1,32 @@
+#pragma once
+
+// Cardinal numbers: plain and signed numbers read in Sino-Korean, accounting negatives in
+// parentheses, and one- or two-digit numbers read with native words before a counter.
+// Also the Sino-Korean reading of digit ranges that the other taggers use.
+
+#include "../graph_utils.h"
+
+namespace talvex_textnorm::lang::ko::taggers::cardinal {
+
+// The callback tagger of the cardinal branch.
+void tag(Chars chars, size_t start, SpanCallback report);
+
+// Appends the reading of chars[start..end) when it holds 1 to 17 ASCII digits: 영 for a
+// single 0, nothing for other strings that start with 0.
+void push_reading(Chars chars, size_t start, size_t end, std::string & out);
+std::string read(Chars chars, size_t start, size_t end);
+
+// Every end of a number at p: p + 1 after a 0, else every end of the first 17 digits.
+template <class F>
+void each_number_end(Chars chars, size_t p, F && f) {
+    if (at(chars, p) == '0') {
+        f(p + 1);
+    } else if (is_digit(at(chars, p))) {
+        const size_t last = std::min(digit_run_end(chars, p), p + 17);
+        for (size_t e = p + 1; e <= last; ++e) {
+            f(e);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::cardinal

@@ -1,0 +1,51 @@
+// Korean texts through the C interface, as a caller of the library reads them.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(KoText, Numbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12345678", "천이백삼십사만오천육백칠십팔"},
+        {"100000000", "일억"},
+        {"42", "사십이"},
+        {"-5", "마이너스 오"},
+        {"+5", "오"},
+        {"(12)", "마이너스 십이"},
+        {"( 12 )", "마이너스 십이"},
+        {"3개", "세개"},
+        {"23살", "스물세살"},
+        {"서울에서 3개", "서울에서 세개"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, OrdinalsDecimalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1번째", "첫번째"},
+        {"1번째는", "첫번째는"},
+        {"21번째부터", "스물한번째부터"},
+        {"20번째", "스무번째"},
+        {"45번째", "사십오번째"},
+        {"100번째", "백번째"},
+        {"3.14", "삼점일사"},
+        {"0.5", "영점오"},
+        {"12.05", "십이점영오"},
+        {"-2.5", "마이너스 이점오"},
+        {"마이너스2.5", "마이너스 이점오"},
+        {"1/2", "이분의 일"},
+        {"3분의2", "삼분의 이"},
+        {"2/3가", "삼분의 이가"},
+        {"1/4을", "사분의 일을"},
+        {"1과 1/2", "일과 이분의 일"},
+        {"√2/2", "이분의 루트 이"},
+        {"-1/2", "마이너스 이분의 일"},
+    };
+    check(cases, "ko");
+}
+
+}  // namespace
