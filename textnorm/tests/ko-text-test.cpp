@@ -48,4 +48,17 @@ TEST(KoText, OrdinalsDecimalsAndFractions) {
     check(cases, "ko");
 }
 
+TEST(KoText, WhitelistAndPunctuation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"dr. Kim", "박사 Kim"},
+        {"Ph.D.", "박사학위"},
+        {"-", "마이너스"},
+        {"10〜20", "십 부터 이십"},
+        {"DR. Kim", "DR. Kim"},
+        // A name of two words has no reading: the text stays as written.
+        {"(", "("},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

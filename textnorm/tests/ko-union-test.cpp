@@ -46,10 +46,10 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(fraction), (std::vector<uint16_t>{bits({CARDINAL, FRACTION}), bits({WORD}), bits({CARDINAL})}));
     const std::u32string signs = chars("-3 / 4 (마이너스 3/4)");
     const std::vector<uint16_t> m = masks(signs);
-    EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD}));
+    EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD, WHITELIST}));
     EXPECT_EQ(m[1], bits({CARDINAL, FRACTION}));
     EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[7], bits({CARDINAL, WORD}));
+    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST}));
     EXPECT_EQ(m[8], bits({FRACTION, DECIMAL, WORD}));
     const std::u32string korean = chars("삼분의 일");
     EXPECT_EQ(masks(korean)[0], bits({WORD}));
@@ -60,6 +60,8 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(ordinal)[0], bits({CARDINAL, ORDINAL}));
     EXPECT_EQ(masks(ordinal)[5], bits({CARDINAL, DECIMAL}));
     EXPECT_EQ(masks(chars(" \t\u00A0")), (std::vector<uint16_t>{0, 0, 0}));
+    EXPECT_EQ(masks(chars("〜부Σ")),
+              (std::vector<uint16_t>{bits({PUNCTUATION, WORD}), bits({PUNCTUATION, WORD}), bits({WHITELIST, WORD})}));
 }
 
 TEST(KoUnion, Identifiers) {
@@ -102,11 +104,23 @@ TEST(KoUnion, CandidatesOfOneStart) {
     EXPECT_EQ(c[1].end, 4u);
     EXPECT_EQ(c[1].weight, 1050000);
     EXPECT_EQ(c[1].id, 1000045000);
-    EXPECT_EQ(c[2].end, 1u);
-    EXPECT_EQ(c[2].weight, 100000000);
+    EXPECT_EQ(c[2].end, 1u);  // the whitelist's 마이너스 replaced the word scan's '-'
+    EXPECT_EQ(c[2].weight, 1100000);
+    EXPECT_EQ(c[2].id, 20000);
     for (const Candidate & candidate : c) {
         EXPECT_TRUE(candidate.text.empty());
     }
+}
+
+TEST(KoUnion, OneCandidatePerEndTheCheapestKept) {
+    // At '(' the whitelist (1.1) and the word scan (100) both end after one character.
+    const std::u32string text = chars("(x");
+    const std::vector<Candidate> c = candidates(text, 0);
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].end, 1u);
+    EXPECT_EQ(c[0].weight, 1100000);
+    EXPECT_EQ(c[0].id, 10000 + 10 * 1000);
+    EXPECT_EQ(c[1].end, 2u);
 }
 
 TEST(KoUnion, MaskedBranchesAreNeverRun) {

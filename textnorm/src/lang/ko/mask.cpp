@@ -3,6 +3,8 @@
 
 #include "mod.h"
 
+#include "taggers/whitelist.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -25,6 +27,15 @@ constexpr uint16_t bit(Member m) {
 struct Lead {
     std::array<uint16_t, 128> ascii{};
     std::vector<std::pair<char32_t, uint16_t>> other;  // sorted by character
+
+    // The first character of every key of `table`.
+    void add_first(uint16_t b, const text::Table & table) {
+        for (const text::Row & row : table.rows) {
+            size_t i = 0;
+            const char32_t c = text::next_char(row.key, i);
+            add(b, std::u32string_view(&c, 1));
+        }
+    }
 
     void add(uint16_t b, std::u32string_view chars) {
         for (const char32_t c : chars) {
@@ -56,6 +67,8 @@ const Lead & lead() {
         Lead t;
         t.add(bit(CARDINAL), U"-+(");
         t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add(bit(PUNCTUATION), U"\u301C\uBD80");
+        t.add_first(bit(WHITELIST), taggers::whitelist::table());
         return t;
     }();
     return table;

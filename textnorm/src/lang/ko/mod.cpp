@@ -4,6 +4,8 @@
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/ordinal.h"
+#include "taggers/punctuation.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/mod.h"
 
@@ -26,8 +28,8 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::Word, nullptr, nullptr, "", 100000000, 1 << WORD, 0},
     {BranchKind::Callback, nullptr, nullptr, "money", 1100000, 1 << MONEY, 3},
     {BranchKind::List, nullptr, nullptr, "measure", 1100000, 1 << MEASURE, 1},
-    {BranchKind::Callback, nullptr, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
-    {BranchKind::List, nullptr, nullptr, "", 1100000, 1 << WHITELIST, 0},
+    {BranchKind::Callback, taggers::punctuation::tag, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
+    {BranchKind::List, nullptr, taggers::whitelist::tag, "", 1100000, 1 << WHITELIST, 0},
     {BranchKind::List, nullptr, nullptr, "telephone", 1100000, 1 << TELEPHONE, 0},
     {BranchKind::List, nullptr, nullptr, "electronic", 1110000, 1 << ELECTRONIC, 0},
 }};
