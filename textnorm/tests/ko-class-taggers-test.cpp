@@ -2,6 +2,8 @@
 
 #include "ko-reports.h"
 
+#include "lang/ko/taggers/measure.h"
+#include "lang/ko/taggers/money.h"
 #include "lang/ko/taggers/punctuation.h"
 #include "lang/ko/taggers/whitelist.h"
 
@@ -28,6 +30,93 @@ TEST(KoPunctuation, WaveDashAndButeo) {
     EXPECT_EQ(reports(taggers::punctuation::tag, "10〜20", 2), (std::vector<Report>{{3, 0, "name: \"부터\""}}));
     EXPECT_EQ(reports(taggers::punctuation::tag, "3시부터", 2), (std::vector<Report>{{4, 0, "name: \"부터\""}}));
     EXPECT_TRUE(reports(taggers::punctuation::tag, "부산", 0).empty());
+}
+
+TEST(KoMoney, SymbolForms) {
+    const Report five{2, 0, "currency_maj: \"달러\" integer_part: \"오\" ", true};
+    EXPECT_EQ(reports(taggers::money::tag, "$5"), (std::vector<Report>{five}));
+    EXPECT_EQ(reports(taggers::money::tag, "$ 5"), (std::vector<Report>{{3, 0, five.text, true}}));
+    EXPECT_EQ(reports(taggers::money::tag, "US$5"), (std::vector<Report>{{4, 0, five.text, true}}));
+    EXPECT_EQ(reports(taggers::money::tag, "HK$5"),
+              (std::vector<Report>{{4, 0, "currency_maj: \"홍콩 달러\" integer_part: \"오\" ", true}}));
+    EXPECT_EQ(reports(taggers::money::tag, "$3.50"),
+              (std::vector<Report>{{2, 0, "currency_maj: \"달러\" integer_part: \"삼\" ", true},
+                                   {5, 0, "currency_maj: \"달러\" integer_part: \"삼\" minor_part: \"오십\" ", true}}));
+    EXPECT_EQ(reports(taggers::money::tag, "$3.05").size(), 1u);
+    const std::vector<Report> long_amount = reports(taggers::money::tag, "$" + std::string(20, '1'));
+    ASSERT_EQ(long_amount.size(), 17u);
+    EXPECT_EQ(long_amount.back().end, 18u);
+}
+
+TEST(KoMoney, NameForms) {
+    const Report hundred{4, 0, "integer_part: \"백\" currency_maj: \"원\" ", true};
+    EXPECT_EQ(reports(taggers::money::tag, "100원"), (std::vector<Report>{hundred, hundred, hundred}));
+    EXPECT_EQ(reports(taggers::money::tag, "3만원").front(),
+              (Report{3, 0, "integer_part: \"삼만\" currency_maj: \"원\" ", true}));
+    EXPECT_EQ(reports(taggers::money::tag, "1만원").front(),
+              (Report{3, 0, "integer_part: \"일만\" currency_maj: \"원\" ", true}));
+    EXPECT_EQ(
+        reports(taggers::money::tag, "3.50달러"),
+        // once per currency row named 달러 ($ and US$)
+        (std::vector<Report>(2, {6, 0, "integer_part: \"삼\" minor_part: \"오십\" currency_maj: \"달러\" ", true})));
+    EXPECT_EQ(reports(taggers::money::tag, "1,000원").front(),
+              (Report{6, 0, "integer_part: \"천\" currency_maj: \"원\" ", true}));
+    EXPECT_EQ(reports(taggers::money::tag, "12,345원").front(),
+              (Report{7, 0, "integer_part: \"만이천삼백사십오\" currency_maj: \"원\" ", false}));
+    EXPECT_TRUE(reports(taggers::money::tag, "100 원").empty());
+    const std::u32string text = ko_test::chars("5만원 5 원");
+    EXPECT_TRUE(taggers::money::appended_possible(text, 0));
+    EXPECT_FALSE(taggers::money::appended_possible(text, 4));
+}
+
+TEST(KoMeasure, NumbersWithUnits) {
+    const auto cardinal = [](size_t end, const char * number, const char * units) {
+        return Report{end, 0, std::string("cardinal { integer: \"") + number + "\" } units: \"" + units + "\""};
+    };
+    EXPECT_EQ(spans(taggers::measure::tag, "5kg"), (std::vector<Report>{cardinal(3, "오", "킬로그램")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "5 kg"), (std::vector<Report>{cardinal(4, "오", "킬로그램")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "5mm"),
+              (std::vector<Report>{cardinal(2, "오", "미터"), cardinal(3, "오", "밀리미터")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "100km/h"),
+              (std::vector<Report>{cardinal(5, "백", "킬로미터"), cardinal(7, "백", "킬로미터 퍼 시간")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "100 km / h"),
+              (std::vector<Report>{cardinal(6, "백", "킬로미터"), cardinal(10, "백", "킬로미터 퍼 시간")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "5/h"), (std::vector<Report>{cardinal(3, "오", "퍼 시간")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "0kg"), (std::vector<Report>{cardinal(3, "영", "킬로그램")}));
+    EXPECT_EQ(spans(taggers::measure::tag, "5seconds"), (std::vector<Report>{cardinal(2, "오", "초")}));
+    const std::pair<const char *, const char *> units[] = {
+        {"10%", "퍼센트"}, {"30°", "도"},       {"3000rpm", "분당회전수"}, {"5L", "리터"},
+        {"5l", "리터"},    {"5mL", "밀리리터"}, {"5ml", "밀리리터"}};
+    for (const auto & [text, unit] : units) {
+        const std::vector<Report> got = spans(taggers::measure::tag, text);
+        ASSERT_FALSE(got.empty()) << text;
+        EXPECT_NE(got.back().text.find(std::string("units: \"") + unit + "\""), std::string::npos) << text;
+    }
+    for (const char * none : {"5/3", "5/", "5KG", "05kg", "5", "-5kg", "마이5kg"}) {
+        EXPECT_TRUE(spans(taggers::measure::tag, none).empty()) << none;
+    }
+    EXPECT_TRUE(spans(taggers::measure::tag, std::string(18, '1') + "kg").empty());
+    EXPECT_EQ(spans(taggers::measure::tag, std::string(17, '1') + "kg").size(), 1u);
+}
+
+TEST(KoMeasure, DecimalsAndFractionsWithUnits) {
+    const std::string negative =
+        "decimal { negative: \"마이너스\" integer_part: \"이\" fractional_part: \"오\" } units: \"킬로그램\"";
+    EXPECT_EQ(spans(taggers::measure::tag, "-2.5kg"), (std::vector<Report>{{6, 0, negative}}));
+    EXPECT_EQ(spans(taggers::measure::tag, "- 2.5kg"), (std::vector<Report>{{7, 0, negative}}));
+    EXPECT_EQ(spans(taggers::measure::tag, "마이너스 2.5kg"), (std::vector<Report>{{10, 0, negative}}));
+    EXPECT_EQ(spans(taggers::measure::tag, "2.55 kg"),
+              (std::vector<Report>{
+                  {7, 0, "decimal { integer_part: \"이\" fractional_part: \"오오\" } units: \"킬로그램\""}}));
+    EXPECT_EQ(spans(taggers::measure::tag, "1/2 L"),
+              (std::vector<Report>{{5, 0,
+                                    "fraction { numerator: \"일\" denominator: \"이\" morphosyntactic_features: "
+                                    "\"분의\" } units: \"리터\""}}));
+    const std::u32string text = ko_test::chars("5 kg 5 / 5");
+    EXPECT_TRUE(taggers::measure::unit_follows(text, 1));
+    EXPECT_TRUE(taggers::measure::unit_follows(text, 6));
+    EXPECT_FALSE(taggers::measure::unit_follows(text, 9));
+    EXPECT_FALSE(taggers::measure::unit_follows(text, 10));
 }
 
 }  // namespace

@@ -61,4 +61,17 @@ TEST(KoText, WhitelistAndPunctuation) {
     check(cases, "ko");
 }
 
+TEST(KoText, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "오 달러"},           {"100원", "백원"},
+        {"3만원", "삼만원"},         {"1,000원", "천원"},
+        {"3.50달러", "삼 달러오십"}, {"$3.50", "삼 달러오십"},
+        {"HK$5", "오 홍콩 달러"},    {"5kg", "오 킬로그램"},
+        {"5 kg", "오 킬로그램"},     {"100km/h", "백 킬로미터 퍼 시간"},
+        {"10%", "십 퍼센트"},        {"-2.5kg", "마이너스 이점오 킬로그램"},
+        {"1/2 L", "이분의 일 리터"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

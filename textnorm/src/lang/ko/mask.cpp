@@ -3,6 +3,8 @@
 
 #include "mod.h"
 
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/whitelist.h"
 
 #include "../../text.h"
@@ -67,6 +69,8 @@ const Lead & lead() {
         Lead t;
         t.add(bit(CARDINAL), U"-+(");
         t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add_first(bit(MONEY), taggers::money::pre());
+        t.add(bit(MEASURE), U"-\uB9C8\u221A");
         t.add(bit(PUNCTUATION), U"\u301C\uBD80");
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         return t;
@@ -106,7 +110,7 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
     }
 }
 
-uint16_t digit_mask(Chars chars, size_t run_end, bool frac) {
+uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
     const char32_t f = at(chars, run_end);
     uint16_t m = bit(CARDINAL);
     if (frac) {
@@ -117,6 +121,14 @@ uint16_t digit_mask(Chars chars, size_t run_end, bool frac) {
     }
     if (f == '.') {
         m |= bit(DECIMAL);
+    }
+    if (taggers::money::appended_possible(chars, k)) {
+        m |= bit(MONEY);
+    }
+    const bool unit = taggers::measure::unit_follows(chars, run_end) ||
+                      (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
+    if (unit) {
+        m |= bit(MEASURE);
     }
     return m;
 }
@@ -138,7 +150,7 @@ void fill_masks(Chars chars, const std::vector<uint8_t> & flags, std::vector<uin
             if (run_end <= k) {
                 run_end = digit_run_end(chars, k);
             }
-            masks.push_back(digit_mask(chars, run_end, frac));
+            masks.push_back(digit_mask(chars, k, run_end, frac));
         } else {
             masks.push_back(other_mask(chars, k, frac));
         }

@@ -3,6 +3,8 @@
 #include "taggers/cardinal.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/punctuation.h"
 #include "taggers/whitelist.h"
@@ -26,8 +28,8 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::List, nullptr, taggers::ordinal::tag, "ordinal", 1100000, 1 << ORDINAL, 0},
     {BranchKind::List, nullptr, taggers::decimal::tag, "decimal", 1050000, 1 << DECIMAL, 1},
     {BranchKind::Word, nullptr, nullptr, "", 100000000, 1 << WORD, 0},
-    {BranchKind::Callback, nullptr, nullptr, "money", 1100000, 1 << MONEY, 3},
-    {BranchKind::List, nullptr, nullptr, "measure", 1100000, 1 << MEASURE, 1},
+    {BranchKind::Callback, taggers::money::tag, nullptr, "money", 1100000, 1 << MONEY, 3},
+    {BranchKind::List, nullptr, taggers::measure::tag, "measure", 1100000, 1 << MEASURE, 1},
     {BranchKind::Callback, taggers::punctuation::tag, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
     {BranchKind::List, nullptr, taggers::whitelist::tag, "", 1100000, 1 << WHITELIST, 0},
     {BranchKind::List, nullptr, nullptr, "telephone", 1100000, 1 << TELEPHONE, 0},

@@ -71,6 +71,16 @@ std::string read(Chars chars, size_t start, size_t end) {
     return out;
 }
 
+Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
+    Spans list;
+    each_number_end(chars, start, [&](size_t e) {
+        if (keep(e)) {
+            list.push_back({read(chars, start, e), e, 0});
+        }
+    });
+    return list;
+}
+
 void tag(Chars chars, size_t start, SpanCallback report) {
     if (start >= chars.size()) {
         return;

@@ -16,6 +16,9 @@ void tag(Chars chars, size_t start, SpanCallback report);
 void push_reading(Chars chars, size_t start, size_t end, std::string & out);
 std::string read(Chars chars, size_t start, size_t end);
 
+// The reading of every number at start whose end passes `keep`.
+Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep);
+
 // Every end of a number at p: p + 1 after a 0, else every end of the first 17 digits.
 template <class F>
 void each_number_end(Chars chars, size_t p, F && f) {
