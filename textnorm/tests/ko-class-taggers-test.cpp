@@ -5,6 +5,7 @@
 #include "lang/ko/taggers/measure.h"
 #include "lang/ko/taggers/money.h"
 #include "lang/ko/taggers/punctuation.h"
+#include "lang/ko/taggers/telephone.h"
 #include "lang/ko/taggers/whitelist.h"
 
 #include <gtest/gtest.h>
@@ -117,6 +118,31 @@ TEST(KoMeasure, DecimalsAndFractionsWithUnits) {
     EXPECT_TRUE(taggers::measure::unit_follows(text, 6));
     EXPECT_FALSE(taggers::measure::unit_follows(text, 9));
     EXPECT_FALSE(taggers::measure::unit_follows(text, 10));
+}
+
+TEST(KoTelephone, ThreeGroupsAndCountryCodes) {
+    const auto number = [](size_t end, const char * groups) {
+        return Report{end, 0, std::string("number_part: \"") + groups + "\""};
+    };
+    EXPECT_EQ(spans(taggers::telephone::tag, "010-1234-5678"),
+              (std::vector<Report>{number(13, "영일영 일이삼사 오육칠팔")}));
+    const std::pair<const char *, size_t> same[] = {
+        {"031-123-4567", 12},  {"031.123.4567", 12},   {"031-123.4567", 12},   {"(031) 123-4567", 14},
+        {"(031)123-4567", 13}, {"(031)-123-4567", 14}, {"(031) -123-4567", 15}};
+    for (const auto & [text, end] : same) {
+        EXPECT_EQ(spans(taggers::telephone::tag, text), (std::vector<Report>{number(end, "영삼일 일이삼 사오육칠")}))
+            << text;
+    }
+    const std::string international = "country_code: \"팔이\" number_part: \"영일영 일이삼사 오육칠팔\"";
+    EXPECT_EQ(spans(taggers::telephone::tag, "+82 010-1234-5678"), (std::vector<Report>{{17, 0, international}}));
+    EXPECT_EQ(spans(taggers::telephone::tag, "+82-010-1234-5678"), (std::vector<Report>{{17, 0, international}}));
+    EXPECT_EQ(spans(taggers::telephone::tag, "+82010-1234-5678"), (std::vector<Report>{{16, 0, international}}));
+    EXPECT_EQ(spans(taggers::telephone::tag, "010-1234-56789"),
+              (std::vector<Report>{number(13, "영일영 일이삼사 오육칠팔")}));
+    for (const char * none :
+         {"+82 10-1234-5678", "02-123-4567", "(02) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
+        EXPECT_TRUE(spans(taggers::telephone::tag, none).empty()) << none;
+    }
 }
 
 }  // namespace

@@ -74,4 +74,13 @@ TEST(KoText, MoneyAndMeasures) {
     check(cases, "ko");
 }
 
+TEST(KoText, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"010-1234-5678", "영일영 일이삼사 오육칠팔"},
+        {"(031) 123-4567", "영삼일 일이삼 사오육칠"},
+        {"+82 010-1234-5678", "국가번호 팔이 영일영 일이삼사 오육칠팔"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

@@ -53,7 +53,8 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD, MEASURE, WHITELIST}));
     EXPECT_EQ(m[1], bits({CARDINAL, FRACTION, MEASURE}));
     EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST}));
+    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST, TELEPHONE}));
+    EXPECT_EQ(masks(chars("010-1234-5678"))[0], bits({CARDINAL, TELEPHONE}));
     EXPECT_EQ(m[8], bits({FRACTION, DECIMAL, WORD, MEASURE}));
     const std::u32string korean = chars("삼분의 일");
     EXPECT_EQ(masks(korean)[0], bits({WORD}));

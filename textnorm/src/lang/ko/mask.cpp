@@ -72,6 +72,7 @@ const Lead & lead() {
         t.add_first(bit(MONEY), taggers::money::pre());
         t.add(bit(MEASURE), U"-\uB9C8\u221A");
         t.add(bit(PUNCTUATION), U"\u301C\uBD80");
+        t.add(bit(TELEPHONE), U"+(");
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         return t;
     }();
@@ -129,6 +130,9 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
                       (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
     if (unit) {
         m |= bit(MEASURE);
+    }
+    if (run_end - k == 3 && (f == '-' || f == '.')) {
+        m |= bit(TELEPHONE);
     }
     return m;
 }

@@ -7,6 +7,7 @@
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/punctuation.h"
+#include "taggers/telephone.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/mod.h"
@@ -32,7 +33,7 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::List, nullptr, taggers::measure::tag, "measure", 1100000, 1 << MEASURE, 1},
     {BranchKind::Callback, taggers::punctuation::tag, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
     {BranchKind::List, nullptr, taggers::whitelist::tag, "", 1100000, 1 << WHITELIST, 0},
-    {BranchKind::List, nullptr, nullptr, "telephone", 1100000, 1 << TELEPHONE, 0},
+    {BranchKind::List, nullptr, taggers::telephone::tag, "telephone", 1100000, 1 << TELEPHONE, 0},
     {BranchKind::List, nullptr, nullptr, "electronic", 1110000, 1 << ELECTRONIC, 0},
 }};
 
