@@ -83,4 +83,23 @@ TEST(KoText, TelephoneNumbers) {
     check(cases, "ko");
 }
 
+TEST(KoText, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3시", "세시"},
+        {"13시", "십삼시"},
+        {"3시 30분", "세시 삼십분"},
+        {"3시 반쯤", "세시 반쯤"},
+        {"오후 3시", "오후 세시"},
+        {"3시 오후", "오후 세시"},
+        {"3:30", "세시 삼십분"},
+        {"3:30:15", "세시 삼십분 십오초"},
+        {"3:00", "세시"},
+        {"정오", "열두시"},
+        {"3시부터", "세시 부터"},
+        // Minutes with seconds but no hours have no reading.
+        {"30분 15초", "30분 15초"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

@@ -46,6 +46,8 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(fraction),
               (std::vector<uint16_t>{bits({CARDINAL, FRACTION, MEASURE}), bits({WORD}), bits({CARDINAL})}));
     EXPECT_EQ(masks(chars("5만원"))[0], bits({CARDINAL, MONEY}));
+    EXPECT_EQ(masks(chars("3 :30 반"))[0], bits({CARDINAL, TIME}));
+    EXPECT_EQ(masks(chars("3 :30 반"))[6], bits({TIME, WORD}));
     EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE}));
     EXPECT_EQ(masks(chars("$5"))[0], bits({MONEY, WORD}));
     const std::u32string signs = chars("-3 / 4 (마이너스 3/4)");

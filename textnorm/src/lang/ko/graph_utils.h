@@ -70,6 +70,8 @@ class FnRef<R(A...)> {
 using TagWriter = FnRef<void(std::string &)>;
 // What a callback tagger reports: end, weight, whether the id penalty applies, the text.
 using SpanCallback = FnRef<void(size_t, int64_t, bool, TagWriter)>;
+// The continuation of a matcher of the date and time taggers: end, weight, text.
+using Next = FnRef<void(size_t, int64_t, TagWriter)>;
 
 // One span of a list tagger.
 struct TaggedSpan {
@@ -96,6 +98,23 @@ void field(std::string & out, std::string_view name, W && writer) {
 // A writer of a fixed text.
 inline auto cross(std::string_view text) {
     return [text](std::string & out) { out.append(text); };
+}
+
+// The first writer's text, one space, the second's.
+inline auto joined(TagWriter first, TagWriter second) {
+    return [first, second](std::string & out) {
+        first(out);
+        out.push_back(' ');
+        second(out);
+    };
+}
+
+// The first writer's text immediately followed by the second's.
+inline auto glued(TagWriter first, TagWriter second) {
+    return [first, second](std::string & out) {
+        first(out);
+        second(out);
+    };
 }
 
 // The `name` field of a text, as the word and whitelist branches write it.

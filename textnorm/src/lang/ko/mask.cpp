@@ -5,6 +5,7 @@
 
 #include "taggers/measure.h"
 #include "taggers/money.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 
 #include "../../text.h"
@@ -69,6 +70,8 @@ const Lead & lead() {
         Lead t;
         t.add(bit(CARDINAL), U"-+(");
         t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add(bit(TIME), U"\uBC18\uC815\uC790");
+        t.add_first(bit(TIME), taggers::time::division_table());
         t.add_first(bit(MONEY), taggers::money::pre());
         t.add(bit(MEASURE), U"-\uB9C8\u221A");
         t.add(bit(PUNCTUATION), U"\u301C\uBD80");
@@ -116,6 +119,9 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
     uint16_t m = bit(CARDINAL);
     if (frac) {
         m |= bit(FRACTION);
+    }
+    if (f == U'분' || f == U'시' || f == U'초' || at(chars, skip_space(chars, run_end)) == ':') {
+        m |= bit(TIME);
     }
     if (f == U'번') {
         m |= bit(ORDINAL);

@@ -8,6 +8,7 @@
 #include "taggers/ordinal.h"
 #include "taggers/punctuation.h"
 #include "taggers/telephone.h"
+#include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/mod.h"
@@ -24,7 +25,7 @@ namespace talvex_textnorm::lang::ko {
 const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::Callback, taggers::cardinal::tag, nullptr, "", 1100000, 1 << CARDINAL, 2},
     {BranchKind::Callback, nullptr, nullptr, "date", 1100000, 1 << DATE, 0},
-    {BranchKind::Callback, nullptr, nullptr, "time", 1100000, 1 << TIME, 0},
+    {BranchKind::Callback, taggers::time::tag, nullptr, "time", 1100000, 1 << TIME, 0},
     {BranchKind::List, nullptr, taggers::fraction::tag, "fraction", 1000000, 1 << FRACTION, 1},
     {BranchKind::List, nullptr, taggers::ordinal::tag, "ordinal", 1100000, 1 << ORDINAL, 0},
     {BranchKind::List, nullptr, taggers::decimal::tag, "decimal", 1050000, 1 << DECIMAL, 1},

@@ -71,6 +71,13 @@ std::string read(Chars chars, size_t start, size_t end) {
     return out;
 }
 
+void reading_field(std::string & out, std::string_view name, Chars chars, size_t start, size_t end,
+                   std::string_view suffix) {
+    out.append(name).append(": \"");
+    push_reading(chars, start, end, out);
+    out.append(suffix).push_back('"');
+}
+
 Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
     Spans list;
     each_number_end(chars, start, [&](size_t e) {
