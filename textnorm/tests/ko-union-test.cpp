@@ -41,22 +41,26 @@ std::vector<Candidate> candidates(const std::u32string & text, size_t start) {
 TEST(KoMask, BranchesByPosition) {
     using namespace ko;
     const std::u32string month = chars("12월");
-    EXPECT_EQ(masks(month), (std::vector<uint16_t>{bits({CARDINAL}), bits({CARDINAL}), bits({WORD})}));
+    EXPECT_EQ(masks(month),
+              (std::vector<uint16_t>{bits({CARDINAL, DATE}), bits({CARDINAL, DATE}), bits({DATE, WORD})}));
+    EXPECT_EQ(masks(chars(" (월) x")),
+              (std::vector<uint16_t>{bits({DATE}), bits({DATE, CARDINAL, WHITELIST, TELEPHONE, WORD}),
+                                     bits({DATE, WORD}), bits({WHITELIST, WORD}), 0, bits({WORD})}));
     const std::u32string fraction = chars("3/4");
     EXPECT_EQ(masks(fraction),
-              (std::vector<uint16_t>{bits({CARDINAL, FRACTION, MEASURE}), bits({WORD}), bits({CARDINAL})}));
+              (std::vector<uint16_t>{bits({CARDINAL, FRACTION, MEASURE, DATE}), bits({WORD}), bits({CARDINAL})}));
     EXPECT_EQ(masks(chars("5만원"))[0], bits({CARDINAL, MONEY}));
     EXPECT_EQ(masks(chars("3 :30 반"))[0], bits({CARDINAL, TIME}));
     EXPECT_EQ(masks(chars("3 :30 반"))[6], bits({TIME, WORD}));
-    EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE}));
+    EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE, DATE}));
     EXPECT_EQ(masks(chars("$5"))[0], bits({MONEY, WORD}));
     const std::u32string signs = chars("-3 / 4 (마이너스 3/4)");
     const std::vector<uint16_t> m = masks(signs);
     EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD, MEASURE, WHITELIST}));
     EXPECT_EQ(m[1], bits({CARDINAL, FRACTION, MEASURE}));
     EXPECT_EQ(m[2], 0);
-    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST, TELEPHONE}));
-    EXPECT_EQ(masks(chars("010-1234-5678"))[0], bits({CARDINAL, TELEPHONE}));
+    EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST, TELEPHONE, DATE}));
+    EXPECT_EQ(masks(chars("010-1234-5678"))[0], bits({CARDINAL, TELEPHONE, DATE}));
     EXPECT_EQ(m[8], bits({FRACTION, DECIMAL, WORD, MEASURE}));
     const std::u32string korean = chars("삼분의 일");
     EXPECT_EQ(masks(korean)[0], bits({WORD}));
@@ -65,7 +69,7 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(ko::mask_at(root, 5), bits({CARDINAL, FRACTION, MEASURE}));
     const std::u32string ordinal = chars("12번째 3.5");
     EXPECT_EQ(masks(ordinal)[0], bits({CARDINAL, ORDINAL}));
-    EXPECT_EQ(masks(ordinal)[5], bits({CARDINAL, DECIMAL}));
+    EXPECT_EQ(masks(ordinal)[5], bits({CARDINAL, DECIMAL, DATE}));
     EXPECT_EQ(masks(chars(" \t\u00A0")), (std::vector<uint16_t>{0, 0, 0}));
     EXPECT_EQ(masks(chars("〜부Σ")),
               (std::vector<uint16_t>{bits({PUNCTUATION, WORD}), bits({PUNCTUATION, WORD}), bits({WHITELIST, WORD})}));

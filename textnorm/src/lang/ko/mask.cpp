@@ -3,6 +3,7 @@
 
 #include "mod.h"
 
+#include "taggers/date.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/time.h"
@@ -70,6 +71,8 @@ const Lead & lead() {
         Lead t;
         t.add(bit(CARDINAL), U"-+(");
         t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add(bit(DATE), U"\uAE30(\uFF08 \t\n\r\u00A0");
+        t.add_first(bit(DATE), taggers::date::week());
         t.add(bit(TIME), U"\uBC18\uC815\uC790");
         t.add_first(bit(TIME), taggers::time::division_table());
         t.add_first(bit(MONEY), taggers::money::pre());
@@ -120,6 +123,9 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
     if (frac) {
         m |= bit(FRACTION);
     }
+    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
+        m |= bit(DATE);
+    }
     if (f == U'분' || f == U'시' || f == U'초' || at(chars, skip_space(chars, run_end)) == ':') {
         m |= bit(TIME);
     }
@@ -146,7 +152,12 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
 uint16_t other_mask(Chars chars, size_t k, bool frac) {
     const char32_t c = chars[k];
     uint16_t m = static_cast<uint16_t>((frac ? bit(FRACTION) : 0) | lead().of(c));
-    if (!text::is_lattice_space(c)) {
+    if (text::is_lattice_space(c)) {
+        const char32_t next = at(chars, skip_space(chars, k));
+        if (next != '(' && next != U'\uFF08') {
+            m &= static_cast<uint16_t>(~bit(DATE));
+        }
+    } else {
         m |= bit(WORD);
     }
     return m;

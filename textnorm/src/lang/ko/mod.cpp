@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
@@ -24,7 +25,7 @@ namespace talvex_textnorm::lang::ko {
 
 const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::Callback, taggers::cardinal::tag, nullptr, "", 1100000, 1 << CARDINAL, 2},
-    {BranchKind::Callback, nullptr, nullptr, "date", 1100000, 1 << DATE, 0},
+    {BranchKind::Callback, taggers::date::tag, nullptr, "date", 1100000, 1 << DATE, 0},
     {BranchKind::Callback, taggers::time::tag, nullptr, "time", 1100000, 1 << TIME, 0},
     {BranchKind::List, nullptr, taggers::fraction::tag, "fraction", 1000000, 1 << FRACTION, 1},
     {BranchKind::List, nullptr, taggers::ordinal::tag, "ordinal", 1100000, 1 << ORDINAL, 0},
