@@ -2,6 +2,7 @@
 
 #include "ko-reports.h"
 
+#include "lang/ko/taggers/electronic.h"
 #include "lang/ko/taggers/measure.h"
 #include "lang/ko/taggers/money.h"
 #include "lang/ko/taggers/punctuation.h"
@@ -9,6 +10,8 @@
 #include "lang/ko/taggers/whitelist.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -143,6 +146,69 @@ TEST(KoTelephone, ThreeGroupsAndCountryCodes) {
          {"+82 10-1234-5678", "02-123-4567", "(02) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
         EXPECT_TRUE(spans(taggers::telephone::tag, none).empty()) << none;
     }
+}
+
+TEST(KoElectronic, DomainsAndAddresses) {
+    const auto domain = [](size_t end, const char * d, int64_t weight = 0) {
+        return Report{end, weight, std::string("domain: \"") + d + "\""};
+    };
+    EXPECT_EQ(spans(taggers::electronic::tag, "aa.bb"), (std::vector<Report>{domain(5, "aa.bb")}));
+    EXPECT_TRUE(spans(taggers::electronic::tag, "aa.b").empty());
+    EXPECT_EQ(spans(taggers::electronic::tag, "aa.bbb"),
+              (std::vector<Report>{domain(5, "aa.bb"), domain(6, "aa.bbb")}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "a-b.cc"), (std::vector<Report>{domain(6, "a-b.cc")}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "aa.bb-cc.dd"), (std::vector<Report>{domain(5, "aa.bb")}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "aa.bb/cc"), (std::vector<Report>{domain(5, "aa.bb")}));
+    const std::vector<Report> web = spans(taggers::electronic::tag, "https://aa.bb/cc");
+    const std::string https = "protocol: \"HTTPS 콜론 슬래시 슬래시 \" domain: \"";
+    const std::string https_en = "protocol: \"HTTPS colon 슬래시 슬래시 \" domain: \"";
+    for (const auto & [end, d] : {std::pair<size_t, const char *>{13, "aa.bb"}, {15, "aa.bb/c"}, {16, "aa.bb/cc"}}) {
+        for (const std::string & head : {https, https_en}) {
+            EXPECT_NE(std::find(web.begin(), web.end(), Report{end, 0, head + d + "\""}), web.end()) << head << d;
+        }
+    }
+    EXPECT_EQ(
+        spans(taggers::electronic::tag, "www.aa.bb"),
+        (std::vector<Report>{
+            domain(6, "www.aa"), domain(9, "www.aa.bb"), {9, -1000000000, "protocol: \"WWW 점 \" domain: \"aa.bb\""}}));
+    const std::vector<Report> http_www = spans(taggers::electronic::tag, "http://www.aa.bb");
+    EXPECT_NE(std::find(http_www.begin(), http_www.end(),
+                        Report{16, -1000000000, "protocol: \"HTTP 콜론 슬래시 슬래시 WWW 점 \" domain: \"aa.bb\""}),
+              http_www.end());
+    EXPECT_EQ(spans(taggers::electronic::tag, "WWW.aa.bb"),
+              (std::vector<Report>{domain(6, "WWW.aa"), domain(9, "WWW.aa.bb")}));
+    EXPECT_TRUE(spans(taggers::electronic::tag, "http://aa").empty());
+    EXPECT_EQ(spans(taggers::electronic::tag, "u.v@aa.bb").back(),
+              (Report{9, 0, "username: \"u.v\" domain: \"aa.bb\""}));
+    EXPECT_TRUE(spans(taggers::electronic::tag, "u v@aa.bb").empty());
+    EXPECT_EQ(spans(taggers::electronic::tag, "_u@aa.bb"), (std::vector<Report>{}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "사진.jpg"), (std::vector<Report>{domain(6, "사진.jpg")}));
+    EXPECT_TRUE(spans(taggers::electronic::tag, "사진.gif").empty());
+    EXPECT_TRUE(spans(taggers::electronic::tag, "사진.Jpg").empty());
+    EXPECT_TRUE(spans(taggers::electronic::tag, "a/b.jpg").empty());
+}
+
+TEST(KoElectronic, CardNumbers) {
+    const std::string card = "protocol: \"신용카드 \" domain: \"1234 5678 9012 3456\"";
+    EXPECT_EQ(spans(taggers::electronic::tag, "1234-5678-9012-3456"), (std::vector<Report>{{19, -1000000, card}}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "1234 5678 9012 3456  "),
+              (std::vector<Report>{{19, -1000000, card}, {20, -1000000, card}, {21, -1000000, card}}));
+    const std::vector<Report> dotted = spans(taggers::electronic::tag, "1234.5678.9012.3456");
+    EXPECT_FALSE(dotted.empty());
+    for (const Report & r : dotted) {
+        EXPECT_EQ(r.text.rfind("domain: ", 0), 0u) << r.text;
+    }
+    EXPECT_EQ(spans(taggers::electronic::tag, "카드 끝자리 1234"),
+              (std::vector<Report>{{11, 0, "protocol: \"카드 끝자리\" domain: \"1234\""}}));
+    EXPECT_EQ(spans(taggers::electronic::tag, "카드 마지막 4자리 5678"),
+              (std::vector<Report>{{15, 0, "protocol: \"카드 마지막 네자리\" domain: \"5678\""}}));
+    const std::vector<Report> number = spans(taggers::electronic::tag, "카드번호 12345678");
+    ASSERT_EQ(number.size(), 5u);
+    EXPECT_EQ(number.front(), (Report{9, 0, "protocol: \"카드번호\" domain: \"1234\""}));
+    EXPECT_EQ(number.back().end, 13u);
+    EXPECT_TRUE(spans(taggers::electronic::tag, "카드번호: 1234").empty());
+    EXPECT_TRUE(spans(taggers::electronic::tag, "카드 123").empty());
+    EXPECT_EQ(spans(taggers::electronic::tag, "카드 " + std::string(20, '1')).size(), 13u);
 }
 
 }  // namespace

@@ -118,4 +118,17 @@ TEST(KoText, Dates) {
     check(cases, "ko");
 }
 
+TEST(KoText, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"www.aa.bb", "WWW 점 aa.bb"},
+        {"http://www.aa.bb", "HTTP 콜론 슬래시 슬래시 WWW 점 aa.bb"},
+        {"abc.co.kr", "abc 닷 씨오 닷 케이알"},
+        {"ab7@cd.go.kr", "ab칠 골뱅이 cd 닷 지오 닷 케이알"},
+        {"사진.jpg", "사진 닷 제이피지"},
+        {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
+        {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
+    };
+    check(cases, "ko");
+}
+
 }  // namespace

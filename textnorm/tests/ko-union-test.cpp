@@ -52,7 +52,7 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(chars("5만원"))[0], bits({CARDINAL, MONEY}));
     EXPECT_EQ(masks(chars("3 :30 반"))[0], bits({CARDINAL, TIME}));
     EXPECT_EQ(masks(chars("3 :30 반"))[6], bits({TIME, WORD}));
-    EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE, DATE}));
+    EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE, DATE, ELECTRONIC}));
     EXPECT_EQ(masks(chars("$5"))[0], bits({MONEY, WORD}));
     const std::u32string signs = chars("-3 / 4 (마이너스 3/4)");
     const std::vector<uint16_t> m = masks(signs);
@@ -60,7 +60,14 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(m[1], bits({CARDINAL, FRACTION, MEASURE}));
     EXPECT_EQ(m[2], 0);
     EXPECT_EQ(m[7], bits({CARDINAL, WORD, WHITELIST, TELEPHONE, DATE}));
-    EXPECT_EQ(masks(chars("010-1234-5678"))[0], bits({CARDINAL, TELEPHONE, DATE}));
+    const std::vector<uint16_t> phone = masks(chars("010-1234-5678"));
+    EXPECT_EQ(phone[0], bits({CARDINAL, TELEPHONE, DATE}));
+    EXPECT_EQ(phone[4], bits({CARDINAL, DATE, ELECTRONIC}));
+    const std::vector<uint16_t> domain = masks(chars("a.b.com"));
+    for (size_t i = 0; i < domain.size(); ++i) {
+        EXPECT_EQ(domain[i] & bits({WORD, ELECTRONIC}), i <= 3 ? bits({WORD, ELECTRONIC}) : bits({WORD})) << i;
+    }
+    EXPECT_EQ(masks(chars("카드"))[0], bits({WORD, ELECTRONIC}));
     EXPECT_EQ(m[8], bits({FRACTION, DECIMAL, WORD, MEASURE}));
     const std::u32string korean = chars("삼분의 일");
     EXPECT_EQ(masks(korean)[0], bits({WORD}));
@@ -69,7 +76,7 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(ko::mask_at(root, 5), bits({CARDINAL, FRACTION, MEASURE}));
     const std::u32string ordinal = chars("12번째 3.5");
     EXPECT_EQ(masks(ordinal)[0], bits({CARDINAL, ORDINAL}));
-    EXPECT_EQ(masks(ordinal)[5], bits({CARDINAL, DECIMAL, DATE}));
+    EXPECT_EQ(masks(ordinal)[5], bits({CARDINAL, DECIMAL, DATE, ELECTRONIC}));
     EXPECT_EQ(masks(chars(" \t\u00A0")), (std::vector<uint16_t>{0, 0, 0}));
     EXPECT_EQ(masks(chars("〜부Σ")),
               (std::vector<uint16_t>{bits({PUNCTUATION, WORD}), bits({PUNCTUATION, WORD}), bits({WHITELIST, WORD})}));

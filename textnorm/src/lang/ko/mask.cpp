@@ -4,6 +4,7 @@
 #include "mod.h"
 
 #include "taggers/date.h"
+#include "taggers/electronic.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/time.h"
@@ -79,6 +80,7 @@ const Lead & lead() {
         t.add(bit(MEASURE), U"-\uB9C8\u221A");
         t.add(bit(PUNCTUATION), U"\u301C\uBD80");
         t.add(bit(TELEPHONE), U"+(");
+        t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
         t.add_first(bit(WHITELIST), taggers::whitelist::table());
         return t;
     }();
@@ -117,7 +119,7 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
     }
 }
 
-uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
+uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted) {
     const char32_t f = at(chars, run_end);
     uint16_t m = bit(CARDINAL);
     if (frac) {
@@ -146,10 +148,13 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac) {
     if (run_end - k == 3 && (f == '-' || f == '.')) {
         m |= bit(TELEPHONE);
     }
+    if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
+        m |= bit(ELECTRONIC);
+    }
     return m;
 }
 
-uint16_t other_mask(Chars chars, size_t k, bool frac) {
+uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     const char32_t c = chars[k];
     uint16_t m = static_cast<uint16_t>((frac ? bit(FRACTION) : 0) | lead().of(c));
     if (text::is_lattice_space(c)) {
@@ -160,6 +165,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac) {
     } else {
         m |= bit(WORD);
     }
+    if (dotted) {
+        m |= bit(ELECTRONIC);
+    }
     return m;
 }
 
@@ -167,13 +175,14 @@ void fill_masks(Chars chars, const std::vector<uint8_t> & flags, std::vector<uin
     size_t run_end = 0;
     for (size_t k = 0; k < chars.size(); ++k) {
         const bool frac = (flags[k] & FRACTION_START) != 0;
+        const bool dotted = (flags[k] & DOTTED) != 0;
         if (is_digit(chars[k])) {
             if (run_end <= k) {
                 run_end = digit_run_end(chars, k);
             }
-            masks.push_back(digit_mask(chars, k, run_end, frac));
+            masks.push_back(digit_mask(chars, k, run_end, frac, dotted));
         } else {
-            masks.push_back(other_mask(chars, k, frac));
+            masks.push_back(other_mask(chars, k, frac, dotted));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
@@ -36,7 +37,7 @@ const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
     {BranchKind::Callback, taggers::punctuation::tag, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
     {BranchKind::List, nullptr, taggers::whitelist::tag, "", 1100000, 1 << WHITELIST, 0},
     {BranchKind::List, nullptr, taggers::telephone::tag, "telephone", 1100000, 1 << TELEPHONE, 0},
-    {BranchKind::List, nullptr, nullptr, "electronic", 1110000, 1 << ELECTRONIC, 0},
+    {BranchKind::List, nullptr, taggers::electronic::tag, "electronic", 1110000, 1 << ELECTRONIC, 0},
 }};
 
 namespace {
