@@ -199,6 +199,11 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
 BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, ko, "ko",
+                  "2021년 5월 3일(월) 휘발유 1리터 가격이 1,850원으로 올랐다. 철도공사는 120km 구간에서 30분 지연이 "
+                  "발생해 열차가 오후 2시 30분에 도착한다고 밝혔다. 김 교수에 따르면 2020-10-12에 3kg 소포 250만 개가 "
+                  "3번째 배송으로 보내졌다. 할인율은 1/2, 금리는 -0.5%였다. 문의는 02-123-4567 또는 help@post.co.kr로.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -158,7 +158,10 @@ TEST(KoUnion, MaskedBranchesAreNeverRun) {
 TEST(KoUnion, EveryCandidateMaterializesToTheSameText) {
     const std::u32string text = chars(
         "서울에서 3개를 샀다. 12345678원이 아니라 (12) 또는 -2.5, 마이너스2.5와 1/2, 3분의2, 1과 1/2이 "
-        "21번째부터 100번째까지, √2/2, 0.5 그리고 a.b.com 내일오전 007 23살 12/34를 2/3가");
+        "21번째부터 100번째까지, √2/2, 0.5 그리고 a.b.com 내일오전 007 23살 12/34를 2/3가 "
+        "2024-05-01(수) 5일월요일 기원전300년대 (월〜금) 오후 3:30:15 3시 반쯤 정오 $3.50 1,000원 HK$ 5 "
+        "100km/h -2.5kg 1/2 L 010-1234-5678 +82 (031) 123-4567 https://www.aa.bb/cc u.v@aa.bb 사진.jpg "
+        "1234 5678 9012 3456 카드 끝자리 1234 dr. Kim 10〜20 3시부터");
     std::map<size_t, std::vector<Candidate>> all;
     for (size_t start = 0; start < text.size(); ++start) {
         all[start] = candidates(text, start);
