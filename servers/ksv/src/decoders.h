@@ -47,7 +47,7 @@ struct Decoder {
     std::string path;  // the GGUF it was loaded from
     qeb_model model;
     std::vector<std::unique_ptr<QebLane>> lanes;  // fixed at load
-    std::atomic<uint64_t> next_lane{0};           // picks lanes in turn
+    mutable std::atomic<uint64_t> next_lane{0};   // picks lanes in turn; submitters hold the decoder const
 
     Decoder() = default;
     ~Decoder();

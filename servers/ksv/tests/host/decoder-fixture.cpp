@@ -1,35 +1,25 @@
 #include "decoder-fixture.h"
 
 #include "decoders.h"
+#include "lanes.h"
 
-#include "test-dir.h"
+#include "cached-file.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
+#include <functional>
 #include <mutex>
 
 namespace ksv_test {
 
 std::string codec_path(const fixture::codec_options & options) {
-    static std::mutex mutex;
-    static std::map<std::string, std::string> paths;
-    const std::string name =
-        "codec-" + std::to_string(options.seed) + (options.partial_biases ? "" : "-whole") + ".gguf";
-    const std::lock_guard<std::mutex> lock(mutex);
-    std::string & path = paths[name];
-    if (path.empty()) {
+    const std::string key =
+        "ksv-codec-" + std::to_string(options.seed) + (options.partial_biases ? "" : "-whole") + "-v1.gguf";
+    return fixture::cached_file(key, [&](const std::string & path) {
         fixture::gguf_writer w;
         fixture::build_codec(w, options);
-        const std::string file = fixture::test_dir() + "/" + name;
-        std::string error;
-        if (!w.write(file, &error)) {
-            ADD_FAILURE() << error;
-            return file;
-        }
-        path = file;
-    }
-    return path;
+        return w.write(path);
+    });
 }
 
 void load_codec(ksv::ServerState & state, int lanes, const fixture::codec_options & options) {
@@ -39,6 +29,27 @@ void load_codec(ksv::ServerState & state, int lanes, const fixture::codec_option
     const bool loaded = ksv::load_decoder(state, codec_path(options), false, error);
     const std::string report = testing::internal::GetCapturedStderr();
     ASSERT_TRUE(loaded) << error << "\n" << report;
+}
+
+LaneThreads::LaneThreads(ksv::ServerState & state) : state_(state) {
+    for (const std::unique_ptr<ksv::Decoder> & decoder : state.decoders) {
+        for (const std::unique_ptr<ksv::QebLane> & lane : decoder->lanes) {
+            lane->thread = std::thread(ksv::qeb_lane_loop, std::ref(state), std::ref(*lane));
+        }
+    }
+}
+
+LaneThreads::~LaneThreads() {
+    state_.stopping = true;
+    for (const std::unique_ptr<ksv::Decoder> & decoder : state_.decoders) {
+        for (const std::unique_ptr<ksv::QebLane> & lane : decoder->lanes) {
+            { const std::lock_guard<std::mutex> lock(lane->mutex); }
+            lane->cv.notify_all();
+            if (lane->thread.joinable()) {
+                lane->thread.join();
+            }
+        }
+    }
 }
 
 }  // namespace ksv_test
