@@ -125,7 +125,7 @@ TEST(MakeJob, RefusesAPlanWithoutADecoder) {
     ksv::GeneratePlan plan = s.plan();
     plan.decoder = nullptr;
     EXPECT_EQ(refusal(s.state, std::move(plan)),
-              std::make_pair(400, std::string("this server serves no codec decoder")));
+              std::make_pair(503, std::string("this server serves no codec decoder")));
 }
 
 // LACI heads for the fixture: attention layer 0 (model layer 3), two query heads.
