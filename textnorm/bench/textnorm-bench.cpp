@@ -199,6 +199,12 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
 BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, pl, "pl",
+                  "Dnia 3 maja 2021 r. cena litra benzyny wzrosła do 6,25 zł. Spółka podaje, że pociąg na trasie "
+                  "120 km spóźni się o 1/2 godziny i przyjedzie o 14:30. Według dr. Nowaka w XX wieku wysłano "
+                  "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
+                  "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

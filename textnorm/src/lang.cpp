@@ -6,6 +6,7 @@
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
+#include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -31,6 +32,10 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     it::grammar,  // it
     pt::grammar,  // pt
     ja::grammar,  // ja
+    nullptr,      // zh
+    nullptr,      // ko
+    nullptr,      // nl
+    pl::grammar,  // pl
 };
 
 }  // namespace

@@ -1,0 +1,37 @@
+#pragma once
+
+// Word tables of the Polish branches that read words: abbreviations and symbols, and the
+// context words of Roman numerals, with the prefix indexes that end their scans early.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace talvex_textnorm::lang::pl::context {
+
+struct Abbreviation {
+    std::string key;
+    std::string words;
+};
+
+// The abbreviation rows in table order, then the symbol pairs.
+const std::vector<Abbreviation> & abbreviations();
+// Every non-empty prefix (at character boundaries) of every abbreviation and symbol key.
+const std::unordered_set<std::string> & whitelist_prefixes();
+
+struct RomanGroup {
+    std::vector<std::string> words;
+    bool                     feminine;
+    bool                     capitalize;
+    int                      limit;  // the highest value read after these words
+};
+
+const std::array<RomanGroup, 4> & roman_groups();
+
+// The context words and numerals, listed under their first byte.
+using RomanPrefixes = std::array<std::vector<std::string>, 128>;
+const RomanPrefixes & roman_prefixes();
+
+}  // namespace talvex_textnorm::lang::pl::context
