@@ -1,5 +1,6 @@
 // Whole Polish texts through the C interface: numbers, ordinals, decimals, fractions,
-// Roman numerals, abbreviations and symbols, and texts no reading claims.
+// Roman numerals, abbreviations and symbols, money and measures, and texts no reading
+// claims.
 
 #include "normalize.h"
 
@@ -38,7 +39,6 @@ TEST(PolishSentences, OrdinalsDecimalsFractions) {
         {"12,5 %", "dwanaście przecinek pięć procent"},
         {"5-10%", "pięć do dziesięciu procent"},
         {"5%-10%", "pięć procent do dziesięciu procent"},
-        {"3‰", "trzy promili"},
         {"½", "jedna druga"},
         {"3/4", "trzy czwarte"},
         {"2 1/2", "dwa i pół"},
@@ -78,6 +78,85 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e-mail"},
         {"Tak?! Nie.", "Tak?! Nie."},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, MoneyTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 zł", "pięć złotych"},
+        {"1 zł", "jeden złoty"},
+        {"2 zł", "dwa złote"},
+        {"22 zł", "dwadzieścia dwa złote"},
+        {"12 zł", "dwanaście złotych"},
+        {"zł 5", "pięć złotych"},
+        {"PLN 5", "pięć złotych"},
+        {"5 PLN", "pięć złotych"},
+        {"$5", "pięć dolarów"},
+        {"Rs. 100", "sto rupii"},
+        {"-5 zł", "minus pięć złotych"},
+        {"~ 5 zł", "około pięć złotych"},
+        {"± 5 zł", "plus minus pięć złotych"},
+        {"1 000 zł", "tysiąc złotych"},
+        {"1.000 zł", "tysiąc złotych"},
+        {"1 000 000 zł", "milion złotych"},
+        {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"10 PLN/os.", "dziesięć złotych za osobę"},
+        {"100 zł/miesiąc", "sto złotych za miesiąc"},
+        {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        {"12,00 zł", "dwanaście złotych"},
+        {"0,50 zł", "pięćdziesiąt groszy"},
+        {"5k zł", "pięć tysięcy złotych"},
+        {"50¢", "pięćdziesiąt centów"},
+        {"1¢", "jeden cent"},
+        {"3¢", "trzy centy"},
+        {"5-10 zł", "pięć do dziesięciu złotych"},
+        {"$5-$10", "pięć do dziesięciu dolarów"},
+        {"Kosztuje 5 zł.", "Kosztuje pięć złotych."},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, MeasureTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 km", "pięć kilometrów"},
+        {"1 km", "jeden kilometr"},
+        {"2 km", "dwa kilometry"},
+        {"22 km", "dwadzieścia dwa kilometry"},
+        {"5km", "pięć kilometrów"},
+        {"5 cm", "pięć centymetrów"},
+        {"1 h", "jedna godzina"},
+        {"2 h", "dwie godziny"},
+        {"5 h", "pięć godzin"},
+        {"2 min.", "dwie minuty"},
+        {"1 t", "jedna tona"},
+        {"20%", "dwadzieścia procent"},
+        {"1%", "jeden procent"},
+        {"3‰", "trzy promile"},
+        {"-5 °C", "minus pięć stopni Celsjusza"},
+        {"5°C", "pięć stopni Celsjusza"},
+        {"5 ℃", "pięć stopni Celsjusza"},
+        {"~10 kg", "około dziesięć kilogramów"},
+        {"± 2 mm", "plus minus dwa milimetry"},
+        {"300 K", "trzysta kelwinów"},
+        {"10 km/h", "dziesięć kilometrów na godzinę"},
+        {"5 m²", "pięć metrów kwadratowych"},
+        {"2,5 km", "dwa przecinek pięć kilometrów"},
+        {"3,5%", "trzy przecinek pięć procent"},
+        {"½ km", "jedna druga kilometrów"},
+        {"2½ km", "dwa i pół kilometrów"},
+        {"5-10 km", "pięć do dziesięciu kilometrów"},
+        {"5 km dalej", "pięć kilometrów dalej"},
+    };
+    check(cases, "pl");
+}
+
+// Units named by a feminine noun take feminine number words; hektar is masculine.
+TEST(PolishSentences, UnitGender) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2 ft", "dwie stopy"},
+        {"2 ms", "dwie milisekundy"},
+        {"2 ha", "dwa hektary"},
     };
     check(cases, "pl");
 }

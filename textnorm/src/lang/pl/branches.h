@@ -9,12 +9,16 @@ namespace talvex_textnorm::lang::pl::branches {
 
 void abbreviations(const Call & call);  // kind 0
 void roman(const Call & call);          // kind 1
+void money(const Call & call);          // kind 4
+void measures(const Call & call);       // kind 5
 void fractions(const Call & call);      // kind 6
 void decimals(const Call & call);       // kind 7
 void ordinals(const Call & call);       // kind 8
 void cardinals(const Call & call);      // kind 9
 void words(const Call & call);          // kind 13
 
+void materialize_money(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
+void materialize_measure(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 // A `name` token of chars[start, end) as written, for a candidate without text.
 void materialize_as_written(std::u32string_view chars, size_t start, lattice::Candidate & candidate);

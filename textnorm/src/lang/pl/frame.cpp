@@ -1,5 +1,7 @@
 #include "frame.h"
 
+#include "quantities.h"
+
 #include "../common.h"
 
 #include "../../text.h"
@@ -57,6 +59,8 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
         return c == 'l' || common::is_ascii_digit(c);
     case 3:
         return common::is_ascii_digit(c);
+    case 4:
+        return common::is_ascii_digit(c) || is_sign(c) || quantities::currency_start(c);
     default:
         return common::is_ascii_digit(c) || is_sign(c) || numeric::is_vulgar_fraction(c);
     }

@@ -68,6 +68,8 @@ void scan(int kind, const Call & call) {
     switch (kind) {
     case 0: branches::abbreviations(call); break;
     case 1: branches::roman(call); break;
+    case 4: branches::money(call); break;
+    case 5: branches::measures(call); break;
     case 6: branches::fractions(call); break;
     case 7: branches::decimals(call); break;
     case 8: branches::ordinals(call); break;
@@ -106,6 +108,8 @@ public:
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         switch (kind_) {
+        case 4: branches::materialize_money(chars, start, candidate); break;
+        case 5: branches::materialize_measure(chars, start, candidate); break;
         case 9: branches::materialize_cardinal(chars, start, candidate); break;
         case 13: branches::materialize_as_written(chars, start, candidate); break;
         default: break;
