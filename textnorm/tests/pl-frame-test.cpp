@@ -155,7 +155,7 @@ TEST(PolishFrame, NumberBranches) {
     EXPECT_EQ(ratio.back().weight, 1150000);
     EXPECT_EQ(ratio.back().text, name("dziesięć do jednego"));
     for (const Proposal & p : proposals(U"1990-2000", 0)) {
-        EXPECT_TRUE(p.kind > 9 || p.end != 9u) << p.kind;
+        EXPECT_TRUE(p.kind < 6 || p.kind > 9 || p.end != 9u) << p.kind;
     }
     for (const Proposal & p : of_kind(proposals(U"5 kotów", 0), 9)) {
         EXPECT_EQ(p.end, 1u);

@@ -160,3 +160,42 @@ TEST(PolishSentences, UnitGender) {
     };
     check(cases, "pl");
 }
+
+TEST(PolishSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5.05.2020", "piątego maja dwa tysiące dwudziestego roku"},
+        {"05.5.2020", "piątego maja dwa tysiące dwudziestego roku"},
+        {"31/12/1999", "trzydziestego pierwszego grudnia tysiąc dziewięćset dziewięćdziesiątego dziewiątego roku"},
+        {"1.1.2020.", "pierwszego stycznia dwa tysiące dwudziestego roku."},
+        {"5 maja", "piątego maja"},
+        {"5. maja", "piątego maja"},
+        {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku"},
+        {"5 maja 2020 roku", "piątego maja dwa tysiące dwudziestego roku"},
+        {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku"},
+        {"1990-2000", "tysiąc dziewięćset dziewięćdziesiąt do dwa tysiące"},
+        {"300 p.n.e.", "trzysta przed naszą erą"},
+        {"44 BC", "czterdzieści cztery przed naszą erą"},
+        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery"},
+        {"lata 90-te", "lata dziewięćdziesiąte"},
+        {"1990s", "lata dziewięćdziesiąte"},
+        {"2010s", "lata dwutysięczne dziesiąte"},
+        {"2020-05-12", "dwunastego maja dwa tysiące dwudziestego roku"},
+        {"7:05", "siódma zero pięć"},
+        {"12:30", "dwunasta trzydzieści"},
+        {"0:00", "zero zero zero"},
+        {"00:00", "północ"},
+        {"12:30:15", "dwunasta trzydzieści piętnaście"},
+        {"5:30 PM", "piąta trzydzieści po południu"},
+        {"5:30 a.m.", "piąta trzydzieści rano"},
+        {"12:30 UTC", "dwunasta trzydzieści u t c"},
+        {"12:30 CEST+2", "dwunasta trzydzieści c e s t plus dwa"},
+        {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
+        {"00:00 UTC", "północ u t c"},
+        {"10:00-12:00", "dziesiąta zero zero do dwunastej zero zero"},
+        {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
+        {"00:00-06:00", "północ do szóstej zero zero"},
+        {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+        {"24:00", "24:00"},
+    };
+    check(cases, "pl");
+}

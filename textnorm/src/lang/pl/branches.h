@@ -9,6 +9,8 @@ namespace talvex_textnorm::lang::pl::branches {
 
 void abbreviations(const Call & call);  // kind 0
 void roman(const Call & call);          // kind 1
+void dates(const Call & call);          // kind 2
+void times(const Call & call);          // kind 3
 void money(const Call & call);          // kind 4
 void measures(const Call & call);       // kind 5
 void fractions(const Call & call);      // kind 6
@@ -17,6 +19,7 @@ void ordinals(const Call & call);       // kind 8
 void cardinals(const Call & call);      // kind 9
 void words(const Call & call);          // kind 13
 
+void materialize_time(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_money(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_measure(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Candidate & candidate);

@@ -68,6 +68,8 @@ void scan(int kind, const Call & call) {
     switch (kind) {
     case 0: branches::abbreviations(call); break;
     case 1: branches::roman(call); break;
+    case 2: branches::dates(call); break;
+    case 3: branches::times(call); break;
     case 4: branches::money(call); break;
     case 5: branches::measures(call); break;
     case 6: branches::fractions(call); break;
@@ -108,6 +110,7 @@ public:
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         switch (kind_) {
+        case 3: branches::materialize_time(chars, start, candidate); break;
         case 4: branches::materialize_money(chars, start, candidate); break;
         case 5: branches::materialize_measure(chars, start, candidate); break;
         case 9: branches::materialize_cardinal(chars, start, candidate); break;
