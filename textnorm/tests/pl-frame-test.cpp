@@ -79,10 +79,11 @@ TEST(PolishFrame, NoBranchStartsInsideAWord) {
     for (size_t pos = 1; pos < chars.size(); ++pos) {
         EXPECT_TRUE(proposals(chars, pos).empty()) << pos;
     }
-    // From the start only the word fallback covers digits glued to letters.
+    // From the start only the serial code reads digits glued to letters.
     const std::vector<Proposal> start = proposals(chars, 0);
     ASSERT_EQ(start.size(), 1u);
-    EXPECT_EQ(start[0].kind, 13u);
+    EXPECT_EQ(start[0].kind, 12u);
+    EXPECT_EQ(start[0].text, name("dwanaście ab"));
 }
 
 TEST(PolishFrame, AbbreviationsAndWordFallback) {
@@ -99,11 +100,11 @@ TEST(PolishFrame, AbbreviationsAndWordFallback) {
     EXPECT_TRUE(of_kind(dr, 13).empty());
 
     EXPECT_TRUE(of_kind(proposals(U"drzewo", 0), 0).empty());
-    const std::vector<Proposal> word = of_kind(proposals(U"drzewo", 0), 13);
+    const std::vector<Proposal> word = of_kind(proposals(U"źdźbło", 0), 13);
     ASSERT_EQ(word.size(), 1u);
     EXPECT_EQ(word[0].end, 6u);
     EXPECT_EQ(word[0].weight, 100000000);
-    EXPECT_EQ(word[0].text, name("drzewo"));
+    EXPECT_EQ(word[0].text, name("źdźbło"));
 
     const std::vector<Proposal> minn = of_kind(proposals(U"m.in. x", 0), 0);
     ASSERT_EQ(minn.size(), 1u);
@@ -115,24 +116,25 @@ TEST(PolishFrame, AbbreviationsAndWordFallback) {
     EXPECT_EQ(of_kind(proposals(U"A & B", 2), 0).at(0).text, name("i"));
     EXPECT_TRUE(proposals(U"A&B", 1).empty());
 
-    const std::u32string email = U"e-mail";
+    // Words of ASCII letters are serial codes; the fallback covers the others.
+    const std::u32string hyphened = U"ź-źdźbło";
     std::vector<size_t> ends;
-    for (const Proposal & p : of_kind(proposals(email, 0), 13)) {
+    for (const Proposal & p : of_kind(proposals(hyphened, 0), 13)) {
         ends.push_back(p.end);
     }
-    EXPECT_EQ(ends, (std::vector<size_t>{1, 6}));
-    EXPECT_TRUE(proposals(email, 1).empty());
-    EXPECT_EQ(of_kind(proposals(email, 2), 13).size(), 1u);
+    EXPECT_EQ(ends, (std::vector<size_t>{1, 8}));
+    EXPECT_TRUE(proposals(hyphened, 1).empty());
+    EXPECT_EQ(of_kind(proposals(hyphened, 2), 13).size(), 1u);
 }
 
 TEST(PolishFrame, EachStartPositionHasItsOwnGeneration) {
     // "5" reaches end 1 from position 0; from position 1 nothing earlier reached it.
-    const std::u32string chars = U"5 x";
+    const std::u32string chars = U"5 ż";
     EXPECT_TRUE(of_kind(proposals(chars, 0), 13).empty());
     const std::vector<Proposal> space = proposals(chars, 2);
     ASSERT_EQ(of_kind(space, 13).size(), 1u);
     // A fresh text of the same length starts afresh as well.
-    const std::u32string other = U"a x";
+    const std::u32string other = U"ą ż";
     EXPECT_EQ(of_kind(proposals(other, 0), 13).size(), 1u);
 }
 

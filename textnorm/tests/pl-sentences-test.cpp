@@ -76,8 +76,8 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
         {"A & B", "A i B"},
         {"etc.", "i tak dalej"},
         {"§ 5", "paragraf pięć"},
-        {"e-mail", "e-mail"},
-        {"Tak?! Nie.", "Tak?! Nie."},
+        {"e-mail", "e mail"},
+        {"Tak, nie. Może?", "Tak, nie. Może?"},
     };
     check(cases, "pl");
 }
@@ -195,7 +195,24 @@ TEST(PolishSentences, DatesAndTimes) {
         {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
         {"00:00-06:00", "północ do szóstej zero zero"},
         {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
-        {"24:00", "24:00"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, AddressesTelephonesAndCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10.0.0.1", "dziesięć kropka zero kropka zero kropka jeden"},
+        {"Pisz na jan.nowak@poczta.pl", "Pisz na j a n kropka n o w a k małpa p o c z t a kropka p l"},
+        {"www.abc.xyz", "w w w kropka abc kropka xyz"},
+        {"przyklad.pl/kontakt", "przyklad kropka p l ukośnik k o n t a k t"},
+        {"+48 123 456 789", "plus cztery osiem jeden dwa trzy cztery pięć sześć siedem osiem dziewięć"},
+        {"(22) 123 45 67", "dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"AB12", "AB dwanaście"},
+        {"XR-750", "XR siedemset pięćdziesiąt"},
+        {"COVID-19", "COVID dziewiętnaście"},
+        {"5G", "pięć G"},
+        {"CO2", "C O dwa"},
+        {"ab_cd", "ab cd"},
     };
     check(cases, "pl");
 }

@@ -17,11 +17,15 @@ void fractions(const Call & call);      // kind 6
 void decimals(const Call & call);       // kind 7
 void ordinals(const Call & call);       // kind 8
 void cardinals(const Call & call);      // kind 9
+void addresses(const Call & call);      // kind 10
+void telephones(const Call & call);     // kind 11
+void serials(const Call & call);        // kind 12
 void words(const Call & call);          // kind 13
 
 void materialize_time(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_money(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_measure(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
+void materialize_serial(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 // A `name` token of chars[start, end) as written, for a candidate without text.
 void materialize_as_written(std::u32string_view chars, size_t start, lattice::Candidate & candidate);

@@ -1,6 +1,8 @@
 #include "context.h"
 
 #include "data.h"
+#include "number_names.h"
+#include "numeric.h"
 #include "roman.h"
 
 #include "../../fatal.h"
@@ -91,6 +93,61 @@ const RomanPrefixes & roman_prefixes() {
         return prefixes;
     }();
     return PREFIXES;
+}
+
+std::optional<std::string> spelled(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        std::string word;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word = std::string(1, c);
+        } else if (c >= '0' && c <= '9') {
+            word = *number_names::cardinal(std::string_view(&c, 1), false, false);
+        } else {
+            switch (c) {
+            case '-': word = "myślnik"; break;
+            case '.': word = "kropka"; break;
+            case '/': word = "ukośnik"; break;
+            case ':': word = "dwukropek"; break;
+            case '@': word = "małpa"; break;
+            case '_': word = "podkreślenie"; break;
+            default: return std::nullopt;
+            }
+        }
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(word);
+    }
+    return out;
+}
+
+std::optional<std::string> url_rest(std::string_view text) {
+    if (text.empty()) {
+        return std::string();
+    }
+    std::string out;
+    if (text[0] == ':') {
+        const size_t slash = text.find('/');
+        const std::string_view port = text.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
+        const std::optional<std::string> digits = port.size() <= 5 ? numeric::digits(port) : std::nullopt;
+        if (!digits) {
+            return std::nullopt;
+        }
+        out = " dwukropek " + *digits;
+        if (slash == std::string_view::npos) {
+            return out;
+        }
+        text = text.substr(slash);
+    }
+    if (text.size() < 2 || text[0] != '/') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> path = spelled(text);
+    if (!path) {
+        return std::nullopt;
+    }
+    return out + " " + *path;
 }
 
 }  // namespace talvex_textnorm::lang::pl::context

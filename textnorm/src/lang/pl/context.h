@@ -4,6 +4,7 @@
 // context words of Roman numerals, with the prefix indexes that end their scans early.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -33,5 +34,11 @@ const std::array<RomanGroup, 4> & roman_groups();
 // The context words and numerals, listed under their first byte.
 using RomanPrefixes = std::array<std::vector<std::string>, 128>;
 const RomanPrefixes & roman_prefixes();
+
+// Every character of `text` spoken (letters as written, digits as words, the marks of an
+// address as their names), joined by single spaces; nothing when one has no spoken form.
+std::optional<std::string> spelled(std::string_view text);
+// The port and path after a host: empty, or beginning with a space.
+std::optional<std::string> url_rest(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::pl::context

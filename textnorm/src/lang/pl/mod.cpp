@@ -76,8 +76,10 @@ void scan(int kind, const Call & call) {
     case 7: branches::decimals(call); break;
     case 8: branches::ordinals(call); break;
     case 9: branches::cardinals(call); break;
-    case 13: branches::words(call); break;
-    default: break;
+    case 10: branches::addresses(call); break;
+    case 11: branches::telephones(call); break;
+    case 12: branches::serials(call); break;
+    default: branches::words(call); break;
     }
 }
 
@@ -114,6 +116,7 @@ public:
         case 4: branches::materialize_money(chars, start, candidate); break;
         case 5: branches::materialize_measure(chars, start, candidate); break;
         case 9: branches::materialize_cardinal(chars, start, candidate); break;
+        case 12: branches::materialize_serial(chars, start, candidate); break;
         case 13: branches::materialize_as_written(chars, start, candidate); break;
         default: break;
         }
