@@ -4,6 +4,7 @@
 
 #include "branches.h"
 #include "number_names.h"
+#include "strings.h"
 
 #include "../common.h"
 
@@ -81,32 +82,12 @@ constexpr std::array<Meridiem, 8> MERIDIEMS = {{
 constexpr std::array<std::string_view, 10> ZONES = {"UTC", "GMT", "CET", "CEST", "EET",
                                                     "EEST", "PST", "PDT", "EST", "EDT"};
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-unsigned value_of(std::string_view digits) {
-    unsigned v = 0;
-    for (char c : digits) {
-        v = v * 10 + static_cast<unsigned>(c - '0');
-    }
-    return v;
-}
-
 // The genitive name of a month of one or two digits.
 std::optional<std::string_view> month(std::string_view text) {
-    if (text.size() > 2 || !all_digits(text)) {
+    if (text.size() > 2 || !digits_only(text)) {
         return std::nullopt;
     }
-    const unsigned m = value_of(text);
+    const unsigned m = digits_value(text);
     if (m < 1 || m > 12) {
         return std::nullopt;
     }
@@ -253,7 +234,7 @@ std::optional<std::string> iso_date(std::string_view b) {
 
 // Two digits of minutes or seconds.
 std::optional<std::string> two_digits(std::string_view text) {
-    if (text.size() != 2 || !all_digits(text)) {
+    if (text.size() != 2 || !digits_only(text)) {
         return std::nullopt;
     }
     if (text[0] == '0') {
@@ -308,10 +289,10 @@ std::vector<std::string> time_readings(std::string_view b) {
 namespace datetime {
 
 std::optional<std::string> day(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !all_digits(text)) {
+    if (text.empty() || text.size() > 2 || !digits_only(text)) {
         return std::nullopt;
     }
-    const unsigned d = value_of(text);
+    const unsigned d = digits_value(text);
     if (d < 1 || d > 31) {
         return std::nullopt;
     }
@@ -344,10 +325,10 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
             return std::nullopt;
         }
     }
-    if (hours.empty() || hours.size() > 2 || !all_digits(hours) || value_of(hours) > 23) {
+    if (hours.empty() || hours.size() > 2 || !digits_only(hours) || digits_value(hours) > 23) {
         return std::nullopt;
     }
-    const unsigned h = value_of(hours);
+    const unsigned h = digits_value(hours);
     const std::optional<std::string> hour =
         h == 0 ? std::optional<std::string>(genitive ? "zera" : "zero")
                : number_names::ordinal(std::to_string(h), true, genitive);
@@ -462,7 +443,7 @@ void dates(const Call & call) {
             }
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || all_digits(b)) {
+        if (!call.boundary(e) || call.skipped(e) || digits_only(b)) {
             continue;
         }
         const std::vector<std::string> readings = date_readings(b);
@@ -489,8 +470,8 @@ void times(const Call & call) {
         }
         const std::string_view hours = std::string_view(b).substr(0, colon);
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
-        if (all_digits(hours) && all_digits(minutes)) {
-            if (hours.size() <= 2 && minutes.size() == 2 && value_of(hours) <= 23) {
+        if (digits_only(hours) && digits_only(minutes)) {
+            if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
                 call.propose_empty(e, call.base);
                 if (b == "00:00") {
                     call.out.push_back({std::string(), e, call.base, 1});

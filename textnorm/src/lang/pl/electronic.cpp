@@ -3,6 +3,7 @@
 #include "branches.h"
 #include "context.h"
 #include "number_names.h"
+#include "strings.h"
 
 #include <array>
 
@@ -39,10 +40,6 @@ bool made_of(std::string_view text, std::string_view marks, bool letters_only = 
         }
     }
     return true;
-}
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 bool in_address(char32_t c) {

@@ -1,6 +1,7 @@
 #include "frame.h"
 
 #include "quantities.h"
+#include "strings.h"
 
 #include "../common.h"
 
@@ -67,22 +68,11 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
 }
 
 SimpleCardinal simple_cardinal(std::string_view text) {
-    bool prefixed = true;
-    if (text.substr(0, 1) == "-") {
-        text.remove_prefix(1);
-    } else if (text.substr(0, 3) == "\xE2\x88\x92") {
-        text.remove_prefix(3);
-    } else if (text.substr(0, 1) == "~") {
-        text.remove_prefix(text.substr(0, 2) == "~ " ? 2 : 1);
-    } else if (text.substr(0, 2) == "\xC2\xB1") {
-        text.remove_prefix(text.substr(0, 3) == "\xC2\xB1 " ? 3 : 2);
-    } else {
-        prefixed = false;
-    }
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return NOT_A_NUMBER;
-        }
+    const numeric::Signed sign = numeric::sign_prefix(text);
+    const bool prefixed = !sign.word.empty();
+    text = sign.rest;
+    if (!all_digits(text)) {
+        return NOT_A_NUMBER;
     }
     if (text.empty()) {
         return NOT_SIMPLE;

@@ -2,6 +2,7 @@
 
 #include "branches.h"
 #include "quantities.h"
+#include "strings.h"
 
 #include "../../text.h"
 
@@ -21,10 +22,6 @@ constexpr std::array<std::string_view, 22> FEMININE_UNITS = {
 
 bool unit_gender(std::string_view key) {
     return std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), key) != FEMININE_UNITS.end();
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 // How a unit key sits at the end of a measure: the number part with and without its sign.
@@ -47,14 +44,6 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
         number.remove_suffix(1);
     }
     return Fit{number, numeric::sign_prefix(number)};
-}
-
-char32_t last_of(std::string_view text) {
-    size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-        --start;
-    }
-    return text::next_char(text, start);
 }
 
 // The words of an integer measure in the first unit row that reads it, or nothing.
@@ -160,7 +149,7 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     if (span.empty()) {
         return;
     }
-    if (const std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_of(span)))) {
+    if (const std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)))) {
         candidate.text = name_tag(*words);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "branches.h"
 #include "quantities.h"
+#include "strings.h"
 
 #include "../../text.h"
 
@@ -41,19 +42,6 @@ constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M"
 constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
 
 constexpr std::array<std::string_view, 3> CENT_FORMS = {"cent", "centy", "centów"};
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-char32_t first_of(std::string_view text) {
-    size_t i = 0;
-    return text::next_char(text, i);
-}
 
 struct Rated {
     std::string_view amount;
@@ -212,7 +200,7 @@ bool run_fits(std::string_view scanned, size_t start, std::string_view run) {
                            [&](const Rate & rate) { return starts_with(rate.suffix.substr(1), run); });
     }
     const std::vector<quantities::Row> & rows = quantities::currencies();
-    for (size_t r : quantities::currencies_starting_with(first_of(run))) {
+    for (size_t r : quantities::currencies_starting_with(first_char(run))) {
         const std::string & key = rows[r][0];
         if (starts_with(key, run) || starts_with(run, key)) {
             return true;
@@ -228,7 +216,7 @@ bool run_fits(std::string_view scanned, size_t start, std::string_view run) {
         if (run.size() == word.size()) {
             return true;
         }
-        const char32_t next = first_of(run.substr(word.size()));
+        const char32_t next = first_char(run.substr(word.size()));
         if (next == ' ' || next == '/' || quantities::currency_start(next)) {
             return true;
         }
@@ -259,7 +247,7 @@ void money(const Call & call) {
             continue;
         }
         const std::string_view rest = numeric::sign_prefix(scanned).rest;
-        const bool gate = (!rest.empty() && quantities::currency_start(first_of(rest))) || c == CENT ||
+        const bool gate = (!rest.empty() && quantities::currency_start(first_char(rest))) || c == CENT ||
                           !quantities::currencies_ending_with(c).empty() ||
                           scanned.find('/') != std::string::npos;
         if (!gate) {

@@ -1,6 +1,7 @@
 #include "number_names.h"
 
 #include "data.h"
+#include "strings.h"
 
 #include <array>
 #include <vector>
@@ -79,23 +80,6 @@ bool below_hundred(std::string & out, unsigned r, const Words & units, const Wor
     return r == 0 || append(out, units[r]);
 }
 
-bool all_digits(std::string_view text) {
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
-uint64_t value_of(std::string_view digits) {
-    uint64_t v = 0;
-    for (char c : digits) {
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return v;
-}
-
 struct Scale {
     const char * one;
     const char * few;
@@ -153,7 +137,7 @@ std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool
     if (digits.empty() || digits.size() > 12 || !all_digits(digits) || (digits[0] == '0' && digits.size() > 1)) {
         return std::nullopt;
     }
-    const uint64_t value = value_of(digits);
+    const uint64_t value = digits_value(digits);
     if (value == 0) {
         return std::string(genitive ? "zera" : "zero");
     }
@@ -200,7 +184,7 @@ std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool 
     if (digits.empty() || digits.size() > 4 || !all_digits(digits)) {
         return std::nullopt;
     }
-    const uint64_t value = value_of(digits);
+    const uint64_t value = digits_value(digits);
     if (value == 0) {
         if (digits != "0") {
             return std::nullopt;

@@ -3,6 +3,7 @@
 
 #include "branches.h"
 #include "number_names.h"
+#include "strings.h"
 
 #include "../common.h"
 
@@ -15,10 +16,6 @@ namespace talvex_textnorm::lang::pl::branches {
 namespace {
 
 constexpr int64_t RATIO_WEIGHT = 1150000;
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
 
 bool in_fraction_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||

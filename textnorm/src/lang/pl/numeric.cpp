@@ -1,6 +1,9 @@
 #include "numeric.h"
 
 #include "number_names.h"
+#include "strings.h"
+
+#include "../common.h"
 
 #include <array>
 #include <limits>
@@ -9,26 +12,9 @@ namespace talvex_textnorm::lang::pl::numeric {
 
 namespace {
 
-constexpr std::string_view NBSP = "\xC2\xA0";
+using common::NBSP;
 constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool all_digits(std::string_view text) {
-    for (char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
 
 bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;

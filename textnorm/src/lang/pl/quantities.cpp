@@ -2,6 +2,7 @@
 
 #include "data.h"
 #include "frame.h"
+#include "strings.h"
 
 #include "../../text.h"
 
@@ -13,19 +14,6 @@ struct CurrencyIndex {
     CharRows by_first;
     CharRows by_last;
 };
-
-char32_t first_char(std::string_view text) {
-    size_t i = 0;
-    return text::next_char(text, i);
-}
-
-char32_t last_char(std::string_view text) {
-    size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-        --start;
-    }
-    return text::next_char(text, start);
-}
 
 std::vector<Row> read_rows(const char * name, size_t fields) {
     std::vector<Row> rows;
@@ -85,14 +73,6 @@ const std::unordered_set<std::string> & unit_prefixes() {
         return prefixes;
     }();
     return PREFIXES;
-}
-
-bool all_digits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 struct Scale {

@@ -5,6 +5,7 @@
 #include "branches.h"
 #include "context.h"
 #include "number_names.h"
+#include "strings.h"
 
 #include "../../text.h"
 
@@ -26,10 +27,6 @@ constexpr std::array<Suffix, 4> SUFFIXES = {{
     {" wojna światowa", true, false},
     {" wojny światowej", true, true},
 }};
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.
 bool fits(std::string_view buffer, const std::vector<std::string> & words) {

@@ -1,16 +1,13 @@
 // Kind 11: telephone numbers of seven digits or more, read digit by digit.
 
 #include "branches.h"
+#include "strings.h"
 
 #include "../common.h"
 
 namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
-
-bool all_digits(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 size_t digit_count(std::string_view text) {
     size_t n = 0;
@@ -36,7 +33,7 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 bool date_shaped(std::string_view text) {
     for (std::string_view separator : {"-", "."}) {
         const std::vector<std::string_view> pieces = split(text, separator);
-        if (pieces.size() != 3 || !all_digits(pieces[0]) || !all_digits(pieces[1]) || !all_digits(pieces[2])) {
+        if (pieces.size() != 3 || !digits_only(pieces[0]) || !digits_only(pieces[1]) || !digits_only(pieces[2])) {
             continue;
         }
         const size_t a = pieces[0].size();
@@ -58,7 +55,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
             return std::nullopt;
         }
         country = b.substr(1, separator - 1);
-        if (country.size() > 3 || !all_digits(country)) {
+        if (country.size() > 3 || !digits_only(country)) {
             return std::nullopt;
         }
         number = b.substr(separator + 1);
@@ -75,7 +72,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
     std::string_view remainder = number;
     if (number[0] == '(') {
         const size_t close = number.find(')');
-        if (close == std::string_view::npos || !all_digits(number.substr(1, close - 1))) {
+        if (close == std::string_view::npos || !digits_only(number.substr(1, close - 1))) {
             return std::nullopt;
         }
         remainder = number.substr(close + 1);
@@ -87,7 +84,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
         }
     }
     for (std::string_view group : split(remainder, " -.")) {
-        if (!all_digits(group)) {
+        if (!digits_only(group)) {
             return std::nullopt;
         }
     }
