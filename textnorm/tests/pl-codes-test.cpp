@@ -135,11 +135,13 @@ TEST(PolishCodes, Segments) {
     EXPECT_EQ(serial::segment("0"), "zero");
     EXPECT_FALSE(serial::segment("A1B2"));
     std::vector<double> costs;
-    serial::recognize::walk("1.2.3", 0.0, [&](double penalty) { costs.push_back(penalty); });
-    ASSERT_EQ(costs.size(), 4u);
+    size_t left = serial::MAX_CUTS;
+    serial::recognize::walk("1.2.3", 0.0, [&](double penalty) { costs.push_back(penalty); }, left);
+    EXPECT_EQ(costs, (std::vector<double>{0.0, 0.1, 0.2, 0.1}));
     std::vector<std::string> prefix;
     std::vector<std::string> readings;
-    serial::serial::walk("1.2.3", prefix, readings);
+    left = serial::MAX_CUTS;
+    serial::serial::walk("1.2.3", prefix, readings, left);
     EXPECT_EQ(readings, (Texts{"jeden kropka dwa kropka trzy", "jeden dwa kropka trzy", "jeden dwa trzy",
                                "jeden kropka dwa trzy"}));
 }
@@ -176,6 +178,29 @@ TEST(PolishCodes, SerialCandidates) {
     const std::vector<Proposal> x = proposals(U"X-", 12);
     ASSERT_EQ(x.size(), 1u);
     EXPECT_EQ(x[0].end, 1u);
+}
+
+// Long inputs stay linear: the number of digits of a telephone number, the length of a
+// serial code and the ways to cut one are bounded.
+TEST(PolishCodes, Bounds) {
+    EXPECT_EQ(at_end(U"123 456 789 012 345", 11).size(), 1u);
+    EXPECT_TRUE(at_end(U"123 456 789 012 3456", 11).empty());
+
+    std::u32string code = U"A";
+    while (code.size() < 64) {
+        code += U"-A";
+    }
+    EXPECT_TRUE(at_end(code, 12).empty());
+    EXPECT_EQ(at_end(code.substr(0, 63), 12).size(), 1u);
+
+    // Seven dots between digits cut in 128 ways.
+    EXPECT_EQ(at_end(U"A1.1.1.1.1.1.1.1", 12).size(), serial::MAX_CUTS);
+    std::vector<std::string> prefix;
+    std::vector<std::string> readings;
+    size_t left = serial::MAX_CUTS;
+    serial::serial::walk("1.1.1.1.1.1.1.1", prefix, readings, left);
+    ASSERT_EQ(readings.size(), serial::MAX_CUTS);
+    EXPECT_EQ(readings[0], "jeden kropka jeden kropka jeden kropka jeden kropka jeden kropka jeden kropka jeden kropka jeden");
 }
 
 }  // namespace

@@ -222,6 +222,10 @@ TEST(PolishFrame, Punctuation) {
     found.clear();
     punct.candidates(U"$", 0, found);
     EXPECT_TRUE(found.empty());
+    // A long run of marks is covered by runs of at most 32.
+    found.clear();
+    punct.candidates(std::u32string(40, U'-'), 0, found);
+    EXPECT_EQ(found.size(), 32u);
 }
 
 std::optional<std::string> verbalize(const std::string & tag_text) {

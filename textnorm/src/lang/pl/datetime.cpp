@@ -426,13 +426,16 @@ namespace branches {
 void dates(const Call & call) {
     std::string & b = call.buffer;
     std::optional<size_t> word_start;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (c == ':') {
             return;
         }
         const size_t offset = b.size();
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         if (!word_start && is_letter(c)) {
             word_start = offset;
         }
@@ -458,8 +461,11 @@ void dates(const Call & call) {
 
 void times(const Call & call) {
     std::string & b = call.buffer;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && is_time_char(call.chars[i]); ++i) {
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         const size_t e = i + 1;
         if (!call.boundary(e) || call.skipped(e)) {
             continue;

@@ -11,6 +11,9 @@ namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
 
+// The longest address read; the scan ends there.
+constexpr size_t MAX_ADDRESS_BYTES = 256;
+
 struct Spoken {
     std::string_view text;
     std::string_view words;
@@ -150,10 +153,16 @@ std::vector<std::string> address_readings(std::string_view b) {
 }  // namespace
 
 void addresses(const Call & call) {
+    bool marked = false;  // the buffer holds '.', '@' or "://"
     for (size_t i = call.pos; i < call.chars.size() && in_address(call.chars[i]); ++i) {
+        if (call.buffer.size() == MAX_ADDRESS_BYTES) {
+            return;
+        }
         call.take(i);
+        const char c = call.buffer.back();
+        marked = marked || c == '.' || c == '@' || (c == '/' && ends_with(call.buffer, "://"));
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e)) {
+        if (!marked || !call.boundary(e) || call.skipped(e)) {
             continue;
         }
         const std::vector<std::string> readings = address_readings(call.buffer);

@@ -161,6 +161,15 @@ void Call::take(size_t i) const {
     text::append_utf8(buffer, chars[i]);
 }
 
+bool Call::take_counted(size_t i, size_t & non_digits) const {
+    const size_t before = buffer.size();
+    take(i);
+    if (!common::is_ascii_digit(chars[i])) {
+        non_digits += buffer.size() - before;
+    }
+    return non_digits <= MAX_NON_DIGIT_BYTES;
+}
+
 void Call::propose(const Readings & readings, size_t end) const {
     for (size_t i = 0; i < readings.size(); ++i) {
         propose(readings[i].text, end, candidate_weight(base, readings[i].weight), static_cast<int32_t>(i));

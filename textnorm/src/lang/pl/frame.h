@@ -75,6 +75,10 @@ private:
     std::string text_;
 };
 
+// No reading of the branches that read numbers, dates, times, money and measures holds
+// more bytes than this besides its digits; their scans end once the buffer does.
+constexpr size_t MAX_NON_DIGIT_BYTES = 64;
+
 // The base weight plus the reading weight in millionths, rounded half away from zero.
 int64_t candidate_weight(int64_t base, double reading_weight);
 
@@ -97,6 +101,9 @@ struct Call {
     bool boundary(size_t end) const { return end >= chars.size() || !is_alnum(chars[end]); }
     // Appends chars[i] to the buffer.
     void take(size_t i) const;
+    // Appends chars[i] and counts its bytes in `non_digits` unless it is an ASCII digit;
+    // false once they exceed MAX_NON_DIGIT_BYTES.
+    bool take_counted(size_t i, size_t & non_digits) const;
     // The readings as candidates ending at `end`, numbered from 0.
     void propose(const Readings & readings, size_t end) const;
     void propose(std::string_view words, size_t end, int64_t weight, int32_t id) const;

@@ -115,10 +115,13 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
 void measures(const Call & call) {
     std::string & scanned = call.buffer;
     std::optional<size_t> run;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         const size_t offset = scanned.size();
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         if (!run && is_letter(c)) {
             run = offset;
         }

@@ -9,6 +9,7 @@
 #include "../../permute.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <memory>
 
@@ -126,7 +127,8 @@ private:
     int kind_;
 };
 
-// Runs of marks: one candidate for every prefix of the run, written as it stands.
+// Runs of marks: one candidate for every prefix of the run (up to common::MAX_MARK_RUN
+// marks), written as it stands.
 class PolishPunctuation : public lattice::Classifier {
 public:
     PolishPunctuation()
@@ -134,7 +136,8 @@ public:
                  PUNCT_WEIGHT) {}
 
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
-        for (size_t i = pos; i < chars.size() && marks_.is_mark(chars[i]); ++i) {
+        const size_t end = std::min(chars.size(), pos + common::MAX_MARK_RUN);
+        for (size_t i = pos; i < end && marks_.is_mark(chars[i]); ++i) {
             out.push_back({std::string(), i + 1, PUNCT_WEIGHT, 0});
         }
     }

@@ -16,6 +16,8 @@ namespace talvex_textnorm::lang::pl::branches {
 namespace {
 
 constexpr int64_t RATIO_WEIGHT = 1150000;
+// Four digits and the longest suffix; no longer text reads as an ordinal.
+constexpr size_t MAX_ORDINAL_BYTES = 8;
 
 bool in_fraction_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
@@ -99,9 +101,12 @@ bool letters_fit(std::string_view buffer) {
 
 void fractions(const Call & call) {
     bool marked = false;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_fraction_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         marked = marked || c == '/' || numeric::is_vulgar_fraction(c);
         const size_t e = i + 1;
         if (marked && is_number(c) && call.boundary(e) && !call.skipped(e)) {
@@ -112,9 +117,12 @@ void fractions(const Call & call) {
 
 void decimals(const Call & call) {
     bool marked = false;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
         const size_t e = i + 1;
         if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e)) {
@@ -126,6 +134,9 @@ void decimals(const Call & call) {
 void ordinals(const Call & call) {
     for (size_t i = call.pos; i < call.chars.size() && !is_space(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
+        if (call.buffer.size() > MAX_ORDINAL_BYTES) {
+            return;
+        }
         call.take(i);
         const size_t e = i + 1;
         if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
@@ -147,9 +158,12 @@ void ordinals(const Call & call) {
 
 void cardinals(const Call & call) {
     bool lettered = false;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
-        call.take(i);
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
         lettered = lettered || is_letter(c);
         if (lettered && !letters_fit(call.buffer)) {
             return;

@@ -15,6 +15,8 @@ namespace {
 constexpr std::string_view SEPARATORS = "-./:_";
 constexpr int64_t SPECIAL_WEIGHT = 1500000;
 constexpr int64_t SERIAL_WEIGHT = 2000000;
+// The longest code read; the scan ends there.
+constexpr size_t MAX_CODE_BYTES = 64;
 
 bool is_letter_byte(char c) {
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -152,13 +154,14 @@ std::optional<std::string> segment(std::string_view text) {
 
 namespace recognize {
 
-void walk(std::string_view text, double penalty, const std::function<void(double)> & sink) {
-    if (segment_accepts(text)) {
+void walk(std::string_view text, double penalty, const std::function<void(double)> & sink, size_t & left) {
+    if (left > 0 && segment_accepts(text)) {
+        --left;
         sink(penalty);
     }
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; left > 0 && i < text.size(); ++i) {
         if (SEPARATORS.find(text[i]) != std::string_view::npos && segment_accepts(text.substr(0, i))) {
-            walk(text.substr(i + 1), penalty + (text[i] == '.' ? 0.1 : 0.0), sink);
+            walk(text.substr(i + 1), penalty + (text[i] == '.' ? 0.1 : 0.0), sink, left);
         }
     }
 }
@@ -167,21 +170,22 @@ void walk(std::string_view text, double penalty, const std::function<void(double
 
 namespace serial {
 
-void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out) {
-    if (const std::optional<std::string> reading = segment(text)) {
+void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out, size_t & left) {
+    if (const std::optional<std::string> reading = left > 0 ? segment(text) : std::nullopt) {
+        --left;
         std::string joined;
         for (const std::string & part : prefix) {
             joined += part + " ";
         }
         out.push_back(joined + *reading);
     }
-    for (size_t i = 0; i < text.size(); ++i) {
+    for (size_t i = 0; left > 0 && i < text.size(); ++i) {
         if (SEPARATORS.find(text[i]) == std::string_view::npos) {
             continue;
         }
         if (const std::optional<std::string> reading = segment(text.substr(0, i))) {
             prefix.push_back(*reading);
-            walk(text.substr(i + 1), prefix, out);
+            walk(text.substr(i + 1), prefix, out, left);
             prefix.pop_back();
         }
     }
@@ -213,6 +217,9 @@ void serials(const Call & call) {
                            SEPARATORS.find(static_cast<char>(c)) != std::string_view::npos)) {
             return;
         }
+        if (b.size() == MAX_CODE_BYTES) {
+            return;
+        }
         call.take(i);
         const size_t e = i + 1;
         if (!call.boundary(e) || call.skipped(e)) {
@@ -226,9 +233,13 @@ void serials(const Call & call) {
         if (serial::special(b)) {
             call.out.push_back({std::string(), e, SPECIAL_WEIGHT, counter++});
         }
-        serial::recognize::walk(b, 0.0, [&](double penalty) {
-            call.out.push_back({std::string(), e, candidate_weight(SERIAL_WEIGHT, penalty), counter++});
-        });
+        size_t left = serial::MAX_CUTS;
+        serial::recognize::walk(
+            b, 0.0,
+            [&](double penalty) {
+                call.out.push_back({std::string(), e, candidate_weight(SERIAL_WEIGHT, penalty), counter++});
+            },
+            left);
     }
 }
 
@@ -249,7 +260,8 @@ void materialize_serial(std::u32string_view chars, size_t start, lattice::Candid
         readings.push_back(std::move(*reading));
     }
     std::vector<std::string> prefix;
-    serial::serial::walk(span, prefix, readings);
+    size_t left = serial::MAX_CUTS;
+    serial::serial::walk(span, prefix, readings, left);
     if (candidate.id >= 0 && static_cast<size_t>(candidate.id) < readings.size()) {
         candidate.text = name_tag(readings[static_cast<size_t>(candidate.id)]);
     }

@@ -16,14 +16,19 @@ bool segment_accepts(std::string_view text);
 // The reading of one segment.
 std::optional<std::string> segment(std::string_view text);
 
+// The most ways to cut one code that are read: their number doubles with every separator.
+constexpr size_t MAX_CUTS = 64;
+
 namespace recognize {
-// Hands the cost of every way to cut `text` into accepted segments to `sink`.
-void walk(std::string_view text, double penalty, const std::function<void(double)> & sink);
+// Hands the cost of every way to cut `text` into accepted segments to `sink`, while
+// `left` ways remain (each way takes one).
+void walk(std::string_view text, double penalty, const std::function<void(double)> & sink, size_t & left);
 }  // namespace recognize
 
 namespace serial {
-// Appends the reading of every way to cut `text`, in the order of recognize::walk.
-void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out);
+// Appends the reading of every way to cut `text`, in the order of recognize::walk, while
+// `left` ways remain.
+void walk(std::string_view text, std::vector<std::string> & prefix, std::vector<std::string> & out, size_t & left);
 }  // namespace serial
 
 // The special words with fixed readings; nothing for any other text.

@@ -1,4 +1,4 @@
-// Kind 11: telephone numbers of seven digits or more, read digit by digit.
+// Kind 11: telephone numbers of seven to fifteen digits, read digit by digit.
 
 #include "branches.h"
 #include "strings.h"
@@ -8,6 +8,9 @@
 namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
+
+// The most digits of a telephone number, country code included.
+constexpr size_t MAX_DIGITS = 15;
 
 size_t digit_count(std::string_view text) {
     size_t n = 0;
@@ -102,14 +105,17 @@ std::optional<std::string> telephone_reading(std::string_view b) {
 
 void telephones(const Call & call) {
     size_t digits = 0;
+    size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         const bool digit = common::is_ascii_digit(c);
         if (!digit && c != ' ' && c != '(' && c != ')' && c != '+' && c != '-' && c != '.') {
             return;
         }
-        call.take(i);
         digits += digit;
+        if (digits > MAX_DIGITS || !call.take_counted(i, non_digits)) {
+            return;
+        }
         const size_t e = i + 1;
         if (!call.boundary(e) || call.skipped(e) || !digit || digits < 7) {
             continue;
