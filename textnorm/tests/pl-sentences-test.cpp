@@ -4,7 +4,11 @@
 
 #include "normalize.h"
 
+#include <thread>
+#include <vector>
+
 using textnorm_test::check;
+using textnorm_test::normalize;
 
 TEST(PolishSentences, Cardinals) {
     const std::pair<const char *, const char *> cases[] = {
@@ -59,9 +63,7 @@ TEST(PolishSentences, RomanNumerals) {
         {"II wojny światowej", "drugiej wojny światowej"},
         {"XXI wojny światowej", "dwudziestej pierwszej wojny światowej"},
         {"wiek XX", "wiek dwudziesty"},
-        {"Rozdział XXIII", "Rozdział XXIII"},
         {"Rozdział 2", "Rozdział dwa"},
-        {"XX", "XX"},
     };
     check(cases, "pl");
 }
@@ -69,9 +71,7 @@ TEST(PolishSentences, RomanNumerals) {
 TEST(PolishSentences, AbbreviationsAndSymbols) {
     const std::pair<const char *, const char *> cases[] = {
         {"dr. Kowalski", "doktor Kowalski"},
-        {"drzewo", "drzewo"},
         {"m.in. tu", "między innymi tu"},
-        {"np", "np"},
         {"p.n.e.", "przed naszą erą"},
         {"A & B", "A i B"},
         {"etc.", "i tak dalej"},
@@ -215,4 +215,53 @@ TEST(PolishSentences, AddressesTelephonesAndCodes) {
         {"ab_cd", "ab cd"},
     };
     check(cases, "pl");
+}
+
+TEST(PolishSentences, TextsWithoutReadingsStayAsWritten) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rozdział XXIII", "Rozdział XXIII"},
+        {"XXIII wiek", "XXIII wiek"},
+        {"Rozdziały", "Rozdziały"},
+        {"XX", "XX"},
+        {"np", "np"},
+        {"DR.", "DR."},
+        {"Np", "Np"},
+        {"drzewo", "drzewo"},
+        {"ćma1", "ćma1"},
+    };
+    check(cases, "pl");
+}
+
+// Threads share the grammar; each keeps its own cost table and scan buffer.
+TEST(PolishSentences, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {
+        "Dnia 5 maja 2020 r. o 12:30 zapłacono 5,50 zł za 2 km.",
+        "Rozdział II, s. 3: 1 000 000 osób, tel. +48 123 456 789.",
+        "W XX wieku 15% z nich, m.in. dr. Nowak, pisało na jan.nowak@poczta.pl.",
+    };
+    std::vector<std::string> expected;
+    for (const std::string & text : texts) {
+        expected.push_back(normalize(text, "pl"));
+    }
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 20; ++round) {
+                for (const std::string & text : texts) {
+                    results[t].push_back(normalize(handle.get(), text + std::string(static_cast<size_t>(round % 2), ' '), "pl"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<std::string> & result : results) {
+        ASSERT_EQ(result.size(), 20 * texts.size());
+        for (size_t i = 0; i < result.size(); ++i) {
+            EXPECT_EQ(result[i], expected[i % texts.size()]);
+        }
+    }
 }
