@@ -204,6 +204,12 @@ BENCHMARK_CAPTURE(BM_News, ko, "ko",
                   "발생해 열차가 오후 2시 30분에 도착한다고 밝혔다. 김 교수에 따르면 2020-10-12에 3kg 소포 250만 개가 "
                   "3번째 배송으로 보내졌다. 할인율은 1/2, 금리는 -0.5%였다. 문의는 02-123-4567 또는 help@post.co.kr로.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, pl, "pl",
+                  "Dnia 3 maja 2021 r. cena litra benzyny wzrosła do 6,25 zł. Spółka podaje, że pociąg na trasie "
+                  "120 km spóźni się o 1/2 godziny i przyjedzie o 14:30. Według dr. Nowaka w XX wieku wysłano "
+                  "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
+                  "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

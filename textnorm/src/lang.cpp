@@ -7,6 +7,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -34,6 +35,8 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ja::grammar,  // ja
     nullptr,      // zh
     ko::grammar,  // ko
+    nullptr,      // nl
+    pl::grammar,  // pl
 };
 
 }  // namespace
