@@ -1,0 +1,304 @@
+#include "mod.h"
+
+#include "cardinal.h"
+
+#include "../../../fatal.h"
+#include "../../common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::zh::taggers {
+
+namespace {
+
+// The marks of the language besides the punctuation of Unicode.
+constexpr std::string_view MARKS = "!#%&'()*+,-/:;<=>?@^_`{|}~\"。，；-《》“”";
+
+struct Category {
+    int64_t base;
+    bool    sign_bump;
+};
+
+constexpr std::array<Category, BRANCH_COUNT> CATEGORIES = {{
+    {1100000, true},    // 0 date
+    {1000000, true},    // 1 fraction
+    {1100000, true},    // 2 money
+    {1050000, true},    // 3 measure
+    {1100000, true},    // 4 time
+    {1100000, false},   // 5 whitelist
+    {1100000, true},    // 6 cardinal
+    {3050000, true},    // 7 decimal
+    {1100000, true},    // 8 ordinal
+    {1000000, false},   // 9 punctuation
+    {100000000, false}, // 10 word
+}};
+
+// Ideographs at which every branch runs; at any other ideograph only a word starts.
+constexpr std::u32string_view TRIGGERS = U"万亿从仟佰億公分十千差拾百第纪萬西負负";
+
+bool is_ideograph(char32_t c) {
+    return c >= 0x4E00 && c <= 0x9FFF;
+}
+
+common::Punctuation build_marks() {
+    std::vector<std::string> excluded = {"[", "]"};
+    for (const std::vector<std::string> & row : common::EN_WHITELIST_SYMBOLS.rows()) {
+        if (!row.empty()) {
+            excluded.push_back(row[0]);
+        }
+    }
+    return common::Punctuation(MARKS, excluded, 0);
+}
+
+// The branches to run at `pos`, one bit per branch number.
+uint32_t selection(Chars chars, size_t pos) {
+    const char32_t c = chars[pos];
+    if (is_ascii_digit(c)) {
+        return 1u << 6 | 1u << WORD_BRANCH;
+    }
+    if (is_ideograph(c) && !text::among(TRIGGERS, c)) {
+        return 0;
+    }
+    return (1u << BRANCH_COUNT) - 1;
+}
+
+// Ordinal range connectors, in the order tried.
+constexpr std::array<std::u32string_view, 6> ORDINAL_CONNECTORS = {U"-", U"~", U"——", U"—", U"到", U"至"};
+
+// The ends of a number of 1 to `most` digits at `d`: "0" alone, or every prefix of the
+// digit run; none when no digit is there.
+template <class End> void number_ends(Chars chars, size_t d, size_t most, End && end) {
+    if (d >= chars.size() || !is_ascii_digit(chars[d])) {
+        return;
+    }
+    if (chars[d] == U'0') {
+        end(d + 1);
+        return;
+    }
+    const size_t run = std::min(digit_run_end(chars, d), d + most);
+    for (size_t e = d + 1; e <= run; ++e) {
+        end(e);
+    }
+}
+
+void ordinal(Chars chars, size_t p, Sink & sink) {
+    const bool from = chars[p] == U'从';
+    const size_t q = from ? p + 1 : p;
+    if (q + 1 >= chars.size() || chars[q] != U'第') {
+        return;
+    }
+    const size_t d = q + 1;
+    auto number = [&](std::string & out, size_t start, size_t end) {
+        cardinal::just_cardinal(chars.substr(start, end - start), out);
+    };
+    number_ends(chars, d, 12, [&](size_t e) {
+        if (!from) {
+            sink.offer(e, 0, [&](std::string & t) {
+                t.append("ordinal { integer: \"第");
+                number(t, d, e);
+                t.append("\" }");
+            });
+        }
+        for (std::u32string_view connector : ORDINAL_CONNECTORS) {
+            if (!starts_with(chars, e, connector)) {
+                continue;
+            }
+            const size_t j = e + connector.size();
+            if (j >= chars.size()) {
+                continue;
+            }
+            const bool di = chars[j] == U'第';
+            const size_t second = di ? j + 1 : j;
+            number_ends(chars, second, 12, [&](size_t f) {
+                sink.offer(f, 0, [&](std::string & t) {
+                    // One token per piece: fields of one dict cannot repeat a key.
+                    if (from) {
+                        field(t, "name", "从");
+                        t.append(common::TOKEN_BREAK);
+                    }
+                    t.append("ordinal { integer: \"第");
+                    number(t, d, e);
+                    t.append("\" }").append(common::TOKEN_BREAK);
+                    if (connector == U"到" || connector == U"至") {
+                        field(t, "name", connector);
+                    } else {
+                        field(t, "name", "到");
+                    }
+                    t.append(common::TOKEN_BREAK).append("ordinal { integer: \"");
+                    if (di) {
+                        t.append("第");
+                    }
+                    number(t, second, f);
+                    t.append("\" }");
+                });
+            });
+        }
+    });
+}
+
+constexpr std::u32string_view MARKUP_STOPS = U"\t\n\r <>\u00A0";
+
+void name_tag(Chars chars, size_t start, size_t end, std::string & out) {
+    field(out, "name", chars.substr(start, end - start));
+}
+
+}  // namespace
+
+bool Sink::keep_cheapest(size_t end, int64_t weight, int32_t span_id) {
+    for (size_t i = first; i < out->size(); ++i) {
+        lattice::Candidate & cand = (*out)[i];
+        if (cand.end != end) {
+            continue;
+        }
+        if (weight < cand.weight || (weight == cand.weight && span_id < cand.id)) {
+            cand.weight = weight;
+            cand.id = span_id;
+            return true;
+        }
+        return false;
+    }
+    out->push_back({std::string(), end, weight, span_id});
+    return true;
+}
+
+Union::Union() : marks_(build_marks()) {}
+
+bool Union::is_mark(char32_t c) const {
+    const bool ascii_alnum = is_ascii_digit(c) || (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z');
+    return !ascii_alnum && !is_ideograph(c) && marks_.is_mark(c);
+}
+
+void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
+    const char32_t c = chars[p];
+    if (c != U'<' && !is_mark(c)) {
+        return;
+    }
+    auto name = [&](size_t end) { return [&chars, p, end](std::string & t) { name_tag(chars, p, end, t); }; };
+    size_t r = p;
+    while (r < chars.size() && is_mark(chars[r])) {
+        ++r;
+        sink.offer(r, 0, name(r));
+    }
+    if (c != U'<') {
+        return;
+    }
+    size_t m = p + 1;
+    while (m < chars.size() && !text::among(MARKUP_STOPS, chars[m])) {
+        ++m;
+    }
+    if (m < chars.size() && m != p + 1 && chars[m] == U'>' && m + 1 > r) {
+        sink.offer(m + 1, 0, name(m + 1));
+    }
+}
+
+void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
+    const Category & category = CATEGORIES[static_cast<size_t>(k)];
+    sink.base = category.base;
+    sink.id = 1000 * k + (category.sign_bump && chars[pos] == U'-' ? SIGN_ID : 0);
+    switch (k) {
+        case 6:
+            // Materialize writes cardinal texts directly, so nothing is written here.
+            cardinal::spans(chars, pos, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            break;
+        case 8:
+            if (chars[pos] == U'第' || chars[pos] == U'从') {
+                ordinal(chars, pos, sink);
+            }
+            break;
+        case 9:
+            punctuation(chars, pos, sink);
+            break;
+        case WORD_BRANCH:
+            if (chars[pos] != U'"') {
+                sink.offer(pos + 1, 0, [&](std::string & t) { name_tag(chars, pos, pos + 1, t); });
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const uint32_t branches = selection(chars, pos);
+    if (branches == 0) {
+        out.push_back({std::string(), pos + 1, CATEGORIES[WORD_BRANCH].base, 1000 * WORD_BRANCH});
+        return;
+    }
+    Sink sink;
+    sink.position = pos;
+    sink.first = out.size();
+    sink.out = &out;
+    for (int k = 0; k < BRANCH_COUNT; ++k) {
+        if ((branches >> k & 1u) != 0) {
+            branch(k, chars, pos, sink);
+        }
+    }
+}
+
+void Union::materialize(Chars chars, size_t start, lattice::Candidate & candidate) const {
+    const int k = (candidate.id % SIGN_ID) / 1000;
+    std::string tag;
+    if (k == 9 || k == WORD_BRANCH) {
+        name_tag(chars, start, candidate.end, tag);
+    } else if (k == 6) {
+        cardinal::write_tag(chars, start, candidate.end, tag);
+    } else {
+        Sink sink;
+        sink.position = start;
+        sink.target_end = candidate.end;
+        sink.target_weight = candidate.weight;
+        sink.target_id = candidate.id;
+        branch(k, chars, start, sink);
+        if (!sink.written) {
+            fatal("materialize: the branch pushes the kept candidate again");
+        }
+        tag = std::move(sink.text);
+    }
+    candidate.text = std::move(tag);
+}
+
+void digit_names(Chars digits, std::string & out) {
+    const cardinal::Words & w = cardinal::words();
+    for (char32_t c : digits) {
+        out.append(c == U'0' ? w.zero : w.digit[c - U'0']);
+    }
+}
+
+std::vector<char32_t> first_chars(const std::vector<text::Row> & rows) {
+    std::vector<char32_t> firsts;
+    for (const text::Row & row : rows) {
+        if (!row.key.empty()) {
+            size_t i = 0;
+            firsts.push_back(text::next_char(row.key, i));
+        }
+    }
+    std::sort(firsts.begin(), firsts.end());
+    firsts.erase(std::unique(firsts.begin(), firsts.end()), firsts.end());
+    return firsts;
+}
+
+void field(std::string & out, std::string_view key, std::string_view value) {
+    common::field(out, key, value);
+}
+
+void field(std::string & out, std::string_view key, Chars value) {
+    out.append(key).append(": \"");
+    for (char32_t c : value) {
+        text::append_utf8(out, c);
+    }
+    out.push_back('"');
+}
+
+size_t digit_run_end(Chars chars, size_t pos) {
+    while (pos < chars.size() && is_ascii_digit(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool starts_with(Chars chars, size_t pos, std::u32string_view s) {
+    return pos <= chars.size() && chars.substr(pos, s.size()) == s;
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers

@@ -1,0 +1,98 @@
+#pragma once
+
+// The one classifier of Chinese: a union of eleven categories chosen by the first
+// character, run through one branch dispatcher that reports spans to a sink. At candidate
+// time no tag text is written; materialize writes it for the chosen candidates only.
+
+#include "../../../lattice.h"
+#include "../../../text.h"
+#include "../../punctuation.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::zh::taggers {
+
+using Chars = std::u32string_view;
+
+constexpr int BRANCH_COUNT = 11;
+constexpr int WORD_BRANCH = 10;
+constexpr int32_t SIGN_ID = 1000000;
+
+// Where a branch reports its spans: the candidate list (candidate mode) or the tag text
+// of one target span (rebuild mode, no list).
+struct Sink {
+    std::string                       text;
+    bool                              written = false;
+    size_t                            position = 0;
+    size_t                            first = 0;  // where this call's candidates begin in `out`
+    int64_t                           base = 0;
+    std::vector<lattice::Candidate> * out = nullptr;
+    size_t                            target_end = 0;
+    int64_t                           target_weight = 0;
+    int32_t                           target_id = 0;
+    int32_t                           id = 0;
+
+    // Candidate mode: keeps the span when no cheaper (or equally cheap with a lower id)
+    // candidate ends where it does; whether it was appended or replaced one.
+    bool keep_cheapest(size_t end, int64_t weight, int32_t span_id);
+    // Rebuild mode: whether this span is the target and its text is still to write.
+    bool is_target(size_t end, int64_t weight, int32_t span_id) const {
+        return !written && end == target_end && weight == target_weight && span_id == target_id;
+    }
+
+    // Reports [position, end) with weight base + delta; `write(text)` appends its tag text
+    // and runs only for the target in rebuild mode.
+    template <class Write> void offer(size_t end, int64_t delta, int32_t span_id, Write && write) {
+        const int64_t weight = base + delta;
+        if (out != nullptr) {
+            keep_cheapest(end, weight, span_id);
+        } else if (is_target(end, weight, span_id)) {
+            text.reserve(64);
+            write(text);
+            written = true;
+        }
+    }
+    template <class Write> void offer(size_t end, int64_t delta, Write && write) {
+        offer(end, delta, id, std::forward<Write>(write));
+    }
+};
+
+class Union : public lattice::Classifier {
+public:
+    Union();
+
+    void candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(Chars chars, size_t start, lattice::Candidate & candidate) const override;
+
+    // Runs category `k` at `pos`; its only effects are on the sink.
+    void branch(int k, Chars chars, size_t pos, Sink & sink) const;
+
+    bool is_mark(char32_t c) const;
+
+private:
+    void punctuation(Chars chars, size_t pos, Sink & sink) const;
+
+    common::Punctuation marks_;
+};
+
+// The words of each ASCII digit in turn, "0" as 零.
+void digit_names(Chars digits, std::string & out);
+// The distinct first characters of the rows' keys, ascending.
+std::vector<char32_t> first_chars(const std::vector<text::Row> & rows);
+// `key: "value"`, nothing before or after.
+void field(std::string & out, std::string_view key, std::string_view value);
+// `key: "<chars as UTF-8>"`.
+void field(std::string & out, std::string_view key, Chars value);
+
+inline bool is_ascii_digit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+// The end of the run of ASCII digits from `pos`.
+size_t digit_run_end(Chars chars, size_t pos);
+// Whether chars[pos..] begins with `s`.
+bool starts_with(Chars chars, size_t pos, std::u32string_view s);
+
+}  // namespace talvex_textnorm::lang::zh::taggers

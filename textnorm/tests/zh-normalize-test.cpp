@@ -1,0 +1,101 @@
+// Chinese text through the C interface: whole texts as a reader would speak them.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using textnorm_test::normalize;
+
+TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "零"},
+        {"-0", "负零"},
+        {"负5", "负五"},
+        {"10", "十"},
+        {"15", "十五"},
+        {"20", "二十"},
+        {"99", "九十九"},
+        {"100", "一百"},
+        {"101", "一百零一"},
+        {"110", "一百一十"},
+        {"200", "二百"},
+        {"1000", "一千"},
+        {"1005", "一千零五"},
+        {"1010", "一千零一十"},
+        {"1050", "一千零五十"},
+        {"1500", "一千五百"},
+        {"2000", "两千"},
+        {"2222", "两千二百二十二"},
+        {"10000", "一万"},
+        {"10012", "一万零一十二"},
+        {"20000", "两万"},
+        {"100000", "十万"},
+        {"110000", "十一万"},
+        {"100100", "十万零一百"},
+        {"1000000", "一百万"},
+        {"1050000", "一百零五万"},
+        {"10001000", "一千万一千"},
+        {"10100000", "一千零一十万"},
+        {"100000001", "一亿零一"},
+        {"100000010", "一亿零一十"},
+        {"100001000", "一亿零一千"},
+        {"100010000", "一亿零一万"},
+        {"100100000", "一亿零十万"},
+        {"101000000", "一亿零一百万"},
+        {"110000000", "一亿一千万"},
+        {"200000000", "两亿"},
+        {"1000000000", "十亿"},
+        {"2000000000", "二十亿"},
+        {"20000000000", "二百亿"},
+        {"200000000000", "两千亿"},
+        {"123456789012", "一千二百三十四亿五千六百七十八万九千零一十二"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, SplitsDigitRunsTheWriterCannotTakeWhole) {
+    const std::pair<const char *, const char *> cases[] = {
+        // At most 12 digits per number; the rest starts a number of its own.
+        {"1234567890123", "一两千三百四十五亿六千七百八十九万零一百二十三"},
+        // A run starting with 0 is read digit by digit.
+        {"05", "零五"},
+        {"007", "零零七"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsOrdinalsAndTheirRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"第3", "第三"},
+        {"第05", "第零五"},
+        {"第15名", "第十五名"},
+        {"从第3到第5", "从第三到第五"},
+        {"第3——5", "第三到五"},
+        {"第3-5名", "第三到五名"},
+        {"第1至第3", "第一至第三"},
+        {"从第3", "从第三"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, KeepsWordsAndPunctuation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"你好，世界。", "你好，世界。"},
+        {"！？", "！？"},
+        {"<br>", "<br>"},
+        {"我有5个苹果", "我有五个苹果"},
+        {"第3天有-5度", "第三天有负五度"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
+    // A double quote can only be a mark whose value holds a quote, which no step speaks.
+    for (const char * text : {"他说\"你好\"", ""}) {
+        EXPECT_EQ(normalize(text, "zh"), text);
+    }
+}
+
+}  // namespace
