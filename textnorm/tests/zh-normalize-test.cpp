@@ -91,6 +91,55 @@ TEST(ChineseNormalize, KeepsWordsAndPunctuation) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsDatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024年", "二零二四年"},
+        {"2024年12月31日", "二零二四年十二月三十一日"},
+        {"12月31日", "十二月三十一日"},
+        {"31号", "三十一日"},
+        {"2024-12-31", "二零二四年十二月三十一日"},
+        {"2024/1/5", "二零二四年一月五日"},
+        {"2024.12.31", "二零二四年十二月三十一日"},
+        {"99·1·1", "九九年一月一日"},
+        {"公元前500年", "公元前五零零年"},
+        {"500BC", "公元前五零零年"},
+        {"500B.C.", "公元前五零零年"},
+        {"从5月到6月", "从五月到六月"},
+        {"从2020年到2021年", "从二零二零年到二零二一年"},
+        {"从2020年-2021年", "从二零二零年到二零二一年"},
+        {"5月~6月", "五月到六月"},
+        {"3:5", "三点五分"},
+        {"03:05", "三点五分"},
+        {"3:05:10", "三点五分十秒"},
+        {"3：05", "三点五分"},
+        {"3点", "三点"},
+        {"2点", "两点"},
+        {"3点1刻", "三点一刻"},
+        {"3点15分10秒", "三点十五分十秒"},
+        {"3点10秒", "三点十秒"},
+        {"15分钟30秒", "十五分钟三十秒"},
+        {"30秒钟", "三十秒钟"},
+        {"2小时15分钟", "两小时十五分钟"},
+        {"3点差5分", "三点差五分"},
+        {"差3点5分", "差三点五分"},  // the blank after 差 goes with the spacing of Chinese
+        {"5分差3秒", "五分差三秒"},
+        {"3:30pm", "三点三十分pm"},
+        {"3:30 p.m.", "三点三十分 p.m."},
+        {"今天是2024年5月1日，下午3点", "今天是二零二四年五月一日，下午三点"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5年", "五年"},                    // a year needs two digits
+        {"公元5年", "公元五年"},            // also after an era
+        {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
+        {"25:00", "二五点零分"},            // no hour 25; a time starts inside it
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
     // A double quote can only be a mark whose value holds a quote, which no step speaks.
     for (const char * text : {"他说\"你好\"", ""}) {

@@ -51,11 +51,26 @@ common::Punctuation build_marks() {
     return common::Punctuation(MARKS, excluded, 0);
 }
 
+constexpr std::u32string_view DATE_FOLLOWERS = U"-./ABCabc·号年日號月";
+constexpr std::u32string_view TIME_FOLLOWERS = U":个個分刻小差点秒點：";
+
 // The branches to run at `pos`, one bit per branch number.
 uint32_t selection(Chars chars, size_t pos) {
     const char32_t c = chars[pos];
     if (is_ascii_digit(c)) {
-        return 1u << 6 | 1u << WORD_BRANCH;
+        uint32_t branches = 1u << 6 | 1u << WORD_BRANCH;
+        const size_t run = digit_run_end(chars, pos);
+        if (run == chars.size()) {
+            return branches;
+        }
+        const char32_t d = chars[run];
+        if (text::among(DATE_FOLLOWERS, d)) {
+            branches |= 1u << 0;
+        }
+        if (d != U'.' && text::among(TIME_FOLLOWERS, d)) {
+            branches |= 1u << 4;
+        }
+        return branches;
     }
     if (is_ideograph(c) && !text::among(TRIGGERS, c)) {
         return 0;
@@ -145,6 +160,79 @@ void name_tag(Chars chars, size_t start, size_t end, std::string & out) {
 
 }  // namespace
 
+Recall Recall::single(const date::G & g) {
+    Recall r;
+    r.first = g;
+    return r;
+}
+
+Recall Recall::range(const date::G & first, const date::G & second, std::string_view connector, bool from) {
+    Recall r;
+    r.form = Form::Range;
+    r.first = first;
+    r.second = second;
+    r.connector = connector;
+    r.from = from;
+    return r;
+}
+
+Recall Recall::time(const time::T & t) {
+    Recall r;
+    r.form = Form::Time;
+    r.clock = t;
+    return r;
+}
+
+void Recall::write(Chars chars, std::string & out) const {
+    auto one_date = [&](const date::G & g) {
+        out.append("date { ");
+        date::write(g, chars, out);
+        out.append(" }");
+    };
+    switch (form) {
+        case Form::Date:
+            one_date(first);
+            break;
+        case Form::Range:
+            // One token per piece: fields of one dict cannot repeat a key.
+            if (from) {
+                field(out, "name", "从");
+                out.append(common::TOKEN_BREAK);
+            }
+            one_date(first);
+            out.append(common::TOKEN_BREAK);
+            if (!connector.empty()) {
+                field(out, "name", connector == "到" || connector == "至" ? connector : "到");
+                out.append(common::TOKEN_BREAK);
+            }
+            one_date(second);
+            break;
+        case Form::Time:
+            out.append("time { ");
+            time::write(clock, out);
+            out.append(" }");
+            break;
+    }
+}
+
+std::vector<StashRecord> & stash() {
+    thread_local std::vector<StashRecord> records;
+    return records;
+}
+
+void Sink::keep(Chars chars, size_t end, int64_t delta, const Recall & recall) {
+    const int64_t weight = base + delta;
+    if (out != nullptr) {
+        if (keep_cheapest(end, weight, id) && recalls != nullptr) {
+            recalls->push_back({position, end, weight, id, recall});
+        }
+    } else if (is_target(end, weight, id)) {
+        text.reserve(64);
+        recall.write(chars, text);
+        written = true;
+    }
+}
+
 bool Sink::keep_cheapest(size_t end, int64_t weight, int32_t span_id) {
     for (size_t i = first; i < out->size(); ++i) {
         lattice::Candidate & cand = (*out)[i];
@@ -197,6 +285,12 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
     sink.base = category.base;
     sink.id = 1000 * k + (category.sign_bump && chars[pos] == U'-' ? SIGN_ID : 0);
     switch (k) {
+        case 0:
+            date::spans(chars, pos, sink);
+            break;
+        case 4:
+            time::spans(chars, pos, sink);
+            break;
         case 6:
             // Materialize writes cardinal texts directly, so nothing is written here.
             cardinal::spans(chars, pos, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
@@ -221,12 +315,17 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
 
 void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const uint32_t branches = selection(chars, pos);
+    if (pos == 0) {
+        stash().clear();
+    }
     if (branches == 0) {
         out.push_back({std::string(), pos + 1, CATEGORIES[WORD_BRANCH].base, 1000 * WORD_BRANCH});
         return;
     }
+    std::vector<StashRecord> & recalls = stash();
     Sink sink;
     sink.position = pos;
+    sink.recalls = &recalls;
     sink.first = out.size();
     sink.out = &out;
     for (int k = 0; k < BRANCH_COUNT; ++k) {
@@ -236,6 +335,19 @@ void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> 
     }
 }
 
+namespace {
+
+const StashRecord * recalled(size_t start, const lattice::Candidate & candidate) {
+    for (const StashRecord & r : stash()) {
+        if (r.start == start && r.id == candidate.id && r.weight == candidate.weight && r.end == candidate.end) {
+            return &r;
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
 void Union::materialize(Chars chars, size_t start, lattice::Candidate & candidate) const {
     const int k = (candidate.id % SIGN_ID) / 1000;
     std::string tag;
@@ -243,6 +355,8 @@ void Union::materialize(Chars chars, size_t start, lattice::Candidate & candidat
         name_tag(chars, start, candidate.end, tag);
     } else if (k == 6) {
         cardinal::write_tag(chars, start, candidate.end, tag);
+    } else if (const StashRecord * record = recalled(start, candidate)) {
+        record->recall.write(chars, tag);
     } else {
         Sink sink;
         sink.position = start;

@@ -4,6 +4,9 @@
 // character, run through one branch dispatcher that reports spans to a sink. At candidate
 // time no tag text is written; materialize writes it for the chosen candidates only.
 
+#include "date.h"
+#include "time.h"
+
 #include "../../../lattice.h"
 #include "../../../text.h"
 #include "../../punctuation.h"
@@ -21,12 +24,42 @@ constexpr int BRANCH_COUNT = 11;
 constexpr int WORD_BRANCH = 10;
 constexpr int32_t SIGN_ID = 1000000;
 
+// A date or time as recognised at candidate time, from which its tag text is written.
+struct Recall {
+    enum class Form : unsigned char { Date, Range, Time };
+
+    Form             form = Form::Date;
+    date::G          first;
+    date::G          second;     // Range
+    std::string_view connector;  // Range; empty for two dates back to back
+    bool             from = false;
+    time::T          clock;  // Time
+
+    static Recall single(const date::G & g);
+    static Recall range(const date::G & first, const date::G & second, std::string_view connector, bool from);
+    static Recall time(const time::T & t);
+
+    void write(Chars chars, std::string & out) const;
+};
+
+struct StashRecord {
+    size_t  start = 0;
+    size_t  end = 0;
+    int64_t weight = 0;
+    int32_t id = 0;
+    Recall  recall;
+};
+
+// This thread's recalled dates and times of the text being tagged.
+std::vector<StashRecord> & stash();
+
 // Where a branch reports its spans: the candidate list (candidate mode) or the tag text
 // of one target span (rebuild mode, no list).
 struct Sink {
     std::string                       text;
     bool                              written = false;
     size_t                            position = 0;
+    std::vector<StashRecord> *        recalls = nullptr;  // candidate mode only
     size_t                            first = 0;  // where this call's candidates begin in `out`
     int64_t                           base = 0;
     std::vector<lattice::Candidate> * out = nullptr;
@@ -58,6 +91,8 @@ struct Sink {
     template <class Write> void offer(size_t end, int64_t delta, Write && write) {
         offer(end, delta, id, std::forward<Write>(write));
     }
+    // Reports [position, end) with what is needed to write its tag text later.
+    void keep(Chars chars, size_t end, int64_t delta, const Recall & recall);
 };
 
 class Union : public lattice::Classifier {

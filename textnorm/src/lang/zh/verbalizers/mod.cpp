@@ -124,7 +124,9 @@ struct StepList {
 };
 
 // The step lists by class name; the last one serves every other name.
-const std::array<StepList, 7> STEP_LISTS = {{
+const std::array<StepList, 9> STEP_LISTS = {{
+    {"date", {date::step, nullptr}},
+    {"time", {time::step, nullptr}},
     {"money", {money::step, nullptr}},
     {"measure", {measure::step, nullptr}},
     {"ordinal", {ordinal::step, nullptr}},
@@ -147,7 +149,12 @@ DirectPath direct_path(std::string_view name) {
     if (name == "money") {
         return money::direct;
     }
-
+    if (name == "date") {
+        return date::direct;
+    }
+    if (name == "time") {
+        return time::direct;
+    }
     return nullptr;
 }
 

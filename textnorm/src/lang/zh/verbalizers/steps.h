@@ -35,6 +35,16 @@ namespace measure {
 bool step(Cur & cur, std::string & out);
 }  // namespace measure
 
+namespace date {
+Direct direct(const Pair * pairs, size_t count, std::string & out);
+bool   step(Cur & cur, std::string & out);
+}  // namespace date
+
+namespace time {
+Direct direct(const Pair * pairs, size_t count, std::string & out);
+bool   step(Cur & cur, std::string & out);
+}  // namespace time
+
 namespace whitelist {
 bool word(Cur & cur, std::string & out);
 bool whitelist(Cur & cur, std::string & out);
