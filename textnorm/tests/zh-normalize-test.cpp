@@ -140,6 +140,27 @@ TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "五美元"},
+        {"$5.5", "五点五美元"},
+        {"$5万", "五万美元"},
+        {"$5.5万", "五点五万美元"},
+        {"¥100", "一百圆"},
+        {"￥100", "一百人民币"},
+        {"100美元", "一百美元"},
+        {"5块钱", "五块钱"},
+        {"5元3角2分", "五元三角二分"},
+        {"5.5万美元", "五点五万美元"},
+        {"3.5", "三点五"},
+        {"0.5", "零点五"},
+        {"-3.14", "负三点一四"},
+        {"2.5万", "二点五万"},
+        {"这本书卖25元", "这本书卖二十五元"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
     // A double quote can only be a mark whose value holds a quote, which no step speaks.
     for (const char * text : {"他说\"你好\"", ""}) {

@@ -1,6 +1,8 @@
 #include "mod.h"
 
 #include "cardinal.h"
+#include "decimal.h"
+#include "money.h"
 
 #include "../../../fatal.h"
 #include "../../common.h"
@@ -67,8 +69,14 @@ uint32_t selection(Chars chars, size_t pos) {
         if (text::among(DATE_FOLLOWERS, d)) {
             branches |= 1u << 0;
         }
+        if (money::digit_follower(d)) {
+            branches |= 1u << 2;
+        }
         if (d != U'.' && text::among(TIME_FOLLOWERS, d)) {
             branches |= 1u << 4;
+        }
+        if (d == U'.') {
+            branches |= 1u << 7;
         }
         return branches;
     }
@@ -233,6 +241,12 @@ void Sink::keep(Chars chars, size_t end, int64_t delta, const Recall & recall) {
     }
 }
 
+const std::array<std::u32string_view, 29> MAGNITUDES = {
+    U"万", U"十万", U"百万", U"千万", U"亿", U"十亿", U"百亿", U"千亿", U"萬", U"十萬",
+    U"百萬", U"千萬", U"億", U"十億", U"百億", U"千億", U"拾萬", U"佰萬", U"仟萬", U"拾億",
+    U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿", U"万亿", U"萬億",
+};
+
 bool Sink::keep_cheapest(size_t end, int64_t weight, int32_t span_id) {
     for (size_t i = first; i < out->size(); ++i) {
         lattice::Candidate & cand = (*out)[i];
@@ -288,12 +302,18 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
         case 0:
             date::spans(chars, pos, sink);
             break;
+        case 2:
+            money::spans(chars, pos, sink);
+            break;
         case 4:
             time::spans(chars, pos, sink);
             break;
         case 6:
             // Materialize writes cardinal texts directly, so nothing is written here.
             cardinal::spans(chars, pos, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            break;
+        case 7:
+            decimal::spans(chars, pos, sink);
             break;
         case 8:
             if (chars[pos] == U'第' || chars[pos] == U'从') {
@@ -396,11 +416,15 @@ void field(std::string & out, std::string_view key, std::string_view value) {
     common::field(out, key, value);
 }
 
-void field(std::string & out, std::string_view key, Chars value) {
-    out.append(key).append(": \"");
-    for (char32_t c : value) {
+void append_chars(std::string & out, Chars chars) {
+    for (char32_t c : chars) {
         text::append_utf8(out, c);
     }
+}
+
+void field(std::string & out, std::string_view key, Chars value) {
+    out.append(key).append(": \"");
+    append_chars(out, value);
     out.push_back('"');
 }
 

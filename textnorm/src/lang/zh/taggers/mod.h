@@ -11,6 +11,7 @@
 #include "../../../text.h"
 #include "../../punctuation.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -119,8 +120,29 @@ void digit_names(Chars digits, std::string & out);
 std::vector<char32_t> first_chars(const std::vector<text::Row> & rows);
 // `key: "value"`, nothing before or after.
 void field(std::string & out, std::string_view key, std::string_view value);
+// Appends the code points as UTF-8.
+void append_chars(std::string & out, Chars chars);
 // `key: "<chars as UTF-8>"`.
 void field(std::string & out, std::string_view key, Chars value);
+
+// Words of magnitude after a number, in the order tried, and the characters they begin with.
+extern const std::array<std::u32string_view, 29> MAGNITUDES;
+constexpr std::u32string_view MAGNITUDE_STARTS = U"十千拾萬百万亿仟佰億";
+// Calls `word(text, end)` for every magnitude word of `words` that the text holds at `at`.
+template <class List, class Word> void magnitudes(Chars chars, size_t at, const List & words, Word && word) {
+    if (at >= chars.size() || MAGNITUDE_STARTS.find(chars[at]) == std::u32string_view::npos) {
+        return;
+    }
+    for (std::u32string_view w : words) {
+        if (chars.substr(at, w.size()) == w) {
+            word(w, at + w.size());
+        }
+    }
+}
+// Whether `digits` is an integer part: "0" alone, or 1 to 12 digits without a leading 0.
+inline bool is_integer_part(Chars digits) {
+    return digits.size() == 1 || (!digits.empty() && digits.size() <= 12 && digits[0] != U'0');
+}
 
 inline bool is_ascii_digit(char32_t c) {
     return c >= U'0' && c <= U'9';
