@@ -137,6 +137,10 @@ TEST(ChineseDateTime, VerbalizersAcceptTheirOrdersOnly) {
         {{dict("time", {str("hours", "三点"), str("morphosyntactic_features", "少"), str("minutes", "五分")})},
          "<none>"},
         {{dict("time", {str("morphosyntactic_features", "差"), str("hours", "三点")})}, "<none>"},
+        // What «5分差3秒» is tagged as.
+        {{dict("time", {str("minutes", "五分"), str("morphosyntactic_features", "差"), str("seconds", "三秒")})},
+         "五分差三秒"},
+        {{dict("time", {str("minutes", "五分"), str("morphosyntactic_features", "差")})}, "<none>"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(speak(c.fields), c.spoken) << c.spoken;

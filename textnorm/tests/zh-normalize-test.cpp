@@ -161,6 +161,33 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3/4", "四分之三"},
+        {"2又3/4", "二又四分之三"},
+        {"2又3分之1", "二又三分之一"},
+        {"百分之5", "百分之五"},
+        {"百万分之5", "百万分之五"},
+        {"分之5", "分之五"},
+        {"5%", "百分之五"},
+        {"3.5%", "百分之三点五"},
+        {"--3/4", "负四分之三"},
+        {"负3/4", "负四分之三"},
+        {"%", "%"},
+        {"增长了5%，我有3个", "增长了百分之五，我有三个"},
+        {"3.5km", "三点五千米"},
+        {"3kg", "三千克"},
+        {"-3kg", "负三千克"},
+        {"3.5万km", "三点五万千米"},
+        {"2kg300g", "二千克三百克"},
+        {"25℃", "二十五摄氏度"},
+        {"NBA", "NBA"},
+        {"O2O", "O to O"},
+        {"看NBA比赛", "看NBA比赛"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
 TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
     // A double quote can only be a mark whose value holds a quote, which no step speaks.
     for (const char * text : {"他说\"你好\"", ""}) {

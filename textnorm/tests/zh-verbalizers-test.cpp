@@ -80,6 +80,8 @@ TEST(ChineseVerbalizers, SpeaksDecimalsAndFractions) {
          "负百分之五十"},
         {{dict("fraction", {str("positive", "正"), str("denominator", "四"), str("numerator", "三")})}, "正四分之三"},
         {{dict("fraction", {str("numerator", "三"), str("denominator", "四")})}, "<none>"},
+        {{dict("fraction", {str("numerator", "五")})}, "分之五"},  // what «分之5» is tagged as
+        {{dict("fraction", {str("integer_part", "五")})}, "<none>"},
     });
 }
 

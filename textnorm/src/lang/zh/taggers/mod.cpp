@@ -2,7 +2,10 @@
 
 #include "cardinal.h"
 #include "decimal.h"
+#include "fraction.h"
+#include "measure.h"
 #include "money.h"
+#include "whitelist.h"
 
 #include "../../../fatal.h"
 #include "../../common.h"
@@ -69,8 +72,14 @@ uint32_t selection(Chars chars, size_t pos) {
         if (text::among(DATE_FOLLOWERS, d)) {
             branches |= 1u << 0;
         }
+        if (text::among(U"%./又分", d)) {
+            branches |= 1u << 1;
+        }
         if (money::digit_follower(d)) {
             branches |= 1u << 2;
+        }
+        if (d == U'.' || measure::is_unit_first(d)) {
+            branches |= 1u << 3;
         }
         if (d != U'.' && text::among(TIME_FOLLOWERS, d)) {
             branches |= 1u << 4;
@@ -302,11 +311,20 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
         case 0:
             date::spans(chars, pos, sink);
             break;
+        case 1:
+            fraction::spans(chars, pos, sink);
+            break;
         case 2:
             money::spans(chars, pos, sink);
             break;
+        case 3:
+            measure::spans(chars, pos, sink);
+            break;
         case 4:
             time::spans(chars, pos, sink);
+            break;
+        case 5:
+            whitelist::spans(chars, pos, sink);
             break;
         case 6:
             // Materialize writes cardinal texts directly, so nothing is written here.
@@ -327,8 +345,6 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
             if (chars[pos] != U'"') {
                 sink.offer(pos + 1, 0, [&](std::string & t) { name_tag(chars, pos, pos + 1, t); });
             }
-            break;
-        default:
             break;
     }
 }

@@ -143,8 +143,12 @@ void write_comp(std::string & out, const Comp & comp) {
 }
 
 void write(const T & t, std::string & out) {
+    // One field per 差, separated by blanks so that the text parses.
     auto cha = [&](size_t count) {
         for (size_t i = 0; i < count; ++i) {
+            if (i > 0) {
+                out.push_back(' ');
+            }
             field(out, "morphosyntactic_features", "差");
         }
     };

@@ -28,12 +28,13 @@ bool body(Cur & cur, std::string & out) {
         append(out, *numerator);
         return true;
     }
-    const std::optional<std::u32string_view> denominator = cur.field_ws(U"denominator:");
-    if (!denominator) {
+    // Without a denominator («分之5») the numerator follows 分之 alone.
+    if (const std::optional<std::u32string_view> denominator = cur.field_ws(U"denominator:")) {
+        append(out, *denominator);
+        cur.skip_ws();
+    } else if (!cur.looking_at(U"numerator:")) {
         return fail();
     }
-    append(out, *denominator);
-    cur.skip_ws();
     out.append("分之");
     std::optional<std::u32string_view> numerator = cur.field_ws(U"numerator:");
     if (!numerator) {
