@@ -153,13 +153,28 @@ TEST(ChineseUnion, ProposesMarkRunsAndMarkup) {
 
 TEST(ChineseUnion, EveryCandidateMaterializesTheSameNonEmptyTextTwice) {
     const std::u32string chars = decode_utf8(
-        "从第3到第5名，-12个苹果!? 负7与第05、<b>加</b>0123456789012345 “引号” 第3——5 ～ 我有105元");
+        "从第3到第5名，-12个苹果!? 负7与第05、<b>加</b>0123456789012345 “引号” 第3——5 ～ 我有105元。"
+        "从2020年到2021年，2024-12-31、公元前500年和500BC；3:30 pm、差3点5分、5分差3秒、2小时15分钟。"
+        "$5.5万、5元3角2分、100美元、5.5万美元、-3.14、--1.5；3/45、2又3分之1、百万分之5、3.5%、1.23.4%、"
+        "2kg300g、3.5万km、-3kg、NBA和mvp。");
+    struct Written {
+        size_t      pos;
+        Candidate   candidate;
+        std::string text;
+    };
+    std::vector<Written> written;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         for (const Candidate & c : propose(chars, pos)) {
             const std::string first = materialized(chars, pos, c);
             EXPECT_FALSE(first.empty()) << pos << " " << c.end << " " << c.id;
             EXPECT_EQ(materialized(chars, pos, c), first) << pos << " " << c.end << " " << c.id;
+            written.push_back({pos, c, first});
         }
+    }
+    // With the recalls of this text gone, every branch must report its kept span again.
+    propose(U"x", 0);
+    for (const Written & w : written) {
+        EXPECT_EQ(materialized(chars, w.pos, w.candidate), w.text) << w.pos << " " << w.candidate.end;
     }
 }
 

@@ -232,8 +232,32 @@ void Recall::write(Chars chars, std::string & out) const {
     }
 }
 
-std::vector<StashRecord> & stash() {
-    thread_local std::vector<StashRecord> records;
+void Stash::clear() {
+    records_.clear();
+    by_start_ = true;
+}
+
+void Stash::push(StashRecord record) {
+    by_start_ = by_start_ && (records_.empty() || records_.back().start <= record.start);
+    records_.push_back(std::move(record));
+}
+
+const StashRecord * Stash::find(size_t start, size_t end, int64_t weight, int32_t id) const {
+    auto first = records_.begin();
+    if (by_start_) {
+        first = std::lower_bound(records_.begin(), records_.end(), start,
+                                 [](const StashRecord & r, size_t s) { return r.start < s; });
+    }
+    for (auto r = first; r != records_.end() && (!by_start_ || r->start == start); ++r) {
+        if (r->start == start && r->id == id && r->weight == weight && r->end == end) {
+            return &*r;
+        }
+    }
+    return nullptr;
+}
+
+Stash & stash() {
+    thread_local Stash records;
     return records;
 }
 
@@ -241,7 +265,7 @@ void Sink::keep(Chars chars, size_t end, int64_t delta, const Recall & recall) {
     const int64_t weight = base + delta;
     if (out != nullptr) {
         if (keep_cheapest(end, weight, id) && recalls != nullptr) {
-            recalls->push_back({position, end, weight, id, recall});
+            recalls->push({position, end, weight, id, recall});
         }
     } else if (is_target(end, weight, id)) {
         text.reserve(64);
@@ -358,7 +382,7 @@ void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> 
         out.push_back({std::string(), pos + 1, CATEGORIES[WORD_BRANCH].base, 1000 * WORD_BRANCH});
         return;
     }
-    std::vector<StashRecord> & recalls = stash();
+    Stash & recalls = stash();
     Sink sink;
     sink.position = pos;
     sink.recalls = &recalls;
@@ -371,19 +395,6 @@ void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> 
     }
 }
 
-namespace {
-
-const StashRecord * recalled(size_t start, const lattice::Candidate & candidate) {
-    for (const StashRecord & r : stash()) {
-        if (r.start == start && r.id == candidate.id && r.weight == candidate.weight && r.end == candidate.end) {
-            return &r;
-        }
-    }
-    return nullptr;
-}
-
-}  // namespace
-
 void Union::materialize(Chars chars, size_t start, lattice::Candidate & candidate) const {
     const int k = (candidate.id % SIGN_ID) / 1000;
     std::string tag;
@@ -391,7 +402,7 @@ void Union::materialize(Chars chars, size_t start, lattice::Candidate & candidat
         name_tag(chars, start, candidate.end, tag);
     } else if (k == 6) {
         cardinal::write_tag(chars, start, candidate.end, tag);
-    } else if (const StashRecord * record = recalled(start, candidate)) {
+    } else if (const StashRecord * record = stash().find(start, candidate.end, candidate.weight, candidate.id)) {
         record->recall.write(chars, tag);
     } else {
         Sink sink;

@@ -51,8 +51,21 @@ struct StashRecord {
     Recall  recall;
 };
 
-// This thread's recalled dates and times of the text being tagged.
-std::vector<StashRecord> & stash();
+// The recalled dates and times of the text being tagged, in the order they were kept.
+class Stash {
+public:
+    void clear();
+    void push(StashRecord record);
+    // The first record of this start, end, weight and id, or null.
+    const StashRecord * find(size_t start, size_t end, int64_t weight, int32_t id) const;
+
+private:
+    std::vector<StashRecord> records_;
+    bool                     by_start_ = true;  // starts never decrease, so a search can find the first
+};
+
+// This thread's stash.
+Stash & stash();
 
 // Where a branch reports its spans: the candidate list (candidate mode) or the tag text
 // of one target span (rebuild mode, no list).
@@ -60,7 +73,7 @@ struct Sink {
     std::string                       text;
     bool                              written = false;
     size_t                            position = 0;
-    std::vector<StashRecord> *        recalls = nullptr;  // candidate mode only
+    Stash *                           recalls = nullptr;  // candidate mode only
     size_t                            first = 0;  // where this call's candidates begin in `out`
     int64_t                           base = 0;
     std::vector<lattice::Candidate> * out = nullptr;
