@@ -66,8 +66,8 @@ TEST(ChineseDateTime, DatesAreCheaperThanTheirCharacters) {
 TEST(ChineseDateTime, RecalledAndRebuiltTagsAgree) {
     struct Case {
         std::u32string text;
-        size_t         end;
-        std::string    tag;
+        size_t end;
+        std::string tag;
     };
     const Case cases[] = {
         {U"2024年12月31日", 11, "date { year: \"二零二四\" month: \"十二\" day: \"三十一\" }"},
@@ -105,18 +105,21 @@ std::string speak(const FieldList & fields) {
 TEST(ChineseDateTime, VerbalizersAcceptTheirOrdersOnly) {
     const FieldList nine_years = {dict("date", FieldList(9, str("year", "二")))};
     const struct {
-        FieldList   fields;
+        FieldList fields;
         std::string spoken;
     } cases[] = {
         {{dict("date", {str("year", "二零二四"), str("month", "五"), str("day", "一")})}, "二零二四年五月一日"},
         {{dict("date", {str("era", "公元"), str("year", "二零二四")})}, "公元二零二四年"},
         {{dict("date", {str("year", "二零二四"), str("era", "公元")})}, "<none>"},
-        {{dict("date", {str("month", "五"), str("day", "一"), str("range", "-"), str("month", "五"), str("day", "三")})},
+        {{dict("date",
+               {str("month", "五"), str("day", "一"), str("range", "-"), str("month", "五"), str("day", "三")})},
          "五月一日到五月三日"},
-        {{dict("date", {str("range", "从"), str("month", "五"), str("day", "一"), str("range", "到"), str("day", "三")})},
+        {{dict("date",
+               {str("range", "从"), str("month", "五"), str("day", "一"), str("range", "到"), str("day", "三")})},
          "从五月一日到三日"},
         {{dict("date", {str("range", "—"), str("year", "二零二四")})}, "<none>"},
-        {{dict("date", {str("year", "二零二四"), str("range", "至"), str("year", "二零二五")})}, "二零二四年至二零二五年"},
+        {{dict("date", {str("year", "二零二四"), str("range", "至"), str("year", "二零二五")})},
+         "二零二四年至二零二五年"},
         {{dict("date", {str("era", "公元"), str("month", "五")})}, "<none>"},
         {{dict("date", {str("day", "一"), str("month", "五")})}, "<none>"},
         {{dict("date", {str("foo", "x")})}, "<none>"},

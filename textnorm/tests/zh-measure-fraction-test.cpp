@@ -63,7 +63,7 @@ TEST(ChineseFraction, ProposesFractionsAndPercentages) {
 
     const struct {
         const char * text;
-        size_t       end;
+        size_t end;
         const char * tag;
     } cases[] = {
         {"2又3/4", 5, "fraction {  integer_part: \"二\" numerator: \"三\" denominator: \"四\" }"},
@@ -105,7 +105,7 @@ TEST(ChineseFraction, WritesPercentDecimalsThroughTheirParents) {
 TEST(ChineseMeasure, ProposesNumbersWithUnits) {
     const struct {
         const char * text;
-        size_t       end;
+        size_t end;
         const char * tag;
     } cases[] = {
         {"3.5km", 5, "measure { decimal { integer_part: \"三\" fractional_part: \"五\" } units: \"千米\" }"},

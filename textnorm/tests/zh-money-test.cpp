@@ -22,9 +22,9 @@ const taggers::Union & the_union() {
 
 struct Expected {
     const char * text;
-    size_t       end;
-    int64_t      weight;
-    int32_t      id;
+    size_t end;
+    int64_t weight;
+    int32_t id;
     const char * tag;
 };
 
@@ -73,7 +73,8 @@ TEST(ChineseMoney, WritesAChainOfAmountsAsOneTokenEach) {
            "money { integer_part: \"五\" currency: \"元\" } } tokens { money { integer_part: \"三\" currency_maj: "
            "\"角\" }"});
     // A currency name after a unit is a word of its own, not a second currency field.
-    check({"5元人民币", 5, 1100000, 2000, "money { integer_part: \"五\" currency: \"元\" } } tokens { name: \"人民币\""});
+    check(
+        {"5元人民币", 5, 1100000, 2000, "money { integer_part: \"五\" currency: \"元\" } } tokens { name: \"人民币\""});
 }
 
 TEST(ChineseMoney, ProposesDecimals) {

@@ -68,24 +68,15 @@ TEST(ChineseNormalize, SplitsDigitRunsTheWriterCannotTakeWhole) {
 
 TEST(ChineseNormalize, ReadsOrdinalsAndTheirRanges) {
     const std::pair<const char *, const char *> cases[] = {
-        {"第3", "第三"},
-        {"第05", "第零五"},
-        {"第15名", "第十五名"},
-        {"从第3到第5", "从第三到第五"},
-        {"第3——5", "第三到五"},
-        {"第3-5名", "第三到五名"},
-        {"第1至第3", "第一至第三"},
-        {"从第3", "从第三"},
+        {"第3", "第三"},        {"第05", "第零五"},        {"第15名", "第十五名"},     {"从第3到第5", "从第三到第五"},
+        {"第3——5", "第三到五"}, {"第3-5名", "第三到五名"}, {"第1至第3", "第一至第三"}, {"从第3", "从第三"},
     };
     textnorm_test::check(cases, "zh");
 }
 
 TEST(ChineseNormalize, KeepsWordsAndPunctuation) {
     const std::pair<const char *, const char *> cases[] = {
-        {"你好，世界。", "你好，世界。"},
-        {"！？", "！？"},
-        {"<br>", "<br>"},
-        {"我有5个苹果", "我有五个苹果"},
+        {"你好，世界。", "你好，世界。"},  {"！？", "！？"}, {"<br>", "<br>"}, {"我有5个苹果", "我有五个苹果"},
         {"第3天有-5度", "第三天有负五度"},
     };
     textnorm_test::check(cases, "zh");
@@ -132,10 +123,10 @@ TEST(ChineseNormalize, ReadsDatesAndTimes) {
 
 TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
     const std::pair<const char *, const char *> cases[] = {
-        {"5年", "五年"},                    // a year needs two digits
-        {"公元5年", "公元五年"},            // also after an era
+        {"5年", "五年"},                             // a year needs two digits
+        {"公元5年", "公元五年"},                     // also after an era
         {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
-        {"25:00", "二五点零分"},            // no hour 25; a time starts inside it
+        {"25:00", "二五点零分"},                     // no hour 25; a time starts inside it
     };
     textnorm_test::check(cases, "zh");
 }

@@ -107,16 +107,12 @@ TEST(ChineseUnion, ASignBumpsTheIdOfSignedCategoriesOnly) {
 
 TEST(ChineseUnion, ProposesOrdinalsAndRanges) {
     struct Case {
-        std::u32string      text;
+        std::u32string text;
         std::vector<size_t> ends;  // of ordinal candidates (id 8000)
     };
     const Case cases[] = {
-        {U"第3", {2}},
-        {U"第05", {2}},
-        {U"第1234567890123", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
-        {U"从第3到第5", {6}},
-        {U"从第3", {}},
-        {U"第3——5", {2, 5}},
+        {U"第3", {2}},        {U"第05", {2}}, {U"第1234567890123", {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}},
+        {U"从第3到第5", {6}}, {U"从第3", {}}, {U"第3——5", {2, 5}},
     };
     for (const Case & c : cases) {
         std::vector<Candidate> ordinals;
@@ -158,8 +154,8 @@ TEST(ChineseUnion, EveryCandidateMaterializesTheSameNonEmptyTextTwice) {
         "$5.5万、5元3角2分、100美元、5.5万美元、-3.14、--1.5；3/45、2又3分之1、百万分之5、3.5%、1.23.4%、"
         "2kg300g、3.5万km、-3kg、NBA和mvp。");
     struct Written {
-        size_t      pos;
-        Candidate   candidate;
+        size_t pos;
+        Candidate candidate;
         std::string text;
     };
     std::vector<Written> written;
@@ -183,13 +179,13 @@ TEST(ChineseTaggerHelpers, DigitNamesAndFirstCharacters) {
     taggers::digit_names(U"2024", names);
     EXPECT_EQ(names, "二零二四");
 
-    std::vector<talvex_textnorm::text::Row> rows = {{"美元", "", 0}, {"元", "", 0}, {"日元", "", 0}, {"美金", "", 0},
-                                                    {"", "x", 0}};
+    std::vector<talvex_textnorm::text::Row> rows = {
+        {"美元", "", 0}, {"元", "", 0}, {"日元", "", 0}, {"美金", "", 0}, {"", "x", 0}};
     EXPECT_EQ(taggers::first_chars(rows), (std::vector<char32_t>{U'元', U'日', U'美'}));
 
     // The writer refuses what it cannot write and leaves the text as it was.
-    for (const std::u32string & digits : {std::u32string(), std::u32string(U"05"), std::u32string(U"012"),
-                                          std::u32string(U"1234567890123")}) {
+    for (const std::u32string & digits :
+         {std::u32string(), std::u32string(U"05"), std::u32string(U"012"), std::u32string(U"1234567890123")}) {
         std::string out = "x";
         EXPECT_FALSE(taggers::cardinal::just_cardinal(digits, out));
         EXPECT_EQ(out, "x");

@@ -23,7 +23,7 @@ std::string speak(const FieldList & fields) {
 }
 
 struct Case {
-    FieldList   fields;
+    FieldList fields;
     std::string spoken;
 };
 
@@ -102,8 +102,8 @@ TEST(ChineseVerbalizers, SpeaksMoneyAndMeasures) {
         {{dict("measure", {dict("cardinal", {str("negative", "-"), str("integer", "五")}), str("units", "千克")})},
          "负五千克"},
         {{dict("measure", {dict("cardinal", {str("integer", "五")})})}, "五"},
-        {{dict("measure", {dict("decimal", {str("integer_part", "三"), str("fractional_part", "五")}),
-                           str("units", "米")})},
+        {{dict("measure",
+               {dict("decimal", {str("integer_part", "三"), str("fractional_part", "五")}), str("units", "米")})},
          "三点五米"},
         {{dict("measure", {dict("fraction", {str("denominator", "四"), str("numerator", "三")}), str("units", "杯")})},
          "四分之三杯"},

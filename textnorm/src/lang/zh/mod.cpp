@@ -12,18 +12,28 @@ namespace talvex_textnorm::lang::zh {
 namespace {
 
 class Zh : public pipeline::Grammar {
-public:
+  public:
     explicit Zh(std::vector<std::unique_ptr<lattice::Classifier>> owned) : owned_(std::move(owned)) {
         for (const std::unique_ptr<lattice::Classifier> & c : owned_) {
             classifiers_.push_back(c.get());
         }
     }
 
-    std::string_view              code() const override { return "zh"; }
-    lattice::Shape                shape() const override { return lattice::Shape::of(10); }
-    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier *   punct() const override { return nullptr; }
-    std::string_view              token_join() const override { return ""; }
+    std::string_view code() const override {
+        return "zh";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(10);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return nullptr;
+    }
+    std::string_view token_join() const override {
+        return "";
+    }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
         std::string out;
@@ -37,9 +47,9 @@ public:
         return common::speak_unjoined(tokens, verbalizers::verbalize_into);
     }
 
-private:
+  private:
     std::vector<std::unique_ptr<lattice::Classifier>> owned_;
-    pipeline::Classifiers                             classifiers_;
+    pipeline::Classifiers classifiers_;
 };
 
 Zh build() {

@@ -41,7 +41,8 @@ size_t digit(char32_t c) {
 }
 
 // Runs `step` and undoes what was appended since `mark` when it fails.
-template <class Step> bool undo_on_failure(std::string & out, size_t mark, Step && step) {
+template <class Step>
+bool undo_on_failure(std::string & out, size_t mark, Step && step) {
     if (step()) {
         return true;
     }
@@ -178,7 +179,8 @@ bool leading_all(const Words & w, Chars digits, std::string & out) {
 }
 
 // 零 followed by `step` of `digits` from `from` on, when digits[0, from) are all zeros.
-template <class Step> bool zero_led(const Words & w, Chars digits, size_t from, Step && step, std::string & out) {
+template <class Step>
+bool zero_led(const Words & w, Chars digits, size_t from, Step && step, std::string & out) {
     for (size_t i = 0; i < from; ++i) {
         if (digits[i] != U'0') {
             return false;

@@ -18,7 +18,7 @@ struct Words {
     std::array<std::string_view, 10> ties;
     std::array<std::string_view, 10> teen;      // by the units digit of 10..19
     std::array<std::string_view, 10> teen_alt;  // by the units digit of 10..19
-    std::string_view                 zero;
+    std::string_view zero;
 };
 
 // Built on first use from the embedded tables.
@@ -42,24 +42,5 @@ bool zeros_then_all(const Words & w, Chars digits, std::string & out);
 // Appends the tag text of the cardinal span chars[start, end): an optional "-" or 负, then
 // 1 to 12 ASCII digits.
 void write_tag(Chars chars, size_t start, size_t end, std::string & out);
-
-// The cardinal candidates at `pos`: an optional sign, then "0" alone or every prefix of 1
-// to 12 digits of the digit run; calls `span(end)` for each, shortest first.
-template <class Span> void spans(Chars chars, size_t pos, Span && span) {
-    size_t d = pos;
-    if (d < chars.size() && (chars[d] == U'-' || chars[d] == U'负')) {
-        ++d;
-    }
-    if (d >= chars.size() || chars[d] < U'0' || chars[d] > U'9') {
-        return;
-    }
-    if (chars[d] == U'0') {
-        span(d + 1);
-        return;
-    }
-    for (size_t e = d + 1; e <= chars.size() && e - d <= 12 && chars[e - 1] >= U'0' && chars[e - 1] <= U'9'; ++e) {
-        span(e);
-    }
-}
 
 }  // namespace talvex_textnorm::lang::zh::taggers::cardinal

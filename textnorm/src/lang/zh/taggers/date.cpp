@@ -22,7 +22,8 @@ Index index(const text::Table & table) {
         if (row.key.empty() || row.key.size() > 2) {
             fatal("date key longer than two digits");
         }
-        const size_t slot = row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
+        const size_t slot =
+            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
         if (!slots[slot]) {
             slots[slot] = row.value;
         }
@@ -55,18 +56,18 @@ const Index & day_index() {
     return i;
 }
 
-constexpr std::array<std::u32string_view, 6> ERA_PREFIXES = {U"公元", U"西元", U"公元前", U"西元前", U"纪元", U"纪元前"};
+constexpr std::array<std::u32string_view, 6> ERA_PREFIXES = {U"公元",   U"西元", U"公元前",
+                                                             U"西元前", U"纪元", U"纪元前"};
 constexpr std::array<std::string_view, 6> ERA_PREFIX_TEXTS = {"公元", "西元", "公元前", "西元前", "纪元", "纪元前"};
 constexpr std::u32string_view DAY_UNITS = U"号號日";
 constexpr std::u32string_view SEPARATORS = U"/-.·";
 constexpr std::u32string_view ERA_STARTS = U"公纪西";
 constexpr std::u32string_view SUFFIX_STARTS = U"ABCabc";
-constexpr std::u32string_view FOLLOWERS = U"-./ABCabc·号年日月號";
 
 struct Connector {
     std::u32string_view text;
-    std::string_view    utf8;
-    bool                bare;  // allowed without a leading 从
+    std::string_view utf8;
+    bool bare;  // allowed without a leading 从
 };
 constexpr std::array<Connector, 7> CONNECTORS = {{
     {U"", "", false},
@@ -87,7 +88,8 @@ std::optional<std::string_view> lookup(const Index & index, Chars digits) {
 }
 
 // The year-led alternatives Y, YM and YMD at `s`, in this order.
-template <class Emit> void year_led(Chars chars, size_t s, Emit && emit) {
+template <class Emit>
+void year_led(Chars chars, size_t s, Emit && emit) {
     const size_t run = digit_run_end(chars, s);
     if (run >= chars.size() || chars[run] != U'年' || run - s < 2) {
         return;
@@ -114,7 +116,8 @@ template <class Emit> void year_led(Chars chars, size_t s, Emit && emit) {
 }
 
 // The date `g` with every era suffix that follows it at `at`.
-template <class Emit> void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
+template <class Emit>
+void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
     for (const text::PrefixMatch & m : suffixes().prefix_matches(chars, at)) {
         if (m.end == at) {
             continue;
@@ -127,13 +130,12 @@ template <class Emit> void with_suffixes(Chars chars, size_t at, G g, Emit && em
 }
 
 // Every single date at `p`, in the order they are tried.
-template <class Emit> void singles(Chars chars, size_t p, Emit && emit) {
+template <class Emit>
+void singles(Chars chars, size_t p, Emit && emit) {
     const size_t n = chars.size();
     const char32_t c = chars[p];
     if (is_ascii_digit(c)) {
-        year_led(chars, p, [&](const G & g) {
-            emit(g);
-        });
+        year_led(chars, p, [&](const G & g) { emit(g); });
         year_led(chars, p, [&](const G & g) {
             if (g.end < n && text::among(SUFFIX_STARTS, chars[g.end])) {
                 with_suffixes(chars, g.end, g, emit);

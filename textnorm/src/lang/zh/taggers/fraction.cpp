@@ -10,8 +10,8 @@ namespace talvex_textnorm::lang::zh::taggers::fraction {
 namespace {
 
 constexpr std::array<std::u32string_view, 29> FRACTION_MAGNITUDES = {
-    U"百", U"千", U"万", U"十万", U"百万", U"千万", U"亿", U"十亿", U"百亿", U"千亿",
-    U"萬", U"十萬", U"百萬", U"千萬", U"億", U"十億", U"百億", U"千億", U"拾萬", U"佰萬",
+    U"百",   U"千",   U"万",   U"十万", U"百万", U"千万", U"亿",   U"十亿", U"百亿", U"千亿",
+    U"萬",   U"十萬", U"百萬", U"千萬", U"億",   U"十億", U"百億", U"千億", U"拾萬", U"佰萬",
     U"仟萬", U"拾億", U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿",
 };
 
@@ -19,14 +19,14 @@ constexpr std::u32string_view STARTS = U"%-万亿仟佰億分十千拾百萬負�
 
 // A field value: a digit range written as a number, or a literal word.
 struct Value {
-    size_t              start = 0;
-    size_t              end = 0;
+    size_t start = 0;
+    size_t end = 0;
     std::u32string_view literal;
 };
 
 struct Field {
     std::string_view key;
-    Value            value;
+    Value value;
 };
 
 Value digits(size_t start, size_t end) {
@@ -35,21 +35,6 @@ Value digits(size_t start, size_t end) {
 
 Value word(std::u32string_view w) {
     return {0, 0, w};
-}
-
-// The ends of a number of at most `most` digits at `d`: "0" alone, or every prefix.
-template <class End> void ends(Chars chars, size_t d, size_t most, End && end) {
-    if (d >= chars.size() || !is_ascii_digit(chars[d])) {
-        return;
-    }
-    if (chars[d] == U'0') {
-        end(d + 1);
-        return;
-    }
-    const size_t last = std::min(digit_run_end(chars, d), d + most);
-    for (size_t e = d + 1; e <= last; ++e) {
-        end(e);
-    }
 }
 
 // The end of the integer part at `s` (the whole digit run), or `s` when there is none.
@@ -89,7 +74,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
     const char32_t c = chars[p];
     if (is_ascii_digit(c)) {
         const size_t run = digit_run_end(chars, p);
-        if (run >= n || !text::among(U"%./又分", chars[run])) {
+        if (run >= n || !text::among(DIGIT_FOLLOWERS, chars[run])) {
             return;
         }
     } else if (!text::among(STARTS, c)) {
@@ -133,19 +118,23 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (chars[r] == U'%') {
             piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
         } else if (chars[r] == U'/') {
-            ends(chars, r + 1, 12, [&](size_t e) { piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}}); });
+            number_ends(chars, r + 1, 12, [&](size_t e) {
+                piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+            });
         } else if (fen_zhi(r)) {
-            ends(chars, r + 2, 12, [&](size_t e) { piece(e, {{"denominator", whole}, {"numerator", digits(r + 2, e)}}); });
+            number_ends(chars, r + 2, 12, [&](size_t e) {
+                piece(e, {{"denominator", whole}, {"numerator", digits(r + 2, e)}});
+            });
         } else if (chars[r] == U'又') {
             const size_t j = integer_part(chars, r + 1);
             if (j > r + 1 && j < n) {
                 const Value first = digits(r + 1, j);
                 if (chars[j] == U'/') {
-                    ends(chars, j + 1, 12, [&](size_t e) {
+                    number_ends(chars, j + 1, 12, [&](size_t e) {
                         piece(e, {{"integer_part", whole}, {"numerator", first}, {"denominator", digits(j + 1, e)}});
                     });
                 } else if (fen_zhi(j)) {
-                    ends(chars, j + 2, 12, [&](size_t e) {
+                    number_ends(chars, j + 2, 12, [&](size_t e) {
                         piece(e, {{"integer_part", whole}, {"denominator", first}, {"numerator", digits(j + 2, e)}});
                     });
                 }
@@ -157,7 +146,7 @@ void spans(Chars chars, size_t p, Sink & sink) {
         if (!fen_zhi(t)) {
             return;
         }
-        ends(chars, t + 2, 12, [&](size_t e) {
+        number_ends(chars, t + 2, 12, [&](size_t e) {
             if (magnitude.empty()) {
                 piece(e, {{"numerator", digits(t + 2, e)}});
             } else {

@@ -14,13 +14,16 @@ namespace fraction {
 
 using Chars = std::u32string_view;
 
+// The characters after a run of digits at which a fraction may start.
+constexpr std::u32string_view DIGIT_FOLLOWERS = U"%./又分";
+
 // One decimal of a percentage, read through the decimals before it; `parent` is -1 for
 // the first state, which stands for nothing.
 struct State {
     size_t integer_start = 0;
     size_t dot = 0;
     size_t end = 0;
-    int    parent = -1;
+    int parent = -1;
 };
 
 // Appends the reading of state `index`: its parents' readings, then its own.

@@ -13,10 +13,10 @@ namespace talvex_textnorm::lang::zh::taggers::measure {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 20> FURTHER_UNITS = {{
-    {"ms", "毫秒"},    {"m²", "平方米"},   {"m2", "平方米"},       {"m³", "立方米"},   {"mbps", "兆比特每秒"},
-    {"mg", "毫克"},    {"mhz", "兆赫兹"},  {"mi2", "平方英里"},    {"mi²", "平方英里"}, {"mi", "英里"},
-    {"min", "分钟"},   {"ml", "毫升"},     {"mm2", "平方毫米"},    {"mm²", "平方毫米"}, {"mol", "摩尔"},
-    {"mpa", "兆帕"},   {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},     {"mw", "毫瓦"},
+    {"ms", "毫秒"},  {"m²", "平方米"},      {"m2", "平方米"},    {"m³", "立方米"},    {"mbps", "兆比特每秒"},
+    {"mg", "毫克"},  {"mhz", "兆赫兹"},     {"mi2", "平方英里"}, {"mi²", "平方英里"}, {"mi", "英里"},
+    {"min", "分钟"}, {"ml", "毫升"},        {"mm2", "平方毫米"}, {"mm²", "平方毫米"}, {"mol", "摩尔"},
+    {"mpa", "兆帕"}, {"mph", "英里每小时"}, {"mm", "毫米"},      {"mv", "毫伏"},      {"mw", "毫瓦"},
 }};
 
 }  // namespace
@@ -77,7 +77,8 @@ void write(Chars chars, const std::vector<Node> & nodes, int index, std::string 
 namespace {
 
 // The readings of one pass at `q`: integers, or decimals with and without a magnitude word.
-template <class Reading> void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
+template <class Reading>
+void readings(Chars chars, size_t q, bool decimals, Reading && reading) {
     const size_t n = chars.size();
     if (!decimals) {
         Node node;
@@ -125,9 +126,7 @@ template <class Reading> void readings(Chars chars, size_t q, bool decimals, Rea
             node.dec.end = end;
             reading(node, end);
         };
-        if (e < n) {
-            magnitudes(chars, e, MAGNITUDES, read);
-        }
+        magnitudes(chars, e, MAGNITUDES, read);
         read(std::u32string_view(), e);
     }
 }

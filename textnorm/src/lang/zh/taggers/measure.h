@@ -18,20 +18,20 @@ namespace measure {
 
 using Chars = std::u32string_view;
 
-const text::Table &           units_en();
-const text::Table &           all_units();
+const text::Table & units_en();
+const text::Table & all_units();
 const std::vector<char32_t> & unit_first();
-bool                          is_unit_first(char32_t c);
+bool is_unit_first(char32_t c);
 
 // A number and its unit; `parent` is the node before it in a chain, or -1.
 struct Node {
-    bool             is_decimal = false;
-    size_t           start = 0;  // integer reading: its digits
-    size_t           end = 0;
-    bool             negative = false;
-    decimal::Dec     dec;  // decimal reading
+    bool is_decimal = false;
+    size_t start = 0;  // integer reading: its digits
+    size_t end = 0;
+    bool negative = false;
+    decimal::Dec dec;  // decimal reading
     std::string_view unit;
-    int              parent = -1;
+    int parent = -1;
 };
 
 // Appends the chain that ends in node `index`, first node first, between the caller's

@@ -22,21 +22,21 @@ constexpr std::string_view MARKS = "!#%&'()*+,-/:;<=>?@^_`{|}~\"。，；-《》
 
 struct Category {
     int64_t base;
-    bool    sign_bump;
+    bool sign_bump;
 };
 
 constexpr std::array<Category, BRANCH_COUNT> CATEGORIES = {{
-    {1100000, true},    // 0 date
-    {1000000, true},    // 1 fraction
-    {1100000, true},    // 2 money
-    {1050000, true},    // 3 measure
-    {1100000, true},    // 4 time
-    {1100000, false},   // 5 whitelist
-    {1100000, true},    // 6 cardinal
-    {3050000, true},    // 7 decimal
-    {1100000, true},    // 8 ordinal
-    {1000000, false},   // 9 punctuation
-    {100000000, false}, // 10 word
+    {1100000, true},     // 0 date
+    {1000000, true},     // 1 fraction
+    {1100000, true},     // 2 money
+    {1050000, true},     // 3 measure
+    {1100000, true},     // 4 time
+    {1100000, false},    // 5 whitelist
+    {1100000, true},     // 6 cardinal
+    {3050000, true},     // 7 decimal
+    {1100000, true},     // 8 ordinal
+    {1000000, false},    // 9 punctuation
+    {100000000, false},  // 10 word
 }};
 
 // Ideographs at which every branch runs; at any other ideograph only a word starts.
@@ -56,9 +56,6 @@ common::Punctuation build_marks() {
     return common::Punctuation(MARKS, excluded, 0);
 }
 
-constexpr std::u32string_view DATE_FOLLOWERS = U"-./ABCabc·号年日號月";
-constexpr std::u32string_view TIME_FOLLOWERS = U":个個分刻小差点秒點：";
-
 // The branches to run at `pos`, one bit per branch number.
 uint32_t selection(Chars chars, size_t pos) {
     const char32_t c = chars[pos];
@@ -69,10 +66,10 @@ uint32_t selection(Chars chars, size_t pos) {
             return branches;
         }
         const char32_t d = chars[run];
-        if (text::among(DATE_FOLLOWERS, d)) {
+        if (text::among(date::FOLLOWERS, d)) {
             branches |= 1u << 0;
         }
-        if (text::among(U"%./又分", d)) {
+        if (text::among(fraction::DIGIT_FOLLOWERS, d)) {
             branches |= 1u << 1;
         }
         if (money::digit_follower(d)) {
@@ -81,7 +78,7 @@ uint32_t selection(Chars chars, size_t pos) {
         if (d == U'.' || measure::is_unit_first(d)) {
             branches |= 1u << 3;
         }
-        if (d != U'.' && text::among(TIME_FOLLOWERS, d)) {
+        if (d != U'.' && text::among(time::FOLLOWERS, d)) {
             branches |= 1u << 4;
         }
         if (d == U'.') {
@@ -97,22 +94,6 @@ uint32_t selection(Chars chars, size_t pos) {
 
 // Ordinal range connectors, in the order tried.
 constexpr std::array<std::u32string_view, 6> ORDINAL_CONNECTORS = {U"-", U"~", U"——", U"—", U"到", U"至"};
-
-// The ends of a number of 1 to `most` digits at `d`: "0" alone, or every prefix of the
-// digit run; none when no digit is there.
-template <class End> void number_ends(Chars chars, size_t d, size_t most, End && end) {
-    if (d >= chars.size() || !is_ascii_digit(chars[d])) {
-        return;
-    }
-    if (chars[d] == U'0') {
-        end(d + 1);
-        return;
-    }
-    const size_t run = std::min(digit_run_end(chars, d), d + most);
-    for (size_t e = d + 1; e <= run; ++e) {
-        end(e);
-    }
-}
 
 void ordinal(Chars chars, size_t p, Sink & sink) {
     const bool from = chars[p] == U'从';
@@ -275,8 +256,8 @@ void Sink::keep(Chars chars, size_t end, int64_t delta, const Recall & recall) {
 }
 
 const std::array<std::u32string_view, 29> MAGNITUDES = {
-    U"万", U"十万", U"百万", U"千万", U"亿", U"十亿", U"百亿", U"千亿", U"萬", U"十萬",
-    U"百萬", U"千萬", U"億", U"十億", U"百億", U"千億", U"拾萬", U"佰萬", U"仟萬", U"拾億",
+    U"万",   U"十万", U"百万", U"千万", U"亿",   U"十亿", U"百亿", U"千亿", U"萬",   U"十萬",
+    U"百萬", U"千萬", U"億",   U"十億", U"百億", U"千億", U"拾萬", U"佰萬", U"仟萬", U"拾億",
     U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿", U"万亿", U"萬億",
 };
 
@@ -352,7 +333,8 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
             break;
         case 6:
             // Materialize writes cardinal texts directly, so nothing is written here.
-            cardinal::spans(chars, pos, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            number_ends(chars, chars[pos] == U'-' || chars[pos] == U'负' ? pos + 1 : pos, 12,
+                        [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
             break;
         case 7:
             decimal::spans(chars, pos, sink);

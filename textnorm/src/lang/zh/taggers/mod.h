@@ -11,6 +11,7 @@
 #include "../../../text.h"
 #include "../../punctuation.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -29,12 +30,12 @@ constexpr int32_t SIGN_ID = 1000000;
 struct Recall {
     enum class Form : unsigned char { Date, Range, Time };
 
-    Form             form = Form::Date;
-    date::G          first;
-    date::G          second;     // Range
+    Form form = Form::Date;
+    date::G first;
+    date::G second;              // Range
     std::string_view connector;  // Range; empty for two dates back to back
-    bool             from = false;
-    time::T          clock;  // Time
+    bool from = false;
+    time::T clock;  // Time
 
     static Recall single(const date::G & g);
     static Recall range(const date::G & first, const date::G & second, std::string_view connector, bool from);
@@ -44,24 +45,24 @@ struct Recall {
 };
 
 struct StashRecord {
-    size_t  start = 0;
-    size_t  end = 0;
+    size_t start = 0;
+    size_t end = 0;
     int64_t weight = 0;
     int32_t id = 0;
-    Recall  recall;
+    Recall recall;
 };
 
 // The recalled dates and times of the text being tagged, in the order they were kept.
 class Stash {
-public:
+  public:
     void clear();
     void push(StashRecord record);
     // The first record of this start, end, weight and id, or null.
     const StashRecord * find(size_t start, size_t end, int64_t weight, int32_t id) const;
 
-private:
+  private:
     std::vector<StashRecord> records_;
-    bool                     by_start_ = true;  // starts never decrease, so a search can find the first
+    bool by_start_ = true;  // starts never decrease, so a search can find the first
 };
 
 // This thread's stash.
@@ -70,17 +71,17 @@ Stash & stash();
 // Where a branch reports its spans: the candidate list (candidate mode) or the tag text
 // of one target span (rebuild mode, no list).
 struct Sink {
-    std::string                       text;
-    bool                              written = false;
-    size_t                            position = 0;
-    Stash *                           recalls = nullptr;  // candidate mode only
-    size_t                            first = 0;  // where this call's candidates begin in `out`
-    int64_t                           base = 0;
+    std::string text;
+    bool written = false;
+    size_t position = 0;
+    Stash * recalls = nullptr;  // candidate mode only
+    size_t first = 0;           // where this call's candidates begin in `out`
+    int64_t base = 0;
     std::vector<lattice::Candidate> * out = nullptr;
-    size_t                            target_end = 0;
-    int64_t                           target_weight = 0;
-    int32_t                           target_id = 0;
-    int32_t                           id = 0;
+    size_t target_end = 0;
+    int64_t target_weight = 0;
+    int32_t target_id = 0;
+    int32_t id = 0;
 
     // Candidate mode: keeps the span when no cheaper (or equally cheap with a lower id)
     // candidate ends where it does; whether it was appended or replaced one.
@@ -92,7 +93,8 @@ struct Sink {
 
     // Reports [position, end) with weight base + delta; `write(text)` appends its tag text
     // and runs only for the target in rebuild mode.
-    template <class Write> void offer(size_t end, int64_t delta, int32_t span_id, Write && write) {
+    template <class Write>
+    void offer(size_t end, int64_t delta, int32_t span_id, Write && write) {
         const int64_t weight = base + delta;
         if (out != nullptr) {
             keep_cheapest(end, weight, span_id);
@@ -102,7 +104,8 @@ struct Sink {
             written = true;
         }
     }
-    template <class Write> void offer(size_t end, int64_t delta, Write && write) {
+    template <class Write>
+    void offer(size_t end, int64_t delta, Write && write) {
         offer(end, delta, id, std::forward<Write>(write));
     }
     // Reports [position, end) with what is needed to write its tag text later.
@@ -110,7 +113,7 @@ struct Sink {
 };
 
 class Union : public lattice::Classifier {
-public:
+  public:
     Union();
 
     void candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
@@ -121,7 +124,7 @@ public:
 
     bool is_mark(char32_t c) const;
 
-private:
+  private:
     void punctuation(Chars chars, size_t pos, Sink & sink) const;
 
     common::Punctuation marks_;
@@ -142,7 +145,8 @@ void field(std::string & out, std::string_view key, Chars value);
 extern const std::array<std::u32string_view, 29> MAGNITUDES;
 constexpr std::u32string_view MAGNITUDE_STARTS = U"十千拾萬百万亿仟佰億";
 // Calls `word(text, end)` for every magnitude word of `words` that the text holds at `at`.
-template <class List, class Word> void magnitudes(Chars chars, size_t at, const List & words, Word && word) {
+template <class List, class Word>
+void magnitudes(Chars chars, size_t at, const List & words, Word && word) {
     if (at >= chars.size() || MAGNITUDE_STARTS.find(chars[at]) == std::u32string_view::npos) {
         return;
     }
@@ -164,5 +168,22 @@ inline bool is_ascii_digit(char32_t c) {
 size_t digit_run_end(Chars chars, size_t pos);
 // Whether chars[pos..] begins with `s`.
 bool starts_with(Chars chars, size_t pos, std::u32string_view s);
+
+// Calls `end(e)` for the ends of a number of 1 to `most` digits at `d`: "0" alone, or
+// every prefix of the digit run, shortest first; none when no digit is there.
+template <class End>
+void number_ends(Chars chars, size_t d, size_t most, End && end) {
+    if (d >= chars.size() || !is_ascii_digit(chars[d])) {
+        return;
+    }
+    if (chars[d] == U'0') {
+        end(d + 1);
+        return;
+    }
+    const size_t run = std::min(digit_run_end(chars, d), d + most);
+    for (size_t e = d + 1; e <= run; ++e) {
+        end(e);
+    }
+}
 
 }  // namespace talvex_textnorm::lang::zh::taggers

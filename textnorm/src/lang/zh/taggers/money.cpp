@@ -34,8 +34,8 @@ const text::Table & currencies() {
     static const text::Table t = [] {
         std::vector<text::Row> rows;
         for (const text::Row & row : currency_rows().rows) {
-            const auto chosen = std::find_if(CHOSEN.begin(), CHOSEN.end(),
-                                             [&](const auto & c) { return c.first == row.key; });
+            const auto chosen =
+                std::find_if(CHOSEN.begin(), CHOSEN.end(), [&](const auto & c) { return c.first == row.key; });
             if (chosen == CHOSEN.end() || chosen->second == row.value) {
                 rows.push_back(row);
             }
@@ -67,7 +67,8 @@ bool among_sorted(const std::vector<char32_t> & list, char32_t c) {
 constexpr std::u32string_view FIXED_FOLLOWERS = U".万亿仟佰億元分十千块塊拾毛百萬角";
 
 // Calls `name(value, end)` for every Chinese currency name at `at`, shortest first.
-template <class Name> void mandarin(Chars chars, size_t at, Name && name) {
+template <class Name>
+void mandarin(Chars chars, size_t at, Name && name) {
     if (at >= chars.size() || !among_sorted(mandarin_first(), chars[at])) {
         return;
     }
@@ -81,12 +82,13 @@ template <class Name> void mandarin(Chars chars, size_t at, Name && name) {
 struct Unit {
     std::string_view key;
     std::string_view word;
-    size_t           count;
-    size_t           end;
+    size_t count;
+    size_t end;
 };
 
 // Every unit after an amount at `u`, in the order of the unit list.
-template <class Found> void units(Chars chars, size_t u, Found && found) {
+template <class Found>
+void units(Chars chars, size_t u, Found && found) {
     auto count_of = [&](std::u32string_view piece) {
         size_t k = 0;
         while (starts_with(chars, u + k * piece.size(), piece)) {
@@ -96,11 +98,12 @@ template <class Found> void units(Chars chars, size_t u, Found && found) {
     };
     struct Simple {
         std::u32string_view text;
-        std::string_view    key;
-        std::string_view    word;
+        std::string_view key;
+        std::string_view word;
     };
     constexpr Simple YUAN[] = {{U"元", "currency", "元"}, {U"块", "currency", "块"}, {U"块钱", "currency", "块钱"}};
-    constexpr Simple MINOR[] = {{U"角", "currency_maj", "角"}, {U"毛", "currency_maj", "毛"}, {U"分", "currency_min", "分"}};
+    constexpr Simple MINOR[] = {
+        {U"角", "currency_maj", "角"}, {U"毛", "currency_maj", "毛"}, {U"分", "currency_min", "分"}};
     for (const Simple & s : YUAN) {
         if (starts_with(chars, u, s.text)) {
             found(Unit{s.key, s.word, 1, u + s.text.size()});
@@ -122,16 +125,16 @@ template <class Found> void units(Chars chars, size_t u, Found && found) {
 enum class Kind : unsigned char { Currency, Amount, Decimal };
 
 struct Node {
-    Kind                kind = Kind::Currency;
-    std::string_view    currency;  // Currency; Amount: the name after the unit, if any
-    size_t              start = 0;  // Amount: digits; Decimal: integer digits
-    size_t              digits_end = 0;  // Amount: after the digits; Decimal: the point
-    size_t              fraction_end = 0;  // Decimal
+    Kind kind = Kind::Currency;
+    std::string_view currency;      // Currency; Amount: the name after the unit, if any
+    size_t start = 0;               // Amount: digits; Decimal: integer digits
+    size_t digits_end = 0;          // Amount: after the digits; Decimal: the point
+    size_t fraction_end = 0;        // Decimal
     std::u32string_view magnitude;  // Amount
-    Unit                unit{};     // Amount
-    size_t              end = 0;
-    int                 parent = -1;
-    bool                minor = false;
+    Unit unit{};                    // Amount
+    size_t end = 0;
+    int parent = -1;
+    bool minor = false;
 };
 
 int add(std::vector<Node> & nodes, int parent, Node node, size_t end) {
@@ -259,7 +262,8 @@ std::vector<int> decimals(Chars chars, size_t s, std::vector<Node> & nodes) {
 }
 
 // Calls `number(magnitude, end)` for each magnitude word after `end`, then for none.
-template <class Number> void with_magnitudes(Chars chars, size_t end, Number && number) {
+template <class Number>
+void with_magnitudes(Chars chars, size_t end, Number && number) {
     magnitudes(chars, end, MAGNITUDES, number);
     number(std::u32string_view(), end);
 }
@@ -286,9 +290,8 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
     }
     for (const int index : found) {
         const size_t q = nodes[static_cast<size_t>(index)].end;
-        if (nodes[static_cast<size_t>(index)].parent < 0 && q < chars.size() && is_ascii_digit(chars[q])) {
-            const size_t last = chars[q] == U'0' ? q + 1 : std::min(digit_run_end(chars, q), q + 12);
-            for (size_t r = q + 1; r <= last; ++r) {
+        if (nodes[static_cast<size_t>(index)].parent < 0) {
+            number_ends(chars, q, 12, [&](size_t r) {
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
                     sink.offer(end, 0, [&](std::string & t) {
                         t.append("money { ");
@@ -298,7 +301,7 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
                         t.append(" }");
                     });
                 });
-            }
+            });
         }
         for (const int dec : decimals(chars, q, nodes)) {
             with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t end) {
@@ -335,8 +338,8 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
     if (d != U'.') {
         struct Entry {
             size_t at;
-            int    parent;
-            int    depth;
+            int parent;
+            int depth;
         };
         std::vector<Entry> work = {{p, -1, 0}};
         for (size_t w = 0; w < work.size(); ++w) {

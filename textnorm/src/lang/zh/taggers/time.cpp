@@ -25,7 +25,8 @@ Index keys(const text::Table & table) {
         if (row.key.empty() || row.key.size() > 2) {
             fatal("time key longer than two digits");
         }
-        const size_t slot = row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
+        const size_t slot =
+            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
         if (slots[slot]) {
             fatal("duplicate time key");
         }
@@ -64,7 +65,7 @@ const text::Table & pm() {
 
 struct UnitEntry {
     std::u32string_view input;
-    std::string_view    recorded;
+    std::string_view recorded;
 };
 
 constexpr std::array<UnitEntry, 10> HOUR_UNITS = {{
@@ -79,17 +80,17 @@ constexpr std::array<UnitEntry, 10> HOUR_UNITS = {{
     {U"个钟头", "个钟头"},
     {U"個鐘頭", "个钟头"},
 }};
-constexpr std::array<UnitEntry, 4> MINUTE_UNITS = {{{U"分", "分"}, {U"刻", "刻"}, {U"分钟", "分钟"}, {U"刻钟", "刻钟"}}};
+constexpr std::array<UnitEntry, 4> MINUTE_UNITS = {
+    {{U"分", "分"}, {U"刻", "刻"}, {U"分钟", "分钟"}, {U"刻钟", "刻钟"}}};
 constexpr std::array<UnitEntry, 3> SECOND_UNITS = {{{U"秒", "秒"}, {U"秒钟", "秒钟"}, {U"秒鐘", "秒钟"}}};
-
-constexpr std::u32string_view FOLLOWERS = U":个個分刻小差点秒點：";
 
 bool is_colon(char32_t c) {
     return c == U':' || c == U'：';
 }
 
 // Calls `number(word, end)` for the one-digit and then the two-digit reading at `q`.
-template <class Number> void numbers(Chars chars, size_t q, Kind kind, Number && number) {
+template <class Number>
+void numbers(Chars chars, size_t q, Kind kind, Number && number) {
     const Index & index = index_of(kind);
     if (q < chars.size() && is_ascii_digit(chars[q])) {
         if (const auto & w = index[100 + (chars[q] - U'0')]) {
@@ -104,7 +105,8 @@ template <class Number> void numbers(Chars chars, size_t q, Kind kind, Number &&
 }
 
 // Calls `comp(component, end)` for every number of `kind` at `q` with a unit after it.
-template <class Found> void components(Chars chars, size_t q, Kind kind, Found && found) {
+template <class Found>
+void components(Chars chars, size_t q, Kind kind, Found && found) {
     numbers(chars, q, kind, [&](std::string_view word, size_t after) {
         auto units = [&](const auto & list) {
             for (const UnitEntry & u : list) {
@@ -267,8 +269,9 @@ void spans(Chars chars, size_t p, Sink & sink) {
             unit_form({h}, h_end);
             components(chars, h_end, Kind::Minutes, [&](const Comp & m, size_t m_end) {
                 unit_form({h, m}, m_end);
-                components(chars, m_end, Kind::Seconds,
-                           [&](const Comp & s, size_t s_end) { unit_form({h, m, s}, s_end); });
+                components(chars, m_end, Kind::Seconds, [&](const Comp & s, size_t s_end) {
+                    unit_form({h, m, s}, s_end);
+                });
             });
             components(chars, h_end, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({h, s}, s_end); });
         });

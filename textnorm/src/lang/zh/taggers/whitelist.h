@@ -18,8 +18,8 @@ using Chars = std::u32string_view;
 // The rows as read, the table made from them (blanks of values as no-break spaces), and
 // the ASCII characters its keys begin with.
 const std::vector<std::vector<std::string>> & whitelist_rows();
-const text::Table &                           table();
-const std::bitset<128> &                      first();
+const text::Table & table();
+const std::bitset<128> & first();
 
 void spans(Chars chars, size_t pos, Sink & sink);
 

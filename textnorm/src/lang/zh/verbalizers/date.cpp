@@ -11,9 +11,9 @@ enum Kind : unsigned char { ERA, YEAR, MONTH, DAY, RANGE };
 constexpr size_t MAX_FIELDS = 8;
 
 struct Spec {
-    std::string_view    name;
+    std::string_view name;
     std::u32string_view prefix;
-    std::string_view    unit;
+    std::string_view unit;
 };
 
 constexpr std::array<Spec, 5> FIELDS = {{

@@ -114,7 +114,7 @@ constexpr size_t MAX_DIRECT = 8;
 using DirectPath = Direct (*)(const Pair *, size_t, std::string &);
 
 struct Scratch {
-    std::string    text;
+    std::string text;
     std::u32string chars;
 };
 

@@ -19,12 +19,16 @@ bool is_blank(char32_t c);
 // A cursor over the code points of one serialized token; copy it to save the position.
 struct Cur {
     const char32_t * chars = nullptr;
-    size_t           count = 0;
-    size_t           pos = 0;
+    size_t count = 0;
+    size_t pos = 0;
 
-    bool     at_end() const { return pos >= count; }
-    char32_t peek() const { return chars[pos]; }
-    void     skip_ws();
+    bool at_end() const {
+        return pos >= count;
+    }
+    char32_t peek() const {
+        return chars[pos];
+    }
+    void skip_ws();
     // Passes `text` when it stands at the position.
     bool eat(std::u32string_view text);
     bool looking_at(std::u32string_view text) const;

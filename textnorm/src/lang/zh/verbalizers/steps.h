@@ -28,7 +28,7 @@ bool step(Cur & cur, std::string & out);
 
 namespace money {
 Direct direct(const Pair * pairs, size_t count, std::string & out);
-bool   step(Cur & cur, std::string & out);
+bool step(Cur & cur, std::string & out);
 }  // namespace money
 
 namespace measure {
@@ -37,12 +37,12 @@ bool step(Cur & cur, std::string & out);
 
 namespace date {
 Direct direct(const Pair * pairs, size_t count, std::string & out);
-bool   step(Cur & cur, std::string & out);
+bool step(Cur & cur, std::string & out);
 }  // namespace date
 
 namespace time {
 Direct direct(const Pair * pairs, size_t count, std::string & out);
-bool   step(Cur & cur, std::string & out);
+bool step(Cur & cur, std::string & out);
 }  // namespace time
 
 namespace whitelist {

@@ -13,8 +13,7 @@ enum Kind : unsigned char { H, M, S, F, SUFFIX };
 
 constexpr size_t MAX_FIELDS = 8;
 
-constexpr std::array<std::string_view, 5> NAMES = {"hours", "minutes", "seconds", "morphosyntactic_features",
-                                                   "suffix"};
+constexpr std::array<std::string_view, 5> NAMES = {"hours", "minutes", "seconds", "morphosyntactic_features", "suffix"};
 constexpr std::array<std::u32string_view, 5> PREFIXES = {U"hours: \"", U"minutes: \"", U"seconds: \"",
                                                          U"morphosyntactic_features: \"", U"suffix: \""};
 
@@ -58,7 +57,8 @@ bool accepts(const Kind * kinds, size_t count) {
 }
 
 // Whether every F holds 差 and the order is accepted.
-template <class Value> bool valid(const Kind * kinds, const Value * values, size_t count) {
+template <class Value>
+bool valid(const Kind * kinds, const Value * values, size_t count) {
     for (size_t i = 0; i < count; ++i) {
         if (kinds[i] == F && values[i] != "差") {
             return false;
@@ -67,7 +67,8 @@ template <class Value> bool valid(const Kind * kinds, const Value * values, size
     return accepts(kinds, count);
 }
 
-template <class Value> void write(const Kind * kinds, const Value * values, size_t count, std::string & out) {
+template <class Value>
+void write(const Kind * kinds, const Value * values, size_t count, std::string & out) {
     for (size_t i = 0; i < count; ++i) {
         out.append(values[i]);
         if (i == 0 && kinds[0] == F) {
