@@ -184,6 +184,8 @@ TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
     for (const char * text : {"他说\"你好\"", ""}) {
         EXPECT_EQ(normalize(text, "zh"), text);
     }
+    const std::string marks(3 * 100, '!');
+    EXPECT_EQ(normalize(marks, "zh"), marks);
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ TEST(ChineseUnion, ProposesMarkRunsAndMarkup) {
     EXPECT_EQ(materialized(markup, 0, *ending_at(out, 4)), "name: \"<br>\"");
     EXPECT_EQ(ends(propose(U"<>")), (std::vector<size_t>{1, 2}));  // the run of two marks only
     EXPECT_EQ(ends(propose(U"< b>")), (std::vector<size_t>{1}));
+    // A long run of marks gives at most 32 candidates at one place, and markup that the
+    // run covers is no candidate of its own.
+    EXPECT_EQ(ends(propose(std::u32string(40, U'！'))).size(), 32u);
+    EXPECT_EQ(ends(propose(U"<!>")), (std::vector<size_t>{1, 2, 3}));
     // A double quote is a mark but never a word.
     const std::vector<Candidate> quote = propose(U"\"");
     ASSERT_EQ(quote.size(), 1u);

@@ -291,8 +291,10 @@ void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
         return;
     }
     auto name = [&](size_t end) { return [&chars, p, end](std::string & t) { name_tag(chars, p, end, t); }; };
+    // Runs longer than the shared limit take several candidates, so that a run of marks
+    // gives a number of candidates linear in its length.
     size_t r = p;
-    while (r < chars.size() && is_mark(chars[r])) {
+    while (r < chars.size() && r - p < common::MAX_MARK_RUN && is_mark(chars[r])) {
         ++r;
         sink.offer(r, 0, name(r));
     }
@@ -303,7 +305,14 @@ void Union::punctuation(Chars chars, size_t p, Sink & sink) const {
     while (m < chars.size() && !text::among(MARKUP_STOPS, chars[m])) {
         ++m;
     }
-    if (m < chars.size() && m != p + 1 && chars[m] == U'>' && m + 1 > r) {
+    if (m >= chars.size() || m == p + 1 || chars[m] != U'>') {
+        return;
+    }
+    // Markup that the run of marks covers is a mark run already.
+    while (r <= m && is_mark(chars[r])) {
+        ++r;
+    }
+    if (m + 1 > r) {
         sink.offer(m + 1, 0, name(m + 1));
     }
 }
