@@ -166,6 +166,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         return;
     }
     std::vector<State> states = {{s, s, s, -1}};
+    std::vector<bool> ended(x - s + 1, false);  // whether a state ends at s + i; none ends after x
+    ended[0] = true;
     for (size_t v = 0; v < states.size(); ++v) {
         const size_t at = states[v].end;
         if (at >= n) {
@@ -192,11 +194,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         }
         const size_t z = digit_run_end(chars, y + 1);
         for (size_t e = z; e >= y + 2; --e) {
-            bool taken = false;
-            for (const State & st : states) {
-                taken = taken || st.end == e;
-            }
-            if (!taken) {
+            if (!ended[e - s]) {
+                ended[e - s] = true;
                 states.push_back({at, y, e, static_cast<int>(v)});
             }
         }

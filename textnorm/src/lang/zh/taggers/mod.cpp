@@ -262,20 +262,19 @@ const std::array<std::u32string_view, 29> MAGNITUDES = {
 };
 
 bool Sink::keep_cheapest(size_t end, int64_t weight, int32_t span_id) {
-    for (size_t i = first; i < out->size(); ++i) {
-        lattice::Candidate & cand = (*out)[i];
-        if (cand.end != end) {
-            continue;
-        }
-        if (weight < cand.weight || (weight == cand.weight && span_id < cand.id)) {
-            cand.weight = weight;
-            cand.id = span_id;
-            return true;
-        }
-        return false;
+    uint32_t & slot = (*by_end)[end - position];
+    if (slot == 0) {
+        out->push_back({std::string(), end, weight, span_id});
+        slot = static_cast<uint32_t>(out->size() - first);
+        return true;
     }
-    out->push_back({std::string(), end, weight, span_id});
-    return true;
+    lattice::Candidate & cand = (*out)[first + slot - 1];
+    if (weight < cand.weight || (weight == cand.weight && span_id < cand.id)) {
+        cand.weight = weight;
+        cand.id = span_id;
+        return true;
+    }
+    return false;
 }
 
 Union::Union() : marks_(build_marks()) {}
@@ -374,15 +373,22 @@ void Union::candidates(Chars chars, size_t pos, std::vector<lattice::Candidate> 
         return;
     }
     Stash & recalls = stash();
+    // The candidate of this call for each end, so that keeping a span takes no search.
+    thread_local std::vector<uint32_t> by_end;
+    by_end.resize(std::max(by_end.size(), chars.size() - pos + 1));
     Sink sink;
     sink.position = pos;
     sink.recalls = &recalls;
     sink.first = out.size();
     sink.out = &out;
+    sink.by_end = &by_end;
     for (int k = 0; k < BRANCH_COUNT; ++k) {
         if ((branches >> k & 1u) != 0) {
             branch(k, chars, pos, sink);
         }
+    }
+    for (size_t i = sink.first; i < out.size(); ++i) {
+        by_end[out[i].end - pos] = 0;
     }
 }
 
