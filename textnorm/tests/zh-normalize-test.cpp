@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
 using textnorm_test::normalize;
@@ -177,6 +181,46 @@ TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
         {"看NBA比赛", "看NBA比赛"},
     };
     textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsALongChainOfMeasures) {
+    std::string text, spoken;
+    for (int i = 0; i < 50; ++i) {
+        text += "1kg";
+        spoken += "一千克";
+    }
+    EXPECT_EQ(normalize(text, "zh"), spoken);
+}
+
+TEST(ChineseNormalize, ThreadsReadTheirOwnTexts) {
+    // Each thread recalls its own dates and times between tagging and writing the tags.
+    const std::pair<const char *, const char *> texts[] = {
+        {"从2020年到2021年", "从二零二零年到二零二一年"},
+        {"3:30 pm见", "三点三十分 pm见"},
+        {"2024年12月31日", "二零二四年十二月三十一日"},
+        {"差3点5分", "差三点五分"},
+    };
+    std::vector<std::string> failures(std::size(texts));
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < std::size(texts); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 200; ++round) {
+                // A new text every round, so that no result comes from a cache.
+                const std::string text = std::string(texts[t].first) + std::string(round % 50, '!');
+                const std::string spoken = std::string(texts[t].second) + std::string(round % 50, '!');
+                if (normalize(handle.get(), text, "zh") != spoken) {
+                    failures[t] = text;
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & failure : failures) {
+        EXPECT_EQ(failure, "");
+    }
 }
 
 TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {

@@ -78,7 +78,7 @@ struct Sink {
     size_t first = 0;           // where this call's candidates begin in `out`
     int64_t base = 0;
     std::vector<lattice::Candidate> * out = nullptr;
-    std::vector<uint32_t> *           by_end = nullptr;  // candidate mode: 1 + index in `out`, by end - position
+    std::vector<uint32_t> * by_end = nullptr;  // candidate mode: 1 + index in `out`, by end - position
     size_t target_end = 0;
     int64_t target_weight = 0;
     int32_t target_id = 0;
