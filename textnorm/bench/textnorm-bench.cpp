@@ -210,6 +210,10 @@ BENCHMARK_CAPTURE(BM_News, pl, "pl",
                   "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
                   "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, zh, "zh",
+                  "2021年5月3日，每升汽油的价格涨到了7.5元。铁路公司说，120km的线路上晚点了30分钟，列车将在下午3:30到达。"
+                  "据王教授说，2020年10月12日约有250万个3kg的包裹在第3次配送中寄出。折扣是3/4，利率为-0.5%，共计$500。")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

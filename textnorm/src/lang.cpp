@@ -9,6 +9,7 @@
 #include "lang/ko/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
+#include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -33,7 +34,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     it::grammar,  // it
     pt::grammar,  // pt
     ja::grammar,  // ja
-    nullptr,      // zh
+    zh::grammar,  // zh
     ko::grammar,  // ko
     nullptr,      // nl
     pl::grammar,  // pl

@@ -6,6 +6,7 @@
 #include "../tag.h"
 #include "../text.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,10 +74,21 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
+// Ends one token inside a candidate's tag text and opens the next: the core wraps every
+// candidate's text in one `tokens` dict.
+inline constexpr std::string_view TOKEN_BREAK = " } tokens { ";
+
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
 // `text` with every no-break space written as a space.
 std::string nbsp_as_space(std::string_view text);
+
+// The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
+// first ordering of its fields that `speak` accepts (it appends to the text it is given
+// and leaves it unchanged when it refuses); the words follow one another with nothing
+// between them. Nothing when a token is no such dict or no ordering is accepted.
+std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
+                                          const std::function<bool(const tag::FieldList &, std::string &)> & speak);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
