@@ -210,6 +210,12 @@ BENCHMARK_CAPTURE(BM_News, pl, "pl",
                   "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
                   "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, nl, "nl",
+                  "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
+                  "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "
+                  "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
+                  "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -135,6 +135,15 @@ std::optional<unsigned> roman_value(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string_view> letter_reading(std::string_view text) {
+    for (const auto & [letters, reading] : LETTER_READINGS) {
+        if (text == letters) {
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
 bool is_context_name(std::string_view word, bool keep_case) {
     for (const ContextName & c : context_names()) {
         if (c.name == word) {
@@ -147,10 +156,8 @@ bool is_context_name(std::string_view word, bool keep_case) {
 Readings roman(std::string_view text, bool keep_case) {
     Readings out;
     if (!keep_case) {
-        for (const auto & [letters, reading] : LETTER_READINGS) {
-            if (text == letters) {
-                out.push_back({std::string(reading), 0.9});
-            }
+        if (const std::optional<std::string_view> letters = letter_reading(text)) {
+            out.push_back({std::string(*letters), 0.9});
         }
     }
     const size_t space = text.find(' ');
