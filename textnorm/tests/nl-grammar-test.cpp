@@ -26,11 +26,13 @@ const std::string NBSP = "\xC2\xA0";
 const std::string BREAK = " } tokens { ";
 
 struct Proposal {
-    int32_t     id;
-    int64_t     weight;
+    int32_t id;
+    int64_t weight;
     std::string text;
 
-    bool operator==(const Proposal & o) const { return id == o.id && weight == o.weight && text == o.text; }
+    bool operator==(const Proposal & o) const {
+        return id == o.id && weight == o.weight && text == o.text;
+    }
 };
 
 std::ostream & operator<<(std::ostream & os, const Proposal & p) {
@@ -103,18 +105,23 @@ std::string materialize(const std::string & span, int32_t id, int64_t weight) {
 }
 
 TEST(NlClassify, DigitStrings) {
-    EXPECT_EQ(classify("5"), (Proposals{{11000, 2110000, ""}, {12000, 5000000, ""}, {12000, 5100000, ""},
-                                        {13000, 100000000, ""}}));
-    EXPECT_EQ(classify("105"), (Proposals{{11000, 2120000, ""}, {12000, 5010000, ""}, {11000, 2310000, ""},
-                                          {12000, 5100000, ""}, {13000, 100000000, ""}}));
-    EXPECT_EQ(classify("05"), (Proposals{{11000, 2160000, ""}, {11000, 2310000, ""}, {12000, 5100000, ""},
-                                         {13000, 100000000, ""}}));
+    EXPECT_EQ(classify("5"),
+              (Proposals{{11000, 2110000, ""}, {12000, 5000000, ""}, {12000, 5100000, ""}, {13000, 100000000, ""}}));
+    EXPECT_EQ(classify("105"), (Proposals{{11000, 2120000, ""},
+                                          {12000, 5010000, ""},
+                                          {11000, 2310000, ""},
+                                          {12000, 5100000, ""},
+                                          {13000, 100000000, ""}}));
+    EXPECT_EQ(classify("05"),
+              (Proposals{{11000, 2160000, ""}, {11000, 2310000, ""}, {12000, 5100000, ""}, {13000, 100000000, ""}}));
     EXPECT_EQ(classify("00"), (Proposals{{11000, 2310000, ""}, {12000, 5100000, ""}, {13000, 100000000, ""}}));
     EXPECT_EQ(classify("1234567890123"),
               (Proposals{{11000, 2310000, ""}, {12000, 5100000, ""}, {13000, 100000000, ""}}));
-    EXPECT_EQ(classify("7", "ongeveer"), (Proposals{{11000, 110000, ""}, {12000, 3000000, ""}, {12000, 3100000, ""},
-                                                    {13000, 98000000, ""}}));
-    for (const char * negative : {"-7", "\xE2\x88\x92" "7"}) {
+    EXPECT_EQ(classify("7", "ongeveer"),
+              (Proposals{{11000, 110000, ""}, {12000, 3000000, ""}, {12000, 3100000, ""}, {13000, 98000000, ""}}));
+    for (const char * negative : {"-7",
+                                  "\xE2\x88\x92"
+                                  "7"}) {
         EXPECT_EQ(classify(negative), (Proposals{{11000, 2110000, ""}, {13000, 100000000, ""}})) << negative;
     }
     EXPECT_EQ(classify("-07"), (Proposals{{13000, 100000000, ""}}));
@@ -132,8 +139,12 @@ TEST(NlClassify, LettersAbbreviationsAndRomanNumerals) {
 }
 
 TEST(NlClassify, TimesDatesAndDecades) {
-    EXPECT_EQ(classify("9:15"), (Proposals{{2000, 2050000, ""}, {12000, 5000000, ""}, {12000, 5100000, ""},
-                                           {12000, 5100000, ""}, {12000, 5200000, ""}, {13000, 100000000, ""}}));
+    EXPECT_EQ(classify("9:15"), (Proposals{{2000, 2050000, ""},
+                                           {12000, 5000000, ""},
+                                           {12000, 5100000, ""},
+                                           {12000, 5100000, ""},
+                                           {12000, 5200000, ""},
+                                           {13000, 100000000, ""}}));
     EXPECT_EQ(weights_of(classify("9:05"), 2000), (std::vector<int64_t>{2050000, 2050000}));
     EXPECT_TRUE(weights_of(classify("9:15 uur"), 2000).empty());
     EXPECT_EQ(classify("12 maart"), (Proposals{{3000, 2030000, name("twaalf maart")}}));
@@ -148,15 +159,15 @@ TEST(NlClassify, TimesDatesAndDecades) {
     EXPECT_TRUE(weights_of(classify("jaren 85"), 3000).empty());
     EXPECT_TRUE(proposes(classify("50 v.Chr."), {3000, 2050000, name("vijftig voor Christus")}));
     for (const char * range : {"1914-1918", "1914 - 1918"}) {
-        EXPECT_TRUE(proposes(classify(range),
-                             {3000, 2050000, name("negentienhonderdveertien tot negentienhonderdachttien")}))
+        EXPECT_TRUE(
+            proposes(classify(range), {3000, 2050000, name("negentienhonderdveertien tot negentienhonderdachttien")}))
             << range;
     }
 }
 
 TEST(NlClassify, TelephoneMoneyAndMeasures) {
-    EXPECT_TRUE(proposes(classify("(012) 345 678"),
-                         {5000, 2040000, name("nul een twee drie vier vijf zes zeven acht")}));
+    EXPECT_TRUE(
+        proposes(classify("(012) 345 678"), {5000, 2040000, name("nul een twee drie vier vijf zes zeven acht")}));
     const std::string mobile = name("plus drie een zes een twee drie vier vijf zes zeven acht");
     const Proposals plus = classify("+31 6 1234 5678");
     EXPECT_TRUE(proposes(plus, {5000, 1980000, mobile}));
@@ -165,8 +176,12 @@ TEST(NlClassify, TelephoneMoneyAndMeasures) {
     EXPECT_TRUE(weights_of(classify("12.34"), 5000).empty());
     EXPECT_TRUE(weights_of(classify("5 - 10 euro"), 6000).empty());
     EXPECT_TRUE(proposes(classify("5 - 10 EUR"), {6000, 2050000, name("vijf tot tien euro")}));
-    EXPECT_TRUE(proposes(classify("-\xE2\x82\xAC" "5"), {6000, 2070000, name("min vijf euro")}));
-    EXPECT_TRUE(proposes(classify("\xE2\x82\xAC" "5"), {6000, 2090000, name("vijf euro")}));
+    EXPECT_TRUE(proposes(classify("-\xE2\x82\xAC"
+                                  "5"),
+                         {6000, 2070000, name("min vijf euro")}));
+    EXPECT_TRUE(proposes(classify("\xE2\x82\xAC"
+                                  "5"),
+                         {6000, 2090000, name("vijf euro")}));
     EXPECT_EQ(weights_of(classify("5%"), 7000), (std::vector<int64_t>{2080000}));
     EXPECT_EQ(weights_of(classify("105 km"), 7000), (std::vector<int64_t>{2110000}));
     EXPECT_TRUE(weights_of(classify("05 km"), 7000).empty());
@@ -251,7 +266,8 @@ tag::FieldList fields(const std::string & body) {
 TEST(NlGrammar, VerbalizeAndPunctuation) {
     const talvex_textnorm::pipeline::Grammar & dutch = nl::grammar();
     EXPECT_EQ(dutch.code(), "nl");
-    EXPECT_EQ(dutch.verbalize(fields("name: \"vijf" + NBSP + "kilometer\"")), std::optional<std::string>("vijf kilometer"));
+    EXPECT_EQ(dutch.verbalize(fields("name: \"vijf" + NBSP + "kilometer\"")),
+              std::optional<std::string>("vijf kilometer"));
     EXPECT_EQ(dutch.verbalize(fields("name: \"vijf kilometer\"")), std::nullopt);
     EXPECT_EQ(dutch.verbalize(fields("name: \"\"")), std::nullopt);
     const tag::FieldList day_first = fields("date { day: \"twaalf\" month: \"maart\" year: \"tweeduizend vier\" }");

@@ -109,9 +109,10 @@ TEST(NlCardinal, AlternativeReadings) {
 
 // The costs from the value alone match the readings list element by element.
 TEST(NlCardinal, WeightsMatchReadings) {
-    for (uint64_t n : {0ull, 7ull, 101ull, 109ull, 110ull, 999ull, 1000ull, 1001ull, 1099ull, 1100ull, 1105ull,
-                       1234ull, 1999ull, 2000ull, 2001ull, 101105ull, 999999ull, 1000000ull, 1001234ull,
-                       101000000ull, 1000000005ull, 105001105000ull, 999999999999ull}) {
+    for (uint64_t n :
+         {0ull,      7ull,       101ull,     109ull,       110ull,        999ull,          1000ull,        1001ull,
+          1099ull,   1100ull,    1105ull,    1234ull,      1999ull,       2000ull,         2001ull,        101105ull,
+          999999ull, 1000000ull, 1001234ull, 101000000ull, 1000000005ull, 105001105000ull, 999999999999ull}) {
         const nl::cardinal::weights::Costs w = nl::cardinal::weights::number(n);
         const std::vector<double> expected = costs(nl::cardinal::paths::number(std::to_string(n)));
         ASSERT_EQ(w.count, expected.size()) << n;
@@ -123,14 +124,22 @@ TEST(NlCardinal, WeightsMatchReadings) {
 
 TEST(NlOrdinal, Words) {
     const std::pair<const char *, const char *> cases[] = {
-        {"1", "eerste"},        {"8", "achtste"},
-        {"20", "twintigste"},   {"21", "eenentwintigste"},
-        {"100", "honderdste"},  {"101", "honderdeerste"},
-        {"120", "honderdtwintigste"}, {"225", "tweehonderdvijfentwintigste"},
-        {"1000", "duizendste"}, {"1001", "duizend eerste"},
-        {"1100", "duizend honderdste"}, {"2000", "tweeduizendste"},
-        {"2003", "tweeduizend derde"}, {"100000", "honderdduizendste"},
-        {"1000000", "miljoenste"}, {"3000000", "drie miljoenste"},
+        {"1", "eerste"},
+        {"8", "achtste"},
+        {"20", "twintigste"},
+        {"21", "eenentwintigste"},
+        {"100", "honderdste"},
+        {"101", "honderdeerste"},
+        {"120", "honderdtwintigste"},
+        {"225", "tweehonderdvijfentwintigste"},
+        {"1000", "duizendste"},
+        {"1001", "duizend eerste"},
+        {"1100", "duizend honderdste"},
+        {"2000", "tweeduizendste"},
+        {"2003", "tweeduizend derde"},
+        {"100000", "honderdduizendste"},
+        {"1000000", "miljoenste"},
+        {"3000000", "drie miljoenste"},
     };
     for (const auto & [digits, words] : cases) {
         EXPECT_EQ(nl::ordinal::raw(digits), std::optional<std::string>(words)) << digits;
@@ -148,8 +157,8 @@ TEST(NlFraction, SimpleAndMixed) {
     EXPECT_EQ(nl::fraction::positive("2\xC2\xBE"), (nl::Readings{{"twee en drie kwart", 0.0}}));
     EXPECT_EQ(nl::fraction::positive("3/4"), (nl::Readings{{"drie kwart", 0.01}}));
     const std::pair<const char *, const char *> simple[] = {
-        {"1/2", "een half"},   {"2/3", "twee derde"},  {"11/12", "elf twaalfde"}, {"1/100", "een honderdste"},
-        {"3/2", "drie half"},  {"5/4", "vijf kwart"},  {"10/100", "tien honderdste"}, {"1/20", "een twintigste"},
+        {"1/2", "een half"},  {"2/3", "twee derde"}, {"11/12", "elf twaalfde"},     {"1/100", "een honderdste"},
+        {"3/2", "drie half"}, {"5/4", "vijf kwart"}, {"10/100", "tien honderdste"}, {"1/20", "een twintigste"},
     };
     for (const auto & [text, words] : simple) {
         EXPECT_EQ(nl::fraction::simple(text), std::optional<std::string>(words)) << text;
@@ -190,7 +199,9 @@ TEST(NlNumeric, CardinalSpans) {
     EXPECT_EQ(nl::numeric::cardinal("007"), (nl::Readings{{"nul nul zeven", 1.2}, {"nul nul zeven", 1.05}}));
     EXPECT_EQ(nl::numeric::cardinal("000"), (nl::Readings{{"nul nul nul", 1.2}}));
     EXPECT_EQ(nl::numeric::cardinal("-3"), (nl::Readings{{"min drie", 1.0}}));
-    EXPECT_EQ(nl::numeric::cardinal("\xE2\x88\x92" "3"), (nl::Readings{{"min drie", 1.0}}));
+    EXPECT_EQ(nl::numeric::cardinal("\xE2\x88\x92"
+                                    "3"),
+              (nl::Readings{{"min drie", 1.0}}));
     EXPECT_EQ(nl::numeric::cardinal("1,2,3"), (nl::Readings{{"een, twee, drie", 0.95}}));
     EXPECT_TRUE(nl::numeric::cardinal("1, 2, 3").empty());
     for (const char * range : {"5-10", "5 \xE2\x80\x93 10"}) {
@@ -204,8 +215,8 @@ TEST(NlDate, Fields) {
     EXPECT_EQ(nl::date::day("08"), std::optional<std::string>("acht"));
     EXPECT_EQ(nl::date::day("31"), std::optional<std::string>("eenendertig"));
     const std::pair<const char *, const char *> months[] = {
-        {"mei", "mei"}, {"sept.", "september"}, {"07", "juli"}, {"1", "januari"}, {"jan.", "januari"},
-        {"sep", "september"}, {"12", "december"}, {"mrt", "maart"},
+        {"mei", "mei"},      {"sept.", "september"}, {"07", "juli"},     {"1", "januari"},
+        {"jan.", "januari"}, {"sep", "september"},   {"12", "december"}, {"mrt", "maart"},
     };
     for (const auto & [text, name] : months) {
         EXPECT_EQ(nl::date::month(text), std::optional<std::string_view>(name)) << text;
@@ -222,9 +233,9 @@ TEST(NlTime, Clock) {
     EXPECT_EQ(nl::time::hm("14:30"), (Texts{"veertien uur dertig"}));
     EXPECT_EQ(nl::time::hm("12:00"), (Texts{"twaalf uur", "twaalf uur nul", "twaalf uur nul nul"}));
     EXPECT_EQ(nl::time::hm("9:05"), (Texts{"negen uur vijf", "negen uur nul vijf"}));
-    EXPECT_EQ(nl::time::hms("12:00:05"), (Texts{"twaalf uur nul en nul vijf seconden",
-                                                "twaalf uur nul en nul vijf seconden",
-                                                "twaalf uur nul nul en nul vijf seconden"}));
+    EXPECT_EQ(nl::time::hms("12:00:05"),
+              (Texts{"twaalf uur nul en nul vijf seconden", "twaalf uur nul en nul vijf seconden",
+                     "twaalf uur nul nul en nul vijf seconden"}));
     EXPECT_EQ(nl::time::hour("07"), std::optional<std::string>("zeven"));
     EXPECT_EQ(nl::time::hour("00"), std::optional<std::string>("nul"));
     EXPECT_EQ(nl::time::hour("23"), std::optional<std::string>("drie\xC3\xABntwintig"));
@@ -242,14 +253,17 @@ TEST(NlTime, Clock) {
 TEST(NlTime, ZonesAndRanges) {
     EXPECT_EQ(nl::time::parse("14:30 UTC+1"), (nl::Readings{{"veertien uur dertig u t c plus een", 0.94}}));
     EXPECT_EQ(nl::time::parse("14:30 CEST"), (nl::Readings{{"veertien uur dertig c e s t", 0.94}}));
-    EXPECT_EQ(nl::time::parse("14:30 UTC\xE2\x88\x92" "1"), (nl::Readings{{"veertien uur dertig u t c min een", 0.94}}));
+    EXPECT_EQ(nl::time::parse("14:30 UTC\xE2\x88\x92"
+                              "1"),
+              (nl::Readings{{"veertien uur dertig u t c min een", 0.94}}));
     EXPECT_TRUE(nl::time::parse("14:30 UTC +1").empty());
     EXPECT_TRUE(nl::time::parse("14:30 UTC+01").empty());
     const nl::Readings day = nl::time::parse("9:00-17:00");
     ASSERT_EQ(day.size(), 9u);
     EXPECT_EQ(day[0], (nl::Reading{"negen uur tot zeventien uur", 0.96}));
     EXPECT_EQ(texts(nl::time::parse("9-17:00")),
-              (Texts{"negen uur tot zeventien uur", "negen uur tot zeventien uur nul", "negen uur tot zeventien uur nul nul"}));
+              (Texts{"negen uur tot zeventien uur", "negen uur tot zeventien uur nul",
+                     "negen uur tot zeventien uur nul nul"}));
     EXPECT_EQ(texts(nl::time::parse("9:30 \xE2\x80\x93 17")), (Texts{"negen uur dertig tot zeventien uur"}));
 }
 
@@ -290,32 +304,58 @@ TEST(NlElectronic, Components) {
 }
 
 TEST(NlMoney, Amounts) {
-    for (const char * five : {"\xE2\x82\xAC" "5", "\xE2\x82\xAC 5", "5\xE2\x82\xAC", "5 \xE2\x82\xAC", "5 EUR"}) {
+    for (const char * five : {"\xE2\x82\xAC"
+                              "5",
+                              "\xE2\x82\xAC 5", "5\xE2\x82\xAC", "5 \xE2\x82\xAC", "5 EUR"}) {
         EXPECT_EQ(texts(nl::money::single(five)), (Texts{"vijf euro"})) << five;
     }
     EXPECT_EQ(texts(nl::money::single("USD 5")), (Texts{"vijf Amerikaanse dollar"}));
-    for (const char * none : {"\xE2\x82\xAC  5", "\xE2\x82\xAC" "5,05", "\xE2\x82\xAC" "5,", "\xE2\x82\xAC", "USD",
-                              "\xE2\x82\xAC 5k", "\xE2\x82\xAC 2,5m", "2,5m \xE2\x82\xAC", "\xE2\x82\xAC" "5m",
-                              "\xE2\x82\xAC" "2,50m", "\xE2\x82\xAC" "5/week", "\xE2\x82\xAC" "5,50/h"}) {
+    for (const char * none : {"\xE2\x82\xAC  5",
+                              "\xE2\x82\xAC"
+                              "5,05",
+                              "\xE2\x82\xAC"
+                              "5,",
+                              "\xE2\x82\xAC", "USD", "\xE2\x82\xAC 5k", "\xE2\x82\xAC 2,5m", "2,5m \xE2\x82\xAC",
+                              "\xE2\x82\xAC"
+                              "5m",
+                              "\xE2\x82\xAC"
+                              "2,50m",
+                              "\xE2\x82\xAC"
+                              "5/week",
+                              "\xE2\x82\xAC"
+                              "5,50/h"}) {
         EXPECT_TRUE(nl::money::single(none).empty()) << none;
     }
     for (const char * cents : {"\xE2\x82\xAC 5,50", "5,50 \xE2\x82\xAC"}) {
         EXPECT_EQ(texts(nl::money::single(cents)), (Texts{"vijf euro en vijftig cent"})) << cents;
     }
-    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC" "5,00")), (Texts{"vijf euro"}));
-    EXPECT_EQ(nl::money::single("\xE2\x82\xAC" "0,50"),
+    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
+                                      "5,00")),
+              (Texts{"vijf euro"}));
+    EXPECT_EQ(nl::money::single("\xE2\x82\xAC"
+                                "0,50"),
               (nl::Readings{{"nul euro en vijftig cent", 0.0}, {"vijftig cent", -0.05}}));
-    EXPECT_EQ(texts(nl::money::single("\xC2\xA3" "1.000,50")),
+    EXPECT_EQ(texts(nl::money::single("\xC2\xA3"
+                                      "1.000,50")),
               (Texts{"duizend pond en vijftig pence", "eenduizend pond en vijftig pence"}));
-    for (const char * k : {"\xE2\x82\xAC" "5k", "\xE2\x82\xAC" "5K", "5k \xE2\x82\xAC"}) {
+    for (const char * k : {"\xE2\x82\xAC"
+                           "5k",
+                           "\xE2\x82\xAC"
+                           "5K",
+                           "5k \xE2\x82\xAC"}) {
         EXPECT_EQ(texts(nl::money::single(k)), (Texts{"vijfduizend euro"})) << k;
     }
-    for (const char * m : {"\xE2\x82\xAC" "2,5m", "\xE2\x82\xAC" "2.5M"}) {
+    for (const char * m : {"\xE2\x82\xAC"
+                           "2,5m",
+                           "\xE2\x82\xAC"
+                           "2.5M"}) {
         EXPECT_EQ(texts(nl::money::single(m)), (Texts{"twee komma vijf miljoen euro"})) << m;
     }
     EXPECT_EQ(texts(nl::money::single("$5/h")), (Texts{"vijf dollar per uur"}));
     EXPECT_EQ(texts(nl::money::single("$5/m")), (Texts{"vijf dollar per meter"}));
-    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC" "10/maand")), (Texts{"tien euro per maand"}));
+    EXPECT_EQ(texts(nl::money::single("\xE2\x82\xAC"
+                                      "10/maand")),
+              (Texts{"tien euro per maand"}));
     EXPECT_EQ(texts(nl::money::single("Rs. 500")), (Texts{"vijfhonderd Indiase roepie"}));
 }
 
@@ -334,7 +374,9 @@ TEST(NlMeasure, Units) {
     for (const char * km : {"5 km", "5km"}) {
         EXPECT_EQ(nl::measure::parse(km), (nl::Readings{{"vijf kilometer", 1.0}})) << km;
     }
-    for (const char * none : {"5 KM", "5 Km", "5\xE2\x84\x83", "2020-2021", "5-10-15 km", "5-10 \xC2\xB0" "C"}) {
+    for (const char * none : {"5 KM", "5 Km", "5\xE2\x84\x83", "2020-2021", "5-10-15 km",
+                              "5-10 \xC2\xB0"
+                              "C"}) {
         EXPECT_TRUE(nl::measure::parse(none).empty()) << none;
     }
     EXPECT_EQ(texts(nl::measure::parse("5 km/h")), (Texts{"vijf kilometer per uur"}));
@@ -347,10 +389,13 @@ TEST(NlMeasure, Units) {
     for (const char * ohm : {"10 \xCE\xA9", "10 \xE2\x84\xA6"}) {
         EXPECT_EQ(texts(nl::measure::parse(ohm)), (Texts{"tien ohm"})) << ohm;
     }
-    for (const char * negative : {"-5 km", "\xE2\x88\x92" "5 km"}) {
+    for (const char * negative : {"-5 km",
+                                  "\xE2\x88\x92"
+                                  "5 km"}) {
         EXPECT_EQ(nl::measure::parse(negative), (nl::Readings{{"min vijf kilometer", 1.0}})) << negative;
     }
-    EXPECT_EQ(texts(nl::measure::parse("2,5 kWh")), (Texts{"twee komma vijf kilowattuur", "twee komma vijf kilowattuur"}));
+    EXPECT_EQ(texts(nl::measure::parse("2,5 kWh")),
+              (Texts{"twee komma vijf kilowattuur", "twee komma vijf kilowattuur"}));
     EXPECT_EQ(nl::measure::unit_words("kWh"), std::optional<std::string_view>("kilowattuur"));
     EXPECT_EQ(nl::measure::unit_words("kwh"), std::nullopt);
     for (const char * prefix : {"k", "km", "km/", "km/h", "\xC2\xB5", "m\xC2\xB2", "%"}) {
@@ -360,22 +405,36 @@ TEST(NlMeasure, Units) {
 }
 
 TEST(NlMeasure, DegreesApproximationsAndRanges) {
-    expect_costs(nl::measure::parse("20 \xC2\xB0" "C"), {(0.0 + 0.97) + 0.98}, "20 C");
-    EXPECT_EQ(texts(nl::measure::parse("20 \xC2\xB0" "C")), (Texts{"twintig graden Celsius"}));
+    expect_costs(nl::measure::parse("20 \xC2\xB0"
+                                    "C"),
+                 {(0.0 + 0.97) + 0.98}, "20 C");
+    EXPECT_EQ(texts(nl::measure::parse("20 \xC2\xB0"
+                                       "C")),
+              (Texts{"twintig graden Celsius"}));
     EXPECT_EQ(texts(nl::measure::parse("20\xC2\xB0")), (Texts{"twintig graden"}));
-    const nl::Readings one = nl::measure::parse("1 \xC2\xB0" "C");
+    const nl::Readings one = nl::measure::parse(
+        "1 \xC2\xB0"
+        "C");
     EXPECT_EQ(texts(one), (Texts{"een graad Celsius", "een graden Celsius"}));
     expect_costs(one, {(0.0 + 0.97) + 0.95, (0.0 + 0.97) + 0.98}, "1 C");
     for (const char * about : {"~5 km", "~ 5 km"}) {
         EXPECT_EQ(texts(nl::measure::parse(about)), (Texts{"ongeveer vijf kilometer"})) << about;
         expect_costs(nl::measure::parse(about), {0.94}, about);
     }
-    EXPECT_EQ(texts(nl::measure::parse("\xC2\xB1" "2%")), (Texts{"plusminus twee procent"}));
-    expect_costs(nl::measure::parse("\xC2\xB1" "2%"), {0.94}, "+-2%");
-    const nl::Readings warm = nl::measure::parse("~20\xC2\xB0" "C");
+    EXPECT_EQ(texts(nl::measure::parse("\xC2\xB1"
+                                       "2%")),
+              (Texts{"plusminus twee procent"}));
+    expect_costs(nl::measure::parse("\xC2\xB1"
+                                    "2%"),
+                 {0.94}, "+-2%");
+    const nl::Readings warm = nl::measure::parse(
+        "~20\xC2\xB0"
+        "C");
     EXPECT_EQ(texts(warm), (Texts{"ongeveer twintig graden Celsius"}));
     expect_costs(warm, {(((0.0 + 0.97) + 0.98) + 0.94) - 0.97}, "~20C");
-    for (const char * range : {"5-10 km", "5 - 10 km", "5\xE2\x80\x93" "10 km"}) {
+    for (const char * range : {"5-10 km", "5 - 10 km",
+                               "5\xE2\x80\x93"
+                               "10 km"}) {
         EXPECT_EQ(texts(nl::measure::parse(range)), (Texts{"vijf tot tien kilometer"})) << range;
         expect_costs(nl::measure::parse(range), {0.95}, range);
     }
@@ -388,11 +447,11 @@ TEST(NlSerial, Codes) {
     EXPECT_EQ(nl::serial::parse("AB-12"), (nl::Readings{{"AB twaalf", 0.0}, {"AB een twee", 0.1}}));
     EXPECT_EQ(nl::serial::parse("AB12"), (nl::Readings{{"AB twaalf", 0.0}, {"AB een twee", 0.1}}));
     EXPECT_EQ(texts(nl::serial::parse("ab_12")), (Texts{"ab twaalf", "ab een twee"}));
-    EXPECT_EQ(texts(nl::serial::parse("12/34")), (Texts{"twaalf vierendertig", "twaalf drie vier",
-                                                        "een twee vierendertig", "een twee drie vier"}));
+    EXPECT_EQ(texts(nl::serial::parse("12/34")),
+              (Texts{"twaalf vierendertig", "twaalf drie vier", "een twee vierendertig", "een twee drie vier"}));
     expect_costs(nl::serial::parse("12/34"), {0.0, 0.1, 0.1, 0.2}, "12/34");
-    EXPECT_EQ(texts(nl::serial::parse("A1.2")), (Texts{"A een punt twee", "A een punt twee", "A een punt twee",
-                                                       "A een punt twee"}));
+    EXPECT_EQ(texts(nl::serial::parse("A1.2")),
+              (Texts{"A een punt twee", "A een punt twee", "A een punt twee", "A een punt twee"}));
     expect_costs(nl::serial::parse("A1.2"), {0.0, 0.1, 0.1, 0.2}, "A1.2");
     EXPECT_EQ(nl::serial::parse("007"), (nl::Readings{{"nul nul zeven", 0.1}}));
     EXPECT_EQ(nl::serial::parse("A-007"), (nl::Readings{{"A nul nul zeven", 0.1}}));
@@ -407,8 +466,8 @@ TEST(NlSerial, PowersAndWeights) {
     EXPECT_EQ(nl::serial::parse("x^2"),
               (nl::Readings{{"x kwadraat", 0.0}, {"x tot de macht twee", 0.0}, {"x tot de macht twee", 0.1}}));
     EXPECT_EQ(texts(nl::serial::parse("x^10")), (Texts{"x tot de macht tien", "x tot de macht een nul"}));
-    const std::pair<const char *, double> weights[] = {{"0", 0.0}, {"5", 0.0}, {"999", 0.0}, {"101", 0.01},
-                                                       {"109", 0.01}, {"110", 0.0}};
+    const std::pair<const char *, double> weights[] = {{"0", 0.0},    {"5", 0.0},    {"999", 0.0},
+                                                       {"101", 0.01}, {"109", 0.01}, {"110", 0.0}};
     for (const auto & [text, weight] : weights) {
         EXPECT_EQ(nl::serial::simple_weights::raw_weight(text), std::optional<double>(weight)) << text;
     }
@@ -442,8 +501,15 @@ TEST(NlLexical, RomanNumerals) {
 
 TEST(NlLexical, Whitelist) {
     const std::pair<const char *, const char *> cases[] = {
-        {"dhr.", "de heer"}, {"Dhr", "de heer"}, {"No.", "nummer"}, {"&", "en"}, {"CO2", "C O twee"},
-        {"dr", "dokter"},    {"z.g.a.n.", "zo goed als nieuw"}, {"\xC2\xB1", "plusminus"}, {"A4", "A vier"},
+        {"dhr.", "de heer"},
+        {"Dhr", "de heer"},
+        {"No.", "nummer"},
+        {"&", "en"},
+        {"CO2", "C O twee"},
+        {"dr", "dokter"},
+        {"z.g.a.n.", "zo goed als nieuw"},
+        {"\xC2\xB1", "plusminus"},
+        {"A4", "A vier"},
     };
     for (const auto & [key, expansion] : cases) {
         EXPECT_EQ(nl::lexical::whitelist(key), std::optional<std::string_view>(expansion)) << key;

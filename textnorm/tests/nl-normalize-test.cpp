@@ -29,12 +29,16 @@ TEST(NlNormalize, WholeTexts) {
         {"14:30 UTC+1", "veertien uur dertig u t c plus een"},
         {"3:15 pm", "drie uur vijftien 's middags"},
         {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
-        {"\xE2\x82\xAC" "5", "vijf euro"},
+        {"\xE2\x82\xAC"
+         "5",
+         "vijf euro"},
         {"\xE2\x82\xAC 5,50", "vijf euro en vijftig cent"},
         {"$5/h", "vijf dollar per uur"},
         {"5%", "vijf procent"},
         {"~5 km", "ongeveer vijf kilometer"},
-        {"20 \xC2\xB0" "C", "twintig graden Celsius"},
+        {"20 \xC2\xB0"
+         "C",
+         "twintig graden Celsius"},
         {"3/4", "drie kwart"},
         {"2 3/4", "twee en drie kwart"},
         {"\xC2\xBD", "een half"},
@@ -47,8 +51,13 @@ TEST(NlNormalize, WholeTexts) {
         {"XIXe eeuw", "negentiende eeuw"},
         {"MIX", "M I X"},
         {"dr Jansen", "dokter Jansen"},
-        {"Het kost \xE2\x82\xAC" "5 per dag.", "Het kost vijf euro per dag."},
-        {"\xC2\xAB" "Ja\xC2\xBB, zei hij.", "\xC2\xAB" "Ja\xC2\xBB, zei hij."},
+        {"Het kost \xE2\x82\xAC"
+         "5 per dag.",
+         "Het kost vijf euro per dag."},
+        {"\xC2\xAB"
+         "Ja\xC2\xBB, zei hij.",
+         "\xC2\xAB"
+         "Ja\xC2\xBB, zei hij."},
         {"XIV", "XIV"},
         {"5\xE2\x84\x83", "5\xE2\x84\x83"},
         {"5 KM", "vijf KM"},

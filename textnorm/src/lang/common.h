@@ -6,6 +6,8 @@
 #include "../tag.h"
 #include "../text.h"
 
+#include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -92,6 +94,11 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 }
 inline bool ends_with(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+// Whether `word` is one of `words` (any container of string views or strings).
+template <typename Words>
+bool contains(const Words & words, std::string_view word) {
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
 }  // namespace talvex_textnorm::lang::common

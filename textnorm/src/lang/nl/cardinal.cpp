@@ -9,20 +9,15 @@ const std::array<std::string_view, 10> DIGIT_WORDS = {"nul",  "een", "twee",  "d
 
 namespace {
 
-constexpr std::array<std::string_view, 10> TEEN_WORDS = {"tien",     "elf",      "twaalf",    "dertien",  "veertien",
+constexpr std::array<std::string_view, 10> TEEN_WORDS = {"tien",     "elf",     "twaalf",    "dertien",  "veertien",
                                                          "vijftien", "zestien", "zeventien", "achttien", "negentien"};
-constexpr std::array<std::string_view, 10> TENS_WORDS = {"",       "",       "twintig", "dertig",  "veertig",
+constexpr std::array<std::string_view, 10> TENS_WORDS = {"",        "",       "twintig",  "dertig",  "veertig",
                                                          "vijftig", "zestig", "zeventig", "tachtig", "negentig"};
 // The unit with the joining "en" already attached.
 constexpr std::array<std::string_view, 10> UNIT_AND_WORDS = {
     "", "eenen", "twee\xC3\xABn", "drie\xC3\xABn", "vieren", "vijfen", "zesen", "zevenen", "achten", "negenen"};
 
 constexpr double STEP = 0.00001;
-
-// 0.01 for 101 to 109, the cost of the "honderdeen" forms.
-double hundred_and_unit(uint64_t n) {
-    return n >= 101 && n <= 109 ? 0.01 : 0.0;
-}
 
 void append_under_hundred(unsigned n, std::string & out) {
     if (n < 10) {
@@ -167,7 +162,7 @@ Readings small(std::string_view digits, unsigned max_len) {
     }
     const uint64_t n = digits_value(digits);
     if (n <= 999) {
-        return {{under_thousand(static_cast<unsigned>(n)), hundred_and_unit(n)}};
+        return {{under_thousand(static_cast<unsigned>(n)), weights::small(n)}};
     }
     if (max_len < 4 || n > 999999) {
         return {};
@@ -239,6 +234,10 @@ Readings number(std::string_view digits) {
 
 namespace weights {
 
+double small(uint64_t n) {
+    return n >= 101 && n <= 109 ? 0.01 : 0.0;
+}
+
 void Costs::push(double cost) {
     if (count == values.size()) {
         fatal("nl: more than eight cardinal costs");
@@ -249,7 +248,7 @@ void Costs::push(double cost) {
 Costs number(uint64_t n) {
     Costs out;
     if (n <= 999) {
-        out.push(hundred_and_unit(n));
+        out.push(weights::small(n));
     } else if (n <= 1099) {
         out.push(0.0);
         out.push(STEP);
@@ -257,17 +256,17 @@ Costs number(uint64_t n) {
             out.push(STEP);
         }
     } else if (n <= 1999) {
-        const double p = hundred_and_unit(n % 1000);
+        const double p = weights::small(n % 1000);
         out.push(0.0);
         out.push(p + STEP);
         out.push(p + STEP + STEP);
         out.push(p + STEP);
     } else if (n <= 999999) {
-        const double high = hundred_and_unit(n / 1000);
-        out.push(n % 1000 == 0 ? high : hundred_and_unit(n % 1000) + high);
+        const double high = weights::small(n / 1000);
+        out.push(n % 1000 == 0 ? high : weights::small(n % 1000) + high);
     } else {
         const uint64_t divisor = n < 1000000000 ? 1000000 : 1000000000;
-        const double f = hundred_and_unit(n / divisor);
+        const double f = weights::small(n / divisor);
         if (n % divisor == 0) {
             out.push(f);
         } else {

@@ -17,9 +17,11 @@ namespace talvex_textnorm::lang::nl {
 // unit; lower wins).
 struct Reading {
     std::string text;
-    double      cost = 0.0;
+    double cost = 0.0;
 
-    bool operator==(const Reading & o) const { return text == o.text && cost == o.cost; }
+    bool operator==(const Reading & o) const {
+        return text == o.text && cost == o.cost;
+    }
 };
 // In the order produced; empty means no reading.
 using Readings = std::vector<Reading>;
@@ -53,12 +55,18 @@ Readings number(std::string_view digits);
 namespace weights {
 struct Costs {
     std::array<double, 8> values{};
-    size_t                count = 0;
+    size_t count = 0;
 
-    const double * begin() const { return values.data(); }
-    const double * end() const { return values.data() + count; }
-    void           push(double cost);
+    const double * begin() const {
+        return values.data();
+    }
+    const double * end() const {
+        return values.data() + count;
+    }
+    void push(double cost);
 };
+// The cost of the reading of 0 to 999: 0.01 for the "honderdeen" forms 101 to 109.
+double small(uint64_t n);
 // The costs of paths::number of the decimal text of n (n below 10^12), in the same order.
 Costs number(uint64_t n);
 }  // namespace weights

@@ -11,6 +11,7 @@
 #include "money.h"
 #include "numeric.h"
 #include "ordinal.h"
+#include "quick.h"
 #include "serial.h"
 #include "telephone.h"
 #include "time.h"
@@ -94,8 +95,6 @@ constexpr std::array<std::pair<std::string_view, double>, 4> ORDINAL_SUFFIXES = 
 constexpr std::u32string_view CURRENCY_SIGNS =
     U"$\u20AC\u00A3\u00A5\u20B9\u20BD\u20BA\u20AA\u20B4\u20AB\u09F3\u20A6\u20B1\u0E3F\u058F\u20A9";
 
-constexpr std::string_view PER_MILLE = "\xE2\x80\xB0";
-
 // The code points of a span.
 struct Chars {
     explicit Chars(std::string_view text) : chars(text::decode_utf8(text)) {}
@@ -143,11 +142,6 @@ bool all_ascii_letters(std::string_view text) {
     return !text.empty();
 }
 
-// The dash (U+002D, U+2013, U+2014) at byte i, as its byte length, or 0.
-size_t dash_at(std::string_view text, size_t i) {
-    return range_dash_at(text, i);
-}
-
 // 4 to 6 ASCII digits, the first not "0".
 bool is_year(std::string_view text) {
     return text.size() >= 4 && text.size() <= 6 && all_digits(text) && text[0] != '0';
@@ -179,11 +173,9 @@ std::vector<std::string_view> split_on(std::string_view text, std::string_view s
 
 // Appends the candidates of one span through the push step.
 class Sink {
-public:
+  public:
     Sink(size_t end, std::optional<std::string_view> prefix, std::vector<lattice::Candidate> & out)
         : end_(end), prefix_(prefix), out_(&out) {}
-
-    bool prefixed() const { return prefix_.has_value(); }
 
     void push(std::string body, double cost, int32_t id) {
         if (prefix_) {
@@ -200,9 +192,9 @@ public:
         }
     }
 
-private:
-    size_t                           end_;
-    std::optional<std::string_view>  prefix_;
+  private:
+    size_t end_;
+    std::optional<std::string_view> prefix_;
     std::vector<lattice::Candidate> * out_;
 };
 
@@ -246,11 +238,7 @@ void alphabetic(std::string_view text, Sink & sink) {
 }
 
 void clock_time(std::string_view text, Sink & sink) {
-    const size_t k = text.find(':');
-    const std::string_view hours = text.substr(0, k);
-    const std::string_view minutes = text.substr(k + 1);
-    if ((k == 1 || k == 2) && all_digits(hours) && digits_value(hours) <= 23 && !minutes.empty() &&
-        minutes.size() <= 2 && all_digits(minutes) && minutes[0] != '0') {
+    if (quick::clock(text)) {
         sink.push({}, 2.05, TIME);
         return;
     }
@@ -274,11 +262,6 @@ bool date_trigger(std::string_view text) {
     return !all_digits(word) && !word.empty() && date::month(word).has_value();
 }
 
-// A name token of finished words.
-std::string words_token(std::string_view words) {
-    return name(words);
-}
-
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
     const std::vector<std::string_view> pieces = split_on(text, "/.-");
@@ -287,7 +270,7 @@ void date_step(std::string_view text, Sink & sink) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
         if (d && m && is_year(pieces[2])) {
             for (const Reading & y : numeric::integer(pieces[2])) {
-                found.push_back({words_token(*d + " " + std::string(*m) + " " + y.text), y.cost + 0.95});
+                found.push_back({name(*d + " " + std::string(*m) + " " + y.text), y.cost + 0.95});
             }
         }
     }
@@ -298,9 +281,9 @@ void date_step(std::string_view text, Sink & sink) {
         const uint64_t day_value = all_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
         if (m && d && day_value >= 1 && day_value <= 31) {
             for (const Reading & y : date::years(pieces[0])) {
-                found.push_back({"date { year: \"" + y.text + "\" month: \"" + std::string(*m) + "\" day: \"" + *d +
-                                     "\" }",
-                                 y.cost});
+                found.push_back(
+                    {"date { year: \"" + y.text + "\" month: \"" + std::string(*m) + "\" day: \"" + *d + "\" }",
+                     y.cost});
             }
         }
     }
@@ -311,17 +294,17 @@ void date_step(std::string_view text, Sink & sink) {
         if (d && m && !all_digits(words[1])) {
             const std::string day_month = *d + " " + std::string(*m);
             if (words.size() == 2) {
-                found.push_back({words_token(day_month), 0.96});
+                found.push_back({name(day_month), 0.96});
             } else if (is_year(words[2])) {
                 for (const Reading & y : numeric::integer(words[2])) {
-                    found.push_back({words_token(day_month + " " + y.text), y.cost + 0.96});
+                    found.push_back({name(day_month + " " + y.text), y.cost + 0.96});
                 }
             }
         }
     }
     for (const auto & [key, word] : DECADES) {
         if (text == key) {
-            found.push_back({words_token("jaren " + std::string(word)), 0.97});
+            found.push_back({name("jaren " + std::string(word)), 0.97});
         }
     }
     if (text.size() > 6 && common::starts_with(text, "jaren ")) {
@@ -331,7 +314,7 @@ void date_step(std::string_view text, Sink & sink) {
         }
         for (const auto & [key, word] : DECADE_WORDS) {
             if (rest == key) {
-                found.push_back({words_token("jaren " + std::string(word)), 0.97});
+                found.push_back({name("jaren " + std::string(word)), 0.97});
             }
         }
     }
@@ -344,11 +327,11 @@ void date_step(std::string_view text, Sink & sink) {
             number.remove_suffix(1);
         }
         for (const Reading & y : numeric::integer(number)) {
-            found.push_back({words_token(y.text + " " + std::string(words_of_era)), y.cost + 0.98});
+            found.push_back({name(y.text + " " + std::string(words_of_era)), y.cost + 0.98});
         }
     }
     for (size_t k = 1; k < text.size(); ++k) {
-        const size_t dash = dash_at(text, k);
+        const size_t dash = range_dash_at(text, k);
         if (dash == 0) {
             continue;
         }
@@ -360,7 +343,7 @@ void date_step(std::string_view text, Sink & sink) {
         const Readings rights = numeric::integer(right);
         for (const Reading & l : numeric::integer(left)) {
             for (const Reading & r : rights) {
-                found.push_back({words_token(l.text + " tot " + r.text), (l.cost + 0.98) + r.cost});
+                found.push_back({name(l.text + " tot " + r.text), (l.cost + 0.98) + r.cost});
             }
         }
     }
@@ -457,7 +440,7 @@ void money_step(std::string_view text, Sink & sink) {
         }
     }
     for (size_t k = 0; k < text.size(); ++k) {
-        const size_t dash = dash_at(text, k);
+        const size_t dash = range_dash_at(text, k);
         if (dash == 0) {
             continue;
         }
@@ -487,30 +470,16 @@ bool measure_trigger(const Chars & chars) {
 }
 
 void measure_step(std::string_view text, Sink & sink) {
-    size_t n = 0;
-    while (n < text.size() && n < 4 && text[n] >= '0' && text[n] <= '9') {
-        ++n;
-    }
-    if (n >= 1 && n <= 3 && (n == 1 || text[0] != '0')) {
-        std::string_view unit = text.substr(n);
-        if (common::starts_with(unit, " ")) {
-            unit.remove_prefix(1);
-        }
-        if (measure::unit_words(unit)) {
-            const uint64_t v = digits_value(text.substr(0, n));
-            const double x = v >= 101 && v <= 109 ? 0.01 : 0.0;
-            const double d = unit == "%" || unit == PER_MILLE ? 0.98 : 1.0;
-            sink.push({}, (x + d) + 1.1, MEASURE);
-            return;
-        }
+    if (const std::optional<quick::Measure> measure = quick::measure(text)) {
+        sink.push({}, measure->cost + 1.1, MEASURE);
+        return;
     }
     sink.emit(measure::parse(text), 1.1, MEASURE);
 }
 
 bool cardinal_trigger(const Chars & chars) {
-    return chars.all([](char32_t c) {
-        return common::is_ascii_digit(c) || text::among(U"\t\n\r ,-.\u00A0\u2013\u2014\u2212", c);
-    });
+    return chars.all(
+        [](char32_t c) { return common::is_ascii_digit(c) || text::among(U"\t\n\r ,-.\u00A0\u2013\u2014\u2212", c); });
 }
 
 void electronic_step(std::string_view text, Sink & sink) {

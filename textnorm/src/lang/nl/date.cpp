@@ -8,9 +8,9 @@ namespace talvex_textnorm::lang::nl::date {
 
 namespace {
 
-constexpr std::array<std::string_view, 12> MONTH_NAMES = {"januari", "februari", "maart",     "april",
-                                                          "mei",     "juni",     "juli",      "augustus",
-                                                          "september", "oktober", "november", "december"};
+constexpr std::array<std::string_view, 12> MONTH_NAMES = {"januari",   "februari", "maart",    "april",
+                                                          "mei",       "juni",     "juli",     "augustus",
+                                                          "september", "oktober",  "november", "december"};
 // Indexed like MONTH_NAMES; "mei" has none.
 constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {"jan", "feb", "mrt", "apr", "",    "jun",
                                                                   "jul", "aug", "sep", "okt", "nov", "dec"};

@@ -2,7 +2,6 @@
 
 #include "numeric.h"
 
-
 #include <array>
 #include <utility>
 
@@ -11,12 +10,23 @@ namespace talvex_textnorm::lang::nl::fraction {
 namespace {
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 17> VULGAR_FRACTIONS = {{
-    {"\xC2\xBD", "een half"},        {"\xC2\xBC", "een kwart"},       {"\xC2\xBE", "drie kwart"},
-    {"\xE2\x85\x93", "een derde"},   {"\xE2\x85\x94", "twee derde"},  {"\xE2\x85\x95", "een vijfde"},
-    {"\xE2\x85\x96", "twee vijfde"}, {"\xE2\x85\x97", "drie vijfde"}, {"\xE2\x85\x98", "vier vijfde"},
-    {"\xE2\x85\x99", "een zesde"},   {"\xE2\x85\x9A", "vijf zesde"},  {"\xE2\x85\x9B", "een achtste"},
-    {"\xE2\x85\x9C", "drie achtste"}, {"\xE2\x85\x9D", "vijf achtste"}, {"\xE2\x85\x9E", "zeven achtste"},
-    {"\xE2\x85\x91", "een negende"}, {"\xE2\x85\x92", "een tiende"},
+    {"\xC2\xBD", "een half"},
+    {"\xC2\xBC", "een kwart"},
+    {"\xC2\xBE", "drie kwart"},
+    {"\xE2\x85\x93", "een derde"},
+    {"\xE2\x85\x94", "twee derde"},
+    {"\xE2\x85\x95", "een vijfde"},
+    {"\xE2\x85\x96", "twee vijfde"},
+    {"\xE2\x85\x97", "drie vijfde"},
+    {"\xE2\x85\x98", "vier vijfde"},
+    {"\xE2\x85\x99", "een zesde"},
+    {"\xE2\x85\x9A", "vijf zesde"},
+    {"\xE2\x85\x9B", "een achtste"},
+    {"\xE2\x85\x9C", "drie achtste"},
+    {"\xE2\x85\x9D", "vijf achtste"},
+    {"\xE2\x85\x9E", "zeven achtste"},
+    {"\xE2\x85\x91", "een negende"},
+    {"\xE2\x85\x92", "een tiende"},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 13> DENOMINATOR_WORDS = {{

@@ -11,9 +11,9 @@
 
 namespace talvex_textnorm::lang::nl::lexical {
 
-const std::array<std::string_view, 21> ROMAN_NUMERALS = {
-    "I",   "II",   "III", "IV", "V",   "VI",   "VII",   "VIII", "IX", "X",  "XI",
-    "XII", "XIII", "XIV", "XV", "XVI", "XVII", "XVIII", "XIX",  "XX", "XXI"};
+const std::array<std::string_view, 21> ROMAN_NUMERALS = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                                         "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                                         "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
 
 namespace {
 
@@ -84,7 +84,7 @@ constexpr std::array<Pair, 3> LETTER_READINGS = {{{"XL", "X L"}, {"CD", "C D"}, 
 
 struct ContextName {
     std::string name;
-    bool        loose = false;  // counts only when the case is not kept
+    bool loose = false;  // counts only when the case is not kept
 };
 
 const std::vector<ContextName> & context_names() {
@@ -102,16 +102,6 @@ const std::unordered_map<std::string_view, std::string_view> & abbr_index() {
     static const std::unordered_map<std::string_view, std::string_view> ABBR_INDEX(ABBREVIATIONS.begin(),
                                                                                    ABBREVIATIONS.end());
     return ABBR_INDEX;
-}
-
-template <size_t N>
-bool among(const std::array<std::string_view, N> & words, std::string_view word) {
-    for (const std::string_view w : words) {
-        if (w == word) {
-            return true;
-        }
-    }
-    return false;
 }
 
 std::string ascii_lower(std::string_view text) {
@@ -170,7 +160,7 @@ Readings roman(std::string_view text, bool keep_case) {
                     out.push_back({std::string(name) + " de " + *o, 0.95});
                 }
             }
-            if (among(PART_WORDS, name) || (!keep_case && among(CLASS_WORDS, name))) {
+            if (common::contains(PART_WORDS, name) || (!keep_case && common::contains(CLASS_WORDS, name))) {
                 const std::string part = keep_case ? std::string(name) : ascii_lower(name);
                 out.push_back({part + " " + *cardinal::raw(digits), 0.96});
             }

@@ -93,7 +93,13 @@ constexpr std::array<Pair, 72> UNITS = {{
 }};
 
 constexpr std::string_view DEGREE = "\xC2\xB0";
-constexpr std::array<Pair, 3> DEGREE_FORMS = {{{"\xC2\xB0" "C", "Celsius"}, {"\xC2\xB0" "F", "Fahrenheit"}, {DEGREE, ""}}};
+constexpr std::array<Pair, 3> DEGREE_FORMS = {{{"\xC2\xB0"
+                                                "C",
+                                                "Celsius"},
+                                               {"\xC2\xB0"
+                                                "F",
+                                                "Fahrenheit"},
+                                               {DEGREE, ""}}};
 constexpr std::array<Pair, 2> APPROXIMATIONS = {{{"~", "ongeveer"}, {"\xC2\xB1", "plusminus"}}};
 
 const std::unordered_map<std::string_view, std::string_view> & unit_map() {
@@ -120,8 +126,13 @@ bool is_percent(std::string_view key) {
 }
 
 bool ends_with_degree(std::string_view text) {
-    return common::ends_with(text, DEGREE) || common::ends_with(text, "\xC2\xB0" "C") ||
-           common::ends_with(text, "\xC2\xB0" "F");
+    return common::ends_with(text, DEGREE) ||
+           common::ends_with(text,
+                             "\xC2\xB0"
+                             "C") ||
+           common::ends_with(text,
+                             "\xC2\xB0"
+                             "F");
 }
 
 bool ends_with_percent(std::string_view text) {

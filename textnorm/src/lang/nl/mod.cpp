@@ -5,6 +5,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numeric.h"
+#include "quick.h"
 #include "serial.h"
 #include "time.h"
 
@@ -31,10 +32,10 @@ constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdst
 // Words that may follow white space inside one span, besides the Roman numerals and the
 // unit and currency keys.
 constexpr std::array<std::string_view, 42> CONTINUATION_WORDS = {
-    "januari", "februari", "maart", "april", "mei",  "juni", "juli", "augustus", "september", "oktober", "november",
-    "december", "jan",     "feb",   "mrt",   "apr",  "jun",  "jul",  "aug",      "sep",       "sept",    "okt",
-    "nov",      "dec",     "v",     "n",     "Chr",  "BC",   "AD",   "AM",       "PM",        "am",      "pm",
-    "UTC",      "GMT",     "CET",   "CEST",  "hr",   "eeuw", "maand", "jaar",    "dag"};
+    "januari",  "februari", "maart", "april", "mei", "juni", "juli",  "augustus", "september", "oktober", "november",
+    "december", "jan",      "feb",   "mrt",   "apr", "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
+    "nov",      "dec",      "v",     "n",     "Chr", "BC",   "AD",    "AM",       "PM",        "am",      "pm",
+    "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag"};
 
 // U+0021 to U+002F, U+003A to U+0040, "[", "]" to "`", "{" to "~", and ten marks beyond ASCII.
 constexpr std::u32string_view PUNCT_MARKS =
@@ -48,19 +49,9 @@ bool is_letter_or_digit(char32_t c) {
     return is_letter(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
 }
 
-template <size_t N>
-bool among(const std::array<std::string_view, N> & words, std::string_view word) {
-    for (const std::string_view w : words) {
-        if (w == word) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // The words after which a span may run on past white space.
 bool opens_span(std::string_view word) {
-    if (lexical::roman_value(word) || lexical::is_context_name(word, false) || among(CONTEXT_WORDS, word) ||
+    if (lexical::roman_value(word) || lexical::is_context_name(word, false) || common::contains(CONTEXT_WORDS, word) ||
         money::is_currency_key(word)) {
         return true;
     }
@@ -100,41 +91,18 @@ std::string closed(std::string text) {
     return text;
 }
 
-// 1 to 3 ASCII digits at the start of `text`, no leading "0" unless alone, not followed by
-// a fourth digit: their count, or 0.
-size_t small_number_at(std::string_view text) {
-    size_t n = 0;
-    while (n < text.size() && n < 4 && text[n] >= '0' && text[n] <= '9') {
-        ++n;
-    }
-    if (n == 0 || n == 4 || (n > 1 && text[0] == '0')) {
-        return 0;
-    }
-    return n;
-}
-
-double hundred_and_unit(uint64_t v) {
-    return v >= 101 && v <= 109 ? 0.01 : 0.0;
-}
-
 // «9:15» as hour words, "uur" and minute words, without a weight check.
 std::optional<std::string> quick_time(std::string_view rest, std::optional<std::string_view> prefix) {
-    const size_t colon = rest.find(':');
-    if (colon != 1 && colon != 2) {
-        return std::nullopt;
-    }
-    const std::string_view hours = rest.substr(0, colon);
-    const std::string_view minutes = rest.substr(colon + 1);
-    if (!all_digits(hours) || digits_value(hours) > 23 || minutes.empty() || minutes.size() > 2 ||
-        minutes[0] == '0' || !all_digits(minutes)) {
+    const std::optional<quick::Clock> clock = quick::clock(rest);
+    if (!clock) {
         return std::nullopt;
     }
     std::string out = name_start(prefix);
-    cardinal::write_small(static_cast<unsigned>(digits_value(hours)), out);
+    cardinal::write_small(clock->hours, out);
     out += NBSP;
     out += "uur";
     out += NBSP;
-    cardinal::write_small(static_cast<unsigned>(digits_value(minutes)), out);
+    cardinal::write_small(clock->minutes, out);
     return closed(std::move(out));
 }
 
@@ -142,11 +110,11 @@ std::optional<std::string> quick_cardinal(std::string_view rest, std::optional<s
                                           int64_t weight) {
     const std::optional<std::string_view> unsigned_part = after_sign(rest);
     const std::string_view digits = unsigned_part ? *unsigned_part : rest;
-    if (digits.empty() || small_number_at(digits) != digits.size()) {
+    if (digits.empty() || quick::small_number(digits) != digits.size()) {
         return std::nullopt;
     }
     const uint64_t v = digits_value(digits);
-    if (to_weight((hundred_and_unit(v) + 2.11) + g) != weight) {
+    if (to_weight((cardinal::weights::small(v) + 2.11) + g) != weight) {
         return std::nullopt;
     }
     std::string out = name_start(prefix);
@@ -160,33 +128,20 @@ std::optional<std::string> quick_cardinal(std::string_view rest, std::optional<s
 
 std::optional<std::string> quick_measure(std::string_view rest, std::optional<std::string_view> prefix, double g,
                                          int64_t weight) {
-    const size_t n = small_number_at(rest);
-    if (n == 0) {
-        return std::nullopt;
-    }
-    std::string_view unit = rest.substr(n);
-    if (common::starts_with(unit, " ")) {
-        unit.remove_prefix(1);
-    }
-    const std::optional<std::string_view> words = unit.size() <= 4 ? measure::unit_words(unit) : std::nullopt;
-    if (!words) {
-        return std::nullopt;
-    }
-    const uint64_t v = digits_value(rest.substr(0, n));
-    const double d = unit == "%" || unit == "\xE2\x80\xB0" ? 0.98 : 1.0;
-    if (to_weight(((hundred_and_unit(v) + d) + 1.1) + g) != weight) {
+    const std::optional<quick::Measure> measure = quick::measure(rest);
+    if (!measure || to_weight((measure->cost + 1.1) + g) != weight) {
         return std::nullopt;
     }
     std::string out = name_start(prefix);
-    cardinal::write_small(static_cast<unsigned>(v), out);
+    cardinal::write_small(measure->value, out);
     out += NBSP;
-    append_name_text(out, *words);
+    append_name_text(out, measure->words);
     return closed(std::move(out));
 }
 
 // The first reading of the category's parser that gives the candidate's weight.
-std::optional<std::string> reread(int32_t id, std::string_view rest, std::optional<std::string_view> prefix,
-                                  double g, int64_t weight) {
+std::optional<std::string> reread(int32_t id, std::string_view rest, std::optional<std::string_view> prefix, double g,
+                                  int64_t weight) {
     Readings readings;
     double m = 0.0;
     switch (id) {
@@ -346,8 +301,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
 
 void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     const int32_t id = candidate.id;
-    if (!candidate.text.empty() ||
-        (id != TIME && id != MEASURE && id != CARDINAL && id != SERIAL && id != VERBATIM)) {
+    if (!candidate.text.empty() || (id != TIME && id != MEASURE && id != CARDINAL && id != SERIAL && id != VERBATIM)) {
         return;
     }
     if (candidate.end < start || candidate.end > chars.size()) {

@@ -48,7 +48,7 @@ void append_name_text(std::string & out, std::string_view text);
 std::string name_start(std::optional<std::string_view> prefix);
 
 class Union : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
@@ -60,13 +60,13 @@ public:
 
 // One candidate for each punctuation mark, its text the mark itself.
 class Punct : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
 class Dutch : public pipeline::Grammar {
-public:
+  public:
     Dutch();
 
     std::string_view code() const override {
@@ -83,9 +83,9 @@ public:
     }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
-private:
-    Union                 union_;
-    Punct                 punct_;
+  private:
+    Union union_;
+    Punct punct_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -35,8 +35,14 @@ const std::array<Currency, 43> CURRENCIES = {{
     {"TRY", "Turkse lira", "kuru\xC5\x9F"},
     {"\xE2\x82\xAA", "Isra\xC3\xABlische sjekel", "agora"},
     {"ILS", "Isra\xC3\xABlische sjekel", "agora"},
-    {"\xE2\x82\xB4", "Oekra\xC3\xAF" "ense hryvnia", "kopiika"},
-    {"UAH", "Oekra\xC3\xAF" "ense hryvnia", "kopiika"},
+    {"\xE2\x82\xB4",
+     "Oekra\xC3\xAF"
+     "ense hryvnia",
+     "kopiika"},
+    {"UAH",
+     "Oekra\xC3\xAF"
+     "ense hryvnia",
+     "kopiika"},
     {"\xE2\x82\xAB", "Vietnamese dong", "xu"},
     {"VND", "Vietnamese dong", "xu"},
     {"\xE0\xA7\xB3", "Bengaalse taka", "poisha"},
@@ -176,8 +182,7 @@ Readings single(std::string_view text) {
     return out;
 }
 
-Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form,
-                bool tight) {
+Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form, bool tight) {
     Readings out;
     const std::string unit = " " + std::string(major);
     for (const Reading & r : numeric::integer(number)) {

@@ -27,7 +27,6 @@ bool is_currency_prefix(std::string_view text);
 Readings single(std::string_view text);
 // The readings of the number of one currency row, in the prefix (tight or spaced) or
 // suffix form.
-Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form,
-                bool tight);
+Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form, bool tight);
 
 }  // namespace talvex_textnorm::lang::nl::money

@@ -2,7 +2,6 @@
 
 #include "../common.h"
 
-
 namespace talvex_textnorm::lang::nl {
 
 namespace {

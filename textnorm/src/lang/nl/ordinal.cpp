@@ -9,8 +9,8 @@ namespace talvex_textnorm::lang::nl::ordinal {
 namespace {
 
 constexpr std::array<std::string_view, 20> ORDINAL_WORDS = {
-    "",          "eerste",     "tweede",     "derde",      "vierde",      "vijfde",     "zesde",
-    "zevende",   "achtste",    "negende",    "tiende",     "elfde",       "twaalfde",   "dertiende",
+    "",           "eerste",     "tweede",    "derde",       "vierde",     "vijfde",     "zesde",
+    "zevende",    "achtste",    "negende",   "tiende",      "elfde",      "twaalfde",   "dertiende",
     "veertiende", "vijftiende", "zestiende", "zeventiende", "achttiende", "negentiende"};
 
 std::string cardinal_words(uint64_t n) {

@@ -122,8 +122,7 @@ std::optional<double> raw_weight(std::string_view text) {
     if (text.size() > 3 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
         return std::nullopt;
     }
-    const uint64_t v = digits_value(text);
-    return v >= 101 && v <= 109 ? 0.01 : 0.0;
+    return cardinal::weights::small(digits_value(text));
 }
 
 }  // namespace simple_weights
