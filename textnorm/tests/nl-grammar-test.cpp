@@ -255,6 +255,49 @@ TEST(NlUnion, MaterializeDeferred) {
 }
 
 // The fields of the one token that a candidate text `body` writes.
+// Every deferred candidate of the union finds its words again when it is chosen.
+TEST(NlUnion, EveryDeferredCandidateIsWritten) {
+    for (const char * text : {"7",
+                              "105",
+                              "0012",
+                              "1234",
+                              "1999",
+                              "1000000",
+                              "105000000000",
+                              "1234567890123",
+                              "-105",
+                              "\xE2\x88\x92"
+                              "1234",
+                              "~7",
+                              "\xC2\xB1 1100",
+                              "~ 5 km",
+                              "105 km",
+                              "5%",
+                              "3 \xE2\x80\xB0",
+                              "9:15",
+                              "23:5",
+                              "9:05",
+                              "12-34",
+                              "105-7",
+                              "3:15",
+                              "A12-34",
+                              "Jansen",
+                              "~ abc"}) {
+        const std::u32string chars = talvex_textnorm::text::decode_utf8(text);
+        for (size_t start = 0; start < chars.size(); ++start) {
+            std::vector<lattice::Candidate> candidates;
+            nl::Union().candidates(chars, start, candidates);
+            for (lattice::Candidate & c : candidates) {
+                if (!c.text.empty()) {
+                    continue;
+                }
+                nl::Union().materialize(chars, start, c);
+                EXPECT_FALSE(c.text.empty()) << text << " from " << start << " to " << c.end << " id " << c.id;
+            }
+        }
+    }
+}
+
 tag::FieldList fields(const std::string & body) {
     static std::deque<std::string> keep;  // the parsed values view into these
     keep.push_back("tokens { " + body + " }");
