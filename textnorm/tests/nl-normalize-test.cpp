@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -63,6 +66,41 @@ TEST(NlNormalize, WholeTexts) {
         {"5 KM", "vijf KM"},
     };
     textnorm_test::check(cases, "nl");
+}
+
+// Threads that meet the grammar and its tables on first use read alike.
+TEST(NlNormalize, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {
+        "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",
+        "Paus XXI, Deel II en dr Jansen: 21ste, 3/4, x\xC2\xB2 en (012) 345 678.",
+    };
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 10; ++round) {
+                for (const std::string & text : texts) {
+                    results[t].push_back(textnorm_test::normalize(handle.get(), text, "nl"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    std::vector<std::string> expected;
+    for (int round = 0; round < 10; ++round) {
+        for (const std::string & text : texts) {
+            expected.push_back(textnorm_test::normalize(text, "nl"));
+        }
+    }
+    EXPECT_EQ(expected[0],
+              "Op twaalf maart tweeduizend vierentwintig om negen uur vijftien kostte het vijf euro en "
+              "vijftig cent voor ongeveer vijf kilometer.");
+    for (const std::vector<std::string> & result : results) {
+        EXPECT_EQ(result, expected);
+    }
 }
 
 }  // namespace
