@@ -7,6 +7,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/nl/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/zh/mod.h"
@@ -36,7 +37,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ja::grammar,  // ja
     zh::grammar,  // zh
     ko::grammar,  // ko
-    nullptr,      // nl
+    nl::grammar,  // nl
     pl::grammar,  // pl
 };
 
