@@ -1,7 +1,10 @@
 // Decode throughput on the benchmark-size backbone: frames per second at 1, 4
-// and 16 slots, and the time of one decode step against the time to read, once,
-// every weight byte that step touches (at the memory bandwidth measured in the
-// same run); with several slots the rows reach more experts, so more bytes.
+// and 16 slots, and the time of one decode step against its limit, the larger of
+// two bounds: the time to read, once, every weight byte that step touches (at the
+// memory bandwidth measured in the same run; with several slots the rows reach
+// more experts, so more bytes), and the time of the step's weight multiply-adds at
+// the peak rate of ggml's own matrix kernel for the weight type (probed in the run
+// on a cache-resident matrix with the backbone's 4 threads).
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
 // When the model file does not exist, the benchmark model (about 4 GB) is written
@@ -12,6 +15,10 @@
 #include "kavel3-sampler.h"
 
 #include "backbone-fixture.h"
+
+#include "ggml-alloc.h"
+#include "ggml-backend.h"
+#include "ggml-cpu.h"
 
 #include <algorithm>
 #include <chrono>
@@ -141,6 +148,83 @@ std::vector<double> experts_used(const kavel3_model & model, int n) {
     return used;
 }
 
+// Multiply-adds of one decode step's weight products: every matrix once per
+// slot, of each expert stack the n_expert_used experts of every slot's row. The
+// embedding tables are looked up, not multiplied.
+double step_multiply_adds(const kavel3_model & model, int n_slots) {
+    double macs = 0.0;
+    for (const auto & [name, t] : model.tensors) {
+        if (ggml_n_dims(t) < 2 || name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
+            name.rfind("cond_embd.", 0) == 0) {
+            continue;
+        }
+        const double per_row = (double) t->ne[0] * (double) t->ne[1];
+        if (name.find("_exps") != std::string::npos) {
+            const int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
+            macs += per_row * model.layers[layer].n_expert_used * n_slots;
+        } else if (name.rfind("blk.", 0) == 0 || name == "output.weight" || name == "attnres_q.weight") {
+            macs += per_row * n_slots;
+        }
+    }
+    return macs;
+}
+
+// Multiply-adds per second of ggml's CPU matrix product for a weight type at
+// `threads` threads: a 1024 x 1024 weight (in cache) times 64 columns, the best
+// of several runs. 0 when the type cannot be probed.
+double kernel_rate(ggml_type type, int threads) {
+    const int64_t k = 1024, m = 1024, n = 64;
+    if (k % ggml_blck_size(type) != 0) {
+        return 0.0;
+    }
+    ggml_init_params params = {ggml_tensor_overhead() * 8 + ggml_graph_overhead(), nullptr, true};
+    ggml_context * ctx = ggml_init(params);
+    ggml_tensor * w = ggml_new_tensor_2d(ctx, type, k, m);
+    ggml_tensor * x = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, k, n);
+    ggml_tensor * y = ggml_mul_mat(ctx, w, x);
+    ggml_mul_mat_set_prec(y, GGML_PREC_F32);
+    ggml_cgraph * graph = ggml_new_graph(ctx);
+    ggml_build_forward_expand(graph, y);
+    ggml_backend_t backend = ggml_backend_cpu_init();
+    ggml_backend_cpu_set_n_threads(backend, threads);
+    ggml_backend_buffer_t weights = ggml_backend_alloc_ctx_tensors(ctx, backend);
+    double best = 0.0;
+    if (weights) {
+        std::mt19937 gen(5);
+        std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+        std::vector<float> values((size_t) k * m);
+        for (float & v : values) {
+            v = value(gen);
+        }
+        std::vector<uint8_t> row_bytes(ggml_row_size(type, k) * m);
+        ggml_quantize_chunk(type, values.data(), row_bytes.data(), 0, m, k, nullptr);
+        ggml_backend_tensor_set(w, row_bytes.data(), 0, row_bytes.size());
+        ggml_backend_tensor_set(x, values.data(), 0, (size_t) k * n * sizeof(float));
+        for (int run = 0; run < 30; ++run) {
+            const auto t0 = clock_type::now();
+            if (ggml_backend_graph_compute(backend, graph) != GGML_STATUS_SUCCESS) {
+                break;
+            }
+            best = std::max(best, (double) k * m * n / seconds_since(t0));
+        }
+        ggml_backend_buffer_free(weights);
+    }
+    ggml_backend_free(backend);
+    ggml_free(ctx);
+    return best;
+}
+
+// The type of most weight bytes among the matrices that are multiplied.
+ggml_type matrix_type(const kavel3_model & model) {
+    std::vector<double> bytes(GGML_TYPE_COUNT, 0.0);
+    for (const auto & [name, t] : model.tensors) {
+        if (ggml_n_dims(t) >= 2 && name.find("_embd") == std::string::npos) {
+            bytes[t->type] += (double) ggml_nbytes(t);
+        }
+    }
+    return (ggml_type) (std::max_element(bytes.begin(), bytes.end()) - bytes.begin());
+}
+
 struct run_figures {
     double fps = 0.0;          // frames per second, sampling included
     double step_median = 0.0;  // seconds per decode step
@@ -223,6 +307,20 @@ int main(int argc, char ** argv) {
     const double bound = bytes / bandwidth;
     std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
     std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
+    const ggml_type type = matrix_type(model);
+    const double f16_rate = kernel_rate(GGML_TYPE_F16, 4);
+    const double bf16_rate = kernel_rate(GGML_TYPE_BF16, 4);
+    const double rate = type == GGML_TYPE_F16 ? f16_rate : type == GGML_TYPE_BF16 ? bf16_rate : kernel_rate(type, 4);
+    std::printf("ggml matrix kernel peak (4 threads, 64 columns): F16 %.1f, BF16 %.1f", f16_rate / 1e9, bf16_rate / 1e9);
+    if (type != GGML_TYPE_F16 && type != GGML_TYPE_BF16) {
+        std::printf(", %s %.1f", ggml_type_name(type), rate / 1e9);
+    }
+    std::printf(" G multiply-adds/s; the weights are %s\n", ggml_type_name(type));
+    if (rate <= 0.0) {
+        std::fprintf(stderr, "decode-bench: no matrix kernel rate for %s\n", ggml_type_name(type));
+        kavel3_model_free(model);
+        return 1;
+    }
 
     std::vector<int> slot_counts = {1, 4, 16};
     if (argc > 3) {
@@ -233,6 +331,7 @@ int main(int argc, char ** argv) {
     }
     const int prompt_rows = 64;
     run_figures one;
+    double one_limit = 0.0;
     for (int n_slots : slot_counts) {
         const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
         if (f.fps == 0.0) {
@@ -244,17 +343,26 @@ int main(int argc, char ** argv) {
             one = f;
         }
         const double slot_bytes = step_weight_bytes(model, n_slots, experts_used(model, n_slots));
+        const double memory_bound = slot_bytes / bandwidth;
+        const double macs = step_multiply_adds(model, n_slots);
+        const double compute_bound = macs / rate;
+        const double limit = std::max(memory_bound, compute_bound);
+        if (n_slots == 1) {
+            one_limit = limit;
+        }
         std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
-                    "memory bound %.2f ms, %.1f GB/s effective\n",
-                    n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6,
-                    slot_bytes / bandwidth * 1e3, slot_bytes / f.step_median / 1e9);
+                    "memory bound %.2f ms, %.1f GB/s effective; %.2f G multiply-adds, compute bound %.2f ms; "
+                    "limit %.2f ms, step = %.2fx the limit\n",
+                    n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6, memory_bound * 1e3,
+                    slot_bytes / f.step_median / 1e9, macs / 1e9, compute_bound * 1e3, limit * 1e3,
+                    f.step_median / limit);
         if (n_slots > 1 && one.fps > 0.0) {
             std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
         }
     }
     if (one.fps > 0.0) {
-        std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound\n", one.step_median * 1e3,
-                    one.step_median / bound);
+        std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound, %.2fx the limit\n", one.step_median * 1e3,
+                    one.step_median / bound, one.step_median / one_limit);
     }
     kavel3_model_free(model);
     return 0;
