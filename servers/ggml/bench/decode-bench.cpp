@@ -4,7 +4,8 @@
 // memory bandwidth measured in the same run; with several slots the rows reach
 // more experts, so more bytes), and the time of the step's weight multiply-adds at
 // the peak rate of ggml's own matrix kernel for the weight type (probed in the run
-// on a cache-resident matrix with the backbone's 4 threads).
+// on a cache-resident matrix with the backbone's 4 threads). The floor beside it
+// bounds each weight product by its own larger bound and adds them up.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
 // When the model file does not exist, the benchmark model (about 4 GB) is written
@@ -97,25 +98,42 @@ std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t see
     return rows;
 }
 
-// Weight bytes one decode step reads: every matrix once, of each expert stack
-// only the experts the step's rows use (experts_used[layer], distinct), of each
-// embedding table one row per slot.
-double step_weight_bytes(const kavel3_model & model, int n_slots, const std::vector<double> & experts_used) {
+// What one decode step asks of the machine: the weight bytes it reads (every
+// matrix once, of each expert stack only the experts the step's rows use,
+// experts_used[layer] distinct ones, of each embedding table one row per slot)
+// and the multiply-adds of its weight products (every matrix once per slot, of
+// each expert stack the n_expert_used experts of every slot's row; the tables are
+// looked up, not multiplied). The floor takes each weight at the larger of its
+// own two bounds: the products run one after another, so a product bound by the
+// kernel rate cannot hide behind one bound by the memory.
+struct step_cost {
     double bytes = 0.0;
+    double macs = 0.0;
+    double floor = 0.0;  // seconds
+};
+
+step_cost step_cost_of(const kavel3_model & model, int n_slots, const std::vector<double> & experts_used,
+                       double bandwidth, double rate) {
+    step_cost cost;
     for (const auto & [name, t] : model.tensors) {
         const bool table = name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
                            name.rfind("cond_embd.", 0) == 0;
         const bool experts = name.find("_exps") != std::string::npos;
+        const double per_row = ggml_n_dims(t) >= 2 && !table ? (double) t->ne[0] * (double) t->ne[1] : 0.0;
+        double bytes = (double) ggml_nbytes(t);
+        double macs = per_row * n_slots;
         if (table) {
-            bytes += (double) t->nb[1] * n_slots;
+            bytes = (double) t->nb[1] * n_slots;
         } else if (experts) {
             const int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
-            bytes += (double) ggml_nbytes(t) * experts_used[layer] / (double) t->ne[2];
-        } else {
-            bytes += (double) ggml_nbytes(t);
+            bytes = (double) ggml_nbytes(t) * experts_used[layer] / (double) t->ne[2];
+            macs = per_row * model.layers[layer].n_expert_used * n_slots;
         }
+        cost.bytes += bytes;
+        cost.macs += macs;
+        cost.floor += std::max(bytes / bandwidth, macs / rate);
     }
-    return bytes;
+    return cost;
 }
 
 // Distinct experts per layer that n rows choose: the routing of n random rows
@@ -146,27 +164,6 @@ std::vector<double> experts_used(const kavel3_model & model, int n) {
         used[act.layer] = distinct;
     }
     return used;
-}
-
-// Multiply-adds of one decode step's weight products: every matrix once per
-// slot, of each expert stack the n_expert_used experts of every slot's row. The
-// embedding tables are looked up, not multiplied.
-double step_multiply_adds(const kavel3_model & model, int n_slots) {
-    double macs = 0.0;
-    for (const auto & [name, t] : model.tensors) {
-        if (ggml_n_dims(t) < 2 || name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
-            name.rfind("cond_embd.", 0) == 0) {
-            continue;
-        }
-        const double per_row = (double) t->ne[0] * (double) t->ne[1];
-        if (name.find("_exps") != std::string::npos) {
-            const int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
-            macs += per_row * model.layers[layer].n_expert_used * n_slots;
-        } else if (name.rfind("blk.", 0) == 0 || name == "output.weight" || name == "attnres_q.weight") {
-            macs += per_row * n_slots;
-        }
-    }
-    return macs;
 }
 
 // Multiply-adds per second of ggml's CPU matrix product for a weight type at
@@ -303,14 +300,11 @@ int main(int argc, char ** argv) {
         return 1;
     }
     const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
-    const double bytes = step_weight_bytes(model, 1, experts_used(model, 1));
-    const double bound = bytes / bandwidth;
-    std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
-    std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
     const ggml_type type = matrix_type(model);
     const double f16_rate = kernel_rate(GGML_TYPE_F16, 4);
     const double bf16_rate = kernel_rate(GGML_TYPE_BF16, 4);
     const double rate = type == GGML_TYPE_F16 ? f16_rate : type == GGML_TYPE_BF16 ? bf16_rate : kernel_rate(type, 4);
+    std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
     std::printf("ggml matrix kernel peak (4 threads, 64 columns): F16 %.1f, BF16 %.1f", f16_rate / 1e9, bf16_rate / 1e9);
     if (type != GGML_TYPE_F16 && type != GGML_TYPE_BF16) {
         std::printf(", %s %.1f", ggml_type_name(type), rate / 1e9);
@@ -321,6 +315,9 @@ int main(int argc, char ** argv) {
         kavel3_model_free(model);
         return 1;
     }
+    const double bytes = step_cost_of(model, 1, experts_used(model, 1), bandwidth, rate).bytes;
+    const double bound = bytes / bandwidth;
+    std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
 
     std::vector<int> slot_counts = {1, 4, 16};
     if (argc > 3) {
@@ -342,9 +339,10 @@ int main(int argc, char ** argv) {
         if (n_slots == 1) {
             one = f;
         }
-        const double slot_bytes = step_weight_bytes(model, n_slots, experts_used(model, n_slots));
+        const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), bandwidth, rate);
+        const double slot_bytes = cost.bytes;
         const double memory_bound = slot_bytes / bandwidth;
-        const double macs = step_multiply_adds(model, n_slots);
+        const double macs = cost.macs;
         const double compute_bound = macs / rate;
         const double limit = std::max(memory_bound, compute_bound);
         if (n_slots == 1) {
@@ -352,10 +350,10 @@ int main(int argc, char ** argv) {
         }
         std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
                     "memory bound %.2f ms, %.1f GB/s effective; %.2f G multiply-adds, compute bound %.2f ms; "
-                    "limit %.2f ms, step = %.2fx the limit\n",
+                    "limit %.2f ms, step = %.2fx the limit; floor %.2f ms (%.2fx)\n",
                     n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6, memory_bound * 1e3,
                     slot_bytes / f.step_median / 1e9, macs / 1e9, compute_bound * 1e3, limit * 1e3,
-                    f.step_median / limit);
+                    f.step_median / limit, cost.floor * 1e3, f.step_median / cost.floor);
         if (n_slots > 1 && one.fps > 0.0) {
             std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
         }
