@@ -104,8 +104,9 @@ std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t see
 // and the multiply-adds of its weight products (every matrix once per slot, of
 // each expert stack the n_expert_used experts of every slot's row; the tables are
 // looked up, not multiplied). The floor takes each weight at the larger of its
-// own two bounds: the products run one after another, so a product bound by the
-// kernel rate cannot hide behind one bound by the memory.
+// own two bounds, since the products run one after another and a product bound
+// by the kernel rate cannot hide behind one bound by the memory, and adds the
+// reading and writing of every slot's Gated DeltaNet states.
 struct step_cost {
     double bytes = 0.0;
     double macs = 0.0;
@@ -132,6 +133,13 @@ step_cost step_cost_of(const kavel3_model & model, int n_slots, const std::vecto
         cost.bytes += bytes;
         cost.macs += macs;
         cost.floor += std::max(bytes / bandwidth, macs / rate);
+    }
+    const kavel3_hparams & hp = model.hparams;
+    const double state_bytes = (double) hp.gdn_head_dim * hp.gdn_head_dim * hp.gdn_n_head * sizeof(float);
+    for (const kavel3_layer & layer : model.layers) {
+        if (layer.is_gdn) {
+            cost.floor += 2.0 * state_bytes * n_slots / bandwidth;
+        }
     }
     return cost;
 }
