@@ -1,7 +1,11 @@
 // Decode throughput on the benchmark-size backbone: frames per second at 1, 4
-// and 16 slots, and the time of one decode step against the time to read, once,
-// every weight byte that step touches (at the memory bandwidth measured in the
-// same run); with several slots the rows reach more experts, so more bytes.
+// and 16 slots, and the time of one decode step against its limit, the larger of
+// two bounds: the time to read, once, every weight byte that step touches (at the
+// memory bandwidth measured in the same run; with several slots the rows reach
+// more experts, so more bytes), and the time of the step's weight multiply-adds at
+// the peak rate of ggml's own matrix kernel for the weight type (probed in the run
+// on a cache-resident matrix with the backbone's 4 threads). The floor beside it
+// bounds each weight product by its own larger bound and adds them up.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
 // When the model file does not exist, the benchmark model (about 4 GB) is written
@@ -12,6 +16,10 @@
 #include "kavel3-sampler.h"
 
 #include "backbone-fixture.h"
+
+#include "ggml-alloc.h"
+#include "ggml-backend.h"
+#include "ggml-cpu.h"
 
 #include <algorithm>
 #include <chrono>
@@ -90,25 +98,50 @@ std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t see
     return rows;
 }
 
-// Weight bytes one decode step reads: every matrix once, of each expert stack
-// only the experts the step's rows use (experts_used[layer], distinct), of each
-// embedding table one row per slot.
-double step_weight_bytes(const kavel3_model & model, int n_slots, const std::vector<double> & experts_used) {
+// What one decode step asks of the machine: the weight bytes it reads (every
+// matrix once, of each expert stack only the experts the step's rows use,
+// experts_used[layer] distinct ones, of each embedding table one row per slot)
+// and the multiply-adds of its weight products (every matrix once per slot, of
+// each expert stack the n_expert_used experts of every slot's row; the tables are
+// looked up, not multiplied). The floor takes each weight at the larger of its
+// own two bounds, since the products run one after another and a product bound
+// by the kernel rate cannot hide behind one bound by the memory, and adds the
+// reading and writing of every slot's Gated DeltaNet states.
+struct step_cost {
     double bytes = 0.0;
+    double macs = 0.0;
+    double floor = 0.0;  // seconds
+};
+
+step_cost step_cost_of(const kavel3_model & model, int n_slots, const std::vector<double> & experts_used,
+                       double bandwidth, double rate) {
+    step_cost cost;
     for (const auto & [name, t] : model.tensors) {
         const bool table = name.rfind("audio_embd.", 0) == 0 || name.rfind("text_embd", 0) == 0 ||
                            name.rfind("cond_embd.", 0) == 0;
         const bool experts = name.find("_exps") != std::string::npos;
+        const double per_row = ggml_n_dims(t) >= 2 && !table ? (double) t->ne[0] * (double) t->ne[1] : 0.0;
+        double bytes = (double) ggml_nbytes(t);
+        double macs = per_row * n_slots;
         if (table) {
-            bytes += (double) t->nb[1] * n_slots;
+            bytes = (double) t->nb[1] * n_slots;
         } else if (experts) {
             const int layer = std::atoi(name.c_str() + 4);  // "blk.<layer>."
-            bytes += (double) ggml_nbytes(t) * experts_used[layer] / (double) t->ne[2];
-        } else {
-            bytes += (double) ggml_nbytes(t);
+            bytes = (double) ggml_nbytes(t) * experts_used[layer] / (double) t->ne[2];
+            macs = per_row * model.layers[layer].n_expert_used * n_slots;
+        }
+        cost.bytes += bytes;
+        cost.macs += macs;
+        cost.floor += std::max(bytes / bandwidth, macs / rate);
+    }
+    const kavel3_hparams & hp = model.hparams;
+    const double state_bytes = (double) hp.gdn_head_dim * hp.gdn_head_dim * hp.gdn_n_head * sizeof(float);
+    for (const kavel3_layer & layer : model.layers) {
+        if (layer.is_gdn) {
+            cost.floor += 2.0 * state_bytes * n_slots / bandwidth;
         }
     }
-    return bytes;
+    return cost;
 }
 
 // Distinct experts per layer that n rows choose: the routing of n random rows
@@ -139,6 +172,62 @@ std::vector<double> experts_used(const kavel3_model & model, int n) {
         used[act.layer] = distinct;
     }
     return used;
+}
+
+// Multiply-adds per second of ggml's CPU matrix product for a weight type at
+// `threads` threads: a 1024 x 1024 weight (in cache) times 64 columns, the best
+// of several runs. 0 when the type cannot be probed.
+double kernel_rate(ggml_type type, int threads) {
+    const int64_t k = 1024, m = 1024, n = 64;
+    if (k % ggml_blck_size(type) != 0) {
+        return 0.0;
+    }
+    ggml_init_params params = {ggml_tensor_overhead() * 8 + ggml_graph_overhead(), nullptr, true};
+    ggml_context * ctx = ggml_init(params);
+    ggml_tensor * w = ggml_new_tensor_2d(ctx, type, k, m);
+    ggml_tensor * x = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, k, n);
+    ggml_tensor * y = ggml_mul_mat(ctx, w, x);
+    ggml_mul_mat_set_prec(y, GGML_PREC_F32);
+    ggml_cgraph * graph = ggml_new_graph(ctx);
+    ggml_build_forward_expand(graph, y);
+    ggml_backend_t backend = ggml_backend_cpu_init();
+    ggml_backend_cpu_set_n_threads(backend, threads);
+    ggml_backend_buffer_t weights = ggml_backend_alloc_ctx_tensors(ctx, backend);
+    double best = 0.0;
+    if (weights) {
+        std::mt19937 gen(5);
+        std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+        std::vector<float> values((size_t) k * m);
+        for (float & v : values) {
+            v = value(gen);
+        }
+        std::vector<uint8_t> row_bytes(ggml_row_size(type, k) * m);
+        ggml_quantize_chunk(type, values.data(), row_bytes.data(), 0, m, k, nullptr);
+        ggml_backend_tensor_set(w, row_bytes.data(), 0, row_bytes.size());
+        ggml_backend_tensor_set(x, values.data(), 0, (size_t) k * n * sizeof(float));
+        for (int run = 0; run < 30; ++run) {
+            const auto t0 = clock_type::now();
+            if (ggml_backend_graph_compute(backend, graph) != GGML_STATUS_SUCCESS) {
+                break;
+            }
+            best = std::max(best, (double) k * m * n / seconds_since(t0));
+        }
+        ggml_backend_buffer_free(weights);
+    }
+    ggml_backend_free(backend);
+    ggml_free(ctx);
+    return best;
+}
+
+// The type of most weight bytes among the matrices that are multiplied.
+ggml_type matrix_type(const kavel3_model & model) {
+    std::vector<double> bytes(GGML_TYPE_COUNT, 0.0);
+    for (const auto & [name, t] : model.tensors) {
+        if (ggml_n_dims(t) >= 2 && name.find("_embd") == std::string::npos) {
+            bytes[t->type] += (double) ggml_nbytes(t);
+        }
+    }
+    return (ggml_type) (std::max_element(bytes.begin(), bytes.end()) - bytes.begin());
 }
 
 struct run_figures {
@@ -219,9 +308,23 @@ int main(int argc, char ** argv) {
         return 1;
     }
     const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
-    const double bytes = step_weight_bytes(model, 1, experts_used(model, 1));
-    const double bound = bytes / bandwidth;
+    const ggml_type type = matrix_type(model);
+    const double f16_rate = kernel_rate(GGML_TYPE_F16, 4);
+    const double bf16_rate = kernel_rate(GGML_TYPE_BF16, 4);
+    const double rate = type == GGML_TYPE_F16 ? f16_rate : type == GGML_TYPE_BF16 ? bf16_rate : kernel_rate(type, 4);
     std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
+    std::printf("ggml matrix kernel peak (4 threads, 64 columns): F16 %.1f, BF16 %.1f", f16_rate / 1e9, bf16_rate / 1e9);
+    if (type != GGML_TYPE_F16 && type != GGML_TYPE_BF16) {
+        std::printf(", %s %.1f", ggml_type_name(type), rate / 1e9);
+    }
+    std::printf(" G multiply-adds/s; the weights are %s\n", ggml_type_name(type));
+    if (rate <= 0.0) {
+        std::fprintf(stderr, "decode-bench: no matrix kernel rate for %s\n", ggml_type_name(type));
+        kavel3_model_free(model);
+        return 1;
+    }
+    const double bytes = step_cost_of(model, 1, experts_used(model, 1), bandwidth, rate).bytes;
+    const double bound = bytes / bandwidth;
     std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
 
     std::vector<int> slot_counts = {1, 4, 16};
@@ -233,6 +336,7 @@ int main(int argc, char ** argv) {
     }
     const int prompt_rows = 64;
     run_figures one;
+    double one_limit = 0.0;
     for (int n_slots : slot_counts) {
         const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
         if (f.fps == 0.0) {
@@ -243,18 +347,28 @@ int main(int argc, char ** argv) {
         if (n_slots == 1) {
             one = f;
         }
-        const double slot_bytes = step_weight_bytes(model, n_slots, experts_used(model, n_slots));
+        const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), bandwidth, rate);
+        const double slot_bytes = cost.bytes;
+        const double memory_bound = slot_bytes / bandwidth;
+        const double macs = cost.macs;
+        const double compute_bound = macs / rate;
+        const double limit = std::max(memory_bound, compute_bound);
+        if (n_slots == 1) {
+            one_limit = limit;
+        }
         std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
-                    "memory bound %.2f ms, %.1f GB/s effective\n",
-                    n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6,
-                    slot_bytes / bandwidth * 1e3, slot_bytes / f.step_median / 1e9);
+                    "memory bound %.2f ms, %.1f GB/s effective; %.2f G multiply-adds, compute bound %.2f ms; "
+                    "limit %.2f ms, step = %.2fx the limit; floor %.2f ms (%.2fx)\n",
+                    n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6, memory_bound * 1e3,
+                    slot_bytes / f.step_median / 1e9, macs / 1e9, compute_bound * 1e3, limit * 1e3,
+                    f.step_median / limit, cost.floor * 1e3, f.step_median / cost.floor);
         if (n_slots > 1 && one.fps > 0.0) {
             std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
         }
     }
     if (one.fps > 0.0) {
-        std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound\n", one.step_median * 1e3,
-                    one.step_median / bound);
+        std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound, %.2fx the limit\n", one.step_median * 1e3,
+                    one.step_median / bound, one.step_median / one_limit);
     }
     kavel3_model_free(model);
     return 0;

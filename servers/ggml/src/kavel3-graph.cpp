@@ -349,22 +349,33 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
     // xs: [m, 3 HD, N], channels along dimension 1
     ggml_tensor * xs = g.decode ? ggml_view_3d(ctx, p, 1, 3 * HD, N, fs, p->nb[1], 0)
                                 : ggml_reshape_3d(ctx, ggml_cont(ctx, ggml_transpose(ctx, qkv)), c, 3 * HD, 1);
-    // cx: [K - 1 + m, 3 HD, N]
-    ggml_tensor * cx = ggml_concat(ctx, conv_prev, xs, 0);
+    // cx: [K - 1 + m, 3 HD, N], joined in blocks of channels along dimension 2,
+    // the one the CPU splits a concatenation over
+    const int64_t blocks = (3 * HD) % 16 == 0 ? 16 : 1;
+    auto channel_blocks = [ctx, blocks](ggml_tensor * t) {
+        const int64_t per_block = t->ne[1] / blocks;
+        return ggml_view_4d(ctx, t, t->ne[0], per_block, blocks, t->ne[2], t->nb[1], t->nb[1] * per_block, t->nb[2],
+                            0);
+    };
+    ggml_tensor * cx = ggml_reshape_3d(ctx, ggml_concat(ctx, channel_blocks(conv_prev), channel_blocks(xs), 0),
+                                       K - 1 + m, 3 * HD, N);
     // conv: [3 HD, m, N]
     ggml_tensor * conv = ggml_silu(ctx, ggml_ssm_conv(ctx, cx, l.gdn_conv));
     capture(g, "gdn_conv", il, ggml_reshape_2d(ctx, conv, 3 * HD, c));
 
-    // q, k, v: [D, H, m, N]
-    ggml_tensor * q = ggml_view_4d(ctx, conv, D, H, m, N, D * fs, conv->nb[1], conv->nb[2], 0);
-    ggml_tensor * k = ggml_view_4d(ctx, conv, D, H, m, N, D * fs, conv->nb[1], conv->nb[2], HD * fs);
+    // qk: [D, 2 H, m, N], the query heads, then the key heads; v: [D, H, m, N]
+    ggml_tensor * qk = ggml_view_4d(ctx, conv, D, 2 * H, m, N, D * fs, conv->nb[1], conv->nb[2], 0);
     ggml_tensor * v = ggml_view_4d(ctx, conv, D, H, m, N, D * fs, conv->nb[1], conv->nb[2], 2 * HD * fs);
     // x / sqrt(sum x^2 + 1e-6): an L2 norm per head
     const float inv_sqrt_d = 1.0f / std::sqrt((float)D);
-    q = ggml_scale(ctx, ggml_rms_norm(ctx, q, 1e-6f / (float)D), inv_sqrt_d);
-    k = ggml_scale(ctx, ggml_rms_norm(ctx, k, 1e-6f / (float)D), inv_sqrt_d);
-    capture(g, "gdn_q", il, ggml_reshape_3d(ctx, q, D, H, c));
-    capture(g, "gdn_k", il, ggml_reshape_3d(ctx, k, D, H, c));
+    qk = ggml_scale(ctx, ggml_rms_norm(ctx, qk, 1e-6f / (float)D), inv_sqrt_d);
+    // q, k: [D, H, m, N]
+    ggml_tensor * q = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], 0);
+    ggml_tensor * k = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], HD * fs);
+    if (g.capture) {
+        capture(g, "gdn_q", il, ggml_reshape_3d(ctx, ggml_cont(ctx, q), D, H, c));
+        capture(g, "gdn_k", il, ggml_reshape_3d(ctx, ggml_cont(ctx, k), D, H, c));
+    }
     capture(g, "gdn_v", il, v);
 
     // gd, beta: [H, c]
@@ -432,7 +443,7 @@ void write_input(ggml_tensor * t, const void * data, size_t size) {
 // soft-max and one weighted sum over the values so far instead of a growing
 // chain of copies and additions.
 struct attnres_bank {
-    ggml_tensor * K = nullptr;  // [2 n_layer + 1 points, 2 n_layer + 1 values, T]: logit of value j at point p
+    ggml_tensor * K = nullptr;  // [2 n_layer + 1 values, 2 n_layer + 1 points, T]: logit of value j at point p
     ggml_tensor * V = nullptr;  // [n_embd, 2 n_layer + 1 values, T]
     int count = 0;
 };
@@ -460,19 +471,22 @@ ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p)
         bank.K = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, n_points, n_points, T);
         bank.V = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, hp.n_embd, n_points, T);
     }
-    // key: [2 n_layer + 1, T], the logits of this value at every point
-    ggml_tensor * key = mm(ctx, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps));
-    bank.K = store_value(ctx, bank.K, key, bank.count);
+    // key: [1, 2 n_layer + 1, T], the logits of this value at every point
+    ggml_tensor * key = ggml_reshape_3d(ctx, mm(ctx, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps)), 1, n_points, T);
+    bank.K = ggml_set_inplace(ctx, bank.K, key, bank.K->nb[1], bank.K->nb[2], bank.K->nb[3],
+                              (size_t)bank.count * ggml_element_size(bank.K));
     bank.V = store_value(ctx, bank.V, v, bank.count);
     bank.count += 1;
     if (bank.count == 1) {
         return v;
     }
     const int count = bank.count;
-    // w: [1, count, T], a soft-max over the stored values of each row
-    ggml_tensor * w =
-        ggml_view_3d(ctx, bank.K, 1, count, T, bank.K->nb[1], bank.K->nb[2], (size_t)p * ggml_element_size(bank.K));
-    w = ggml_reshape_2d(ctx, ggml_cont(ctx, w), count, T);
+    // w: [1, count, T], a soft-max over the stored values of each row; one row
+    // is already contiguous
+    ggml_tensor * w = ggml_view_2d(ctx, bank.K, count, T, bank.K->nb[2], (size_t)p * bank.K->nb[1]);
+    if (!ggml_is_contiguous(w)) {
+        w = ggml_cont(ctx, w);
+    }
     w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, w), 1, count, T);
     // values: [n_embd, count, T]; the sum over j of w_j x value_j: [n_embd, 1, T]
     ggml_tensor * values = ggml_view_3d(ctx, bank.V, hp.n_embd, count, T, bank.V->nb[1], bank.V->nb[2], 0);
@@ -628,9 +642,8 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
 
     // proj: [4 HD + 2 H, T], columns q, k, v, z, a, b
     ggml_tensor * proj = lin(g, l.gdn_in, x, weight_name(il, "gdn_in"));
-    // z: [D, H, T]
-    ggml_tensor * z =
-        ggml_view_3d(ctx, proj, D, H, T, D * sizeof(float), proj->nb[1], (size_t)(3 * HD) * sizeof(float));
+    // z: [HD, T]
+    ggml_tensor * z = ggml_view_2d(ctx, proj, HD, T, proj->nb[1], (size_t)(3 * HD) * sizeof(float));
 
     ggml_tensor * core = nullptr;  // [HD, T]
     if (g.decode) {
@@ -644,15 +657,14 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
             core = core ? ggml_concat(ctx, core, c, 1) : c;
         }
     }
-    // o, gate: [D, H, T]
+    // o: [D, H, T]
     ggml_tensor * o = ggml_reshape_3d(ctx, core, D, H, T);
-    ggml_tensor * gate = ggml_silu(ctx, z);
     ggml_tensor * n = ggml_rms_norm(ctx, o, 1e-5f);
     if (l.gdn_norm) {
         n = ggml_mul(ctx, n, l.gdn_norm);
     }
-    // y: [HD, T]
-    ggml_tensor * y = ggml_reshape_2d(ctx, ggml_mul(ctx, n, gate), HD, T);
+    // y: [HD, T], the normed outputs times silu(z) in one node
+    ggml_tensor * y = ggml_swiglu_split(ctx, z, ggml_reshape_2d(ctx, n, HD, T));
     capture(g, "gdn_gated", il, y);
     return lin(g, l.attn_output, y, weight_name(il, "attn_output"));
 }
@@ -660,8 +672,8 @@ ggml_tensor * build_gdn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
 ggml_tensor * build_dense_ffn(gctx & g, ggml_tensor * x, const kavel3_layer & l, int il) {
     ggml_context * ctx = g.ctx;
     // h: [n_ff, T]
-    ggml_tensor * h = ggml_mul(ctx, lin(g, l.ffn_up, x, weight_name(il, "ffn_up")),
-                               ggml_silu(ctx, lin(g, l.ffn_gate, x, weight_name(il, "ffn_gate"))));
+    ggml_tensor * h = ggml_swiglu_split(ctx, lin(g, l.ffn_gate, x, weight_name(il, "ffn_gate")),
+                                        lin(g, l.ffn_up, x, weight_name(il, "ffn_up")));
     return lin(g, l.ffn_down, h, weight_name(il, "ffn_down"));
 }
 
@@ -711,7 +723,7 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     ggml_tensor * gate = ggml_mul_mat_id(ctx, l.ffn_gate_exps, xl, ids);
     up = expert_accent(g, up, xl, ids, weight_name(il, "ffn_up_exps"));
     gate = expert_accent(g, gate, xl, ids, weight_name(il, "ffn_gate_exps"));
-    ggml_tensor * a = ggml_mul(ctx, up, ggml_silu(ctx, gate));
+    ggml_tensor * a = ggml_swiglu_split(ctx, gate, up);
     if (g.capture_moe) {
         const std::string suffix = "_" + std::to_string(il);
         g.out_named("moe_in" + suffix, h0);
