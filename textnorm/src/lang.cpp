@@ -7,6 +7,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/pt/mod.h"
+#include "lang/tr/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -31,6 +32,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     it::grammar,  // it
     pt::grammar,  // pt
     ja::grammar,  // ja
+    nullptr, nullptr, nullptr, nullptr, tr::grammar,  // zh ko nl pl tr
 };
 
 }  // namespace

@@ -1,0 +1,33 @@
+// Turkish text through the C interface.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(TrNumbersText, WholeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024 yılında 1250 kişi geldi.", "iki bin yirmi dört yılında bin iki yüz elli kişi geldi."},
+        {"Sonuç 3,5 oldu", "Sonuç üç virgül beş oldu"},
+        {"12. sırada", "on ikinci sırada"},
+        {"3. bölüm", "üçüncü bölüm"},
+        {"XIX. yüzyıl", "on dokuzuncu yüzyıl"},
+        {"Bölüm IV", "bölüm dört"},
+        {"Toplantı 4'e ertelendi", "Toplantı dörde ertelendi"},
+        {"0012", "sıfır sıfır bir iki"},
+        {"~5", "yaklaşık beş"},
+        {"\u00B1 3", "artı eksi üç"},
+        {"XIX", "XIX"},
+        {"Dr. Yılmaz geldi", "doktor Yılmaz geldi"},
+        {"Fiyatlar %50 arttı", "Fiyatlar yüzde elli arttı"},
+        {"2+3=5 eder", "iki artı üç eşittir beş eder"},
+        {"Sürüm 1.2.3 çıktı", "Sürüm bir nokta iki nokta üç çıktı"},
+        {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
+        {"II. Dünya Savaşı", "ikinci dünya savaşı"},
+        {"5G ağı", "beş g ağı"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+}  // namespace
