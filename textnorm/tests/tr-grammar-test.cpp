@@ -106,7 +106,9 @@ TEST(TrUnion, CountsAgreeWithTheTagWriter) {
     const std::string sample =
         "Dr. Yılmaz 3. bölüm ve XIX. yüzyıl için ~5 ile ±-2, 3,14 ve 1.500 milyon; 4'e 3-5 kişi. "
         "No. 5 ile %10-20 oranında, x^2 ve 2+3=5 ile 1.2.3 sürüm, 5G ağı, AB-12-CD kodu, Bölüm IV, "
-        "II. Dünya Savaşı, 12. sırada 0,05 -3,5 10-20% ‰5 #12 ABC 1.2.3 5:inci ~ abc 0012 1 000.";
+        "II. Dünya Savaşı, 12. sırada 0,05 -3,5 10-20% ‰5 #12 ABC 1.2.3 5:inci ~ abc 0012 1 000. "
+        "5 Ocak 2020, 2020-01-05, 05.01.2020, MÖ 500, 1990-2000, 5.1. saat 14:30 UTC, 10:00-12:00, "
+        "saat 5, 0:05, ½ 2 1/2 -1/2 3¼ 11/2 ~14:30.";
     const std::u32string chars = text::decode_utf8(sample);
     const std::vector<std::vector<Candidate>> all = all_candidates(chars);
     size_t checked = 0;
@@ -116,6 +118,14 @@ TEST(TrUnion, CountsAgreeWithTheTagWriter) {
             const std::string written = materialized(chars, pos, c);
             EXPECT_FALSE(written.empty()) << pos << " id " << c.id;
             EXPECT_TRUE(tag::parse("tokens { " + written + " }")) << written;
+            const unsigned kind = static_cast<unsigned>(c.id / 1000);
+            const std::string span = text::encode_utf8(chars.substr(pos, c.end - pos));
+            if (c.id % 1000 == 0 && (kind == tr::TIME || kind == tr::MONEY || kind == tr::MEASURE) &&
+                !tr::is_sign(chars[pos])) {
+                const std::vector<tr::Reading> readings = tr::branch(kind, span);
+                ASSERT_FALSE(readings.empty()) << span;
+                EXPECT_EQ(written, tr::name_tag(readings[0].text)) << span;
+            }
             auto & top = last[{c.id / 1000, c.end}];
             top = std::max(top, c.id % 1000);
             ++checked;

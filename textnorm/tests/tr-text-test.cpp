@@ -26,6 +26,14 @@ TEST(TrNumbersText, WholeTexts) {
         {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
         {"II. Dünya Savaşı", "ikinci dünya savaşı"},
         {"5G ağı", "beş g ağı"},
+        {"5 Ocak 2020 tarihinde", "beş ocak iki bin yirmi tarihinde"},
+        {"2020-01-05 günü", "beş ocak iki bin yirmi günü"},
+        {"1990-2000 yılları", "bin dokuz yüz doksan ila iki bin yılları"},
+        {"MÖ 500 yılında", "milattan önce beş yüz yılında"},
+        {"Toplantı saat 14:30 UTC", "Toplantı saat on dört otuz u t c"},
+        {"Tren 10:00-12:00 arası", "Tren on ila on iki arası"},
+        {"½ saat", "yarım saat"},
+        {"2 1/2 kilo", "iki buçuk kilo"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -4,14 +4,15 @@
 #include "../../text.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "graph_utils.h"
 #include "mod.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "time.h"
 #include "whitelist.h"
-
-#include <cmath>
 
 namespace talvex_textnorm::lang::tr {
 
@@ -34,6 +35,14 @@ bool is_break(char32_t c) {
 
 bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool is_letter(char32_t c) {
+    return is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
 }
 
 bool is_digit(char32_t c) {
@@ -99,6 +108,21 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s) {
             }
             return false;
         }
+        case DATE:
+            return is_digit(c) || c == 'A' || c == 'B' || c == 'C' || c == 'M';
+        case TIME: {
+            if (c == 'S' || c == 'k' || c == 's') {
+                static const std::vector<std::string_view> LEADS = {"saat", "Saat", "kl."};
+                return token_is(chars, s, LEADS);
+            }
+            size_t e = s;
+            while (e < chars.size() && is_digit(chars[e])) {
+                ++e;
+            }
+            return e > s && e < chars.size() && chars[e] == ':';
+        }
+        case FRACTION:
+            return is_digit(c) || is_minus(c) || is_vulgar_fraction(c);
         case ROMAN:
             return is_digit(c) || c == 'I' || c == 'V' || c == 'X' ||
                    (roman::is_initial(c) && token_is(chars, s, roman::lead_words()));
@@ -122,6 +146,15 @@ class Scan {
         switch (kind_) {
             case WHITELIST:
                 return digit_first_ ? admit_numeric_word(ch) : true;
+            case DATE:
+                if (ch == ':') {
+                    return false;
+                }
+                return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
+            case TIME:
+                return is_ascii_letter(ch) || is_digit(ch) || text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+            case FRACTION:
+                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';
@@ -147,14 +180,40 @@ class Scan {
 
     // Whether the span may go on after `ch` was appended.
     bool after_append() const {
-        if (kind_ == WHITELIST && digit_first_ && word_start_ != NO_WORD && !caret_) {
-            return whitelist::numeric_word(std::string_view(span_).substr(word_start_), false);
+        if (word_start_ == NO_WORD) {
+            return true;
         }
-        return true;
+        const std::string_view word = std::string_view(span_).substr(word_start_);
+        switch (kind_) {
+            case WHITELIST:
+                return caret_ || whitelist::numeric_word(word, false);
+            case DATE:
+                return date::is_scan_word_start(word);
+            default:
+                return true;
+        }
     }
 
   private:
     static constexpr size_t NO_WORD = SIZE_MAX;
+
+    // A letter opens a word; another character closes the open word, which must pass `complete`.
+    template <class Complete>
+    bool admit_word(char32_t ch, Complete && complete) {
+        if (is_letter(ch)) {
+            if (word_start_ == NO_WORD) {
+                word_start_ = span_.size();
+            }
+            return true;
+        }
+        if (word_start_ != NO_WORD) {
+            if (!complete(std::string_view(span_).substr(word_start_))) {
+                return false;
+            }
+            word_start_ = NO_WORD;
+        }
+        return true;
+    }
 
     bool admit_numeric_word(char32_t ch) {
         if (ch == ':') {
@@ -226,6 +285,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
+        case TIME:
+            return f.separator_seen || starts_with(t, "saat ") || starts_with(t, "Saat ") || starts_with(t, "kl. ");
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
@@ -245,6 +306,10 @@ size_t count(unsigned kind, std::string_view text) {
             return ordinal::count(text);
         case DECIMAL:
             return decimal::count(text);
+        case TIME:
+            return time::count(text);
+        case FRACTION:
+            return fraction::count(text);
         case CARDINAL:
             return cardinal::count(text);
         default:
@@ -345,7 +410,8 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         flags.last = ch;
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
-            (needs_digit(kind) && !flags.digit_seen)) {
+            (needs_digit(kind) && !flags.digit_seen) ||
+            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
             continue;
         }
         if (all_digits) {
@@ -359,6 +425,14 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         }
         const std::string_view t = unsigned_text(span);
         if (!gate(kind, t, flags)) {
+            continue;
+        }
+        if (kind == DATE) {
+            Sink sink(out, end);
+            date::visit(span, sink);
+            if (t.size() != span.size()) {
+                date::visit(t, sink);
+            }
             continue;
         }
         size_t n = count(kind, span);

@@ -5,10 +5,13 @@
 #include "../common.h"
 #include "../punctuation.h"
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "graph_utils.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "time.h"
 #include "whitelist.h"
 
 namespace talvex_textnorm::lang::tr {
@@ -106,12 +109,18 @@ std::vector<Reading> branch(unsigned kind, std::string_view text) {
     switch (kind) {
         case WHITELIST:
             return words_readings(whitelist::readings(text));
+        case DATE:
+            return date::readings(text);
+        case TIME:
+            return words_readings(time::readings(text));
         case ROMAN:
             return words_readings(roman::readings(text));
         case ORDINAL:
             return words_readings(ordinal::readings(text));
         case DECIMAL:
             return words_readings(decimal::readings(text));
+        case FRACTION:
+            return words_readings(fraction::readings(text));
         case CARDINAL:
             return words_readings(cardinal::readings(text));
         default:
@@ -213,6 +222,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             out = name_tag(*words);
         }
         return;
+    }
+    if (local == 0 && !is_sign(chars[start])) {
+        std::optional<std::string> quick;
+        if (kind == TIME) {
+            quick = time::simple_tag(s);
+        }
+        if (quick) {
+            out = std::move(*quick);
+            return;
+        }
     }
     std::vector<Reading> readings = branch(kind, s);
     for (const char32_t sign : {U'~', U'\u00B1'}) {
