@@ -108,7 +108,8 @@ TEST(TrUnion, CountsAgreeWithTheTagWriter) {
         "No. 5 ile %10-20 oranında, x^2 ve 2+3=5 ile 1.2.3 sürüm, 5G ağı, AB-12-CD kodu, Bölüm IV, "
         "II. Dünya Savaşı, 12. sırada 0,05 -3,5 10-20% ‰5 #12 ABC 1.2.3 5:inci ~ abc 0012 1 000. "
         "5 Ocak 2020, 2020-01-05, 05.01.2020, MÖ 500, 1990-2000, 5.1. saat 14:30 UTC, 10:00-12:00, "
-        "saat 5, 0:05, ½ 2 1/2 -1/2 3¼ 11/2 ~14:30.";
+        "saat 5, 0:05, ½ 2 1/2 -1/2 3¼ 11/2 ~14:30. 5 TL, ₺12,50 $5k $5 k -5 TL 5 TL/saat 5-10 TL 5 TL - 10 TL "
+        "USD$1,5 US $5 0,50 TL 5 km 5km -3 °C 10-20 cm 2,5 milyon km 5 cm² ~5 km 1.000 km.";
     const std::u32string chars = text::decode_utf8(sample);
     const std::vector<std::vector<Candidate>> all = all_candidates(chars);
     size_t checked = 0;

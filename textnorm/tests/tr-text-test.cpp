@@ -34,6 +34,13 @@ TEST(TrNumbersText, WholeTexts) {
         {"Tren 10:00-12:00 arası", "Tren on ila on iki arası"},
         {"½ saat", "yarım saat"},
         {"2 1/2 kilo", "iki buçuk kilo"},
+        {"Bilet 12,50 TL oldu", "Bilet on iki lira elli kuruş oldu"},
+        {"Fiyat $5k civarı", "Fiyat beş bin dolar civarı"},
+        {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
+        {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
+        {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
+        {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
+        {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
     };
     textnorm_test::check(cases, "tr");
 }

@@ -8,7 +8,9 @@
 #include "decimal.h"
 #include "fraction.h"
 #include "graph_utils.h"
+#include "measure.h"
 #include "mod.h"
+#include "money.h"
 #include "ordinal.h"
 #include "roman.h"
 #include "time.h"
@@ -121,6 +123,10 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s) {
             }
             return e > s && e < chars.size() && chars[e] == ':';
         }
+        case MONEY:
+            return is_digit(c) || is_minus(c) || money::is_prefix_initial(c);
+        case MEASURE:
+            return is_digit(c) || is_minus(c);
         case FRACTION:
             return is_digit(c) || is_minus(c) || is_vulgar_fraction(c);
         case ROMAN:
@@ -153,6 +159,34 @@ class Scan {
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
                 return is_ascii_letter(ch) || is_digit(ch) || text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+            case MONEY:
+                if (ch == ':') {
+                    return false;
+                }
+                if (!digit_first_ || words_done_) {
+                    return true;
+                }
+                if (!admit_word(ch, money::is_suffix_word)) {
+                    return false;
+                }
+                words_done_ = ch == '/';
+                return true;
+            case MEASURE:
+                if (ch == ':') {
+                    return false;
+                }
+                if (is_letter(ch)) {
+                    if (word_start_ == NO_WORD) {
+                        word_start_ = span_.size();
+                    }
+                    return true;
+                }
+                if (ch == ' ' && word_start_ != NO_WORD &&
+                    !measure::is_quantity(std::string_view(span_).substr(word_start_))) {
+                    return false;
+                }
+                word_start_ = NO_WORD;
+                return true;
             case FRACTION:
                 return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
             case ROMAN:
@@ -189,6 +223,8 @@ class Scan {
                 return caret_ || whitelist::numeric_word(word, false);
             case DATE:
                 return date::is_scan_word_start(word);
+            case MONEY:
+                return words_done_ || money::is_suffix_word_start(word);
             default:
                 return true;
         }
@@ -244,6 +280,7 @@ class Scan {
     std::string & span_;
     bool suffix_mode_ = false;
     bool caret_ = false;
+    bool words_done_ = false;  // money: a '/' ended the word tests
     size_t word_start_ = NO_WORD;
 };
 
@@ -276,6 +313,30 @@ struct Flags {
     char32_t last = 0;
 };
 
+bool ends_with_suffix_symbol(std::string_view text) {
+    return !money::suffix_match(text).empty();
+}
+
+bool money_gate(std::string_view t) {
+    std::string_view body;
+    if (!graph_utils::strip_minus(t, body)) {
+        body = t;
+    }
+    if (!money::prefix_match(body).empty() || starts_with(body, "US $") || starts_with(body, "USD $") ||
+        ends_with_suffix_symbol(body)) {
+        return true;
+    }
+    const size_t slash = body.find('/');
+    if (slash == std::string_view::npos) {
+        return false;
+    }
+    std::string_view before = body.substr(0, slash);
+    if (!before.empty() && before.back() == ' ') {
+        before.remove_suffix(1);
+    }
+    return !before.empty() && ends_with_suffix_symbol(before);
+}
+
 bool gate(unsigned kind, std::string_view t, const Flags & f) {
     switch (kind) {
         case WHITELIST:
@@ -285,6 +346,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
+        case MONEY:
+            return money_gate(t);
         case TIME:
             return f.separator_seen || starts_with(t, "saat ") || starts_with(t, "Saat ") || starts_with(t, "kl. ");
         case ROMAN: {
@@ -308,6 +371,10 @@ size_t count(unsigned kind, std::string_view text) {
             return decimal::count(text);
         case TIME:
             return time::count(text);
+        case MONEY:
+            return money::count(text);
+        case MEASURE:
+            return measure::count(text);
         case FRACTION:
             return fraction::count(text);
         case CARDINAL:

@@ -9,6 +9,8 @@
 #include "decimal.h"
 #include "fraction.h"
 #include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
 #include "ordinal.h"
 #include "roman.h"
 #include "time.h"
@@ -113,6 +115,10 @@ std::vector<Reading> branch(unsigned kind, std::string_view text) {
             return date::readings(text);
         case TIME:
             return words_readings(time::readings(text));
+        case MONEY:
+            return words_readings(money::readings(text));
+        case MEASURE:
+            return words_readings(measure::readings(text));
         case ROMAN:
             return words_readings(roman::readings(text));
         case ORDINAL:
@@ -227,6 +233,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         std::optional<std::string> quick;
         if (kind == TIME) {
             quick = time::simple_tag(s);
+        } else if (kind == MONEY) {
+            quick = money::simple_tag(s);
+        } else if (kind == MEASURE) {
+            quick = measure::simple_tag(s);
         }
         if (quick) {
             out = std::move(*quick);
