@@ -41,6 +41,10 @@ TEST(TrNumbersText, WholeTexts) {
         {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
         {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
         {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
+        {"Arayın tel: 0532 123 45 67", "Arayın telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi"},
+        {"Merkez (0212) 555 12 34", "Merkez sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
+        {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
     };
     textnorm_test::check(cases, "tr");
 }

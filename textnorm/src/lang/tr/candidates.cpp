@@ -6,6 +6,7 @@
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "graph_utils.h"
 #include "measure.h"
@@ -13,6 +14,7 @@
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "telephone.h"
 #include "time.h"
 #include "whitelist.h"
 
@@ -82,7 +84,11 @@ std::string_view unsigned_text(std::string_view span) {
     return span;
 }
 
-bool possible_start(unsigned kind, std::u32string_view chars, size_t s) {
+bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view prefix) {
+    return chars.substr(at, prefix.size()) == prefix;
+}
+
+bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const UnionState & state) {
     const char32_t c = chars[s];
     switch (kind) {
         case WHITELIST: {
@@ -109,6 +115,26 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s) {
                 return dots >= 2;
             }
             return false;
+        }
+        case ELECTRONIC: {
+            if (!is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
+                return false;
+            }
+            const size_t end = word_end(chars, s);
+            return chars.substr(s, end - s).find('.') != std::u32string_view::npos ||
+                   starts_with_at(chars, s, U"http://") || starts_with_at(chars, s, U"https://") ||
+                   starts_with_at(chars, s, U"ftp://");
+        }
+        case TELEPHONE: {
+            if (c == '(' || c == '+') {
+                return true;
+            }
+            if (is_digit(c)) {
+                return state.last_extension_mark != SIZE_MAX && state.last_extension_mark >= s;
+            }
+            static const std::vector<std::string_view> LEADS = {"tel.",     "tel.:",   "tel:", "tfn.",
+                                                                "telefon:", "telefon", "GSM:", "gsm:"};
+            return (c == 'G' || c == 'g' || c == 't') && token_is(chars, s, LEADS);
         }
         case DATE:
             return is_digit(c) || c == 'A' || c == 'B' || c == 'C' || c == 'M';
@@ -152,6 +178,9 @@ class Scan {
         switch (kind_) {
             case WHITELIST:
                 return digit_first_ ? admit_numeric_word(ch) : true;
+            case ELECTRONIC:
+            case TELEPHONE:
+                return true;
             case DATE:
                 if (ch == ':') {
                     return false;
@@ -346,6 +375,12 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
+        case ELECTRONIC:
+            return f.separator_seen || electronic::starts_with_web_scheme(t);
+        case TELEPHONE:
+            return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) ||
+                   t.find(" ankn") != std::string_view::npos || t.find(" dahili") != std::string_view::npos ||
+                   t.find(" ext") != std::string_view::npos;
         case MONEY:
             return money_gate(t);
         case TIME:
@@ -369,6 +404,8 @@ size_t count(unsigned kind, std::string_view text) {
             return ordinal::count(text);
         case DECIMAL:
             return decimal::count(text);
+        case ELECTRONIC:
+            return electronic::count(text);
         case TIME:
             return time::count(text);
         case MONEY:
@@ -451,7 +488,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             return;
         }
     }
-    if (!possible_start(kind, chars, s)) {
+    if (!possible_start(kind, chars, s, state)) {
         return;
     }
     const KindCost cost = COSTS[kind];
@@ -468,6 +505,9 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         }
         text::append_utf8(span, ch);
         if (!scan.after_append()) {
+            return;
+        }
+        if (kind == ELECTRONIC && is_break(ch) && !(ch == ' ' && unsigned_text(span).empty())) {
             return;
         }
         flags.digit_seen |= is_digit(ch);
@@ -494,11 +534,12 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         if (!gate(kind, t, flags)) {
             continue;
         }
-        if (kind == DATE) {
+        if (kind == DATE || kind == TELEPHONE) {
             Sink sink(out, end);
-            date::visit(span, sink);
+            const auto visit = kind == DATE ? date::visit : telephone::visit;
+            visit(span, sink);
             if (t.size() != span.size()) {
-                date::visit(t, sink);
+                visit(t, sink);
             }
             continue;
         }

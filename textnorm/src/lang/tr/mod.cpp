@@ -7,12 +7,14 @@
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "graph_utils.h"
 #include "measure.h"
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "telephone.h"
 #include "time.h"
 #include "whitelist.h"
 
@@ -111,6 +113,15 @@ std::vector<Reading> branch(unsigned kind, std::string_view text) {
     switch (kind) {
         case WHITELIST:
             return words_readings(whitelist::readings(text));
+        case ELECTRONIC:
+            return words_readings(electronic::readings(text));
+        case TELEPHONE: {
+            std::vector<Reading> out;
+            for (telephone::Reading & r : telephone::readings(text)) {
+                out.push_back({std::move(r.text), false, {}});
+            }
+            return out;
+        }
         case DATE:
             return date::readings(text);
         case TIME:
@@ -164,6 +175,13 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             scan.boundaries[i] = !common::is_alphanumeric(chars[i]);
         }
         scan.end_costs.assign(chars.size() + 1, EndCost{});
+        scan.last_extension_mark = SIZE_MAX;
+        for (size_t i = 0; i + 4 <= chars.size(); ++i) {
+            const std::u32string_view four = chars.substr(i, 4);
+            if (four == U" dah" || four == U" ank" || four == U" ext") {
+                scan.last_extension_mark = i;
+            }
+        }
         state.large_ranks.clear();
     }
     if (pos > 0 && !scan.boundaries[pos - 1]) {

@@ -62,6 +62,8 @@ struct UnionState {
     std::vector<bool> boundaries;    // character i is not alphanumeric; one more entry, set
     std::vector<EndCost> end_costs;  // cheapest candidate from the current start per end
     std::string span;
+    // The last start of " dah", " ank" or " ext" in the text, or SIZE_MAX.
+    size_t last_extension_mark = SIZE_MAX;
 };
 
 // Appends the candidates of one kind from `start`, with local ids.
