@@ -33,6 +33,11 @@ constexpr KindCost COSTS[KIND_COUNT] = {
     {1070000, 1070000}, {1080000, 1080000}, {100000000, 100000000},
 };
 
+// No reading of any kind holds a tab, a line break or a no-break space, nor more blanks
+// than this after its sign (four grouped numbers of an expression come closest), so a
+// scan that reaches one can end in no further candidate.
+constexpr size_t MAX_SPAN_BLANKS = 32;
+
 bool is_break(char32_t c) {
     return text::is_lattice_space(c);
 }
@@ -497,9 +502,14 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     Scan scan(kind, chars[s], span);
     Flags flags;
     bool all_digits = true;
+    size_t blanks = 0;
     const char32_t separator = separator_of(kind);
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t ch = chars[p];
+        if (p >= s && ((is_break(ch) && (ch != ' ' || ++blanks > MAX_SPAN_BLANKS)) ||
+                       (kind == WHITELIST && !whitelist::may_hold(ch)))) {
+            return;
+        }
         if (!scan.admit(ch)) {
             return;
         }

@@ -32,6 +32,7 @@ struct Abbreviations {
     std::vector<std::pair<std::string, std::string>> rows;  // in file order
     std::unordered_map<std::string, size_t> counts;
     std::array<bool, 256> initials{};
+    std::u32string key_chars;  // every character of a key
 };
 
 const Abbreviations & abbreviations() {
@@ -56,6 +57,11 @@ const Abbreviations & abbreviations() {
             a.rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
             ++a.counts[a.rows.back().first];
             a.initials[static_cast<unsigned char>(line[0])] = true;
+            for (const char32_t c : text::decode_utf8(a.rows.back().first)) {
+                if (!text::among(a.key_chars, c)) {
+                    a.key_chars.push_back(c);
+                }
+            }
         }
         return a;
     }();
@@ -182,6 +188,16 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 }
 
 }  // namespace
+
+bool may_hold(char32_t c) {
+    // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
+    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık".
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        return true;
+    }
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131", c) ||
+           text::among(abbreviations().key_chars, c);
+}
 
 size_t abbreviation_count(std::string_view text) {
     const Abbreviations & a = abbreviations();

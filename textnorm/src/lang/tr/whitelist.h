@@ -18,6 +18,9 @@ size_t count(std::string_view text);
 size_t abbreviation_count(std::string_view text);
 // Whether the abbreviation table has the key `text`.
 bool is_abbreviation(std::string_view text);
+// Whether a character may occur in a text with readings; a span that holds any other
+// character has none.
+bool may_hold(char32_t c);
 // A whole numeric word (`complete`) or the beginning of one.
 bool numeric_word(std::string_view text, bool complete);
 
