@@ -62,31 +62,12 @@ bool is_minus(char32_t c) {
     return c == '-' || c == U'\u2212';
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The end of the word at `at`: the first break character or the end of the text.
 size_t word_end(std::u32string_view chars, size_t at) {
     while (at < chars.size() && !is_break(chars[at])) {
         ++at;
     }
     return at;
-}
-
-// The span text without its sign and the blanks after it.
-std::string_view unsigned_text(std::string_view span) {
-    if (starts_with(span, "~")) {
-        span.remove_prefix(1);
-    } else if (starts_with(span, "\u00B1")) {
-        span.remove_prefix(2);
-    } else {
-        return span;
-    }
-    while (!span.empty() && span.front() == ' ') {
-        span.remove_prefix(1);
-    }
-    return span;
 }
 
 bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view prefix) {
@@ -356,18 +337,15 @@ bool money_gate(std::string_view t) {
     if (!graph_utils::strip_minus(t, body)) {
         body = t;
     }
-    if (!money::prefix_match(body).empty() || starts_with(body, "US $") || starts_with(body, "USD $") ||
-        ends_with_suffix_symbol(body)) {
+    if (!money::prefix_match(body).empty() || graph_utils::starts_with(body, "US $") ||
+        graph_utils::starts_with(body, "USD $") || ends_with_suffix_symbol(body)) {
         return true;
     }
     const size_t slash = body.find('/');
     if (slash == std::string_view::npos) {
         return false;
     }
-    std::string_view before = body.substr(0, slash);
-    if (!before.empty() && before.back() == ' ') {
-        before.remove_suffix(1);
-    }
+    const std::string_view before = graph_utils::drop_trailing(body.substr(0, slash));
     return !before.empty() && ends_with_suffix_symbol(before);
 }
 
@@ -375,7 +353,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
     switch (kind) {
         case WHITELIST:
             if (f.digit_seen) {
-                return f.operator_seen || starts_with(t, "No") || starts_with(t, "no") ||
+                return f.operator_seen || graph_utils::starts_with(t, "No") || graph_utils::starts_with(t, "no") ||
                        text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
@@ -389,7 +367,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case MONEY:
             return money_gate(t);
         case TIME:
-            return f.separator_seen || starts_with(t, "saat ") || starts_with(t, "Saat ") || starts_with(t, "kl. ");
+            return f.separator_seen || graph_utils::starts_with(t, "saat ") || graph_utils::starts_with(t, "Saat ") ||
+                   graph_utils::starts_with(t, "kl. ");
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
@@ -517,7 +496,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         if (!scan.after_append()) {
             return;
         }
-        if (kind == ELECTRONIC && is_break(ch) && !(ch == ' ' && unsigned_text(span).empty())) {
+        if (kind == ELECTRONIC && is_break(ch) && !(ch == ' ' && after_sign(span).empty())) {
             return;
         }
         flags.digit_seen |= is_digit(ch);
@@ -540,7 +519,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             }
             continue;
         }
-        const std::string_view t = unsigned_text(span);
+        const std::string_view t = after_sign(span);
         if (!gate(kind, t, flags)) {
             continue;
         }

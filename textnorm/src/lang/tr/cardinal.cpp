@@ -39,17 +39,12 @@ void replace_all(std::string & s, std::string_view from, std::string_view to) {
 // The two sides of a range mark; blanks next to the mark are dropped except around ':'.
 std::pair<std::string_view, std::string_view> range_sides(std::string_view text, size_t at, size_t next,
                                                           char32_t mark) {
-    std::string_view left = text.substr(0, at);
-    std::string_view right = text.substr(next);
-    if (mark != ':') {
-        if (!left.empty() && left.back() == ' ') {
-            left.remove_suffix(1);
-        }
-        if (!right.empty() && right.front() == ' ') {
-            right.remove_prefix(1);
-        }
+    const std::string_view left = text.substr(0, at);
+    const std::string_view right = text.substr(next);
+    if (mark == ':') {
+        return {left, right};
     }
-    return {left, right};
+    return {graph_utils::drop_trailing(left), graph_utils::drop_leading(right)};
 }
 
 // Walks the readings of `text` in order; `emit` gets a builder for each one, so that

@@ -34,10 +34,6 @@ constexpr std::pair<std::string_view, std::string_view> DECADES[] = {
     {"90s", "doksanlar"},
 };
 
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
 // One or two ASCII digits and their value.
 std::optional<unsigned> small_number(std::string_view text) {
     if (text.empty() || text.size() > 2 || !graph_utils::is_ascii_digits(text)) {
@@ -164,24 +160,11 @@ void walk(std::string_view text, Emit && emit) {
             emit([r] { return plain(std::string(r)); }, false);
         }
     }
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = i;
-        if (!is_dash(text::next_char(text, i))) {
-            continue;
-        }
-        std::string_view left = text.substr(0, at);
-        std::string_view right = text.substr(i);
-        if (!left.empty() && left.back() == ' ') {
-            left.remove_suffix(1);
-        }
-        if (!right.empty() && right.front() == ' ') {
-            right.remove_prefix(1);
-        }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         if (is_four_digit_year(left) && is_four_digit_year(right)) {
             emit([=] { return plain(words(left) + " ila " + words(right)); }, false);
         }
-    }
+    });
 }
 
 }  // namespace

@@ -14,20 +14,6 @@ constexpr std::pair<std::string_view, std::string_view> QUANTITIES[] = {
     {"biljoner", "biljon"},
 };
 
-// The sign word ("eksi " or empty) and the body after the sign.
-std::string_view split_sign(std::string_view text, std::string_view & body) {
-    if (!text.empty() && text[0] == '-') {
-        body = text.substr(1);
-        return "eksi ";
-    }
-    if (text.size() > 2 && text.substr(0, 3) == "\u2212") {
-        body = text.substr(3);
-        return "eksi ";
-    }
-    body = text;
-    return "";
-}
-
 std::string fraction_number(std::string_view fraction) {
     std::string out;
     size_t zeros = 0;
@@ -79,7 +65,7 @@ bool is_quantity_word(std::string_view word) {
 std::vector<std::string> bare(std::string_view text) {
     std::vector<std::string> out;
     std::string_view body;
-    const std::string_view sign = split_sign(text, body);
+    const std::string_view sign = graph_utils::minus_word(text, body);
     splits(body, [&](std::string_view integer, std::string_view fraction) {
         const std::string head = std::string(sign) + *graph_utils::cardinal(integer) + " virgül ";
         std::optional<std::string> a;
@@ -99,7 +85,7 @@ std::vector<std::string> bare(std::string_view text) {
 
 size_t bare_count(std::string_view text) {
     std::string_view body;
-    split_sign(text, body);
+    graph_utils::minus_word(text, body);
     if (body.empty() || body.back() < '0' || body.back() > '9') {
         return 0;
     }

@@ -17,22 +17,12 @@ struct Row {
 
 std::vector<Row> parse_rows(std::string_view source) {
     std::vector<Row> rows;
-    size_t at = 0;
-    while (at < source.size()) {
-        size_t end = source.find('\n', at);
-        if (end == std::string_view::npos) {
-            end = source.size();
-        }
-        std::string_view line = source.substr(at, end - at);
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    graph_utils::for_each_line(source, [&rows](std::string_view line) {
         const size_t tab = line.find('\t');
         if (tab != std::string_view::npos) {
             rows.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
         }
-    }
+    });
     return rows;
 }
 
@@ -52,10 +42,6 @@ const std::array<std::vector<Row>, 256> & tlds() {
         return table;
     }();
     return TLDS;
-}
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
 }
 
 bool is_letter(char c) {
@@ -177,7 +163,7 @@ void domain_walk(std::string_view text, bool scheme, Emit && emit) {
             continue;
         }
         for (const Row & row : tlds()[static_cast<unsigned char>(tail.front())]) {
-            if (starts_with(tail, row.key)) {
+            if (graph_utils::starts_with(tail, row.key)) {
                 emit(host, std::string_view(row.reading), tail.substr(row.key.size()));
             }
         }
@@ -230,7 +216,8 @@ std::optional<std::string> local_part(std::string_view local) {
 }  // namespace
 
 bool starts_with_web_scheme(std::string_view text) {
-    return starts_with(text, "http://") || starts_with(text, "https://") || starts_with(text, "ftp://");
+    return graph_utils::starts_with(text, "http://") || graph_utils::starts_with(text, "https://") ||
+           graph_utils::starts_with(text, "ftp://");
 }
 
 std::vector<std::string> domain_tail(std::string_view text, bool scheme) {
@@ -263,7 +250,7 @@ std::vector<std::string> readings(std::string_view text) {
         out.push_back(std::move(reading));
     }
     for (const Row & row : schemes()) {
-        if (starts_with(text, row.key)) {
+        if (graph_utils::starts_with(text, row.key)) {
             for (const std::string & d : domain_tail(text.substr(row.key.size()), true)) {
                 out.push_back(row.reading + d);
             }
@@ -288,7 +275,7 @@ size_t count(std::string_view text) {
     std::array<std::string_view, 4> parts;
     size_t n = dotted(text, parts) ? 1 : 0;
     for (const Row & row : schemes()) {
-        if (starts_with(text, row.key)) {
+        if (graph_utils::starts_with(text, row.key)) {
             n += domain_count(text.substr(row.key.size()), true, true);
         }
     }

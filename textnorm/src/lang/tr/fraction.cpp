@@ -36,24 +36,14 @@ constexpr Row FRACTIONS[] = {
 // Calls `emit(build)` for every reading of `text`, in order.
 template <class Emit>
 void walk(std::string_view text, Emit && emit) {
-    std::string_view rest = text;
-    std::string_view sign;
-    if (!rest.empty() && rest[0] == '-') {
-        rest.remove_prefix(1);
-        sign = "eksi ";
-    } else if (rest.size() >= 3 && rest.substr(0, 3) == "\u2212") {
-        rest.remove_prefix(3);
-        sign = "eksi ";
-    }
+    std::string_view rest;
+    const std::string_view sign = graph_utils::minus_word(text, rest);
     for (const Row & row : FRACTIONS) {
         if (rest == row.key) {
             emit([sign, &row] { return std::string(sign) + std::string(row.reading); });
         }
-        if (rest.size() > row.key.size() && rest.substr(rest.size() - row.key.size()) == row.key) {
-            std::string_view whole = rest.substr(0, rest.size() - row.key.size());
-            if (!whole.empty() && whole.back() == ' ') {
-                whole.remove_suffix(1);
-            }
+        if (rest.size() > row.key.size() && graph_utils::ends_with(rest, row.key)) {
+            const std::string_view whole = graph_utils::drop_trailing(rest.substr(0, rest.size() - row.key.size()));
             if (graph_utils::is_positive(whole)) {
                 emit([sign, whole, &row] {
                     const std::string after =

@@ -173,6 +173,36 @@ std::optional<std::string> ordinal(std::string_view text) {
     return words;
 }
 
+bool starts_with(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+std::string_view drop_leading(std::string_view text, char c) {
+    if (!text.empty() && text.front() == c) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+std::string_view drop_trailing(std::string_view text, char c) {
+    if (!text.empty() && text.back() == c) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view minus_word(std::string_view text, std::string_view & rest) {
+    if (strip_minus(text, rest)) {
+        return "eksi ";
+    }
+    rest = text;
+    return "";
+}
+
 bool strip_minus(std::string_view text, std::string_view & rest) {
     if (!text.empty() && text[0] == '-') {
         rest = text.substr(1);

@@ -24,47 +24,21 @@ struct Unit {
 const std::array<std::vector<Unit>, 256> & units() {
     static const std::array<std::vector<Unit>, 256> UNITS = [] {
         std::array<std::vector<Unit>, 256> table;
-        const std::string_view source = talvex_textnorm_data("tr-measure-units.tsv");
-        size_t at = 0;
-        while (at < source.size()) {
-            size_t end = source.find('\n', at);
-            if (end == std::string_view::npos) {
-                end = source.size();
-            }
-            std::string_view line = source.substr(at, end - at);
-            at = end + 1;
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
+        graph_utils::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
             const size_t tab = line.find('\t');
-            if (tab == std::string_view::npos || tab == 0) {
-                continue;
+            if (tab != std::string_view::npos && tab != 0) {
+                table[static_cast<unsigned char>(line[tab - 1])].push_back(
+                    {std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
             }
-            table[static_cast<unsigned char>(line[tab - 1])].push_back(
-                {std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
-        }
+        });
         return table;
     }();
     return UNITS;
 }
 
-// The digits of a signed text and its sign word.
-std::string_view split_sign(std::string_view text, std::string_view & digits) {
-    if (!text.empty() && text[0] == '-') {
-        digits = text.substr(1);
-        return "eksi ";
-    }
-    if (text.size() >= 3 && text.substr(0, 3) == "\u2212") {
-        digits = text.substr(3);
-        return "eksi ";
-    }
-    digits = text;
-    return "";
-}
-
 bool valid_integer(std::string_view text) {
     std::string_view digits;
-    split_sign(text, digits);
+    graph_utils::minus_word(text, digits);
     return graph_utils::is_positive(digits);
 }
 
@@ -102,10 +76,6 @@ bool allowed(std::string_view number) {
     return true;
 }
 
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
 // Calls `emit(unit, number part)` for each unit row ending `text` whose number part passes.
 template <class Emit>
 void rows(std::string_view text, Emit && emit) {
@@ -113,36 +83,13 @@ void rows(std::string_view text, Emit && emit) {
         return;
     }
     for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
-        if (text.size() < unit.key.size() || text.substr(text.size() - unit.key.size()) != unit.key) {
+        if (!graph_utils::ends_with(text, unit.key)) {
             continue;
         }
-        std::string_view number = text.substr(0, text.size() - unit.key.size());
-        if (!number.empty() && number.back() == ' ') {
-            number.remove_suffix(1);
-        }
+        const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
         if (allowed(number)) {
             emit(unit, number);
         }
-    }
-}
-
-template <class Emit>
-void dashes(std::string_view number, Emit && emit) {
-    size_t i = 0;
-    while (i < number.size()) {
-        const size_t at = i;
-        if (!is_dash(text::next_char(number, i))) {
-            continue;
-        }
-        std::string_view left = number.substr(0, at);
-        std::string_view right = number.substr(i);
-        if (!left.empty() && left.back() == ' ') {
-            left.remove_suffix(1);
-        }
-        if (!right.empty() && right.front() == ' ') {
-            right.remove_prefix(1);
-        }
-        emit(left, right);
     }
 }
 
@@ -160,7 +107,7 @@ bool is_quantity(std::string_view word) {
 std::vector<std::string> numbers(std::string_view text) {
     std::vector<std::string> out = decimal::readings(text);
     std::string_view digits;
-    const std::string_view sign = split_sign(text, digits);
+    const std::string_view sign = graph_utils::minus_word(text, digits);
     if (graph_utils::is_positive(digits)) {
         out.push_back(std::string(sign) + *graph_utils::cardinal(digits));
     }
@@ -177,7 +124,7 @@ std::vector<std::string> readings(std::string_view text) {
         if (number.empty()) {
             return;
         }
-        dashes(number, [&](std::string_view left, std::string_view right) {
+        graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
             const std::vector<std::string> rights = numbers(right);
             for (const std::string & l : numbers(left)) {
                 for (const std::string & r : rights) {
@@ -193,8 +140,9 @@ size_t count(std::string_view text) {
     size_t n = 0;
     rows(text, [&](const Unit &, std::string_view number) {
         n += number_count(number);
-        dashes(number,
-               [&](std::string_view left, std::string_view right) { n += number_count(left) * number_count(right); });
+        graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
+            n += number_count(left) * number_count(right);
+        });
     });
     return n;
 }
@@ -204,21 +152,18 @@ std::optional<std::string> simple_tag(std::string_view text) {
         return std::nullopt;
     }
     for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
-        if (text.size() < unit.key.size() || text.substr(text.size() - unit.key.size()) != unit.key) {
+        if (!graph_utils::ends_with(text, unit.key)) {
             continue;
         }
         if (text == unit.key) {
             continue;
         }
-        std::string_view number = text.substr(0, text.size() - unit.key.size());
-        if (number.back() == ' ') {
-            number.remove_suffix(1);
-        }
+        const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
         if (decimal::count(number) != 0) {
             return std::nullopt;
         }
         std::string_view digits;
-        const std::string_view sign = split_sign(number, digits);
+        const std::string_view sign = graph_utils::minus_word(number, digits);
         if (graph_utils::is_positive(digits)) {
             std::string out = "name: \"";
             if (!sign.empty()) {
@@ -228,11 +173,10 @@ std::optional<std::string> simple_tag(std::string_view text) {
             out.append(common::NBSP).append(common::nbsp_for_blanks(unit.reading)).push_back('"');
             return out;
         }
-        size_t i = 0;
-        while (i < number.size()) {
-            if (is_dash(text::next_char(number, i))) {
-                return std::nullopt;
-            }
+        bool dash = false;
+        graph_utils::for_each_dash(number, [&dash](std::string_view, std::string_view) { dash = true; });
+        if (dash) {
+            return std::nullopt;
         }
     }
     return std::nullopt;

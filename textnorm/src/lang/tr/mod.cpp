@@ -109,6 +109,20 @@ std::string_view sign_word(char32_t c) {
     return c == '~' ? "yaklaşık" : "artı\u00A0eksi";
 }
 
+std::string_view after_sign(std::string_view span) {
+    if (graph_utils::starts_with(span, "~")) {
+        span.remove_prefix(1);
+    } else if (graph_utils::starts_with(span, "\u00B1")) {
+        span.remove_prefix(2);
+    } else {
+        return span;
+    }
+    while (!span.empty() && span.front() == ' ') {
+        span.remove_prefix(1);
+    }
+    return span;
+}
+
 std::vector<Reading> branch(unsigned kind, std::string_view text) {
     switch (kind) {
         case WHITELIST:
@@ -262,17 +276,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
     }
     std::vector<Reading> readings = branch(kind, s);
-    for (const char32_t sign : {U'~', U'\u00B1'}) {
-        if (chars[start] != sign) {
-            continue;
-        }
-        std::string_view rest = s;
-        rest.remove_prefix(sign == '~' ? 1 : 2);
-        while (!rest.empty() && rest.front() == ' ') {
-            rest.remove_prefix(1);
-        }
-        for (Reading & r : branch(kind, rest)) {
-            r.prefix = sign_word(sign);
+    if (is_sign(chars[start])) {
+        for (Reading & r : branch(kind, after_sign(s))) {
+            r.prefix = sign_word(chars[start]);
             readings.push_back(std::move(r));
         }
     }

@@ -44,6 +44,8 @@ struct Reading {
 // "~" and "±" before a span and their sign words.
 bool is_sign(char32_t c);
 std::string_view sign_word(char32_t c);
+// A span without its leading '~' or '±' and the blanks after it.
+std::string_view after_sign(std::string_view span);
 
 // The readings of a span of `kind`, in the order its count operation counts them.
 std::vector<Reading> branch(unsigned kind, std::string_view text);

@@ -22,37 +22,6 @@ constexpr Pair PER_UNIT[] = {{"h", "saat"},    {"saat", "saat"},   {"kg", "kilog
                              {"gün", "gün"},   {"hafta", "hafta"}, {"ay", "ay"},       {"yıl", "yıl"},
                              {"adet", "adet"}, {"tane", "tane"},   {"kişi", "kişi"}};
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-std::string_view drop_leading_blank(std::string_view text) {
-    if (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string_view drop_trailing_blank(std::string_view text) {
-    if (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// "eksi " and the text after a leading '-' or U+2212, or an empty sign.
-std::string_view split_sign(std::string_view text, std::string_view & rest) {
-    if (graph_utils::strip_minus(text, rest)) {
-        return "eksi ";
-    }
-    rest = text;
-    return "";
-}
-
 std::string words(std::string_view number) {
     return *graph_utils::cardinal(number);
 }
@@ -77,19 +46,19 @@ std::string cents_words(std::string_view cents) {
 
 // The rest of a text after a prefix row's symbol, without one blank.
 std::string_view after_prefix(std::string_view text, const Currency & row) {
-    return drop_leading_blank(text.substr(row.symbol.size()));
+    return graph_utils::drop_leading(text.substr(row.symbol.size()));
 }
 
 // The amount before a suffix row's symbol, without one blank.
 std::string_view before_suffix(std::string_view text, const Currency & row) {
-    return drop_trailing_blank(text.substr(0, text.size() - row.symbol.size()));
+    return graph_utils::drop_trailing(text.substr(0, text.size() - row.symbol.size()));
 }
 
 // Calls `emit(scale word, number)` for each scale suffix ending `rest` and its number texts.
 template <class Emit>
 void scales(std::string_view rest, Emit && emit) {
     for (const auto & [suffix, word] : SCALES) {
-        if (!ends_with(rest, suffix)) {
+        if (!graph_utils::ends_with(rest, suffix)) {
             continue;
         }
         const std::string_view x1 = rest.substr(0, rest.size() - suffix.size());
@@ -110,28 +79,13 @@ std::optional<Rate> rate(std::string_view text) {
     if (slash == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view unit = drop_leading_blank(text.substr(slash + 1));
+    const std::string_view unit = graph_utils::drop_leading(text.substr(slash + 1));
     for (const auto & [written, spoken] : PER_UNIT) {
         if (unit == written) {
-            return Rate{drop_trailing_blank(text.substr(0, slash)), spoken};
+            return Rate{graph_utils::drop_trailing(text.substr(0, slash)), spoken};
         }
     }
     return std::nullopt;
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
-template <class Emit>
-void dashes(std::string_view text, Emit && emit) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = i;
-        if (is_dash(text::next_char(text, i))) {
-            emit(drop_trailing_blank(text.substr(0, at)), drop_leading_blank(text.substr(i)));
-        }
-    }
 }
 
 void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
@@ -145,21 +99,11 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 std::vector<Currency> load_currencies(std::string_view text) {
     std::vector<Currency> rows;
     auto load = [&rows](std::string_view source) {
-        size_t at = 0;
-        while (at < source.size()) {
-            size_t end = source.find('\n', at);
-            if (end == std::string_view::npos) {
-                end = source.size();
-            }
-            std::string_view line = source.substr(at, end - at);
-            at = end + 1;
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
+        graph_utils::for_each_line(source, [&rows](std::string_view line) {
             const size_t first = line.find('\t');
             const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
             if (second == std::string_view::npos) {
-                continue;
+                return;
             }
             const std::string_view minor = line.substr(second + 1);
             Currency row{std::string(line.substr(0, first)), std::string(line.substr(first + 1, second - first - 1)),
@@ -171,7 +115,7 @@ std::vector<Currency> load_currencies(std::string_view text) {
             if (!seen) {
                 rows.push_back(std::move(row));
             }
-        }
+        });
     };
     load(text);
     load(talvex_textnorm_data("tr-money-common.tsv"));
@@ -211,7 +155,7 @@ std::vector<const Currency *> prefix_match(std::string_view text) {
     std::vector<const Currency *> out;
     if (!text.empty()) {
         for (const Currency * row : tables().prefix_index[static_cast<unsigned char>(text.front())]) {
-            if (starts_with(text, row->symbol)) {
+            if (graph_utils::starts_with(text, row->symbol)) {
                 out.push_back(row);
             }
         }
@@ -223,7 +167,7 @@ std::vector<const Currency *> suffix_match(std::string_view text) {
     std::vector<const Currency *> out;
     if (!text.empty()) {
         for (const Currency * row : tables().suffix_index[static_cast<unsigned char>(text.back())]) {
-            if (ends_with(text, row->symbol)) {
+            if (graph_utils::ends_with(text, row->symbol)) {
                 out.push_back(row);
             }
         }
@@ -253,7 +197,7 @@ bool is_suffix_word_start(std::string_view word) {
         return true;
     }
     for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
-        if (starts_with(w, word)) {
+        if (graph_utils::starts_with(w, word)) {
             return true;
         }
     }
@@ -298,7 +242,7 @@ size_t amount_count(std::string_view text) {
 std::vector<std::string> basic(std::string_view text) {
     std::vector<std::string> out;
     std::string_view body;
-    const std::string_view sign = split_sign(text, body);
+    const std::string_view sign = graph_utils::minus_word(text, body);
     if (body.empty()) {
         return out;
     }
@@ -322,7 +266,7 @@ std::vector<std::string> basic(std::string_view text) {
         append_all(out, amount(before_suffix(body, *row), row->name, row->minor, sign));
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
-        if (starts_with(text, written)) {
+        if (graph_utils::starts_with(text, written)) {
             for (const std::string & d : decimal::readings(text.substr(written.size()))) {
                 out.push_back(std::string(lead) + d + " dolar");
             }
@@ -333,7 +277,7 @@ std::vector<std::string> basic(std::string_view text) {
 
 size_t basic_count(std::string_view text) {
     std::string_view body;
-    const std::string_view sign = split_sign(text, body);
+    const std::string_view sign = graph_utils::minus_word(text, body);
     if (body.empty()) {
         return 0;
     }
@@ -351,7 +295,7 @@ size_t basic_count(std::string_view text) {
         n += amount_count(before_suffix(body, *row));
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
-        if (starts_with(text, written)) {
+        if (graph_utils::starts_with(text, written)) {
             n += decimal::count(text.substr(written.size()));
         }
     }
@@ -365,7 +309,7 @@ std::vector<std::string> readings(std::string_view text) {
             out.push_back(b + " bölü " + std::string(r->spoken));
         }
     }
-    dashes(text, [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         const std::vector<std::string> rights = basic(right);
         for (const std::string & l : basic(left)) {
             for (const std::string & q : rights) {
@@ -387,7 +331,7 @@ size_t count(std::string_view text) {
     if (const std::optional<Rate> r = rate(text)) {
         n += basic_count(r->left);
     }
-    dashes(text, [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         n += basic_count(left) * basic_count(right);
         for (const Currency * row : suffix_match(right)) {
             n += graph_utils::is_positive(left) && graph_utils::is_positive(before_suffix(right, *row)) ? 1 : 0;
@@ -398,7 +342,7 @@ size_t count(std::string_view text) {
 
 std::optional<std::string> simple_tag(std::string_view text) {
     std::string_view body;
-    const std::string_view sign = split_sign(text, body);
+    const std::string_view sign = graph_utils::minus_word(text, body);
     if (body.empty()) {
         return std::nullopt;
     }

@@ -18,15 +18,11 @@ constexpr Form FORMS[] = {
     {":ncı", false}, {":ıncı", false}, {" kap", true},   {" kap.", true}, {" bölüm", true}, {" kısım", true},
 };
 
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 // Calls `emit(number part, heading)` for each form the text ends with.
 template <class Emit>
 void visit(std::string_view text, Emit && emit) {
     for (const Form & form : FORMS) {
-        if (!ends_with(text, form.suffix)) {
+        if (!graph_utils::ends_with(text, form.suffix)) {
             continue;
         }
         std::string_view number = text.substr(0, text.size() - form.suffix.size());

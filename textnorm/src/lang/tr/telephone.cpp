@@ -21,17 +21,6 @@ constexpr std::string_view SEPARATORS[] = {" ", "-", "  ", " -", "- ", "--", "  
 
 constexpr size_t MAX_GROUPS = 6;
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-std::string_view drop_leading_blank(std::string_view text) {
-    if (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
 enum ChunkForm { NUMBER, ZERO_NUMBER, DIGITS };
 
 // Calls `emit(form, cost)` for each reading of a group, in order.
@@ -88,7 +77,7 @@ void body_walk(std::string_view body, size_t at, size_t groups, int64_t cost, st
                 }
             } else {
                 for (const std::string_view separator : SEPARATORS) {
-                    if (!starts_with(body.substr(after), separator)) {
+                    if (!graph_utils::starts_with(body.substr(after), separator)) {
                         continue;
                     }
                     const size_t next = after + separator.size();
@@ -148,7 +137,7 @@ void visit_extensions(const Choice & c, bool build, Emit && emit) {
 template <class Emit>
 void visit_areas(const Choice & c, bool build, Emit && emit) {
     visit_extensions(c, build, emit);
-    if (!starts_with(c.rest, "(")) {
+    if (!graph_utils::starts_with(c.rest, "(")) {
         return;
     }
     const size_t close = c.rest.find(')');
@@ -157,7 +146,7 @@ void visit_areas(const Choice & c, bool build, Emit && emit) {
     }
     const std::string_view area = c.rest.substr(1, close - 1);
     chunk_forms(area, [&](ChunkForm form, int64_t cost) {
-        Choice next{drop_leading_blank(c.rest.substr(close + 1)), true, c.cost + cost, c.prefix};
+        Choice next{graph_utils::drop_leading(c.rest.substr(close + 1)), true, c.cost + cost, c.prefix};
         if (build) {
             next.prefix += chunk_text(area, form) + " ";
         }
@@ -168,7 +157,7 @@ void visit_areas(const Choice & c, bool build, Emit && emit) {
 template <class Emit>
 void visit_country(const Choice & c, bool build, Emit && emit) {
     visit_areas(c, build, emit);
-    if (!starts_with(c.rest, "+")) {
+    if (!graph_utils::starts_with(c.rest, "+")) {
         return;
     }
     for (size_t i = 1; i <= 3 && 1 + i <= c.rest.size(); ++i) {
@@ -176,7 +165,7 @@ void visit_country(const Choice & c, bool build, Emit && emit) {
         if (!graph_utils::is_positive(code)) {
             continue;
         }
-        Choice next{drop_leading_blank(c.rest.substr(1 + i)), true, c.cost, c.prefix};
+        Choice next{graph_utils::drop_leading(c.rest.substr(1 + i)), true, c.cost, c.prefix};
         if (build) {
             next.prefix += "artı " + *graph_utils::cardinal(code) + " ";
         }
@@ -188,13 +177,13 @@ template <class Emit>
 void walk(std::string_view text, bool build, Emit && emit) {
     for (const auto & [key, word] : LEADS) {
         const std::string_view digits = text.substr(std::min(key.size(), text.size()));
-        if (starts_with(text, key) && digits.size() == 3 && graph_utils::is_ascii_digits(digits)) {
+        if (graph_utils::starts_with(text, key) && digits.size() == 3 && graph_utils::is_ascii_digits(digits)) {
             emit(0, build ? std::string(word) + *graph_utils::digit_sequence(digits) : std::string());
         }
     }
     visit_country(Choice{text, false, 0, {}}, build, emit);
     for (const auto & [key, word] : LEADS) {
-        if (starts_with(text, key)) {
+        if (graph_utils::starts_with(text, key)) {
             visit_country(Choice{text.substr(key.size()), true, 0, build ? std::string(word) : std::string()}, build,
                           emit);
         }

@@ -18,10 +18,6 @@ constexpr Pair ZONES[] = {
 
 constexpr std::string_view HOUR_PREFIXES[] = {"saat ", "Saat ", "kl. "};
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
 // The parts of H:MM or H:MM:SS; `second` is empty without seconds.
 struct Parts {
     std::string_view hour;
@@ -89,31 +85,6 @@ void append_base(std::string & out, const Parts & p) {
     if (!p.second.empty()) {
         out.append(common::NBSP);
         append_minute(out, p.second);
-    }
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
-// Calls `emit(left, right)` at every dash of `text`.
-template <class Emit>
-void dashes(std::string_view text, Emit && emit) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = i;
-        if (!is_dash(text::next_char(text, i))) {
-            continue;
-        }
-        std::string_view left = text.substr(0, at);
-        std::string_view right = text.substr(i);
-        if (!left.empty() && left.back() == ' ') {
-            left.remove_suffix(1);
-        }
-        if (!right.empty() && right.front() == ' ') {
-            right.remove_prefix(1);
-        }
-        emit(left, right);
     }
 }
 
@@ -198,7 +169,7 @@ std::vector<std::string> readings(std::string_view text) {
     }
     with_zone("", text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (!starts_with(text, prefix)) {
+        if (!graph_utils::starts_with(text, prefix)) {
             continue;
         }
         const std::string_view rest = text.substr(prefix.size());
@@ -210,7 +181,7 @@ std::vector<std::string> readings(std::string_view text) {
         }
         with_zone("saat ", rest);
     }
-    dashes(text, [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         const std::optional<std::string> l = base(left);
         const std::optional<std::string> r = base(right);
         if (l && r) {
@@ -223,13 +194,14 @@ std::vector<std::string> readings(std::string_view text) {
 size_t count(std::string_view text) {
     size_t n = (valid_base(text) ? 1 : 0) + zone_count(text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (starts_with(text, prefix)) {
+        if (graph_utils::starts_with(text, prefix)) {
             const std::string_view rest = text.substr(prefix.size());
             n += (valid_hour(rest) ? 1 : 0) + (valid_base(rest) ? 1 : 0) + zone_count(rest);
         }
     }
-    dashes(text,
-           [&](std::string_view left, std::string_view right) { n += valid_base(left) && valid_base(right) ? 1 : 0; });
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        n += valid_base(left) && valid_base(right) ? 1 : 0;
+    });
     return n;
 }
 
@@ -240,9 +212,9 @@ std::optional<std::string> simple_tag(std::string_view text) {
         return "name: \"" + words + "\"";
     }
     std::string_view rest;
-    if (text.size() > 4 && (starts_with(text, "saat ") || starts_with(text, "Saat "))) {
+    if (text.size() > 4 && (graph_utils::starts_with(text, "saat ") || graph_utils::starts_with(text, "Saat "))) {
         rest = text.substr(5);
-    } else if (text.size() >= 4 && starts_with(text, "kl. ")) {
+    } else if (text.size() >= 4 && graph_utils::starts_with(text, "kl. ")) {
         rest = text.substr(4);
     } else {
         return std::nullopt;

@@ -38,21 +38,10 @@ struct Abbreviations {
 const Abbreviations & abbreviations() {
     static const Abbreviations TABLE = [] {
         Abbreviations a;
-        const std::string_view source = talvex_textnorm_data("tr-abbreviations.tsv");
-        size_t at = 0;
-        while (at < source.size()) {
-            size_t end = source.find('\n', at);
-            if (end == std::string_view::npos) {
-                end = source.size();
-            }
-            std::string_view line = source.substr(at, end - at);
-            at = end + 1;
-            if (!line.empty() && line.back() == '\r') {
-                line.remove_suffix(1);
-            }
+        graph_utils::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab == std::string_view::npos) {
-                continue;
+                return;
             }
             a.rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
             ++a.counts[a.rows.back().first];
@@ -62,18 +51,10 @@ const Abbreviations & abbreviations() {
                     a.key_chars.push_back(c);
                 }
             }
-        }
+        });
         return a;
     }();
     return TABLE;
-}
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 bool ascii_letters(std::string_view text, size_t min, size_t max) {
@@ -86,20 +67,6 @@ bool ascii_letters(std::string_view text, size_t min, size_t max) {
         }
     }
     return true;
-}
-
-std::string_view drop_trailing_blank(std::string_view text) {
-    if (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view drop_leading(std::string_view text, char c) {
-    if (!text.empty() && text.front() == c) {
-        text.remove_prefix(1);
-    }
-    return text;
 }
 
 // The word of the operator starting at byte `at` and its length, or an empty word.
@@ -134,20 +101,8 @@ void operators(std::string_view text, Emit && emit) {
         if (word.empty()) {
             continue;
         }
-        emit(drop_trailing_blank(text.substr(0, at)), word, drop_leading(text.substr(at + written.size()), ' '));
-    }
-}
-
-// Calls `emit(left, right)` at every dash of `text`, left to right.
-template <class Emit>
-void dashes(std::string_view text, Emit && emit) {
-    size_t i = 0;
-    while (i < text.size()) {
-        const size_t at = i;
-        const char32_t c = text::next_char(text, i);
-        if (c == '-' || c == U'\u2013' || c == U'\u2014') {
-            emit(drop_trailing_blank(text.substr(0, at)), drop_leading(text.substr(i), ' '));
-        }
+        emit(graph_utils::drop_trailing(text.substr(0, at)), word,
+             graph_utils::drop_leading(text.substr(at + written.size()), ' '));
     }
 }
 
@@ -158,10 +113,10 @@ bool has_arithmetic(std::string_view text) {
 
 // The ratio part of `text` for `sign`, when the text starts or ends with it.
 std::optional<std::string_view> ratio_part(std::string_view text, std::string_view sign) {
-    if (starts_with(text, sign)) {
+    if (graph_utils::starts_with(text, sign)) {
         return text.substr(sign.size());
     }
-    if (ends_with(text, sign)) {
+    if (graph_utils::ends_with(text, sign)) {
         return text.substr(0, text.size() - sign.size());
     }
     return std::nullopt;
@@ -219,7 +174,7 @@ bool numeric_word(std::string_view text, bool complete) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
-            if (starts_with(text, w)) {
+            if (graph_utils::starts_with(text, w)) {
                 const std::string_view rest = text.substr(w.size());
                 if (rest.empty() || rest == "x" || rest == EQUALS_WORD) {
                     return true;
@@ -229,16 +184,16 @@ bool numeric_word(std::string_view text, bool complete) {
         return false;
     }
     if (text.empty() || (text.size() == 1 && std::string_view("xGgKkDd").find(text[0]) != std::string_view::npos) ||
-        starts_with(EQUALS_WORD, text)) {
+        graph_utils::starts_with(EQUALS_WORD, text)) {
         return true;
     }
     for (const std::string_view w : QUANTITY_WORDS) {
-        if (starts_with(w, text)) {
+        if (graph_utils::starts_with(w, text)) {
             return true;
         }
-        if (starts_with(text, w)) {
+        if (graph_utils::starts_with(text, w)) {
             const std::string_view rest = text.substr(w.size());
-            if (rest.empty() || rest == "x" || starts_with(EQUALS_WORD, rest)) {
+            if (rest.empty() || rest == "x" || graph_utils::starts_with(EQUALS_WORD, rest)) {
                 return true;
             }
         }
@@ -348,7 +303,7 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
-        if (starts_with(text, prefix)) {
+        if (graph_utils::starts_with(text, prefix)) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
                 out.push_back("numara " + *words);
             }
@@ -361,9 +316,9 @@ std::vector<std::string> readings(std::string_view text) {
             }
         }
     }
-    dashes(text, [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         if (!left.empty() && left.front() == '%') {
-            const std::vector<std::string> rights = num(drop_leading(right, '%'));
+            const std::vector<std::string> rights = num(graph_utils::drop_leading(right, '%'));
             for (const std::string & l : num(left.substr(1))) {
                 for (const std::string & r : rights) {
                     out.push_back("yüzde " + l + " ila yüzde " + r);
@@ -421,7 +376,7 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (ends_with(text, letter)) {
+        if (graph_utils::ends_with(text, letter)) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - 1))) {
                 out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
             }
@@ -448,7 +403,7 @@ size_t count(std::string_view text) {
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
-        if (starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
+        if (graph_utils::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
             ++n;
         }
     }
@@ -457,9 +412,9 @@ size_t count(std::string_view text) {
             n += num_count(*part);
         }
     }
-    dashes(text, [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         if (!left.empty() && left.front() == '%') {
-            n += num_count(left.substr(1)) * num_count(drop_leading(right, '%'));
+            n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
         }
         if (!right.empty() && right.back() == '%') {
             n += num_count(left) * num_count(right.substr(0, right.size() - 1));
@@ -485,7 +440,7 @@ size_t count(std::string_view text) {
                  : 0;
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+        if (graph_utils::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {
             ++n;
         }
     }
