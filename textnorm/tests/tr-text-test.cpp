@@ -49,4 +49,17 @@ TEST(TrNumbersText, WholeTexts) {
     textnorm_test::check(cases, "tr");
 }
 
+// Shapes that no category reads stay as they are written.
+TEST(TrNumbersText, NoReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"h2o", "h2o"},
+        {"Bölüm iv", "Bölüm iv"},
+        {"II. dünya savaşı", "II. dünya savaşı"},
+        {"14:30 utc", "on dört otuz utc"},
+        {"5 oca", "beş oca"},
+        {"ali@ornek.com/x", "ali@ornek.com/x"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 }  // namespace
