@@ -100,6 +100,20 @@ TEST(TrUnion, DigitStringsTakeTheFastPathOnly) {
               "name: \"sıfır\u00A0sıfır\u00A0bir\u00A0iki\"");
 }
 
+// A later kind proposes nothing where a cheaper candidate of the same start already ends:
+// the cardinal reading of 1.000 gives way to its decimal reading.
+TEST(TrUnion, CheaperEndsBlockLaterKinds) {
+    const std::u32string chars = text::decode_utf8("1.000");
+    std::vector<int32_t> kinds;
+    const std::vector<std::vector<Candidate>> all = all_candidates(chars);
+    for (const Candidate & c : all[0]) {
+        if (c.end == chars.size()) {
+            kinds.push_back(c.id / 1000);
+        }
+    }
+    EXPECT_EQ(kinds, std::vector<int32_t>{tr::DECIMAL});
+}
+
 // Every candidate of a varied text stands for one reading: its local id has a tag text,
 // and the id one past the last candidate of its kind and end has none.
 TEST(TrUnion, CountsAgreeWithTheTagWriter) {
