@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+#include <vector>
+
 namespace {
 
-TEST(TrNumbersText, WholeTexts) {
+TEST(TrText, WholeTexts) {
     const std::pair<const char *, const char *> cases[] = {
         {"2024 yılında 1250 kişi geldi.", "iki bin yirmi dört yılında bin iki yüz elli kişi geldi."},
         {"Sonuç 3,5 oldu", "Sonuç üç virgül beş oldu"},
@@ -50,7 +54,7 @@ TEST(TrNumbersText, WholeTexts) {
 }
 
 // Shapes that no category reads stay as they are written.
-TEST(TrNumbersText, NoReading) {
+TEST(TrText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {
         {"h2o", "h2o"},
         {"Bölüm iv", "Bölüm iv"},
@@ -60,6 +64,37 @@ TEST(TrNumbersText, NoReading) {
         {"ali@ornek.com/x", "ali@ornek.com/x"},
     };
     textnorm_test::check(cases, "tr");
+}
+
+// Threads normalizing at once each keep their own scan state.
+TEST(TrText, ThreadsAgree) {
+    const std::vector<std::string> texts = {
+        "5 Ocak 2020 tarihinde 12,50 TL ödendi.", "tel: 0532 123 45 67 veya ali@ornek.com",
+        "XIX. yüzyıl ve 3. bölüm, %50 ve 2+3=5.", "Saat 14:30 UTC, 10-20 cm ve ½ saat."};
+    std::vector<std::string> expected;
+    for (const std::string & text : texts) {
+        expected.push_back(textnorm_test::normalize(text, "tr"));
+    }
+    std::vector<std::vector<std::string>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 20; ++round) {
+                for (const std::string & text : texts) {
+                    got[t].push_back(textnorm_test::normalize(handle.get(), text, "tr"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<std::string> & outputs : got) {
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            EXPECT_EQ(outputs[i], expected[i % texts.size()]);
+        }
+    }
 }
 
 }  // namespace
