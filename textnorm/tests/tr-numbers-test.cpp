@@ -150,6 +150,14 @@ TEST(TrRoman, Readings) {
         EXPECT_EQ(tr::roman::readings(text), readings) << text;
         EXPECT_EQ(tr::roman::count(text), readings.size()) << text;
     }
+    std::string initials;
+    for (char32_t c = 0; c < 128; ++c) {
+        if (tr::roman::is_initial(c)) {
+            initials.push_back(static_cast<char>(c));
+        }
+    }
+    EXPECT_EQ(initials, "BCEFGHKLMPVbcfkmpv");
+    EXPECT_EQ(tr::roman::lead_words().size(), 25u);
     EXPECT_EQ(tr::roman::roman("XVIII").value_or(0), 18u);
     EXPECT_FALSE(tr::roman::roman("xix"));
 }
