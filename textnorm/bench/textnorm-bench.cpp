@@ -205,6 +205,27 @@ BENCHMARK_CAPTURE(BM_News, tr, "tr",
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, ko, "ko",
+                  "2021년 5월 3일(월) 휘발유 1리터 가격이 1,850원으로 올랐다. 철도공사는 120km 구간에서 30분 지연이 "
+                  "발생해 열차가 오후 2시 30분에 도착한다고 밝혔다. 김 교수에 따르면 2020-10-12에 3kg 소포 250만 개가 "
+                  "3번째 배송으로 보내졌다. 할인율은 1/2, 금리는 -0.5%였다. 문의는 02-123-4567 또는 help@post.co.kr로.")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, pl, "pl",
+                  "Dnia 3 maja 2021 r. cena litra benzyny wzrosła do 6,25 zł. Spółka podaje, że pociąg na trasie "
+                  "120 km spóźni się o 1/2 godziny i przyjedzie o 14:30. Według dr. Nowaka w XX wieku wysłano "
+                  "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
+                  "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, zh, "zh",
+                  "2021年5月3日，每升汽油的价格涨到了7.5元。铁路公司说，120km的线路上晚点了30分钟，列车将在下午3:30到达。"
+                  "据王教授说，2020年10月12日约有250万个3kg的包裹在第3次配送中寄出。折扣是3/4，利率为-0.5%，共计$500。")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, nl, "nl",
+                  "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
+                  "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "
+                  "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
+                  "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -6,8 +6,12 @@
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
+#include "lang/ko/mod.h"
+#include "lang/nl/mod.h"
+#include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/tr/mod.h"
+#include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
 
@@ -32,7 +36,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     it::grammar,  // it
     pt::grammar,  // pt
     ja::grammar,  // ja
-    nullptr, nullptr, nullptr, nullptr, tr::grammar,  // zh ko nl pl tr
+    zh::grammar,  // zh
+    ko::grammar,  // ko
+    nl::grammar,  // nl
+    pl::grammar,  // pl
+    tr::grammar,  // tr
 };
 
 }  // namespace

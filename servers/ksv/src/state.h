@@ -71,6 +71,7 @@ struct ServerState {
     bool gpu = false;
     std::string stream_decode_default = "prefix";
     PrefixStreamSettings prefix_stream;
+    int32_t probe_text_limit = 0;  // longest text span, in prompt rows, the alignment probe reads; 0: no probe
     std::string voices_dir = "default_voices";  // empty: no default voices
 
     // Bounds on uploaded voices, so that clients cannot grow the server without limit.
@@ -96,7 +97,7 @@ struct ServerState {
     int32_t pyhost_timeout_ms = 600000;
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
 
-    std::atomic<bool> stopping{false};
+    std::atomic<bool> stopping{false};  // set once on stop: the reaper and the decode lanes end when they see it
 
     std::mutex voices_mutex;
     std::mutex encoders_mutex;

@@ -3,6 +3,7 @@
 #include "../embedded.h"
 #include "../fatal.h"
 #include "../moses.h"
+#include "../permute.h"
 #include "../wrapper.h"
 
 namespace talvex_textnorm::lang::common {
@@ -144,6 +145,23 @@ std::string nbsp_as_space(std::string_view text) {
             i += NBSP.size() - 1;
         } else {
             out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
+                                          const std::function<bool(const tag::FieldList &, std::string &)> & speak) {
+    std::string out;
+    out.reserve(16 * tokens.size());
+    for (const tag::FieldList & token : tokens) {
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const bool spoken = permute::first_accepted(token[0].value.dict,
+                                                    [&](const tag::FieldList & fields) { return speak(fields, out); });
+        if (!spoken) {
+            return std::nullopt;
         }
     }
     return out;

@@ -6,6 +6,9 @@
 #include "../tag.h"
 #include "../text.h"
 
+#include <algorithm>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -73,10 +76,21 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
+// Ends one token inside a candidate's tag text and opens the next: the core wraps every
+// candidate's text in one `tokens` dict.
+inline constexpr std::string_view TOKEN_BREAK = " } tokens { ";
+
 // `words` with every blank written as U+00A0, so a value of several words stays one value.
 std::string nbsp_for_blanks(std::string_view words);
 // `text` with every no-break space written as a space.
 std::string nbsp_as_space(std::string_view text);
+
+// The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
+// first ordering of its fields that `speak` accepts (it appends to the text it is given
+// and leaves it unchanged when it refuses); the words follow one another with nothing
+// between them. Nothing when a token is no such dict or no ordering is accepted.
+std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
+                                          const std::function<bool(const tag::FieldList &, std::string &)> & speak);
 
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
@@ -85,6 +99,18 @@ bool is_alphabetic(char32_t c);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
+}
+
+inline bool starts_with(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+inline bool ends_with(std::string_view text, std::string_view suffix) {
+    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+// Whether `word` is one of `words` (any container of string views or strings).
+template <typename Words>
+bool contains(const Words & words, std::string_view word) {
+    return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
 }  // namespace talvex_textnorm::lang::common

@@ -3,7 +3,7 @@
 #include "taggers/tokenize_and_classify.h"
 #include "verbalizers/mod.h"
 
-#include "../../permute.h"
+#include "../common.h"
 
 namespace talvex_textnorm::lang::ja {
 
@@ -27,23 +27,9 @@ public:
         return out;
     }
 
-    // Each token must be one `tokens` dict; its words are those of the first ordering of
-    // its fields that the verbalizers accept.
+    // Each token is spoken through the first ordering of its fields that the verbalizers accept.
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override {
-        std::string out;
-        out.reserve(16 * tokens.size());
-        for (const tag::FieldList & token : tokens) {
-            if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
-                return std::nullopt;
-            }
-            const bool spoken = permute::first_accepted(token[0].value.dict, [&](const tag::FieldList & fields) {
-                return verbalizers::verbalize_into(fields, out);
-            });
-            if (!spoken) {
-                return std::nullopt;
-            }
-        }
-        return out;
+        return common::speak_unjoined(tokens, verbalizers::verbalize_into);
     }
 
 private:

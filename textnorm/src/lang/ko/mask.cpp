@@ -1,0 +1,207 @@
+// The start masks of the branches: which members may begin at each position of a text,
+// computed in two passes the first time a text is seen on a thread.
+
+#include "mod.h"
+
+#include "taggers/date.h"
+#include "taggers/electronic.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+
+#include "../../text.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::ko {
+
+namespace {
+
+constexpr uint8_t DOTTED = 1;
+constexpr uint8_t FRACTION_START = 2;
+constexpr uint8_t FRACTION_AHEAD = 4;
+
+constexpr uint16_t bit(Member m) {
+    return static_cast<uint16_t>(1u << m);
+}
+
+// The branches a character may begin (not consulted at digits).
+struct Lead {
+    std::array<uint16_t, 128> ascii{};
+    std::vector<std::pair<char32_t, uint16_t>> other;  // sorted by character
+
+    // The first character of every key of `table`.
+    void add_first(uint16_t b, const text::Table & table) {
+        for (const text::Row & row : table.rows) {
+            size_t i = 0;
+            const char32_t c = text::next_char(row.key, i);
+            add(b, std::u32string_view(&c, 1));
+        }
+    }
+
+    void add(uint16_t b, std::u32string_view chars) {
+        for (const char32_t c : chars) {
+            if (c < 128) {
+                ascii[c] |= b;
+                continue;
+            }
+            auto it = std::lower_bound(other.begin(), other.end(), c,
+                                       [](const std::pair<char32_t, uint16_t> & e, char32_t v) { return e.first < v; });
+            if (it == other.end() || it->first != c) {
+                it = other.insert(it, {c, 0});
+            }
+            it->second |= b;
+        }
+    }
+
+    uint16_t of(char32_t c) const {
+        if (c < 128) {
+            return ascii[c];
+        }
+        auto it = std::lower_bound(other.begin(), other.end(), c,
+                                   [](const std::pair<char32_t, uint16_t> & e, char32_t v) { return e.first < v; });
+        return it != other.end() && it->first == c ? it->second : 0;
+    }
+};
+
+const Lead & lead() {
+    static const Lead table = [] {
+        Lead t;
+        t.add(bit(CARDINAL), U"-+(");
+        t.add(bit(DECIMAL), U"-\uB9C8");
+        t.add(bit(DATE), U"\uAE30(\uFF08 \t\n\r\u00A0");
+        t.add_first(bit(DATE), taggers::date::week());
+        t.add(bit(TIME), U"\uBC18\uC815\uC790");
+        t.add_first(bit(TIME), taggers::time::division_table());
+        t.add_first(bit(MONEY), taggers::money::pre());
+        t.add(bit(MEASURE), U"-\uB9C8\u221A");
+        t.add(bit(PUNCTUATION), U"\u301C\uBD80");
+        t.add(bit(TELEPHONE), U"+(");
+        t.add_first(bit(ELECTRONIC), taggers::electronic::cc_cues());
+        t.add_first(bit(WHITELIST), taggers::whitelist::table());
+        return t;
+    }();
+    return table;
+}
+
+struct Scan {
+    std::u32string chars;
+    std::vector<uint8_t> flags;
+    std::vector<uint16_t> masks;
+    const char32_t * text_ptr = nullptr;
+};
+
+thread_local Scan SCAN;
+
+void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
+    const size_t len = chars.size();
+    for (size_t i = len; i >= 1; --i) {
+        const char32_t c = chars[i - 1];
+        const uint8_t next = flags[i];
+        uint8_t f = 0;
+        if (!text::is_lattice_space(c)) {
+            f = c == '.' && i < len && is_ascii_alnum(chars[i]) ? DOTTED : next & DOTTED;
+        }
+        if (c == '/' || (c == U'분' && at(chars, i) == U'의')) {
+            f |= FRACTION_AHEAD;
+        }
+        if ((next & FRACTION_AHEAD) != 0) {
+            if (is_digit(c) || c == '-' || c == U'마' || c == U'\u221A') {
+                f |= FRACTION_AHEAD | FRACTION_START;
+            } else if (text::is_lattice_space(c) || text::among(U".과너스와이", c)) {
+                f |= FRACTION_AHEAD;
+            }
+        }
+        flags[i - 1] = f;
+    }
+}
+
+uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted) {
+    const char32_t f = at(chars, run_end);
+    uint16_t m = bit(CARDINAL);
+    if (frac) {
+        m |= bit(FRACTION);
+    }
+    if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
+        m |= bit(DATE);
+    }
+    if (f == U'분' || f == U'시' || f == U'초' || at(chars, skip_space(chars, run_end)) == ':') {
+        m |= bit(TIME);
+    }
+    if (f == U'번') {
+        m |= bit(ORDINAL);
+    }
+    if (f == '.') {
+        m |= bit(DECIMAL);
+    }
+    if (taggers::money::appended_possible(chars, k)) {
+        m |= bit(MONEY);
+    }
+    const bool unit = taggers::measure::unit_follows(chars, run_end) ||
+                      (f == '.' ? taggers::measure::unit_follows(chars, digit_run_end(chars, run_end + 1)) : frac);
+    if (unit) {
+        m |= bit(MEASURE);
+    }
+    if (run_end - k == 3 && (f == '-' || f == '.')) {
+        m |= bit(TELEPHONE);
+    }
+    if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
+        m |= bit(ELECTRONIC);
+    }
+    return m;
+}
+
+uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
+    const char32_t c = chars[k];
+    uint16_t m = static_cast<uint16_t>((frac ? bit(FRACTION) : 0) | lead().of(c));
+    if (text::is_lattice_space(c)) {
+        const char32_t next = at(chars, skip_space(chars, k));
+        if (next != '(' && next != U'\uFF08') {
+            m &= static_cast<uint16_t>(~bit(DATE));
+        }
+    } else {
+        m |= bit(WORD);
+    }
+    if (dotted) {
+        m |= bit(ELECTRONIC);
+    }
+    return m;
+}
+
+void fill_masks(Chars chars, const std::vector<uint8_t> & flags, std::vector<uint16_t> & masks) {
+    size_t run_end = 0;
+    for (size_t k = 0; k < chars.size(); ++k) {
+        const bool frac = (flags[k] & FRACTION_START) != 0;
+        const bool dotted = (flags[k] & DOTTED) != 0;
+        if (is_digit(chars[k])) {
+            if (run_end <= k) {
+                run_end = digit_run_end(chars, k);
+            }
+            masks.push_back(digit_mask(chars, k, run_end, frac, dotted));
+        } else {
+            masks.push_back(other_mask(chars, k, frac, dotted));
+        }
+    }
+}
+
+}  // namespace
+
+uint16_t mask_at(Chars chars, size_t start) {
+    Scan & scan = SCAN;
+    const bool same =
+        scan.text_ptr == chars.data() && scan.chars.size() == chars.size() && (start > 0 || Chars(scan.chars) == chars);
+    if (!same) {
+        scan.text_ptr = chars.data();
+        scan.chars.assign(chars);
+        scan.flags.assign(chars.size() + 1, 0);
+        scan.masks.clear();
+        fill_flags(chars, scan.flags);
+        fill_masks(chars, scan.flags, scan.masks);
+    }
+    return scan.masks.at(start);
+}
+
+}  // namespace talvex_textnorm::lang::ko

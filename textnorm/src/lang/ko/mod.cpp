@@ -1,0 +1,255 @@
+#include "mod.h"
+
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimal.h"
+#include "taggers/electronic.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/ordinal.h"
+#include "taggers/punctuation.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalizers/mod.h"
+
+#include "../../fatal.h"
+#include "../../permute.h"
+#include "../../text.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace talvex_textnorm::lang::ko {
+
+const std::array<Branch, BRANCH_COUNT> BRANCHES = {{
+    {BranchKind::Callback, taggers::cardinal::tag, nullptr, "", 1100000, 1 << CARDINAL, 2},
+    {BranchKind::Callback, taggers::date::tag, nullptr, "date", 1100000, 1 << DATE, 0},
+    {BranchKind::Callback, taggers::time::tag, nullptr, "time", 1100000, 1 << TIME, 0},
+    {BranchKind::List, nullptr, taggers::fraction::tag, "fraction", 1000000, 1 << FRACTION, 1},
+    {BranchKind::List, nullptr, taggers::ordinal::tag, "ordinal", 1100000, 1 << ORDINAL, 0},
+    {BranchKind::List, nullptr, taggers::decimal::tag, "decimal", 1050000, 1 << DECIMAL, 1},
+    {BranchKind::Word, nullptr, nullptr, "", 100000000, 1 << WORD, 0},
+    {BranchKind::Callback, taggers::money::tag, nullptr, "money", 1100000, 1 << MONEY, 3},
+    {BranchKind::List, nullptr, taggers::measure::tag, "measure", 1100000, 1 << MEASURE, 1},
+    {BranchKind::Callback, taggers::punctuation::tag, nullptr, "", 1000000, 1 << PUNCTUATION, 0},
+    {BranchKind::List, nullptr, taggers::whitelist::tag, "", 1100000, 1 << WHITELIST, 0},
+    {BranchKind::List, nullptr, taggers::telephone::tag, "telephone", 1100000, 1 << TELEPHONE, 0},
+    {BranchKind::List, nullptr, taggers::electronic::tag, "electronic", 1110000, 1 << ELECTRONIC, 0},
+}};
+
+namespace {
+
+constexpr int64_t PENALTY = 1000000000;
+
+int32_t saturate(int64_t v) {
+    return static_cast<int32_t>(
+        std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+}
+
+using Producer = FnRef<void(std::string &)>;
+
+// Runs one branch at start; `visit` gets (end, weight, id, producer of the full tag text)
+// for every span past start, in the tagger's order.
+template <class Visit>
+void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit && visit) {
+    const int64_t weight = static_cast<int64_t>(branch.weight);
+    switch (branch.kind) {
+        case BranchKind::Callback:
+            if (branch.callback == nullptr) {
+                return;
+            }
+            branch.callback(chars, start, [&](size_t end, int64_t w, bool penalized, TagWriter writer) {
+                if (end <= start) {
+                    return;
+                }
+                visit(end, weight + w, identifier(chars, start, end, member, penalized), [&](std::string & out) {
+                    if (!branch.name.empty()) {
+                        out.append(branch.name).append(" { ");
+                    }
+                    writer(out);
+                    if (!branch.name.empty()) {
+                        out.append(" }");
+                    }
+                });
+            });
+            return;
+        case BranchKind::List:
+            if (branch.list == nullptr) {
+                return;
+            }
+            for (const TaggedSpan & span : branch.list(chars, start)) {
+                if (span.end <= start) {
+                    continue;
+                }
+                visit(span.end, weight + span.weight, identifier(chars, start, span.end, member, false),
+                      [&](std::string & out) {
+                          if (branch.name.empty()) {
+                              out.append(span.text);
+                          } else {
+                              out.append(branch.name).append(" { ").append(span.text).append(" }");
+                          }
+                      });
+            }
+            return;
+        case BranchKind::Word: {
+            size_t stop = start;
+            while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_digit(chars[stop])) {
+                ++stop;
+            }
+            bool dotted = false;
+            for (size_t i = start; i + 1 < stop; ++i) {
+                const char32_t n = chars[i + 1];
+                dotted = dotted || (chars[i] == '.' && is_ascii_alnum(n));
+            }
+            for (size_t e = start + 1; e <= stop; ++e) {
+                const char32_t c = at(chars, e);
+                if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
+                    continue;
+                }
+                visit(e, weight, identifier(chars, start, e, member, false), [&](std::string & out) {
+                    out += "name: \"";
+                    out += text::encode_utf8(chars.substr(start, e - start));
+                    out += '"';
+                });
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool penalized) {
+    int32_t id = saturate(int64_t{static_cast<int32_t>(end)} * 10000);
+    const uint8_t id_class = BRANCHES.at(member).id_class;
+    const char32_t c = chars[start];
+    if (id_class == 1 || id_class == 2) {
+        if (c == '+' || c == '-') {
+            id = saturate(int64_t{id} + PENALTY);
+        }
+        if (id_class == 2 && penalized && start > 0 && c == '2' && is_digit(chars[start - 1]) &&
+            is_digit(at(chars, start + 1))) {
+            id = saturate(int64_t{id} + PENALTY);
+        }
+    } else if (id_class == 3) {
+        id = static_cast<int32_t>(static_cast<uint32_t>(id) - static_cast<uint32_t>(start) * 20000u);
+        if (penalized) {
+            id = saturate(int64_t{id} + PENALTY);
+        }
+    }
+    return saturate(int64_t{id} + static_cast<int64_t>(member) * 1000);
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t base = out.size();
+    const uint16_t mask = mask_at(chars, start);
+    for (size_t member = 0; member < BRANCH_COUNT; ++member) {
+        if ((mask & (1u << member)) == 0) {
+            continue;
+        }
+        each(BRANCHES[member], chars, start, member, [&](size_t end, int64_t weight, int32_t id, Producer) {
+            for (size_t i = base; i < out.size(); ++i) {
+                lattice::Candidate & c = out[i];
+                if (c.end == end) {
+                    if (weight < c.weight || (weight == c.weight && id < c.id)) {
+                        c.weight = weight;
+                        c.id = id;
+                    }
+                    return;
+                }
+            }
+            out.push_back({std::string(), end, weight, id});
+        });
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const uint16_t mask = mask_at(chars, start);
+    std::string text;
+    bool found = false;
+    for (size_t member = 0; member < BRANCH_COUNT && !found; ++member) {
+        if ((mask & (1u << member)) == 0) {
+            continue;
+        }
+        if (identifier(chars, start, candidate.end, member, false) != candidate.id &&
+            identifier(chars, start, candidate.end, member, true) != candidate.id) {
+            continue;
+        }
+        each(BRANCHES[member], chars, start, member, [&](size_t end, int64_t weight, int32_t id, Producer produce) {
+            if (!found && end == candidate.end && weight == candidate.weight && id == candidate.id) {
+                produce(text);
+                found = true;
+            }
+        });
+    }
+    if (!found) {
+        fatal("materialize: the candidate was pushed at this start");
+    }
+    candidate.text = std::move(text);
+}
+
+namespace {
+
+class Ko : public pipeline::Grammar {
+  public:
+    Ko() : classifiers_{&union_} {}
+
+    std::string_view code() const override {
+        return "ko";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(7);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return nullptr;
+    }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        std::string out;
+        if (!verbalizers::verbalize_into(fields, out)) {
+            return std::nullopt;
+        }
+        return out;
+    }
+
+    // Each part must be one `tokens` dict, spoken through the first ordering of its fields
+    // that the verbalizers accept; the parts are joined with one space.
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & parts) const override {
+        std::string out;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const tag::FieldList & part = parts[i];
+            if (part.size() != 1 || part[0].key != "tokens" || part[0].value.kind != tag::Value::Kind::Dict) {
+                return std::nullopt;
+            }
+            if (i > 0) {
+                out.push_back(' ');
+            }
+            const bool spoken = permute::first_accepted(part[0].value.dict, [&](const tag::FieldList & fields) {
+                return verbalizers::verbalize_into(fields, out);
+            });
+            if (!spoken) {
+                return std::nullopt;
+            }
+        }
+        return out;
+    }
+
+  private:
+    Union union_;
+    pipeline::Classifiers classifiers_;
+};
+
+}  // namespace
+
+const pipeline::Grammar & grammar() {
+    static const Ko ko;
+    return ko;
+}
+
+}  // namespace talvex_textnorm::lang::ko

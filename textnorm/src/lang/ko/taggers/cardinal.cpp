@@ -1,0 +1,161 @@
+#include "cardinal.h"
+
+#include "../number.h"
+
+#include "../../../text.h"
+
+#include <mutex>
+
+namespace talvex_textnorm::lang::ko::taggers::cardinal {
+
+namespace {
+
+const std::pair<const char *, const char *> UNITS[] = {{"1", "한"},   {"2", "두"},   {"3", "세"},
+                                                       {"4", "네"},   {"5", "다섯"}, {"6", "여섯"},
+                                                       {"7", "일곱"}, {"8", "여덟"}, {"9", "아홉"}};
+const std::pair<const char *, const char *> TENS[] = {{"1", "열"}, {"2", "스물"}, {"3", "서른"}};
+
+// Native attributive numbers 1 to 19 and 21 to 39.
+const text::Table & native_1_39() {
+    static const text::Table table = [] {
+        std::vector<text::Row> rows;
+        for (const auto & [key, word] : UNITS) {
+            rows.push_back({key, word, 0});
+        }
+        rows.push_back({"10", "열", 0});
+        rows.push_back({"30", "서른", 0});
+        for (const auto & [tens_key, tens_word] : TENS) {
+            for (const auto & [key, word] : UNITS) {
+                rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return table;
+}
+
+const text::Table & counter() {
+    static const text::Table table =
+        text::Table::parse("개\n명\n병\n마리\n송이\n포기\n사람\n자루\n채\n켤레\n그루\n벌\n잔\n장\n권\n살\n");
+    return table;
+}
+
+void spaces(std::string & out, size_t n) {
+    out.append(n, ' ');
+}
+
+}  // namespace
+
+void push_reading(Chars chars, size_t start, size_t end, std::string & out) {
+    if (end <= start || end - start > 17 || end > chars.size()) {
+        return;
+    }
+    char digits[17];
+    for (size_t i = start; i < end; ++i) {
+        if (!is_digit(chars[i])) {
+            return;
+        }
+        digits[i - start] = static_cast<char>(chars[i]);
+    }
+    const std::string_view d(digits, end - start);
+    if (d == "0") {
+        out += "영";
+    } else if (d[0] != '0') {
+        number::component(d, out);
+    }
+}
+
+std::string read(Chars chars, size_t start, size_t end) {
+    std::string out;
+    push_reading(chars, start, end, out);
+    return out;
+}
+
+void reading_field(std::string & out, std::string_view name, Chars chars, size_t start, size_t end,
+                   std::string_view suffix) {
+    out.append(name).append(": \"");
+    push_reading(chars, start, end, out);
+    out.append(suffix).push_back('"');
+}
+
+Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
+    Spans list;
+    each_number_end(chars, start, [&](size_t e) {
+        if (keep(e)) {
+            list.push_back({read(chars, start, e), e, 0});
+        }
+    });
+    return list;
+}
+
+void tag(Chars chars, size_t start, SpanCallback report) {
+    if (start >= chars.size()) {
+        return;
+    }
+    if (chars[start] == '(') {
+        size_t starts[3] = {start + 1, 0, 0};
+        size_t count = 1;
+        if (at(chars, start + 1) == ' ') {
+            starts[count++] = start + 2;
+            if (at(chars, start + 2) == ' ') {
+                starts[count++] = start + 3;
+            }
+        }
+        for (size_t s = 0; s < count; ++s) {
+            const size_t i = starts[s];
+            each_number_end(chars, i, [&](size_t e) {
+                for (size_t q = e; q <= e + 2; ++q) {
+                    if (q > e && at(chars, q - 1) != ' ') {
+                        break;
+                    }
+                    if (at(chars, q) != ')') {
+                        continue;
+                    }
+                    report(q + 1, 0, false, [&](std::string & out) {
+                        out += "cardinal { negative: \"true\" ";
+                        spaces(out, i - start - 1);
+                        out += "integer: \"";
+                        push_reading(chars, i, e, out);
+                        out += '"';
+                        spaces(out, q - e);
+                        out += " }";
+                    });
+                }
+            });
+        }
+        return;
+    }
+    const char32_t c = chars[start];
+    const bool negative = c == '-';
+    const size_t n = negative || c == '+' ? start + 1 : start;
+    if (n == start && !is_digit(c)) {
+        return;
+    }
+    each_number_end(chars, n, [&](size_t e) {
+        report(e, 0, false, [&](std::string & out) {
+            out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
+            push_reading(chars, n, e, out);
+            out += "\" }";
+        });
+    });
+    if (n != start) {
+        return;
+    }
+    const size_t r = digit_run_end(chars, start);
+    if (r - start > 2 || counter().prefix_matches(chars, r).empty()) {
+        return;
+    }
+    for (const text::PrefixMatch & native : native_1_39().prefix_matches(chars, start)) {
+        for (const text::PrefixMatch & unit : counter().prefix_matches(chars, native.end)) {
+            report(unit.end, native.row->weight + unit.row->weight, true, [&](std::string & out) {
+                out += "cardinal { integer: \"";
+                out += native.row->value;
+                out += "\" counter: \"";
+                out += unit.row->key;
+                out += "\" }";
+            });
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::cardinal

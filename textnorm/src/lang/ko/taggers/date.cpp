@@ -1,0 +1,328 @@
+#include "date.h"
+
+#include "cardinal.h"
+#include "weekday.h"
+
+namespace talvex_textnorm::lang::ko::taggers::date {
+
+namespace {
+
+using cardinal::each_digit_span;
+
+struct Span {
+    size_t start;
+    size_t end;
+};
+
+bool is_separator(char32_t c) {
+    return c == '-' || c == '.' || c == '/';
+}
+
+// The era word at p (기원전 or 기원후), or empty.
+std::string_view era(Chars chars, size_t p) {
+    if (starts_with(chars, p, U"기원전")) {
+        return "기원전";
+    }
+    if (starts_with(chars, p, U"기원후")) {
+        return "기원후";
+    }
+    return {};
+}
+
+void push_month(Chars chars, Span s, std::string & out) {
+    const Chars digits = chars.substr(s.start, s.end - s.start);
+    if (digits == U"6") {
+        out += "유";
+    } else if (digits == U"10") {
+        out += "시";
+    } else {
+        cardinal::push_reading(chars, s.start, s.end, out);
+    }
+}
+
+void era_head(std::string_view era_word, std::string & out) {
+    if (!era_word.empty()) {
+        out.append("era: \"").append(era_word).append("\" ");
+    }
+}
+
+void day_field(Chars chars, Span s, std::string & out) {
+    cardinal::reading_field(out, "day", chars, s.start, s.end, "일");
+}
+
+void month_field(Chars chars, Span s, std::string & out) {
+    out += "month: \"";
+    push_month(chars, s, out);
+    out += "월\"";
+}
+
+void year_field(Chars chars, Span s, std::string & out) {
+    cardinal::reading_field(out, "year", chars, s.start, s.end, "년");
+}
+
+// A unit form: the digits right before the unit character.
+void individual(Chars chars, size_t a, char32_t unit, void (*field)(Chars, Span, std::string &), Next next) {
+    each_digit_span(chars, a, [&](size_t s, size_t e) {
+        if (at(chars, e) == unit) {
+            next(e + 1, 0, [&](std::string & out) { field(chars, {s, e}, out); });
+        }
+    });
+}
+
+void individual_day(Chars chars, size_t a, Next next) {
+    individual(chars, a, U'일', day_field, next);
+}
+
+void individual_month(Chars chars, size_t a, Next next) {
+    individual(chars, a, U'월', month_field, next);
+}
+
+void month_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    const auto with = [&](size_t end, std::string_view particle) {
+        next(end, w, [&](std::string & out) {
+            writer(out);
+            out.pop_back();
+            out.append(particle).push_back('"');
+        });
+    };
+    const char32_t c = at(chars, e);
+    if (c == U'에') {
+        with(e + 1, "에");
+    } else if (c == U'은') {
+        with(e + 1, "은");
+    } else if (c == U'는') {
+        with(e + 1, "는");
+    }
+    if (starts_with(chars, e, U"에는")) {
+        with(e + 2, "에는");
+    }
+}
+
+// Years of one to four digits before 년, at most three leading zeros skipped.
+void year_1to4(Chars chars, size_t p, std::string_view era_word, Next next) {
+    size_t z = p;
+    while (z < chars.size() && chars[z] == '0') {
+        ++z;
+    }
+    for (size_t s = p; s <= std::min(z, p + 3); ++s) {
+        if (!is_digit(at(chars, s)) || chars[s] == '0') {
+            continue;
+        }
+        const size_t last = std::min(digit_run_end(chars, s), s + 4);
+        for (size_t e = s + 1; e <= last; ++e) {
+            if (at(chars, e) == U'년') {
+                next(e + 1, 0, [&](std::string & out) {
+                    era_head(era_word, out);
+                    year_field(chars, {s, e}, out);
+                });
+            }
+        }
+    }
+}
+
+// The year at start, behind the era word first when one stands there, then without.
+void individual_year(Chars chars, size_t start, Next next) {
+    const std::string_view word = era(chars, start);
+    if (!word.empty()) {
+        year_1to4(chars, start + 3, word, next);
+    }
+    year_1to4(chars, start, {}, next);
+}
+
+// The second part right where the first ends; weights add, texts joined with a space.
+template <class First, class Second>
+void join(Chars chars, size_t a, First first, Second second, Next next) {
+    first(chars, a, [&](size_t e, int64_t w, TagWriter w1) {
+        second(chars, e, [&](size_t e2, int64_t w2, TagWriter w2_writer) {
+            next(e2, w + w2, graph_utils::joined(w1, w2_writer));
+        });
+    });
+}
+
+void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
+    const char32_t c = at(chars, p);
+    if ((c != '1' && c != '2') || !is_digit(at(chars, p + 1)) || !is_digit(at(chars, p + 2)) ||
+        !is_digit(at(chars, p + 3)) || !is_separator(at(chars, p + 4))) {
+        return;
+    }
+    each_digit_span(chars, p + 5, [&](size_t ms, size_t me) {
+        if (!is_separator(at(chars, me))) {
+            return;
+        }
+        each_digit_span(chars, me + 1, [&](size_t ds, size_t de) {
+            next(de, 0, [&](std::string & out) {
+                era_head(era_word, out);
+                year_field(chars, {p, p + 4}, out);
+                out += ' ';
+                month_field(chars, {ms, me}, out);
+                out += ' ';
+                day_field(chars, {ds, de}, out);
+            });
+        });
+    });
+}
+
+bool two_digit_month(char32_t a, char32_t b) {
+    return (a == '0' && b >= '1' && b <= '9') || (a == '1' && b >= '0' && b <= '2');
+}
+
+bool two_digit_day(char32_t a, char32_t b) {
+    return (a == '0' && b >= '1' && b <= '9') || ((a == '1' || a == '2') && is_digit(b)) ||
+           (a == '3' && (b == '0' || b == '1'));
+}
+
+Span two_digit_span(Chars chars, size_t p) {
+    return {chars[p] == '0' ? p + 1 : p, p + 2};
+}
+
+void md_date(Chars chars, size_t p, bool month_first, Next next) {
+    const auto first_ok = month_first ? two_digit_month : two_digit_day;
+    const auto second_ok = month_first ? two_digit_day : two_digit_month;
+    if (!is_digit(at(chars, p)) || !first_ok(chars[p], at(chars, p + 1)) || !is_separator(at(chars, p + 2)) ||
+        !is_digit(at(chars, p + 3)) || !second_ok(chars[p + 3], at(chars, p + 4)) || !is_separator(at(chars, p + 5))) {
+        return;
+    }
+    const Span first = two_digit_span(chars, p);
+    const Span second = two_digit_span(chars, p + 3);
+    const auto with_year = [&](Span year, int64_t weight) {
+        next(year.end, weight, [&](std::string & out) {
+            if (month_first) {
+                month_field(chars, first, out);
+                out += ' ';
+                day_field(chars, second, out);
+            } else {
+                day_field(chars, first, out);
+                out += ' ';
+                month_field(chars, second, out);
+            }
+            out += ' ';
+            year_field(chars, year, out);
+        });
+    };
+    const size_t y = p + 6;
+    const char32_t c = at(chars, y);
+    if ((c == '1' || c == '2') && is_digit(at(chars, y + 1)) && is_digit(at(chars, y + 2)) &&
+        is_digit(at(chars, y + 3))) {
+        with_year({y, y + 4}, 0);
+    }
+    if (c >= '1' && c <= '9' && is_digit(at(chars, y + 1))) {
+        with_year({y, y + 2}, 1000000);
+    }
+}
+
+void era_nendai(Chars chars, size_t start, Next next) {
+    const std::string_view word = era(chars, start);
+    for (const auto & [p, era_word] : {std::pair<size_t, std::string_view>{start, {}}, {start + 3, word}}) {
+        if (p != start && era_word.empty()) {
+            continue;
+        }
+        const auto decade = [&](size_t e) {
+            if (at(chars, e) == U'년' && at(chars, e + 1) == U'대') {
+                next(e + 2, 0, [&](std::string & out) {
+                    era_head(era_word, out);
+                    cardinal::reading_field(out, "year", chars, p, e, "년대");
+                });
+            }
+        };
+        if (at(chars, p) == '0') {
+            decade(p + 1);
+        } else if (is_digit(at(chars, p))) {
+            const size_t last = std::min(digit_run_end(chars, p), p + 17);
+            for (size_t e = p + 1; e <= last; ++e) {
+                decade(e);
+            }
+        }
+    }
+}
+
+// The year alone: its weekday forms first, then the year.
+void year_alone(Chars chars, size_t p, std::string_view era_word, Next next) {
+    year_1to4(chars, p, era_word, [&](size_t f, int64_t, TagWriter writer) {
+        if (week_key(chars, f) || at(chars, skip_space(chars, f)) == '(' ||
+            at(chars, skip_space(chars, f)) == U'\uFF08') {
+            week_component(chars, f,
+                           [&](size_t e2, int64_t, TagWriter v) { next(e2, 0, graph_utils::joined(writer, v)); });
+        }
+        next(f, 0, writer);
+    });
+}
+
+}  // namespace
+
+void tag(Chars chars, size_t start, SpanCallback report) {
+    if (start >= chars.size()) {
+        return;
+    }
+    const char32_t c = chars[start];
+    const size_t run = digit_run_end(chars, start);
+    const bool digit = is_digit(c);
+    const char32_t d = digit ? at(chars, run) : c;
+    const bool gate = digit ? run < chars.size() && (is_separator(d) || d == U'년' || d == U'월' || d == U'일')
+                            : text::is_lattice_space(c) || c == '(' || c == U'기' || c == U'\uFF08' ||
+                                  week_key(chars, start).has_value();
+    if (!gate) {
+        return;
+    }
+    const auto out = [&](size_t end, int64_t w, TagWriter writer) { report(end, w, false, writer); };
+    if (!digit && c != U'기') {
+        weekdays_alone(chars, start, out);
+        return;
+    }
+    const auto tail = [&](size_t e, int64_t w, TagWriter writer) { with_tail_week(chars, e, w, writer, out); };
+    const auto full_then_tail = [&](size_t e, int64_t w, TagWriter writer) {
+        with_full_week(chars, e, w, writer, tail);
+    };
+    const auto numeric = [&](size_t e, int64_t w, TagWriter writer) { numeric_tail(chars, e, w, writer, out); };
+    const std::string_view era_word = era(chars, start);
+    if (c == U'기' || is_separator(d)) {
+        basic(chars, start, {}, numeric);
+        if (!era_word.empty()) {
+            basic(chars, start + 3, era_word, numeric);
+        }
+    }
+    if (is_separator(d)) {
+        md_date(chars, start, true, numeric);
+        md_date(chars, start, false, numeric);
+    }
+    const bool y = d == U'년' || c == U'기';
+    const bool m = d == U'월';
+    const bool dd = d == U'일';
+    if (!y && !m && !dd) {
+        return;
+    }
+    if (dd) {
+        individual_day(chars, start, full_then_tail);
+    }
+    if (m) {
+        individual_month(chars, start, full_then_tail);
+    }
+    if (y) {
+        if (!era_word.empty()) {
+            year_alone(chars, start + 3, era_word, out);
+        }
+        year_alone(chars, start, {}, out);
+    }
+    if (m) {
+        individual_month(chars, start,
+                         [&](size_t e, int64_t w, TagWriter writer) { month_josa(chars, e, w, writer, tail); });
+        individual_month(chars, start, tail);
+    }
+    if (dd) {
+        individual_day(chars, start, tail);
+    }
+    if (y) {
+        join(chars, start, individual_year, individual_month, tail);
+    }
+    if (m) {
+        join(chars, start, individual_month, individual_day, tail);
+    }
+    if (y) {
+        join(
+            chars, start,
+            [](Chars text, size_t a, Next next) { join(text, a, individual_year, individual_month, next); },
+            individual_day, tail);
+        era_nendai(chars, start, out);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::date

@@ -1,0 +1,77 @@
+#include "decimal.h"
+
+#include "cardinal.h"
+
+#include "../number.h"
+
+namespace talvex_textnorm::lang::ko::taggers::decimal {
+
+namespace {
+
+constexpr std::string_view NEGATIVE_FIELD = "negative: \"마이너스\" ";
+
+}  // namespace
+
+void push_digit_syllables(Chars chars, size_t start, size_t end, std::string & out) {
+    for (size_t i = start; i < end; ++i) {
+        out += number::SINO_DIGITS[chars[i] - '0'];
+    }
+}
+
+Spans just_decimal_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
+    Spans list;
+    const char32_t c = at(chars, start);
+    size_t point = 0;
+    if (c == '0') {
+        point = start + 1;
+    } else if (is_digit(c)) {
+        point = digit_run_end(chars, start);
+        if (point - start > 17) {
+            return list;
+        }
+    } else {
+        return list;
+    }
+    if (at(chars, point) != '.') {
+        return list;
+    }
+    const std::string head = "integer_part: \"" + cardinal::read(chars, start, point) + "\" fractional_part: \"";
+    const size_t f = digit_run_end(chars, point + 1);
+    for (size_t k = point + 2; k <= f; ++k) {
+        if (keep(k)) {
+            std::string text = head;
+            push_digit_syllables(chars, point + 1, k, text);
+            text += '"';
+            graph_utils::add(list, k, std::move(text), 0);
+        }
+    }
+    return list;
+}
+
+Spans just_decimal(Chars chars, size_t start) {
+    return just_decimal_if(chars, start, [](size_t) { return true; });
+}
+
+Spans tag(Chars chars, size_t start) {
+    if (is_digit(at(chars, start))) {
+        if (at(chars, digit_run_end(chars, start)) != '.') {
+            return {};
+        }
+        return just_decimal(chars, start);
+    }
+    size_t i = 0;
+    if (at(chars, start) == '-') {
+        i = start + 1;
+    } else if (starts_with(chars, start, U"마이너스")) {
+        i = start + 4;
+    } else {
+        return {};
+    }
+    Spans list;
+    for (TaggedSpan & reading : just_decimal(chars, i)) {
+        graph_utils::add(list, reading.end, std::string(NEGATIVE_FIELD) + reading.text, reading.weight);
+    }
+    return list;
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::decimal

@@ -1,0 +1,141 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+
+#include "../../../text.h"
+
+namespace talvex_textnorm::lang::ko::taggers::fraction {
+
+namespace {
+
+constexpr char32_t ROOT = U'\u221A';
+constexpr std::string_view NEGATIVE_FIELD = "negative: \"마이너스\" ";
+constexpr std::u32string_view BUNUI = U"분의";
+
+// What may stand between the start of a fraction and its marker.
+bool inside_fraction(char32_t c) {
+    return is_digit(c) || text::is_lattice_space(c) || text::among(U"-.\u221A과너마스와이", c);
+}
+
+std::string_view particle_feature(char32_t c) {
+    switch (c) {
+        case U'이':
+        case U'가':
+            return "분의_subject";
+        case U'은':
+        case U'는':
+            return "분의_topic";
+        case U'을':
+        case U'를':
+            return "분의_object";
+        default:
+            return {};
+    }
+}
+
+std::string quoted(std::string_view name, std::string_view value) {
+    return std::string(name) + ": \"" + std::string(value) + "\"";
+}
+
+}  // namespace
+
+Spans numeral(Chars chars, size_t p) {
+    Spans list;
+    std::string prefix;
+    if (at(chars, p) == ROOT) {
+        text::append_utf8(prefix, ROOT);
+        ++p;
+    }
+    cardinal::each_number_end(chars, p, [&](size_t e) {
+        std::string text = prefix + cardinal::read(chars, p, e);
+        graph_utils::add(list, e, text, 0);
+        if (at(chars, e) == '.') {
+            text += "점";
+            graph_utils::add(list, e + 1, text, 0);
+            for (size_t k = e + 1; is_digit(at(chars, k)); ++k) {
+                decimal::push_digit_syllables(chars, k, k + 1, text);
+                graph_utils::add(list, k + 1, text, 0);
+            }
+        }
+    });
+    return list;
+}
+
+Spans graph(Chars chars, size_t start) {
+    Spans result;
+    size_t q = start;
+    while (q < chars.size() && inside_fraction(chars[q])) {
+        ++q;
+    }
+    if (q >= chars.size() || !(chars[q] == '/' || starts_with(chars, q, BUNUI))) {
+        return result;
+    }
+    std::vector<std::pair<std::string_view, size_t>> signs = {{"", start}};
+    if (starts_with(chars, start, U"마이너스")) {
+        signs.push_back({NEGATIVE_FIELD, start + 4});
+    }
+    if (at(chars, start) == '-') {
+        signs.push_back({NEGATIVE_FIELD, start + 1});
+    }
+    for (const auto & [sign, s0] : signs) {
+        std::vector<std::pair<std::string, size_t>> starts = {{"", s0}};
+        for (const TaggedSpan & whole : numeral(chars, s0)) {
+            const char32_t link = at(chars, whole.end);
+            if (link != U'과' && link != U'와') {
+                continue;
+            }
+            std::string piece = "integer_part: \"" + whole.text;
+            text::append_utf8(piece, link);
+            piece += "\" ";
+            const size_t last = skip_space(chars, whole.end + 1);
+            for (size_t s = whole.end + 1; s <= last; ++s) {
+                starts.push_back({piece, s});
+            }
+        }
+        std::vector<std::pair<std::string, size_t>> fractions;
+        for (const auto & [piece, s] : starts) {
+            for (const TaggedSpan & a : numeral(chars, s)) {
+                if (at(chars, a.end) != '/') {
+                    continue;
+                }
+                for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
+                    fractions.push_back({piece + quoted("numerator", a.text) + " " + quoted("denominator", b.text) +
+                                             " morphosyntactic_features: \"분의\"",
+                                         b.end});
+                }
+            }
+        }
+        for (const auto & [piece, s] : starts) {
+            for (const TaggedSpan & b : numeral(chars, s)) {
+                if (!starts_with(chars, b.end, BUNUI)) {
+                    continue;
+                }
+                for (const TaggedSpan & a : numeral(chars, b.end + 2)) {
+                    fractions.push_back({piece + quoted("denominator", b.text) +
+                                             " morphosyntactic_features: \"분의\" " + quoted("numerator", a.text),
+                                         a.end});
+                }
+            }
+        }
+        for (const auto & [text, end] : fractions) {
+            graph_utils::add(result, end, std::string(sign) + text, 0);
+            const std::string_view feature = particle_feature(at(chars, end));
+            if (!feature.empty()) {
+                graph_utils::add(result, end + 1,
+                                 std::string(sign) + text + " " + quoted("morphosyntactic_features", feature), 0);
+            }
+        }
+    }
+    return result;
+}
+
+Spans tag(Chars chars, size_t start) {
+    const char32_t c = at(chars, start);
+    if (c == '-' || is_digit(c) || c == ROOT || c == U'마') {
+        return graph(chars, start);
+    }
+    return {};
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::fraction

@@ -1,0 +1,104 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::ko::taggers::measure {
+
+const text::Table & unit_table() {
+    static const text::Table t = common::embedded_table("ko-units.tsv");
+    return t;
+}
+
+bool unit_at(Chars chars, size_t q) {
+    if (q >= chars.size()) {
+        return false;
+    }
+    return chars[q] == '/' || unit_table().prefix_matches(chars, q).size() > 0;
+}
+
+bool unit_follows(Chars chars, size_t position) {
+    return unit_at(chars, skip_space(chars, position));
+}
+
+Spans per(Chars chars, size_t q) {
+    Spans result;
+    if (at(chars, q) != '/') {
+        return result;
+    }
+    const size_t b = skip_space(chars, q + 1);
+    for (size_t r = q + 1; r <= b; ++r) {
+        for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, r)) {
+            graph_utils::add(result, m.end, "퍼 " + m.row->value, m.row->weight);
+        }
+    }
+    return result;
+}
+
+Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::string_view close) {
+    Spans result;
+    for (const TaggedSpan & number : numbers) {
+        const size_t b = skip_space(chars, number.end);
+        for (size_t p = number.end; p <= b; ++p) {
+            Spans units;
+            for (const text::PrefixMatch & m : unit_table().prefix_matches(chars, p)) {
+                graph_utils::add(units, m.end, m.row->value, m.row->weight);
+                const size_t c = skip_space(chars, m.end);
+                for (size_t q = m.end; q <= c; ++q) {
+                    for (const TaggedSpan & pu : per(chars, q)) {
+                        graph_utils::add(units, pu.end, m.row->value + " " + pu.text, pu.weight + m.row->weight);
+                    }
+                }
+            }
+            for (TaggedSpan & pu : per(chars, p)) {
+                graph_utils::add(units, pu.end, std::move(pu.text), pu.weight);
+            }
+            for (const TaggedSpan & u : units) {
+                graph_utils::add(result, u.end,
+                                 std::string(open) + number.text + std::string(close) + "units: \"" + u.text + "\"",
+                                 u.weight + number.weight);
+            }
+        }
+    }
+    return result;
+}
+
+Spans tag(Chars chars, size_t start) {
+    if (start >= chars.size()) {
+        return {};
+    }
+    const char32_t c = chars[start];
+    if (!is_digit(c) && c != '-' && c != U'마' && c != U'\u221A') {
+        return {};
+    }
+    const auto follows = [&](size_t e) { return unit_follows(chars, e); };
+    Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
+    Spans decimals = decimal::just_decimal_if(chars, start, follows);
+    size_t v = 0;
+    if (c == '-') {
+        v = start + 1;
+    } else if (starts_with(chars, start, U"마이너스")) {
+        v = start + 4;
+    }
+    if (v != 0) {
+        const size_t b = skip_space(chars, v);
+        for (size_t w = v; w <= b; ++w) {
+            for (const TaggedSpan & d : decimal::just_decimal_if(chars, w, follows)) {
+                graph_utils::add(decimals, d.end, "negative: \"마이너스\" " + d.text, d.weight);
+            }
+        }
+    }
+    const Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } "),
+                           with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ")};
+    for (const Spans & list : lists) {
+        for (const TaggedSpan & s : list) {
+            graph_utils::add(result, s.end, s.text, s.weight);
+        }
+    }
+    return result;
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::measure

@@ -1,0 +1,188 @@
+#include "money.h"
+
+#include "cardinal.h"
+
+#include "../number.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::ko::taggers::money {
+
+namespace {
+
+bool is_unit(char32_t c) {
+    return c == U'만' || c == U'억' || c == U'조';
+}
+
+bool app_at(Chars chars, size_t p) {
+    return p <= chars.size() && !app().prefix_matches(chars, p).empty();
+}
+
+// The digits of the integer part without its commas (at most 17).
+std::string integer_digits(Chars chars, const Amount & a) {
+    std::string digits;
+    for (size_t i = a.int_start; i < a.int_end && digits.size() < 17; ++i) {
+        if (chars[i] != ',') {
+            digits.push_back(static_cast<char>(chars[i]));
+        }
+    }
+    return digits;
+}
+
+bool readable(std::string_view digits) {
+    return !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Every integer end from a digit n: n + 1 after a 0, else each position walked over
+// digits and commas, up to the 17th digit.
+template <class F>
+void each_integer_end(Chars chars, size_t n, F && f) {
+    if (at(chars, n) == '0') {
+        f(n + 1);
+        return;
+    }
+    size_t digits = 0;
+    for (size_t k = n; k < chars.size() && (is_digit(chars[k]) || chars[k] == ','); ++k) {
+        if (is_digit(chars[k]) && ++digits > 17) {
+            break;
+        }
+        f(k + 1);
+    }
+}
+
+bool minor_at(Chars chars, size_t i) {
+    const char32_t d = at(chars, i + 1);
+    return at(chars, i) == '.' && is_digit(d) && d != '0' && is_digit(at(chars, i + 2));
+}
+
+bool penalized(Chars chars, const Amount & a, size_t end) {
+    return !is_digit(at(chars, end)) && a.is_short(chars);
+}
+
+}  // namespace
+
+text::Table table(bool appended) {
+    std::vector<text::Row> rows;
+    for (const std::vector<std::string> & row : common::embedded_rows("ko-currency.tsv")) {
+        rows.push_back({appended ? row.at(1) : row.at(0), row.at(1), 0});
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+const text::Table & pre() {
+    static const text::Table t = table(false);
+    return t;
+}
+
+const text::Table & app() {
+    static const text::Table t = table(true);
+    return t;
+}
+
+bool Amount::is_short(Chars chars) const {
+    const std::string digits = integer_digits(chars, *this);
+    if (!readable(digits) || digits[0] == '0') {
+        return true;
+    }
+    number::CharCount count;
+    number::component(digits, count);
+    return count.count + (unit ? 1 : 0) < 3;
+}
+
+void Amount::render(Chars chars, std::string & out) const {
+    const std::string digits = integer_digits(chars, *this);
+    out += "integer_part: \"";
+    if (digits == "0") {
+        out += "영";
+    } else if (readable(digits) && digits[0] != '0') {
+        number::component(digits, out);
+    }
+    if (unit) {
+        text::append_utf8(out, *unit);
+    }
+    out += "\" ";
+    if (minor) {
+        out += "minor_part: \"";
+        cardinal::push_reading(chars, *minor, *minor + 2, out);
+        out += "\" ";
+    }
+}
+
+bool appended_possible(Chars chars, size_t pos) {
+    size_t n = pos + 1;
+    if (chars.at(pos) != '0') {
+        n = pos;
+        while (n < chars.size() && (is_digit(chars[n]) || chars[n] == ',')) {
+            ++n;
+        }
+    }
+    if (app_at(chars, n)) {
+        return true;
+    }
+    if (n >= chars.size()) {
+        return false;
+    }
+    if (chars[n] == '.') {
+        return app_at(chars, n + 3);
+    }
+    return is_unit(chars[n]) && app_at(chars, n + 1);
+}
+
+void tag(Chars chars, size_t start, SpanCallback report) {
+    // The amounts of a number at n, each with the position right after it.
+    const auto amounts = [&](size_t n, bool name_form, auto && visit) {
+        if (at(chars, n) == '0') {
+            if (is_unit(at(chars, n + 1))) {
+                visit(Amount{std::nullopt, n, n + 1, chars[n + 1]}, n + 2);
+            }
+            visit(Amount{std::nullopt, n, n + 1, std::nullopt}, n + 1);
+            if (minor_at(chars, n + 1)) {
+                visit(Amount{n + 2, n, n + 1, std::nullopt}, n + 4);
+            }
+            return;
+        }
+        each_integer_end(chars, n, [&](size_t i) {
+            if (is_unit(at(chars, i))) {
+                visit(Amount{std::nullopt, n, i, chars[i]}, i + 1);
+            }
+        });
+        each_integer_end(chars, n, [&](size_t i) {
+            if (name_form && !(at(chars, i) == '.' || is_unit(at(chars, i)) || app_at(chars, i))) {
+                return;
+            }
+            visit(Amount{std::nullopt, n, i, std::nullopt}, i);
+            if (minor_at(chars, i)) {
+                visit(Amount{i + 1, n, i, std::nullopt}, i + 3);
+            }
+        });
+    };
+    for (const text::PrefixMatch & symbol : pre().prefix_matches(chars, start)) {
+        const size_t n = skip_space(chars, symbol.end);
+        if (!is_digit(at(chars, n))) {
+            continue;
+        }
+        amounts(n, false, [&](const Amount & a, size_t end) {
+            report(end, 0, penalized(chars, a, end), [&](std::string & out) {
+                out += "currency_maj: \"";
+                out += symbol.row->value;
+                out += "\" ";
+                a.render(chars, out);
+            });
+        });
+    }
+    if (!is_digit(at(chars, start)) || !appended_possible(chars, start)) {
+        return;
+    }
+    amounts(start, true, [&](const Amount & a, size_t p) {
+        for (const text::PrefixMatch & name : app().prefix_matches(chars, p)) {
+            report(name.end, 0, penalized(chars, a, name.end), [&](std::string & out) {
+                a.render(chars, out);
+                out += "currency_maj: \"";
+                out += name.row->value;
+                out += "\" ";
+            });
+        }
+    });
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::money

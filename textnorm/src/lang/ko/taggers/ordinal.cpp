@@ -1,0 +1,89 @@
+#include "ordinal.h"
+
+#include "cardinal.h"
+
+#include "../../../text.h"
+
+namespace talvex_textnorm::lang::ko::taggers::ordinal {
+
+namespace {
+
+constexpr std::u32string_view BEONJJAE = U"번째";
+constexpr std::u32string_view PARTICLES = U"가이은는를을로도다";
+
+// Native ordinal prefixes 0 to 39.
+const text::Table & ord_1_39() {
+    static const text::Table table = [] {
+        const std::pair<const char *, const char *> units[] = {{"2", "두"},   {"3", "세"},   {"4", "네"},
+                                                               {"5", "다섯"}, {"6", "여섯"}, {"7", "일곱"},
+                                                               {"8", "여덟"}, {"9", "아홉"}};
+        const std::pair<const char *, const char *> tens[] = {{"1", "열"}, {"2", "스물"}, {"3", "서른"}};
+        std::vector<text::Row> rows = {
+            {"1", "첫", 0}, {"11", "열한", 0}, {"20", "스무", 0}, {"21", "스물한", 0}, {"31", "서른한", 0}};
+        for (const auto & [key, word] : units) {
+            rows.push_back({key, word, 0});
+        }
+        rows.push_back({"0", "영", 0});
+        rows.push_back({"10", "열", 0});
+        rows.push_back({"30", "서른", 0});
+        for (const auto & [tens_key, tens_word] : tens) {
+            for (const auto & [key, word] : units) {
+                rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return table;
+}
+
+}  // namespace
+
+Spans tag(Chars chars, size_t start) {
+    Spans result;
+    if (!is_digit(at(chars, start))) {
+        return result;
+    }
+    const size_t r = digit_run_end(chars, start);
+    if (!starts_with(chars, r, BEONJJAE)) {
+        return result;
+    }
+    Spans readings;
+    for (const text::PrefixMatch & m : ord_1_39().prefix_matches(chars, start)) {
+        graph_utils::add(readings, m.end, m.row->value, m.row->weight);
+    }
+    cardinal::each_number_end(chars, start, [&](size_t e) {
+        const size_t n = e - start;
+        if (starts_with(chars, e, BEONJJAE) && (n > 2 || (n == 2 && chars[start] >= '4' && chars[start] <= '9'))) {
+            graph_utils::add(readings, e, cardinal::read(chars, start, e), 0);
+        }
+    });
+    for (const TaggedSpan & reading : readings) {
+        if (!starts_with(chars, reading.end, BEONJJAE)) {
+            continue;
+        }
+        const size_t b = reading.end + 2;
+        std::vector<std::pair<size_t, std::string>> options = {{b, ""}};
+        const char32_t p = at(chars, b);
+        if (p != 0 && text::among(PARTICLES, p)) {
+            std::string particle;
+            text::append_utf8(particle, p);
+            options.push_back({b + 1, particle});
+        }
+        const size_t plain = options.size();
+        for (size_t i = 0; i < plain; ++i) {
+            const auto [o, s] = options[i];
+            if (starts_with(chars, o, U"부터")) {
+                options.push_back({o + 2, s + "부터"});
+            }
+            if (starts_with(chars, o, U"까지")) {
+                options.push_back({o + 2, s + "까지"});
+            }
+        }
+        for (const auto & [o, s] : options) {
+            graph_utils::add(result, o, "integer: \"" + reading.text + "번째" + s + "\"", reading.weight);
+        }
+    }
+    return result;
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::ordinal

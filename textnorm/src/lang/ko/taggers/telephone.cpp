@@ -1,0 +1,95 @@
+#include "telephone.h"
+
+#include "decimal.h"
+
+namespace talvex_textnorm::lang::ko::taggers::telephone {
+
+namespace {
+
+bool is_separator(char32_t c) {
+    return c == '-' || c == '.';
+}
+
+}  // namespace
+
+std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
+    if (i + n > chars.size()) {
+        return std::nullopt;
+    }
+    for (size_t k = i; k < i + n; ++k) {
+        if (!is_digit(chars[k])) {
+            return std::nullopt;
+        }
+    }
+    std::string out;
+    decimal::push_digit_syllables(chars, i, i + n, out);
+    return out;
+}
+
+Spans number_part(Chars chars, size_t i) {
+    Spans result;
+    std::vector<std::pair<size_t, std::string>> prefixes;
+    if (std::optional<std::string> area = digits_ko(chars, i, 3); area && is_separator(at(chars, i + 3))) {
+        prefixes.push_back({i + 4, *area});
+    } else if (at(chars, i) == '(') {
+        area = digits_ko(chars, i + 1, 3);
+        if (area && at(chars, i + 4) == ')') {
+            for (size_t s = i + 5; s <= i + 6; ++s) {
+                if (s == i + 6 && at(chars, i + 5) != ' ') {
+                    break;
+                }
+                prefixes.push_back({s, *area});
+                if (is_separator(at(chars, s))) {
+                    prefixes.push_back({s + 1, *area});
+                }
+            }
+        }
+    }
+    for (const auto & [p, area] : prefixes) {
+        for (const size_t k : {3, 4}) {
+            const size_t g = p + k;
+            const std::optional<std::string> middle = digits_ko(chars, p, k);
+            if (!middle || !is_separator(at(chars, g))) {
+                continue;
+            }
+            const std::optional<std::string> last = digits_ko(chars, g + 1, 4);
+            if (last) {
+                graph_utils::add(result, g + 5, "number_part: \"" + area + " " + *middle + " " + *last + "\"", 0);
+            }
+        }
+    }
+    return result;
+}
+
+Spans tag(Chars chars, size_t start) {
+    Spans result;
+    const char32_t c = at(chars, start);
+    if (c == '+') {
+        const size_t r = digit_run_end(chars, start + 1);
+        for (size_t w = start + 2; w <= std::min(r, start + 4); ++w) {
+            const std::string code = *digits_ko(chars, start + 1, w - start - 1);
+            const char32_t after = at(chars, w);
+            for (size_t s = w; s <= w + 1; ++s) {
+                if (s == w + 1 && after != '-' && after != ' ') {
+                    break;
+                }
+                const size_t b = skip_space(chars, s);
+                for (size_t e = s; e <= b; ++e) {
+                    for (const TaggedSpan & t : number_part(chars, e)) {
+                        graph_utils::add(result, t.end, "country_code: \"" + code + "\" " + t.text, t.weight);
+                    }
+                }
+            }
+        }
+        return result;
+    }
+    if (!is_digit(c) && c != '(') {
+        return result;
+    }
+    for (TaggedSpan & t : number_part(chars, start)) {
+        graph_utils::add(result, t.end, std::move(t.text), t.weight);
+    }
+    return result;
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::telephone

@@ -1,0 +1,296 @@
+#include "time.h"
+
+#include "cardinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::ko::taggers::time {
+
+namespace {
+
+using cardinal::each_digit_span;
+using Core = void (*)(Chars, size_t, Next);
+
+bool division_at(Chars chars, size_t p) {
+    return p < chars.size() && !division_table().prefix_matches(chars, p).empty();
+}
+
+// Calls f(q) for every position from p to the first non-white-space one.
+template <class F>
+void through_space(Chars chars, size_t p, F && f) {
+    const size_t last = skip_space(chars, p);
+    for (size_t q = p; q <= last; ++q) {
+        f(q);
+    }
+}
+
+void division(Chars chars, size_t p, Next next) {
+    for (const text::PrefixMatch & m : division_table().prefix_matches(chars, p)) {
+        next(m.end, m.row->weight,
+             [&](std::string & out) { graph_utils::field(out, "suffix", graph_utils::cross(m.row->value)); });
+    }
+}
+
+// `name: "<reading><unit>"` for the digits right before the unit character.
+void unit_ko(Chars chars, size_t p, std::string_view name, char32_t unit, std::string_view unit_text, Next next) {
+    each_digit_span(chars, p, [&](size_t s, size_t e) {
+        if (at(chars, e) == unit) {
+            next(e + 1, 0, [&](std::string & out) { cardinal::reading_field(out, name, chars, s, e, unit_text); });
+        }
+    });
+}
+
+void half_hour(Chars chars, size_t a, Next next) {
+    if (at(chars, a) != U'반') {
+        return;
+    }
+    next(a + 1, 0, graph_utils::cross("minutes: \"반\""));
+    if (at(chars, a + 1) == U'쯤') {
+        next(a + 2, 0, graph_utils::cross("minutes: \"반쯤\""));
+    } else if (at(chars, a + 1) == U'경') {
+        next(a + 2, 0, graph_utils::cross("minutes: \"반경\""));
+    }
+}
+
+void minute_ko(Chars chars, size_t p, Next next) {
+    half_hour(chars, p, next);
+    unit_ko(chars, p, "minutes", U'분', "분", next);
+}
+
+void second_ko(Chars chars, size_t p, Next next) {
+    unit_ko(chars, p, "seconds", U'초', "초", next);
+}
+
+bool sino_hour(Chars chars, size_t p) {
+    const char32_t a = at(chars, p);
+    const char32_t b = at(chars, p + 1);
+    return (a == '1' && b >= '3' && b <= '9') || (a == '2' && b >= '0' && b <= '4');
+}
+
+void sino_hour_writer(Chars chars, size_t p, std::string & out) {
+    cardinal::reading_field(out, "hours", chars, p, p + 2, "시");
+}
+
+void native_hours(Chars chars, size_t a, bool needs_si, Next next) {
+    const size_t starts[2] = {a, a + 1};
+    for (size_t i = 0; i < (at(chars, a) == '0' ? 2u : 1u); ++i) {
+        for (const text::PrefixMatch & m : hour_table().prefix_matches(chars, starts[i])) {
+            if (needs_si && at(chars, m.end) != U'시') {
+                continue;
+            }
+            next(needs_si ? m.end + 1 : m.end, m.row->weight, [&](std::string & out) {
+                out += "hours: \"";
+                out += m.row->value;
+                out += "시\"";
+            });
+        }
+    }
+}
+
+void hour_ko(Chars chars, size_t p, Next next) {
+    if (sino_hour(chars, p) && at(chars, p + 2) == U'시') {
+        next(p + 3, 0, [&](std::string & out) { sino_hour_writer(chars, p, out); });
+    }
+    for (size_t q = p; q <= p + (at(chars, p) == '0' ? 1 : 0); ++q) {
+        if (at(chars, q) == '0' && at(chars, q + 1) == U'시') {
+            next(q + 2, 0, graph_utils::cross("hours: \"영시\""));
+        }
+    }
+    native_hours(chars, p, true, next);
+}
+
+void special_core(Chars chars, size_t a, Next next) {
+    if (starts_with(chars, a, U"정오")) {
+        next(a + 2, 0, graph_utils::cross("hours: \"열두시\""));
+    }
+    if (starts_with(chars, a, U"자정")) {
+        next(a + 2, 0, graph_utils::cross("hours: \"영시\""));
+    }
+}
+
+void hangul_core(Chars chars, size_t a, Next next) {
+    bool h = true, mn = true, s = true;
+    if (is_digit(at(chars, a))) {
+        const char32_t d = at(chars, digit_run_end(chars, a));
+        h = d == U'시';
+        mn = d == U'분';
+        s = d == U'초';
+    }
+    if (h) {
+        hour_ko(chars, a, next);
+        hour_ko(chars, a, [&](size_t e, int64_t w, TagWriter wh) {
+            through_space(chars, e, [&](size_t q) {
+                minute_ko(chars, q,
+                          [&](size_t e2, int64_t w2, TagWriter wm) { next(e2, w + w2, graph_utils::joined(wh, wm)); });
+            });
+        });
+        hour_ko(chars, a, [&](size_t e, int64_t w, TagWriter wh) {
+            through_space(chars, e, [&](size_t q) {
+                minute_ko(chars, q, [&](size_t e2, int64_t w2, TagWriter wm) {
+                    const auto hm = graph_utils::joined(wh, wm);
+                    through_space(chars, e2, [&](size_t q2) {
+                        second_ko(chars, q2, [&](size_t e3, int64_t w3, TagWriter ws) {
+                            next(e3, w + w2 + w3, graph_utils::joined(hm, ws));
+                        });
+                    });
+                });
+            });
+        });
+    }
+    if (mn) {
+        half_hour(chars, a, next);
+        unit_ko(chars, a, "minutes", U'분', "분", next);
+        if (at(chars, a) == U'반') {
+            // Seconds after the half hour, also after 반쯤 or 반경.
+            const auto seconds_after = [&](size_t from, std::string_view half) {
+                const auto wm = graph_utils::cross(half);
+                through_space(chars, from, [&](size_t q) {
+                    second_ko(chars, q,
+                              [&](size_t e2, int64_t w2, TagWriter ws) { next(e2, w2, graph_utils::joined(wm, ws)); });
+                });
+            };
+            seconds_after(a + 1, "minutes: \"반\"");
+            if (at(chars, a + 1) == U'쯤') {
+                seconds_after(a + 2, "minutes: \"반쯤\"");
+            } else if (at(chars, a + 1) == U'경') {
+                seconds_after(a + 2, "minutes: \"반경\"");
+            }
+        }
+        each_digit_span(chars, a, [&](size_t st, size_t e) {
+            if (at(chars, e) != U'분') {
+                return;
+            }
+            const auto wm = [&](std::string & out) { cardinal::reading_field(out, "minutes", chars, st, e, "분"); };
+            through_space(chars, e + 1, [&](size_t q) {
+                second_ko(chars, q,
+                          [&](size_t e2, int64_t w2, TagWriter ws) { next(e2, w2, graph_utils::joined(wm, ws)); });
+            });
+        });
+    }
+    if (s) {
+        second_ko(chars, a, next);
+    }
+}
+
+void hour_cc(Chars chars, size_t a, Next next) {
+    native_hours(chars, a, false, next);
+    if (at(chars, a) == '0' && at(chars, a + 1) == '0') {
+        next(a + 2, 0, graph_utils::cross("hours: \"영시\""));
+    }
+    if (at(chars, a) == '0') {
+        next(a + 1, 0, graph_utils::cross("hours: \"영시\""));
+    }
+    if (sino_hour(chars, a)) {
+        next(a + 2, 0, [&](std::string & out) { sino_hour_writer(chars, a, out); });
+    }
+}
+
+// A colon and the minutes or seconds after it, passed on with the reading before it.
+void after_colon(Chars chars, std::string_view name, std::string_view unit, size_t e, int64_t w, TagWriter writer,
+                 Next next) {
+    const size_t f = skip_space(chars, e);
+    if (at(chars, f) != ':') {
+        return;
+    }
+    through_space(chars, f + 1, [&](size_t x) {
+        if (at(chars, x) == '0' && at(chars, x + 1) == '0') {
+            next(x + 2, w, writer);
+        }
+        next(x, w, writer);
+        each_digit_span(chars, x, [&](size_t s, size_t t) {
+            next(t, w, graph_utils::joined(writer, [&](std::string & out) {
+                     cardinal::reading_field(out, name, chars, s, t, unit);
+                 }));
+        });
+    });
+}
+
+bool colon_time_at(Chars chars, size_t a) {
+    return is_digit(at(chars, a)) && at(chars, skip_space(chars, digit_run_end(chars, a))) == ':';
+}
+
+void hm_core(Chars chars, size_t a, Next next) {
+    if (!colon_time_at(chars, a)) {
+        return;
+    }
+    hour_cc(chars, a, [&](size_t e, int64_t w, TagWriter wh) { after_colon(chars, "minutes", "분", e, w, wh, next); });
+}
+
+void hms_core(Chars chars, size_t a, Next next) {
+    if (!colon_time_at(chars, a)) {
+        return;
+    }
+    hour_cc(chars, a, [&](size_t e, int64_t w, TagWriter wh) {
+        after_colon(chars, "minutes", "분", e, w, wh, [&](size_t e2, int64_t w2, TagWriter whm) {
+            after_colon(chars, "seconds", "초", e2, w2, whm, next);
+        });
+    });
+}
+
+// The core at start, and the core after a day-period word at start.
+void prefixed(Chars chars, size_t start, Core core, Next next) {
+    core(chars, start, next);
+    if (!division_at(chars, start)) {
+        return;
+    }
+    division(chars, start, [&](size_t d_end, int64_t wd, TagWriter d) {
+        through_space(chars, d_end, [&](size_t q) {
+            core(chars, q, [&](size_t e, int64_t w, TagWriter wc) { next(e, w + wd, graph_utils::joined(d, wc)); });
+        });
+    });
+}
+
+void passes(Chars chars, size_t start, Core core, SpanCallback report) {
+    bool suffix_follows = false;
+    prefixed(chars, start, core, [&](size_t e, int64_t w, TagWriter writer) {
+        suffix_follows = suffix_follows || division_at(chars, skip_space(chars, e));
+        report(e, w, false, writer);
+    });
+    if (!suffix_follows) {
+        return;
+    }
+    prefixed(chars, start, core, [&](size_t e, int64_t w, TagWriter writer) {
+        through_space(chars, e, [&](size_t q) {
+            division(chars, q, [&](size_t d_end, int64_t wd, TagWriter d) {
+                report(d_end, w + wd, false, graph_utils::joined(writer, d));
+            });
+        });
+    });
+}
+
+}  // namespace
+
+const text::Table & hour_table() {
+    static const text::Table t = common::embedded_table("ko-time-hours.tsv");
+    return t;
+}
+
+const text::Table & division_table() {
+    static const text::Table t = common::embedded_table("ko-time-division.tsv");
+    return t;
+}
+
+void tag(Chars chars, size_t start, SpanCallback report) {
+    if (start >= chars.size()) {
+        return;
+    }
+    const char32_t c = chars[start];
+    if (is_digit(c)) {
+        const size_t i = digit_run_end(chars, start);
+        if (i >= chars.size()) {
+            return;
+        }
+        if (chars[i] == U'시' || chars[i] == U'분' || chars[i] == U'초') {
+            passes(chars, start, hangul_core, report);
+        } else if (at(chars, skip_space(chars, i)) == ':') {
+            passes(chars, start, hm_core, report);
+            passes(chars, start, hms_core, report);
+        }
+    } else if (c == U'반' || c == U'자' || c == U'정' || division_at(chars, start)) {
+        for (const Core core : {special_core, hangul_core, hm_core, hms_core}) {
+            passes(chars, start, core, report);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::time

@@ -1,0 +1,126 @@
+#include "weekday.h"
+
+#include "date.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::ko::taggers::date {
+
+namespace {
+
+constexpr std::u32string_view FULL_NAMES[] = {U"월요일", U"화요일", U"수요일", U"목요일",
+                                              U"금요일", U"토요일", U"일요일", U"공휴일"};
+
+bool opening(char32_t c) {
+    return c == '(' || c == U'\uFF08';
+}
+
+bool closing(char32_t c) {
+    return c == ')' || c == U'\uFF09';
+}
+
+// Whether weekday forms can start at p.
+bool forms_at(Chars chars, size_t p) {
+    return week_key(chars, p) || opening(at(chars, skip_space(chars, p)));
+}
+
+// Calls f(e) for every end from p to the first non-white-space position.
+template <class F>
+void through_space(Chars chars, size_t p, F && f) {
+    const size_t last = skip_space(chars, p);
+    for (size_t e = p; e <= last; ++e) {
+        f(e);
+    }
+}
+
+}  // namespace
+
+const text::Table & week() {
+    static const text::Table t = common::embedded_table("ko-week.tsv");
+    return t;
+}
+
+std::optional<std::string_view> week_key(Chars chars, size_t i) {
+    if (i >= chars.size() || !text::among(U"월화수목금토일공", chars[i])) {
+        return std::nullopt;
+    }
+    const std::vector<text::PrefixMatch> matches = week().prefix_matches(chars, i);
+    if (matches.empty()) {
+        return std::nullopt;
+    }
+    return matches.front().row->value;
+}
+
+void week_component(Chars chars, size_t p, Next next) {
+    if (!forms_at(chars, p)) {
+        return;
+    }
+    const size_t q = skip_space(chars, p);
+    if (opening(at(chars, q))) {
+        const size_t k = skip_space(chars, q + 1);
+        for (size_t j = q + 1; j <= k; ++j) {
+            const std::optional<std::string_view> n1 = week_key(chars, j);
+            if (!n1) {
+                continue;
+            }
+            const size_t l = skip_space(chars, j + 1);
+            if (closing(at(chars, l))) {
+                through_space(chars, l + 1, [&](size_t e) {
+                    next(e, 0, [&](std::string & out) { graph_utils::field(out, "weekday", graph_utils::cross(*n1)); });
+                });
+            }
+            const char32_t link = at(chars, j + 1);
+            const std::optional<std::string_view> n2 = week_key(chars, j + 2);
+            if ((link == U'\u30FB' || link == U'\u301C') && n2) {
+                const size_t r = skip_space(chars, j + 3);
+                if (closing(at(chars, r))) {
+                    const std::string_view between = link == U'\u301C' ? "부터" : "";
+                    through_space(chars, r + 1, [&](size_t e) {
+                        next(e, 0, [&](std::string & out) {
+                            out.append("weekday: \"").append(*n1).append(between).append(*n2).push_back('"');
+                        });
+                    });
+                }
+            }
+        }
+    }
+    if (const std::optional<std::string_view> n = week_key(chars, p)) {
+        next(p + 1, 0, [&](std::string & out) { graph_utils::field(out, "weekday", graph_utils::cross(*n)); });
+    }
+}
+
+void with_tail_week(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    if (forms_at(chars, e)) {
+        week_component(chars, e,
+                       [&](size_t e2, int64_t w2, TagWriter v) { next(e2, w + w2, graph_utils::joined(writer, v)); });
+    }
+    next(e, w, writer);
+}
+
+void with_full_week(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    if (e >= chars.size()) {
+        return;
+    }
+    for (const std::u32string_view name : FULL_NAMES) {
+        if (!starts_with(chars, e, name)) {
+            continue;
+        }
+        const std::string utf8 = text::encode_utf8(name);
+        const auto v = [&](std::string & out) { graph_utils::field(out, "weekday", graph_utils::cross(utf8)); };
+        next(e + 3, w, graph_utils::glued(writer, v));
+        next(e + 3, w, graph_utils::joined(writer, v));
+    }
+}
+
+void numeric_tail(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
+    next(e, w, writer);
+    week_component(chars, e,
+                   [&](size_t e2, int64_t w2, TagWriter v) { next(e2, w + w2, graph_utils::glued(writer, v)); });
+    week_component(chars, e, [&](size_t e2, int64_t, TagWriter v) { next(e2, w, graph_utils::joined(writer, v)); });
+}
+
+void weekdays_alone(Chars chars, size_t p, Next next) {
+    week_component(chars, p, [&](size_t e1, int64_t, TagWriter v1) { with_tail_week(chars, e1, 0, v1, next); });
+}
+
+}  // namespace talvex_textnorm::lang::ko::taggers::date

@@ -1,0 +1,708 @@
+// The classification dispatcher of the Dutch union: what one admitted span can be read
+// as, by its shape and then by the category steps in a fixed order.
+
+#include "mod.h"
+
+#include "date.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "lexical.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric.h"
+#include "ordinal.h"
+#include "quick.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::nl {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Pair, 16> DECADES = {{
+    {"2020s", "twintig"},
+    {"2010s", "tien"},
+    {"2000s", "nul"},
+    {"1990s", "negentig"},
+    {"1980s", "tachtig"},
+    {"1970s", "zeventig"},
+    {"1960s", "zestig"},
+    {"1950s", "vijftig"},
+    {"1940s", "veertig"},
+    {"1930s", "dertig"},
+    {"1920s", "twintig"},
+    {"90s", "negentig"},
+    {"80s", "tachtig"},
+    {"70s", "zeventig"},
+    {"60s", "zestig"},
+    {"50s", "vijftig"},
+}};
+
+// The decades after "jaren ".
+constexpr std::array<Pair, 11> DECADE_WORDS = {{
+    {"2020", "twintig"},
+    {"1980", "tachtig"},
+    {"1990", "negentig"},
+    {"20", "twintig"},
+    {"30", "dertig"},
+    {"40", "veertig"},
+    {"50", "vijftig"},
+    {"60", "zestig"},
+    {"70", "zeventig"},
+    {"80", "tachtig"},
+    {"90", "negentig"},
+}};
+
+constexpr std::array<Pair, 12> ERA_SUFFIXES = {{
+    {"v.Chr.", "voor Christus"},
+    {"v. Chr.", "voor Christus"},
+    {"v.C.", "voor Christus"},
+    {"v. C.", "voor Christus"},
+    {"BC", "voor Christus"},
+    {"B.C.", "voor Christus"},
+    {"n.Chr.", "na Christus"},
+    {"n. Chr.", "na Christus"},
+    {"n.C.", "na Christus"},
+    {"n. C.", "na Christus"},
+    {"AD", "na Christus"},
+    {"A.D.", "na Christus"},
+}};
+
+constexpr std::array<Pair, 4> URL_PREFIXES = {{
+    {"https://", "h t t p s dubbele punt slash slash "},
+    {"http://", "h t t p dubbele punt slash slash "},
+    {"ftp://", "f t p dubbele punt slash slash "},
+    {"www.", "w w w punt "},
+}};
+
+constexpr std::array<std::pair<std::string_view, double>, 4> ORDINAL_SUFFIXES = {{
+    {"ste", 1.0},
+    {"de", 1.0},
+    {"e", 1.0},
+    {".", 1.05},
+}};
+
+constexpr std::u32string_view CURRENCY_SIGNS =
+    U"$\u20AC\u00A3\u00A5\u20B9\u20BD\u20BA\u20AA\u20B4\u20AB\u09F3\u20A6\u20B1\u0E3F\u058F\u20A9";
+
+// The code points of a span.
+struct Chars {
+    explicit Chars(std::string_view text) : chars(text::decode_utf8(text)) {}
+
+    template <typename Test>
+    bool all(Test test) const {
+        for (const char32_t c : chars) {
+            if (!test(c)) {
+                return false;
+            }
+        }
+        return !chars.empty();
+    }
+    template <typename Test>
+    bool any(Test test) const {
+        for (const char32_t c : chars) {
+            if (test(c)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    std::u32string chars;
+};
+
+bool has(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool has_ascii_digit(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+bool is_ascii_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool all_ascii_letters(std::string_view text) {
+    for (const char c : text) {
+        if (!is_ascii_letter(c)) {
+            return false;
+        }
+    }
+    return !text.empty();
+}
+
+// 4 to 6 ASCII digits, the first not "0".
+bool is_year(std::string_view text) {
+    return text.size() >= 4 && text.size() <= 6 && all_digits(text) && text[0] != '0';
+}
+
+// A day number with at most one leading "0", from 1 up.
+std::optional<std::string> day_words(std::string_view text) {
+    if (common::starts_with(text, "0")) {
+        text.remove_prefix(1);
+    }
+    if (text.empty() || text.size() > 2 || !all_digits(text) || text[0] == '0') {
+        return std::nullopt;
+    }
+    return cardinal::raw(text);
+}
+
+std::vector<std::string_view> split_on(std::string_view text, std::string_view separators) {
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (separators.find(text[k]) != std::string_view::npos) {
+            pieces.push_back(text.substr(from, k - from));
+            from = k + 1;
+        }
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+// Appends the candidates of one span through the push step.
+class Sink {
+  public:
+    Sink(size_t end, std::optional<std::string_view> prefix, std::vector<lattice::Candidate> & out)
+        : end_(end), prefix_(prefix), out_(&out) {}
+
+    void push(std::string body, double cost, int32_t id) {
+        if (prefix_) {
+            cost = cost + (-2.0);
+            if (!body.empty()) {
+                body = name(*prefix_) + " } tokens { " + body;
+            }
+        }
+        out_->push_back({std::move(body), end_, to_weight(cost), id});
+    }
+    void emit(const Readings & readings, double base, int32_t id) {
+        for (const Reading & r : readings) {
+            push(name(r.text), r.cost + base, id);
+        }
+    }
+
+  private:
+    size_t end_;
+    std::optional<std::string_view> prefix_;
+    std::vector<lattice::Candidate> * out_;
+};
+
+void digit_string(std::string_view text, Sink & sink) {
+    const size_t n = text.size();
+    if (n <= 12 && (n == 1 || text[0] != '0')) {
+        for (const double c : cardinal::weights::number(digits_value(text))) {
+            sink.push({}, c + 2.11, CARDINAL);
+            sink.push({}, c + 5.0, SERIAL);
+        }
+    } else {
+        const size_t significant = n - std::min(n, text.find_first_not_of('0'));
+        if (significant == 1 || significant == 2) {
+            sink.push({}, 2.16, CARDINAL);
+        }
+    }
+    if (n > 1) {
+        sink.push({}, 2.31, CARDINAL);
+    }
+    sink.push({}, 5.1, SERIAL);
+    sink.push({}, 100.0, VERBATIM);
+}
+
+void signed_digit_string(std::string_view rest, Sink & sink) {
+    if (rest.size() <= 12 && (rest.size() == 1 || rest[0] != '0')) {
+        for (const double c : cardinal::weights::number(digits_value(rest))) {
+            sink.push({}, c + 2.11, CARDINAL);
+        }
+    }
+    sink.push({}, 100.0, VERBATIM);
+}
+
+void alphabetic(std::string_view text, Sink & sink) {
+    if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
+        sink.push(name(*expansion), 1.01, ABBREVIATION);
+    }
+    if (const std::optional<std::string_view> letters = lexical::letter_reading(text)) {
+        sink.push(name(*letters), 1.94, ROMAN);
+    }
+    sink.push({}, 100.0, VERBATIM);
+}
+
+void clock_time(std::string_view text, Sink & sink) {
+    if (quick::clock(text)) {
+        sink.push({}, 2.05, TIME);
+        return;
+    }
+    sink.emit(time::parse(text), 1.05, TIME);
+}
+
+bool date_trigger(std::string_view text) {
+    if (text.find_first_of("-./CD") != std::string_view::npos || has(text, "\xE2\x80\x93") ||
+        has(text, "\xE2\x80\x94") || common::ends_with(text, "s")) {
+        return true;
+    }
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos) {
+        return false;
+    }
+    if (text.substr(0, space) == "jaren") {
+        return true;
+    }
+    const std::string_view rest = text.substr(space + 1);
+    const std::string_view word = rest.substr(0, rest.find(' '));
+    return !all_digits(word) && !word.empty() && date::month(word).has_value();
+}
+
+void date_step(std::string_view text, Sink & sink) {
+    Readings found;  // finished tag texts
+    const std::vector<std::string_view> pieces = split_on(text, "/.-");
+    if (pieces.size() == 3 && all_digits(pieces[1])) {
+        const std::optional<std::string> d = day_words(pieces[0]);
+        const std::optional<std::string_view> m = date::month(pieces[1]);
+        if (d && m && is_year(pieces[2])) {
+            for (const Reading & y : numeric::integer(pieces[2])) {
+                found.push_back({name(*d + " " + std::string(*m) + " " + y.text), y.cost + 0.95});
+            }
+        }
+    }
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.size() == 3 && pieces[0].size() == 4 &&
+        pieces[1].size() == 2 && pieces[2].size() == 2) {
+        const std::optional<std::string_view> m = date::month(pieces[1]);
+        const std::optional<std::string> d = date::day(pieces[2]);
+        const uint64_t day_value = all_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
+        if (m && d && day_value >= 1 && day_value <= 31) {
+            for (const Reading & y : date::years(pieces[0])) {
+                found.push_back(
+                    {"date { year: \"" + y.text + "\" month: \"" + std::string(*m) + "\" day: \"" + *d + "\" }",
+                     y.cost});
+            }
+        }
+    }
+    const std::vector<std::string_view> words = split_on(text, " ");
+    if (words.size() == 2 || words.size() == 3) {
+        const std::optional<std::string> d = day_words(words[0]);
+        const std::optional<std::string_view> m = date::month(words[1]);
+        if (d && m && !all_digits(words[1])) {
+            const std::string day_month = *d + " " + std::string(*m);
+            if (words.size() == 2) {
+                found.push_back({name(day_month), 0.96});
+            } else if (is_year(words[2])) {
+                for (const Reading & y : numeric::integer(words[2])) {
+                    found.push_back({name(day_month + " " + y.text), y.cost + 0.96});
+                }
+            }
+        }
+    }
+    for (const auto & [key, word] : DECADES) {
+        if (text == key) {
+            found.push_back({name("jaren " + std::string(word)), 0.97});
+        }
+    }
+    if (text.size() > 6 && common::starts_with(text, "jaren ")) {
+        std::string_view rest = text.substr(6);
+        if (common::starts_with(rest, "'")) {
+            rest.remove_prefix(1);
+        }
+        for (const auto & [key, word] : DECADE_WORDS) {
+            if (rest == key) {
+                found.push_back({name("jaren " + std::string(word)), 0.97});
+            }
+        }
+    }
+    for (const auto & [suffix, words_of_era] : ERA_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        std::string_view number = text.substr(0, text.size() - suffix.size());
+        if (common::ends_with(number, " ")) {
+            number.remove_suffix(1);
+        }
+        for (const Reading & y : numeric::integer(number)) {
+            found.push_back({name(y.text + " " + std::string(words_of_era)), y.cost + 0.98});
+        }
+    }
+    for (size_t k = 1; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string_view left = trim_end_blanks(text.substr(0, k));
+        const std::string_view right = trim_start_blanks(text.substr(k + dash));
+        if (left.empty() || !is_year(left) || !is_year(right)) {
+            continue;
+        }
+        const Readings rights = numeric::integer(right);
+        for (const Reading & l : numeric::integer(left)) {
+            for (const Reading & r : rights) {
+                found.push_back({name(l.text + " tot " + r.text), (l.cost + 0.98) + r.cost});
+            }
+        }
+    }
+    for (Reading & t : found) {
+        sink.push(std::move(t.text), t.cost + 1.07, DATE);
+    }
+}
+
+bool telephone_trigger(std::string_view text) {
+    if (text.find_first_of("./ (+-") == std::string_view::npos) {
+        return false;
+    }
+    return text.find_first_not_of("0123456789+()- ./") == std::string_view::npos;
+}
+
+void plain_telephone(std::string_view text, Readings & found) {
+    const std::vector<std::string_view> pieces = telephone::split(text);
+    if (pieces.size() != 2) {
+        return;
+    }
+    const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);
+    const std::optional<std::string> b = telephone::digits(pieces[1], 3, 8);
+    if (a && b) {
+        found.push_back({*a + " " + *b, 0.98});
+    }
+}
+
+void telephone_step(std::string_view text, Sink & sink) {
+    Readings found;
+    if (text[0] == '(') {
+        const size_t close = text.find(')');
+        if (close == std::string_view::npos) {
+            plain_telephone(text, found);
+        } else {
+            std::string_view rest = text.substr(close + 1);
+            if (!rest.empty() && (rest[0] == ' ' || rest[0] == '-' || rest[0] == '.' || rest[0] == '/')) {
+                rest.remove_prefix(1);
+            }
+            const std::vector<std::string_view> groups = telephone::split(rest);
+            const std::optional<std::string> area = telephone::digits(text.substr(1, close - 1), 2, 4);
+            if (groups.size() >= 2 && groups.size() <= 4 && area) {
+                for (const std::string & c : telephone::combinations(groups)) {
+                    found.push_back({*area + " " + c, 0.96});
+                }
+            }
+        }
+    } else if (text[0] == '+') {
+        const std::string_view number = text.substr(1);
+        std::string words;
+        size_t digits = 0;
+        bool readable = true;
+        for (const char c : number) {
+            if (c >= '0' && c <= '9') {
+                if (!words.empty()) {
+                    words += ' ';
+                }
+                words += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+                ++digits;
+            } else if (c != ' ' && c != '(' && c != ')' && c != '-' && c != '.') {
+                readable = false;
+                break;
+            }
+        }
+        if (readable && digits >= 7 && digits <= 15) {
+            found.push_back({"plus " + words, 0.9});
+        }
+        std::vector<std::string_view> pieces = telephone::split(number);
+        if (pieces.size() >= 3 && pieces.size() <= 6) {
+            if (const std::optional<std::string> country = telephone::digits(pieces[0], 1, 3)) {
+                const std::vector<std::string_view> groups(pieces.begin() + 1, pieces.end());
+                for (const std::string & c : telephone::combinations(groups)) {
+                    found.push_back({"plus " + *country + " " + c, 0.95});
+                }
+            }
+        }
+    } else {
+        plain_telephone(text, found);
+    }
+    sink.emit(found, 1.08, TELEPHONE);
+}
+
+bool money_trigger(const Chars & chars) {
+    return chars.any([](char32_t c) { return (c >= 'A' && c <= 'Z') || text::among(CURRENCY_SIGNS, c); });
+}
+
+void money_step(std::string_view text, Sink & sink) {
+    Readings found;
+    for (const Reading & r : money::single(text)) {
+        found.push_back({r.text, r.cost + 1.0});
+    }
+    if (const std::optional<std::string_view> rest = after_sign(text)) {
+        for (const Reading & r : money::single(*rest)) {
+            found.push_back({"min " + r.text, r.cost + 0.98});
+        }
+    }
+    for (size_t k = 0; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string_view left = trim_end_blanks(text.substr(0, k));
+        const Readings rights = money::single(trim_start_blanks(text.substr(k + dash)));
+        if (rights.empty()) {
+            continue;
+        }
+        for (const Reading & l : money::single(left)) {
+            for (const Reading & r : rights) {
+                found.push_back({l.text + " tot " + r.text, (r.cost + l.cost) + 0.95});
+            }
+        }
+        for (const Reading & l : numeric::integer(left)) {
+            for (const Reading & r : rights) {
+                found.push_back({l.text + " tot " + r.text, (r.cost + l.cost) + 0.96});
+            }
+        }
+    }
+    sink.emit(found, 1.09, MONEY);
+}
+
+bool measure_trigger(const Chars & chars) {
+    const char32_t last = chars.chars.back();
+    return (last < 0x80 && is_letter(last)) || last == U'%' || (last >= 0xAA && common::is_alphabetic(last)) ||
+           text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
+}
+
+void measure_step(std::string_view text, Sink & sink) {
+    if (const std::optional<quick::Measure> measure = quick::measure(text)) {
+        sink.push({}, measure->cost + 1.1, MEASURE);
+        return;
+    }
+    sink.emit(measure::parse(text), 1.1, MEASURE);
+}
+
+bool cardinal_trigger(const Chars & chars) {
+    return chars.all(
+        [](char32_t c) { return common::is_ascii_digit(c) || text::among(U"\t\n\r ,-.\u00A0\u2013\u2014\u2212", c); });
+}
+
+void electronic_step(std::string_view text, Sink & sink) {
+    Readings found;
+    const auto component = [](std::string_view s) {
+        std::vector<std::string> out;
+        std::string buf;
+        electronic::component(s, 0, buf, out);
+        return out;
+    };
+    const size_t at = text.find('@');
+    if (at != std::string_view::npos && at > 0) {
+        std::string local;
+        bool readable = true;
+        for (const char c : text.substr(0, at)) {
+            if (is_ascii_letter(c)) {
+                local += c;
+            } else if (c >= '0' && c <= '9') {
+                local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+            } else if (c == '-') {
+                local += " streepje ";
+            } else if (c == '.') {
+                local += " punt ";
+            } else if (c == '_') {
+                local += " laag streepje ";
+            } else {
+                readable = false;
+                break;
+            }
+        }
+        const std::string_view host = text.substr(at + 1);
+        for (const auto & [suffix, words] : electronic::DOMAIN_SUFFIXES) {
+            if (!readable || host.size() <= suffix.size() || !common::ends_with(host, suffix)) {
+                continue;
+            }
+            const std::string_view domain = host.substr(0, host.size() - suffix.size());
+            if (all_ascii_letters(domain)) {
+                found.push_back({local + " apenstaartje " + std::string(domain) + std::string(words), 0.95});
+            }
+        }
+    }
+    for (const auto & [prefix, words] : URL_PREFIXES) {
+        if (text.size() > prefix.size() && common::starts_with(text, prefix)) {
+            for (const std::string & c : component(text.substr(prefix.size()))) {
+                found.push_back({std::string(words) + c, 0.96});
+            }
+        }
+    }
+    for (const auto & [suffix, words] : electronic::DOMAIN_SUFFIXES) {
+        for (size_t i = text.find(suffix); i != std::string_view::npos; i = text.find(suffix, i + suffix.size())) {
+            if (i == 0) {
+                continue;
+            }
+            const std::string_view before = text.substr(0, i);
+            const std::vector<std::string> afters = component(text.substr(i + suffix.size()));
+            for (const std::string & a : component(before)) {
+                for (const std::string & b : afters) {
+                    found.push_back({a + std::string(words) + b, 0.96});
+                }
+            }
+            if (i + suffix.size() == text.size() && all_ascii_letters(before)) {
+                found.push_back({std::string(before) + std::string(words), 0.98});
+            }
+        }
+    }
+    sink.emit(found, 1.08, ELECTRONIC);
+}
+
+void fraction_step(std::string_view text, Sink & sink) {
+    Readings found;
+    if (const std::optional<std::string_view> rest = after_sign(text)) {
+        const double s = fraction::simple(*rest) ? 0.01 : 0.0;
+        for (const Reading & f : fraction::positive(*rest)) {
+            found.push_back({"min " + f.text, (f.cost + 0.98) - s});
+        }
+    } else {
+        for (const Reading & f : fraction::positive(text)) {
+            found.push_back({f.text, f.cost + 0.99});
+        }
+    }
+    sink.emit(found, 1.1, FRACTION);
+}
+
+void ordinal_step(std::string_view text, Sink & sink) {
+    Readings found = lexical::roman(text, true);
+    for (const auto & [suffix, s] : ORDINAL_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view number = text.substr(0, text.size() - suffix.size());
+        if (!ordinal::raw(number)) {
+            continue;
+        }
+        const uint64_t v = digits_value(number);
+        Readings readings;
+        if (v < 1000) {
+            readings.push_back({*ordinal::under_thousand(static_cast<unsigned>(v)), 0.0});
+        } else if (v < 1000000) {
+            const uint64_t t = v / 1000;
+            const unsigned r = static_cast<unsigned>(v % 1000);
+            const std::string tail = r == 0 ? "duizendste" : "duizend " + *ordinal::under_thousand(r);
+            if (t == 1) {
+                readings.push_back({tail, 0.0});
+            }
+            for (const Reading & w : cardinal::paths::number(std::to_string(t))) {
+                readings.push_back({w.text + tail, w.cost});
+            }
+        } else {
+            if (v == 1000000) {
+                readings.push_back({"miljoenste", 0.0});
+            }
+            for (const Reading & w : cardinal::paths::number(std::to_string(v / 1000000))) {
+                readings.push_back({w.text + " miljoenste", w.cost});
+            }
+        }
+        for (const Reading & r : readings) {
+            found.push_back({r.text, r.cost + s});
+        }
+    }
+    sink.emit(found, 1.1, ORDINAL);
+}
+
+bool serial_trigger(std::string_view text, const Chars & chars) {
+    if (!has_ascii_digit(text) && !has(text, "\xC2\xB2") && !has(text, "\xC2\xB3")) {
+        return false;
+    }
+    return chars.all([](char32_t c) {
+        return (c < 0x80 && (is_letter(c) || common::is_ascii_digit(c) || text::among(U"-./:^_", c))) ||
+               c == U'\u00B2' || c == U'\u00B3';
+    });
+}
+
+void serial_step(std::string_view text, Sink & sink) {
+    const size_t cut = text.find_first_of("-/_:");
+    if (cut != std::string_view::npos) {
+        const std::optional<double> l = serial::simple_weights::raw_weight(text.substr(0, cut));
+        const std::optional<double> r = serial::simple_weights::raw_weight(text.substr(cut + 1));
+        if (l && r) {
+            sink.push({}, (*l + *r) + 5.0, SERIAL);
+            sink.push({}, (*l + 0.1) + 5.0, SERIAL);
+            sink.push({}, (*r + 0.1) + 5.0, SERIAL);
+            sink.push({}, 5.2, SERIAL);
+            return;
+        }
+    }
+    sink.emit(serial::parse(text), 5.0, SERIAL);
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2151 && c <= 0x215E);
+}
+
+void general(std::string_view text, Sink & sink) {
+    const Chars chars(text);
+    if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
+        sink.push(name(*expansion), 1.01, ABBREVIATION);
+    }
+    if (is_ascii_letter(text[0])) {
+        sink.emit(lexical::roman(text, false), 1.04, ROMAN);
+    }
+    if (has_ascii_digit(text)) {
+        if (has(text, ":")) {
+            clock_time(text, sink);
+        }
+        if (date_trigger(text)) {
+            date_step(text, sink);
+        }
+        if (telephone_trigger(text)) {
+            telephone_step(text, sink);
+        }
+        if (money_trigger(chars)) {
+            money_step(text, sink);
+        }
+        if (measure_trigger(chars)) {
+            measure_step(text, sink);
+        }
+        if (text.find_first_of(",.") != std::string_view::npos) {
+            sink.emit(numeric::decimal(text), 1.1, DECIMAL);
+        }
+        if (cardinal_trigger(chars)) {
+            sink.emit(numeric::cardinal(text), 1.11, CARDINAL);
+        }
+    }
+    if ((has(text, ".") || has(text, "@") || common::starts_with(text, "http://") ||
+         common::starts_with(text, "https://") || common::starts_with(text, "ftp://")) &&
+        !chars.any(text::is_lattice_space)) {
+        electronic_step(text, sink);
+    }
+    if ((has_ascii_digit(text) && has(text, "/")) || chars.any(is_vulgar_fraction)) {
+        fraction_step(text, sink);
+    }
+    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && is_ascii_letter(text[0]))) {
+        ordinal_step(text, sink);
+    }
+    if (serial_trigger(text, chars)) {
+        serial_step(text, sink);
+    }
+    if (!chars.any(text::is_lattice_space)) {
+        sink.push({}, 100.0, VERBATIM);
+    }
+}
+
+}  // namespace
+
+void Union::classify(std::string_view text, size_t end, std::optional<std::string_view> prefix,
+                     std::vector<lattice::Candidate> & out) const {
+    if (text.empty()) {
+        return;
+    }
+    Sink sink(end, prefix, out);
+    if (all_digits(text)) {
+        digit_string(text, sink);
+        return;
+    }
+    if (const std::optional<std::string_view> rest = after_sign(text); rest && all_digits(*rest)) {
+        signed_digit_string(*rest, sink);
+        return;
+    }
+    if (Chars(text).all(is_letter)) {
+        alphabetic(text, sink);
+        return;
+    }
+    general(text, sink);
+}
+
+}  // namespace talvex_textnorm::lang::nl

@@ -1,0 +1,191 @@
+#include "lexical.h"
+
+#include "ordinal.h"
+
+#include "../common.h"
+
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::nl::lexical {
+
+const std::array<std::string_view, 21> ROMAN_NUMERALS = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                                         "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                                         "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Pair, 56> ABBREVIATIONS = {{
+    {"Dr.", "dokter"},
+    {"dr.", "dokter"},
+    {"Dr", "dokter"},
+    {"dr", "dokter"},
+    {"Dhr.", "de heer"},
+    {"dhr.", "de heer"},
+    {"Dhr", "de heer"},
+    {"dhr", "de heer"},
+    {"Mevr.", "mevrouw"},
+    {"mevr.", "mevrouw"},
+    {"Mevr", "mevrouw"},
+    {"mevr", "mevrouw"},
+    {"Prof.", "professor"},
+    {"prof.", "professor"},
+    {"Prof", "professor"},
+    {"prof", "professor"},
+    {"Ir.", "ingenieur"},
+    {"ir.", "ingenieur"},
+    {"Drs.", "doctorandus"},
+    {"drs.", "doctorandus"},
+    {"Nr.", "nummer"},
+    {"nr.", "nummer"},
+    {"No.", "nummer"},
+    {"no.", "nummer"},
+    {"blz.", "bladzijde"},
+    {"p.", "pagina"},
+    {"art.", "artikel"},
+    {"par.", "paragraaf"},
+    {"fig.", "figuur"},
+    {"tab.", "tabel"},
+    {"bijv.", "bijvoorbeeld"},
+    {"bv.", "bijvoorbeeld"},
+    {"d.w.z.", "dat wil zeggen"},
+    {"o.a.", "onder andere"},
+    {"m.b.t.", "met betrekking tot"},
+    {"t.a.v.", "ter attentie van"},
+    {"z.g.a.n.", "zo goed als nieuw"},
+    {"z.s.m.", "zo snel mogelijk"},
+    {"a.u.b.", "alstublieft"},
+    {"etc.", "enzovoort"},
+    {"enz.", "enzovoort"},
+    {"i.v.m.", "in verband met"},
+    {"t.o.v.", "ten opzichte van"},
+    {"m.a.w.", "met andere woorden"},
+    {"n.v.t.", "niet van toepassing"},
+    {"ca.", "circa"},
+    {"nl.", "namelijk"},
+    {"resp.", "respectievelijk"},
+    {"&", "en"},
+    {"\xC2\xA9", "copyright"},
+    {"\xC2\xA7", "paragraaf"},
+    {"\xC2\xB1", "plusminus"},
+    {"~", "ongeveer"},
+    {"CO2", "C O twee"},
+    {"5G", "vijf g"},
+    {"A4", "A vier"},
+}};
+
+constexpr std::array<std::string_view, 6> PART_WORDS = {"Deel", "deel", "Boek", "boek", "Hoofdstuk", "hoofdstuk"};
+constexpr std::array<std::string_view, 2> CLASS_WORDS = {"Klasse", "klasse"};
+constexpr std::array<Pair, 3> LETTER_READINGS = {{{"XL", "X L"}, {"CD", "C D"}, {"MIX", "M I X"}}};
+
+struct ContextName {
+    std::string name;
+    bool loose = false;  // counts only when the case is not kept
+};
+
+const std::vector<ContextName> & context_names() {
+    static const std::vector<ContextName> NAMES = [] {
+        std::vector<ContextName> names;
+        for (const text::Row & row : common::embedded_table("nl-context-names.tsv").rows) {
+            names.push_back({row.key, row.value == "loose"});
+        }
+        return names;
+    }();
+    return NAMES;
+}
+
+const std::unordered_map<std::string_view, std::string_view> & abbr_index() {
+    static const std::unordered_map<std::string_view, std::string_view> ABBR_INDEX(ABBREVIATIONS.begin(),
+                                                                                   ABBREVIATIONS.end());
+    return ABBR_INDEX;
+}
+
+std::string ascii_lower(std::string_view text) {
+    std::string out(text);
+    for (char & c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<unsigned> roman_value(std::string_view text) {
+    for (size_t i = 0; i < ROMAN_NUMERALS.size(); ++i) {
+        if (ROMAN_NUMERALS[i] == text) {
+            return static_cast<unsigned>(i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> letter_reading(std::string_view text) {
+    for (const auto & [letters, reading] : LETTER_READINGS) {
+        if (text == letters) {
+            return reading;
+        }
+    }
+    return std::nullopt;
+}
+
+bool is_context_name(std::string_view word, bool keep_case) {
+    for (const ContextName & c : context_names()) {
+        if (c.name == word) {
+            return !(keep_case && c.loose);
+        }
+    }
+    return false;
+}
+
+Readings roman(std::string_view text, bool keep_case) {
+    Readings out;
+    if (!keep_case) {
+        if (const std::optional<std::string_view> letters = letter_reading(text)) {
+            out.push_back({std::string(*letters), 0.9});
+        }
+    }
+    const size_t space = text.find(' ');
+    if (space != std::string_view::npos && space > 0) {
+        const std::string_view name = text.substr(0, space);
+        if (const std::optional<unsigned> v = roman_value(text.substr(space + 1))) {
+            const std::string digits = std::to_string(*v);
+            if (is_context_name(name, keep_case)) {
+                if (const std::optional<std::string> o = ordinal::raw(digits)) {
+                    out.push_back({std::string(name) + " de " + *o, 0.95});
+                }
+            }
+            if (common::contains(PART_WORDS, name) || (!keep_case && common::contains(CLASS_WORDS, name))) {
+                const std::string part = keep_case ? std::string(name) : ascii_lower(name);
+                out.push_back({part + " " + *cardinal::raw(digits), 0.96});
+            }
+        }
+    }
+    constexpr std::string_view CENTURY = " eeuw";
+    if (text.size() > 5 && common::ends_with(text, CENTURY)) {
+        std::string_view numeral = text.substr(0, text.size() - CENTURY.size());
+        if (common::ends_with(numeral, "e")) {
+            numeral.remove_suffix(1);
+        }
+        if (const std::optional<unsigned> v = roman_value(numeral)) {
+            out.push_back({*ordinal::raw(std::to_string(*v)) + " eeuw", 0.97});
+        }
+    }
+    return out;
+}
+
+std::optional<std::string_view> whitelist(std::string_view text) {
+    const auto & index = abbr_index();
+    const auto it = index.find(text);
+    if (it == index.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+}  // namespace talvex_textnorm::lang::nl::lexical

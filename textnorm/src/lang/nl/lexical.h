@@ -1,0 +1,31 @@
+#pragma once
+
+// Dutch words that are no digit numbers: Roman numerals in their contexts (after a regnal
+// or papal name, after the words for part, book, chapter and class, before "eeuw"), and the
+// abbreviations and symbols with their spoken expansions.
+
+#include "cardinal.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::lang::nl::lexical {
+
+// "I" to "XXI".
+extern const std::array<std::string_view, 21> ROMAN_NUMERALS;
+
+// The value of one of ROMAN_NUMERALS (1 to 21), or nothing.
+std::optional<unsigned> roman_value(std::string_view text);
+// Whether `word` is one of the names after which a Roman numeral may follow; `keep_case`
+// leaves out the two names that are common plain given names.
+bool is_context_name(std::string_view word, bool keep_case);
+// "M I X", "C D" and "X L" for the texts "MIX", "CD" and "XL".
+std::optional<std::string_view> letter_reading(std::string_view text);
+// The readings of Roman numerals in context; `keep_case` keeps the case of the numbered-part
+// word and drops the letter-by-letter readings and the class words.
+Readings roman(std::string_view text, bool keep_case);
+// The expansion of an exact abbreviation or symbol key.
+std::optional<std::string_view> whitelist(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::nl::lexical

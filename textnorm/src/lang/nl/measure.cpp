@@ -1,0 +1,256 @@
+#include "measure.h"
+
+#include "numeric.h"
+
+#include "../common.h"
+#include "../../text.h"
+
+#include <array>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+
+namespace talvex_textnorm::lang::nl::measure {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Pair, 72> UNITS = {{
+    {"km/h", "kilometer per uur"},
+    {"kmh", "kilometer per uur"},
+    {"km", "kilometer"},
+    {"m", "meter"},
+    {"cm", "centimeter"},
+    {"mm", "millimeter"},
+    {"\xC2\xB5m", "micrometer"},
+    {"\xCE\xBCm", "micrometer"},
+    {"kg", "kilogram"},
+    {"g", "gram"},
+    {"mg", "milligram"},
+    {"\xC2\xB5g", "microgram"},
+    {"\xCE\xBCg", "microgram"},
+    {"l", "liter"},
+    {"ml", "milliliter"},
+    {"cl", "centiliter"},
+    {"dl", "deciliter"},
+    {"m\xC2\xB2", "vierkante meter"},
+    {"km\xC2\xB2", "vierkante kilometer"},
+    {"cm\xC2\xB2", "vierkante centimeter"},
+    {"mm\xC2\xB2", "vierkante millimeter"},
+    {"m\xC2\xB3", "kubieke meter"},
+    {"km\xC2\xB3", "kubieke kilometer"},
+    {"cm\xC2\xB3", "kubieke centimeter"},
+    {"mm\xC2\xB3", "kubieke millimeter"},
+    {"TB", "terabyte"},
+    {"GB", "gigabyte"},
+    {"MB", "megabyte"},
+    {"KB", "kilobyte"},
+    {"kB", "kilobyte"},
+    {"GHz", "gigahertz"},
+    {"MHz", "megahertz"},
+    {"kHz", "kilohertz"},
+    {"Hz", "hertz"},
+    {"Gbps", "gigabit per seconde"},
+    {"Mbps", "megabit per seconde"},
+    {"kbps", "kilobit per seconde"},
+    {"bps", "bit per seconde"},
+    {"mAh", "milliamp\xC3\xA8re-uur"},
+    {"Ah", "amp\xC3\xA8re-uur"},
+    {"kWh", "kilowattuur"},
+    {"Wh", "wattuur"},
+    {"kW", "kilowatt"},
+    {"W", "watt"},
+    {"MW", "megawatt"},
+    {"GW", "gigawatt"},
+    {"V", "volt"},
+    {"mV", "millivolt"},
+    {"kV", "kilovolt"},
+    {"A", "amp\xC3\xA8re"},
+    {"mA", "milliamp\xC3\xA8re"},
+    {"\xCE\xA9", "ohm"},
+    {"\xE2\x84\xA6", "ohm"},
+    {"hPa", "hectopascal"},
+    {"kPa", "kilopascal"},
+    {"MPa", "megapascal"},
+    {"Pa", "pascal"},
+    {"bar", "bar"},
+    {"mbar", "millibar"},
+    {"kcal", "kilocalorie\xC3\xABn"},
+    {"cal", "calorie\xC3\xABn"},
+    {"kJ", "kilojoule"},
+    {"J", "joule"},
+    {"dB", "decibel"},
+    {"sec", "seconden"},
+    {"s", "seconden"},
+    {"min", "minuten"},
+    {"h", "uur"},
+    {"uur", "uur"},
+    {"\xC2\xA2", "cent"},
+    {"\xE2\x80\xB0", "promille"},
+    {"%", "procent"},
+}};
+
+constexpr std::string_view DEGREE = "\xC2\xB0";
+constexpr std::array<Pair, 3> DEGREE_FORMS = {{{"\xC2\xB0"
+                                                "C",
+                                                "Celsius"},
+                                               {"\xC2\xB0"
+                                                "F",
+                                                "Fahrenheit"},
+                                               {DEGREE, ""}}};
+constexpr std::array<Pair, 2> APPROXIMATIONS = {{{"~", "ongeveer"}, {"\xC2\xB1", "plusminus"}}};
+
+const std::unordered_map<std::string_view, std::string_view> & unit_map() {
+    static const std::unordered_map<std::string_view, std::string_view> UNIT_WORDS(UNITS.begin(), UNITS.end());
+    return UNIT_WORDS;
+}
+
+const std::unordered_set<std::string_view> & unit_prefixes() {
+    static const std::unordered_set<std::string_view> UNIT_PREFIXES = [] {
+        std::unordered_set<std::string_view> prefixes;
+        for (const auto & [key, words] : UNITS) {
+            for (size_t i = 0; i < key.size();) {
+                text::next_char(key, i);
+                prefixes.insert(key.substr(0, i));
+            }
+        }
+        return prefixes;
+    }();
+    return UNIT_PREFIXES;
+}
+
+bool is_percent(std::string_view key) {
+    return key == "%" || key == "\xE2\x80\xB0";
+}
+
+bool ends_with_degree(std::string_view text) {
+    return common::ends_with(text, DEGREE) ||
+           common::ends_with(text,
+                             "\xC2\xB0"
+                             "C") ||
+           common::ends_with(text,
+                             "\xC2\xB0"
+                             "F");
+}
+
+bool ends_with_percent(std::string_view text) {
+    return common::ends_with(text, "%") || common::ends_with(text, "\xE2\x80\xB0");
+}
+
+// The number of a text that ends with `suffix`, less one space before the suffix.
+std::string_view before_suffix(std::string_view text, std::string_view suffix) {
+    std::string_view number = text.substr(0, text.size() - suffix.size());
+    if (common::ends_with(number, " ")) {
+        number.remove_suffix(1);
+    }
+    return number;
+}
+
+void append(Readings & out, const Readings & more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
+
+}  // namespace
+
+std::optional<std::string_view> unit_words(std::string_view key) {
+    const auto & map = unit_map();
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool is_unit_prefix(std::string_view text) {
+    return unit_prefixes().count(text) != 0;
+}
+
+Readings numbers(std::string_view number) {
+    Readings out = numeric::decimal(number);
+    append(out, numeric::integer(number));
+    if (const std::optional<std::string_view> rest = after_sign(number)) {
+        for (const Reading & r : numeric::integer(*rest)) {
+            out.push_back({"min " + r.text, r.cost});
+        }
+        for (const Reading & r : numeric::decimal(*rest)) {
+            out.push_back({"min " + r.text, r.cost});
+        }
+    }
+    return out;
+}
+
+Readings base(std::string_view text) {
+    Readings out;
+    for (const auto & [key, words] : UNITS) {
+        if (!common::ends_with(text, key)) {
+            continue;
+        }
+        const double h = is_percent(key) ? 0.98 : 1.0;
+        for (const Reading & r : numbers(before_suffix(text, key))) {
+            out.push_back({r.text + " " + std::string(words), r.cost + h});
+        }
+    }
+    for (const auto & [suffix, scale] : DEGREE_FORMS) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view number = before_suffix(text, suffix);
+        for (const Reading & r : numbers(number)) {
+            const double d = r.cost + 0.97;
+            if (scale.empty()) {
+                out.push_back({r.text + " graden", d + 1.0});
+                continue;
+            }
+            if (number == "1") {
+                out.push_back({r.text + " graad " + std::string(scale), d + 0.95});
+            }
+            out.push_back({r.text + " graden " + std::string(scale), d + 0.98});
+        }
+    }
+    return out;
+}
+
+Readings parse(std::string_view text) {
+    Readings out = base(text);
+    for (const auto & [mark, word] : APPROXIMATIONS) {
+        if (!common::starts_with(text, mark)) {
+            continue;
+        }
+        std::string_view rest = text.substr(mark.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        const double x = ends_with_degree(rest) ? 0.97 : ends_with_percent(rest) ? 0.98 : 1.0;
+        for (const Reading & r : base(rest)) {
+            out.push_back({std::string(word) + " " + r.text, (r.cost + 0.94) - x});
+        }
+    }
+    for (size_t k = 0; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string_view right = trim_start_blanks(text.substr(k + dash));
+        if (ends_with_degree(right)) {
+            continue;
+        }
+        const std::string_view left = trim_end_blanks(text.substr(0, k));
+        Readings lefts = numeric::integer(left);
+        append(lefts, numeric::decimal(left));
+        if (lefts.empty()) {
+            continue;
+        }
+        const Readings rights = base(right);
+        const double x = ends_with_percent(right) ? 0.98 : 1.0;
+        for (const Reading & a : lefts) {
+            for (const Reading & b : rights) {
+                out.push_back({a.text + " tot " + b.text, ((b.cost + a.cost) + 0.95) - x});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nl::measure

@@ -1,0 +1,25 @@
+#pragma once
+
+// Dutch readings of quantities with a unit («5 km», «50%», «-3 °C», «2,5 kWh»), of
+// approximate quantities («~5 km») and of ranges («5-10 km»).
+
+#include "cardinal.h"
+
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::lang::nl::measure {
+
+// The words of an exact unit key ("kWh" gives "kilowattuur").
+std::optional<std::string_view> unit_words(std::string_view key);
+// Whether `text` is a non-empty prefix (at character boundaries) of a unit key.
+bool is_unit_prefix(std::string_view text);
+
+// Decimal, integer and negative readings of the number of a measure.
+Readings numbers(std::string_view number);
+// A number followed by a unit or a degree form.
+Readings base(std::string_view text);
+// Plain, approximate and range readings.
+Readings parse(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::nl::measure

@@ -1,0 +1,403 @@
+#include "mod.h"
+
+#include "cardinal.h"
+#include "lexical.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric.h"
+#include "quick.h"
+#include "serial.h"
+#include "time.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace talvex_textnorm::lang::nl {
+
+namespace {
+
+constexpr std::string_view NBSP = common::NBSP;
+constexpr std::string_view TOKEN_BREAK = " } tokens { ";
+constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
+
+constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel", "Boek",
+                                                           "boek",      "Klasse",    "klasse", "jaren"};
+
+// Words that may follow white space inside one span, besides the Roman numerals and the
+// unit and currency keys.
+constexpr std::array<std::string_view, 42> CONTINUATION_WORDS = {
+    "januari",  "februari", "maart", "april", "mei", "juni", "juli",  "augustus", "september", "oktober", "november",
+    "december", "jan",      "feb",   "mrt",   "apr", "jun",  "jul",   "aug",      "sep",       "sept",    "okt",
+    "nov",      "dec",      "v",     "n",     "Chr", "BC",   "AD",    "AM",       "PM",        "am",      "pm",
+    "UTC",      "GMT",      "CET",   "CEST",  "hr",  "eeuw", "maand", "jaar",     "dag"};
+
+// U+0021 to U+002F, U+003A to U+0040, "[", "]" to "`", "{" to "~", and ten marks beyond ASCII.
+constexpr std::u32string_view PUNCT_MARKS =
+    U"!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026";
+
+bool is_space(char32_t c) {
+    return text::is_lattice_space(c);
+}
+
+bool is_letter_or_digit(char32_t c) {
+    return is_letter(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
+}
+
+// The words after which a span may run on past white space.
+bool opens_span(std::string_view word) {
+    if (lexical::roman_value(word) || lexical::is_context_name(word, false) || common::contains(CONTEXT_WORDS, word) ||
+        money::is_currency_key(word)) {
+        return true;
+    }
+    return common::ends_with(word, "e") && lexical::roman_value(word.substr(0, word.size() - 1));
+}
+
+bool continues_span(std::string_view word) {
+    if (measure::is_unit_prefix(word) || money::is_currency_prefix(word)) {
+        return true;
+    }
+    for (const std::string_view w : CONTINUATION_WORDS) {
+        if (common::starts_with(w, word)) {
+            return true;
+        }
+    }
+    for (const std::string_view w : lexical::ROMAN_NUMERALS) {
+        if (common::starts_with(w, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The spoken word of a leading "~" or "±".
+std::optional<std::string_view> sign_word(std::string_view text) {
+    if (common::starts_with(text, "~")) {
+        return "ongeveer";
+    }
+    if (common::starts_with(text, PLUS_MINUS)) {
+        return "plusminus";
+    }
+    return std::nullopt;
+}
+
+std::string closed(std::string text) {
+    text += '"';
+    return text;
+}
+
+// «9:15» as hour words, "uur" and minute words, without a weight check.
+std::optional<std::string> quick_time(std::string_view rest, std::optional<std::string_view> prefix) {
+    const std::optional<quick::Clock> clock = quick::clock(rest);
+    if (!clock) {
+        return std::nullopt;
+    }
+    std::string out = name_start(prefix);
+    cardinal::write_small(clock->hours, out);
+    out += NBSP;
+    out += "uur";
+    out += NBSP;
+    cardinal::write_small(clock->minutes, out);
+    return closed(std::move(out));
+}
+
+std::optional<std::string> quick_cardinal(std::string_view rest, std::optional<std::string_view> prefix, double g,
+                                          int64_t weight) {
+    const std::optional<std::string_view> unsigned_part = after_sign(rest);
+    const std::string_view digits = unsigned_part ? *unsigned_part : rest;
+    if (digits.empty() || quick::small_number(digits) != digits.size()) {
+        return std::nullopt;
+    }
+    const uint64_t v = digits_value(digits);
+    if (to_weight((cardinal::weights::small(v) + 2.11) + g) != weight) {
+        return std::nullopt;
+    }
+    std::string out = name_start(prefix);
+    if (unsigned_part) {
+        out += "min";
+        out += NBSP;
+    }
+    cardinal::write_small(static_cast<unsigned>(v), out);
+    return closed(std::move(out));
+}
+
+std::optional<std::string> quick_measure(std::string_view rest, std::optional<std::string_view> prefix, double g,
+                                         int64_t weight) {
+    const std::optional<quick::Measure> measure = quick::measure(rest);
+    if (!measure || to_weight((measure->cost + 1.1) + g) != weight) {
+        return std::nullopt;
+    }
+    std::string out = name_start(prefix);
+    cardinal::write_small(measure->value, out);
+    out += NBSP;
+    append_name_text(out, measure->words);
+    return closed(std::move(out));
+}
+
+// The first reading of the category's parser that gives the candidate's weight.
+std::optional<std::string> reread(int32_t id, std::string_view rest, std::optional<std::string_view> prefix, double g,
+                                  int64_t weight) {
+    Readings readings;
+    double m = 0.0;
+    switch (id) {
+        case TIME:
+            readings = time::parse(rest);
+            m = 1.05;
+            break;
+        case MEASURE:
+            readings = measure::parse(rest);
+            m = 1.1;
+            break;
+        case CARDINAL:
+            readings = numeric::cardinal(rest);
+            m = 1.11;
+            break;
+        default:
+            readings = serial::parse(rest);
+            m = 5.0;
+            break;
+    }
+    for (const Reading & r : readings) {
+        if (to_weight((r.cost + m) + g) == weight) {
+            std::string out = name_start(prefix);
+            append_name_text(out, r.text);
+            return closed(std::move(out));
+        }
+    }
+    return std::nullopt;
+}
+
+// The candidates of a word of letters followed by white space or the end of the text.
+void plain_word(std::string_view word, size_t end, std::vector<lattice::Candidate> & out) {
+    if (word.size() <= 8) {
+        if (const std::optional<std::string_view> expansion = lexical::whitelist(word)) {
+            out.push_back({name(*expansion), end, 1010000, ABBREVIATION});
+        }
+    }
+    if (const std::optional<std::string_view> letters = lexical::letter_reading(word)) {
+        out.push_back({name(*letters), end, 1940000, ROMAN});
+    }
+    out.push_back({std::string(), end, 100000000, VERBATIM});
+}
+
+}  // namespace
+
+bool is_letter(char32_t c) {
+    return c < 0x80 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= 0xAA && common::is_alphabetic(c);
+}
+
+int64_t to_weight(double cost) {
+    if (std::isnan(cost)) {
+        return 0;
+    }
+    const double x = cost * 1000000.0;
+    const double rounded = x >= 0.0 ? x + 0.5 : x - 0.5;
+    if (rounded > 9.223372036854775e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<int64_t>::min())) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(rounded);
+}
+
+void append_name_text(std::string & out, std::string_view text) {
+    for (const char c : text) {
+        if (c == ' ') {
+            out += NBSP;
+        } else {
+            out += c;
+        }
+    }
+}
+
+std::string name(std::string_view text) {
+    std::string out = "name: \"";
+    append_name_text(out, text);
+    return closed(std::move(out));
+}
+
+std::string name_start(std::optional<std::string_view> prefix) {
+    std::string out;
+    if (prefix) {
+        out = "name: \"";
+        out += *prefix;
+        out += '"';
+        out += TOKEN_BREAK;
+    }
+    out += "name: \"";
+    return out;
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t len = chars.size();
+    if (start >= len || (start > 0 && is_letter_or_digit(chars[start - 1]))) {
+        return;
+    }
+    if (is_letter(chars[start])) {
+        size_t e = start;
+        while (e < len && is_letter(chars[e])) {
+            ++e;
+        }
+        const std::string word = text::encode_utf8(chars.substr(start, e - start));
+        if (e == len || (is_space(chars[e]) && !opens_span(word))) {
+            plain_word(word, e, out);
+            return;
+        }
+    }
+    const bool first_letter = is_letter(chars[start]);
+    const bool sign_start = chars[start] == U'~' || chars[start] == U'\u00B1';
+    std::string acc;
+    bool after_space = false;
+    bool in_word = false;
+    bool acc_has_space = false;
+    size_t word_start = 0;
+    for (size_t k = start; k < len; ++k) {
+        const char32_t c = chars[k];
+        if (is_space(c)) {
+            if (first_letter && !acc_has_space && !opens_span(acc)) {
+                break;
+            }
+            acc_has_space = true;
+            in_word = false;
+            after_space = true;
+        } else if (after_space) {
+            after_space = false;
+            if (is_letter(c) && !sign_start) {
+                in_word = true;
+                word_start = acc.size();
+            }
+        }
+        text::append_utf8(acc, c);
+        if (in_word) {
+            if (!is_letter(c)) {
+                in_word = false;
+            } else if (!continues_span(std::string_view(acc).substr(word_start))) {
+                break;
+            }
+        }
+        if (k + 1 < len && is_letter_or_digit(chars[k + 1])) {
+            continue;
+        }
+        classify(acc, k + 1, std::nullopt, out);
+        const std::optional<std::string_view> prefix = sign_word(acc);
+        if (!prefix) {
+            continue;
+        }
+        const std::string_view rest = std::string_view(acc).substr(acc[0] == '~' ? 1 : PLUS_MINUS.size());
+        if (!rest.empty()) {
+            classify(rest, k + 1, prefix, out);
+        }
+        if (rest.size() > 1 && rest[0] == ' ') {
+            classify(rest.substr(1), k + 1, prefix, out);
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const int32_t id = candidate.id;
+    if (!candidate.text.empty() || (id != TIME && id != MEASURE && id != CARDINAL && id != SERIAL && id != VERBATIM)) {
+        return;
+    }
+    if (candidate.end < start || candidate.end > chars.size()) {
+        fatal("nl: candidate outside the text");
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    std::optional<std::string_view> prefix;
+    std::string_view rest = span;
+    const bool signed_span = sign_word(span).has_value();
+    if (signed_span) {
+        rest.remove_prefix(span[0] == '~' ? 1 : PLUS_MINUS.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+    }
+    if (id == VERBATIM) {
+        if (candidate.weight == 98000000 && !span.empty()) {
+            prefix = common::starts_with(span, "~") ? "ongeveer" : "plusminus";
+            size_t first = 0;
+            text::next_char(span, first);
+            rest = std::string_view(span).substr(first);
+            if (common::starts_with(rest, " ")) {
+                rest.remove_prefix(1);
+            }
+        } else {
+            rest = span;
+        }
+        std::string out = name_start(prefix);
+        out += rest;
+        candidate.text = closed(std::move(out));
+        return;
+    }
+    if (signed_span) {
+        prefix = sign_word(span);
+    }
+    const double g = prefix ? -2.0 : 0.0;
+    std::optional<std::string> text;
+    if (id == TIME) {
+        text = quick_time(rest, prefix);
+    } else if (id == CARDINAL) {
+        text = quick_cardinal(rest, prefix, g, candidate.weight);
+    } else if (id == MEASURE) {
+        text = quick_measure(rest, prefix, g, candidate.weight);
+    }
+    if (!text) {
+        text = reread(id, rest, prefix, g, candidate.weight);
+    }
+    if (text) {
+        candidate.text = std::move(*text);
+    }
+}
+
+void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start < chars.size() && text::among(PUNCT_MARKS, chars[start])) {
+        out.push_back({std::string(), start + 1, 1100000, ABBREVIATION});
+    }
+}
+
+void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (start >= chars.size()) {
+        fatal("nl: punctuation mark outside the text");
+    }
+    candidate.text = "name: \"";
+    text::append_utf8(candidate.text, chars[start]);
+    candidate.text += '"';
+}
+
+Dutch::Dutch() : classifiers_{&union_} {}
+
+std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
+        if (field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
+        return std::nullopt;
+    }
+    common::Fields date(field.value.dict);
+    const std::optional<std::string_view> day = date.take("day");
+    const std::optional<std::string_view> month = date.take("month");
+    const std::optional<std::string_view> year = date.take("year");
+    if (!day || !month || !year) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(*day) + " " + common::nbsp_as_space(*month) + " " + common::nbsp_as_space(*year);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Dutch GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::nl

@@ -1,0 +1,95 @@
+#pragma once
+
+// The Dutch grammar: one union classifier whose scan admits spans and whose dispatcher
+// turns the readings of the category modules into candidates already holding the final
+// words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
+
+#include "../../pipeline.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::nl {
+
+// Candidate ids: the category number times 1000.
+enum Category : int32_t {
+    ABBREVIATION = 0,
+    ROMAN = 1000,
+    TIME = 2000,
+    DATE = 3000,
+    ELECTRONIC = 4000,
+    TELEPHONE = 5000,
+    MONEY = 6000,
+    MEASURE = 7000,
+    FRACTION = 8000,
+    DECIMAL = 9000,
+    ORDINAL = 10000,
+    CARDINAL = 11000,
+    SERIAL = 12000,
+    VERBATIM = 13000,
+};
+
+// An ASCII letter, or an Alphabetic code point from U+00AA up.
+bool is_letter(char32_t c);
+
+// A cost in plain units as a weight in millionths: rounded half away from zero, NaN as 0,
+// saturated at the signed 64-bit limits.
+int64_t to_weight(double cost);
+
+// `name: "text"` with every space written as U+00A0.
+std::string name(std::string_view text);
+// `text` appended with every space written as U+00A0.
+void append_name_text(std::string & out, std::string_view text);
+// The opening `name: "` of a name token, after the name token of `prefix` and
+// ` } tokens { ` when a prefix word is given.
+std::string name_start(std::optional<std::string_view> prefix);
+
+class Union : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+    // Appends the candidates of the span `text` ending at `end`; `prefix` is the spoken word
+    // of a leading "~" or "±" already cut from the span.
+    void classify(std::string_view text, size_t end, std::optional<std::string_view> prefix,
+                  std::vector<lattice::Candidate> & out) const;
+};
+
+// One candidate for each punctuation mark, its text the mark itself.
+class Punct : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Dutch : public pipeline::Grammar {
+  public:
+    Dutch();
+
+    std::string_view code() const override {
+        return "nl";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+  private:
+    Union union_;
+    Punct punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "nl", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::nl

@@ -1,0 +1,235 @@
+#include "money.h"
+
+#include "numeric.h"
+
+#include "../common.h"
+#include "../../text.h"
+
+#include <string>
+#include <unordered_set>
+#include <utility>
+
+namespace talvex_textnorm::lang::nl::money {
+
+const std::array<Currency, 43> CURRENCIES = {{
+    {"\xE2\x82\xAC", "euro", "cent"},
+    {"EUR", "euro", "cent"},
+    {"$", "dollar", "cent"},
+    {"USD", "Amerikaanse dollar", "cent"},
+    {"CA$", "Canadese dollar", "cent"},
+    {"CAD", "Canadese dollar", "cent"},
+    {"A$", "Australische dollar", "cent"},
+    {"AUD", "Australische dollar", "cent"},
+    {"\xC2\xA3", "pond", "pence"},
+    {"GBP", "Britse pond", "pence"},
+    {"\xC2\xA5", "yen", "sen"},
+    {"JPY", "yen", "sen"},
+    {"CHF", "Zwitserse frank", "centime"},
+    {"\xE2\x82\xB9", "Indiase roepie", "paisa"},
+    {"Rs.", "Indiase roepie", "paisa"},
+    {"Rs", "Indiase roepie", "paisa"},
+    {"INR", "Indiase roepie", "paisa"},
+    {"\xE2\x82\xBD", "Russische roebel", "kopeke"},
+    {"RUB", "Russische roebel", "kopeke"},
+    {"\xE2\x82\xBA", "Turkse lira", "kuru\xC5\x9F"},
+    {"TRY", "Turkse lira", "kuru\xC5\x9F"},
+    {"\xE2\x82\xAA", "Isra\xC3\xABlische sjekel", "agora"},
+    {"ILS", "Isra\xC3\xABlische sjekel", "agora"},
+    {"\xE2\x82\xB4",
+     "Oekra\xC3\xAF"
+     "ense hryvnia",
+     "kopiika"},
+    {"UAH",
+     "Oekra\xC3\xAF"
+     "ense hryvnia",
+     "kopiika"},
+    {"\xE2\x82\xAB", "Vietnamese dong", "xu"},
+    {"VND", "Vietnamese dong", "xu"},
+    {"\xE0\xA7\xB3", "Bengaalse taka", "poisha"},
+    {"BDT", "Bengaalse taka", "poisha"},
+    {"\xE2\x82\xA6", "Nigeriaanse naira", "kobo"},
+    {"NGN", "Nigeriaanse naira", "kobo"},
+    {"\xE2\x82\xB1", "Filipijnse peso", "centavo"},
+    {"PHP", "Filipijnse peso", "centavo"},
+    {"\xE0\xB8\xBF", "Thaise baht", "satang"},
+    {"THB", "Thaise baht", "satang"},
+    {"\xD6\x8F", "Armeense dram", "luma"},
+    {"AMD", "Armeense dram", "luma"},
+    {"\xE2\x82\xA9", "won", "jeon"},
+    {"KRW", "won", "jeon"},
+    {"R$", "Braziliaanse real", "centavo"},
+    {"BRL", "Braziliaanse real", "centavo"},
+    {"MX$", "Mexicaanse peso", "centavo"},
+    {"MXN", "Mexicaanse peso", "centavo"},
+}};
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> PER_UNIT_WORDS = {{
+    {"h", "uur"},
+    {"m", "meter"},
+    {"hr", "uur"},
+    {"kg", "kilogram"},
+    {"km", "kilometer"},
+    {"uur", "uur"},
+    {"dag", "dag"},
+    {"jaar", "jaar"},
+    {"maand", "maand"},
+}};
+
+const std::unordered_set<std::string_view> & currency_prefixes() {
+    static const std::unordered_set<std::string_view> CURRENCY_PREFIXES = [] {
+        std::unordered_set<std::string_view> prefixes;
+        for (const Currency & c : CURRENCIES) {
+            for (size_t i = 0; i < c.key.size();) {
+                text::next_char(c.key, i);
+                prefixes.insert(c.key.substr(0, i));
+            }
+        }
+        return prefixes;
+    }();
+    return CURRENCY_PREFIXES;
+}
+
+void append(Readings & out, Readings more) {
+    for (Reading & r : more) {
+        out.push_back(std::move(r));
+    }
+}
+
+// The number of a text that ends with `key`, less one space before the key.
+std::string_view before_key(std::string_view text, std::string_view key) {
+    std::string_view number = text.substr(0, text.size() - key.size());
+    if (common::ends_with(number, " ")) {
+        number.remove_suffix(1);
+    }
+    return number;
+}
+
+Readings per_unit(std::string_view text) {
+    const size_t slash = text.rfind('/');
+    if (slash == std::string_view::npos) {
+        return {};
+    }
+    const std::string_view unit = text.substr(slash + 1);
+    std::string_view unit_word;
+    for (const auto & [key, word] : PER_UNIT_WORDS) {
+        if (unit == key) {
+            unit_word = word;
+        }
+    }
+    if (unit_word.empty()) {
+        return {};
+    }
+    const std::string_view part = text.substr(0, slash);
+    Readings out;
+    for (const Currency & c : CURRENCIES) {
+        if (c.key.size() > part.size()) {
+            continue;
+        }
+        std::string_view number;
+        if (common::starts_with(part, c.key)) {
+            number = part.substr(c.key.size());
+            if (common::starts_with(number, " ")) {
+                number.remove_prefix(1);
+            }
+        } else if (common::ends_with(part, c.key)) {
+            number = before_key(part, c.key);
+        } else {
+            continue;
+        }
+        for (const Reading & r : numeric::integer(number)) {
+            out.push_back({r.text + " " + std::string(c.major) + " per " + std::string(unit_word), r.cost});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool is_currency_key(std::string_view text) {
+    for (const Currency & c : CURRENCIES) {
+        if (c.key == text) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_currency_prefix(std::string_view text) {
+    return currency_prefixes().count(text) != 0;
+}
+
+Readings single(std::string_view text) {
+    Readings out;
+    for (const Currency & c : CURRENCIES) {
+        if (c.key.size() > text.size()) {
+            continue;
+        }
+        if (common::starts_with(text, c.key)) {
+            std::string_view number = text.substr(c.key.size());
+            const bool spaced = common::starts_with(number, " ");
+            if (spaced) {
+                number.remove_prefix(1);
+            }
+            append(out, amount(number, c.major, c.minor, true, !spaced));
+        }
+        if (common::ends_with(text, c.key)) {
+            append(out, amount(before_key(text, c.key), c.major, c.minor, false, true));
+        }
+    }
+    append(out, per_unit(text));
+    return out;
+}
+
+Readings amount(std::string_view number, std::string_view major, std::string_view minor, bool prefix_form, bool tight) {
+    Readings out;
+    const std::string unit = " " + std::string(major);
+    for (const Reading & r : numeric::integer(number)) {
+        out.push_back({r.text + unit, r.cost});
+    }
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (number[i] != ',' && number[i] != '.') {
+            continue;
+        }
+        const std::string_view left = number.substr(0, i);
+        const std::string_view fraction = number.substr(i + 1);
+        const std::optional<std::string> cents =
+            fraction.size() <= 2 && !fraction.empty() && fraction[0] != '0' ? cardinal::raw(fraction) : std::nullopt;
+        for (const Reading & r : numeric::integer(left)) {
+            if (fraction == "00") {
+                out.push_back({r.text + unit, r.cost});
+            } else if (cents) {
+                const std::string minor_words = *cents + " " + std::string(minor);
+                out.push_back({r.text + unit + " en " + minor_words, r.cost});
+                if (left == "0") {
+                    out.push_back({minor_words, r.cost - 0.05});
+                }
+            }
+        }
+    }
+    if (!tight || number.empty()) {
+        return out;
+    }
+    const char last = number.back();
+    const std::string_view n = number.substr(0, number.size() - 1);
+    if (last == 'k' || last == 'K') {
+        for (const Reading & r : numeric::integer(n)) {
+            out.push_back({r.text + "duizend" + unit, r.cost});
+        }
+    }
+    if (prefix_form && (last == 'm' || last == 'M') && n.size() >= 2) {
+        const size_t i = n.size() - 2;
+        const char digit = n[i + 1];
+        if ((n[i] == ',' || n[i] == '.') && digit >= '0' && digit <= '9') {
+            const std::string tail =
+                " komma " + std::string(DIGIT_WORDS[static_cast<size_t>(digit - '0')]) + " miljoen" + unit;
+            for (const Reading & r : numeric::integer(n.substr(0, i))) {
+                out.push_back({r.text + tail, r.cost});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nl::money

@@ -1,0 +1,218 @@
+#include "numeric.h"
+
+#include "../common.h"
+
+namespace talvex_textnorm::lang::nl {
+
+namespace {
+
+constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+constexpr std::string_view NBSP = common::NBSP;
+
+size_t blank_at_end(std::string_view text) {
+    const char c = text.back();
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
+        return 1;
+    }
+    return common::ends_with(text, NBSP) ? NBSP.size() : 0;
+}
+
+size_t blank_at_start(std::string_view text) {
+    const char c = text.front();
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ') {
+        return 1;
+    }
+    return common::starts_with(text, NBSP) ? NBSP.size() : 0;
+}
+
+// The fraction words of a decimal tail of ASCII digits.
+Readings fraction_digits(std::string_view tail) {
+    Readings out;
+    if (tail.size() == 1) {
+        const std::string_view word = DIGIT_WORDS[static_cast<size_t>(tail[0] - '0')];
+        out.push_back({std::string(word), 1.0});
+        if (tail[0] != '0') {
+            out.push_back({std::string(word), 0.98});
+        }
+        return out;
+    }
+    out.push_back({digit_words(tail), 1.05});
+    if (tail.size() == 2) {
+        if (tail[0] == '0') {
+            out.push_back({"nul " + std::string(DIGIT_WORDS[static_cast<size_t>(tail[1] - '0')]), 0.98});
+        } else if (std::optional<std::string> w = cardinal::raw(tail)) {
+            out.push_back({std::move(*w), 0.98});
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string_view> after_sign(std::string_view text) {
+    if (common::starts_with(text, "-")) {
+        return text.substr(1);
+    }
+    if (common::starts_with(text, MINUS_SIGN)) {
+        return text.substr(MINUS_SIGN.size());
+    }
+    return std::nullopt;
+}
+
+size_t range_dash_at(std::string_view text, size_t i) {
+    if (text[i] == '-') {
+        return 1;
+    }
+    const std::string_view rest = text.substr(i);
+    return common::starts_with(rest, "\xE2\x80\x93") || common::starts_with(rest, "\xE2\x80\x94") ? 3 : 0;
+}
+
+std::string_view trim_end_blanks(std::string_view text) {
+    while (!text.empty()) {
+        const size_t n = blank_at_end(text);
+        if (n == 0) {
+            break;
+        }
+        text.remove_suffix(n);
+    }
+    return text;
+}
+
+std::string_view trim_start_blanks(std::string_view text) {
+    while (!text.empty()) {
+        const size_t n = blank_at_start(text);
+        if (n == 0) {
+            break;
+        }
+        text.remove_prefix(n);
+    }
+    return text;
+}
+
+namespace numeric {
+
+Readings integer(std::string_view text) {
+    if (text.find_first_of(". ") == std::string_view::npos) {
+        if (text.size() > 12 || !all_digits(text) || (text[0] == '0' && text.size() > 1)) {
+            return {};
+        }
+        return cardinal::paths::number(text);
+    }
+    const size_t first = text.find_first_of(". ");
+    const std::string_view head = text.substr(0, first);
+    if (head.size() > 3 || !all_digits(head) || head[0] == '0') {
+        return {};
+    }
+    char digits[12];
+    size_t count = 0;
+    for (const char c : head) {
+        digits[count++] = c;
+    }
+    size_t groups = 0;
+    for (size_t i = first; i < text.size(); i += 4) {
+        if (groups == 3 || i + 4 > text.size() || (text[i] != '.' && text[i] != ' ') ||
+            !all_digits(text.substr(i + 1, 3))) {
+            return {};
+        }
+        for (size_t k = 1; k <= 3; ++k) {
+            digits[count++] = text[i + k];
+        }
+        ++groups;
+    }
+    return cardinal::paths::number(std::string_view(digits, count));
+}
+
+Readings decimal(std::string_view text) {
+    const std::optional<std::string_view> unsigned_part = after_sign(text);
+    const std::string_view sign = unsigned_part ? "min " : "";
+    const std::string_view number = unsigned_part ? *unsigned_part : text;
+    const double s = unsigned_part ? 0.99 : 1.0;
+    Readings out;
+    for (size_t k = 0; k < number.size(); ++k) {
+        if (number[k] != ',' && number[k] != '.') {
+            continue;
+        }
+        const std::string_view tail = number.substr(k + 1);
+        if (!all_digits(tail)) {
+            continue;
+        }
+        const double point = number[k] == '.' ? 0.1 : 0.0;
+        const Readings fractions = fraction_digits(tail);
+        for (const Reading & i : integer(number.substr(0, k))) {
+            for (const Reading & f : fractions) {
+                double cost = (f.cost + i.cost) + s;
+                if (point != 0.0) {
+                    cost += point;
+                }
+                out.push_back({std::string(sign) + i.text + " komma " + f.text, cost});
+            }
+        }
+    }
+    return out;
+}
+
+Readings cardinal(std::string_view text) {
+    Readings out;
+    for (const Reading & r : integer(text)) {
+        out.push_back({r.text, r.cost + 1.0});
+    }
+    if (const std::optional<std::string_view> rest = after_sign(text)) {
+        for (const Reading & r : integer(*rest)) {
+            out.push_back({"min " + r.text, r.cost + 1.0});
+        }
+    }
+    if (text.size() > 1 && all_digits(text)) {
+        out.push_back({digit_words(text), 1.2});
+        const size_t zeros = text.find_first_not_of('0');
+        const size_t tail = text.size() - zeros;
+        if (zeros != std::string_view::npos && zeros >= 1 && tail <= 2) {
+            if (std::optional<std::string> w = cardinal::raw(text.substr(zeros))) {
+                std::string words;
+                for (size_t k = 0; k < zeros; ++k) {
+                    words += "nul ";
+                }
+                out.push_back({words + *w, 1.05});
+            }
+        }
+    }
+    std::vector<std::string_view> pieces;
+    for (size_t from = 0;;) {
+        const size_t comma = text.find(',', from);
+        pieces.push_back(text.substr(from, comma - from));
+        if (comma == std::string_view::npos) {
+            break;
+        }
+        from = comma + 1;
+    }
+    if (pieces.size() >= 3) {
+        Readings partial = {{"", 0.95}};
+        for (const std::string_view piece : pieces) {
+            Readings next;
+            const Readings readings = integer(piece);
+            for (const Reading & a : partial) {
+                for (const Reading & p : readings) {
+                    next.push_back({a.text.empty() ? p.text : a.text + ", " + p.text, p.cost + a.cost});
+                }
+            }
+            partial = std::move(next);
+        }
+        out.insert(out.end(), partial.begin(), partial.end());
+    }
+    for (size_t k = 1; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const Readings left = integer(trim_end_blanks(text.substr(0, k)));
+        const Readings right = integer(trim_start_blanks(text.substr(k + dash)));
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                out.push_back({l.text + " tot " + r.text, (l.cost + 0.98) + r.cost});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace numeric
+}  // namespace talvex_textnorm::lang::nl

@@ -1,0 +1,129 @@
+#include "serial.h"
+
+#include <vector>
+
+namespace talvex_textnorm::lang::nl::serial {
+
+namespace {
+
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool is_number_char(char c) {
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+bool is_separator(char c) {
+    return c == '-' || c == '/' || c == '_' || c == ':';
+}
+
+// Every partial reading joined with every reading of the next piece.
+Readings join(const Readings & partial, const Readings & pieces, std::string_view separator) {
+    Readings out;
+    for (const Reading & p : partial) {
+        for (const Reading & q : pieces) {
+            out.push_back({p.text.empty() ? q.text : p.text + std::string(separator) + q.text, q.cost + p.cost});
+        }
+    }
+    return out;
+}
+
+std::vector<std::string_view> cut(std::string_view text, bool (*at)(char)) {
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (size_t k = 0; k < text.size(); ++k) {
+        if (at(text[k])) {
+            pieces.push_back(text.substr(from, k - from));
+            from = k + 1;
+        }
+    }
+    pieces.push_back(text.substr(from));
+    return pieces;
+}
+
+Readings number_run(std::string_view run) {
+    Readings partial = {{"", 0.0}};
+    for (const std::string_view piece : cut(run, [](char c) { return c == '.'; })) {
+        partial = join(partial, number(piece), " punt ");
+    }
+    return partial;
+}
+
+Readings segment(std::string_view text) {
+    if (text.empty()) {
+        return {};
+    }
+    Readings partial = {{"", 0.0}};
+    size_t runs = 0;
+    for (size_t k = 0; k < text.size();) {
+        const bool letters = is_letter(text[k]);
+        if (!letters && !is_number_char(text[k])) {
+            return {};
+        }
+        size_t e = k;
+        while (e < text.size() && (letters ? is_letter(text[e]) : is_number_char(text[e]))) {
+            ++e;
+        }
+        if (++runs > 3) {
+            return {};
+        }
+        const std::string_view run = text.substr(k, e - k);
+        partial = join(partial, letters ? Readings{{std::string(run), 0.0}} : number_run(run), " ");
+        k = e;
+    }
+    return partial;
+}
+
+}  // namespace
+
+Readings number(std::string_view digits) {
+    Readings out;
+    if (digits.size() <= 12 && all_digits(digits) && (digits[0] != '0' || digits.size() == 1)) {
+        out = cardinal::paths::number(digits);
+    }
+    if (all_digits(digits)) {
+        out.push_back({digit_words(digits), 0.1});
+    }
+    return out;
+}
+
+Readings parse(std::string_view text) {
+    Readings out;
+    if (text.find_first_of("0123456789") != std::string_view::npos) {
+        Readings partial = {{"", 0.0}};
+        for (const std::string_view piece : cut(text, is_separator)) {
+            partial = join(partial, segment(piece), " ");
+        }
+        out = std::move(partial);
+    }
+    if (text.empty() || !is_letter(text[0])) {
+        return out;
+    }
+    const std::string letter(1, text[0]);
+    const std::string_view rest = text.substr(1);
+    if (rest == "^2" || rest == "\xC2\xB2") {
+        out.push_back({letter + " kwadraat", 0.0});
+    }
+    if (rest == "^3" || rest == "\xC2\xB3") {
+        out.push_back({letter + " tot de derde macht", 0.0});
+    }
+    if (!rest.empty() && rest[0] == '^') {
+        for (const Reading & r : number(rest.substr(1))) {
+            out.push_back({letter + " tot de macht " + r.text, r.cost});
+        }
+    }
+    return out;
+}
+
+namespace simple_weights {
+
+std::optional<double> raw_weight(std::string_view text) {
+    if (text.size() > 3 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
+        return std::nullopt;
+    }
+    return cardinal::weights::small(digits_value(text));
+}
+
+}  // namespace simple_weights
+}  // namespace talvex_textnorm::lang::nl::serial

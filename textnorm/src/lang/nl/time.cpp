@@ -1,0 +1,222 @@
+#include "time.h"
+
+#include "numeric.h"
+
+#include "../common.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::nl::time {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> AMPM_SUFFIXES = {{
+    {"AM", "'s ochtends"},
+    {"A.M.", "'s ochtends"},
+    {"am", "'s ochtends"},
+    {"a.m.", "'s ochtends"},
+    {"PM", "'s middags"},
+    {"P.M.", "'s middags"},
+    {"pm", "'s middags"},
+    {"p.m.", "'s middags"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TIME_ZONES = {{
+    {"UTC", "u t c"},
+    {"GMT", "g m t"},
+    {"CET", "c e t"},
+    {"CEST", "c e s t"},
+}};
+
+std::optional<std::string> seconds(std::string_view text) {
+    if (text.size() == 2 && text[0] == '0') {
+        if (text[1] < '0' || text[1] > '9') {
+            return std::nullopt;
+        }
+        return "nul " + std::string(DIGIT_WORDS[static_cast<size_t>(text[1] - '0')]);
+    }
+    if (text.size() == 1 || text.size() == 2) {
+        return cardinal::raw(text);
+    }
+    return std::nullopt;
+}
+
+void append(std::vector<std::string> & out, std::vector<std::string> more) {
+    for (std::string & s : more) {
+        out.push_back(std::move(s));
+    }
+}
+
+// hm, then hms, then with_ampm of a text.
+std::vector<std::string> clock_readings(std::string_view text) {
+    std::vector<std::string> out = hm(text);
+    append(out, hms(text));
+    append(out, with_ampm(text));
+    return out;
+}
+
+// The offset after a zone ending at byte `end`: empty at the end of the text, " plus N" or
+// " min N" after a sign; nothing otherwise.
+std::optional<std::string> zone_offset(std::string_view text, size_t end) {
+    std::string_view rest = text.substr(end);
+    if (rest.empty()) {
+        return std::string();
+    }
+    std::string_view sign;
+    if (rest[0] == '+') {
+        sign = "plus";
+        rest.remove_prefix(1);
+    } else if (const std::optional<std::string_view> after = after_sign(rest)) {
+        sign = "min";
+        rest = *after;
+    } else {
+        return std::nullopt;
+    }
+    if (rest.empty() || rest.size() > 2 || rest[0] == '0') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> n = cardinal::raw(rest);
+    if (!n) {
+        return std::nullopt;
+    }
+    return " " + std::string(sign) + " " + *n;
+}
+
+}  // namespace
+
+std::optional<std::string> hour(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !all_digits(text)) {
+        return std::nullopt;
+    }
+    const uint64_t v = digits_value(text);
+    if (v > 23) {
+        return std::nullopt;
+    }
+    return cardinal::raw(std::to_string(v));
+}
+
+std::vector<std::string> minutes(std::string_view text) {
+    if (text == "00") {
+        return {"", "nul", "nul nul"};
+    }
+    if (text.size() == 2 && text[0] == '0') {
+        if (text[1] < '0' || text[1] > '9') {
+            return {};
+        }
+        const std::string word(DIGIT_WORDS[static_cast<size_t>(text[1] - '0')]);
+        return {word, "nul " + word};
+    }
+    if ((text.size() == 1 || text.size() == 2) && text != "0") {
+        if (std::optional<std::string> w = cardinal::raw(text)) {
+            return {std::move(*w)};
+        }
+    }
+    return {};
+}
+
+std::vector<std::string> hm(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return {};
+    }
+    const std::optional<std::string> h = hour(text.substr(0, colon));
+    if (!h) {
+        return {};
+    }
+    std::vector<std::string> out;
+    for (const std::string & m : minutes(text.substr(colon + 1))) {
+        out.push_back(m.empty() ? *h + " uur" : *h + " uur " + m);
+    }
+    return out;
+}
+
+std::vector<std::string> hms(std::string_view text) {
+    const size_t first = text.find(':');
+    const size_t second = first == std::string_view::npos ? first : text.find(':', first + 1);
+    if (second == std::string_view::npos || text.find(':', second + 1) != std::string_view::npos) {
+        return {};
+    }
+    const std::optional<std::string> h = hour(text.substr(0, first));
+    const std::optional<std::string> s = seconds(text.substr(second + 1));
+    if (!h || !s) {
+        return {};
+    }
+    std::vector<std::string> out;
+    for (const std::string & m : minutes(text.substr(first + 1, second - first - 1))) {
+        out.push_back(*h + " uur " + (m.empty() ? std::string("nul") : m) + " en " + *s + " seconden");
+    }
+    return out;
+}
+
+std::vector<std::string> with_ampm(std::string_view text) {
+    std::vector<std::string> out;
+    for (const auto & [suffix, word] : AMPM_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        std::string_view time = text.substr(0, text.size() - suffix.size());
+        if (common::ends_with(time, " ")) {
+            time.remove_suffix(1);
+        }
+        std::vector<std::string> readings = hm(time);
+        append(readings, hms(time));
+        for (const std::string & r : readings) {
+            out.push_back(r + " " + std::string(word));
+        }
+    }
+    return out;
+}
+
+Readings parse(std::string_view text) {
+    Readings out;
+    const auto add = [&](const std::vector<std::string> & readings, double cost) {
+        for (const std::string & r : readings) {
+            out.push_back({r, cost});
+        }
+    };
+    add(hm(text), 1.0);
+    add(hms(text), 0.97);
+    add(with_ampm(text), 0.95);
+    for (const auto & [zone, words] : TIME_ZONES) {
+        for (size_t at = text.find(zone); at != std::string_view::npos; at = text.find(zone, at + zone.size())) {
+            std::string_view time = text.substr(0, at);
+            if (common::ends_with(time, " ")) {
+                time.remove_suffix(1);
+            }
+            const std::optional<std::string> offset = zone_offset(text, at + zone.size());
+            if (!offset) {
+                continue;
+            }
+            for (const std::string & r : clock_readings(time)) {
+                out.push_back({r + " " + std::string(words) + *offset, 0.94});
+            }
+        }
+    }
+    for (size_t k = 0; k < text.size(); ++k) {
+        const size_t dash = range_dash_at(text, k);
+        if (dash == 0) {
+            continue;
+        }
+        const std::string_view left = trim_end_blanks(text.substr(0, k));
+        const std::string_view right = trim_start_blanks(text.substr(k + dash));
+        const std::vector<std::string> rights = hm(right);
+        const std::optional<std::string> right_hour = hour(right);
+        for (const std::string & l : hm(left)) {
+            for (const std::string & r : rights) {
+                out.push_back({l + " tot " + r, 0.96});
+            }
+            if (right_hour) {
+                out.push_back({l + " tot " + *right_hour + " uur", 0.96});
+            }
+        }
+        if (const std::optional<std::string> h = hour(left)) {
+            for (const std::string & r : rights) {
+                out.push_back({*h + " uur tot " + r, 0.96});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nl::time

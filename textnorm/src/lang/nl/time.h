@@ -1,0 +1,28 @@
+#pragma once
+
+// Dutch clock times: hours and minutes, seconds, 's ochtends and 's middags, time zones
+// with offsets, and ranges.
+
+#include "cardinal.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::nl::time {
+
+// One or two digits up to 23 ("07" reads "zeven").
+std::optional<std::string> hour(std::string_view text);
+// The readings of a minutes field; "00" gives an empty reading first (on the hour).
+std::vector<std::string> minutes(std::string_view text);
+// «14:30» as «veertien uur dertig».
+std::vector<std::string> hm(std::string_view text);
+// «12:00:05» with seconds.
+std::vector<std::string> hms(std::string_view text);
+// A time followed by AM or PM in one of its spellings.
+std::vector<std::string> with_ampm(std::string_view text);
+// Every clock-time reading of a span, with its cost.
+Readings parse(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::nl::time

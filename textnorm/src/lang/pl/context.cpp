@@ -1,0 +1,153 @@
+#include "context.h"
+
+#include "data.h"
+#include "number_names.h"
+#include "numeric.h"
+#include "roman.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+
+namespace talvex_textnorm::lang::pl::context {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOLS = {{
+    {"&", "i"},
+    {"©", "copyright"},
+    {"§", "paragraf"},
+    {"+", "plus"},
+    {"=", "równa się"},
+    {"×", "razy"},
+    {"÷", "podzielić przez"},
+}};
+
+}  // namespace
+
+const std::vector<Abbreviation> & abbreviations() {
+    static const std::vector<Abbreviation> ROWS = [] {
+        std::vector<Abbreviation> rows;
+        for (const std::vector<std::string> & row : data_rows("pl-abbreviations.tsv")) {
+            if (row.size() >= 2) {
+                rows.push_back({row[0], row[1]});
+            }
+        }
+        for (const auto & [key, words] : SYMBOLS) {
+            rows.push_back({std::string(key), std::string(words)});
+        }
+        return rows;
+    }();
+    return ROWS;
+}
+
+const std::unordered_set<std::string> & whitelist_prefixes() {
+    static const std::unordered_set<std::string> PREFIXES = [] {
+        std::unordered_set<std::string> prefixes;
+        for (const Abbreviation & row : abbreviations()) {
+            for (size_t i = 0; i < row.key.size();) {
+                text::next_char(row.key, i);
+                prefixes.insert(row.key.substr(0, i));
+            }
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
+}
+
+const std::array<RomanGroup, 4> & roman_groups() {
+    static const std::array<RomanGroup, 4> GROUPS = [] {
+        std::array<RomanGroup, 4> groups = {{
+            {{}, false, false, 22},
+            {{}, true, false, 22},
+            {{}, false, true, 16},
+            {{}, true, true, 3},
+        }};
+        for (const std::vector<std::string> & row : data_rows("pl-roman-context.tsv")) {
+            if (row.size() >= 2 && row[0].size() == 1 && row[0][0] >= '0' && row[0][0] <= '3') {
+                groups[static_cast<size_t>(row[0][0] - '0')].words.push_back(row[1]);
+            }
+        }
+        return groups;
+    }();
+    return GROUPS;
+}
+
+const RomanPrefixes & roman_prefixes() {
+    static const RomanPrefixes PREFIXES = [] {
+        RomanPrefixes prefixes;
+        auto add = [&](const std::string & word) {
+            const unsigned char first = static_cast<unsigned char>(word.at(0));
+            if (first >= 0x80) {
+                fatal("Roman context word without an ASCII first byte: " + word);
+            }
+            prefixes[first].push_back(word);
+        };
+        for (const RomanGroup & group : roman_groups()) {
+            for (const std::string & word : group.words) {
+                add(word);
+            }
+        }
+        for (std::string_view numeral : ROMAN_NUMERALS) {
+            add(std::string(numeral));
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
+}
+
+std::optional<std::string> spelled(std::string_view text) {
+    std::string out;
+    for (char c : text) {
+        std::string word;
+        if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
+            word = std::string(1, c);
+        } else if (c >= '0' && c <= '9') {
+            word = *number_names::cardinal(std::string_view(&c, 1), false, false);
+        } else {
+            switch (c) {
+            case '-': word = "myślnik"; break;
+            case '.': word = "kropka"; break;
+            case '/': word = "ukośnik"; break;
+            case ':': word = "dwukropek"; break;
+            case '@': word = "małpa"; break;
+            case '_': word = "podkreślenie"; break;
+            default: return std::nullopt;
+            }
+        }
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(word);
+    }
+    return out;
+}
+
+std::optional<std::string> url_rest(std::string_view text) {
+    if (text.empty()) {
+        return std::string();
+    }
+    std::string out;
+    if (text[0] == ':') {
+        const size_t slash = text.find('/');
+        const std::string_view port = text.substr(1, slash == std::string_view::npos ? std::string_view::npos : slash - 1);
+        const std::optional<std::string> digits = port.size() <= 5 ? numeric::digits(port) : std::nullopt;
+        if (!digits) {
+            return std::nullopt;
+        }
+        out = " dwukropek " + *digits;
+        if (slash == std::string_view::npos) {
+            return out;
+        }
+        text = text.substr(slash);
+    }
+    if (text.size() < 2 || text[0] != '/') {
+        return std::nullopt;
+    }
+    const std::optional<std::string> path = spelled(text);
+    if (!path) {
+        return std::nullopt;
+    }
+    return out + " " + *path;
+}
+
+}  // namespace talvex_textnorm::lang::pl::context

@@ -1,0 +1,45 @@
+#include "data.h"
+
+#include "../../embedded.h"
+#include "../../fatal.h"
+
+#include <string_view>
+
+namespace talvex_textnorm::lang::pl {
+
+std::vector<std::vector<std::string>> data_rows(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    std::vector<std::vector<std::string>> rows;
+    size_t start = 0;
+    while (start < bytes.size()) {
+        size_t end = bytes.find('\n', start);
+        if (end == std::string_view::npos) {
+            end = bytes.size();
+        }
+        std::string_view line = bytes.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (line.empty() || line[0] == '#') {
+            continue;
+        }
+        std::vector<std::string> fields;
+        size_t from = 0;
+        for (;;) {
+            const size_t tab = line.find('\t', from);
+            fields.emplace_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+        rows.push_back(std::move(fields));
+    }
+    return rows;
+}
+
+}  // namespace talvex_textnorm::lang::pl

@@ -1,0 +1,509 @@
+// Kinds 2 and 3: dates, years, decades and eras; clock times and their ranges.
+
+#include "datetime.h"
+
+#include "branches.h"
+#include "number_names.h"
+#include "strings.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::pl {
+
+namespace {
+
+constexpr std::array<std::string_view, 12> MONTHS = {
+    "stycznia", "lutego", "marca", "kwietnia", "maja", "czerwca", "lipca", "sierpnia", "września", "października",
+    "listopada", "grudnia",
+};
+
+// Words that may follow a number in a date, besides the month names.
+constexpr std::array<std::string_view, 22> DATE_WORDS = {
+    "s",  "lata 90.", "lata 90-te", "lata 90", "lata 1990.", "lata 1990-te", "lata 1990", "p.n.e.",
+    "p.n.e", "r", "r.", "roku", "BC", "BCE", "B.C.", "B.C.E.", "n.e.", "n.e", "AD", "A.D.", "CE", "C.E.",
+};
+
+struct Fixed {
+    std::string_view text;
+    std::string_view reading;
+};
+
+constexpr std::array<Fixed, 10> DECADES = {{
+    {"lata 90.", "lata dziewięćdziesiąte"},
+    {"lata 90-te", "lata dziewięćdziesiąte"},
+    {"lata 90", "lata dziewięćdziesiąte"},
+    {"lata 1990.", "lata tysiąc dziewięćset dziewięćdziesiąte"},
+    {"lata 1990-te", "lata tysiąc dziewięćset dziewięćdziesiąte"},
+    {"lata 1990", "lata tysiąc dziewięćset dziewięćdziesiąte"},
+    {"2020s", "lata dwudzieste"},
+    {"1990s", "lata dziewięćdziesiąte"},
+    {"1980s", "lata osiemdziesiąte"},
+    {"2010s", "lata dwutysięczne dziesiąte"},
+}};
+
+constexpr std::array<Fixed, 12> ERAS = {{
+    {"p.n.e.", "przed naszą erą"},
+    {"p.n.e", "przed naszą erą"},
+    {"BC", "przed naszą erą"},
+    {"BCE", "przed naszą erą"},
+    {"B.C.", "przed naszą erą"},
+    {"B.C.E.", "przed naszą erą"},
+    {"n.e.", "naszej ery"},
+    {"n.e", "naszej ery"},
+    {"AD", "naszej ery"},
+    {"CE", "naszej ery"},
+    {"A.D.", "naszej ery"},
+    {"C.E.", "naszej ery"},
+}};
+
+constexpr std::array<std::string_view, 3> DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
+
+struct Meridiem {
+    std::string_view marker;
+    std::string_view words;
+};
+
+constexpr std::array<Meridiem, 8> MERIDIEMS = {{
+    {" AM", " rano"},
+    {" am", " rano"},
+    {" A.M.", " rano"},
+    {" a.m.", " rano"},
+    {" PM", " po południu"},
+    {" pm", " po południu"},
+    {" P.M.", " po południu"},
+    {" p.m.", " po południu"},
+}};
+
+constexpr std::array<std::string_view, 10> ZONES = {"UTC", "GMT", "CET", "CEST", "EET",
+                                                    "EEST", "PST", "PDT", "EST", "EDT"};
+
+// The genitive name of a month of one or two digits.
+std::optional<std::string_view> month(std::string_view text) {
+    if (text.size() > 2 || !digits_only(text)) {
+        return std::nullopt;
+    }
+    const unsigned m = digits_value(text);
+    if (m < 1 || m > 12) {
+        return std::nullopt;
+    }
+    return MONTHS[m - 1];
+}
+
+bool is_month(std::string_view word) {
+    return std::find(MONTHS.begin(), MONTHS.end(), word) != MONTHS.end();
+}
+
+// Whether a word of a date can still grow into one of the date words, or holds a month
+// name followed by a space.
+bool date_word_fits(std::string_view word) {
+    const bool fits_word = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(),
+                                       [&](std::string_view entry) { return starts_with(entry, word); });
+    return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), [&](std::string_view m) {
+               return starts_with(m, word) ||
+                      (word.size() > m.size() && starts_with(word, m) && word[m.size()] == ' ');
+           });
+}
+
+std::string join(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (std::string_view part : parts) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(part);
+    }
+    return out;
+}
+
+std::vector<std::string> date_readings(std::string_view b) {
+    std::vector<std::string> out;
+    for (const Fixed & decade : DECADES) {
+        if (b == decade.text) {
+            out.emplace_back(decade.reading);
+        }
+    }
+    for (char separator : {'.', '/'}) {
+        const size_t first = b.find(separator);
+        if (first == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view rest = b.substr(first + 1);
+        const size_t second = rest.find(separator);
+        if (second == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> d = datetime::day(b.substr(0, first));
+        const std::optional<std::string_view> m = month(rest.substr(0, second));
+        const std::optional<std::string> y = datetime::year(rest.substr(second + 1));
+        if (d && m && y) {
+            out.push_back(join({*d, *m, *y}));
+        }
+    }
+    if (const size_t space = b.find(' '); space != std::string_view::npos) {
+        std::string_view d_text = b.substr(0, space);
+        if (ends_with(d_text, ".")) {
+            d_text.remove_suffix(1);
+        }
+        const std::string_view after = b.substr(space + 1);
+        const size_t next = after.find(' ');
+        const std::string_view word = after.substr(0, next);
+        const std::optional<std::string> d = datetime::day(d_text);
+        if (is_month(word) && d) {
+            if (next == std::string_view::npos) {
+                out.push_back(join({*d, word}));
+            } else {
+                std::string_view year_text = after.substr(next + 1);
+                bool marked = true;
+                if (const size_t inner = year_text.find(' '); inner != std::string_view::npos) {
+                    const std::string_view mark = year_text.substr(inner + 1);
+                    marked = mark == "r" || mark == "r." || mark == "roku";
+                    year_text = year_text.substr(0, inner);
+                }
+                if (marked) {
+                    if (const std::optional<std::string> y = datetime::year(year_text)) {
+                        out.push_back(join({*d, word, *y}));
+                    }
+                }
+            }
+        }
+    }
+    for (std::string_view mark : {std::string_view(" r."), std::string_view(" r"), std::string_view(" roku")}) {
+        if (ends_with(b, mark)) {
+            if (const std::optional<std::string> y = datetime::year(b.substr(0, b.size() - mark.size()))) {
+                out.push_back(*y);
+            }
+        }
+    }
+    for (std::string_view dash : DASHES) {
+        const size_t at = b.find(dash);
+        if (at == std::string_view::npos || at != 4 || b.size() != 8 + dash.size()) {
+            continue;
+        }
+        const std::optional<std::string> l = numeric::grouped(b.substr(0, 4), false, false, true);
+        const std::optional<std::string> r = numeric::grouped(b.substr(at + dash.size()), false, false, true);
+        if (l && r) {
+            out.push_back(*l + " do " + *r);
+        }
+    }
+    for (const Fixed & era : ERAS) {
+        if (!ends_with(b, era.text)) {
+            continue;
+        }
+        std::string_view number = b.substr(0, b.size() - era.text.size());
+        if (ends_with(number, " ")) {
+            number.remove_suffix(1);
+        }
+        if (const std::optional<std::string> n = numeric::grouped(number, false, false, true)) {
+            out.push_back(*n + " " + std::string(era.reading));
+        }
+    }
+    return out;
+}
+
+// The tag text of an ISO date, or nothing.
+std::optional<std::string> iso_date(std::string_view b) {
+    const size_t first = b.find('-');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = b.substr(first + 1);
+    const size_t second = rest.find('-');
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> y = datetime::year(b.substr(0, first));
+    const std::optional<std::string_view> m = month(rest.substr(0, second));
+    const std::optional<std::string> d = datetime::day(rest.substr(second + 1));
+    if (!y || !m || !d) {
+        return std::nullopt;
+    }
+    std::string out = "date { ";
+    common::field(out, "year", *y);
+    out.push_back(' ');
+    common::field(out, "month", *m);
+    out.push_back(' ');
+    common::field(out, "day", *d);
+    out.append(" }");
+    return out;
+}
+
+// Two digits of minutes or seconds.
+std::optional<std::string> two_digits(std::string_view text) {
+    if (text.size() != 2 || !digits_only(text)) {
+        return std::nullopt;
+    }
+    if (text[0] == '0') {
+        return "zero " + *number_names::cardinal(text.substr(1), false, false);
+    }
+    return number_names::cardinal(text, false, false);
+}
+
+bool is_time_char(char32_t c) {
+    return common::is_ascii_digit(c) || text::among(U" :.-+\u2212\u2013\u2014AMPamUTCGESD", c) || c == 'p';
+}
+
+bool is_range_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014;
+}
+
+std::vector<std::string> time_readings(std::string_view b) {
+    std::vector<std::string> out = datetime::time_single(b, false);
+    for (size_t i = 0; i < b.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(b, i);
+        if (!is_range_dash(c)) {
+            continue;
+        }
+        std::string_view left = b.substr(0, at);
+        std::string_view right = b.substr(i);
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const std::optional<std::string> l = datetime::time_core(left, false);
+        if (!l) {
+            continue;
+        }
+        const std::vector<std::string> r = datetime::time_single(right, true);
+        if (left == "00:00") {
+            for (const std::string & words : r) {
+                out.push_back("północ do " + words);
+            }
+        }
+        for (const std::string & words : r) {
+            out.push_back(*l + " do " + words);
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+namespace datetime {
+
+std::optional<std::string> day(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !digits_only(text)) {
+        return std::nullopt;
+    }
+    const unsigned d = digits_value(text);
+    if (d < 1 || d > 31) {
+        return std::nullopt;
+    }
+    return number_names::ordinal(std::to_string(d), false, true);
+}
+
+std::optional<std::string> year(std::string_view text) {
+    if (text.size() != 4) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = number_names::ordinal(text, false, true);
+    if (!words) {
+        return std::nullopt;
+    }
+    return *words + " roku";
+}
+
+std::optional<std::string> time_core(std::string_view text, bool genitive) {
+    const size_t first = text.find(':');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view hours = text.substr(0, first);
+    std::string_view minutes = text.substr(first + 1);
+    std::optional<std::string_view> seconds;
+    if (const size_t second = minutes.find(':'); second != std::string_view::npos) {
+        seconds = minutes.substr(second + 1);
+        minutes = minutes.substr(0, second);
+        if (seconds->find(':') != std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    if (hours.empty() || hours.size() > 2 || !digits_only(hours) || digits_value(hours) > 23) {
+        return std::nullopt;
+    }
+    const unsigned h = digits_value(hours);
+    const std::optional<std::string> hour =
+        h == 0 ? std::optional<std::string>(genitive ? "zera" : "zero")
+               : number_names::ordinal(std::to_string(h), true, genitive);
+    const std::optional<std::string> m = two_digits(minutes);
+    if (!hour || !m) {
+        return std::nullopt;
+    }
+    std::string out = *hour + " " + *m;
+    if (seconds) {
+        const std::optional<std::string> s = two_digits(*seconds);
+        if (!s) {
+            return std::nullopt;
+        }
+        out += " " + *s;
+    }
+    return out;
+}
+
+std::vector<std::string> time_single(std::string_view text, bool genitive) {
+    std::vector<std::string> out;
+    for (size_t v = 0; v < text.size();) {
+        text::next_char(text, v);
+        const std::optional<std::string> core = time_core(text.substr(0, v), genitive);
+        if (!core) {
+            continue;
+        }
+        std::string_view rest = text.substr(v);
+        std::string suffix;
+        if (rest.size() >= 3) {
+            for (const Meridiem & m : MERIDIEMS) {
+                if (m.marker.size() <= rest.size() && starts_with(rest, m.marker)) {
+                    suffix += m.words;
+                    rest.remove_prefix(m.marker.size());
+                    break;
+                }
+            }
+        }
+        bool read = rest.empty();
+        for (size_t z = 0; !read && z < ZONES.size(); ++z) {
+            const std::string_view zone = ZONES[z];
+            if (!starts_with(rest, " ") || !starts_with(rest.substr(1), zone)) {
+                continue;
+            }
+            std::string spoken;
+            for (char letter : zone) {
+                spoken += ' ';
+                spoken += static_cast<char>(letter - 'A' + 'a');
+            }
+            const std::string_view after = rest.substr(1 + zone.size());
+            if (after.empty()) {
+                suffix += spoken;
+                read = true;
+                break;
+            }
+            size_t sign = 0;
+            std::string_view sign_words;
+            if (starts_with(after, "+")) {
+                sign = 1;
+                sign_words = " plus ";
+            } else if (starts_with(after, "-")) {
+                sign = 1;
+                sign_words = " minus ";
+            } else if (starts_with(after, "\xE2\x88\x92")) {
+                sign = 3;
+                sign_words = " minus ";
+            } else {
+                continue;
+            }
+            const std::string_view offset = after.substr(sign);
+            if (offset.empty() || offset.size() > 2) {
+                continue;
+            }
+            const std::optional<std::string> n = number_names::cardinal(offset, false, false);
+            if (!n) {
+                continue;
+            }
+            suffix += spoken + std::string(sign_words) + *n;
+            read = true;
+        }
+        if (!read) {
+            continue;
+        }
+        if (!genitive && text.substr(0, v) == "00:00") {
+            out.push_back("północ" + suffix);
+        }
+        out.push_back(*core + suffix);
+    }
+    return out;
+}
+
+}  // namespace datetime
+
+namespace branches {
+
+void dates(const Call & call) {
+    std::string & b = call.buffer;
+    std::optional<size_t> word_start;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size(); ++i) {
+        const char32_t c = call.chars[i];
+        if (c == ':') {
+            return;
+        }
+        const size_t offset = b.size();
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        if (!word_start && is_letter(c)) {
+            word_start = offset;
+        }
+        if (word_start) {
+            const std::string_view word = std::string_view(b).substr(*word_start);
+            if (static_cast<unsigned char>(word[0]) >= 0x80 || !date_word_fits(word)) {
+                return;
+            }
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e) || digits_only(b)) {
+            continue;
+        }
+        const std::vector<std::string> readings = date_readings(b);
+        for (size_t id = 0; id < readings.size(); ++id) {
+            call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
+        }
+        if (std::optional<std::string> tag = iso_date(b)) {
+            call.out.push_back({std::move(*tag), e, call.base, 0});
+        }
+    }
+}
+
+void times(const Call & call) {
+    std::string & b = call.buffer;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size() && is_time_char(call.chars[i]); ++i) {
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        const size_t colon = b.find(':');
+        if (colon == std::string::npos) {
+            continue;
+        }
+        const std::string_view hours = std::string_view(b).substr(0, colon);
+        const std::string_view minutes = std::string_view(b).substr(colon + 1);
+        if (digits_only(hours) && digits_only(minutes)) {
+            if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
+                call.propose_empty(e, call.base);
+                if (b == "00:00") {
+                    call.out.push_back({std::string(), e, call.base, 1});
+                }
+            }
+            continue;
+        }
+        const std::vector<std::string> readings = time_readings(b);
+        for (size_t id = 0; id < readings.size(); ++id) {
+            call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
+        }
+    }
+}
+
+void materialize_time(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    const std::optional<std::string> words =
+        span == "00:00" && candidate.id == 0 ? std::optional<std::string>("północ") : datetime::time_core(span, false);
+    if (words) {
+        candidate.text = name_tag(*words);
+    }
+}
+
+}  // namespace branches
+
+}  // namespace talvex_textnorm::lang::pl

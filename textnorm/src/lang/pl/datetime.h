@@ -1,0 +1,22 @@
+#pragma once
+
+// Polish readings of dates and clock times: days and years as masculine genitive
+// ordinals, hours as feminine ordinals, minutes and seconds as cardinals.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::pl::datetime {
+
+// A day of 1 to 31 in one or two digits, as a masculine genitive ordinal.
+std::optional<std::string> day(std::string_view text);
+// A four-digit year as a masculine genitive ordinal followed by "roku".
+std::optional<std::string> year(std::string_view text);
+// H:MM or H:MM:SS and nothing else; `genitive` inflects the hour.
+std::optional<std::string> time_core(std::string_view text, bool genitive);
+// Every reading of a clock time with an optional meridiem marker, zone and offset.
+std::vector<std::string> time_single(std::string_view text, bool genitive);
+
+}  // namespace talvex_textnorm::lang::pl::datetime

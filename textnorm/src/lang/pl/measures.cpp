@@ -1,0 +1,160 @@
+// Kind 5: a number followed by a unit, percentages and per mille.
+
+#include "branches.h"
+#include "quantities.h"
+#include "strings.h"
+
+#include "../../text.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
+
+// Units whose name is feminine and takes the feminine number words.
+constexpr std::array<std::string_view, 22> FEMININE_UNITS = {
+    "h",   "s",    "t",    "mi",   "oz",  "ft",   "ms",   "mph",  "Ah",   "Wh",   "sek",
+    "min", "cal",  "atm",  "mAh",  "kWh", "MWh",  "sek.", "min.", "godz", "kcal", "godz.",
+};
+
+bool unit_gender(std::string_view key) {
+    return std::find(FEMININE_UNITS.begin(), FEMININE_UNITS.end(), key) != FEMININE_UNITS.end();
+}
+
+// How a unit key sits at the end of a measure: the number part with and without its sign.
+struct Fit {
+    std::string_view number_part;
+    numeric::Signed  sign;
+};
+
+std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
+    if (!ends_with(scanned, key)) {
+        return std::nullopt;
+    }
+    std::string_view number = scanned.substr(0, scanned.size() - key.size());
+    if (key == "K") {
+        if (number.empty() || number.back() != ' ') {
+            return std::nullopt;
+        }
+        number.remove_suffix(1);
+    } else if (!number.empty() && number.back() == ' ') {
+        number.remove_suffix(1);
+    }
+    return Fit{number, numeric::sign_prefix(number)};
+}
+
+// The words of an integer measure in the first unit row that reads it, or nothing.
+std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates) {
+    const std::vector<quantities::Row> & rows = quantities::units();
+    for (size_t r : candidates) {
+        const quantities::Row & row = rows[r];
+        const std::optional<Fit> f = fit(scanned, row[0]);
+        if (!f || !quantities::integer(f->sign.rest)) {
+            continue;
+        }
+        const std::optional<std::string> words = numeric::grouped(f->sign.rest, unit_gender(row[0]), false, true);
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::string(f->sign.word) + *words + " " + row[static_cast<size_t>(quantities::count_form(f->sign.rest))];
+    }
+    return std::nullopt;
+}
+
+bool has_integer_fit(std::string_view scanned, const std::vector<size_t> & candidates) {
+    const std::vector<quantities::Row> & rows = quantities::units();
+    return std::any_of(candidates.begin(), candidates.end(), [&](size_t r) {
+        const std::optional<Fit> f = fit(scanned, rows[r][0]);
+        return f && quantities::integer(f->sign.rest);
+    });
+}
+
+Readings eager(std::string_view scanned, const std::vector<size_t> & candidates) {
+    Readings out;
+    const std::vector<quantities::Row> & rows = quantities::units();
+    for (size_t r : candidates) {
+        const quantities::Row & row = rows[r];
+        const std::optional<Fit> f = fit(scanned, row[0]);
+        if (!f) {
+            continue;
+        }
+        const std::string prefix(f->sign.word);
+        const std::string_view number = f->sign.rest;
+        const std::string many = " " + row[3];
+        if (const std::optional<std::string> words = numeric::grouped(number, unit_gender(row[0]), false, true)) {
+            out.push_back({prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))], 0.0});
+        }
+        for (const Reading & reading : numeric::decimal(number)) {
+            out.push_back({prefix + reading.text + many, reading.weight});
+        }
+        for (const Reading & reading : numeric::fraction(number)) {
+            out.push_back({prefix + reading.text + many, reading.weight});
+        }
+        const std::string_view amount = f->number_part;
+        for (std::string_view dash : RANGE_DASHES) {
+            const size_t at = amount.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> l = numeric::grouped(amount.substr(0, at), false, false, true);
+            const std::optional<std::string> h = numeric::grouped(amount.substr(at + dash.size()), false, true, true);
+            if (l && h) {
+                out.push_back({*l + " do " + *h + many, 0.0});
+                out.push_back({"od " + *l + " do " + *h + many, 0.0});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void measures(const Call & call) {
+    std::string & scanned = call.buffer;
+    std::optional<size_t> run;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size(); ++i) {
+        const char32_t c = call.chars[i];
+        const size_t offset = scanned.size();
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        if (!run && is_letter(c)) {
+            run = offset;
+        }
+        if (run && !quantities::unit_prefix(std::string_view(scanned).substr(*run))) {
+            return;
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        const std::vector<size_t> & candidates = quantities::unit_rows(c);
+        if (candidates.empty()) {
+            continue;
+        }
+        if (has_integer_fit(scanned, candidates)) {
+            call.propose_empty(e, call.base);
+            continue;
+        }
+        call.propose(eager(scanned, candidates), e);
+    }
+}
+
+void materialize_measure(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    if (span.empty()) {
+        return;
+    }
+    if (const std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)))) {
+        candidate.text = name_tag(*words);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pl::branches

@@ -1,0 +1,256 @@
+#include "mod.h"
+
+#include "branches.h"
+#include "frame.h"
+
+#include "../common.h"
+#include "../punctuation.h"
+
+#include "../../permute.h"
+#include "../../text.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace talvex_textnorm::lang::pl {
+
+namespace {
+
+constexpr int BRANCH_COUNT = 14;
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+// Base weight and skip threshold of each kind.
+struct Costs {
+    int64_t base;
+    int64_t threshold;
+};
+
+constexpr std::array<Costs, BRANCH_COUNT> COSTS = {{
+    {1010000, 1010000},
+    {1040000, 1040000},
+    {1060000, 1060000},
+    {1070000, 1070000},
+    {1080000, 880000},
+    {1090000, 1090000},
+    {1090000, 1090000},
+    {1100000, 1100000},
+    {1100000, 1100000},
+    {1100000, 1100000},
+    {1110000, 1110000},
+    {1110000, 1110000},
+    {1500000, 1500000},
+    {100000000, 100000000},
+}};
+
+bool starts(int kind, std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    switch (kind) {
+    case 7:
+        return common::is_ascii_digit(c) || is_sign(c);
+    case 8:
+        return common::is_ascii_digit(c);
+    case 9:
+        return common::is_ascii_digit(c) || is_sign(c) ||
+               (is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
+    case 10:
+    case 12:
+        return is_ascii_letter(c) || common::is_ascii_digit(c);
+    case 11:
+        return common::is_ascii_digit(c) || c == '+' || c == '(';
+    case 13:
+        return !is_space(c);
+    default:
+        return branch_starts(kind, chars, pos);
+    }
+}
+
+void scan(int kind, const Call & call) {
+    switch (kind) {
+    case 0: branches::abbreviations(call); break;
+    case 1: branches::roman(call); break;
+    case 2: branches::dates(call); break;
+    case 3: branches::times(call); break;
+    case 4: branches::money(call); break;
+    case 5: branches::measures(call); break;
+    case 6: branches::fractions(call); break;
+    case 7: branches::decimals(call); break;
+    case 8: branches::ordinals(call); break;
+    case 9: branches::cardinals(call); break;
+    case 10: branches::addresses(call); break;
+    case 11: branches::telephones(call); break;
+    case 12: branches::serials(call); break;
+    default: branches::words(call); break;
+    }
+}
+
+class Branch : public lattice::Classifier {
+public:
+    explicit Branch(int kind) : kind_(kind) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        TokenCosts & costs = token_costs();
+        if (kind_ == 0) {
+            costs.open(chars, pos);
+        }
+        if ((pos > 0 && is_alnum(chars[pos - 1])) || !starts(kind_, chars, pos)) {
+            return;
+        }
+        if (kind_ != 0) {
+            costs.join(chars, pos);
+        }
+        const size_t first = out.size();
+        const Costs & weights = COSTS[static_cast<size_t>(kind_)];
+        if (kind_ == 13) {
+            std::string none;
+            scan(kind_, {chars, pos, out, costs, none, weights.base, weights.threshold});
+        } else {
+            Scratch scratch;
+            scan(kind_, {chars, pos, out, costs, scratch.text(), weights.base, weights.threshold});
+        }
+        costs.record(out, first);
+    }
+
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        switch (kind_) {
+        case 3: branches::materialize_time(chars, start, candidate); break;
+        case 4: branches::materialize_money(chars, start, candidate); break;
+        case 5: branches::materialize_measure(chars, start, candidate); break;
+        case 9: branches::materialize_cardinal(chars, start, candidate); break;
+        case 12: branches::materialize_serial(chars, start, candidate); break;
+        case 13: branches::materialize_as_written(chars, start, candidate); break;
+        default: break;
+        }
+    }
+
+private:
+    int kind_;
+};
+
+// Runs of marks: one candidate for every prefix of the run (up to common::MAX_MARK_RUN
+// marks), written as it stands.
+class PolishPunctuation : public lattice::Classifier {
+public:
+    PolishPunctuation()
+        : marks_(std::string(common::DEFAULT_MARKS) + "\xE2\x80\x9E\xE2\x80\x9D\xC2\xAB\xC2\xBB\xE2\x80\xA6", {},
+                 PUNCT_WEIGHT) {}
+
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override {
+        const size_t end = std::min(chars.size(), pos + common::MAX_MARK_RUN);
+        for (size_t i = pos; i < end && marks_.is_mark(chars[i]); ++i) {
+            out.push_back({std::string(), i + 1, PUNCT_WEIGHT, 0});
+        }
+    }
+
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        candidate.text = name_tag(text::encode_utf8(chars.substr(start, candidate.end - start)));
+    }
+
+private:
+    common::Punctuation marks_;
+};
+
+bool holds_space(std::string_view text) {
+    return text.find(' ') != std::string_view::npos;
+}
+
+// The value of a single `name` field of string value, or nothing.
+std::optional<std::string_view> name_value(const tag::FieldList & fields) {
+    if (fields.size() != 1 || fields[0].key != "name" || fields[0].value.kind != tag::Value::Kind::String) {
+        return std::nullopt;
+    }
+    return fields[0].value.text;
+}
+
+std::optional<std::string> date_words(const tag::FieldList & fields) {
+    if (fields.size() != 1 || fields[0].key != "date" || fields[0].value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & parts = fields[0].value.dict;
+    static constexpr std::string_view ORDER[] = {"day", "month", "year"};
+    if (parts.size() != 3) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = 0; i < 3; ++i) {
+        const tag::Field & part = parts[i];
+        if (part.key != ORDER[i] || part.value.kind != tag::Value::Kind::String || part.value.text.empty() ||
+            part.value.text.find('"') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out.append(common::nbsp_as_space(part.value.text));
+    }
+    return out;
+}
+
+class Polish : public pipeline::Grammar {
+public:
+    Polish() {
+        for (int kind = 0; kind < BRANCH_COUNT; ++kind) {
+            owned_.push_back(std::make_unique<Branch>(kind));
+            classifiers_.push_back(owned_.back().get());
+        }
+    }
+
+    std::string_view              code() const override { return "pl"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(2); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override { return &punctuation_; }
+    std::string_view              token_join() const override { return " "; }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        if (const std::optional<std::string_view> name = name_value(fields)) {
+            if (holds_space(*name)) {
+                return std::nullopt;
+            }
+            return common::nbsp_as_space(*name);
+        }
+        return date_words(fields);
+    }
+
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & groups) const override {
+        std::string out;
+        out.reserve(16 * groups.size());
+        for (size_t g = 0; g < groups.size(); ++g) {
+            const tag::FieldList & group = groups[g];
+            if (group.size() != 1 || group[0].key != "tokens" || group[0].value.kind != tag::Value::Kind::Dict) {
+                return std::nullopt;
+            }
+            if (g > 0) {
+                out.push_back(' ');
+            }
+            const tag::FieldList & token = group[0].value.dict;
+            if (const std::optional<std::string_view> name = name_value(token)) {
+                if (holds_space(*name)) {
+                    return std::nullopt;
+                }
+                out.append(common::nbsp_as_space(*name));
+                continue;
+            }
+            const std::optional<std::string> words =
+                permute::first_ordering(token, [this](const tag::FieldList & fields) { return verbalize(fields); });
+            if (!words) {
+                return std::nullopt;
+            }
+            out.append(*words);
+        }
+        return out;
+    }
+
+private:
+    std::vector<std::unique_ptr<Branch>> owned_;
+    pipeline::Classifiers                classifiers_;
+    PolishPunctuation                    punctuation_;
+};
+
+}  // namespace
+
+const pipeline::Grammar & grammar() {
+    static const Polish GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::pl

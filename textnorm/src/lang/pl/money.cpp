@@ -1,0 +1,299 @@
+// Kind 4: money amounts with a currency before or after them, per-unit rates, cents and
+// ranges.
+
+#include "branches.h"
+#include "quantities.h"
+#include "strings.h"
+
+#include "../../text.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+constexpr char32_t CENT = 0xA2;
+constexpr std::string_view CENT_SIGN = "\xC2\xA2";
+
+struct Rate {
+    std::string_view suffix;
+    std::string_view phrase;
+};
+
+constexpr std::array<Rate, 13> RATES = {{
+    {"/h", " za godzinę"},
+    {"/godz.", " za godzinę"},
+    {"/godz", " za godzinę"},
+    {"/kg", " za kilogram"},
+    {"/m", " za metr"},
+    {"/s", " za sekundę"},
+    {"/dzień", " za dzień"},
+    {"/miesiąc", " za miesiąc"},
+    {"/rok", " za rok"},
+    {"/os.", " za osobę"},
+    {"/osobę", " za osobę"},
+    {"/szt.", " za sztukę"},
+    {"/sztukę", " za sztukę"},
+}};
+
+constexpr std::array<std::string_view, 9> SCALE_WORDS = {"k", "tys.", "tys", "M", "mln.", "mln", "B", "mld.", "mld"};
+
+constexpr std::array<std::string_view, 3> RANGE_DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
+
+constexpr std::array<std::string_view, 3> CENT_FORMS = {"cent", "centy", "centów"};
+
+struct Rated {
+    std::string_view amount;
+    std::string_view phrase;
+};
+
+Rated rates(std::string_view text) {
+    if (text.find('/') == std::string_view::npos) {
+        return {text, ""};
+    }
+    for (const Rate & rate : RATES) {
+        if (ends_with(text, rate.suffix)) {
+            return {text.substr(0, text.size() - rate.suffix.size()), rate.phrase};
+        }
+    }
+    return {text, ""};
+}
+
+// What follows `key` at the start of `text`, one space after it dropped.
+std::optional<std::string_view> after_key(std::string_view text, std::string_view key) {
+    if (!starts_with(text, key)) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(key.size());
+    return starts_with(rest, " ") ? rest.substr(1) : rest;
+}
+
+// What precedes `key` at the end of `text`, one space before it dropped.
+std::optional<std::string_view> before_key(std::string_view text, std::string_view key) {
+    if (!ends_with(text, key)) {
+        return std::nullopt;
+    }
+    std::string_view rest = text.substr(0, text.size() - key.size());
+    return ends_with(rest, " ") ? rest.substr(0, rest.size() - 1) : rest;
+}
+
+// The amount without its cent sign, when it is written with one.
+std::optional<std::string_view> cents_of(std::string_view amount) {
+    if (amount.size() <= CENT_SIGN.size() || !ends_with(amount, CENT_SIGN)) {
+        return std::nullopt;
+    }
+    return amount.substr(0, amount.size() - CENT_SIGN.size());
+}
+
+std::string cent_words(const std::string & words, std::string_view number) {
+    return words + " " + std::string(CENT_FORMS[static_cast<size_t>(quantities::count_form(number)) - 1]);
+}
+
+// The numbers of the before and the after variant of a currency row, in this order.
+std::vector<std::string_view> variants(std::string_view amount, std::string_view key) {
+    std::vector<std::string_view> out;
+    if (const std::optional<std::string_view> number = after_key(amount, key)) {
+        out.push_back(*number);
+    }
+    if (amount.size() > key.size()) {
+        if (const std::optional<std::string_view> number = before_key(amount, key)) {
+            out.push_back(*number);
+        }
+    }
+    return out;
+}
+
+bool deferred(std::string_view amount, std::string_view phrase) {
+    if (phrase.empty()) {
+        if (const std::optional<std::string_view> number = cents_of(amount)) {
+            if (quantities::integer(*number)) {
+                return true;
+            }
+        }
+    }
+    const std::vector<quantities::Row> & rows = quantities::currencies();
+    for (size_t r : quantities::currency_rows(amount)) {
+        const std::string & key = rows[r][0];
+        if (key.size() > amount.size()) {
+            continue;
+        }
+        for (std::string_view number : variants(amount, key)) {
+            if (quantities::integer(number)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+Readings eager(std::string_view scanned) {
+    Readings out;
+    const numeric::Signed sign = numeric::sign_prefix(scanned);
+    const std::string prefix(sign.word);
+    const Rated rated = rates(sign.rest);
+    const std::string_view amount = rated.amount;
+    if (const std::optional<std::string_view> number = cents_of(amount)) {
+        if (const std::optional<std::string> words = numeric::grouped(*number, false, false, true)) {
+            out.push_back({prefix + cent_words(*words, *number), 0.0});
+        }
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> splits;
+    if (prefix.empty() && rated.phrase.empty()) {
+        for (std::string_view dash : RANGE_DASHES) {
+            const size_t at = amount.find(dash);
+            if (at != std::string_view::npos) {
+                splits.emplace_back(amount.substr(0, at), amount.substr(at + dash.size()));
+            }
+        }
+    }
+    const std::vector<quantities::Row> & rows = quantities::currencies();
+    auto range = [&](std::string_view left, std::string_view right, const std::string & many) {
+        const std::optional<std::string> l = numeric::grouped(left, false, false, true);
+        const std::optional<std::string> r = numeric::grouped(right, false, true, true);
+        if (l && r) {
+            out.push_back({*l + " do " + *r + " " + many, 0.0});
+        }
+    };
+    for (size_t index : quantities::currency_rows(amount)) {
+        const quantities::Row & row = rows[index];
+        const std::string & key = row[0];
+        for (std::string_view number : variants(amount, key)) {
+            for (const Reading & reading : quantities::amounts(number, row)) {
+                out.push_back({prefix + reading.text + std::string(rated.phrase), reading.weight});
+            }
+        }
+        for (const auto & [left, right] : splits) {
+            if (const std::optional<std::string_view> r = before_key(right, key)) {
+                range(left, *r, row[3]);
+            }
+            const std::optional<std::string_view> l = after_key(left, key);
+            if (!l) {
+                continue;
+            }
+            if (const std::optional<std::string_view> r = after_key(right, key)) {
+                range(*l, *r, row[3]);
+            }
+            for (const quantities::Row & other : rows) {
+                const std::optional<std::string_view> r = after_key(right, other[0]);
+                if (!r) {
+                    continue;
+                }
+                const std::optional<std::string> words = numeric::grouped(*r, false, true, true);
+                if (!words) {
+                    continue;
+                }
+                for (const Reading & reading : quantities::amounts(*l, row)) {
+                    out.push_back({reading.text + " do " + *words + " " + other[3], reading.weight + 0.1});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+// Whether the letter run `run` (starting at `start` in `scanned`) can still become a
+// currency key, a scale word or a rate unit word.
+bool run_fits(std::string_view scanned, size_t start, std::string_view run) {
+    if (start > 0 && scanned[start - 1] == '/') {
+        return std::any_of(RATES.begin(), RATES.end(),
+                           [&](const Rate & rate) { return starts_with(rate.suffix.substr(1), run); });
+    }
+    const std::vector<quantities::Row> & rows = quantities::currencies();
+    for (size_t r : quantities::currencies_starting_with(first_char(run))) {
+        const std::string & key = rows[r][0];
+        if (starts_with(key, run) || starts_with(run, key)) {
+            return true;
+        }
+    }
+    for (std::string_view word : SCALE_WORDS) {
+        if (starts_with(word, run)) {
+            return true;
+        }
+        if (!starts_with(run, word)) {
+            continue;
+        }
+        if (run.size() == word.size()) {
+            return true;
+        }
+        const char32_t next = first_char(run.substr(word.size()));
+        if (next == ' ' || next == '/' || quantities::currency_start(next)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void money(const Call & call) {
+    std::string & scanned = call.buffer;
+    std::optional<size_t> run;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size(); ++i) {
+        const char32_t c = call.chars[i];
+        if (c == ':') {
+            return;
+        }
+        const size_t offset = scanned.size();
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        if (!run && is_letter(c)) {
+            run = offset;
+        }
+        if (run && !run_fits(scanned, *run, std::string_view(scanned).substr(*run))) {
+            return;
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        const std::string_view rest = numeric::sign_prefix(scanned).rest;
+        const bool gate = (!rest.empty() && quantities::currency_start(first_char(rest))) || c == CENT ||
+                          !quantities::currencies_ending_with(c).empty() ||
+                          scanned.find('/') != std::string::npos;
+        if (!gate) {
+            continue;
+        }
+        const Rated rated = rates(rest);
+        if (deferred(rated.amount, rated.phrase)) {
+            call.propose_empty(e, call.base);
+            continue;
+        }
+        call.propose(eager(scanned), e);
+    }
+}
+
+void materialize_money(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    const numeric::Signed sign = numeric::sign_prefix(span);
+    const Rated rated = rates(sign.rest);
+    const std::string prefix(sign.word);
+    const std::optional<std::string_view> cents = cents_of(rated.amount);
+    if (rated.phrase.empty() && cents && quantities::integer(*cents)) {
+        if (const std::optional<std::string> words = numeric::grouped(*cents, false, false, true)) {
+            candidate.text = name_tag(prefix + cent_words(*words, *cents));
+        }
+        return;
+    }
+    const std::vector<quantities::Row> & rows = quantities::currencies();
+    for (size_t r : quantities::currency_rows(rated.amount)) {
+        const quantities::Row & row = rows[r];
+        for (std::string_view number : variants(rated.amount, row[0])) {
+            if (!quantities::integer(number)) {
+                continue;
+            }
+            if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
+                candidate.text = name_tag(prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))] +
+                                          std::string(rated.phrase));
+            }
+            return;
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pl::branches

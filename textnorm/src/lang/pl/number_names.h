@@ -1,0 +1,22 @@
+#pragma once
+
+// Polish number words: cardinals and ordinals from ASCII digits, in the nominative or the
+// genitive, masculine or feminine.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::pl::number_names {
+
+// Up to 999 999 999 999 in the nominative, up to 1999 in the genitive; nothing for a
+// leading zero (other than "0" itself), more than 12 digits or a non-digit.
+std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive);
+// 0 to 2999 from 1 to 4 digits (leading zeros allowed below 1000 in 1 to 3 digits).
+std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive);
+// One group of three digits, n at most 999; 0 gives the empty string.
+std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive);
+std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitive);
+
+}  // namespace talvex_textnorm::lang::pl::number_names

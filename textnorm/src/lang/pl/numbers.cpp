@@ -1,0 +1,228 @@
+// Kinds 6 to 9: fractions, decimals and percentages, ordinals with a suffix, and
+// cardinal expressions.
+
+#include "branches.h"
+#include "number_names.h"
+#include "strings.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+constexpr int64_t RATIO_WEIGHT = 1150000;
+// Four digits and the longest suffix; no longer text reads as an ordinal.
+constexpr size_t MAX_ORDINAL_BYTES = 8;
+
+bool in_fraction_scan(char32_t c) {
+    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
+           numeric::is_vulgar_fraction(c);
+}
+
+bool in_decimal_scan(char32_t c) {
+    return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == ',' || c == '%' || is_sign(c) ||
+           c == 0x2013 || c == 0x2014 || c == 0x2030;
+}
+
+struct OrdinalSuffix {
+    std::string_view text;
+    bool             feminine;
+};
+
+constexpr std::array<OrdinalSuffix, 11> ORDINAL_SUFFIXES = {{
+    {".", false},
+    {"-szy", false},
+    {"-gi", false},
+    {"-ci", false},
+    {"-ty", false},
+    {"-my", false},
+    {"-sza", true},
+    {"-ga", true},
+    {"-cia", true},
+    {"-ta", true},
+    {"-ma", true},
+}};
+
+struct RangeTest {
+    std::string_view separator;
+    bool             below_2000;
+    int64_t          weight;
+};
+
+constexpr std::array<RangeTest, 5> RANGE_TESTS = {{
+    {"-", true, 1100000},
+    {"\xE2\x80\x93", true, 1100000},
+    {"\xE2\x80\x94", true, 1100000},
+    {":", true, RATIO_WEIGHT},
+    {"+", false, 1100000},
+}};
+
+constexpr std::string_view POWER_WORDS = "do potęgi ";
+
+// The buffer check of the cardinal scan once it holds a letter: a letter base of a power,
+// or a number followed by the words of a power.
+bool letters_fit(std::string_view buffer) {
+    const std::string_view rest = numeric::sign_prefix(buffer).rest;
+    if (!rest.empty() && is_ascii_letter(static_cast<unsigned char>(rest[0]))) {
+        if (rest.size() == 1) {
+            return true;
+        }
+        if (rest[1] != '^') {
+            return false;
+        }
+        return rest.substr(2).find_first_not_of("0123456789") == std::string_view::npos;
+    }
+    size_t i = 0;
+    size_t letter = std::string_view::npos;
+    while (i < rest.size()) {
+        const size_t at = i;
+        if (is_letter(text::next_char(rest, i))) {
+            letter = at;
+            break;
+        }
+    }
+    if (letter == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view words = rest.substr(letter);
+    if (words.size() <= POWER_WORDS.size()) {
+        return POWER_WORDS.substr(0, words.size()) == words;
+    }
+    return words.substr(0, POWER_WORDS.size()) == POWER_WORDS &&
+           words.substr(POWER_WORDS.size()).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+}  // namespace
+
+void fractions(const Call & call) {
+    bool marked = false;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size() && in_fraction_scan(call.chars[i]); ++i) {
+        const char32_t c = call.chars[i];
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        marked = marked || c == '/' || numeric::is_vulgar_fraction(c);
+        const size_t e = i + 1;
+        if (marked && is_number(c) && call.boundary(e) && !call.skipped(e)) {
+            call.propose(numeric::fraction(call.buffer), e);
+        }
+    }
+}
+
+void decimals(const Call & call) {
+    bool marked = false;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
+        const char32_t c = call.chars[i];
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
+        const size_t e = i + 1;
+        if (marked && (is_number(c) || c == '%' || c == 0x2030) && call.boundary(e) && !call.skipped(e)) {
+            call.propose(numeric::decimal(call.buffer), e);
+        }
+    }
+}
+
+void ordinals(const Call & call) {
+    for (size_t i = call.pos; i < call.chars.size() && !is_space(call.chars[i]); ++i) {
+        const char32_t c = call.chars[i];
+        if (call.buffer.size() > MAX_ORDINAL_BYTES) {
+            return;
+        }
+        call.take(i);
+        const size_t e = i + 1;
+        if (!(c == 'a' || c == 'i' || c == 'y' || c == '.') || !call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        Readings found;
+        for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
+            if (!ends_with(call.buffer, suffix.text)) {
+                continue;
+            }
+            const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
+            if (std::optional<std::string> words = number_names::ordinal(number, suffix.feminine, false)) {
+                found.push_back({std::move(*words), 0.0});
+            }
+        }
+        call.propose(found, e);
+    }
+}
+
+void cardinals(const Call & call) {
+    bool lettered = false;
+    size_t non_digits = 0;
+    for (size_t i = call.pos; i < call.chars.size(); ++i) {
+        const char32_t c = call.chars[i];
+        if (!call.take_counted(i, non_digits)) {
+            return;
+        }
+        lettered = lettered || is_letter(c);
+        if (lettered && !letters_fit(call.buffer)) {
+            return;
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        const SimpleCardinal simple = simple_cardinal(call.buffer);
+        if (simple == SIMPLE) {
+            call.propose_empty(e, call.base);
+        }
+        if (simple != NOT_A_NUMBER) {
+            continue;
+        }
+        bool ranged = false;
+        for (const RangeTest & test : RANGE_TESTS) {
+            const size_t at = call.buffer.find(test.separator);
+            if (at == std::string::npos) {
+                continue;
+            }
+            const std::string_view text(call.buffer);
+            if (numeric::grouped_value(text.substr(0, at), false) &&
+                numeric::grouped_value(text.substr(at + test.separator.size()), test.below_2000)) {
+                call.propose_empty(e, test.weight);
+                ranged = true;
+                break;
+            }
+        }
+        if (!ranged && is_number(c)) {
+            call.propose(numeric::card(call.buffer), e);
+        }
+    }
+}
+
+void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    std::optional<std::string> words;
+    if (simple_cardinal(span) == SIMPLE) {
+        const numeric::Signed sign = numeric::sign_prefix(span);
+        std::optional<std::string> number = number_names::cardinal(sign.rest, false, false);
+        if (!number) {
+            number = numeric::digits(sign.rest);
+        }
+        if (number) {
+            words = std::string(sign.word) + *number;
+        }
+    } else {
+        const Readings readings = numeric::card(span);
+        if (candidate.id >= 0 && static_cast<size_t>(candidate.id) < readings.size()) {
+            words = readings[static_cast<size_t>(candidate.id)].text;
+        }
+    }
+    if (words) {
+        candidate.text = name_tag(*words);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pl::branches

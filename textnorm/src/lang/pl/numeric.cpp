@@ -1,0 +1,380 @@
+#include "numeric.h"
+
+#include "number_names.h"
+#include "strings.h"
+
+#include "../common.h"
+
+#include <array>
+#include <limits>
+
+namespace talvex_textnorm::lang::pl::numeric {
+
+namespace {
+
+using common::NBSP;
+constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
+
+bool contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+bool dot_beside_space(std::string_view text) {
+    return contains(text, ".") && (contains(text, " ") || contains(text, NBSP));
+}
+
+// The length of the separator at byte i, 0 when there is none.
+size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
+    if (text[i] == ' ' || (allow_dot && text[i] == '.')) {
+        return 1;
+    }
+    return text.substr(i, NBSP.size()) == NBSP ? NBSP.size() : 0;
+}
+
+// The groups of `text` cut at its separators.
+std::vector<std::string_view> groups_of(std::string_view text, bool allow_dot) {
+    std::vector<std::string_view> groups;
+    size_t from = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t sep = separator_at(text, i, allow_dot);
+        if (sep == 0) {
+            ++i;
+            continue;
+        }
+        groups.push_back(text.substr(from, i - from));
+        i += sep;
+        from = i;
+    }
+    groups.push_back(text.substr(from));
+    return groups;
+}
+
+// The digits of a grouped number whose groups are well formed, or nothing.
+std::optional<std::string> joined_groups(const std::vector<std::string_view> & groups) {
+    if (groups.size() < 2 || groups.size() > 4) {
+        return std::nullopt;
+    }
+    const std::string_view first = groups[0];
+    if (first.empty() || first.size() > 3 || first[0] == '0' || !all_digits(first)) {
+        return std::nullopt;
+    }
+    std::string joined(first);
+    for (size_t g = 1; g < groups.size(); ++g) {
+        if (groups[g].size() != 3 || !all_digits(groups[g])) {
+            return std::nullopt;
+        }
+        joined.append(groups[g]);
+    }
+    return joined;
+}
+
+struct Joiner {
+    std::string_view separator;
+    std::string_view words;
+    bool             genitive;
+    double           weight;
+};
+
+constexpr std::array<Joiner, 5> JOINERS = {{
+    {"-", " do ", true, 0.0},
+    {"\xE2\x80\x93", " do ", true, 0.0},
+    {"\xE2\x80\x94", " do ", true, 0.0},
+    {":", " do ", true, 0.05},
+    {"+", " plus ", false, 0.0},
+}};
+
+constexpr std::array<std::string_view, 3> DASHES = {"-", "\xE2\x80\x93", "\xE2\x80\x94"};
+
+struct Fraction {
+    std::string_view symbol;
+    std::string_view words;
+};
+
+constexpr std::array<Fraction, 36> FRACTIONS = {{
+    {"½", "jedna druga"},      {"⅓", "jedna trzecia"},   {"⅔", "dwie trzecie"},   {"¼", "jedna czwarta"},
+    {"¾", "trzy czwarte"},     {"⅕", "jedna piąta"},     {"⅖", "dwie piąte"},     {"⅗", "trzy piąte"},
+    {"⅘", "cztery piąte"},     {"⅙", "jedna szósta"},    {"⅚", "pięć szóstych"},  {"⅛", "jedna ósma"},
+    {"⅜", "trzy ósme"},        {"⅝", "pięć ósmych"},     {"⅞", "siedem ósmych"},  {"⅐", "jedna siódma"},
+    {"⅑", "jedna dziewiąta"},  {"⅒", "jedna dziesiąta"}, {"1/2", "jedna druga"},  {"1/3", "jedna trzecia"},
+    {"2/3", "dwie trzecie"},   {"1/4", "jedna czwarta"}, {"3/4", "trzy czwarte"}, {"1/5", "jedna piąta"},
+    {"2/5", "dwie piąte"},     {"3/5", "trzy piąte"},    {"4/5", "cztery piąte"}, {"1/6", "jedna szósta"},
+    {"5/6", "pięć szóstych"},  {"1/7", "jedna siódma"},  {"1/8", "jedna ósma"},   {"3/8", "trzy ósme"},
+    {"5/8", "pięć ósmych"},    {"7/8", "siedem ósmych"}, {"1/9", "jedna dziewiąta"}, {"1/10", "jedna dziesiąta"},
+}};
+
+// `text` without `suffix` and without one ' ' directly before it.
+std::string_view drop_suffix(std::string_view text, size_t suffix_size) {
+    text.remove_suffix(suffix_size);
+    if (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void add(Readings & out, std::string text, double weight = 0.0) {
+    out.push_back({std::move(text), weight});
+}
+
+}  // namespace
+
+Signed sign_prefix(std::string_view text) {
+    if (starts_with(text, "-")) {
+        return {"minus ", text.substr(1)};
+    }
+    if (starts_with(text, MINUS_SIGN)) {
+        return {"minus ", text.substr(MINUS_SIGN.size())};
+    }
+    auto skip_space = [](std::string_view rest) { return starts_with(rest, " ") ? rest.substr(1) : rest; };
+    if (starts_with(text, "~")) {
+        return {"około ", skip_space(text.substr(1))};
+    }
+    if (starts_with(text, PLUS_MINUS)) {
+        return {"plus minus ", skip_space(text.substr(PLUS_MINUS.size()))};
+    }
+    return {"", text};
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return c == 0xBD || c == 0xBC || c == 0xBE || (c >= 0x2150 && c <= 0x215E);
+}
+
+std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot) {
+    if (dot_beside_space(text)) {
+        return std::nullopt;
+    }
+    if (all_digits(text)) {
+        return number_names::cardinal(text, feminine, genitive);
+    }
+    const std::optional<std::string> joined = joined_groups(groups_of(text, allow_dot));
+    if (!joined) {
+        return std::nullopt;
+    }
+    return number_names::cardinal(*joined, feminine, genitive);
+}
+
+std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
+    if (text.empty() || dot_beside_space(text)) {
+        return std::nullopt;
+    }
+    const std::vector<std::string_view> groups = groups_of(text, true);
+    if (groups.size() == 1) {
+        if (text.size() > 12 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
+            return std::nullopt;
+        }
+    } else {
+        if (groups.size() > 4 || !joined_groups(groups)) {
+            return std::nullopt;
+        }
+    }
+    uint64_t value = 0;
+    for (std::string_view group : groups) {
+        for (char c : group) {
+            value = value * 10 + static_cast<uint64_t>(c - '0');
+        }
+    }
+    if (below_2000 && value >= 2000) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::optional<std::string> digits(std::string_view text) {
+    if (text.empty() || !all_digits(text)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (char c : text) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(*number_names::cardinal(std::string_view(&c, 1), false, false));
+    }
+    return out;
+}
+
+std::optional<Reading> decimal_core(std::string_view text) {
+    size_t at = text.find(',');
+    bool allow_dot = true;
+    double weight = 0.0;
+    if (at == std::string_view::npos) {
+        at = text.rfind('.');
+        allow_dot = false;
+        weight = 0.2;
+        if (at == std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view fraction_part = text.substr(at + 1);
+    if (fraction_part == "0") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole = grouped(text.substr(0, at), false, false, allow_dot);
+    if (!whole) {
+        return std::nullopt;
+    }
+    const bool by_digit = fraction_part.size() > 3 || (fraction_part.size() >= 2 && fraction_part[0] == '0');
+    const std::optional<std::string> part =
+        by_digit ? digits(fraction_part) : number_names::cardinal(fraction_part, false, false);
+    if (!part) {
+        return std::nullopt;
+    }
+    return Reading{*whole + " przecinek " + *part, weight};
+}
+
+Readings card(std::string_view text) {
+    Readings out;
+    const Signed sign = sign_prefix(text);
+    const std::string prefix(sign.word);
+    if (const std::optional<std::string> words = grouped(sign.rest, false, false, true)) {
+        add(out, prefix + *words);
+    }
+    if (prefix.empty()) {
+        const bool long_digits = !text.empty() && all_digits(text) &&
+                                 ((text[0] != '0' && text.size() > 12) || (text[0] == '0' && text.size() > 1));
+        if (long_digits) {
+            add(out, *digits(text));
+        }
+        for (const Joiner & joiner : JOINERS) {
+            const size_t at = text.find(joiner.separator);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view left = text.substr(0, at);
+            const std::string_view right = text.substr(at + joiner.separator.size());
+            const std::optional<std::string> l = grouped(left, false, false, true);
+            std::optional<std::string> r;
+            if (joiner.separator == ":" && right == "1") {
+                r = "jednego";
+            } else {
+                r = grouped(right, false, joiner.genitive, true);
+            }
+            if (l && r) {
+                add(out, *l + std::string(joiner.words) + *r, joiner.weight);
+            }
+        }
+        for (std::string_view equals : {std::string_view(" = "), std::string_view("=")}) {
+            const size_t at = text.find(equals);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<std::string> l = grouped(text.substr(0, at), false, false, true);
+            const std::optional<std::string> r = grouped(text.substr(at + equals.size()), false, false, true);
+            if (l && r) {
+                add(out, *l + " równa się " + *r);
+            }
+        }
+        constexpr std::string_view POWER = " do potęgi ";
+        const size_t at = text.find(POWER);
+        if (at != std::string_view::npos) {
+            const std::optional<std::string> l = grouped(text.substr(0, at), false, false, true);
+            const std::optional<std::string> r = number_names::ordinal(text.substr(at + POWER.size()), true, true);
+            if (l && r) {
+                add(out, *l + std::string(POWER) + *r);
+            }
+        }
+    }
+    const size_t caret = sign.rest.find('^');
+    if (caret == std::string_view::npos) {
+        return out;
+    }
+    const std::string_view base = sign.rest.substr(0, caret);
+    std::string base_words;
+    const bool letter = base.size() == 1 && ((base[0] >= 'a' && base[0] <= 'z') || (base[0] >= 'A' && base[0] <= 'Z'));
+    if (letter) {
+        base_words = std::string(base);
+    } else if (const std::optional<std::string> words = grouped(base, false, false, true)) {
+        base_words = *words;
+    } else {
+        return out;
+    }
+    const std::string_view exponent = sign.rest.substr(caret + 1);
+    if (exponent == "2") {
+        add(out, prefix + base_words + " do kwadratu");
+    }
+    if (exponent == "3") {
+        add(out, prefix + base_words + " do sześcianu");
+    }
+    if (const std::optional<std::string> power = number_names::ordinal(exponent, true, true)) {
+        add(out, prefix + base_words + " do potęgi " + *power);
+    }
+    return out;
+}
+
+Readings decimal(std::string_view text) {
+    Readings out;
+    const Signed sign = sign_prefix(text);
+    const std::string prefix(sign.word);
+    if (const std::optional<Reading> reading = decimal_core(sign.rest)) {
+        add(out, prefix + reading->text, reading->weight);
+    }
+    struct Percent {
+        std::string_view sign;
+        std::string_view word;
+    };
+    static constexpr Percent PERCENTS[] = {{"%", "procent"}, {"\xE2\x80\xB0", "promili"}};
+    for (const Percent & percent : PERCENTS) {
+        if (!ends_with(sign.rest, percent.sign)) {
+            continue;
+        }
+        const std::string_view number = drop_suffix(sign.rest, percent.sign.size());
+        const std::string word = " " + std::string(percent.word);
+        if (const std::optional<std::string> words = grouped(number, false, false, true)) {
+            add(out, prefix + *words + word);
+        }
+        if (const std::optional<Reading> reading = decimal_core(number)) {
+            add(out, prefix + reading->text + word, reading->weight);
+        }
+        if (percent.sign != "%" || !prefix.empty()) {
+            continue;
+        }
+        for (std::string_view dash : DASHES) {
+            const size_t at = number.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            std::string_view left = number.substr(0, at);
+            const std::string_view right = number.substr(at + dash.size());
+            const bool left_percent = ends_with(left, "%");
+            if (left_percent) {
+                left.remove_suffix(1);
+            }
+            const std::optional<std::string> l = grouped(left, false, false, true);
+            const std::optional<std::string> r = grouped(right, false, true, true);
+            if (l && r) {
+                add(out, *l + (left_percent ? " procent" : "") + " do " + *r + " procent");
+            }
+            if (!left_percent) {
+                const std::optional<Reading> dl = decimal_core(left);
+                const std::optional<Reading> dr = decimal_core(right);
+                if (dl && dr) {
+                    add(out, dl->text + " do " + dr->text + " procent", dl->weight + dr->weight);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+Readings fraction(std::string_view text) {
+    Readings out;
+    const Signed sign = sign_prefix(text);
+    const std::string prefix(sign.word);
+    for (const Fraction & f : FRACTIONS) {
+        if (sign.rest == f.symbol) {
+            add(out, prefix + std::string(f.words));
+        }
+        if (ends_with(sign.rest, f.symbol)) {
+            const std::string_view number = drop_suffix(sign.rest, f.symbol.size());
+            if (const std::optional<std::string> whole = grouped(number, false, false, true)) {
+                if (f.symbol == "1/2" || f.symbol == "½") {
+                    add(out, prefix + *whole + " i pół");
+                }
+                add(out, prefix + *whole + " i " + std::string(f.words));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::pl::numeric

@@ -1,0 +1,237 @@
+#include "quantities.h"
+
+#include "data.h"
+#include "frame.h"
+#include "strings.h"
+
+#include "../../text.h"
+
+namespace talvex_textnorm::lang::pl::quantities {
+
+namespace {
+
+struct CurrencyIndex {
+    CharRows by_first;
+    CharRows by_last;
+};
+
+std::vector<Row> read_rows(const char * name, size_t fields) {
+    std::vector<Row> rows;
+    for (Row & row : data_rows(name)) {
+        if (row.size() >= fields) {
+            rows.push_back(std::move(row));
+        }
+    }
+    return rows;
+}
+
+const CurrencyIndex & currency_index() {
+    static const CurrencyIndex INDEX = [] {
+        CurrencyIndex index;
+        const std::vector<Row> & rows = currencies();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i][0].empty()) {
+                index.by_first.insert(first_char(rows[i][0]), i);
+                index.by_last.insert(last_char(rows[i][0]), i);
+            }
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+const CharRows & units_by_end() {
+    static const CharRows INDEX = [] {
+        CharRows index;
+        const std::vector<Row> & rows = units();
+        for (size_t i = 0; i < rows.size(); ++i) {
+            if (!rows[i][0].empty()) {
+                index.insert(last_char(rows[i][0]), i);
+            }
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+const std::unordered_set<std::string> & unit_prefixes() {
+    static const std::unordered_set<std::string> PREFIXES = [] {
+        std::unordered_set<std::string> prefixes;
+        for (const Row & row : units()) {
+            const std::string & key = row[0];
+            for (size_t d = 0; d < key.size();) {
+                const size_t at = d;
+                if (!is_letter(text::next_char(key, d))) {
+                    continue;
+                }
+                for (size_t p = at; p < key.size();) {
+                    text::next_char(key, p);
+                    prefixes.insert(key.substr(at, p - at));
+                }
+            }
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
+}
+
+struct Scale {
+    std::string_view suffix;
+    std::array<std::string_view, 3> counted;  // after a whole number: one, few, many
+    std::string_view                fraction;  // after a decimal number; empty: none
+};
+
+constexpr std::array<Scale, 9> SCALES = {{
+    {"k", {"tysiąc", "tysiące", "tysięcy"}, ""},
+    {" tys.", {"tysiąc", "tysiące", "tysięcy"}, ""},
+    {" tys", {"tysiąc", "tysiące", "tysięcy"}, ""},
+    {"M", {"milion", "miliony", "milionów"}, "miliona"},
+    {" mln.", {"milion", "miliony", "milionów"}, "miliona"},
+    {" mln", {"milion", "miliony", "milionów"}, "miliona"},
+    {"B", {"miliard", "miliardy", "miliardów"}, "miliarda"},
+    {" mld.", {"miliard", "miliardy", "miliardów"}, "miliarda"},
+    {" mld", {"miliard", "miliardy", "miliardów"}, "miliarda"},
+}};
+
+}  // namespace
+
+const std::vector<Row> & currencies() {
+    static const std::vector<Row> ROWS = read_rows("pl-currencies.tsv", 7);
+    return ROWS;
+}
+
+const std::vector<Row> & units() {
+    static const std::vector<Row> ROWS = read_rows("pl-units.tsv", 4);
+    return ROWS;
+}
+
+void CharRows::insert(char32_t c, size_t row) {
+    (c < 128 ? ascii_[c] : other_[c]).push_back(row);
+}
+
+const std::vector<size_t> & CharRows::rows(char32_t c) const {
+    static const std::vector<size_t> NONE;
+    if (c < 128) {
+        return ascii_[c];
+    }
+    const auto found = other_.find(c);
+    return found == other_.end() ? NONE : found->second;
+}
+
+bool currency_start(char32_t c) {
+    return !currency_index().by_first.rows(c).empty();
+}
+
+const std::vector<size_t> & currencies_starting_with(char32_t c) {
+    return currency_index().by_first.rows(c);
+}
+
+const std::vector<size_t> & currencies_ending_with(char32_t c) {
+    return currency_index().by_last.rows(c);
+}
+
+std::vector<size_t> currency_rows(std::string_view text) {
+    std::vector<size_t> out;
+    if (text.empty()) {
+        return out;
+    }
+    const std::vector<size_t> & a = currency_index().by_first.rows(first_char(text));
+    const std::vector<size_t> & b = currency_index().by_last.rows(last_char(text));
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+            out.push_back(a[i++]);
+        } else if (i == a.size() || b[j] < a[i]) {
+            out.push_back(b[j++]);
+        } else {
+            out.push_back(a[i]);
+            ++i;
+            ++j;
+        }
+    }
+    return out;
+}
+
+const std::vector<size_t> & unit_rows(std::optional<char32_t> c) {
+    static const std::vector<size_t> NONE;
+    return c ? units_by_end().rows(*c) : NONE;
+}
+
+bool unit_prefix(std::string_view text) {
+    return unit_prefixes().count(std::string(text)) != 0;
+}
+
+bool integer(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (all_digits(text)) {
+        return text.size() <= 12 && (text.size() == 1 || text[0] != '0');
+    }
+    return numeric::grouped_value(text, false).has_value();
+}
+
+CountForm count_form(std::string_view digits) {
+    if (digits.empty()) {
+        return MANY;
+    }
+    const char last = digits.back();
+    if (digits.size() == 1) {
+        return last == '1' ? ONE : last >= '2' && last <= '4' ? FEW : MANY;
+    }
+    return last >= '2' && last <= '4' && digits[digits.size() - 2] != '1' ? FEW : MANY;
+}
+
+Readings amounts(std::string_view text, const Row & row) {
+    Readings out;
+    auto major = [&](std::string_view number) { return row[static_cast<size_t>(count_form(number))]; };
+    if (const std::optional<std::string> words = numeric::grouped(text, false, false, true)) {
+        out.push_back({*words + " " + major(text), 0.0});
+    }
+    for (const Scale & scale : SCALES) {
+        if (!ends_with(text, scale.suffix)) {
+            continue;
+        }
+        const std::string_view number = text.substr(0, text.size() - scale.suffix.size());
+        if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
+            const std::string_view word = scale.counted[static_cast<size_t>(count_form(number)) - 1];
+            out.push_back({*words + " " + std::string(word) + " " + row[3], 0.0});
+        }
+        if (!scale.fraction.empty()) {
+            for (const Reading & reading : numeric::decimal(number)) {
+                out.push_back({reading.text + " " + std::string(scale.fraction) + " " + row[3], reading.weight});
+            }
+        }
+    }
+    for (char separator : {',', '.'}) {
+        for (size_t o = 0; o < text.size(); ++o) {
+            if (text[o] != separator || o + 3 != text.size() || !all_digits(text.substr(o + 1))) {
+                continue;
+            }
+            const std::string_view cents = text.substr(o + 1);
+            const std::string_view minor_digits = cents[0] == '0' ? cents.substr(1) : cents;
+            const std::optional<std::string> minor_words = numeric::grouped(minor_digits, false, false, true);
+            if (!minor_words) {
+                continue;
+            }
+            const std::string minor =
+                *minor_words + " " + row[static_cast<size_t>(count_form(minor_digits)) + 3];
+            const std::string_view whole = text.substr(0, o);
+            if (!whole.empty() && whole[0] == '0') {
+                out.push_back({minor, -0.2});
+                continue;
+            }
+            if (const std::optional<std::string> words = numeric::grouped(whole, false, false, true)) {
+                const std::string major_text = *words + " " + major(whole);
+                if (cents == "00") {
+                    out.push_back({major_text, -0.1});
+                }
+                out.push_back({major_text + " " + minor, 0.0});
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::pl::quantities

@@ -1,0 +1,60 @@
+#pragma once
+
+// The vocabulary of Polish money and measures: currencies with the forms of their major
+// and minor units, measurement units with the forms of their names, the character indexes
+// the money and measure scans consult, and the readings of a money amount.
+
+#include "numeric.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace talvex_textnorm::lang::pl::quantities {
+
+// Fields: key, then the one, few and many forms (and for currencies the minor unit's).
+using Row = std::vector<std::string>;
+
+const std::vector<Row> & currencies();
+const std::vector<Row> & units();
+
+// Row indices listed under a character, ascending.
+class CharRows {
+public:
+    void                          insert(char32_t c, size_t row);
+    const std::vector<size_t> &   rows(char32_t c) const;
+
+private:
+    std::array<std::vector<size_t>, 128>                ascii_;
+    std::unordered_map<char32_t, std::vector<size_t>>   other_;
+};
+
+// Whether some currency key begins with `c`.
+bool currency_start(char32_t c);
+// The currency rows whose key begins with `c`, in table order.
+const std::vector<size_t> & currencies_starting_with(char32_t c);
+// The currency rows whose key ends with `c`, in table order.
+const std::vector<size_t> & currencies_ending_with(char32_t c);
+// Every currency row whose key begins with the first or ends with the last character of
+// `text`, each once, in table order.
+std::vector<size_t> currency_rows(std::string_view text);
+// The unit rows whose key ends with `c`, in table order; none for no character.
+const std::vector<size_t> & unit_rows(std::optional<char32_t> c);
+// Whether `text` is a prefix, from one of its letters on, of a unit key.
+bool unit_prefix(std::string_view text);
+
+// A plain integer of 1 to 12 digits or one grouped by '.', ' ' or U+00A0.
+bool integer(std::string_view text);
+
+enum CountForm { ONE = 1, FEW = 2, MANY = 3 };
+// The noun form a number written as `digits` takes.
+CountForm count_form(std::string_view digits);
+
+// Every reading of the number part `text` of an amount in the currency `row`.
+Readings amounts(std::string_view text, const Row & row);
+
+}  // namespace talvex_textnorm::lang::pl::quantities

@@ -1,0 +1,121 @@
+// Kind 1: Roman numerals after a context word, or before a century or war word.
+
+#include "roman.h"
+
+#include "branches.h"
+#include "context.h"
+#include "number_names.h"
+#include "strings.h"
+
+#include "../../text.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+struct Suffix {
+    std::string_view text;
+    bool             feminine;
+    bool             genitive;
+};
+
+constexpr std::array<Suffix, 4> SUFFIXES = {{
+    {" wiek", false, false},
+    {" wieku", false, true},
+    {" wojna światowa", true, false},
+    {" wojny światowej", true, true},
+}};
+
+// Whether the buffer may still grow into, or already holds, a word of its list and a space.
+bool fits(std::string_view buffer, const std::vector<std::string> & words) {
+    return std::any_of(words.begin(), words.end(), [&](const std::string & word) {
+        return starts_with(word, buffer) || (starts_with(buffer, word) && buffer.substr(word.size(), 1) == " ");
+    });
+}
+
+// The longest buffer that can have a reading: past it the scan reads nothing more.
+size_t longest_shape() {
+    static const size_t LONGEST = [] {
+        size_t longest = 0;
+        for (const context::RomanGroup & group : context::roman_groups()) {
+            for (const std::string & word : group.words) {
+                longest = std::max(longest, word.size() + 1 + 5);
+            }
+        }
+        for (const Suffix & suffix : SUFFIXES) {
+            longest = std::max(longest, 5 + suffix.text.size());
+        }
+        return longest;
+    }();
+    return LONGEST;
+}
+
+std::string capitalized(std::string words) {
+    size_t end = 0;
+    text::next_char(words, end);
+    return text::py_capitalize(words.substr(0, end)) + words.substr(end);
+}
+
+std::vector<std::string> readings(std::string_view buffer) {
+    std::vector<std::string> out;
+    if (buffer.find_first_of("IVX") == std::string_view::npos) {
+        return out;
+    }
+    const std::array<context::RomanGroup, 4> & groups = context::roman_groups();
+    for (int n = 1; n <= 22; ++n) {
+        const std::string_view numeral = ROMAN_NUMERALS[static_cast<size_t>(n - 1)];
+        const std::string digits = std::to_string(n);
+        for (const context::RomanGroup & group : groups) {
+            if (group.limit < n) {
+                continue;
+            }
+            for (const std::string & word : group.words) {
+                const bool match = buffer.size() == word.size() + 1 + numeral.size() && starts_with(buffer, word) &&
+                                   buffer[word.size()] == ' ' && buffer.substr(word.size() + 1) == numeral;
+                if (!match) {
+                    continue;
+                }
+                if (std::optional<std::string> ordinal = number_names::ordinal(digits, group.feminine, false)) {
+                    out.push_back(word + " " + (group.capitalize ? capitalized(*ordinal) : *ordinal));
+                }
+            }
+        }
+        for (const Suffix & suffix : SUFFIXES) {
+            if (buffer.size() != numeral.size() + suffix.text.size() || !starts_with(buffer, numeral) ||
+                buffer.substr(numeral.size()) != suffix.text) {
+                continue;
+            }
+            if (const std::optional<std::string> ordinal = number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
+                out.push_back(*ordinal + std::string(suffix.text));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+void roman(const Call & call) {
+    const context::RomanPrefixes & prefixes = context::roman_prefixes();
+    std::string & buffer = call.buffer;
+    for (size_t i = call.pos; i < call.chars.size(); ++i) {
+        call.take(i);
+        const unsigned char first = static_cast<unsigned char>(buffer[0]);
+        if (first >= 0x80 || prefixes[first].empty() || !fits(buffer, prefixes[first]) ||
+            buffer.size() > longest_shape()) {
+            return;
+        }
+        const size_t e = i + 1;
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        const std::vector<std::string> found = readings(buffer);
+        for (size_t id = 0; id < found.size(); ++id) {
+            call.propose(found[id], e, call.base, static_cast<int32_t>(id));
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pl::branches

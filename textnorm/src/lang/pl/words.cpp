@@ -1,0 +1,48 @@
+// Kinds 0 and 13: abbreviations and symbols, and the word fallback.
+
+#include "branches.h"
+#include "context.h"
+
+#include "../../text.h"
+
+namespace talvex_textnorm::lang::pl::branches {
+
+void abbreviations(const Call & call) {
+    const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
+    std::string & key = call.buffer;
+    for (size_t e = call.pos; e < call.chars.size() && !is_space(call.chars[e]);) {
+        call.take(e);
+        ++e;
+        if (prefixes.count(key) == 0) {
+            return;
+        }
+        if (!call.boundary(e) || call.skipped(e)) {
+            continue;
+        }
+        int32_t id = 0;
+        for (const context::Abbreviation & row : context::abbreviations()) {
+            if (row.key == key) {
+                call.propose(row.words, e, call.base, id++);
+            }
+        }
+    }
+}
+
+void words(const Call & call) {
+    for (size_t e = call.pos + 1; e <= call.chars.size(); ++e) {
+        if (is_space(call.chars[e - 1])) {
+            return;
+        }
+        if (call.boundary(e) && !call.skipped(e)) {
+            call.propose_empty(e, call.base);
+        }
+    }
+}
+
+void materialize_as_written(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    if (candidate.text.empty()) {
+        candidate.text = name_tag(text::encode_utf8(chars.substr(start, candidate.end - start)));
+    }
+}
+
+}  // namespace talvex_textnorm::lang::pl::branches

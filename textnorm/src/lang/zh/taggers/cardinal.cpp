@@ -1,0 +1,270 @@
+#include "cardinal.h"
+
+#include "mod.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::zh::taggers::cardinal {
+
+namespace {
+
+constexpr std::string_view LING = "零";
+
+// Ten slots filled from the rows' keys: by their first character, or by their second
+// when `second` is set (keys shorter than two characters are skipped then).
+std::array<std::string_view, 10> by_digit(const text::Table & table, bool second) {
+    std::array<std::string_view, 10> slots{};
+    for (const text::Row & row : table.rows) {
+        const size_t at = second ? 1 : 0;
+        if (row.key.size() <= at) {
+            continue;
+        }
+        const char c = row.key[at];
+        if (c >= '0' && c <= '9') {
+            slots[c - '0'] = row.value;
+        }
+    }
+    return slots;
+}
+
+// Appends `word`, or fails on the empty word.
+bool word(std::string_view w, std::string & out) {
+    if (w.empty()) {
+        return false;
+    }
+    out.append(w);
+    return true;
+}
+
+size_t digit(char32_t c) {
+    return static_cast<size_t>(c - U'0');
+}
+
+// Runs `step` and undoes what was appended since `mark` when it fails.
+template <class Step>
+bool undo_on_failure(std::string & out, size_t mark, Step && step) {
+    if (step()) {
+        return true;
+    }
+    out.resize(mark);
+    return false;
+}
+
+}  // namespace
+
+const Words & words() {
+    static const Words w = [] {
+        static const text::Table digit_t = common::embedded_table("zh-digit.tsv");
+        static const text::Table digit_alt_t = common::embedded_table("zh-digit-alt.tsv");
+        static const text::Table ties_t = common::embedded_table("zh-ties.tsv");
+        static const text::Table teen_t = common::embedded_table("zh-teen.tsv");
+        static const text::Table teen_alt_t = common::embedded_table("zh-teen-alt.tsv");
+        static const text::Table zero_t = common::embedded_table("zh-zero.tsv");
+        Words built;
+        built.digit = by_digit(digit_t, false);
+        built.digit_alt = by_digit(digit_alt_t, false);
+        built.ties = by_digit(ties_t, false);
+        built.teen = by_digit(teen_t, true);
+        built.teen_alt = by_digit(teen_alt_t, true);
+        const text::RowRange zero = zero_t.exact("0");
+        built.zero = zero.empty() ? std::string_view() : std::string_view((*zero.begin()).value);
+        return built;
+    }();
+    return w;
+}
+
+bool all(const Words & w, Chars digits, bool leading, std::string & out) {
+    if (digits.size() == 1) {
+        return word(w.digit[digit(digits[0])], out);
+    }
+    if (digits.size() != 2) {
+        return false;
+    }
+    if (digits[0] == U'1') {
+        return word((leading ? w.teen : w.teen_alt)[digit(digits[1])], out);
+    }
+    const size_t mark = out.size();
+    return undo_on_failure(out, mark, [&] {
+        return word(w.ties[digit(digits[0])], out) && (digits[1] == U'0' || word(w.digit[digit(digits[1])], out));
+    });
+}
+
+bool hundred(const Words & w, Chars digits, std::string & out) {
+    const size_t mark = out.size();
+    return undo_on_failure(out, mark, [&] {
+        if (!word(w.digit[digit(digits[0])], out)) {
+            return false;
+        }
+        out.append("百");
+        if (digits[1] == U'0' && digits[2] == U'0') {
+            return true;
+        }
+        size_t rest = 1;
+        while (rest < 3 && digits[rest] == U'0') {
+            out.append(LING);
+            ++rest;
+        }
+        return all(w, digits.substr(rest), false, out);
+    });
+}
+
+bool zeros_then_all(const Words & w, Chars digits, std::string & out) {
+    const size_t mark = out.size();
+    size_t rest = 0;
+    while (rest < digits.size() && digits[rest] == U'0') {
+        ++rest;
+    }
+    out.append(LING);
+    return undo_on_failure(out, mark, [&] {
+        const size_t left = digits.size() - rest;
+        return (left == 1 || left == 2) && all(w, digits.substr(rest), false, out);
+    });
+}
+
+bool thousand(const Words & w, Chars digits, std::string & out) {
+    const size_t mark = out.size();
+    return undo_on_failure(out, mark, [&] {
+        if (!word(w.digit_alt[digit(digits[0])], out)) {
+            return false;
+        }
+        out.append("千");
+        const Chars rest = digits.substr(1, 3);
+        if (rest == U"000") {
+            return true;
+        }
+        return hundred(w, rest, out) || zeros_then_all(w, rest, out);
+    });
+}
+
+bool after_wan(const Words & w, Chars digits, std::string & out) {
+    if (digits == U"0000") {
+        return true;
+    }
+    if (thousand(w, digits, out)) {
+        return true;
+    }
+    if (digits[0] == U'0') {
+        const size_t mark = out.size();
+        out.append(LING);
+        if (hundred(w, digits.substr(1), out)) {
+            return true;
+        }
+        out.resize(mark);
+    }
+    return zeros_then_all(w, digits, out);
+}
+
+namespace {
+
+// `head` of the first digits, then `unit`, then `tail` of the remaining digits.
+template <class Head, class Tail>
+bool grouped(const Words & w, Chars digits, size_t head_count, Head && head, std::string_view unit, Tail && tail,
+             std::string & out) {
+    const size_t mark = out.size();
+    return undo_on_failure(out, mark, [&] {
+        if (!head(w, digits.substr(0, head_count), out)) {
+            return false;
+        }
+        out.append(unit);
+        return tail(w, digits.substr(head_count), out);
+    });
+}
+
+bool digit_alt_word(const Words & w, Chars digits, std::string & out) {
+    return word(w.digit_alt[digit(digits[0])], out);
+}
+
+bool leading_all(const Words & w, Chars digits, std::string & out) {
+    return all(w, digits, true, out);
+}
+
+// 零 followed by `step` of `digits` from `from` on, when digits[0, from) are all zeros.
+template <class Step>
+bool zero_led(const Words & w, Chars digits, size_t from, Step && step, std::string & out) {
+    for (size_t i = 0; i < from; ++i) {
+        if (digits[i] != U'0') {
+            return false;
+        }
+    }
+    const size_t mark = out.size();
+    out.append(LING);
+    return undo_on_failure(out, mark, [&] { return step(w, digits.substr(from), out); });
+}
+
+}  // namespace
+
+bool ten_thousand(const Words & w, Chars digits, std::string & out) {
+    return grouped(w, digits, 1, digit_alt_word, "万", after_wan, out);
+}
+
+bool hundred_thousand(const Words & w, Chars digits, std::string & out) {
+    return grouped(w, digits, 2, leading_all, "万", after_wan, out);
+}
+
+bool million(const Words & w, Chars digits, std::string & out) {
+    return grouped(w, digits, 3, hundred, "万", after_wan, out);
+}
+
+bool after_yi(const Words & w, Chars digits, std::string & out) {
+    if (digits == U"00000000") {
+        return true;
+    }
+    if (grouped(w, digits, 4, thousand, "万", after_wan, out)) {
+        return true;
+    }
+    if (digits[0] == U'0') {
+        if (zero_led(w, digits, 1, million, out) || zero_led(w, digits, 2, hundred_thousand, out) ||
+            zero_led(w, digits, 3, ten_thousand, out) || zero_led(w, digits, 4, thousand, out) ||
+            zero_led(w, digits, 5, hundred, out)) {
+            return true;
+        }
+    }
+    return zeros_then_all(w, digits, out);
+}
+
+bool just_cardinal(Chars digits, std::string & out) {
+    const Words & w = words();
+    switch (digits.size()) {
+        case 1:
+            return digits[0] == U'0' ? word(w.zero, out) : all(w, digits, true, out);
+        case 2:
+            return all(w, digits, true, out);
+        case 3:
+            return hundred(w, digits, out);
+        case 4:
+            return thousand(w, digits, out);
+        case 5:
+            return ten_thousand(w, digits, out);
+        case 6:
+            return hundred_thousand(w, digits, out);
+        case 7:
+            return million(w, digits, out);
+        case 8:
+            return grouped(w, digits, 4, thousand, "万", after_wan, out);
+        case 9:
+            return grouped(w, digits, 1, digit_alt_word, "亿", after_yi, out);
+        case 10:
+            return grouped(w, digits, 2, leading_all, "亿", after_yi, out);
+        case 11:
+            return grouped(w, digits, 3, hundred, "亿", after_yi, out);
+        case 12:
+            return grouped(w, digits, 4, thousand, "亿", after_yi, out);
+        default:
+            return false;
+    }
+}
+
+void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
+    out.append("cardinal { ");
+    size_t d = start;
+    if (chars[d] == U'-' || chars[d] == U'负') {
+        common::field(out, "negative", "-");
+        out.push_back(' ');
+        ++d;
+    }
+    out.append("integer: \"");
+    just_cardinal(chars.substr(d, end - d), out);
+    out.append("\" }");
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::cardinal

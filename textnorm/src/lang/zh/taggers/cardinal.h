@@ -1,0 +1,46 @@
+#pragma once
+
+// Chinese whole numbers: the one number writer of the language (1 to 12 ASCII digits as
+// Chinese number words) and the tag text of cardinal spans.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::zh::taggers::cardinal {
+
+using Chars = std::u32string_view;
+
+// The words the writer reads, indexed by a decimal digit; an empty word makes a step fail.
+struct Words {
+    std::array<std::string_view, 10> digit;
+    std::array<std::string_view, 10> digit_alt;
+    std::array<std::string_view, 10> ties;
+    std::array<std::string_view, 10> teen;      // by the units digit of 10..19
+    std::array<std::string_view, 10> teen_alt;  // by the units digit of 10..19
+    std::string_view zero;
+};
+
+// Built on first use from the embedded tables.
+const Words & words();
+
+// Appends the Chinese number of `digits` (ASCII digits only); false with `out` unchanged
+// for an empty string, more than 12 digits or a leading zero before other digits.
+bool just_cardinal(Chars digits, std::string & out);
+
+// The composing steps; each appends on success and leaves `out` unchanged on failure.
+bool all(const Words & w, Chars digits, bool leading, std::string & out);
+bool hundred(const Words & w, Chars digits, std::string & out);
+bool thousand(const Words & w, Chars digits, std::string & out);
+bool ten_thousand(const Words & w, Chars digits, std::string & out);
+bool hundred_thousand(const Words & w, Chars digits, std::string & out);
+bool million(const Words & w, Chars digits, std::string & out);
+bool after_wan(const Words & w, Chars digits, std::string & out);
+bool after_yi(const Words & w, Chars digits, std::string & out);
+bool zeros_then_all(const Words & w, Chars digits, std::string & out);
+
+// Appends the tag text of the cardinal span chars[start, end): an optional "-" or 负, then
+// 1 to 12 ASCII digits.
+void write_tag(Chars chars, size_t start, size_t end, std::string & out);
+
+}  // namespace talvex_textnorm::lang::zh::taggers::cardinal

@@ -1,0 +1,295 @@
+#include "date.h"
+
+#include "mod.h"
+
+#include "../../../fatal.h"
+#include "../../common.h"
+
+#include <vector>
+
+namespace talvex_textnorm::lang::zh::taggers::date {
+
+namespace {
+
+Index index(const text::Table & table) {
+    Index slots;
+    for (const text::Row & row : table.rows) {
+        for (char c : row.key) {
+            if (c < '0' || c > '9') {
+                fatal("digit key");
+            }
+        }
+        if (row.key.empty() || row.key.size() > 2) {
+            fatal("date key longer than two digits");
+        }
+        const size_t slot =
+            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
+        if (!slots[slot]) {
+            slots[slot] = row.value;
+        }
+    }
+    return slots;
+}
+
+const text::Table & months() {
+    static const text::Table t = common::embedded_table("zh-months.tsv");
+    return t;
+}
+
+const text::Table & days() {
+    static const text::Table t = common::embedded_table("zh-days.tsv");
+    return t;
+}
+
+const text::Table & suffixes() {
+    static const text::Table t = common::embedded_table("zh-date-suffixes.tsv");
+    return t;
+}
+
+const Index & month_index() {
+    static const Index i = index(months());
+    return i;
+}
+
+const Index & day_index() {
+    static const Index i = index(days());
+    return i;
+}
+
+constexpr std::array<std::u32string_view, 6> ERA_PREFIXES = {U"公元",   U"西元", U"公元前",
+                                                             U"西元前", U"纪元", U"纪元前"};
+constexpr std::array<std::string_view, 6> ERA_PREFIX_TEXTS = {"公元", "西元", "公元前", "西元前", "纪元", "纪元前"};
+constexpr std::u32string_view DAY_UNITS = U"号號日";
+constexpr std::u32string_view SEPARATORS = U"/-.·";
+constexpr std::u32string_view ERA_STARTS = U"公纪西";
+constexpr std::u32string_view SUFFIX_STARTS = U"ABCabc";
+
+struct Connector {
+    std::u32string_view text;
+    std::string_view utf8;
+    bool bare;  // allowed without a leading 从
+};
+constexpr std::array<Connector, 7> CONNECTORS = {{
+    {U"", "", false},
+    {U"到", "到", true},
+    {U"至", "至", true},
+    {U"-", "-", false},
+    {U"~", "~", true},
+    {U"——", "——", false},
+    {U"—", "—", false},
+}};
+
+// The word of one or two digits (two-digit slot or one-digit slot).
+std::optional<std::string_view> lookup(const Index & index, Chars digits) {
+    if (digits.size() == 2) {
+        return index[10 * (digits[0] - U'0') + (digits[1] - U'0')];
+    }
+    return index[100 + (digits[0] - U'0')];
+}
+
+// The year-led alternatives Y, YM and YMD at `s`, in this order.
+template <class Emit>
+void year_led(Chars chars, size_t s, Emit && emit) {
+    const size_t run = digit_run_end(chars, s);
+    if (run >= chars.size() || chars[run] != U'年' || run - s < 2) {
+        return;
+    }
+    G g;
+    g.has_year = true;
+    g.year_start = s;
+    g.year_end = run;
+    g.end = run + 1;
+    emit(g);
+    const std::optional<Unit> month = unit(chars, g.end, month_index(), U"月", 1);
+    if (!month) {
+        return;
+    }
+    g.month = month->word;
+    g.end = month->end;
+    emit(g);
+    const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3);
+    if (day) {
+        g.day = day->word;
+        g.end = day->end;
+        emit(g);
+    }
+}
+
+// The date `g` with every era suffix that follows it at `at`.
+template <class Emit>
+void with_suffixes(Chars chars, size_t at, G g, Emit && emit) {
+    for (const text::PrefixMatch & m : suffixes().prefix_matches(chars, at)) {
+        if (m.end == at) {
+            continue;
+        }
+        g.era = m.row->value;
+        g.era_first = false;
+        g.end = m.end;
+        emit(g);
+    }
+}
+
+// Every single date at `p`, in the order they are tried.
+template <class Emit>
+void singles(Chars chars, size_t p, Emit && emit) {
+    const size_t n = chars.size();
+    const char32_t c = chars[p];
+    if (is_ascii_digit(c)) {
+        year_led(chars, p, [&](const G & g) { emit(g); });
+        year_led(chars, p, [&](const G & g) {
+            if (g.end < n && text::among(SUFFIX_STARTS, chars[g.end])) {
+                with_suffixes(chars, g.end, g, emit);
+            }
+        });
+        if (const std::optional<Unit> month = unit(chars, p, month_index(), U"月", 1)) {
+            G g;
+            g.month = month->word;
+            g.end = month->end;
+            emit(g);
+            if (const std::optional<Unit> day = unit(chars, g.end, day_index(), DAY_UNITS, 3)) {
+                g.day = day->word;
+                g.end = day->end;
+                emit(g);
+            }
+        }
+        if (const std::optional<Unit> day = unit(chars, p, day_index(), DAY_UNITS, 3)) {
+            G g;
+            g.day = day->word;
+            g.end = day->end;
+            emit(g);
+        }
+        const size_t q = digit_run_end(chars, p);
+        if (q >= n) {
+            return;
+        }
+        G g;
+        g.has_year = true;
+        g.year_start = p;
+        g.year_end = q;
+        if (q - p >= 2 && q - p <= 4 && text::among(SEPARATORS, chars[q])) {
+            const size_t m = q + 1;
+            const size_t m_end = digit_run_end(chars, m);
+            if (m_end == m || m_end - m > 2 || m_end >= n || !text::among(SEPARATORS, chars[m_end])) {
+                return;
+            }
+            const std::optional<std::string_view> month = lookup(month_index(), chars.substr(m, m_end - m));
+            if (!month) {
+                return;
+            }
+            g.month = *month;
+            for (const text::PrefixMatch & d : days().prefix_matches(chars, m_end + 1)) {
+                if (d.end == m_end + 1) {
+                    continue;
+                }
+                g.day = d.row->value;
+                g.end = d.end;
+                emit(g);
+            }
+        } else if (text::among(SUFFIX_STARTS, chars[q])) {
+            with_suffixes(chars, q, g, emit);
+        }
+        return;
+    }
+    if (text::among(ERA_STARTS, c)) {
+        for (size_t i = 0; i < ERA_PREFIXES.size(); ++i) {
+            if (!starts_with(chars, p, ERA_PREFIXES[i])) {
+                continue;
+            }
+            year_led(chars, p + ERA_PREFIXES[i].size(), [&](G g) {
+                g.era = ERA_PREFIX_TEXTS[i];
+                g.era_first = true;
+                emit(g);
+            });
+        }
+    }
+}
+
+bool opens_date(Chars chars, size_t at) {
+    return at < chars.size() && (is_ascii_digit(chars[at]) || text::among(ERA_STARTS, chars[at]));
+}
+
+}  // namespace
+
+std::optional<Unit> unit(Chars chars, size_t start, const Index & index, std::u32string_view units, size_t allowed) {
+    size_t d = start;
+    while (d < chars.size() && d - start < 2 && is_ascii_digit(chars[d])) {
+        ++d;
+    }
+    if (d == start || d >= chars.size() || units.substr(0, allowed).find(chars[d]) == std::u32string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> word = lookup(index, chars.substr(start, d - start));
+    if (!word) {
+        return std::nullopt;
+    }
+    return Unit{d + 1, *word};
+}
+
+void write(const G & g, Chars chars, std::string & out) {
+    bool first = true;
+    auto put = [&](std::string_view key, std::string_view value) {
+        if (!first) {
+            out.push_back(' ');
+        }
+        first = false;
+        field(out, key, value);
+    };
+    if (g.era_first && !g.era.empty()) {
+        put("era", g.era);
+    }
+    if (g.has_year) {
+        std::string year;
+        digit_names(chars.substr(g.year_start, g.year_end - g.year_start), year);
+        put("year", year);
+    }
+    if (!g.month.empty()) {
+        put("month", g.month);
+    }
+    if (!g.day.empty()) {
+        put("day", g.day);
+    }
+    if (!g.era_first && !g.era.empty()) {
+        put("era", g.era);
+    }
+}
+
+void spans(Chars chars, size_t p, Sink & sink) {
+    const size_t n = chars.size();
+    const char32_t c = chars[p];
+    if (is_ascii_digit(c)) {
+        const size_t run = digit_run_end(chars, p);
+        if (run >= n || !text::among(FOLLOWERS, chars[run])) {
+            return;
+        }
+    } else if (c != U'从' && !text::among(ERA_STARTS, c)) {
+        return;
+    }
+    const bool from = c == U'从';
+    const size_t start = from ? p + 1 : p;
+    if (start >= n || (from && !opens_date(chars, start))) {
+        return;
+    }
+    singles(chars, start, [&](const G & first) {
+        if (!from) {
+            sink.keep(chars, first.end, -2000000, Recall::single(first));
+        }
+        const size_t e = first.end;
+        if (!from && (e >= n || !text::among(U"~到至", chars[e]))) {
+            return;
+        }
+        for (const Connector & connector : CONNECTORS) {
+            if ((!from && !connector.bare) || !starts_with(chars, e, connector.text)) {
+                continue;
+            }
+            const size_t l = e + connector.text.size();
+            if (!opens_date(chars, l)) {
+                continue;
+            }
+            singles(chars, l, [&](const G & second) {
+                sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
+            });
+        }
+    });
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::date

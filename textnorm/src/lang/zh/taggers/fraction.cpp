@@ -1,0 +1,205 @@
+#include "fraction.h"
+
+#include "cardinal.h"
+#include "mod.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::zh::taggers::fraction {
+
+namespace {
+
+constexpr std::array<std::u32string_view, 29> FRACTION_MAGNITUDES = {
+    U"百",   U"千",   U"万",   U"十万", U"百万", U"千万", U"亿",   U"十亿", U"百亿", U"千亿",
+    U"萬",   U"十萬", U"百萬", U"千萬", U"億",   U"十億", U"百億", U"千億", U"拾萬", U"佰萬",
+    U"仟萬", U"拾億", U"佰億", U"仟億", U"拾万", U"佰万", U"仟万", U"仟亿", U"佰亿",
+};
+
+constexpr std::u32string_view STARTS = U"%-万亿仟佰億分十千拾百萬負负";
+
+// A field value: a digit range written as a number, or a literal word.
+struct Value {
+    size_t start = 0;
+    size_t end = 0;
+    std::u32string_view literal;
+};
+
+struct Field {
+    std::string_view key;
+    Value value;
+};
+
+Value digits(size_t start, size_t end) {
+    return {start, end, {}};
+}
+
+Value word(std::u32string_view w) {
+    return {0, 0, w};
+}
+
+// The end of the integer part at `s` (the whole digit run), or `s` when there is none.
+size_t integer_part(Chars chars, size_t s) {
+    const size_t e = digit_run_end(chars, s);
+    return is_integer_part(chars.substr(s, e - s)) ? e : s;
+}
+
+// The opening of a fraction tag with one `negative` field per sign; the fields are
+// separated by blanks so that the text parses.
+void open(std::string & t, size_t signs) {
+    t.append("fraction { ");
+    for (size_t i = 0; i < signs; ++i) {
+        field(t, "negative", "负");
+        t.push_back(' ');
+    }
+    if (signs == 0) {
+        t.push_back(' ');
+    }
+}
+
+}  // namespace
+
+void write_piece(Chars chars, const std::vector<State> & states, int index, std::string & out) {
+    const State & state = states[static_cast<size_t>(index)];
+    if (state.parent < 0) {
+        return;
+    }
+    write_piece(chars, states, state.parent, out);
+    cardinal::just_cardinal(chars.substr(state.integer_start, state.dot - state.integer_start), out);
+    out.append("点");
+    digit_names(chars.substr(state.dot + 1, state.end - state.dot - 1), out);
+}
+
+void spans(Chars chars, size_t p, Sink & sink) {
+    const size_t n = chars.size();
+    const char32_t c = chars[p];
+    if (is_ascii_digit(c)) {
+        const size_t run = digit_run_end(chars, p);
+        if (run >= n || !text::among(DIGIT_FOLLOWERS, chars[run])) {
+            return;
+        }
+    } else if (!text::among(STARTS, c)) {
+        return;
+    }
+    size_t signs = 0;
+    if (c == U'-') {
+        while (p + signs < n && chars[p + signs] == U'-') {
+            ++signs;
+        }
+    } else if (c == U'負' || c == U'负') {
+        signs = 1;
+    }
+    const size_t s = p + signs;
+
+    auto piece = [&](size_t end, std::initializer_list<Field> fields) {
+        sink.offer(end, -3000000, [&](std::string & t) {
+            open(t, signs);
+            bool first = true;
+            for (const Field & f : fields) {
+                if (!first) {
+                    t.push_back(' ');
+                }
+                first = false;
+                t.append(f.key).append(": \"");
+                if (f.value.literal.empty()) {
+                    cardinal::just_cardinal(chars.substr(f.value.start, f.value.end - f.value.start), t);
+                } else {
+                    append_chars(t, f.value.literal);
+                }
+                t.push_back('"');
+            }
+            t.append(" }");
+        });
+    };
+    auto fen_zhi = [&](size_t at) { return starts_with(chars, at, U"分之"); };
+
+    const size_t r = integer_part(chars, s);
+    if (r > s && r < n) {
+        const Value whole = digits(s, r);
+        if (chars[r] == U'%') {
+            piece(r + 1, {{"numerator", whole}, {"denominator", word(U"百")}});
+        } else if (chars[r] == U'/') {
+            number_ends(chars, r + 1, 12, [&](size_t e) {
+                piece(e, {{"numerator", whole}, {"denominator", digits(r + 1, e)}});
+            });
+        } else if (fen_zhi(r)) {
+            number_ends(chars, r + 2, 12, [&](size_t e) {
+                piece(e, {{"denominator", whole}, {"numerator", digits(r + 2, e)}});
+            });
+        } else if (chars[r] == U'又') {
+            const size_t j = integer_part(chars, r + 1);
+            if (j > r + 1 && j < n) {
+                const Value first = digits(r + 1, j);
+                if (chars[j] == U'/') {
+                    number_ends(chars, j + 1, 12, [&](size_t e) {
+                        piece(e, {{"integer_part", whole}, {"numerator", first}, {"denominator", digits(j + 1, e)}});
+                    });
+                } else if (fen_zhi(j)) {
+                    number_ends(chars, j + 2, 12, [&](size_t e) {
+                        piece(e, {{"integer_part", whole}, {"denominator", first}, {"numerator", digits(j + 2, e)}});
+                    });
+                }
+            }
+        }
+    }
+
+    auto slot = [&](std::u32string_view magnitude, size_t t) {
+        if (!fen_zhi(t)) {
+            return;
+        }
+        number_ends(chars, t + 2, 12, [&](size_t e) {
+            if (magnitude.empty()) {
+                piece(e, {{"numerator", digits(t + 2, e)}});
+            } else {
+                piece(e, {{"denominator", word(magnitude)}, {"numerator", digits(t + 2, e)}});
+            }
+        });
+    };
+    slot(std::u32string_view(), s);
+    magnitudes(chars, s, FRACTION_MAGNITUDES, slot);
+
+    // Percentages of decimals.
+    size_t x = s;
+    while (x < n && (is_ascii_digit(chars[x]) || chars[x] == U'.')) {
+        ++x;
+    }
+    if (x >= n || chars[x] != U'%') {
+        return;
+    }
+    std::vector<State> states = {{s, s, s, -1}};
+    std::vector<bool> ended(x - s + 1, false);  // whether a state ends at s + i; none ends after x
+    ended[0] = true;
+    for (size_t v = 0; v < states.size(); ++v) {
+        const size_t at = states[v].end;
+        if (at >= n) {
+            continue;
+        }
+        if (chars[at] == U'%') {
+            if (v == 0) {
+                continue;  // a lone "%" has no number to read
+            }
+            sink.offer(at + 1, -3000000, [&](std::string & t) {
+                open(t, signs);
+                t.append("integer_part: \"");
+                write_piece(chars, states, static_cast<int>(v), t);
+                t.append("\" denominator: \"百\" }");
+            });
+            continue;
+        }
+        if (!is_ascii_digit(chars[at])) {
+            continue;
+        }
+        const size_t y = chars[at] == U'0' ? at + 1 : digit_run_end(chars, at);
+        if (y - at > 12 || y >= n || chars[y] != U'.') {
+            continue;
+        }
+        const size_t z = digit_run_end(chars, y + 1);
+        for (size_t e = z; e >= y + 2; --e) {
+            if (!ended[e - s]) {
+                ended[e - s] = true;
+                states.push_back({at, y, e, static_cast<int>(v)});
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::fraction

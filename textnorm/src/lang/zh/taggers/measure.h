@@ -1,0 +1,44 @@
+#pragma once
+
+// Chinese measures (branch 3): a number followed by a unit, possibly repeated («2kg300g»).
+
+#include "decimal.h"
+
+#include "../../../text.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::zh::taggers {
+
+struct Sink;
+
+namespace measure {
+
+using Chars = std::u32string_view;
+
+const text::Table & units_en();
+const text::Table & all_units();
+const std::vector<char32_t> & unit_first();
+bool is_unit_first(char32_t c);
+
+// A number and its unit; `parent` is the node before it in a chain, or -1.
+struct Node {
+    bool is_decimal = false;
+    size_t start = 0;  // integer reading: its digits
+    size_t end = 0;
+    bool negative = false;
+    decimal::Dec dec;  // decimal reading
+    std::string_view unit;
+    int parent = -1;
+};
+
+// Appends the chain that ends in node `index`, first node first, between the caller's
+// "measure { " and " }"; each node after the first starts a measure token of its own.
+void write(Chars chars, const std::vector<Node> & nodes, int index, std::string & out);
+
+void spans(Chars chars, size_t pos, Sink & sink);
+
+}  // namespace measure
+}  // namespace talvex_textnorm::lang::zh::taggers

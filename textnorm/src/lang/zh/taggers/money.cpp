@@ -1,0 +1,426 @@
+#include "money.h"
+
+#include "cardinal.h"
+#include "mod.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace talvex_textnorm::lang::zh::taggers::money {
+
+namespace {
+
+const text::Table & currency_rows() {
+    static const text::Table t = common::embedded_table("zh-currency.tsv");
+    return t;
+}
+
+// The value kept for each symbol that the currency table lists more than once.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> CHOSEN = {{
+    {"MNT", "蒙古图格里克"},
+    {"¥", "圆"},
+    {"₽", "卢布"},
+    {"₪", "以色列谢克尔"},
+    {"₱", "菲律宾披索"},
+    {"L", "罗马尼亚列伊"},
+    {"лв", "哈萨克斯坦腾格"},
+    {"₨", "毛里求斯卢比"},
+}};
+
+const text::Table & currencies() {
+    static const text::Table t = [] {
+        std::vector<text::Row> rows;
+        for (const text::Row & row : currency_rows().rows) {
+            const auto chosen =
+                std::find_if(CHOSEN.begin(), CHOSEN.end(), [&](const auto & c) { return c.first == row.key; });
+            if (chosen == CHOSEN.end() || chosen->second == row.value) {
+                rows.push_back(row);
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return t;
+}
+
+const std::vector<char32_t> & currency_first() {
+    static const std::vector<char32_t> f = first_chars(currencies().rows);
+    return f;
+}
+
+const text::Table & mandarin_names() {
+    static const text::Table t = common::embedded_table("zh-currency-names.tsv");
+    return t;
+}
+
+const std::vector<char32_t> & mandarin_first() {
+    static const std::vector<char32_t> f = first_chars(mandarin_names().rows);
+    return f;
+}
+
+bool among_sorted(const std::vector<char32_t> & list, char32_t c) {
+    return std::binary_search(list.begin(), list.end(), c);
+}
+
+constexpr std::u32string_view FIXED_FOLLOWERS = U".万亿仟佰億元分十千块塊拾毛百萬角";
+
+// Calls `name(value, end)` for every Chinese currency name at `at`, shortest first.
+template <class Name>
+void mandarin(Chars chars, size_t at, Name && name) {
+    if (at >= chars.size() || !among_sorted(mandarin_first(), chars[at])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : mandarin_names().prefix_matches(chars, at)) {
+        if (m.end > at) {
+            name(std::string_view(m.row->value), m.end);
+        }
+    }
+}
+
+struct Unit {
+    std::string_view key;
+    std::string_view word;
+    size_t count;
+    size_t end;
+};
+
+// Every unit after an amount at `u`, in the order of the unit list.
+template <class Found>
+void units(Chars chars, size_t u, Found && found) {
+    auto count_of = [&](std::u32string_view piece) {
+        size_t k = 0;
+        while (starts_with(chars, u + k * piece.size(), piece)) {
+            ++k;
+        }
+        return k;
+    };
+    struct Simple {
+        std::u32string_view text;
+        std::string_view key;
+        std::string_view word;
+    };
+    constexpr Simple YUAN[] = {{U"元", "currency", "元"}, {U"块", "currency", "块"}, {U"块钱", "currency", "块钱"}};
+    constexpr Simple MINOR[] = {
+        {U"角", "currency_maj", "角"}, {U"毛", "currency_maj", "毛"}, {U"分", "currency_min", "分"}};
+    for (const Simple & s : YUAN) {
+        if (starts_with(chars, u, s.text)) {
+            found(Unit{s.key, s.word, 1, u + s.text.size()});
+        }
+    }
+    for (size_t j = 1, k = count_of(U"塊"); j <= k; ++j) {
+        found(Unit{"currency", "块", j, u + j});
+    }
+    for (size_t j = 1, k = count_of(U"塊錢"); j <= k; ++j) {
+        found(Unit{"currency", "块钱", j, u + 2 * j});
+    }
+    for (const Simple & s : MINOR) {
+        if (starts_with(chars, u, s.text)) {
+            found(Unit{s.key, s.word, 1, u + s.text.size()});
+        }
+    }
+}
+
+enum class Kind : unsigned char { Currency, Amount, Decimal };
+
+struct Node {
+    Kind kind = Kind::Currency;
+    std::string_view currency;      // Currency; Amount: the name after the unit, if any
+    size_t start = 0;               // Amount: digits; Decimal: integer digits
+    size_t digits_end = 0;          // Amount: after the digits; Decimal: the point
+    size_t fraction_end = 0;        // Decimal
+    std::u32string_view magnitude;  // Amount
+    Unit unit{};                    // Amount
+    size_t end = 0;
+    int parent = -1;
+    bool minor = false;
+};
+
+int add(std::vector<Node> & nodes, int parent, Node node, size_t end) {
+    node.parent = parent;
+    node.end = end;
+    node.minor = (node.kind == Kind::Amount && node.unit.key == "currency_min") ||
+                 (parent >= 0 && nodes[static_cast<size_t>(parent)].minor);
+    nodes.push_back(node);
+    return static_cast<int>(nodes.size() - 1);
+}
+
+// Appends the words of an integer part that may start with 0 or be longer than 12
+// digits: the fewest pieces the number writer takes, the earlier pieces the longer.
+void integer_words(Chars digits, std::string & out) {
+    if (cardinal::just_cardinal(digits, out)) {
+        return;
+    }
+    const size_t n = digits.size();
+    std::vector<size_t> fewest(n + 1, n + 1);
+    fewest[n] = 0;
+    std::string scratch;
+    auto writable = [&](size_t at, size_t len) {
+        scratch.clear();
+        return cardinal::just_cardinal(digits.substr(at, len), scratch);
+    };
+    for (size_t i = n; i-- > 0;) {
+        for (size_t len = 1; len <= 12 && i + len <= n; ++len) {
+            if (fewest[i + len] + 1 < fewest[i] && writable(i, len)) {
+                fewest[i] = fewest[i + len] + 1;
+            }
+        }
+    }
+    for (size_t i = 0; i < n;) {
+        size_t len = std::min<size_t>(12, n - i);
+        while (fewest[i + len] + 1 != fewest[i] || !writable(i, len)) {
+            --len;
+        }
+        cardinal::just_cardinal(digits.substr(i, len), out);
+        i += len;
+    }
+}
+
+void write_integer(Chars chars, size_t start, size_t end, std::u32string_view magnitude, std::string & out) {
+    out.append("integer_part: \"");
+    cardinal::just_cardinal(chars.substr(start, end - start), out);
+    append_chars(out, magnitude);
+    out.push_back('"');
+}
+
+void write_node(Chars chars, const Node & node, std::string & out) {
+    switch (node.kind) {
+        case Kind::Currency:
+            field(out, "currency", node.currency);
+            break;
+        case Kind::Amount:
+            write_integer(chars, node.start, node.digits_end, node.magnitude, out);
+            out.push_back(' ');
+            out.append(node.unit.key).append(": \"");
+            for (size_t i = 0; i < node.unit.count; ++i) {
+                out.append(node.unit.word);
+            }
+            out.push_back('"');
+            break;
+        case Kind::Decimal:
+            out.append("integer_part: \"");
+            integer_words(chars.substr(node.start, node.digits_end - node.start), out);
+            out.append("点");
+            digit_names(chars.substr(node.digits_end + 1, node.fraction_end - node.digits_end - 1), out);
+            out.push_back('"');
+            break;
+    }
+}
+
+// The fields of a node's chain, parent first, separated by single spaces.
+void write_chain(Chars chars, const std::vector<Node> & nodes, int index, std::string & out) {
+    const Node & node = nodes[static_cast<size_t>(index)];
+    if (node.parent >= 0) {
+        write_chain(chars, nodes, node.parent, out);
+        out.push_back(' ');
+    }
+    write_node(chars, node, out);
+}
+
+// A chain of amounts as tokens of their own, each amount a `money` token and a currency
+// name after it a word: fields of one dict cannot repeat a key.
+void write_amounts(Chars chars, const std::vector<Node> & nodes, int index, std::string & out) {
+    const Node & node = nodes[static_cast<size_t>(index)];
+    if (node.parent >= 0) {
+        write_amounts(chars, nodes, node.parent, out);
+        out.append(common::TOKEN_BREAK);
+    }
+    out.append("money { ");
+    write_node(chars, node, out);
+    out.append(" }");
+    if (!node.currency.empty()) {
+        out.append(common::TOKEN_BREAK);
+        field(out, "name", node.currency);
+    }
+}
+
+// The decimal nodes from `s` on: each integer part, point and fraction, and from the end
+// of each fraction the decimals that follow it.
+std::vector<int> decimals(Chars chars, size_t s, std::vector<Node> & nodes) {
+    std::vector<int> found;
+    std::vector<std::pair<size_t, int>> work = {{s, -1}};
+    for (size_t w = 0; w < work.size(); ++w) {
+        const auto [c, parent] = work[w];
+        const size_t k = digit_run_end(chars, c);
+        if (k == c || k >= chars.size() || chars[k] != U'.') {
+            continue;
+        }
+        const size_t l = digit_run_end(chars, k + 1);
+        for (size_t m = k + 2; m <= l; ++m) {
+            Node node;
+            node.kind = Kind::Decimal;
+            node.start = c;
+            node.digits_end = k;
+            node.fraction_end = m;
+            const int index = add(nodes, parent, node, m);
+            found.push_back(index);
+            work.push_back({m, index});
+        }
+    }
+    return found;
+}
+
+// Calls `number(magnitude, end)` for each magnitude word after `end`, then for none.
+template <class Number>
+void with_magnitudes(Chars chars, size_t end, Number && number) {
+    magnitudes(chars, end, MAGNITUDES, number);
+    number(std::u32string_view(), end);
+}
+
+void symbol_led(Chars chars, size_t p, Sink & sink) {
+    if (!among_sorted(currency_first(), chars[p])) {
+        return;
+    }
+    std::vector<Node> nodes;
+    std::vector<int> found;
+    std::vector<std::pair<size_t, int>> work = {{p, -1}};
+    for (size_t w = 0; w < work.size(); ++w) {
+        const auto [at, parent] = work[w];
+        for (const text::PrefixMatch & m : currencies().prefix_matches(chars, at)) {
+            if (m.end == at) {
+                continue;
+            }
+            Node node;
+            node.currency = m.row->value;
+            const int index = add(nodes, parent, node, m.end);
+            found.push_back(index);
+            work.push_back({m.end, index});
+        }
+    }
+    for (const int index : found) {
+        const size_t q = nodes[static_cast<size_t>(index)].end;
+        if (nodes[static_cast<size_t>(index)].parent < 0) {
+            number_ends(chars, q, 12, [&](size_t r) {
+                with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
+                    sink.offer(end, 0, [&](std::string & t) {
+                        t.append("money { ");
+                        write_chain(chars, nodes, index, t);
+                        t.push_back(' ');
+                        write_integer(chars, q, r, magnitude, t);
+                        t.append(" }");
+                    });
+                });
+            });
+        }
+        for (const int dec : decimals(chars, q, nodes)) {
+            with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t end) {
+                sink.offer(end, -1000000, [&](std::string & t) {
+                    t.append("money { ");
+                    write_chain(chars, nodes, index, t);
+                    t.push_back(' ');
+                    write_chain(chars, nodes, dec, t);
+                    if (!magnitude.empty()) {
+                        t.push_back(' ');
+                        field(t, "quantity", magnitude);
+                    }
+                    t.append(" }");
+                });
+            });
+        }
+    }
+}
+
+void amount_led(Chars chars, size_t p, Sink & sink) {
+    const size_t run = digit_run_end(chars, p);
+    if (run >= chars.size()) {
+        return;
+    }
+    const char32_t d = chars[run];
+    if (!text::among(FIXED_FOLLOWERS, d)) {
+        bool named = false;
+        mandarin(chars, run, [&](std::string_view, size_t) { named = true; });
+        if (!named) {
+            return;
+        }
+    }
+    std::vector<Node> nodes;
+    if (d != U'.') {
+        struct Entry {
+            size_t at;
+            int parent;
+            int depth;
+        };
+        std::vector<Entry> work = {{p, -1, 0}};
+        for (size_t w = 0; w < work.size(); ++w) {
+            const Entry entry = work[w];
+            const size_t digits_end = digit_run_end(chars, entry.at);
+            if (entry.depth >= 3 || !is_integer_part(chars.substr(entry.at, digits_end - entry.at))) {
+                continue;
+            }
+            with_magnitudes(chars, digits_end, [&](std::u32string_view magnitude, size_t u) {
+                units(chars, u, [&](const Unit & unit) {
+                    Node node;
+                    node.kind = Kind::Amount;
+                    node.start = entry.at;
+                    node.digits_end = digits_end;
+                    node.magnitude = magnitude;
+                    node.unit = unit;
+                    auto offer = [&](std::string_view name, size_t end) {
+                        node.currency = name;
+                        const int index = add(nodes, entry.parent, node, end);
+                        const int32_t id = sink.id + (nodes[static_cast<size_t>(index)].minor ? SIGN_ID : 0);
+                        sink.offer(end, 0, id, [&](std::string & t) { write_amounts(chars, nodes, index, t); });
+                        work.push_back({end, index, entry.depth + 1});
+                    };
+                    mandarin(chars, unit.end, offer);
+                    offer(std::string_view(), unit.end);
+                });
+            });
+        }
+        if (is_integer_part(chars.substr(p, run - p))) {
+            with_magnitudes(chars, run, [&](std::u32string_view magnitude, size_t at) {
+                mandarin(chars, at, [&](std::string_view name, size_t end) {
+                    sink.offer(end, -3000000, [&](std::string & t) {
+                        t.append("money { ");
+                        write_integer(chars, p, run, magnitude, t);
+                        t.push_back(' ');
+                        field(t, "currency", name);
+                        t.append(" }");
+                    });
+                });
+            });
+        }
+    }
+    for (const int dec : decimals(chars, p, nodes)) {
+        with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t at) {
+            std::vector<std::pair<size_t, int>> work = {{at, -1}};
+            for (size_t w = 0; w < work.size(); ++w) {
+                const auto [from, parent] = work[w];
+                mandarin(chars, from, [&](std::string_view name, size_t end) {
+                    Node node;
+                    node.currency = name;
+                    const int index = add(nodes, parent, node, end);
+                    sink.offer(end, -1000000, [&](std::string & t) {
+                        t.append("money { ");
+                        write_chain(chars, nodes, dec, t);
+                        if (!magnitude.empty()) {
+                            t.push_back(' ');
+                            field(t, "quantity", magnitude);
+                        }
+                        t.push_back(' ');
+                        write_chain(chars, nodes, index, t);
+                        t.append(" }");
+                    });
+                    work.push_back({end, index});
+                });
+            }
+        });
+    }
+}
+
+}  // namespace
+
+bool digit_follower(char32_t c) {
+    return text::among(FIXED_FOLLOWERS, c) || among_sorted(mandarin_first(), c);
+}
+
+void spans(Chars chars, size_t p, Sink & sink) {
+    if (is_ascii_digit(chars[p])) {
+        amount_led(chars, p, sink);
+    } else {
+        symbol_led(chars, p, sink);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::money

@@ -1,0 +1,335 @@
+#include "time.h"
+
+#include "mod.h"
+
+#include "../../../fatal.h"
+#include "../../common.h"
+
+#include <array>
+#include <optional>
+
+namespace talvex_textnorm::lang::zh::taggers::time {
+
+namespace {
+
+using Index = std::array<std::optional<std::string_view>, 110>;
+
+Index keys(const text::Table & table) {
+    Index slots;
+    for (const text::Row & row : table.rows) {
+        for (char c : row.key) {
+            if (c < '0' || c > '9') {
+                fatal("digit key");
+            }
+        }
+        if (row.key.empty() || row.key.size() > 2) {
+            fatal("time key longer than two digits");
+        }
+        const size_t slot =
+            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
+        if (slots[slot]) {
+            fatal("duplicate time key");
+        }
+        slots[slot] = row.value;
+    }
+    return slots;
+}
+
+const Index & index_of(Kind kind) {
+    static const text::Table hour = common::embedded_table("zh-hours.tsv");
+    static const text::Table minute = common::embedded_table("zh-minutes.tsv");
+    static const text::Table second = common::embedded_table("zh-minutes.tsv");
+    static const Index hours = keys(hour);
+    static const Index minutes = keys(minute);
+    static const Index seconds = keys(second);
+    switch (kind) {
+        case Kind::Hours:
+            return hours;
+        case Kind::Minutes:
+            return minutes;
+        case Kind::Seconds:
+            break;
+    }
+    return seconds;
+}
+
+const text::Table & am() {
+    static const text::Table t = common::embedded_table("zh-am.tsv");
+    return t;
+}
+
+const text::Table & pm() {
+    static const text::Table t = common::embedded_table("zh-pm.tsv");
+    return t;
+}
+
+struct UnitEntry {
+    std::u32string_view input;
+    std::string_view recorded;
+};
+
+constexpr std::array<UnitEntry, 10> HOUR_UNITS = {{
+    {U"点", "点"},
+    {U"點", "点"},
+    {U"个点", "个点"},
+    {U"個點", "個点"},
+    {U"小时", "小时"},
+    {U"小時", "小时"},
+    {U"个小时", "个小时"},
+    {U"個小時", "个小时"},
+    {U"个钟头", "个钟头"},
+    {U"個鐘頭", "个钟头"},
+}};
+constexpr std::array<UnitEntry, 4> MINUTE_UNITS = {
+    {{U"分", "分"}, {U"刻", "刻"}, {U"分钟", "分钟"}, {U"刻钟", "刻钟"}}};
+constexpr std::array<UnitEntry, 3> SECOND_UNITS = {{{U"秒", "秒"}, {U"秒钟", "秒钟"}, {U"秒鐘", "秒钟"}}};
+
+bool is_colon(char32_t c) {
+    return c == U':' || c == U'：';
+}
+
+// Calls `number(word, end)` for the one-digit and then the two-digit reading at `q`.
+template <class Number>
+void numbers(Chars chars, size_t q, Kind kind, Number && number) {
+    const Index & index = index_of(kind);
+    if (q < chars.size() && is_ascii_digit(chars[q])) {
+        if (const auto & w = index[100 + (chars[q] - U'0')]) {
+            number(*w, q + 1);
+        }
+        if (q + 1 < chars.size() && is_ascii_digit(chars[q + 1])) {
+            if (const auto & w = index[10 * (chars[q] - U'0') + (chars[q + 1] - U'0')]) {
+                number(*w, q + 2);
+            }
+        }
+    }
+}
+
+// Calls `comp(component, end)` for every number of `kind` at `q` with a unit after it.
+template <class Found>
+void components(Chars chars, size_t q, Kind kind, Found && found) {
+    numbers(chars, q, kind, [&](std::string_view word, size_t after) {
+        auto units = [&](const auto & list) {
+            for (const UnitEntry & u : list) {
+                if (starts_with(chars, after, u.input)) {
+                    found(Comp{kind, word, u.recorded}, after + u.input.size());
+                }
+            }
+        };
+        switch (kind) {
+            case Kind::Hours:
+                units(HOUR_UNITS);
+                break;
+            case Kind::Minutes:
+                units(MINUTE_UNITS);
+                break;
+            case Kind::Seconds:
+                units(SECOND_UNITS);
+                break;
+        }
+    });
+}
+
+size_t count_cha(Chars chars, size_t at) {
+    size_t k = 0;
+    while (at + k < chars.size() && chars[at + k] == U'差') {
+        ++k;
+    }
+    return k;
+}
+
+}  // namespace
+
+void write_comp(std::string & out, const Comp & comp) {
+    static constexpr std::array<std::string_view, 3> KEYS = {"hours", "minutes", "seconds"};
+    out.append(KEYS[static_cast<size_t>(comp.kind)]).append(": \"").append(comp.word).append(comp.unit).push_back('"');
+}
+
+void write(const T & t, std::string & out) {
+    // One field per 差, separated by blanks so that the text parses.
+    auto cha = [&](size_t count) {
+        for (size_t i = 0; i < count; ++i) {
+            if (i > 0) {
+                out.push_back(' ');
+            }
+            field(out, "morphosyntactic_features", "差");
+        }
+    };
+    auto present = [&](const Comp * first, size_t count) {
+        bool written = false;
+        for (size_t i = 0; i < count; ++i) {
+            if (first[i].present()) {
+                if (written) {
+                    out.push_back(' ');
+                }
+                write_comp(out, first[i]);
+                written = true;
+            }
+        }
+    };
+    switch (t.form) {
+        case 0:
+            out.append("hours: \"").append(t.hours).append("点\" minutes: \"").append(t.minutes).append("分\"");
+            if (!t.seconds.empty()) {
+                out.append(" seconds: \"").append(t.seconds).append("秒\"");
+            }
+            break;
+        case 1:
+            present(t.comps, 3);
+            break;
+        case 2:
+            cha(t.before);
+            out.push_back(' ');
+            write_comp(out, t.comps[0]);
+            out.push_back(' ');
+            cha(t.after);
+            out.push_back(' ');
+            present(t.comps + 1, 2);
+            break;
+        default:
+            write_comp(out, t.comps[0]);
+            out.push_back(' ');
+            field(out, "morphosyntactic_features", "差");
+            out.push_back(' ');
+            write_comp(out, t.comps[1]);
+            break;
+    }
+    if (!t.suffix.empty()) {
+        out.push_back(' ');
+        field(out, "suffix", t.suffix);
+    }
+}
+
+void spans(Chars chars, size_t p, Sink & sink) {
+    const size_t n = chars.size();
+    const char32_t c = chars[p];
+    const bool digit = is_ascii_digit(c);
+    if (digit) {
+        const size_t run = digit_run_end(chars, p);
+        if (run >= n || !text::among(FOLLOWERS, chars[run])) {
+            return;
+        }
+    } else if (c != U'差') {
+        return;
+    }
+    // Every time goes out with each suffix that follows it, then without one.
+    auto report = [&](T t) {
+        const size_t e = t.end;
+        if (e < n && text::among(U"APap ", chars[e])) {
+            for (const text::Table * table : {&am(), &pm()}) {
+                for (const text::PrefixMatch & m : table->prefix_matches(chars, e)) {
+                    if (m.end == e) {
+                        continue;
+                    }
+                    T suffixed = t;
+                    suffixed.suffix = m.row->value;
+                    suffixed.end = m.end;
+                    sink.keep(chars, m.end, 0, Recall::time(suffixed));
+                }
+            }
+        }
+        sink.keep(chars, e, 0, Recall::time(t));
+    };
+
+    // Clock form.
+    if ((p + 1 < n && is_colon(chars[p + 1])) || (p + 2 < n && is_colon(chars[p + 2]))) {
+        numbers(chars, p, Kind::Hours, [&](std::string_view hours, size_t h_end) {
+            if (h_end >= n || !is_colon(chars[h_end])) {
+                return;
+            }
+            numbers(chars, h_end + 1, Kind::Minutes, [&](std::string_view minutes, size_t m_end) {
+                T t;
+                t.hours = hours;
+                t.minutes = minutes;
+                if (m_end < n && is_colon(chars[m_end])) {
+                    numbers(chars, m_end + 1, Kind::Seconds, [&](std::string_view seconds, size_t s_end) {
+                        T with = t;
+                        with.seconds = seconds;
+                        with.end = s_end;
+                        report(with);
+                    });
+                }
+                t.end = m_end;
+                report(t);
+            });
+        });
+    }
+
+    auto unit_form = [&](std::initializer_list<Comp> comps, size_t end) {
+        T t;
+        t.form = 1;
+        size_t i = 0;
+        for (const Comp & comp : comps) {
+            t.comps[i++] = comp;
+        }
+        t.end = end;
+        report(t);
+    };
+    if (digit) {
+        components(chars, p, Kind::Hours, [&](const Comp & h, size_t h_end) {
+            unit_form({h}, h_end);
+            components(chars, h_end, Kind::Minutes, [&](const Comp & m, size_t m_end) {
+                unit_form({h, m}, m_end);
+                components(chars, m_end, Kind::Seconds, [&](const Comp & s, size_t s_end) {
+                    unit_form({h, m, s}, s_end);
+                });
+            });
+            components(chars, h_end, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({h, s}, s_end); });
+        });
+        components(chars, p, Kind::Minutes, [&](const Comp & m, size_t m_end) {
+            unit_form({m}, m_end);
+            components(chars, m_end, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({m, s}, s_end); });
+        });
+        components(chars, p, Kind::Seconds, [&](const Comp & s, size_t s_end) { unit_form({s}, s_end); });
+    }
+
+    // 差 around the hour.
+    bool cha_near = false;
+    for (size_t i = p; i < n && i < p + 6; ++i) {
+        cha_near = cha_near || chars[i] == U'差';
+    }
+    if (cha_near) {
+        const size_t before = count_cha(chars, p);
+        components(chars, p + before, Kind::Hours, [&](const Comp & h, size_t h_end) {
+            const size_t after = count_cha(chars, h_end);
+            if (before + after == 0) {
+                return;
+            }
+            auto cha_form = [&](const Comp & a, const Comp & b, size_t end) {
+                T t;
+                t.form = 2;
+                t.before = before;
+                t.after = after;
+                t.comps[0] = h;
+                t.comps[1] = a;
+                t.comps[2] = b;
+                t.end = end;
+                report(t);
+            };
+            components(chars, h_end + after, Kind::Minutes, [&](const Comp & m, size_t m_end) {
+                cha_form(m, Comp{}, m_end);
+                components(chars, m_end, Kind::Seconds, [&](const Comp & s, size_t s_end) { cha_form(m, s, s_end); });
+            });
+            components(chars, h_end + after, Kind::Seconds,
+                       [&](const Comp & s, size_t s_end) { cha_form(s, Comp{}, s_end); });
+        });
+    }
+
+    // Minutes 差 seconds.
+    if (digit) {
+        components(chars, p, Kind::Minutes, [&](const Comp & m, size_t m_end) {
+            if (m_end >= n || chars[m_end] != U'差') {
+                return;
+            }
+            components(chars, m_end + 1, Kind::Seconds, [&](const Comp & s, size_t s_end) {
+                T t;
+                t.form = 3;
+                t.comps[0] = m;
+                t.comps[1] = s;
+                t.end = s_end;
+                report(t);
+            });
+        });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::time

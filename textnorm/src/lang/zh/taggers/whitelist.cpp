@@ -1,0 +1,61 @@
+#include "whitelist.h"
+
+#include "mod.h"
+
+#include "../../common.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::zh::taggers::whitelist {
+
+const std::vector<std::vector<std::string>> & whitelist_rows() {
+    // The file holds its block of rows twice; the table keeps each row once.
+    static const std::vector<std::vector<std::string>> rows = common::embedded_rows("zh-whitelist.tsv");
+    return rows;
+}
+
+const text::Table & table() {
+    static const text::Table t = [] {
+        std::vector<std::pair<std::string, std::string>> taken;
+        for (const std::vector<std::string> & row : whitelist_rows()) {
+            if (row.size() < 2) {
+                continue;
+            }
+            const std::pair<std::string, std::string> pair = {row[0], row[1]};
+            if (std::find(taken.begin(), taken.end(), pair) == taken.end()) {
+                taken.push_back(pair);
+            }
+        }
+        std::vector<text::Row> rows;
+        for (const auto & [key, value] : taken) {
+            rows.push_back({key, common::nbsp_for_blanks(value), 0});
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return t;
+}
+
+const std::bitset<128> & first() {
+    static const std::bitset<128> flags = [] {
+        std::bitset<128> f;
+        for (const text::Row & row : table().rows) {
+            f.set(static_cast<unsigned char>(row.key[0]) & 0x7F);
+        }
+        return f;
+    }();
+    return flags;
+}
+
+void spans(Chars chars, size_t p, Sink & sink) {
+    if (chars[p] >= 0x80 || !first().test(chars[p])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : table().prefix_matches(chars, p)) {
+        if (m.end == p) {
+            continue;
+        }
+        sink.offer(m.end, m.row->weight, [&](std::string & t) { field(t, "name", std::string_view(m.row->value)); });
+    }
+}
+
+}  // namespace talvex_textnorm::lang::zh::taggers::whitelist

@@ -1,0 +1,27 @@
+#pragma once
+
+// Chinese whitelist (branch 5): abbreviations written in ASCII letters and their readings.
+
+#include "../../../text.h"
+
+#include <bitset>
+#include <string_view>
+
+namespace talvex_textnorm::lang::zh::taggers {
+
+struct Sink;
+
+namespace whitelist {
+
+using Chars = std::u32string_view;
+
+// The rows as read, the table made from them (blanks of values as no-break spaces), and
+// the ASCII characters its keys begin with.
+const std::vector<std::vector<std::string>> & whitelist_rows();
+const text::Table & table();
+const std::bitset<128> & first();
+
+void spans(Chars chars, size_t pos, Sink & sink);
+
+}  // namespace whitelist
+}  // namespace talvex_textnorm::lang::zh::taggers

@@ -1,0 +1,134 @@
+// Korean texts through the C interface, as a caller of the library reads them.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(KoText, Numbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12345678", "천이백삼십사만오천육백칠십팔"},
+        {"100000000", "일억"},
+        {"42", "사십이"},
+        {"-5", "마이너스 오"},
+        {"+5", "오"},
+        {"(12)", "마이너스 십이"},
+        {"( 12 )", "마이너스 십이"},
+        {"3개", "세개"},
+        {"23살", "스물세살"},
+        {"서울에서 3개", "서울에서 세개"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, OrdinalsDecimalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1번째", "첫번째"},
+        {"1번째는", "첫번째는"},
+        {"21번째부터", "스물한번째부터"},
+        {"20번째", "스무번째"},
+        {"45번째", "사십오번째"},
+        {"100번째", "백번째"},
+        {"3.14", "삼점일사"},
+        {"0.5", "영점오"},
+        {"12.05", "십이점영오"},
+        {"-2.5", "마이너스 이점오"},
+        {"마이너스2.5", "마이너스 이점오"},
+        {"1/2", "이분의 일"},
+        {"3분의2", "삼분의 이"},
+        {"2/3가", "삼분의 이가"},
+        {"1/4을", "사분의 일을"},
+        {"1과 1/2", "일과 이분의 일"},
+        {"√2/2", "이분의 루트 이"},
+        {"-1/2", "마이너스 이분의 일"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, WhitelistAndPunctuation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"dr. Kim", "박사 Kim"},
+        {"Ph.D.", "박사학위"},
+        {"-", "마이너스"},
+        {"10〜20", "십 부터 이십"},
+        {"DR. Kim", "DR. Kim"},
+        // A name of two words has no reading: the text stays as written.
+        {"(", "("},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "오 달러"},           {"100원", "백원"},
+        {"3만원", "삼만원"},         {"1,000원", "천원"},
+        {"3.50달러", "삼 달러오십"}, {"$3.50", "삼 달러오십"},
+        {"HK$5", "오 홍콩 달러"},    {"5kg", "오 킬로그램"},
+        {"5 kg", "오 킬로그램"},     {"100km/h", "백 킬로미터 퍼 시간"},
+        {"10%", "십 퍼센트"},        {"-2.5kg", "마이너스 이점오 킬로그램"},
+        {"1/2 L", "이분의 일 리터"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"010-1234-5678", "영일영 일이삼사 오육칠팔"},
+        {"(031) 123-4567", "영삼일 일이삼 사오육칠"},
+        {"+82 010-1234-5678", "국가번호 팔이 영일영 일이삼사 오육칠팔"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3시", "세시"},
+        {"13시", "십삼시"},
+        {"3시 30분", "세시 삼십분"},
+        {"3시 반쯤", "세시 반쯤"},
+        {"오후 3시", "오후 세시"},
+        {"3시 오후", "오후 세시"},
+        {"3:30", "세시 삼십분"},
+        {"3:30:15", "세시 삼십분 십오초"},
+        {"3:00", "세시"},
+        {"정오", "열두시"},
+        {"3시부터", "세시 부터"},
+        // Minutes with seconds but no hours have no reading.
+        {"30분 15초", "30분 15초"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024-06-10", "이천이십사년 유월 십일"},
+        {"12-25-2024", "이천이십사년 십이월 이십오일"},
+        {"2024년5월1일", "이천이십사년 오월 일일"},
+        {"5월에", "오월에"},
+        {"10월", "시월"},
+        {"1990년대", "천구백구십년대"},
+        {"기원전500년", "기원전 오백년"},
+        {"2024-05-01(수)", "이천이십사년 오월 일일 수요일"},
+        {"5일월요일", "오일 월요일"},
+        {"(월〜금)", "월요일부터금요일"},
+    };
+    check(cases, "ko");
+}
+
+TEST(KoText, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"www.aa.bb", "WWW 점 aa.bb"},
+        {"http://www.aa.bb", "HTTP 콜론 슬래시 슬래시 WWW 점 aa.bb"},
+        {"abc.co.kr", "abc 닷 씨오 닷 케이알"},
+        {"ab7@cd.go.kr", "ab칠 골뱅이 cd 닷 지오 닷 케이알"},
+        {"사진.jpg", "사진 닷 제이피지"},
+        {"1234-5678-9012-3456", "신용카드 일이삼사 오육칠팔 구영일이 삼사오육"},
+        {"카드 끝자리 1234", "카드 끝자리 일이삼사"},
+    };
+    check(cases, "ko");
+}
+
+}  // namespace

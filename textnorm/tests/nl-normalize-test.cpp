@@ -1,0 +1,106 @@
+// Whole Dutch texts through the C interface: numbers, dates and times, quantities, money,
+// codes, Roman numerals, abbreviations and punctuation, and forms that keep their text.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(NlNormalize, WholeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5", "vijf"},
+        {"105", "honderdvijf"},
+        {"-7", "min zeven"},
+        {"~7", "ongeveer zeven"},
+        {"1.000", "duizend"},
+        {"3,5", "drie komma vijf"},
+        {"0,05", "nul komma nul vijf"},
+        {"1,2,3", "een, twee, drie"},
+        {"5-10 km", "vijf tot tien kilometer"},
+        {"12 maart", "twaalf maart"},
+        {"2024-03-12", "twaalf maart tweeduizend vierentwintig"},
+        {"1980s", "jaren tachtig"},
+        {"jaren '80", "jaren tachtig"},
+        {"50 v.Chr.", "vijftig voor Christus"},
+        {"9:15", "negen uur vijftien"},
+        {"14:30 UTC+1", "veertien uur dertig u t c plus een"},
+        {"3:15 pm", "drie uur vijftien 's middags"},
+        {"(012) 345 678", "nul een twee drie vier vijf zes zeven acht"},
+        {"\xE2\x82\xAC"
+         "5",
+         "vijf euro"},
+        {"\xE2\x82\xAC 5,50", "vijf euro en vijftig cent"},
+        {"$5/h", "vijf dollar per uur"},
+        {"5%", "vijf procent"},
+        {"~5 km", "ongeveer vijf kilometer"},
+        {"20 \xC2\xB0"
+         "C",
+         "twintig graden Celsius"},
+        {"3/4", "drie kwart"},
+        {"2 3/4", "twee en drie kwart"},
+        {"\xC2\xBD", "een half"},
+        {"21ste", "eenentwintigste"},
+        {"5e", "vijfde"},
+        {"x\xC2\xB2", "x kwadraat"},
+        {"AB-12", "AB twaalf"},
+        {"Paus XXI", "Paus de eenentwintigste"},
+        {"Deel II", "deel twee"},
+        {"XIXe eeuw", "negentiende eeuw"},
+        {"MIX", "M I X"},
+        {"dr Jansen", "dokter Jansen"},
+        {"Het kost \xE2\x82\xAC"
+         "5 per dag.",
+         "Het kost vijf euro per dag."},
+        {"\xC2\xAB"
+         "Ja\xC2\xBB, zei hij.",
+         "\xC2\xAB"
+         "Ja\xC2\xBB, zei hij."},
+        {"XIV", "XIV"},
+        {"5\xE2\x84\x83", "5\xE2\x84\x83"},
+        {"5 KM", "vijf KM"},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
+// Threads that meet the grammar and its tables on first use read alike.
+TEST(NlNormalize, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {
+        "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",
+        "Paus XXI, Deel II en dr Jansen: 21ste, 3/4, x\xC2\xB2 en (012) 345 678.",
+    };
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 10; ++round) {
+                for (const std::string & text : texts) {
+                    results[t].push_back(textnorm_test::normalize(handle.get(), text, "nl"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    std::vector<std::string> expected;
+    for (int round = 0; round < 10; ++round) {
+        for (const std::string & text : texts) {
+            expected.push_back(textnorm_test::normalize(text, "nl"));
+        }
+    }
+    EXPECT_EQ(expected[0],
+              "Op twaalf maart tweeduizend vierentwintig om negen uur vijftien kostte het vijf euro en "
+              "vijftig cent voor ongeveer vijf kilometer.");
+    for (const std::vector<std::string> & result : results) {
+        EXPECT_EQ(result, expected);
+    }
+}
+
+}  // namespace

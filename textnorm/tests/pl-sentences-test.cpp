@@ -1,0 +1,267 @@
+// Whole Polish texts through the C interface: numbers, ordinals, decimals, fractions,
+// Roman numerals, abbreviations and symbols, money and measures, and texts no reading
+// claims.
+
+#include "normalize.h"
+
+#include <thread>
+#include <vector>
+
+using textnorm_test::check;
+using textnorm_test::normalize;
+
+TEST(PolishSentences, Cardinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5", "pięć"},
+        {"-5", "minus pięć"},
+        {"007", "zero zero siedem"},
+        {"Mam 5 kotów", "Mam pięć kotów"},
+        {"1 000 000", "milion"},
+        {"2000001", "dwa miliony jeden"},
+        {"22000", "dwadzieścia dwa tysiące"},
+        {"12345678901234", "jeden dwa trzy cztery pięć sześć siedem osiem dziewięć zero jeden dwa trzy cztery"},
+        {"5-10", "pięć do dziesięciu"},
+        {"10:1", "dziesięć do jednego"},
+        {"2+2", "dwa plus dwa"},
+        {"2=2", "dwa równa się dwa"},
+        {"x^2", "x do kwadratu"},
+        {"5 do potęgi 3", "pięć do potęgi trzeciej"},
+        {"~ 5", "około pięć"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, OrdinalsDecimalsFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3.", "trzeci"},
+        {"2-ga", "druga"},
+        {"21-szy", "dwudziesty pierwszy"},
+        {"3,14", "trzy przecinek czternaście"},
+        {"2.5", "dwa przecinek pięć"},
+        {"3,05", "trzy przecinek zero pięć"},
+        {"50%", "pięćdziesiąt procent"},
+        {"12,5 %", "dwanaście przecinek pięć procent"},
+        {"5-10%", "pięć do dziesięciu procent"},
+        {"5%-10%", "pięć procent do dziesięciu procent"},
+        {"½", "jedna druga"},
+        {"3/4", "trzy czwarte"},
+        {"2 1/2", "dwa i pół"},
+        {"-3/4", "minus trzy czwarte"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, RomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rozdział II", "Rozdział drugi"},
+        {"rozdz. V", "rozdz. piąty"},
+        {"Część III", "Część trzecia"},
+        {"klasa IV", "klasa czwarta"},
+        {"XX wiek", "dwudziesty wiek"},
+        {"XX wieku", "dwudziestego wieku"},
+        {"II wojna światowa", "druga wojna światowa"},
+        {"II wojny światowej", "drugiej wojny światowej"},
+        {"XXI wojny światowej", "dwudziestej pierwszej wojny światowej"},
+        {"wiek XX", "wiek dwudziesty"},
+        {"Rozdział 2", "Rozdział dwa"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, AbbreviationsAndSymbols) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"dr. Kowalski", "doktor Kowalski"},
+        {"m.in. tu", "między innymi tu"},
+        {"p.n.e.", "przed naszą erą"},
+        {"A & B", "A i B"},
+        {"etc.", "i tak dalej"},
+        {"§ 5", "paragraf pięć"},
+        {"e-mail", "e mail"},
+        {"Tak, nie. Może?", "Tak, nie. Może?"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, MoneyTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 zł", "pięć złotych"},
+        {"1 zł", "jeden złoty"},
+        {"2 zł", "dwa złote"},
+        {"22 zł", "dwadzieścia dwa złote"},
+        {"12 zł", "dwanaście złotych"},
+        {"zł 5", "pięć złotych"},
+        {"PLN 5", "pięć złotych"},
+        {"5 PLN", "pięć złotych"},
+        {"$5", "pięć dolarów"},
+        {"Rs. 100", "sto rupii"},
+        {"-5 zł", "minus pięć złotych"},
+        {"~ 5 zł", "około pięć złotych"},
+        {"± 5 zł", "plus minus pięć złotych"},
+        {"1 000 zł", "tysiąc złotych"},
+        {"1.000 zł", "tysiąc złotych"},
+        {"1 000 000 zł", "milion złotych"},
+        {"25 zł/h", "dwadzieścia pięć złotych za godzinę"},
+        {"10 PLN/os.", "dziesięć złotych za osobę"},
+        {"100 zł/miesiąc", "sto złotych za miesiąc"},
+        {"5,50 zł", "pięć złotych pięćdziesiąt groszy"},
+        {"12,00 zł", "dwanaście złotych"},
+        {"0,50 zł", "pięćdziesiąt groszy"},
+        {"5k zł", "pięć tysięcy złotych"},
+        {"50¢", "pięćdziesiąt centów"},
+        {"1¢", "jeden cent"},
+        {"3¢", "trzy centy"},
+        {"5-10 zł", "pięć do dziesięciu złotych"},
+        {"$5-$10", "pięć do dziesięciu dolarów"},
+        {"Kosztuje 5 zł.", "Kosztuje pięć złotych."},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, MeasureTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 km", "pięć kilometrów"},
+        {"1 km", "jeden kilometr"},
+        {"2 km", "dwa kilometry"},
+        {"22 km", "dwadzieścia dwa kilometry"},
+        {"5km", "pięć kilometrów"},
+        {"5 cm", "pięć centymetrów"},
+        {"1 h", "jedna godzina"},
+        {"2 h", "dwie godziny"},
+        {"5 h", "pięć godzin"},
+        {"2 min.", "dwie minuty"},
+        {"1 t", "jedna tona"},
+        {"20%", "dwadzieścia procent"},
+        {"1%", "jeden procent"},
+        {"3‰", "trzy promile"},
+        {"-5 °C", "minus pięć stopni Celsjusza"},
+        {"5°C", "pięć stopni Celsjusza"},
+        {"5 ℃", "pięć stopni Celsjusza"},
+        {"~10 kg", "około dziesięć kilogramów"},
+        {"± 2 mm", "plus minus dwa milimetry"},
+        {"300 K", "trzysta kelwinów"},
+        {"10 km/h", "dziesięć kilometrów na godzinę"},
+        {"5 m²", "pięć metrów kwadratowych"},
+        {"2,5 km", "dwa przecinek pięć kilometrów"},
+        {"3,5%", "trzy przecinek pięć procent"},
+        {"½ km", "jedna druga kilometrów"},
+        {"2½ km", "dwa i pół kilometrów"},
+        {"5-10 km", "pięć do dziesięciu kilometrów"},
+        {"5 km dalej", "pięć kilometrów dalej"},
+    };
+    check(cases, "pl");
+}
+
+// Units named by a feminine noun take feminine number words; hektar is masculine.
+TEST(PolishSentences, UnitGender) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2 ft", "dwie stopy"},
+        {"2 ms", "dwie milisekundy"},
+        {"2 ha", "dwa hektary"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5.05.2020", "piątego maja dwa tysiące dwudziestego roku"},
+        {"05.5.2020", "piątego maja dwa tysiące dwudziestego roku"},
+        {"31/12/1999", "trzydziestego pierwszego grudnia tysiąc dziewięćset dziewięćdziesiątego dziewiątego roku"},
+        {"1.1.2020.", "pierwszego stycznia dwa tysiące dwudziestego roku."},
+        {"5 maja", "piątego maja"},
+        {"5. maja", "piątego maja"},
+        {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku"},
+        {"5 maja 2020 roku", "piątego maja dwa tysiące dwudziestego roku"},
+        {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku"},
+        {"1990-2000", "tysiąc dziewięćset dziewięćdziesiąt do dwa tysiące"},
+        {"300 p.n.e.", "trzysta przed naszą erą"},
+        {"44 BC", "czterdzieści cztery przed naszą erą"},
+        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery"},
+        {"lata 90-te", "lata dziewięćdziesiąte"},
+        {"1990s", "lata dziewięćdziesiąte"},
+        {"2010s", "lata dwutysięczne dziesiąte"},
+        {"2020-05-12", "dwunastego maja dwa tysiące dwudziestego roku"},
+        {"7:05", "siódma zero pięć"},
+        {"12:30", "dwunasta trzydzieści"},
+        {"0:00", "zero zero zero"},
+        {"00:00", "północ"},
+        {"12:30:15", "dwunasta trzydzieści piętnaście"},
+        {"5:30 PM", "piąta trzydzieści po południu"},
+        {"5:30 a.m.", "piąta trzydzieści rano"},
+        {"12:30 UTC", "dwunasta trzydzieści u t c"},
+        {"12:30 CEST+2", "dwunasta trzydzieści c e s t plus dwa"},
+        {"12:30 UTC−3", "dwunasta trzydzieści u t c minus trzy"},
+        {"00:00 UTC", "północ u t c"},
+        {"10:00-12:00", "dziesiąta zero zero do dwunastej zero zero"},
+        {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
+        {"00:00-06:00", "północ do szóstej zero zero"},
+        {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, AddressesTelephonesAndCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10.0.0.1", "dziesięć kropka zero kropka zero kropka jeden"},
+        {"Pisz na jan.nowak@poczta.pl", "Pisz na j a n kropka n o w a k małpa p o c z t a kropka p l"},
+        {"www.abc.xyz", "w w w kropka abc kropka xyz"},
+        {"przyklad.pl/kontakt", "przyklad kropka p l ukośnik k o n t a k t"},
+        {"+48 123 456 789", "plus cztery osiem jeden dwa trzy cztery pięć sześć siedem osiem dziewięć"},
+        {"(22) 123 45 67", "dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"AB12", "AB dwanaście"},
+        {"XR-750", "XR siedemset pięćdziesiąt"},
+        {"COVID-19", "COVID dziewiętnaście"},
+        {"5G", "pięć G"},
+        {"CO2", "C O dwa"},
+        {"ab_cd", "ab cd"},
+    };
+    check(cases, "pl");
+}
+
+TEST(PolishSentences, TextsWithoutReadingsStayAsWritten) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rozdział XXIII", "Rozdział XXIII"},
+        {"XXIII wiek", "XXIII wiek"},
+        {"Rozdziały", "Rozdziały"},
+        {"XX", "XX"},
+        {"np", "np"},
+        {"DR.", "DR."},
+        {"Np", "Np"},
+        {"drzewo", "drzewo"},
+        {"ćma1", "ćma1"},
+    };
+    check(cases, "pl");
+}
+
+// Threads share the grammar; each keeps its own cost table and scan buffer.
+TEST(PolishSentences, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {
+        "Dnia 5 maja 2020 r. o 12:30 zapłacono 5,50 zł za 2 km.",
+        "Rozdział II, s. 3: 1 000 000 osób, tel. +48 123 456 789.",
+        "W XX wieku 15% z nich, m.in. dr. Nowak, pisało na jan.nowak@poczta.pl.",
+    };
+    std::vector<std::string> expected;
+    for (const std::string & text : texts) {
+        expected.push_back(normalize(text, "pl"));
+    }
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 20; ++round) {
+                for (const std::string & text : texts) {
+                    results[t].push_back(normalize(handle.get(), text + std::string(static_cast<size_t>(round % 2), ' '), "pl"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<std::string> & result : results) {
+        ASSERT_EQ(result.size(), 20 * texts.size());
+        for (size_t i = 0; i < result.size(); ++i) {
+            EXPECT_EQ(result[i], expected[i % texts.size()]);
+        }
+    }
+}

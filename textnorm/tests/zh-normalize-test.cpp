@@ -1,0 +1,235 @@
+// Chinese text through the C interface: whole texts as a reader would speak them.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+using textnorm_test::normalize;
+
+TEST(ChineseNormalize, WritesWholeNumbersAsNumberWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "零"},
+        {"-0", "负零"},
+        {"负5", "负五"},
+        {"10", "十"},
+        {"15", "十五"},
+        {"20", "二十"},
+        {"99", "九十九"},
+        {"100", "一百"},
+        {"101", "一百零一"},
+        {"110", "一百一十"},
+        {"200", "二百"},
+        {"1000", "一千"},
+        {"1005", "一千零五"},
+        {"1010", "一千零一十"},
+        {"1050", "一千零五十"},
+        {"1500", "一千五百"},
+        {"2000", "两千"},
+        {"2222", "两千二百二十二"},
+        {"10000", "一万"},
+        {"10012", "一万零一十二"},
+        {"20000", "两万"},
+        {"100000", "十万"},
+        {"110000", "十一万"},
+        {"100100", "十万零一百"},
+        {"1000000", "一百万"},
+        {"1050000", "一百零五万"},
+        {"10001000", "一千万一千"},
+        {"10100000", "一千零一十万"},
+        {"100000001", "一亿零一"},
+        {"100000010", "一亿零一十"},
+        {"100001000", "一亿零一千"},
+        {"100010000", "一亿零一万"},
+        {"100100000", "一亿零十万"},
+        {"101000000", "一亿零一百万"},
+        {"110000000", "一亿一千万"},
+        {"200000000", "两亿"},
+        {"1000000000", "十亿"},
+        {"2000000000", "二十亿"},
+        {"20000000000", "二百亿"},
+        {"200000000000", "两千亿"},
+        {"123456789012", "一千二百三十四亿五千六百七十八万九千零一十二"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, SplitsDigitRunsTheWriterCannotTakeWhole) {
+    const std::pair<const char *, const char *> cases[] = {
+        // At most 12 digits per number; the rest starts a number of its own.
+        {"1234567890123", "一两千三百四十五亿六千七百八十九万零一百二十三"},
+        // A run starting with 0 is read digit by digit.
+        {"05", "零五"},
+        {"007", "零零七"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsOrdinalsAndTheirRanges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"第3", "第三"},        {"第05", "第零五"},        {"第15名", "第十五名"},     {"从第3到第5", "从第三到第五"},
+        {"第3——5", "第三到五"}, {"第3-5名", "第三到五名"}, {"第1至第3", "第一至第三"}, {"从第3", "从第三"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, KeepsWordsAndPunctuation) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"你好，世界。", "你好，世界。"},  {"！？", "！？"}, {"<br>", "<br>"}, {"我有5个苹果", "我有五个苹果"},
+        {"第3天有-5度", "第三天有负五度"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsDatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024年", "二零二四年"},
+        {"2024年12月31日", "二零二四年十二月三十一日"},
+        {"12月31日", "十二月三十一日"},
+        {"31号", "三十一日"},
+        {"2024-12-31", "二零二四年十二月三十一日"},
+        {"2024/1/5", "二零二四年一月五日"},
+        {"2024.12.31", "二零二四年十二月三十一日"},
+        {"99·1·1", "九九年一月一日"},
+        {"公元前500年", "公元前五零零年"},
+        {"500BC", "公元前五零零年"},
+        {"500B.C.", "公元前五零零年"},
+        {"从5月到6月", "从五月到六月"},
+        {"从2020年到2021年", "从二零二零年到二零二一年"},
+        {"从2020年-2021年", "从二零二零年到二零二一年"},
+        {"5月~6月", "五月到六月"},
+        {"3:5", "三点五分"},
+        {"03:05", "三点五分"},
+        {"3:05:10", "三点五分十秒"},
+        {"3：05", "三点五分"},
+        {"3点", "三点"},
+        {"2点", "两点"},
+        {"3点1刻", "三点一刻"},
+        {"3点15分10秒", "三点十五分十秒"},
+        {"3点10秒", "三点十秒"},
+        {"15分钟30秒", "十五分钟三十秒"},
+        {"30秒钟", "三十秒钟"},
+        {"2小时15分钟", "两小时十五分钟"},
+        {"3点差5分", "三点差五分"},
+        {"差3点5分", "差三点五分"},  // the blank after 差 goes with the spacing of Chinese
+        {"5分差3秒", "五分差三秒"},
+        {"3:30pm", "三点三十分pm"},
+        {"3:30 p.m.", "三点三十分 p.m."},
+        {"今天是2024年5月1日，下午3点", "今天是二零二四年五月一日，下午三点"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, TextsThatHoldNoDateOrTime) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5年", "五年"},                             // a year needs two digits
+        {"公元5年", "公元五年"},                     // also after an era
+        {"2020年-2021年", "二零二零年-二零二一年"},  // "-" joins dates only after 从
+        {"25:00", "二五点零分"},                     // no hour 25; a time starts inside it
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "五美元"},
+        {"$5.5", "五点五美元"},
+        {"$5万", "五万美元"},
+        {"$5.5万", "五点五万美元"},
+        {"¥100", "一百圆"},
+        {"￥100", "一百人民币"},
+        {"100美元", "一百美元"},
+        {"5块钱", "五块钱"},
+        {"5元3角2分", "五元三角二分"},
+        {"5.5万美元", "五点五万美元"},
+        {"3.5", "三点五"},
+        {"0.5", "零点五"},
+        {"-3.14", "负三点一四"},
+        {"2.5万", "二点五万"},
+        {"这本书卖25元", "这本书卖二十五元"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"3/4", "四分之三"},
+        {"2又3/4", "二又四分之三"},
+        {"2又3分之1", "二又三分之一"},
+        {"百分之5", "百分之五"},
+        {"百万分之5", "百万分之五"},
+        {"分之5", "分之五"},
+        {"5%", "百分之五"},
+        {"3.5%", "百分之三点五"},
+        {"--3/4", "负四分之三"},
+        {"负3/4", "负四分之三"},
+        {"%", "%"},
+        {"增长了5%，我有3个", "增长了百分之五，我有三个"},
+        {"3.5km", "三点五千米"},
+        {"3kg", "三千克"},
+        {"-3kg", "负三千克"},
+        {"3.5万km", "三点五万千米"},
+        {"2kg300g", "二千克三百克"},
+        {"25℃", "二十五摄氏度"},
+        {"NBA", "NBA"},
+        {"O2O", "O to O"},
+        {"看NBA比赛", "看NBA比赛"},
+    };
+    textnorm_test::check(cases, "zh");
+}
+
+TEST(ChineseNormalize, ReadsALongChainOfMeasures) {
+    std::string text, spoken;
+    for (int i = 0; i < 50; ++i) {
+        text += "1kg";
+        spoken += "一千克";
+    }
+    EXPECT_EQ(normalize(text, "zh"), spoken);
+}
+
+TEST(ChineseNormalize, ThreadsReadTheirOwnTexts) {
+    // Each thread recalls its own dates and times between tagging and writing the tags.
+    const std::pair<const char *, const char *> texts[] = {
+        {"从2020年到2021年", "从二零二零年到二零二一年"},
+        {"3:30 pm见", "三点三十分 pm见"},
+        {"2024年12月31日", "二零二四年十二月三十一日"},
+        {"差3点5分", "差三点五分"},
+    };
+    std::vector<std::string> failures(std::size(texts));
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < std::size(texts); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 200; ++round) {
+                // A new text every round, so that no result comes from a cache.
+                const std::string text = std::string(texts[t].first) + std::string(round % 50, '!');
+                const std::string spoken = std::string(texts[t].second) + std::string(round % 50, '!');
+                if (normalize(handle.get(), text, "zh") != spoken) {
+                    failures[t] = text;
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & failure : failures) {
+        EXPECT_EQ(failure, "");
+    }
+}
+
+TEST(ChineseNormalize, TextsWithoutAReadingStayAsWritten) {
+    // A double quote can only be a mark whose value holds a quote, which no step speaks.
+    for (const char * text : {"他说\"你好\"", ""}) {
+        EXPECT_EQ(normalize(text, "zh"), text);
+    }
+    const std::string marks(3 * 100, '!');
+    EXPECT_EQ(normalize(marks, "zh"), marks);
+}
+
+}  // namespace
