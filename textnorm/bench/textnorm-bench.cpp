@@ -197,6 +197,12 @@ BENCHMARK_CAPTURE(BM_News, fr, "fr",
                   "euros, le 2e de 250 euros.")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, tr, "tr",
+                  "5 Ocak 2021 tarihinde benzinin litresi 12,50 TL oldu. Demiryolu 120 km hatta 1/2 saatlik gecikme "
+                  "bildirdi; tren saat 14:30 sularında varacak. Dr. Yılmaz'a göre yaklaşık 2,5 milyon paket 3 kg "
+                  "ağırlığında gönderildi, yani %15 artış. Bilgi için tel: 0532 123 45 67 veya bilgi@posta.com.tr "
+                  "adresine yazın. XIX. yüzyıl eserleri 3. bölümde ele alındı.")
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_News, ko, "ko",

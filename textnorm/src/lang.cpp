@@ -10,6 +10,7 @@
 #include "lang/nl/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
+#include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -39,6 +40,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ko::grammar,  // ko
     nl::grammar,  // nl
     pl::grammar,  // pl
+    tr::grammar,  // tr
 };
 
 }  // namespace

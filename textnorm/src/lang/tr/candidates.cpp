@@ -1,0 +1,543 @@
+// The candidate side of the union: where a span of each kind may begin and end, and how
+// many readings its count operation gives there.
+
+#include "../../text.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "mod.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+#include "whitelist.h"
+
+namespace talvex_textnorm::lang::tr {
+
+namespace {
+
+struct KindCost {
+    int64_t weight;
+    int64_t threshold;
+};
+
+constexpr KindCost COSTS[KIND_COUNT] = {
+    {1010000, 1010000}, {1020000, 1020000}, {1030000, 1030000},     {1040000, 940000},  {1040000, 1040000},
+    {1050000, 1050000}, {1050000, 1050000}, {1060000, 1060000},     {1060000, 1060000}, {1070000, 1070000},
+    {1070000, 1070000}, {1080000, 1080000}, {100000000, 100000000},
+};
+
+// No reading of any kind holds a tab, a line break or a no-break space, nor more blanks
+// than this after its sign (four grouped numbers of an expression come closest), so a
+// scan that reaches one can end in no further candidate.
+constexpr size_t MAX_SPAN_BLANKS = 32;
+
+bool is_break(char32_t c) {
+    return text::is_lattice_space(c);
+}
+
+bool is_ascii_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool is_letter(char32_t c) {
+    return is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+bool is_digit(char32_t c) {
+    return common::is_ascii_digit(c);
+}
+
+bool is_minus(char32_t c) {
+    return c == '-' || c == U'\u2212';
+}
+
+// The end of the word at `at`: the first break character or the end of the text.
+size_t word_end(std::u32string_view chars, size_t at) {
+    while (at < chars.size() && !is_break(chars[at])) {
+        ++at;
+    }
+    return at;
+}
+
+bool starts_with_at(std::u32string_view chars, size_t at, std::u32string_view prefix) {
+    return chars.substr(at, prefix.size()) == prefix;
+}
+
+bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const UnionState & state) {
+    const char32_t c = chars[s];
+    switch (kind) {
+        case WHITELIST: {
+            if (!is_ascii_letter(c)) {
+                return true;
+            }
+            const size_t end = word_end(chars, s);
+            const std::u32string_view word = chars.substr(s, end - s);
+            for (const char32_t w : word) {
+                if (!is_ascii_letter(w)) {
+                    return true;
+                }
+            }
+            const std::string utf8 = text::encode_utf8(word);
+            if (utf8 == "No" || utf8 == "no" || whitelist::is_abbreviation(utf8)) {
+                return true;
+            }
+            if (end < chars.size() && chars[end] == ' ') {
+                const size_t next = word_end(chars, end + 1);
+                size_t dots = 0;
+                for (size_t k = end + 1; k < next; ++k) {
+                    dots += chars[k] == '.' ? 1 : 0;
+                }
+                return dots >= 2;
+            }
+            return false;
+        }
+        case ELECTRONIC: {
+            if (!is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
+                return false;
+            }
+            const size_t end = word_end(chars, s);
+            return chars.substr(s, end - s).find('.') != std::u32string_view::npos ||
+                   starts_with_at(chars, s, U"http://") || starts_with_at(chars, s, U"https://") ||
+                   starts_with_at(chars, s, U"ftp://");
+        }
+        case TELEPHONE: {
+            if (c == '(' || c == '+') {
+                return true;
+            }
+            if (is_digit(c)) {
+                return state.last_extension_mark != SIZE_MAX && state.last_extension_mark >= s;
+            }
+            static const std::vector<std::string_view> LEADS = {"tel.",     "tel.:",   "tel:", "tfn.",
+                                                                "telefon:", "telefon", "GSM:", "gsm:"};
+            return (c == 'G' || c == 'g' || c == 't') && token_is(chars, s, LEADS);
+        }
+        case DATE:
+            return is_digit(c) || c == 'A' || c == 'B' || c == 'C' || c == 'M';
+        case TIME: {
+            if (c == 'S' || c == 'k' || c == 's') {
+                static const std::vector<std::string_view> LEADS = {"saat", "Saat", "kl."};
+                return token_is(chars, s, LEADS);
+            }
+            size_t e = s;
+            while (e < chars.size() && is_digit(chars[e])) {
+                ++e;
+            }
+            return e > s && e < chars.size() && chars[e] == ':';
+        }
+        case MONEY:
+            return is_digit(c) || is_minus(c) || money::is_prefix_initial(c);
+        case MEASURE:
+            return is_digit(c) || is_minus(c);
+        case FRACTION:
+            return is_digit(c) || is_minus(c) || is_vulgar_fraction(c);
+        case ROMAN:
+            return is_digit(c) || c == 'I' || c == 'V' || c == 'X' ||
+                   (roman::is_initial(c) && token_is(chars, s, roman::lead_words()));
+        case ORDINAL:
+            return is_digit(c);
+        case DECIMAL:
+        case CARDINAL:
+            return is_digit(c) || is_minus(c);
+        default:
+            return false;
+    }
+}
+
+// The per-kind rules of one scan, fed one character at a time.
+class Scan {
+  public:
+    Scan(unsigned kind, char32_t first, std::string & span) : kind_(kind), digit_first_(is_digit(first)), span_(span) {}
+
+    // Whether `ch` may join the span (checked before it is appended).
+    bool admit(char32_t ch) {
+        switch (kind_) {
+            case WHITELIST:
+                return digit_first_ ? admit_numeric_word(ch) : true;
+            case ELECTRONIC:
+            case TELEPHONE:
+                return true;
+            case DATE:
+                if (ch == ':') {
+                    return false;
+                }
+                return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
+            case TIME:
+                return is_ascii_letter(ch) || is_digit(ch) || text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+            case MONEY:
+                if (ch == ':') {
+                    return false;
+                }
+                if (!digit_first_ || words_done_) {
+                    return true;
+                }
+                if (!admit_word(ch, money::is_suffix_word)) {
+                    return false;
+                }
+                words_done_ = ch == '/';
+                return true;
+            case MEASURE:
+                if (ch == ':') {
+                    return false;
+                }
+                if (is_letter(ch)) {
+                    if (word_start_ == NO_WORD) {
+                        word_start_ = span_.size();
+                    }
+                    return true;
+                }
+                if (ch == ' ' && word_start_ != NO_WORD &&
+                    !measure::is_quantity(std::string_view(span_).substr(word_start_))) {
+                    return false;
+                }
+                word_start_ = NO_WORD;
+                return true;
+            case FRACTION:
+                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
+            case ROMAN:
+            case DECIMAL:
+                return ch != ':';
+            case ORDINAL:
+                if (suffix_mode_) {
+                    return ch != ':' && graph_utils::is_turkish_letter(ch);
+                }
+                suffix_mode_ = ch == ':';
+                return true;
+            case CARDINAL:
+                if (suffix_mode_) {
+                    return graph_utils::is_turkish_letter(ch);
+                }
+                if (ch == '\'' || ch == '`' || ch == U'\u00B4' || ch == U'\u2019') {
+                    suffix_mode_ = true;
+                    return true;
+                }
+                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F", ch);
+            default:
+                return false;
+        }
+    }
+
+    // Whether the span may go on after `ch` was appended.
+    bool after_append() const {
+        if (word_start_ == NO_WORD) {
+            return true;
+        }
+        const std::string_view word = std::string_view(span_).substr(word_start_);
+        switch (kind_) {
+            case WHITELIST:
+                return caret_ || whitelist::numeric_word(word, false);
+            case DATE:
+                return date::is_scan_word_start(word);
+            case MONEY:
+                return words_done_ || money::is_suffix_word_start(word);
+            default:
+                return true;
+        }
+    }
+
+  private:
+    static constexpr size_t NO_WORD = SIZE_MAX;
+
+    // A letter opens a word; another character closes the open word, which must pass `complete`.
+    template <class Complete>
+    bool admit_word(char32_t ch, Complete && complete) {
+        if (is_letter(ch)) {
+            if (word_start_ == NO_WORD) {
+                word_start_ = span_.size();
+            }
+            return true;
+        }
+        if (word_start_ != NO_WORD) {
+            if (!complete(std::string_view(span_).substr(word_start_))) {
+                return false;
+            }
+            word_start_ = NO_WORD;
+        }
+        return true;
+    }
+
+    bool admit_numeric_word(char32_t ch) {
+        if (ch == ':') {
+            return false;
+        }
+        if (caret_) {
+            return true;
+        }
+        const bool letter = is_ascii_letter(ch) || ch == U'ı' || ch == U'ş';
+        if (letter) {
+            if (word_start_ == NO_WORD) {
+                word_start_ = span_.size();
+            }
+            return true;
+        }
+        if (word_start_ != NO_WORD) {
+            if (!whitelist::numeric_word(std::string_view(span_).substr(word_start_), true)) {
+                return false;
+            }
+            word_start_ = NO_WORD;
+        }
+        caret_ = ch == '^';
+        return true;
+    }
+
+    unsigned kind_;
+    bool digit_first_;
+    std::string & span_;
+    bool suffix_mode_ = false;
+    bool caret_ = false;
+    bool words_done_ = false;  // money: a '/' ended the word tests
+    size_t word_start_ = NO_WORD;
+};
+
+bool is_operator(char32_t ch) {
+    return text::among(U"#%*+-.=^x\u2013\u2014\u2030\u00D7\u015F", ch);
+}
+
+char32_t separator_of(unsigned kind) {
+    switch (kind) {
+        case WHITELIST:
+            return '^';
+        case ELECTRONIC:
+            return '.';
+        case TIME:
+            return ':';
+        default:
+            return 0;
+    }
+}
+
+bool needs_digit(unsigned kind) {
+    return kind == TELEPHONE || kind == DATE || kind == TIME || kind == MONEY || kind == MEASURE || kind == ORDINAL ||
+           kind == DECIMAL || kind == CARDINAL;
+}
+
+struct Flags {
+    bool digit_seen = false;
+    bool separator_seen = false;
+    bool operator_seen = false;
+    char32_t last = 0;
+};
+
+bool ends_with_suffix_symbol(std::string_view text) {
+    return !money::suffix_match(text).empty();
+}
+
+bool money_gate(std::string_view t) {
+    std::string_view body;
+    if (!graph_utils::strip_minus(t, body)) {
+        body = t;
+    }
+    if (!money::prefix_match(body).empty() || graph_utils::starts_with(body, "US $") ||
+        graph_utils::starts_with(body, "USD $") || ends_with_suffix_symbol(body)) {
+        return true;
+    }
+    const size_t slash = body.find('/');
+    if (slash == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view before = graph_utils::drop_trailing(body.substr(0, slash));
+    return !before.empty() && ends_with_suffix_symbol(before);
+}
+
+bool gate(unsigned kind, std::string_view t, const Flags & f) {
+    switch (kind) {
+        case WHITELIST:
+            if (f.digit_seen) {
+                return f.operator_seen || graph_utils::starts_with(t, "No") || graph_utils::starts_with(t, "no") ||
+                       text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
+            }
+            return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
+                   whitelist::abbreviation_count(t) != 0;
+        case ELECTRONIC:
+            return f.separator_seen || electronic::starts_with_web_scheme(t);
+        case TELEPHONE:
+            return t.empty() || !is_digit(static_cast<unsigned char>(t[0])) ||
+                   t.find(" ankn") != std::string_view::npos || t.find(" dahili") != std::string_view::npos ||
+                   t.find(" ext") != std::string_view::npos;
+        case MONEY:
+            return money_gate(t);
+        case TIME:
+            return f.separator_seen || graph_utils::starts_with(t, "saat ") || graph_utils::starts_with(t, "Saat ") ||
+                   graph_utils::starts_with(t, "kl. ");
+        case ROMAN: {
+            const size_t blank = t.rfind(' ');
+            return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));
+        }
+        default:
+            return true;
+    }
+}
+
+size_t count(unsigned kind, std::string_view text) {
+    switch (kind) {
+        case WHITELIST:
+            return whitelist::count(text);
+        case ROMAN:
+            return roman::count(text);
+        case ORDINAL:
+            return ordinal::count(text);
+        case DECIMAL:
+            return decimal::count(text);
+        case ELECTRONIC:
+            return electronic::count(text);
+        case TIME:
+            return time::count(text);
+        case MONEY:
+            return money::count(text);
+        case MEASURE:
+            return measure::count(text);
+        case FRACTION:
+            return fraction::count(text);
+        case CARDINAL:
+            return cardinal::count(text);
+        default:
+            return 0;
+    }
+}
+
+bool cheaper_ends_here(const UnionState & state, size_t start, size_t end, int64_t threshold) {
+    const EndCost & cost = state.end_costs[end];
+    return cost.start == start && cost.cost < threshold;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, size_t n) {
+    for (size_t id = 0; id < n; ++id) {
+        out.push_back({std::string(), end, weight, static_cast<int32_t>(id)});
+    }
+}
+
+// Kind 12: every word end of the first run without white space, and after a sign every
+// word end of the run after the sign and its blanks.
+void word_candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out,
+                     const UnionState & state) {
+    const int64_t weight = COSTS[WORD].weight;
+    const bool sign = is_sign(chars[start]);
+    size_t w = start;
+    if (sign) {
+        w = start + 1;
+        while (w < chars.size() && chars[w] == ' ') {
+            ++w;
+        }
+    }
+    bool first_word = true;
+    bool sign_word = true;
+    for (size_t p = start; p < chars.size(); ++p) {
+        const bool brk = is_break(chars[p]);
+        if (brk) {
+            first_word = false;
+            if (sign && p >= w) {
+                sign_word = false;
+            }
+        }
+        if (!(sign && sign_word) && !first_word) {
+            return;
+        }
+        if (!state.boundaries[p + 1] || cheaper_ends_here(state, start, p + 1, weight)) {
+            continue;
+        }
+        if (first_word) {
+            out.push_back({std::string(), p + 1, weight, 0});
+        }
+        if (sign && p >= w && sign_word) {
+            out.push_back({std::string(), p + 1, weight, first_word ? 1 : 0});
+        }
+    }
+}
+
+}  // namespace
+
+void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out,
+                       UnionState & state) {
+    if (kind == WORD) {
+        word_candidates(chars, start, out, state);
+        return;
+    }
+    size_t s = start;
+    if (is_sign(chars[s])) {
+        ++s;
+        while (s < chars.size() && chars[s] == ' ') {
+            ++s;
+        }
+        if (s >= chars.size()) {
+            return;
+        }
+    }
+    if (!possible_start(kind, chars, s, state)) {
+        return;
+    }
+    const KindCost cost = COSTS[kind];
+    std::string & span = state.span;
+    span.clear();
+    Scan scan(kind, chars[s], span);
+    Flags flags;
+    bool all_digits = true;
+    size_t blanks = 0;
+    const char32_t separator = separator_of(kind);
+    for (size_t p = start; p < chars.size(); ++p) {
+        const char32_t ch = chars[p];
+        if (p >= s && ((is_break(ch) && (ch != ' ' || ++blanks > MAX_SPAN_BLANKS)) ||
+                       (kind == WHITELIST && !whitelist::may_hold(ch)))) {
+            return;
+        }
+        if (!scan.admit(ch)) {
+            return;
+        }
+        text::append_utf8(span, ch);
+        if (!scan.after_append()) {
+            return;
+        }
+        if (kind == ELECTRONIC && is_break(ch) && !(ch == ' ' && after_sign(span).empty())) {
+            return;
+        }
+        flags.digit_seen |= is_digit(ch);
+        all_digits &= is_digit(ch);
+        flags.separator_seen |= separator != 0 && ch == separator;
+        flags.operator_seen |= kind == WHITELIST && is_operator(ch);
+        flags.last = ch;
+        const size_t end = p + 1;
+        if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
+            (needs_digit(kind) && !flags.digit_seen) ||
+            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
+            continue;
+        }
+        if (all_digits) {
+            if (kind == CARDINAL) {
+                const size_t digits = end - start;
+                if (digits <= graph_utils::MAX_DIGITS || chars[start] == '0') {
+                    out.push_back({std::string(), end, cost.weight, 0});
+                }
+            }
+            continue;
+        }
+        const std::string_view t = after_sign(span);
+        if (!gate(kind, t, flags)) {
+            continue;
+        }
+        if (kind == DATE || kind == TELEPHONE) {
+            Sink sink(out, end);
+            const auto visit = kind == DATE ? date::visit : telephone::visit;
+            visit(span, sink);
+            if (t.size() != span.size()) {
+                visit(t, sink);
+            }
+            continue;
+        }
+        size_t n = count(kind, span);
+        if (t.size() != span.size()) {
+            n += count(kind, t);
+        }
+        push(out, end, cost.weight, n);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::tr

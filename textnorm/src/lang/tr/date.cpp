@@ -1,0 +1,242 @@
+#include "date.h"
+
+#include "../../text.h"
+#include "graph_utils.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::tr::date {
+
+namespace {
+
+constexpr std::string_view MONTHS[] = {"ocak",   "şubat",   "mart",  "nisan", "mayıs", "haziran",
+                                       "temmuz", "ağustos", "eylül", "ekim",  "kasım", "aralık"};
+
+constexpr std::string_view CAPITALIZED[] = {"Ocak",   "Şubat",   "Mart",  "Nisan", "Mayıs", "Haziran",
+                                            "Temmuz", "Ağustos", "Eylül", "Ekim",  "Kasım", "Aralık"};
+
+constexpr std::string_view ABBREVIATED[] = {"Oca", "Şub", "Mar", "Nis", "May", "Haz",
+                                            "Tem", "Ağu", "Eyl", "Eki", "Kas", "Ara"};
+
+constexpr std::string_view BEFORE_CHRIST[] = {"BC", "BCE", "B.C.", "B.C.E.", "MÖ", "M.Ö."};
+constexpr std::string_view AFTER_CHRIST[] = {"AD", "CE", "MS", "A.D.", "C.E.", "M.S."};
+
+constexpr std::string_view ERA_SCAN_WORDS[] = {"MÖ", "MS", "BC", "BCE", "AD", "CE", "M", "Ö",
+                                               "S",  "B",  "C",  "E",   "A",  "D",  "s"};
+
+constexpr std::pair<std::string_view, std::string_view> DECADES[] = {
+    {"1980s", "bin dokuz yüz seksenler"},
+    {"1990s", "bin dokuz yüz doksanlar"},
+    {"2000s", "iki binler"},
+    {"2010s", "iki bin onlar"},
+    {"2020s", "iki bin yirmiler"},
+    {"80s", "seksenler"},
+    {"90s", "doksanlar"},
+};
+
+// One or two ASCII digits and their value.
+std::optional<unsigned> small_number(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !graph_utils::is_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    return text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
+}
+
+bool is_day(std::string_view text) {
+    const std::optional<unsigned> v = small_number(text);
+    return v && *v >= 1 && *v <= 39;
+}
+
+bool is_month(std::string_view text) {
+    const std::optional<unsigned> v = small_number(text);
+    return v && *v >= 1 && *v <= 12;
+}
+
+bool is_year(std::string_view text) {
+    return !text.empty() && text.size() <= 4 && graph_utils::is_ascii_digits(text) &&
+           (text[0] != '0' || text.size() == 1);
+}
+
+bool is_four_digit_year(std::string_view text) {
+    return text.size() == 4 && graph_utils::is_ascii_digits(text) && text[0] != '0';
+}
+
+std::string_view era_phrase(std::string_view text) {
+    for (const std::string_view w : BEFORE_CHRIST) {
+        if (w == text) {
+            return "milattan önce";
+        }
+    }
+    for (const std::string_view w : AFTER_CHRIST) {
+        if (w == text) {
+            return "milattan sonra";
+        }
+    }
+    return {};
+}
+
+// `text` split at every character of `marks`, when it gives exactly `n` pieces.
+template <size_t N>
+bool split_exact(std::string_view text, std::string_view marks, std::array<std::string_view, N> & out) {
+    size_t pieces = 0;
+    size_t from = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || marks.find(text[i]) != std::string_view::npos) {
+            if (pieces == N) {
+                return false;
+            }
+            out[pieces++] = text.substr(from, i - from);
+            from = i + 1;
+        }
+    }
+    return pieces == N;
+}
+
+std::string words(std::string_view number) {
+    return *graph_utils::cardinal(number);
+}
+
+Reading plain(std::string text) {
+    return {std::move(text), false, {}};
+}
+
+// Calls `emit(build, iso)` for every reading of `text`, in order; `build` makes its text.
+template <class Emit>
+void walk(std::string_view text, Emit && emit) {
+    std::array<std::string_view, 2> two;
+    std::array<std::string_view, 3> three;
+    if (split_exact(text, " ", two)) {
+        if (is_day(two[0]) && written_month(two[1])) {
+            emit([=] { return plain(*day(two[0]) + " " + std::string(*written_month(two[1]))); }, false);
+        }
+        if (era(two[0]) && is_year(two[1])) {
+            emit([=] { return plain(std::string(era_phrase(two[0])) + " " + words(two[1])); }, false);
+        }
+        if (is_year(two[0]) && era(two[1])) {
+            emit([=] { return plain(std::string(era_phrase(two[1])) + " " + words(two[0])); }, false);
+        }
+    } else if (split_exact(text, " ", three)) {
+        if (is_day(three[0]) && written_month(three[1]) && is_year(three[2])) {
+            emit(
+                [=] {
+                    return plain(*day(three[0]) + " " + std::string(*written_month(three[1])) + " " + words(three[2]));
+                },
+                false);
+        }
+    }
+    if (split_exact(text, "-./", three)) {
+        if (is_day(three[0]) && is_month(three[1]) && is_year(three[2])) {
+            emit([=] { return plain(*day(three[0]) + " " + std::string(*month(three[1])) + " " + words(three[2])); },
+                 false);
+        }
+        std::array<std::string_view, 3> dashed;
+        if (split_exact(text, "-", dashed) && is_four_digit_year(three[0]) && is_month(three[1]) && is_day(three[2])) {
+            emit(
+                [=] {
+                    std::string tag = "date { year: \"" + words(three[0]) + "\" month: \"" +
+                                      std::string(*month(three[1])) + "\" day: \"" + *day(three[2]) + "\" }";
+                    return Reading{std::move(tag), true, {}};
+                },
+                true);
+        }
+    }
+    std::string_view trimmed = text;
+    if (!trimmed.empty() && trimmed.back() == '.') {
+        trimmed.remove_suffix(1);
+        if (!trimmed.empty() && trimmed.back() == ' ') {
+            trimmed.remove_suffix(1);
+        }
+    }
+    if (const size_t dot = trimmed.find('.'); dot != std::string_view::npos) {
+        const std::string_view d = trimmed.substr(0, dot);
+        const std::string_view m = trimmed.substr(dot + 1);
+        if (is_day(d) && is_month(m)) {
+            emit([=] { return plain(*day(d) + " " + std::string(*month(m))); }, false);
+        }
+    }
+    for (const auto & [key, reading] : DECADES) {
+        if (text == key) {
+            const std::string_view r = reading;
+            emit([r] { return plain(std::string(r)); }, false);
+        }
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        if (is_four_digit_year(left) && is_four_digit_year(right)) {
+            emit([=] { return plain(words(left) + " ila " + words(right)); }, false);
+        }
+    });
+}
+
+}  // namespace
+
+std::optional<std::string> day(std::string_view text) {
+    if (!is_day(text)) {
+        return std::nullopt;
+    }
+    return words(std::to_string(*small_number(text)));
+}
+
+std::optional<std::string_view> month(std::string_view text) {
+    if (!is_month(text)) {
+        return std::nullopt;
+    }
+    return MONTHS[*small_number(text) - 1];
+}
+
+std::optional<std::string_view> written_month(std::string_view text) {
+    std::string_view abbreviation = text;
+    if (!abbreviation.empty() && abbreviation.back() == '.') {
+        abbreviation.remove_suffix(1);
+    }
+    for (size_t m = 0; m < 12; ++m) {
+        if (text == CAPITALIZED[m] || text == MONTHS[m] || abbreviation == ABBREVIATED[m]) {
+            return MONTHS[m];
+        }
+    }
+    return std::nullopt;
+}
+
+bool era(std::string_view text) {
+    return !era_phrase(text).empty();
+}
+
+void visit(std::string_view text, Sink & sink) {
+    walk(text, [&](auto &&, bool iso) { sink.add(iso ? ISO_WEIGHT : WEIGHT); });
+}
+
+std::vector<Reading> readings(std::string_view text) {
+    std::vector<Reading> out;
+    walk(text, [&](auto build, bool) { out.push_back(build()); });
+    return out;
+}
+
+bool is_scan_word(std::string_view word) {
+    for (size_t m = 0; m < 12; ++m) {
+        if (word == CAPITALIZED[m] || word == MONTHS[m] || word == ABBREVIATED[m]) {
+            return true;
+        }
+    }
+    for (const std::string_view w : ERA_SCAN_WORDS) {
+        if (word == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_scan_word_start(std::string_view word) {
+    auto starts = [word](std::string_view entry) { return entry.substr(0, word.size()) == word; };
+    for (size_t m = 0; m < 12; ++m) {
+        if (starts(CAPITALIZED[m]) || starts(MONTHS[m]) || starts(ABBREVIATED[m])) {
+            return true;
+        }
+    }
+    for (const std::string_view w : ERA_SCAN_WORDS) {
+        if (starts(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace talvex_textnorm::lang::tr::date

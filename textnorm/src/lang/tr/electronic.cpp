@@ -1,0 +1,289 @@
+#include "electronic.h"
+
+#include "../../embedded.h"
+#include "graph_utils.h"
+
+#include <array>
+#include <optional>
+
+namespace talvex_textnorm::lang::tr::electronic {
+
+namespace {
+
+struct Row {
+    std::string key;
+    std::string reading;
+};
+
+std::vector<Row> parse_rows(std::string_view source) {
+    std::vector<Row> rows;
+    graph_utils::for_each_line(source, [&rows](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            rows.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+        }
+    });
+    return rows;
+}
+
+const std::vector<Row> & schemes() {
+    static const std::vector<Row> SCHEMES = parse_rows(talvex_textnorm_data("tr-electronic-schemes.tsv"));
+    return SCHEMES;
+}
+
+// The endings by the first byte of their key, in text order.
+const std::array<std::vector<Row>, 256> & tlds() {
+    static const std::array<std::vector<Row>, 256> TLDS = [] {
+        std::array<std::vector<Row>, 256> table;
+        for (Row & row : parse_rows(talvex_textnorm_data("tr-electronic-endings.tsv"))) {
+            const unsigned char first = static_cast<unsigned char>(row.key.front());
+            table[first].push_back(std::move(row));
+        }
+        return table;
+    }();
+    return TLDS;
+}
+
+bool is_letter(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_host_char(char c) {
+    return is_letter(c) || is_digit(c) || c == '-' || c == '_';
+}
+
+// The spoken form of a path character, or nothing.
+std::optional<std::string> path_char(char c) {
+    if (is_letter(c)) {
+        return std::string(1, c);
+    }
+    if (is_digit(c)) {
+        return std::string(graph_utils::digit_word(unsigned(c - '0')));
+    }
+    switch (c) {
+        case '.':
+            return std::string(" nokta ");
+        case '/':
+            return std::string(" bölü ");
+        case '-':
+            return std::string(" tire ");
+        case '_':
+            return std::string(" alt çizgi ");
+        case '&':
+            return std::string(" ve ");
+        case '=':
+            return std::string(" eşittir ");
+        case '?':
+            return std::string(" soru işareti ");
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> local_char(char c) {
+    if (is_letter(c)) {
+        return std::string(1, c);
+    }
+    if (is_digit(c)) {
+        return std::string(graph_utils::digit_word(unsigned(c - '0')));
+    }
+    switch (c) {
+        case '.':
+            return std::string(" nokta ");
+        case '-':
+            return std::string(" tire ");
+        case '_':
+            return std::string(" alt çizgi ");
+        case '+':
+            return std::string(" artı ");
+        default:
+            return std::nullopt;
+    }
+}
+
+// Appends the reading of what follows a host and its ending; false when it has none.
+// `out` is null when only counting.
+bool append_rest(std::string_view rest, bool scheme, bool path, std::string * out) {
+    if (rest.empty()) {
+        return true;
+    }
+    if (scheme && rest.front() == ':' && rest.size() > 1) {
+        size_t digits = 1;
+        while (digits < rest.size() && is_digit(rest[digits])) {
+            ++digits;
+        }
+        const std::string_view port = rest.substr(1, digits - 1);
+        if (port.empty() || port.size() > 5 || !graph_utils::is_positive(port)) {
+            return false;
+        }
+        if (out != nullptr) {
+            out->append(" iki nokta ").append(*graph_utils::cardinal(port));
+        }
+        rest.remove_prefix(digits);
+        if (rest.empty()) {
+            return true;
+        }
+    }
+    if (!path || rest.front() != '/') {
+        return false;
+    }
+    if (out != nullptr) {
+        out->append(" bölü ");
+    }
+    for (const char c : rest.substr(1)) {
+        const std::optional<std::string> spoken = path_char(c);
+        if (!spoken) {
+            return false;
+        }
+        if (out != nullptr) {
+            out->append(*spoken);
+        }
+    }
+    return true;
+}
+
+// Calls `emit(host, ending reading, rest)` for every host end and ending option, in order.
+template <class Emit>
+void domain_walk(std::string_view text, bool scheme, Emit && emit) {
+    size_t host_length = 0;
+    while (host_length < text.size() && is_host_char(text[host_length])) {
+        ++host_length;
+    }
+    for (size_t e = 1; e <= host_length; ++e) {
+        const std::string_view host = text.substr(0, e);
+        const std::string_view tail = text.substr(e);
+        if (scheme) {
+            emit(host, std::string_view(), tail);
+        }
+        if (tail.empty()) {
+            continue;
+        }
+        for (const Row & row : tlds()[static_cast<unsigned char>(tail.front())]) {
+            if (graph_utils::starts_with(tail, row.key)) {
+                emit(host, std::string_view(row.reading), tail.substr(row.key.size()));
+            }
+        }
+    }
+}
+
+// The four dotted numbers of `text`, or nothing.
+bool dotted(std::string_view text, std::array<std::string_view, 4> & parts) {
+    size_t n = 0;
+    size_t from = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == '.') {
+            if (n == 4) {
+                return false;
+            }
+            parts[n++] = text.substr(from, i - from);
+            from = i + 1;
+        }
+    }
+    if (n != 4) {
+        return false;
+    }
+    for (const std::string_view p : parts) {
+        if (p.empty() || p.size() > 3 || !graph_utils::is_positive(p)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The spoken pieces of a mail local part joined by blanks, or nothing.
+std::optional<std::string> local_part(std::string_view local) {
+    if (local.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : local) {
+        const std::optional<std::string> piece = local_char(c);
+        if (!piece) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(*piece);
+    }
+    return out;
+}
+
+}  // namespace
+
+bool starts_with_web_scheme(std::string_view text) {
+    return graph_utils::starts_with(text, "http://") || graph_utils::starts_with(text, "https://") ||
+           graph_utils::starts_with(text, "ftp://");
+}
+
+std::vector<std::string> domain_tail(std::string_view text, bool scheme) {
+    std::vector<std::string> out;
+    domain_walk(text, scheme, [&](std::string_view host, std::string_view ending, std::string_view rest) {
+        std::string reading = std::string(host) + std::string(ending);
+        if (append_rest(rest, scheme, true, &reading)) {
+            out.push_back(std::move(reading));
+        }
+    });
+    return out;
+}
+
+size_t domain_count(std::string_view text, bool scheme, bool path) {
+    size_t n = 0;
+    domain_walk(text, scheme, [&](std::string_view, std::string_view, std::string_view rest) {
+        n += append_rest(rest, scheme, path, nullptr) ? 1 : 0;
+    });
+    return n;
+}
+
+std::vector<std::string> readings(std::string_view text) {
+    std::vector<std::string> out;
+    std::array<std::string_view, 4> parts;
+    if (dotted(text, parts)) {
+        std::string reading;
+        for (const std::string_view p : parts) {
+            reading.append(reading.empty() ? "" : " nokta ").append(*graph_utils::cardinal(p));
+        }
+        out.push_back(std::move(reading));
+    }
+    for (const Row & row : schemes()) {
+        if (graph_utils::starts_with(text, row.key)) {
+            for (const std::string & d : domain_tail(text.substr(row.key.size()), true)) {
+                out.push_back(row.reading + d);
+            }
+        }
+    }
+    for (std::string & d : domain_tail(text, false)) {
+        out.push_back(std::move(d));
+    }
+    if (const size_t at = text.find('@'); at != std::string_view::npos) {
+        if (const std::optional<std::string> local = local_part(text.substr(0, at))) {
+            for (const std::string & d : domain_tail(text.substr(at + 1), false)) {
+                if (d.find(" bölü ") == std::string::npos && d.find(" iki nokta ") == std::string::npos) {
+                    out.push_back(*local + " et " + d);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+size_t count(std::string_view text) {
+    std::array<std::string_view, 4> parts;
+    size_t n = dotted(text, parts) ? 1 : 0;
+    for (const Row & row : schemes()) {
+        if (graph_utils::starts_with(text, row.key)) {
+            n += domain_count(text.substr(row.key.size()), true, true);
+        }
+    }
+    n += domain_count(text, false, true);
+    if (const size_t at = text.find('@'); at != std::string_view::npos && local_part(text.substr(0, at))) {
+        n += domain_count(text.substr(at + 1), false, false);
+    }
+    return n;
+}
+
+}  // namespace talvex_textnorm::lang::tr::electronic

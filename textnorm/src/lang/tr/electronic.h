@@ -1,0 +1,23 @@
+#pragma once
+
+// Turkish electronic addresses: dotted numbers, web addresses after a scheme, bare domains
+// with a known ending, and mail addresses.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::tr::electronic {
+
+std::vector<std::string> readings(std::string_view text);
+size_t count(std::string_view text);
+
+// The domain readings of `text`; `scheme` allows a host without ending and a port.
+std::vector<std::string> domain_tail(std::string_view text, bool scheme);
+size_t domain_count(std::string_view text, bool scheme, bool path);
+
+// Whether `text` starts with one of the schemes a span may begin with ("http://",
+// "https://", "ftp://").
+bool starts_with_web_scheme(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::tr::electronic

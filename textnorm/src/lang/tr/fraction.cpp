@@ -1,0 +1,82 @@
+#include "fraction.h"
+
+#include "graph_utils.h"
+
+#include <optional>
+
+namespace talvex_textnorm::lang::tr::fraction {
+
+namespace {
+
+struct Row {
+    std::string_view key;
+    std::string_view reading;
+    std::string_view after_whole;  // the word after a whole number; empty for "tam " + reading
+};
+
+constexpr Row FRACTIONS[] = {
+    {"\u00BD", "yarım", "buçuk"},   {"\u00BC", "çeyrek", "tam çeyrek"},
+    {"\u00BE", "üç bölü dört", ""}, {"\u2153", "üçte bir", ""},
+    {"\u2154", "üçte iki", ""},     {"\u2155", "beşte bir", ""},
+    {"\u2156", "beşte iki", ""},    {"\u2157", "beşte üç", ""},
+    {"\u2158", "beşte dört", ""},   {"\u2159", "altıda bir", ""},
+    {"\u215A", "altıda beş", ""},   {"\u215B", "sekizde bir", ""},
+    {"\u215C", "sekizde üç", ""},   {"\u215D", "sekizde beş", ""},
+    {"\u215E", "sekizde yedi", ""}, {"\u2150", "yedide bir", ""},
+    {"\u2151", "dokuzda bir", ""},  {"\u2152", "onda bir", ""},
+    {"1/2", "yarım", "buçuk"},      {"1/4", "çeyrek", "tam çeyrek"},
+    {"3/4", "üç bölü dört", ""},    {"1/3", "üçte bir", ""},
+    {"2/3", "üçte iki", ""},        {"1/5", "beşte bir", ""},
+    {"2/5", "beşte iki", ""},       {"3/5", "beşte üç", ""},
+    {"4/5", "beşte dört", ""},      {"1/8", "sekizde bir", ""},
+    {"3/8", "sekizde üç", ""},      {"5/8", "sekizde beş", ""},
+    {"7/8", "sekizde yedi", ""},
+};
+
+// Calls `emit(build)` for every reading of `text`, in order.
+template <class Emit>
+void walk(std::string_view text, Emit && emit) {
+    std::string_view rest;
+    const std::string_view sign = graph_utils::minus_word(text, rest);
+    for (const Row & row : FRACTIONS) {
+        if (rest == row.key) {
+            emit([sign, &row] { return std::string(sign) + std::string(row.reading); });
+        }
+        if (rest.size() > row.key.size() && graph_utils::ends_with(rest, row.key)) {
+            const std::string_view whole = graph_utils::drop_trailing(rest.substr(0, rest.size() - row.key.size()));
+            if (graph_utils::is_positive(whole)) {
+                emit([sign, whole, &row] {
+                    const std::string after =
+                        row.after_whole.empty() ? "tam " + std::string(row.reading) : std::string(row.after_whole);
+                    return std::string(sign) + *graph_utils::cardinal(whole) + " " + after;
+                });
+            }
+        }
+    }
+    if (const size_t slash = rest.find('/'); slash != std::string_view::npos) {
+        const std::string_view numerator = rest.substr(0, slash);
+        const std::string_view denominator = rest.substr(slash + 1);
+        if (graph_utils::is_positive(numerator) && graph_utils::is_positive(denominator)) {
+            emit([sign, numerator, denominator] {
+                return std::string(sign) + *graph_utils::cardinal(numerator) + " bölü " +
+                       *graph_utils::cardinal(denominator);
+            });
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> readings(std::string_view text) {
+    std::vector<std::string> out;
+    walk(text, [&](auto build) { out.push_back(build()); });
+    return out;
+}
+
+size_t count(std::string_view text) {
+    size_t n = 0;
+    walk(text, [&](auto &&) { ++n; });
+    return n;
+}
+
+}  // namespace talvex_textnorm::lang::tr::fraction

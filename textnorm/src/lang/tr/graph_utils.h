@@ -1,0 +1,91 @@
+#pragma once
+
+// Turkish number words: digit strings with optional group separators, numbers of up to
+// fifteen digits as words, digit-by-digit readings and ordinal forms.
+
+#include "../../text.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::tr::graph_utils {
+
+constexpr size_t MAX_DIGITS = 15;
+
+struct Positive {
+    std::array<uint8_t, MAX_DIGITS> digits{};
+    size_t count = 0;
+};
+
+// One to fifteen ASCII digits, no leading zero unless the number is "0", optionally grouped
+// in threes from the right by a blank, '.' or U+202F.
+std::optional<Positive> parse_positive(std::string_view text);
+// Whether parse_positive accepts `text`; plain digit strings skip the parser.
+bool is_positive(std::string_view text);
+// Appends the words of `text` joined by `separator`; false (and `out` unchanged) when the
+// text is no positive number.
+bool append_positive(std::string & out, std::string_view text, std::string_view separator = " ");
+// The words of `text`, or nothing.
+std::optional<std::string> cardinal(std::string_view text);
+// The digit words of an all-digit text joined by blanks.
+std::optional<std::string> digit_sequence(std::string_view text);
+// The cardinal words of `text` with the last word in its ordinal form.
+std::optional<std::string> ordinal(std::string_view text);
+
+// The digit word of 0 to 9.
+std::string_view digit_word(unsigned digit);
+
+bool is_ascii_digits(std::string_view text);
+
+bool starts_with(std::string_view text, std::string_view prefix);
+bool ends_with(std::string_view text, std::string_view suffix);
+// `text` without one `c` at its start, or at its end.
+std::string_view drop_leading(std::string_view text, char c = ' ');
+std::string_view drop_trailing(std::string_view text, char c = ' ');
+// "eksi " when `text` starts with '-' or U+2212, else empty; `rest` gets the text after
+// the sign.
+std::string_view minus_word(std::string_view text, std::string_view & rest);
+
+// Calls `emit(left, right)` at every '-', U+2013 and U+2014 of `text`, left to right, with
+// one blank dropped before and after the dash.
+template <class Emit>
+void for_each_dash(std::string_view text, Emit && emit);
+
+// Calls `line(text)` for every line of `source`, without its line feed and a carriage
+// return before it.
+template <class Line>
+void for_each_line(std::string_view source, Line && line) {
+    size_t at = 0;
+    while (at < source.size()) {
+        size_t end = source.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = source.size();
+        }
+        std::string_view text = source.substr(at, end - at);
+        at = end + 1;
+        line(drop_trailing(text, '\r'));
+    }
+}
+// Whether `text` starts with '-' or U+2212; `rest` gets the text after the sign.
+bool strip_minus(std::string_view text, std::string_view & rest);
+// Whether the character is in the lower-case Turkish alphabet (with â, î and û).
+bool is_turkish_letter(char32_t c);
+// Whether every character of `text` is a Turkish letter.
+bool all_turkish_letters(std::string_view text);
+
+template <class Emit>
+void for_each_dash(std::string_view text, Emit && emit) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (c == '-' || c == U'\u2013' || c == U'\u2014') {
+            emit(drop_trailing(text.substr(0, at)), drop_leading(text.substr(i)));
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::tr::graph_utils

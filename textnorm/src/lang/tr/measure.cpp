@@ -1,0 +1,185 @@
+#include "measure.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "decimal.h"
+#include "graph_utils.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::tr::measure {
+
+namespace {
+
+constexpr std::string_view QUANTITIES[] = {"bin",      "milyon",    "milyar",    "bilyon",   "trilyon",
+                                           "biljoner", "milyonluk", "katrilyon", "milyarlık"};
+
+struct Unit {
+    std::string key;
+    std::string reading;
+};
+
+// The units by the last byte of their key, each list in table order.
+const std::array<std::vector<Unit>, 256> & units() {
+    static const std::array<std::vector<Unit>, 256> UNITS = [] {
+        std::array<std::vector<Unit>, 256> table;
+        graph_utils::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
+            const size_t tab = line.find('\t');
+            if (tab != std::string_view::npos && tab != 0) {
+                table[static_cast<unsigned char>(line[tab - 1])].push_back(
+                    {std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
+            }
+        });
+        return table;
+    }();
+    return UNITS;
+}
+
+bool valid_integer(std::string_view text) {
+    std::string_view digits;
+    graph_utils::minus_word(text, digits);
+    return graph_utils::is_positive(digits);
+}
+
+size_t number_count(std::string_view text) {
+    return decimal::count(text) + (valid_integer(text) ? 1 : 0);
+}
+
+bool is_run_letter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == U'\u0131';
+}
+
+// Whether the number part holds only digits, separators, dashes, signs and quantity words.
+bool allowed(std::string_view number) {
+    size_t i = 0;
+    while (i < number.size()) {
+        const size_t at = i;
+        const char32_t c = text::next_char(number, i);
+        if (is_run_letter(c)) {
+            size_t end = i;
+            while (end < number.size()) {
+                size_t next = end;
+                if (!is_run_letter(text::next_char(number, next))) {
+                    break;
+                }
+                end = next;
+            }
+            if (!is_quantity(number.substr(at, end - at))) {
+                return false;
+            }
+            i = end;
+        } else if (!common::is_ascii_digit(c) && !text::among(U" ,-.\u2013\u2014\u202F\u2212", c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Calls `emit(unit, number part)` for each unit row ending `text` whose number part passes.
+template <class Emit>
+void rows(std::string_view text, Emit && emit) {
+    if (text.empty()) {
+        return;
+    }
+    for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
+        if (!graph_utils::ends_with(text, unit.key)) {
+            continue;
+        }
+        const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
+        if (allowed(number)) {
+            emit(unit, number);
+        }
+    }
+}
+
+}  // namespace
+
+bool is_quantity(std::string_view word) {
+    for (const std::string_view q : QUANTITIES) {
+        if (word == q) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> numbers(std::string_view text) {
+    std::vector<std::string> out = decimal::readings(text);
+    std::string_view digits;
+    const std::string_view sign = graph_utils::minus_word(text, digits);
+    if (graph_utils::is_positive(digits)) {
+        out.push_back(std::string(sign) + *graph_utils::cardinal(digits));
+    }
+    return out;
+}
+
+std::vector<std::string> readings(std::string_view text) {
+    std::vector<std::string> out;
+    rows(text, [&](const Unit & unit, std::string_view number) {
+        const std::string tail = " " + unit.reading;
+        for (const std::string & n : numbers(number)) {
+            out.push_back(n + tail);
+        }
+        if (number.empty()) {
+            return;
+        }
+        graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
+            const std::vector<std::string> rights = numbers(right);
+            for (const std::string & l : numbers(left)) {
+                for (const std::string & r : rights) {
+                    out.push_back(l + " ila " + r + tail);
+                }
+            }
+        });
+    });
+    return out;
+}
+
+size_t count(std::string_view text) {
+    size_t n = 0;
+    rows(text, [&](const Unit &, std::string_view number) {
+        n += number_count(number);
+        graph_utils::for_each_dash(number, [&](std::string_view left, std::string_view right) {
+            n += number_count(left) * number_count(right);
+        });
+    });
+    return n;
+}
+
+std::optional<std::string> simple_tag(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
+        if (!graph_utils::ends_with(text, unit.key)) {
+            continue;
+        }
+        if (text == unit.key) {
+            continue;
+        }
+        const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
+        if (decimal::count(number) != 0) {
+            return std::nullopt;
+        }
+        std::string_view digits;
+        const std::string_view sign = graph_utils::minus_word(number, digits);
+        if (graph_utils::is_positive(digits)) {
+            std::string out = "name: \"";
+            if (!sign.empty()) {
+                out.append("eksi").append(common::NBSP);
+            }
+            graph_utils::append_positive(out, digits, common::NBSP);
+            out.append(common::NBSP).append(common::nbsp_for_blanks(unit.reading)).push_back('"');
+            return out;
+        }
+        bool dash = false;
+        graph_utils::for_each_dash(number, [&dash](std::string_view, std::string_view) { dash = true; });
+        if (dash) {
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::tr::measure

@@ -1,0 +1,352 @@
+#include "mod.h"
+
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "../punctuation.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+#include "whitelist.h"
+
+namespace talvex_textnorm::lang::tr {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+constexpr std::string_view TOKEN_BREAK = " } tokens { ";
+
+// A candidate whose local id does not survive the division of its union id.
+struct LargeRank {
+    size_t start;
+    size_t end;
+    int64_t weight;
+    unsigned kind;
+    int32_t id;
+    int32_t local;
+};
+
+struct ThreadState {
+    UnionState scan;
+    std::vector<LargeRank> large_ranks;
+};
+
+ThreadState & thread_state() {
+    thread_local ThreadState STATE;
+    return STATE;
+}
+
+std::vector<Reading> words_readings(std::vector<std::string> words) {
+    std::vector<Reading> out;
+    out.reserve(words.size());
+    for (std::string & w : words) {
+        out.push_back({std::move(w), false, {}});
+    }
+    return out;
+}
+
+// `name: "..."` holding chars[from, to) as they are.
+void raw_name(std::string & out, std::u32string_view chars, size_t from, size_t to) {
+    out.append("name: \"");
+    for (size_t k = from; k < to; ++k) {
+        text::append_utf8(out, chars[k]);
+    }
+    out.push_back('"');
+}
+
+bool is_mark(char32_t c) {
+    if ((c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) || (c >= 0x7B && c <= 0x7E)) {
+        return true;
+    }
+    static constexpr std::u32string_view MORE = U"\u2014\u2013\u2015\u2026\u00AB\u00BB\u201C\u201D\u201E\u2018\u2019";
+    return MORE.find(c) != std::u32string_view::npos;
+}
+
+bool is_tokens_group(const tag::FieldList & group) {
+    return group.size() == 1 && group[0].key == "tokens" && group[0].value.kind == tag::Value::Kind::Dict;
+}
+
+// The words of a one-field `name` list; nothing for a value with a plain blank.
+std::optional<std::string> name_words(const tag::Field & field) {
+    if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(field.value.text);
+}
+
+std::optional<std::string> date_words(const tag::FieldList & date) {
+    if (date.size() != 3 || date[0].key != "day" || date[1].key != "month") {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> day = common::str_value(date[0].value);
+    const std::optional<std::string_view> month = common::str_value(date[1].value);
+    common::Fields rest(date);
+    rest.take("day");
+    rest.take("month");
+    const std::optional<std::string_view> year = rest.take("year");
+    if (!day || !month || !year || day->empty() || month->empty() || year->empty()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
+}
+
+}  // namespace
+
+bool is_sign(char32_t c) {
+    return c == '~' || c == U'\u00B1';
+}
+
+std::string_view sign_word(char32_t c) {
+    return c == '~' ? "yaklaşık" : "artı\u00A0eksi";
+}
+
+std::string_view after_sign(std::string_view span) {
+    if (graph_utils::starts_with(span, "~")) {
+        span.remove_prefix(1);
+    } else if (graph_utils::starts_with(span, "\u00B1")) {
+        span.remove_prefix(2);
+    } else {
+        return span;
+    }
+    while (!span.empty() && span.front() == ' ') {
+        span.remove_prefix(1);
+    }
+    return span;
+}
+
+std::vector<Reading> branch(unsigned kind, std::string_view text) {
+    switch (kind) {
+        case WHITELIST:
+            return words_readings(whitelist::readings(text));
+        case ELECTRONIC:
+            return words_readings(electronic::readings(text));
+        case TELEPHONE: {
+            std::vector<Reading> out;
+            for (telephone::Reading & r : telephone::readings(text)) {
+                out.push_back({std::move(r.text), false, {}});
+            }
+            return out;
+        }
+        case DATE:
+            return date::readings(text);
+        case TIME:
+            return words_readings(time::readings(text));
+        case MONEY:
+            return words_readings(money::readings(text));
+        case MEASURE:
+            return words_readings(measure::readings(text));
+        case ROMAN:
+            return words_readings(roman::readings(text));
+        case ORDINAL:
+            return words_readings(ordinal::readings(text));
+        case DECIMAL:
+            return words_readings(decimal::readings(text));
+        case FRACTION:
+            return words_readings(fraction::readings(text));
+        case CARDINAL:
+            return words_readings(cardinal::readings(text));
+        default:
+            return {};
+    }
+}
+
+std::string name_tag(std::string_view words) {
+    std::string out = "name: \"";
+    out.append(common::nbsp_for_blanks(words));
+    out.push_back('"');
+    return out;
+}
+
+bool token_is(std::u32string_view chars, size_t index, const std::vector<std::string_view> & words) {
+    size_t end = index;
+    while (end < chars.size() && !text::is_lattice_space(chars[end])) {
+        ++end;
+    }
+    const std::string token = text::encode_utf8(chars.substr(index, end - index));
+    for (const std::string_view w : words) {
+        if (token == w) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    ThreadState & state = thread_state();
+    UnionState & scan = state.scan;
+    if (pos == 0) {
+        scan.boundaries.assign(chars.size() + 1, true);
+        for (size_t i = 0; i < chars.size(); ++i) {
+            scan.boundaries[i] = !common::is_alphanumeric(chars[i]);
+        }
+        scan.end_costs.assign(chars.size() + 1, EndCost{});
+        scan.last_extension_mark = SIZE_MAX;
+        for (size_t i = 0; i + 4 <= chars.size(); ++i) {
+            const std::u32string_view four = chars.substr(i, 4);
+            if (four == U" dah" || four == U" ank" || four == U" ext") {
+                scan.last_extension_mark = i;
+            }
+        }
+        state.large_ranks.clear();
+    }
+    if (pos > 0 && !scan.boundaries[pos - 1]) {
+        return;
+    }
+    for (unsigned kind = 0; kind < KIND_COUNT; ++kind) {
+        const size_t first = out.size();
+        branch_candidates(kind, chars, pos, out, scan);
+        for (size_t k = first; k < out.size(); ++k) {
+            lattice::Candidate & c = out[k];
+            EndCost & cost = scan.end_costs[c.end];
+            if (cost.start == pos) {
+                cost.cost = std::min(cost.cost, c.weight);
+            } else {
+                cost = {pos, c.weight};
+            }
+            const int32_t local = c.id;
+            c.id = static_cast<int32_t>(kind * 1000) + local;
+            if (local >= 1000) {
+                state.large_ranks.push_back({pos, c.end, c.weight, kind, c.id, local});
+            }
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const int32_t union_id = candidate.id;
+    unsigned kind = static_cast<unsigned>(union_id / 1000);
+    int32_t local = union_id % 1000;
+    for (const LargeRank & r : thread_state().large_ranks) {
+        if (r.start == start && r.end == candidate.end && r.weight == candidate.weight && r.id == union_id) {
+            kind = r.kind;
+            local = r.local;
+            break;
+        }
+    }
+    std::string & out = candidate.text;
+    out.clear();
+    if (kind == WORD) {
+        const char32_t c = chars[start];
+        if (is_sign(c)) {
+            size_t h = start + 1;
+            while (h < candidate.end && chars[h] == ' ') {
+                ++h;
+            }
+            if (local != 0 || h > start + 1) {
+                out.append("name: \"").append(sign_word(c)).append("\"").append(TOKEN_BREAK);
+                raw_name(out, chars, h, candidate.end);
+                return;
+            }
+        }
+        raw_name(out, chars, start, candidate.end);
+        return;
+    }
+    const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
+    if (kind == CARDINAL && graph_utils::is_ascii_digits(s)) {
+        std::optional<std::string> words = graph_utils::cardinal(s);
+        if (!words) {
+            words = graph_utils::digit_sequence(s);
+        }
+        if (words) {
+            out = name_tag(*words);
+        }
+        return;
+    }
+    if (local == 0 && !is_sign(chars[start])) {
+        std::optional<std::string> quick;
+        if (kind == TIME) {
+            quick = time::simple_tag(s);
+        } else if (kind == MONEY) {
+            quick = money::simple_tag(s);
+        } else if (kind == MEASURE) {
+            quick = measure::simple_tag(s);
+        }
+        if (quick) {
+            out = std::move(*quick);
+            return;
+        }
+    }
+    std::vector<Reading> readings = branch(kind, s);
+    if (is_sign(chars[start])) {
+        for (Reading & r : branch(kind, after_sign(s))) {
+            r.prefix = sign_word(chars[start]);
+            readings.push_back(std::move(r));
+        }
+    }
+    if (local < 0 || static_cast<size_t>(local) >= readings.size()) {
+        return;
+    }
+    const Reading & reading = readings[static_cast<size_t>(local)];
+    const std::string body = reading.is_tag ? reading.text : name_tag(reading.text);
+    if (!reading.prefix.empty()) {
+        out.append("name: \"").append(reading.prefix).append("\"").append(TOKEN_BREAK);
+    }
+    out.append(body);
+}
+
+void Punctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    for (size_t e = pos + 1; e <= chars.size() && is_mark(chars[e - 1]); ++e) {
+        out.push_back({std::string(), e, PUNCT_WEIGHT, 0});
+    }
+}
+
+void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text.clear();
+    raw_name(candidate.text, chars, start, candidate.end);
+}
+
+Turkish::Turkish() : classifiers_{&union_} {}
+
+std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return name_words(field);
+    }
+    if (field.key == "date" && field.value.kind == tag::Value::Kind::Dict) {
+        return date_words(field.value.dict);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Turkish::verbalize_split(const std::vector<tag::FieldList> & groups) const {
+    std::string out;
+    for (size_t i = 0; i < groups.size(); ++i) {
+        if (!is_tokens_group(groups[i])) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        const tag::FieldList & token = groups[i][0].value.dict;
+        std::optional<std::string> words;
+        if (token.size() == 1 && token[0].key == "name" && token[0].value.kind == tag::Value::Kind::String) {
+            words = name_words(token[0]);
+        } else {
+            words = permute::first_ordering(token, [this](const tag::FieldList & f) { return verbalize(f); });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(*words);
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Turkish GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::tr

@@ -1,0 +1,118 @@
+#pragma once
+
+// The Turkish grammar: one union classifier over thirteen kinds of text whose candidate
+// generator only counts readings and whose tag writer writes the one reading chosen, a
+// punctuation classifier, and the verbalizer of name and date tokens.
+
+#include "../../pipeline.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::tr {
+
+// Kinds in the order the union tries them; each candidate's id is kind * 1000 + local id.
+enum Kind : unsigned {
+    WHITELIST = 0,
+    ELECTRONIC = 1,
+    TELEPHONE = 2,
+    DATE = 3,
+    TIME = 4,
+    MONEY = 5,
+    MEASURE = 6,
+    ROMAN = 7,
+    ORDINAL = 8,
+    DECIMAL = 9,
+    FRACTION = 10,
+    CARDINAL = 11,
+    WORD = 12,
+};
+constexpr unsigned KIND_COUNT = 13;
+
+// One reading of a span: words (or, with `is_tag`, a complete tag body) and the sign word
+// the union puts before it.
+struct Reading {
+    std::string text;
+    bool is_tag = false;
+    std::string prefix;
+};
+
+// "~" and "±" before a span and their sign words.
+bool is_sign(char32_t c);
+std::string_view sign_word(char32_t c);
+// A span without its leading '~' or '±' and the blanks after it.
+std::string_view after_sign(std::string_view span);
+
+// The readings of a span of `kind`, in the order its count operation counts them.
+std::vector<Reading> branch(unsigned kind, std::string_view text);
+
+// `name: "words"` with every blank as U+00A0.
+std::string name_tag(std::string_view words);
+// Whether the token at `index` (up to white space or U+00A0) is one of `words`.
+bool token_is(std::u32string_view chars, size_t index, const std::vector<std::string_view> & words);
+
+// The calling thread's scratch of the union, reset at position 0 of every text.
+struct EndCost {
+    size_t start = SIZE_MAX;
+    int64_t cost = INT64_MAX;
+};
+struct UnionState {
+    std::vector<bool> boundaries;    // character i is not alphanumeric; one more entry, set
+    std::vector<EndCost> end_costs;  // cheapest candidate from the current start per end
+    std::string span;
+    // The last start of " dah", " ank" or " ext" in the text, or SIZE_MAX.
+    size_t last_extension_mark = SIZE_MAX;
+};
+
+// Appends the candidates of one kind from `start`, with local ids.
+void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out,
+                       UnionState & state);
+
+class Union : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Punctuation : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Turkish : public pipeline::Grammar {
+  public:
+    Turkish();
+
+    std::string_view code() const override {
+        return "tr";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & groups) const override;
+    std::string_view token_join() const override {
+        return " ";
+    }
+
+  private:
+    Union union_;
+    Punctuation punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "tr", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::tr

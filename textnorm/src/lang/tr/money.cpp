@@ -1,0 +1,371 @@
+#include "money.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "decimal.h"
+#include "graph_utils.h"
+
+namespace talvex_textnorm::lang::tr::money {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr Pair SCALES[] = {{"k", "bin"},    {"K", "bin"},    {" bin", "bin"},
+                           {"M", "milyon"}, {"m", "milyon"}, {" milyon", "milyon"},
+                           {"B", "milyar"}, {"b", "milyar"}, {" milyar", "milyar"}};
+
+constexpr Pair DOLLAR_PREFIXES[] = {{"US $", "US "}, {"US$", "US "}, {"USD$", ""}, {"USD $", ""}};
+
+constexpr Pair PER_UNIT[] = {{"h", "saat"},    {"saat", "saat"},   {"kg", "kilogram"}, {"kilo", "kilogram"},
+                             {"gün", "gün"},   {"hafta", "hafta"}, {"ay", "ay"},       {"yıl", "yıl"},
+                             {"adet", "adet"}, {"tane", "tane"},   {"kişi", "kişi"}};
+
+std::string words(std::string_view number) {
+    return *graph_utils::cardinal(number);
+}
+
+// The cents of an amount: whole part and two digits after '.' or ','.
+bool cents_form(std::string_view text, std::string_view & whole, std::string_view & cents) {
+    if (text.size() < 3) {
+        return false;
+    }
+    const char separator = text[text.size() - 3];
+    cents = text.substr(text.size() - 2);
+    if ((separator != '.' && separator != ',') || !graph_utils::is_ascii_digits(cents)) {
+        return false;
+    }
+    whole = text.substr(0, text.size() - 3);
+    return true;
+}
+
+std::string cents_words(std::string_view cents) {
+    return words(cents[0] == '0' ? cents.substr(1) : cents);
+}
+
+// The rest of a text after a prefix row's symbol, without one blank.
+std::string_view after_prefix(std::string_view text, const Currency & row) {
+    return graph_utils::drop_leading(text.substr(row.symbol.size()));
+}
+
+// The amount before a suffix row's symbol, without one blank.
+std::string_view before_suffix(std::string_view text, const Currency & row) {
+    return graph_utils::drop_trailing(text.substr(0, text.size() - row.symbol.size()));
+}
+
+// Calls `emit(scale word, number)` for each scale suffix ending `rest` and its number texts.
+template <class Emit>
+void scales(std::string_view rest, Emit && emit) {
+    for (const auto & [suffix, word] : SCALES) {
+        if (!graph_utils::ends_with(rest, suffix)) {
+            continue;
+        }
+        const std::string_view x1 = rest.substr(0, rest.size() - suffix.size());
+        emit(word, x1);
+        if (!x1.empty() && x1.back() == ' ') {
+            emit(word, x1.substr(0, x1.size() - 1));
+        }
+    }
+}
+
+struct Rate {
+    std::string_view left;
+    std::string_view spoken;
+};
+
+std::optional<Rate> rate(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view unit = graph_utils::drop_leading(text.substr(slash + 1));
+    for (const auto & [written, spoken] : PER_UNIT) {
+        if (unit == written) {
+            return Rate{graph_utils::drop_trailing(text.substr(0, slash)), spoken};
+        }
+    }
+    return std::nullopt;
+}
+
+void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
+    for (std::string & s : more) {
+        out.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
+std::vector<Currency> load_currencies(std::string_view text) {
+    std::vector<Currency> rows;
+    auto load = [&rows](std::string_view source) {
+        graph_utils::for_each_line(source, [&rows](std::string_view line) {
+            const size_t first = line.find('\t');
+            const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+            if (second == std::string_view::npos) {
+                return;
+            }
+            const std::string_view minor = line.substr(second + 1);
+            Currency row{std::string(line.substr(0, first)), std::string(line.substr(first + 1, second - first - 1)),
+                         std::string(minor.substr(0, minor.find('\t')))};
+            bool seen = false;
+            for (const Currency & r : rows) {
+                seen |= r.symbol == row.symbol;
+            }
+            if (!seen) {
+                rows.push_back(std::move(row));
+            }
+        });
+    };
+    load(text);
+    load(talvex_textnorm_data("tr-money-common.tsv"));
+    return rows;
+}
+
+const Tables & tables() {
+    static const Tables TABLES = [] {
+        Tables t;
+        t.prefix = load_currencies(talvex_textnorm_data("tr-money-prefix.tsv"));
+        t.suffix = load_currencies(talvex_textnorm_data("tr-money-suffix.tsv"));
+        for (const Currency & row : t.prefix) {
+            t.prefix_index[static_cast<unsigned char>(row.symbol.front())].push_back(&row);
+            const char32_t first = text::decode_utf8(row.symbol).front();
+            if (!text::among(std::u32string_view(t.prefix_initials.data(), t.prefix_initials.size()), first)) {
+                t.prefix_initials.push_back(first);
+            }
+        }
+        for (const Currency & row : t.suffix) {
+            t.suffix_index[static_cast<unsigned char>(row.symbol.back())].push_back(&row);
+            const std::u32string chars = text::decode_utf8(row.symbol);
+            size_t run = 0;
+            while (run < chars.size() && common::is_alphabetic(chars[run])) {
+                ++run;
+            }
+            if (run > 0) {
+                t.suffix_words[static_cast<unsigned char>(row.symbol.front())].push_back(
+                    text::encode_utf8(std::u32string_view(chars).substr(0, run)));
+            }
+        }
+        return t;
+    }();
+    return TABLES;
+}
+
+std::vector<const Currency *> prefix_match(std::string_view text) {
+    std::vector<const Currency *> out;
+    if (!text.empty()) {
+        for (const Currency * row : tables().prefix_index[static_cast<unsigned char>(text.front())]) {
+            if (graph_utils::starts_with(text, row->symbol)) {
+                out.push_back(row);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<const Currency *> suffix_match(std::string_view text) {
+    std::vector<const Currency *> out;
+    if (!text.empty()) {
+        for (const Currency * row : tables().suffix_index[static_cast<unsigned char>(text.back())]) {
+            if (graph_utils::ends_with(text, row->symbol)) {
+                out.push_back(row);
+            }
+        }
+    }
+    return out;
+}
+
+bool is_prefix_initial(char32_t c) {
+    const std::vector<char32_t> & initials = tables().prefix_initials;
+    return text::among(std::u32string_view(initials.data(), initials.size()), c);
+}
+
+bool is_suffix_word(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
+        if (w == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_suffix_word_start(std::string_view word) {
+    if (word.empty()) {
+        return true;
+    }
+    for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
+        if (graph_utils::starts_with(w, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> amount(std::string_view text, std::string_view name, std::string_view minor,
+                                std::string_view sign) {
+    std::vector<std::string> out;
+    const std::string major = " " + std::string(name);
+    const std::string cent = " " + std::string(minor);
+    if (graph_utils::is_positive(text)) {
+        out.push_back(std::string(sign) + words(text) + major);
+    }
+    std::string_view whole;
+    std::string_view cents;
+    if (cents_form(text, whole, cents)) {
+        if (cents == "00") {
+            if (graph_utils::is_positive(whole)) {
+                out.push_back(std::string(sign) + words(whole) + major);
+            }
+        } else if (whole == "0" || whole == "00") {
+            out.push_back(std::string(sign) + cents_words(cents) + cent);
+        } else if (graph_utils::is_positive(whole)) {
+            out.push_back(std::string(sign) + words(whole) + major + " " + cents_words(cents) + cent);
+        }
+    }
+    return out;
+}
+
+size_t amount_count(std::string_view text) {
+    size_t n = graph_utils::is_positive(text) ? 1 : 0;
+    std::string_view whole;
+    std::string_view cents;
+    if (cents_form(text, whole, cents)) {
+        const bool zero_whole = cents != "00" && (whole == "0" || whole == "00");
+        n += zero_whole || graph_utils::is_positive(whole) ? 1 : 0;
+    }
+    return n;
+}
+
+std::vector<std::string> basic(std::string_view text) {
+    std::vector<std::string> out;
+    std::string_view body;
+    const std::string_view sign = graph_utils::minus_word(text, body);
+    if (body.empty()) {
+        return out;
+    }
+    for (const Currency * row : prefix_match(body)) {
+        const std::string_view rest = after_prefix(body, *row);
+        append_all(out, amount(rest, row->name, row->minor, sign));
+        if (!sign.empty()) {
+            continue;
+        }
+        scales(rest, [&](std::string_view scale, std::string_view number) {
+            const std::string tail = " " + std::string(scale) + " " + row->name;
+            if (graph_utils::is_positive(number)) {
+                out.push_back(words(number) + tail);
+            }
+            for (const std::string & d : decimal::readings(number)) {
+                out.push_back(d + tail);
+            }
+        });
+    }
+    for (const Currency * row : suffix_match(body)) {
+        append_all(out, amount(before_suffix(body, *row), row->name, row->minor, sign));
+    }
+    for (const auto & [written, lead] : DOLLAR_PREFIXES) {
+        if (graph_utils::starts_with(text, written)) {
+            for (const std::string & d : decimal::readings(text.substr(written.size()))) {
+                out.push_back(std::string(lead) + d + " dolar");
+            }
+        }
+    }
+    return out;
+}
+
+size_t basic_count(std::string_view text) {
+    std::string_view body;
+    const std::string_view sign = graph_utils::minus_word(text, body);
+    if (body.empty()) {
+        return 0;
+    }
+    size_t n = 0;
+    for (const Currency * row : prefix_match(body)) {
+        const std::string_view rest = after_prefix(body, *row);
+        n += amount_count(rest);
+        if (sign.empty()) {
+            scales(rest, [&](std::string_view, std::string_view number) {
+                n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::count(number);
+            });
+        }
+    }
+    for (const Currency * row : suffix_match(body)) {
+        n += amount_count(before_suffix(body, *row));
+    }
+    for (const auto & [written, lead] : DOLLAR_PREFIXES) {
+        if (graph_utils::starts_with(text, written)) {
+            n += decimal::count(text.substr(written.size()));
+        }
+    }
+    return n;
+}
+
+std::vector<std::string> readings(std::string_view text) {
+    std::vector<std::string> out = basic(text);
+    if (const std::optional<Rate> r = rate(text)) {
+        for (const std::string & b : basic(r->left)) {
+            out.push_back(b + " bölü " + std::string(r->spoken));
+        }
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        const std::vector<std::string> rights = basic(right);
+        for (const std::string & l : basic(left)) {
+            for (const std::string & q : rights) {
+                out.push_back(l + " ila " + q);
+            }
+        }
+        for (const Currency * row : suffix_match(right)) {
+            const std::string_view a = before_suffix(right, *row);
+            if (graph_utils::is_positive(left) && graph_utils::is_positive(a)) {
+                out.push_back(words(left) + " ila " + words(a) + " " + row->name);
+            }
+        }
+    });
+    return out;
+}
+
+size_t count(std::string_view text) {
+    size_t n = basic_count(text);
+    if (const std::optional<Rate> r = rate(text)) {
+        n += basic_count(r->left);
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        n += basic_count(left) * basic_count(right);
+        for (const Currency * row : suffix_match(right)) {
+            n += graph_utils::is_positive(left) && graph_utils::is_positive(before_suffix(right, *row)) ? 1 : 0;
+        }
+    });
+    return n;
+}
+
+std::optional<std::string> simple_tag(std::string_view text) {
+    std::string_view body;
+    const std::string_view sign = graph_utils::minus_word(text, body);
+    if (body.empty()) {
+        return std::nullopt;
+    }
+    const Currency * row = nullptr;
+    std::string_view number;
+    if (const std::vector<const Currency *> p = prefix_match(body); !p.empty()) {
+        row = p.front();
+        number = after_prefix(body, *row);
+    } else if (const std::vector<const Currency *> s = suffix_match(body); !s.empty()) {
+        row = s.front();
+        number = before_suffix(body, *row);
+    } else {
+        return std::nullopt;
+    }
+    std::string out = "name: \"";
+    if (!sign.empty()) {
+        out.append("eksi").append(common::NBSP);
+    }
+    if (!graph_utils::append_positive(out, number, common::NBSP)) {
+        return std::nullopt;
+    }
+    out.append(common::NBSP).append(common::nbsp_for_blanks(row->name)).push_back('"');
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::tr::money

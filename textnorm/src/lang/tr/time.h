@@ -1,0 +1,27 @@
+#pragma once
+
+// Turkish clock times: H:MM and H:MM:SS, with a zone or half-day word, after "saat", and
+// ranges.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::tr::time {
+
+bool valid_hour(std::string_view text);
+std::optional<std::string> hour(std::string_view text);
+std::optional<std::string> minute(std::string_view text);
+bool valid_base(std::string_view text);
+std::optional<std::string> base(std::string_view text);
+size_t zone_count(std::string_view text);
+// Appends the hour in name-token form (words joined by U+00A0).
+bool append_hour(std::string & buffer, std::string_view text);
+
+std::vector<std::string> readings(std::string_view text);
+size_t count(std::string_view text);
+// The name token of reading 0, or nothing.
+std::optional<std::string> simple_tag(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::tr::time

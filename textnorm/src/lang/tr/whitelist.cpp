@@ -1,0 +1,454 @@
+#include "whitelist.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "decimal.h"
+#include "graph_utils.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::tr::whitelist {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr Pair SYMBOLS[] = {{"&", "ve"},        {"\u00A9", "telif hakkı"}, {"\u00A7", "madde"}, {"CO2", "c o iki"},
+                            {"H2O", "h iki o"}, {"O2", "o iki"},           {"N2", "n iki"}};
+
+constexpr std::string_view NUMBER_PREFIXES[] = {"No. ", "No ", "No: ", "No:", "no. ", "no ", "no: ", "#"};
+
+constexpr Pair RATIOS[] = {{"%", "yüzde"}, {"\u2030", "binde"}};
+
+constexpr std::string_view SUFFIX_LETTERS[] = {"G", "g", "K", "k", "D", "d"};
+
+constexpr std::string_view QUANTITY_WORDS[] = {"milyon",    "milyonluk", "milyar", "milyarlık", "trilyon",
+                                               "katrilyon", "bin",       "bilyon", "biljoner"};
+
+constexpr std::string_view EQUALS_WORD = "eşittir";
+
+struct Abbreviations {
+    std::vector<std::pair<std::string, std::string>> rows;  // in file order
+    std::unordered_map<std::string, size_t> counts;
+    std::array<bool, 256> initials{};
+    std::u32string key_chars;  // every character of a key
+};
+
+const Abbreviations & abbreviations() {
+    static const Abbreviations TABLE = [] {
+        Abbreviations a;
+        graph_utils::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
+            const size_t tab = line.find('\t');
+            if (tab == std::string_view::npos) {
+                return;
+            }
+            a.rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+            ++a.counts[a.rows.back().first];
+            a.initials[static_cast<unsigned char>(line[0])] = true;
+            for (const char32_t c : text::decode_utf8(a.rows.back().first)) {
+                if (!text::among(a.key_chars, c)) {
+                    a.key_chars.push_back(c);
+                }
+            }
+        });
+        return a;
+    }();
+    return TABLE;
+}
+
+bool ascii_letters(std::string_view text, size_t min, size_t max) {
+    if (text.size() < min || text.size() > max) {
+        return false;
+    }
+    for (const char c : text) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The word of the operator starting at byte `at` and its length, or an empty word.
+Pair operator_at(std::string_view text, size_t at) {
+    const char c = text[at];
+    if (c == '*' || c == 'x') {
+        return {"çarpı", text.substr(at, 1)};
+    }
+    if (c == '+') {
+        return {"artı", text.substr(at, 1)};
+    }
+    if (c == '=') {
+        return {"eşittir", text.substr(at, 1)};
+    }
+    if (text.substr(at, 2) == "\u00D7") {
+        return {"çarpı", text.substr(at, 2)};
+    }
+    if (text.substr(at, EQUALS_WORD.size()) == EQUALS_WORD) {
+        return {"eşittir", text.substr(at, EQUALS_WORD.size())};
+    }
+    return {};
+}
+
+// Calls `emit(left, word, right)` at every operator of `text`, left to right.
+template <class Emit>
+void operators(std::string_view text, Emit && emit) {
+    size_t i = 0;
+    while (i < text.size()) {
+        const size_t at = i;
+        text::next_char(text, i);
+        const auto [word, written] = operator_at(text, at);
+        if (word.empty()) {
+            continue;
+        }
+        emit(graph_utils::drop_trailing(text.substr(0, at)), word,
+             graph_utils::drop_leading(text.substr(at + written.size()), ' '));
+    }
+}
+
+bool has_arithmetic(std::string_view text) {
+    return text.find_first_of("*+=x") != std::string_view::npos || text.find("\u00D7") != std::string_view::npos ||
+           text.find(EQUALS_WORD) != std::string_view::npos;
+}
+
+// The ratio part of `text` for `sign`, when the text starts or ends with it.
+std::optional<std::string_view> ratio_part(std::string_view text, std::string_view sign) {
+    if (graph_utils::starts_with(text, sign)) {
+        return text.substr(sign.size());
+    }
+    if (graph_utils::ends_with(text, sign)) {
+        return text.substr(0, text.size() - sign.size());
+    }
+    return std::nullopt;
+}
+
+// The three parts of a text with exactly two '-'.
+bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) {
+    const size_t first = text.find('-');
+    if (first == std::string_view::npos) {
+        return false;
+    }
+    const size_t second = text.find('-', first + 1);
+    if (second == std::string_view::npos || text.find('-', second + 1) != std::string_view::npos) {
+        return false;
+    }
+    parts = {text.substr(0, first), text.substr(first + 1, second - first - 1), text.substr(second + 1)};
+    return true;
+}
+
+void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
+    for (std::string & s : more) {
+        out.push_back(std::move(s));
+    }
+}
+
+}  // namespace
+
+bool may_hold(char32_t c) {
+    // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
+    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık".
+    if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+        return true;
+    }
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131", c) ||
+           text::among(abbreviations().key_chars, c);
+}
+
+size_t abbreviation_count(std::string_view text) {
+    const Abbreviations & a = abbreviations();
+    if (text.empty() || !a.initials[static_cast<unsigned char>(text[0])]) {
+        return 0;
+    }
+    const auto it = a.counts.find(std::string(text));
+    return it == a.counts.end() ? 0 : it->second;
+}
+
+bool is_abbreviation(std::string_view text) {
+    return abbreviation_count(text) != 0;
+}
+
+bool numeric_word(std::string_view text, bool complete) {
+    if (complete) {
+        if (text == EQUALS_WORD ||
+            (text.size() == 1 && std::string_view("DGKdgkx").find(text[0]) != std::string_view::npos)) {
+            return true;
+        }
+        for (const std::string_view w : QUANTITY_WORDS) {
+            if (graph_utils::starts_with(text, w)) {
+                const std::string_view rest = text.substr(w.size());
+                if (rest.empty() || rest == "x" || rest == EQUALS_WORD) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    if (text.empty() || (text.size() == 1 && std::string_view("xGgKkDd").find(text[0]) != std::string_view::npos) ||
+        graph_utils::starts_with(EQUALS_WORD, text)) {
+        return true;
+    }
+    for (const std::string_view w : QUANTITY_WORDS) {
+        if (graph_utils::starts_with(w, text)) {
+            return true;
+        }
+        if (graph_utils::starts_with(text, w)) {
+            const std::string_view rest = text.substr(w.size());
+            if (rest.empty() || rest == "x" || graph_utils::starts_with(EQUALS_WORD, rest)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> num(std::string_view text) {
+    std::vector<std::string> out = decimal::readings(text);
+    if (std::optional<std::string> words = graph_utils::cardinal(text)) {
+        out.push_back(std::move(*words));
+    }
+    return out;
+}
+
+size_t num_count(std::string_view text) {
+    return decimal::count(text) + (graph_utils::is_positive(text) ? 1 : 0);
+}
+
+std::vector<std::string> arith(std::string_view text, unsigned depth) {
+    if (depth == 0) {
+        return num(text);
+    }
+    std::vector<std::string> out;
+    operators(text, [&](std::string_view left, std::string_view word, std::string_view right) {
+        const std::vector<std::string> lefts = num(left);
+        if (lefts.empty()) {
+            return;
+        }
+        const std::vector<std::string> rights = arith(right, depth - 1);
+        for (const std::string & l : lefts) {
+            for (const std::string & r : rights) {
+                out.push_back(l + " " + std::string(word) + " " + r);
+            }
+        }
+    });
+    return out;
+}
+
+size_t arith_count(std::string_view text, unsigned depth) {
+    if (depth == 0) {
+        return num_count(text);
+    }
+    size_t n = 0;
+    operators(text, [&](std::string_view left, std::string_view, std::string_view right) {
+        const size_t lefts = num_count(left);
+        if (lefts != 0) {
+            n += lefts * arith_count(right, depth - 1);
+        }
+    });
+    return n;
+}
+
+std::optional<std::string> version(std::string_view text) {
+    const size_t first = text.find('.');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t second = text.find('.', first + 1);
+    if (second == std::string_view::npos || text.find('.', second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view a = text.substr(0, first);
+    const std::string_view b = text.substr(first + 1, second - first - 1);
+    const std::string_view c = text.substr(second + 1);
+    if (a.size() > 3 || b.size() > 3 || c.size() > 2) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> wa = graph_utils::cardinal(a);
+    const std::optional<std::string> wb = graph_utils::cardinal(b);
+    const std::optional<std::string> wc = graph_utils::cardinal(c);
+    if (!wa || !wb || !wc) {
+        return std::nullopt;
+    }
+    return *wa + " nokta " + *wb + " nokta " + *wc;
+}
+
+bool valid_version(std::string_view text) {
+    return version(text).has_value();
+}
+
+std::optional<std::string> spaced(std::string_view text) {
+    if (!ascii_letters(text, 1, std::string_view::npos)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    return out;
+}
+
+std::vector<std::string> readings(std::string_view text) {
+    std::vector<std::string> out;
+    for (const auto & [key, expansion] : abbreviations().rows) {
+        if (key == text) {
+            out.push_back(expansion);
+        }
+    }
+    for (const auto & [symbol, reading] : SYMBOLS) {
+        if (text == symbol) {
+            out.emplace_back(reading);
+            break;
+        }
+    }
+    for (const std::string_view prefix : NUMBER_PREFIXES) {
+        if (graph_utils::starts_with(text, prefix)) {
+            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
+                out.push_back("numara " + *words);
+            }
+        }
+    }
+    for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
+            for (const std::string & r : num(*part)) {
+                out.push_back(std::string(word) + " " + r);
+            }
+        }
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        if (!left.empty() && left.front() == '%') {
+            const std::vector<std::string> rights = num(graph_utils::drop_leading(right, '%'));
+            for (const std::string & l : num(left.substr(1))) {
+                for (const std::string & r : rights) {
+                    out.push_back("yüzde " + l + " ila yüzde " + r);
+                }
+            }
+        }
+        if (!right.empty() && right.back() == '%') {
+            const std::vector<std::string> rights = num(right.substr(0, right.size() - 1));
+            for (const std::string & l : num(left)) {
+                for (const std::string & r : rights) {
+                    out.push_back("yüzde " + l + " ila " + r);
+                }
+            }
+        }
+    });
+    if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
+        const std::string_view base = text.substr(0, caret);
+        const std::string_view exponent = text.substr(caret + 1);
+        std::vector<std::string> bases;
+        std::vector<std::string> exponents;
+        if (ascii_letters(base, 1, 3)) {
+            bases.emplace_back(base);
+        }
+        if (std::optional<std::string> words = graph_utils::cardinal(base)) {
+            bases.push_back(std::move(*words));
+        }
+        if (exponent == "2" || exponent == "3") {
+            exponents.emplace_back(exponent == "2" ? "kare" : "küp");
+        }
+        if (std::optional<std::string> words = graph_utils::cardinal(exponent)) {
+            exponents.push_back("üzeri " + *words);
+        }
+        if (ascii_letters(exponent, 1, 2)) {
+            exponents.push_back("üzeri " + std::string(exponent));
+        }
+        for (const std::string & b : bases) {
+            for (const std::string & e : exponents) {
+                out.push_back(b + " " + e);
+            }
+        }
+    }
+    if (has_arithmetic(text)) {
+        for (unsigned depth = 1; depth <= 3; ++depth) {
+            append_all(out, arith(text, depth));
+        }
+    }
+    if (std::optional<std::string> reading = version(text)) {
+        out.push_back(std::move(*reading));
+    }
+    if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
+        const std::optional<std::string> letters = spaced(text.substr(0, blank));
+        const std::optional<std::string> number = version(text.substr(blank + 1));
+        if (letters && number) {
+            out.push_back(*letters + " " + *number);
+        }
+    }
+    for (const std::string_view letter : SUFFIX_LETTERS) {
+        if (graph_utils::ends_with(text, letter)) {
+            if (std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - 1))) {
+                out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
+            }
+        }
+    }
+    std::array<std::string_view, 3> parts;
+    if (code_parts(text, parts)) {
+        const std::optional<std::string> left = spaced(parts[0]);
+        const std::optional<std::string> middle = graph_utils::cardinal(parts[1]);
+        const std::optional<std::string> right = spaced(parts[2]);
+        if (left && middle && right) {
+            out.push_back(*left + " " + *middle + " " + *right);
+        }
+    }
+    return out;
+}
+
+size_t count(std::string_view text) {
+    size_t n = abbreviation_count(text);
+    for (const auto & [symbol, reading] : SYMBOLS) {
+        if (text == symbol) {
+            ++n;
+            break;
+        }
+    }
+    for (const std::string_view prefix : NUMBER_PREFIXES) {
+        if (graph_utils::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
+            ++n;
+        }
+    }
+    for (const auto & [sign, word] : RATIOS) {
+        if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
+            n += num_count(*part);
+        }
+    }
+    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+        if (!left.empty() && left.front() == '%') {
+            n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
+        }
+        if (!right.empty() && right.back() == '%') {
+            n += num_count(left) * num_count(right.substr(0, right.size() - 1));
+        }
+    });
+    if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
+        const std::string_view base = text.substr(0, caret);
+        const std::string_view exponent = text.substr(caret + 1);
+        const size_t bases = (ascii_letters(base, 1, 3) ? 1 : 0) + (graph_utils::is_positive(base) ? 1 : 0);
+        const size_t exponents = (exponent == "2" || exponent == "3" ? 1 : 0) +
+                                 (graph_utils::is_positive(exponent) ? 1 : 0) + (ascii_letters(exponent, 1, 2) ? 1 : 0);
+        n += bases * exponents;
+    }
+    if (has_arithmetic(text)) {
+        for (unsigned depth = 1; depth <= 3; ++depth) {
+            n += arith_count(text, depth);
+        }
+    }
+    n += valid_version(text) ? 1 : 0;
+    if (const size_t blank = text.find(' '); blank != std::string_view::npos) {
+        n += ascii_letters(text.substr(0, blank), 1, std::string_view::npos) && valid_version(text.substr(blank + 1))
+                 ? 1
+                 : 0;
+    }
+    for (const std::string_view letter : SUFFIX_LETTERS) {
+        if (graph_utils::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+            ++n;
+        }
+    }
+    std::array<std::string_view, 3> parts;
+    if (code_parts(text, parts) && spaced(parts[0]) && graph_utils::is_positive(parts[1]) && spaced(parts[2])) {
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace talvex_textnorm::lang::tr::whitelist

@@ -1,0 +1,39 @@
+#pragma once
+
+// The Turkish whitelist: abbreviations, symbols and formulas, numbered items, percent and
+// per-mille amounts and ranges, powers, arithmetic, version numbers, numbers with a letter
+// and letter-number-letter codes.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::tr::whitelist {
+
+std::vector<std::string> readings(std::string_view text);
+size_t count(std::string_view text);
+
+// How many abbreviation rows have the key `text`.
+size_t abbreviation_count(std::string_view text);
+// Whether the abbreviation table has the key `text`.
+bool is_abbreviation(std::string_view text);
+// Whether a character may occur in a text with readings; a span that holds any other
+// character has none.
+bool may_hold(char32_t c);
+// A whole numeric word (`complete`) or the beginning of one.
+bool numeric_word(std::string_view text, bool complete);
+
+// A number read as a decimal, then as a cardinal.
+std::vector<std::string> num(std::string_view text);
+size_t num_count(std::string_view text);
+// The readings of `text` as an expression with exactly `depth` operators.
+std::vector<std::string> arith(std::string_view text, unsigned depth);
+size_t arith_count(std::string_view text, unsigned depth);
+// A three-part version number read with "nokta".
+std::optional<std::string> version(std::string_view text);
+bool valid_version(std::string_view text);
+// ASCII letters spelled one by one in lower case.
+std::optional<std::string> spaced(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::tr::whitelist

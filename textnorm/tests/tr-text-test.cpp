@@ -1,0 +1,100 @@
+// Turkish text through the C interface.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+TEST(TrText, WholeTexts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2024 yılında 1250 kişi geldi.", "iki bin yirmi dört yılında bin iki yüz elli kişi geldi."},
+        {"Sonuç 3,5 oldu", "Sonuç üç virgül beş oldu"},
+        {"12. sırada", "on ikinci sırada"},
+        {"3. bölüm", "üçüncü bölüm"},
+        {"XIX. yüzyıl", "on dokuzuncu yüzyıl"},
+        {"Bölüm IV", "bölüm dört"},
+        {"Toplantı 4'e ertelendi", "Toplantı dörde ertelendi"},
+        {"0012", "sıfır sıfır bir iki"},
+        {"~5", "yaklaşık beş"},
+        {"\u00B1 3", "artı eksi üç"},
+        {"XIX", "XIX"},
+        {"Dr. Yılmaz geldi", "doktor Yılmaz geldi"},
+        {"Fiyatlar %50 arttı", "Fiyatlar yüzde elli arttı"},
+        {"2+3=5 eder", "iki artı üç eşittir beş eder"},
+        {"Sürüm 1.2.3 çıktı", "Sürüm bir nokta iki nokta üç çıktı"},
+        {"Nüfus 2,5 milyon kişi", "Nüfus iki virgül beş milyon kişi"},
+        {"II. Dünya Savaşı", "ikinci dünya savaşı"},
+        {"5G ağı", "beş g ağı"},
+        {"5 Ocak 2020 tarihinde", "beş ocak iki bin yirmi tarihinde"},
+        {"2020-01-05 günü", "beş ocak iki bin yirmi günü"},
+        {"1990-2000 yılları", "bin dokuz yüz doksan ila iki bin yılları"},
+        {"MÖ 500 yılında", "milattan önce beş yüz yılında"},
+        {"Toplantı saat 14:30 UTC", "Toplantı saat on dört otuz u t c"},
+        {"Tren 10:00-12:00 arası", "Tren on ila on iki arası"},
+        {"½ saat", "yarım saat"},
+        {"2 1/2 kilo", "iki buçuk kilo"},
+        {"Bilet 12,50 TL oldu", "Bilet on iki lira elli kuruş oldu"},
+        {"Fiyat $5k civarı", "Fiyat beş bin dolar civarı"},
+        {"Ücret 5 TL/saat", "Ücret beş lira bölü saat"},
+        {"Kira 5-10 TL arası", "Kira beş ila on lira arası"},
+        {"Yol 120 km sürdü", "Yol yüz yirmi kilometre sürdü"},
+        {"Hava -3 °C oldu", "Hava eksi üç derece oldu"},
+        {"Boy 10-20 cm arası", "Boy on ila yirmi santimetre arası"},
+        {"Arayın tel: 0532 123 45 67", "Arayın telefon sıfır beş yüz otuz iki yüz yirmi üç kırk beş altmış yedi"},
+        {"Merkez (0212) 555 12 34", "Merkez sıfır iki yüz on iki beş yüz elli beş on iki otuz dört"},
+        {"Yazın ali@ornek.com adresine", "Yazın a l i et ornek nokta com adresine"},
+        {"Site www.ornek.com.tr açıldı", "Site v v v nokta ornek nokta com nokta t r açıldı"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// Shapes that no category reads stay as they are written.
+TEST(TrText, NoReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"h2o", "h2o"},
+        {"Bölüm iv", "Bölüm iv"},
+        {"II. dünya savaşı", "II. dünya savaşı"},
+        {"14:30 utc", "on dört otuz utc"},
+        {"5 oca", "beş oca"},
+        {"ali@ornek.com/x", "ali@ornek.com/x"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
+// Threads normalizing at once each keep their own scan state.
+TEST(TrText, ThreadsAgree) {
+    const std::vector<std::string> texts = {
+        "5 Ocak 2020 tarihinde 12,50 TL ödendi.", "tel: 0532 123 45 67 veya ali@ornek.com",
+        "XIX. yüzyıl ve 3. bölüm, %50 ve 2+3=5.", "Saat 14:30 UTC, 10-20 cm ve ½ saat."};
+    std::vector<std::string> expected;
+    for (const std::string & text : texts) {
+        expected.push_back(textnorm_test::normalize(text, "tr"));
+    }
+    std::vector<std::vector<std::string>> got(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < got.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 20; ++round) {
+                for (const std::string & text : texts) {
+                    got[t].push_back(textnorm_test::normalize(handle.get(), text, "tr"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<std::string> & outputs : got) {
+        for (size_t i = 0; i < outputs.size(); ++i) {
+            EXPECT_EQ(outputs[i], expected[i % texts.size()]);
+        }
+    }
+}
+
+}  // namespace

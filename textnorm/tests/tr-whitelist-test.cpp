@@ -1,0 +1,113 @@
+// The Turkish whitelist: abbreviations, symbols, numbered items, ratios and ranges, powers,
+// arithmetic, versions, suffixed numbers and codes, with their counts.
+
+#include "lang/tr/whitelist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace wl = talvex_textnorm::lang::tr::whitelist;
+using Strings = std::vector<std::string>;
+
+TEST(TrWhitelist, Readings) {
+    const std::pair<const char *, Strings> cases[] = {
+        {"Dr.", {"doktor"}},
+        {"dr.", {}},
+        {"etc", {"ve saire"}},
+        {"etc.", {"ve saire"}},
+        {"H2O", {"h iki o"}},
+        {"h2o", {}},
+        {"&", {"ve"}},
+        {"No. 5", {"numara beş"}},
+        {"No 5", {"numara beş"}},
+        {"No:5", {"numara beş"}},
+        {"#5", {"numara beş"}},
+        {"No. 05", {}},
+        {"No. 1.000", {"numara bin"}},
+        {"%50", {"yüzde elli"}},
+        {"50%", {"yüzde elli"}},
+        {"%2,5", {"yüzde iki virgül beş"}},
+        {"\u20305", {"binde beş"}},
+        {"%", {}},
+        {"%10-20", {"yüzde on ila yüzde yirmi"}},
+        {"%10 - %20", {"yüzde on ila yüzde yirmi"}},
+        {"10-20%", {"yüzde on ila yirmi"}},
+        {"10\u201320%", {"yüzde on ila yirmi"}},
+        {"x^2", {"x kare", "x üzeri iki"}},
+        {"2^3", {"iki küp", "iki üzeri üç"}},
+        {"10^n", {"on üzeri n"}},
+        {"2^^3", {}},
+        {"2+3=5", {"iki artı üç eşittir beş"}},
+        {"1.2.3", {"bir nokta iki nokta üç"}},
+        {"ABC 1.2.3", {"a b c bir nokta iki nokta üç"}},
+        {"5G", {"beş g"}},
+        {"4k", {"dört k"}},
+        {"05G", {}},
+        {"AB-12-CD", {"a b on iki c d"}},
+        {"AB-12-CD-3", {}},
+        {"A1-12-CD", {}},
+    };
+    for (const auto & [text, readings] : cases) {
+        EXPECT_EQ(wl::readings(text), readings) << text;
+        EXPECT_EQ(wl::count(text), readings.size()) << text;
+    }
+}
+
+TEST(TrWhitelist, Arithmetic) {
+    const struct {
+        const char * text;
+        unsigned depth;
+        Strings readings;
+    } cases[] = {
+        {"2+3=5", 2, {"iki artı üç eşittir beş"}},
+        {"2+3=5", 1, {}},
+        {"2+3=5", 3, {}},
+        {"2 + 3 = 5", 2, {"iki artı üç eşittir beş"}},
+        {"3x4", 1, {"üç çarpı dört"}},
+        {"3 \u00D7 4", 1, {"üç çarpı dört"}},
+        {"3*4", 1, {"üç çarpı dört"}},
+        {"5 eşittir 5", 1, {"beş eşittir beş"}},
+        {"1,5+2", 1, {"bir virgül beş artı iki"}},
+        {"1.500+1", 1, {"bir virgül beş yüz artı bir", "bir virgül beş sıfır sıfır artı bir", "bin beş yüz artı bir"}},
+        {"2-3", 1, {}},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(wl::arith(c.text, c.depth), c.readings) << c.text << " depth " << c.depth;
+        EXPECT_EQ(wl::arith_count(c.text, c.depth), c.readings.size()) << c.text << " depth " << c.depth;
+    }
+}
+
+TEST(TrWhitelist, VersionsAndLetters) {
+    EXPECT_EQ(wl::version("1.2.3").value_or("<none>"), "bir nokta iki nokta üç");
+    EXPECT_EQ(wl::version("10.15.7").value_or("<none>"), "on nokta on beş nokta yedi");
+    for (const char * text : {"1.2.3.4", "1.2.100", "1.02.3", "1..3", "1234.1.1"}) {
+        EXPECT_FALSE(wl::version(text)) << text;
+        EXPECT_FALSE(wl::valid_version(text)) << text;
+    }
+    EXPECT_EQ(wl::spaced("ABC").value_or("<none>"), "a b c");
+    EXPECT_EQ(wl::spaced("AbC").value_or("<none>"), "a b c");
+    for (const char * text : {"AB1", "\u00C7", ""}) {
+        EXPECT_FALSE(wl::spaced(text)) << text;
+    }
+}
+
+TEST(TrWhitelist, NumericWords) {
+    for (const char * word : {"milyon", "milyonx", "bineşittir", "eşittir", "x", "G"}) {
+        EXPECT_TRUE(wl::numeric_word(word, true)) << word;
+    }
+    for (const char * word : {"mil", "", "eşit", "milyoneş", "binx"}) {
+        EXPECT_TRUE(wl::numeric_word(word, false)) << word;
+    }
+    for (const char * word : {"mil", "kilo", "xx"}) {
+        EXPECT_FALSE(wl::numeric_word(word, true)) << word;
+    }
+    EXPECT_FALSE(wl::numeric_word("kilo", false));
+    EXPECT_EQ(wl::abbreviation_count("Prof."), 1u);
+    EXPECT_EQ(wl::abbreviation_count("prof."), 0u);
+}
+
+}  // namespace
