@@ -164,6 +164,53 @@ TEST_F(Scheduler, AdmitsInQueueOrderAndDropsCancelledJobs) {
     EXPECT_LE(jobs[4]->started, jobs[5]->started);
 }
 
+TEST_F(Scheduler, AGuidedJobWaitsForTwoSlotsAndNothingOvertakesIt) {
+    state.max_slots = 2;
+    json reference = json::array();
+    for (int r = 0; r < 6; ++r) {
+        reference.push_back({r, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    }
+    const JobPtr first = fill_job(TEXTS[1], 30);
+    const JobPtr guided = fill_job(TEXTS[0], 6, {{"speaker_reference_codes", reference}, {"speaker_cfg_scale", 2.0}});
+    const JobPtr behind = fill_job(TEXTS[2], 4);  // would fit beside the first job
+    for (const JobPtr & job : {first, guided, behind}) {
+        ksv::submit_job(state, job);
+    }
+    ksv::start_scheduler(state);
+    for (const JobPtr & job : {first, guided, behind}) {
+        ASSERT_TRUE(wait(*job));
+        EXPECT_FALSE(job->failed);
+    }
+    EXPECT_LT(first->started, guided->started);
+    EXPECT_LT(guided->started, behind->started);
+}
+
+TEST_F(Scheduler, AFailedBatchStepFailsTheBatchAndTheWorkerGoesOn) {
+    state.probe_text_limit = 200;
+    kavel3_laci::LaciHeads gdn;  // layer 0 is a Gated DeltaNet layer: the step refuses to probe it
+    gdn.heads = {{0, 1}};
+    gdn.radii = {{0, 1, 4}};
+    gdn.frames_per_token = 4.0;
+    state.laci_heads["en_us"] = gdn;
+    ksv::start_scheduler(state);
+    const JobPtr plain = fill_job(TEXTS[1], 40);
+    const JobPtr probed = fill_job(TEXTS[0], 40, {{"laci", true}});
+    testing::internal::CaptureStderr();
+    ksv::submit_job(state, plain);
+    ksv::submit_job(state, probed);
+    ASSERT_TRUE(wait(*plain));
+    ASSERT_TRUE(wait(*probed));
+    const JobPtr later = fill_job(TEXTS[2], 6);
+    ksv::submit_job(state, later);
+    ASSERT_TRUE(wait(*later));
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_NE(err.find("worker: backbone decode step failed"), std::string::npos) << err;
+    EXPECT_TRUE(probed->failed);
+    EXPECT_TRUE(plain->failed);  // it was in the same batch step
+    EXPECT_FALSE(later->failed);
+    EXPECT_EQ(later->slot.n_frames, 6);
+}
+
 TEST_F(Scheduler, AWorkerThatCannotStartRefusesJobsInsteadOfHanging) {
     const JobPtr early = fill_job(TEXTS[0], 4);
     const JobPtr late = fill_job(TEXTS[1], 4);
