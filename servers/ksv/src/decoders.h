@@ -29,9 +29,9 @@ struct QebTask {
     std::vector<int32_t> codes;  // rows of the backbone's codebooks, from decode_rows
     int32_t frames = 0;          // rows in codes
     int32_t kind = QEB_TASK_PREFIX;
-    int32_t upto = 0;         // prefix: decode the stream up to this frame, context included
-    bool cancelled = false;   // finalize: the job was cancelled
-    bool empty = false;       // finalize: the job has no audio
+    int32_t upto = 0;        // prefix: decode the stream up to this frame, context included
+    bool cancelled = false;  // finalize: the job was cancelled
+    bool empty = false;      // finalize: the job has no audio
 };
 
 struct QebLane {

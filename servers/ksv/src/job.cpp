@@ -18,7 +18,7 @@ std::vector<float> float_rows(const kavel3_prompt & prompt) {
 
 std::shared_ptr<ReqJob> make_job(ServerState & state, GeneratePlan && plan) {
     if (!plan.decoder) {
-        fail(400, "this server serves no codec decoder");
+        fail(503, "this server serves no codec decoder");
     }
     std::shared_ptr<ReqJob> job = std::make_shared<ReqJob>();
     job->req = std::move(static_cast<GenReq &>(plan));

@@ -76,7 +76,7 @@ struct ReqJob {
 };
 
 // The job of a plan, its reading monitors attached; not yet queued. 400 when the
-// monitors cannot be attached or the plan names no decoder.
+// monitors cannot be attached, 503 when the plan has no decoder (none is served).
 std::shared_ptr<ReqJob> make_job(ServerState & state, GeneratePlan && plan);
 
 // Ends the job: done, and with failed also failed and cancel; wakes the consumer.

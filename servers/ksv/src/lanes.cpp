@@ -53,7 +53,8 @@ void fade_out(std::vector<float> & block, double fade_ms, int sample_rate) {
     if (!(fade_ms > 0.0)) {
         return;
     }
-    const size_t n = std::min(block.size(), size_t(fade_ms * 0.001 * sample_rate));
+    const double wanted = std::floor(fade_ms * 0.001 * sample_rate);
+    const size_t n = wanted < double(block.size()) ? size_t(wanted) : block.size();
     const size_t first = block.size() - n;
     for (size_t i = 0; i < n; ++i) {
         block[first + i] *= float((std::cos(M_PI * double(i) / double(n)) + 1.0) / 2.0);

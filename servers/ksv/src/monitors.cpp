@@ -20,8 +20,8 @@ std::optional<kavel3_laci::RateBuckets> rate_scale(const kavel3_model & model, c
         const int top = first + int(req.rate_edges->size());
         if (req.rate_bucket && (*req.rate_bucket < first || *req.rate_bucket > top)) {
             throw std::invalid_argument("speaking-rate bucket " + std::to_string(*req.rate_bucket) +
-                                        " is outside the scale [" + std::to_string(first) + ", " +
-                                        std::to_string(top) + "]");
+                                        " is outside the scale [" + std::to_string(first) + ", " + std::to_string(top) +
+                                        "]");
         }
         return kavel3_laci::RateBuckets{req.rate_condition, *req.rate_edges, req.rate_unknown_bucket, first};
     }

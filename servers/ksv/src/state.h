@@ -99,7 +99,7 @@ struct ServerState {
     int32_t pyhost_timeout_ms = 600000;
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
 
-    std::atomic<bool> stopping{false};
+    std::atomic<bool> stopping{false};  // set once on stop: the reaper and the decode lanes end when they see it
 
     std::mutex voices_mutex;
     std::mutex encoders_mutex;

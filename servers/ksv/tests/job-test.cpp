@@ -85,7 +85,7 @@ TEST(MakeJob, TakesThePlanAndStartsIdle) {
     EXPECT_EQ(job->twin_slot_index, -1);
     EXPECT_EQ(job->context_frames, 0);
     EXPECT_EQ(job->trim_samples, int64_t(prefill) * 2940);  // 44100 Hz at 15 frames/s
-    EXPECT_NEAR(job->output_gain, 0.5011872f, 1e-6f);      // -6 dB
+    EXPECT_NEAR(job->output_gain, 0.5011872f, 1e-6f);       // -6 dB
     EXPECT_EQ(job->end_row, -1);
     EXPECT_EQ(job->slot.index, -1);
     EXPECT_EQ(job->twin_slot.index, -1);
@@ -102,9 +102,8 @@ TEST(MakeJob, TakesThePlanAndStartsIdle) {
 
 TEST(MakeJob, ContextGuidanceAndHeadroom) {
     JobState s;
-    ksv::GeneratePlan plan = s.plan({{"speaker_reference_codes", reference_rows(40)},
-                                     {"decode_context", true},
-                                     {"speaker_cfg_scale", 2.0}});
+    ksv::GeneratePlan plan =
+        s.plan({{"speaker_reference_codes", reference_rows(40)}, {"decode_context", true}, {"speaker_cfg_scale", 2.0}});
     const size_t context = plan.decode_context_codes.size();
     ASSERT_GT(context, 0u);
     ASSERT_GT(plan.twin.rows, 0);
@@ -125,7 +124,8 @@ TEST(MakeJob, RefusesAPlanWithoutADecoder) {
     JobState s;
     ksv::GeneratePlan plan = s.plan();
     plan.decoder = nullptr;
-    EXPECT_EQ(refusal(s.state, std::move(plan)), std::make_pair(400, std::string("this server serves no codec decoder")));
+    EXPECT_EQ(refusal(s.state, std::move(plan)),
+              std::make_pair(503, std::string("this server serves no codec decoder")));
 }
 
 // LACI heads for the fixture: attention layer 0 (model layer 3), two query heads.

@@ -31,8 +31,12 @@ struct LaneState {
         ksv_test::load_backbone(state);
         ksv_test::load_codec(state, lanes);
     }
-    const ksv::Decoder & decoder() const { return *state.decoders.front(); }
-    ksv::QebLane & lane(int i = 0) { return *state.decoders.front()->lanes[size_t(i)]; }
+    const ksv::Decoder & decoder() const {
+        return *state.decoders.front();
+    }
+    ksv::QebLane & lane(int i = 0) {
+        return *state.decoders.front()->lanes[size_t(i)];
+    }
 
     // A job of `rows` random code rows behind `prefill` prefill rows, with `context`
     // frames of decode context.
@@ -96,7 +100,7 @@ std::vector<float> expected_audio(const ksv::ServerState & state, const ksv::Req
         x *= job.output_gain;
     }
     kavel3_soft_limit(audio.data(), audio.size());
-    const size_t n = std::min(audio.size(), size_t(job.req.fade_out_ms * 0.001 * 44100));
+    const size_t n = size_t(std::min(double(audio.size()), std::floor(job.req.fade_out_ms * 0.001 * 44100)));
     for (size_t i = 0; i < n; ++i) {
         audio[audio.size() - n + i] *= float(0.5 * (1.0 + std::cos(M_PI * double(i) / double(n))));
     }
@@ -129,7 +133,8 @@ TEST(LoadDecoder, LanesCloneTheCodecAndNamesAreUnique) {
         std::string error;
     };
     const std::vector<Case> cases = {
-        {path, 1, "--qeb " + path + ": decoder dual_istft_fir (ririvadi_istft.head.variant) is already loaded from " + path},
+        {path, 1,
+         "--qeb " + path + ": decoder dual_istft_fir (ririvadi_istft.head.variant) is already loaded from " + path},
         {missing, 1, "failed to load qeb " + missing},
     };
     for (const Case & c : cases) {
@@ -155,7 +160,8 @@ TEST(DecodeRows, ContextGoesInFrontInTheDelayPattern) {
         const std::vector<int32_t> got = ksv::decode_rows(s.state, *job, rows);
         EXPECT_EQ(got, context_rows(*job)) << rows << " rows, " << context << " context";
         if (context == 0) {
-            EXPECT_EQ(ksv::decode_rows(s.state, *job, 5), std::vector<int32_t>(job->codes.begin(), job->codes.begin() + 50));
+            EXPECT_EQ(ksv::decode_rows(s.state, *job, 5),
+                      std::vector<int32_t>(job->codes.begin(), job->codes.begin() + 50));
         }
     }
 }
@@ -219,6 +225,7 @@ TEST(DecodeLane, FinalizeEqualsTheCodecsOwnDecode) {
         {"plain", 30, 0, -1, 1.0f, 0.0},
         {"end of audio, gain and fade", 30, 0, 18, 0.5f, 40.0},
         {"context, fade longer than the audio", 24, 3, 20, 2.0f, 1e6},
+        {"a fade beyond any integer", 12, 0, -1, 1.0f, 1e300},
     };
     const ksv_test::LaneThreads threads(s.state);
     for (const Case & c : cases) {
@@ -310,9 +317,9 @@ TEST(PrefixStream, RulesForPartialFramesAndHoldback) {
         {"end codes never cut below what is done", -1, 16, 2, 1, false, 16},
     };
     for (const Case & c : cases) {
-        EXPECT_EQ(ksv::prefix_ready(codes.data(), 20, K, PAD, complete, c.end_row, c.done, c.prefill, c.books,
-                                    c.first_only),
-                  c.want)
+        EXPECT_EQ(
+            ksv::prefix_ready(codes.data(), 20, K, PAD, complete, c.end_row, c.done, c.prefill, c.books, c.first_only),
+            c.want)
             << c.label;
     }
     struct Chunk {
@@ -320,13 +327,11 @@ TEST(PrefixStream, RulesForPartialFramesAndHoldback) {
         int available, done, prefill, want;
     };
     const std::vector<Chunk> chunks = {
-        {{15, 1, 0}, 3, 3, 3, -1},  // nothing new
-        {{15, 1, 0}, 4, 3, 3, 4},   // first chunk: one frame
-        {{15, 1, 0}, 5, 4, 3, -1},  // second waits for two
-        {{15, 1, 0}, 6, 4, 3, 6},
-        {{15, 1, 2}, 5, 3, 3, -1},  // holdback keeps the newest two back
-        {{15, 1, 2}, 6, 3, 3, 4},
-        {{15, 1, 0}, 80, 60, 3, 80},  // never more than 15 to wait for
+        {{15, 1, 0}, 3, 3, 3, -1},                                 // nothing new
+        {{15, 1, 0}, 4, 3, 3, 4},                                  // first chunk: one frame
+        {{15, 1, 0}, 5, 4, 3, -1},                                 // second waits for two
+        {{15, 1, 0}, 6, 4, 3, 6},    {{15, 1, 2}, 5, 3, 3, -1},    // holdback keeps the newest two back
+        {{15, 1, 2}, 6, 3, 3, 4},    {{15, 1, 0}, 80, 60, 3, 80},  // never more than 15 to wait for
         {{15, 1, 0}, 74, 60, 3, -1},
     };
     for (const Chunk & c : chunks) {
@@ -417,11 +422,9 @@ TEST(DecodeLane, LanesDrainTheirQueuesWhenStoppingAndWarmUp) {
     EXPECT_EQ(jobs[0]->lane, 0);
     EXPECT_EQ(jobs[1]->lane, 1);
     EXPECT_EQ(jobs[2]->lane, 0);
-    s.state.stopping = true;  // queued before the lanes start: still carried out
+    s.state.stopping = true;             // queued before the lanes start: still carried out
     testing::internal::CaptureStderr();  // the warm-up's decode summaries
-    {
-        const ksv_test::LaneThreads threads(s.state);
-    }
+    { const ksv_test::LaneThreads threads(s.state); }
     testing::internal::GetCapturedStderr();
     for (const auto & job : jobs) {
         EXPECT_TRUE(job->done);

@@ -2,6 +2,7 @@
 
 #include "decoders.h"
 #include "lanes.h"
+#include "test-host.h"
 
 #include "cached-file.h"
 
@@ -24,6 +25,7 @@ std::string codec_path(const fixture::codec_options & options) {
 
 void load_codec(ksv::ServerState & state, int lanes, const fixture::codec_options & options) {
     state.lanes_per_decoder = lanes;
+    const ScopedEnv one_thread("QEB_THREADS", std::string("1"));  // tests decode in parallel processes
     std::string error;
     testing::internal::CaptureStderr();
     const bool loaded = ksv::load_decoder(state, codec_path(options), false, error);

@@ -15,8 +15,8 @@ namespace ksv_test {
 // the build tree and shared by every test.
 std::string codec_path(const fixture::codec_options & options = {});
 
-// Loads the fixture codec with `lanes` decode lanes into the state; fails the test
-// when it does not load.
+// Loads the fixture codec with `lanes` decode lanes, one compute thread each, into
+// the state; fails the test when it does not load.
 void load_codec(ksv::ServerState & state, int lanes = 1, const fixture::codec_options & options = {});
 
 // Runs the lane threads of every decoder of a state for one scope; on leaving, sets
