@@ -139,6 +139,20 @@ class GenerateLoad : public testing::Test {
         return {res->status, res->get_header_value("Content-Type"), res->body};
     }
 
+    // Waits (bounded) until the job queue holds n jobs.
+    void wait_for_queued(size_t n) {
+        for (const Clock::time_point deadline = Clock::now() + std::chrono::seconds(20);;) {
+            {
+                const std::lock_guard<std::mutex> lock(state_.mutex);
+                if (state_.jobs.size() == n) {
+                    return;
+                }
+            }
+            ASSERT_LT(Clock::now(), deadline) << "the queue never held " << n << " jobs";
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    }
+
     ksv_test::ScopedEnv no_warmup_{"KAVEL3_NO_WARMUP", std::string("1")};
     ksv::ServerState state_;
     std::unique_ptr<ksv_test::TestHost> host_;
@@ -226,18 +240,22 @@ TEST_F(GenerateLoad, TwelveClientsAtOnceGetWhatEachGetsAlone) {
 }
 
 TEST_F(GenerateLoad, StoppingTheSchedulerEndsStreamsInFlight) {
+    // four long streams fill the four slots; a buffered request waits behind them
     std::vector<std::unique_ptr<ksv_test::RawConnection>> streams;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < 4; ++i) {
         streams.push_back(std::make_unique<ksv_test::RawConnection>(host_->port()));
         ASSERT_TRUE(streams.back()->send(request_text("/v2/generate", {{"text", "A stream that runs long."}})));
     }
-    std::future<Answer> buffered = std::async(std::launch::async, [this] {
-        return call({"/v2/generate", {{"text", "A buffered answer that runs long."}, {"stream", false}}});
-    });
     for (const auto & s : streams) {
         ASSERT_TRUE(s->read_until("\r\n\r\n"));
         ASSERT_TRUE(s->read_until("X-Audio-Format: float32"));
     }
+    // each stream's job was queued before its headers went out
+    wait_for_queued(0);
+    std::future<Answer> buffered = std::async(std::launch::async, [this] {
+        return call({"/v2/generate", {{"text", "A buffered answer that waits."}, {"stream", false}}});
+    });
+    wait_for_queued(1);
     const Clock::time_point stopped = Clock::now();
     ksv::stop_scheduler(state_);
     for (const auto & s : streams) {

@@ -267,7 +267,7 @@ TEST_F(GenerateRoutes, AClientThatLeavesMidStreamFreesItsSlot) {
 
 TEST_F(GenerateRoutes, AServerWithoutADecoderRefusesTheRequest) {
     start(false);
-    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 8), 400), "this server serves no codec decoder");
+    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 8), 503), "this server serves no codec decoder");
 }
 
 TEST_F(GenerateRoutes, OpenAiClientSavesSpeech) {
