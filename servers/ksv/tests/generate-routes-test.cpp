@@ -270,6 +270,14 @@ TEST_F(GenerateRoutes, AServerWithoutADecoderRefusesTheRequest) {
     EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 8), 503), "this server serves no codec decoder");
 }
 
+TEST_F(GenerateRoutes, AWorkerThatFailedToStartAnswers503) {
+    start(true, 0);  // no batch slots: the worker cannot make its batch context
+    ASSERT_TRUE(state_.worker_failed);
+    for (const json & body : {greedy("Hello there.", 8), greedy("Hello there.", 8, {{"stream", false}})}) {
+        EXPECT_EQ(refused("/v2/generate", body, 503), "the generation worker failed to start");
+    }
+}
+
 TEST_F(GenerateRoutes, OpenAiClientSavesSpeech) {
     const std::string node = find_program("node");
     const fs::path modules = fs::path(KSV_NODE_MODULES) / "openai";
