@@ -9,6 +9,7 @@
 #include "test-host.h"
 
 #include "program-runner.h"
+#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,15 @@ class GenerateRoutes : public testing::Test {
             ksv_test::load_codec(state_, 2);
         }
         dir_ = fixture::test_dir();
+        if (steering_) {  // before the worker starts: its batch context takes the bundle's sources
+            const std::string path = dir_ + "/steer.gguf";
+            fixture::gguf_writer w;
+            fixture::add_steer_bundle(w);
+            ASSERT_TRUE(w.write(path));
+            std::string message;
+            ASSERT_TRUE(kavel3_steer_load(state_.steer, path.c_str(), state_.model, message)) << message;
+            state_.steer_loaded = true;
+        }
         ksv::start_scheduler(state_);
         host_ = std::make_unique<TestHost>(
             [this](httplib::Server & server) { ksv::register_generate_routes(server, state_); });
@@ -113,6 +123,7 @@ class GenerateRoutes : public testing::Test {
     }
 
     ksv_test::ScopedEnv no_warmup_{"KAVEL3_NO_WARMUP", std::string("1")};
+    bool steering_ = false;
     ksv::ServerState state_;
     std::string dir_;
     std::unique_ptr<TestHost> host_;
@@ -237,6 +248,20 @@ TEST_F(GenerateRoutes, GuidanceRunsTheTwinBesideThePrompt) {
     auto again = post("/v2/generate", guided);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->body, with->body);
+}
+
+TEST_F(GenerateRoutes, ControlSpansNameHowTheyFollowTheText) {
+    steering_ = true;
+    start();
+    const json spans = {{{"start", 0}, {"end", 5}, {"controls", {{"tone.warm", 1.0}}}}};
+    auto spanned = post("/v2/generate", greedy("Hello there.", 10, {{"stream", false}, {"control_spans", spans}}));
+    ASSERT_TRUE(spanned);
+    ASSERT_EQ(spanned->status, 200) << spanned->body;
+    EXPECT_EQ(spanned->get_header_value("X-Control-Span-Follow"), "rate");  // no reading heads for en_us
+    auto plain = post("/v2/generate", greedy("Hello there.", 10, {{"stream", false}}));
+    ASSERT_TRUE(plain);
+    EXPECT_FALSE(plain->has_header("X-Control-Span-Follow"));
+    EXPECT_NE(spanned->body, plain->body);  // the span's steering reached the backbone
 }
 
 TEST_F(GenerateRoutes, AClientThatLeavesMidStreamFreesItsSlot) {
