@@ -65,13 +65,7 @@ __attribute__((always_inline)) inline float exp_nonpositive(float x) {
 
 // 0.5 x (1 + erf(x / sqrt 2)), with erfc(|z|) from a Chebyshev fit of relative error
 // below 1.2e-7; the negative side uses erfc itself, so it keeps its precision.
-// Thread-sanitizer builds take the plain code: the clone resolver runs before its runtime is up.
-#if defined(__SANITIZE_THREAD__)
-#define GELU_CLONES
-#else
-#define GELU_CLONES __attribute__((target_clones("avx512f", "avx2", "default")))
-#endif
-GELU_CLONES
+__attribute__((target_clones("avx512f", "avx2", "default")))
 void gelu_erf_rows(float * y, const float * x, int64_t n) {
     for (int64_t i = 0; i < n; ++i) {
         const float z = x[i] * 0.70710678f;
