@@ -94,6 +94,7 @@ struct ServerState {
     std::string root_dir;
     std::vector<std::string> plugins;
     int32_t pyhost_timeout_ms = 600000;
+    std::string pyhost_work_dir;  // the host's files; empty: a private temporary folder
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
 
     std::atomic<bool> stopping{false};

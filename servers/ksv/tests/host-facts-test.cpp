@@ -135,11 +135,8 @@ TEST(HostFacts, ReachThePythonHostInItsStartRequest) {
     }
     ksv::ServerState state;
     ksv_test::load_backbone(state);  // first: it may set up the test directory itself
-    const fs::path root = fs::path(fixture::test_dir()) / "python";
-    fs::create_directories(root / "kavel3" / "workers");
-    fs::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
     state.python = fixture::numpy_python();
-    state.root_dir = root.string();
+    state.root_dir = ksv_test::install_pyhost_double(fixture::test_dir());
     state.plugins = {"alpha", "beta"};
     state.pyhost = std::make_unique<ksv::PyHost>(state);
     const json init = state.pyhost->request("echo", json::object())["init"];

@@ -1,9 +1,9 @@
 """Stand-in for the installation's Python host in the server library's tests.
 
 Speaks the host's JSON lines on standard input and output (standard library
-only), answers the requests the tests send, calls back into the engine when
-asked, and misbehaves on demand: it exits in the middle of a request, writes a
-broken line or stalls. The plugin names of "init" steer its start.
+only; numpy for the "arrays" request), answers the requests the tests send,
+calls back into the engine when asked, and misbehaves on demand: it exits in
+the middle of a request, writes a broken line or stalls. The plugin names of "init" steer its start.
 """
 
 import json
@@ -55,6 +55,19 @@ def call_engine(calls):
     return answers
 
 
+def array_facts(answer):
+    """An answer with each list member replaced by its numpy shape and dtype kind."""
+    import numpy as np
+    facts = {}
+    for key, value in answer.items():
+        if isinstance(value, list):
+            array = np.asarray(value)
+            facts[key] = {"shape": list(array.shape), "kind": array.dtype.kind}
+        else:
+            facts[key] = value
+    return facts
+
+
 def start(message):
     global inits, init_payload
     inits += 1
@@ -90,6 +103,8 @@ def handle(message):
         reply(message, {"environment": dict(os.environ), "argv": sys.argv, "fds": fds})
     elif op == "calls":
         reply(message, {"answers": call_engine(message["calls"])})
+    elif op == "arrays":
+        reply(message, {"answers": [array_facts(answer) for answer in call_engine(message["calls"])]})
     elif op == "reply":
         send(dict(message["reply"], id=message["id"]))
     elif op == "line":

@@ -210,7 +210,8 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
         if (written.empty()) {
             fixture::backbone_options options;
             options.text = text;
-            written = fixture::test_dir() + "/backbone.gguf";
+            const char * const names[] = {"backbone.gguf", "backbone-phonemes.gguf", "backbone-edit.gguf"};
+            written = fixture::test_dir() + "/" + names[static_cast<int>(text)];
             fixture::write_backbone(written, options);
         }
         path = written;
@@ -222,6 +223,13 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
         throw std::runtime_error("test host: backbone does not load: " + report);
     }
     state.model_path = path;
+}
+
+std::string install_pyhost_double(const std::string & dir) {
+    const std::filesystem::path root = std::filesystem::path(dir) / "install" / "python";
+    std::filesystem::create_directories(root / "kavel3" / "workers");
+    std::filesystem::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
+    return root.string();
 }
 
 void run_tool(const std::string & dir, const std::string & command) {

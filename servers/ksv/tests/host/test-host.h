@@ -94,6 +94,10 @@ class ScopedEnv {
 // per process.
 void load_backbone(ksv::ServerState & state, fixture::backbone_text text = fixture::backbone_text::plain);
 
+// An installation root under `dir` whose "kavel3/workers/pyhost.py" is the
+// stand-in Python host of the tests.
+std::string install_pyhost_double(const std::string & dir);
+
 // Runs a command line through the shell in `dir`; fails the running test when it fails.
 void run_tool(const std::string & dir, const std::string & command);
 
