@@ -96,6 +96,7 @@ struct ServerState {
     int32_t pyhost_timeout_ms = 600000;
     std::string pyhost_work_dir;  // the host's files; empty: a private temporary folder
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
+    bool edit_enabled = false;       // speech editing configured; offered with a host and reference audio
 
     std::atomic<bool> stopping{false};
 

@@ -105,6 +105,8 @@ def handle(message):
         reply(message, {"answers": call_engine(message["calls"])})
     elif op == "arrays":
         reply(message, {"answers": [array_facts(answer) for answer in call_engine(message["calls"])]})
+    elif op in ("edit_transcribe", "edit_align", "edit"):
+        reply(message, {"op": op, "request": message["request"]})
     elif op == "reply":
         send(dict(message["reply"], id=message["id"]))
     elif op == "line":
