@@ -71,6 +71,7 @@ struct ServerState {
     bool gpu = false;
     std::string stream_decode_default = "prefix";
     PrefixStreamSettings prefix_stream;
+    int32_t probe_text_limit = 0;  // longest text span, in prompt rows, the alignment probe reads; 0: no probe
     std::string voices_dir = "default_voices";  // empty: no default voices
 
     // Bounds on uploaded voices, so that clients cannot grow the server without limit.
