@@ -1,5 +1,8 @@
 #include "host-calls.h"
 
+#include "decoders.h"
+#include "job.h"
+#include "lanes.h"
 #include "plan.h"
 #include "pyhost.h"
 #include "speakers.h"
@@ -124,6 +127,45 @@ json call_check(ServerState & state, const json & call) {
     return {{"raw", raw}};
 }
 
+// The rows in the delay pattern (codebook c c rows late, pad ids around), decoded
+// in one final decode on the decoder's next lane.
+std::vector<float> decode_codes(ServerState & state, const Decoder & decoder, const std::vector<int32_t> & flat) {
+    const size_t K = state.model.hparams.n_codebooks;
+    const size_t T = flat.size() / K;
+    auto job = std::make_shared<ReqJob>();
+    job->codes.assign((T + K - 1) * K, int32_t(state.model.hparams.audio_pad_id));
+    for (size_t frame = 0; frame < T; ++frame) {
+        for (size_t c = 0; c < K; ++c) {
+            job->codes[(frame + c) * K + c] = flat[frame * K + c];
+        }
+    }
+    job->req.decoder = &decoder;
+    job->output_gain = qeb_output_gain(decoder.model, -1.0);
+    submit_decode(state, job);
+    std::unique_lock<std::mutex> lock(job->mutex);
+    job->cv.wait(lock, [&job] { return job->done; });
+    if (job->failed) {
+        fail(500, "decoding the edited codes failed");
+    }
+    std::vector<float> pcm;
+    for (const std::vector<float> & block : job->pcm_queue) {
+        pcm.insert(pcm.end(), block.begin(), block.end());
+    }
+    return pcm;
+}
+
+json call_decode(ServerState & state, PyHost & host, const json & call) {
+    const Decoder * decoder = resolve_decoder(state, call);
+    if (!decoder) {
+        fail(503, "this server serves no codec decoder");
+    }
+    const std::vector<int32_t> flat =
+        flat_rows(call.at("codes"), int(state.model.hparams.n_codebooks), int(state.model.hparams.codebook_size));
+    const fs::path out = confined_path(host, call, "out");
+    write_float_wav(out, decode_codes(state, *decoder, flat), decoder->model.sample_rate);
+    return json::object();
+}
+
 void put_u16(std::string & out, uint16_t v) {
     out.push_back(char(v & 0xff));
     out.push_back(char(v >> 8));
@@ -147,6 +189,35 @@ bool inside(const fs::path & path, const fs::path & root) {
 }
 
 }  // namespace
+
+float checked_float(const json & value, const std::string & key) {
+    const double number = value.get<double>();
+    if (!std::isfinite(number) || std::fabs(number) > double(std::numeric_limits<float>::max())) {
+        throw std::invalid_argument(key + " must be a finite number");
+    }
+    return float(number);
+}
+
+int32_t checked_int32(const json & value, const std::string & key) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= uint64_t(hi)) {
+            return int32_t(value.get<uint64_t>());
+        }
+    } else if (value.is_number_integer()) {
+        const int64_t number = value.get<int64_t>();
+        if (number >= lo && number <= hi) {
+            return int32_t(number);
+        }
+    } else {
+        const double number = std::trunc(value.get<double>());
+        if (number >= double(lo) && number <= double(hi)) {
+            return int32_t(number);
+        }
+    }
+    throw std::invalid_argument(key + " must be an integer within 32 bits");
+}
 
 std::vector<int32_t> flat_rows(const json & codes, int n, int codebook_size) {
     std::vector<int32_t> flat;
@@ -221,6 +292,7 @@ void register_engine_calls(PyHost & host) {
     host.add_call("embed", call_embed);
     host.add_call("encode", call_encode);
     host.add_call("check", [](ServerState & state, PyHost &, const json & call) { return call_check(state, call); });
+    host.add_call("decode", call_decode);
 }
 
 }  // namespace ksv

@@ -19,6 +19,18 @@ class PyHost;
 // Registers every engine call on the host.
 void register_engine_calls(PyHost & host);
 
+// Speech-edit fill: the codes of the first span not yet filled.
+json call_fill(ServerState & state, const json & call);
+
+// LACI takes: every take planned, run on the worker, written to its WAV file.
+json call_laci_takes(ServerState & state, PyHost & host, const json & call);
+
+// Numbers from Python, checked: a finite value a float can hold, an integral value
+// an int32 can hold (a float is truncated toward zero); anything else is an
+// invalid argument naming `key`, a value that is no number a JSON type failure.
+float checked_float(const json & value, const std::string & key);
+int32_t checked_int32(const json & value, const std::string & key);
+
 // Flattens code rows of n codes each (a list of rows; null is no rows); a row of
 // another width or a code outside the codebook is an invalid argument.
 std::vector<int32_t> flat_rows(const json & codes, int n, int codebook_size);

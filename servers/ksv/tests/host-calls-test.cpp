@@ -8,6 +8,8 @@
 #include "state.h"
 #include "test-host.h"
 
+#include "decoder-fixture.h"
+
 #include "codec-encoder-fixture.h"
 #include "spk-fixture.h"
 #include "ssl-fixture.h"
@@ -140,6 +142,42 @@ TEST_F(HostCalls, CheckListsTheSpeakerSpaceControlsItsDosesMove) {
     EXPECT_EQ(got[2]["raw"], json::array()) << "hidden-space controls move no speaker";
     EXPECT_EQ(got[3]["code"], 500) << "a bare dose set is read as a set of dose sets";
     EXPECT_EQ(got[4]["code"], 400) << got[4];
+}
+
+TEST_F(HostCalls, DecodeWritesTheAudioOfPlainFrames) {
+    ksv_test::load_codec(state);
+    ksv_test::LaneThreads lanes(state);
+    json frames = json::array();
+    for (int t = 0; t < 4; ++t) {
+        json row = json::array();
+        for (int c = 0; c < 10; ++c) {
+            row.push_back((t * 10 + c) * 37 % 4096);
+        }
+        frames.push_back(row);
+    }
+    const std::string out = (work / "edited.wav").string();
+    json nine = frames;
+    nine[2].erase(9);
+    json high = frames;
+    high[1][3] = 4096;
+    const json got = answers({
+        {{"op", "decode"}, {"codes", frames}, {"out", out}},
+        {{"op", "decode"}, {"codes", nine}, {"out", out}},
+        {{"op", "decode"}, {"codes", high}, {"out", out}},
+        {{"op", "decode"}, {"codes", frames}, {"out", out}, {"decoder", "nope"}},
+        {{"op", "decode"}, {"codes", frames}, {"out", (fs::path(dir) / "edited.wav").string()}},
+    });
+    EXPECT_EQ(got[0], json({{"call", 1}, {"status", "ok"}}));
+    EXPECT_EQ(got[1]["message"], "codes must be rows of 10 codebooks");
+    EXPECT_EQ(got[2]["message"], "codes must be codec codes 0 to 4095");
+    EXPECT_EQ(got[3]["code"], 400);
+    EXPECT_EQ(got[4]["code"], 400);
+    ksv_test::run_tool(work.string(), "test \"$(soxi -r edited.wav) $(soxi -c edited.wav) $(soxi -e edited.wav)\" = "
+                                      "\"44100 1 Floating Point PCM\" && soxi -s edited.wav > samples.txt");
+    std::ifstream samples(work / "samples.txt");
+    long count = 0;
+    samples >> count;
+    EXPECT_EQ(count, 4 * 2940) << "four frames of 2940 samples";
 }
 
 TEST_F(HostCalls, FilesOutsideTheWorkDirectoryAndBadSecondsAreRefused) {

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "backbone-fixture.h"
+#include "cached-file.h"
 #include "program-runner.h"
 #include "test-dir.h"
 
@@ -201,21 +202,14 @@ ScopedEnv::~ScopedEnv() {
 }
 
 void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
-    static std::mutex                                    mutex;
-    static std::map<fixture::backbone_text, std::string> paths;
-    std::string                                          path;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::string & written = paths[text];
-        if (written.empty()) {
+    const char * const variants[] = {"plain", "phonemes", "edit"};
+    const std::string path = fixture::cached_file(
+        std::string("ksv-backbone-") + variants[static_cast<int>(text)] + "-v1.gguf", [text](const std::string & file) {
             fixture::backbone_options options;
             options.text = text;
-            const char * const names[] = {"backbone.gguf", "backbone-phonemes.gguf", "backbone-edit.gguf"};
-            written = fixture::test_dir() + "/" + names[static_cast<int>(text)];
-            fixture::write_backbone(written, options);
-        }
-        path = written;
-    }
+            fixture::write_backbone(file, options);
+            return true;
+        });
     testing::internal::CaptureStderr();
     const bool        loaded = kavel3_model_load(state.model, path.c_str(), false);
     const std::string report = testing::internal::GetCapturedStderr();
