@@ -1,8 +1,11 @@
 #include "state.h"
 
+#include "scheduler.h"
+
 namespace ksv {
 
 ServerState::~ServerState() {
+    stop_scheduler(*this);  // its threads use everything below
     pyhost.reset();  // its engine calls use the models below
     decoders.clear();
     qeb_encoder_free(qeb_encoder);

@@ -6,6 +6,7 @@
 // place by reference; torn down in reverse order of its members.
 
 #include "decoders.h"
+#include "job.h"
 #include "projects.h"
 #include "pyhost.h"
 #include "speakers.h"
@@ -24,6 +25,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -109,6 +111,18 @@ struct ServerState {
     std::thread reaper;
     std::mutex reaper_mutex;
     std::condition_variable reaper_cv;
+
+    // The generation scheduler: the job queue (oldest first) and the backbone worker.
+    // mutex guards jobs, worker_ready and worker_failed; cv wakes the worker and the
+    // callers of start_scheduler. stop_scheduler sets stopping.
+    bool profile_decode = false;  // a "decode[prof]: " line per finished job
+    int32_t max_queued_jobs = 256;  // submit_job answers 503 beyond this
+    std::mutex mutex;
+    std::condition_variable cv;
+    std::deque<std::shared_ptr<ReqJob>> jobs;
+    std::thread worker;
+    bool worker_ready = false;
+    bool worker_failed = false;
 };
 
 }  // namespace ksv
