@@ -292,7 +292,9 @@ void register_engine_calls(PyHost & host) {
     host.add_call("embed", call_embed);
     host.add_call("encode", call_encode);
     host.add_call("check", [](ServerState & state, PyHost &, const json & call) { return call_check(state, call); });
+    host.add_call("fill", [](ServerState & state, PyHost &, const json & call) { return call_fill(state, call); });
     host.add_call("decode", call_decode);
+    host.add_call("laci_takes", call_laci_takes);
 }
 
 }  // namespace ksv

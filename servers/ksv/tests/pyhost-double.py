@@ -13,6 +13,7 @@ import time
 
 inits = 0
 init_payload = None
+edit_flow = False  # plugin "edit-flow": "edit" runs a whole speech edit through the engine calls
 held = []     # ids of "hold" requests, answered after the next "release"
 backlog = []  # messages read while waiting for the answers to calls
 next_call = 0
@@ -68,8 +69,54 @@ def array_facts(answer):
     return facts
 
 
+def failed(message, answers):
+    """Passes the first failed engine call on as the request's error; True when one failed."""
+    for answer in answers:
+        if answer["status"] != "ok":
+            send({"id": message["id"], "status": "error", "code": answer["code"], "message": answer["message"]})
+            return True
+    return False
+
+
+def edit(message):
+    """A speech edit the way the host's edit plugin runs one: the upload decoded and
+    encoded, the target checked, frames 1 and 2 generated anew, the codes decoded."""
+    import base64
+    import tempfile
+    request = message["request"]
+    work = tempfile.mkdtemp()  # under TMPDIR, the host's work directory
+    upload = os.path.join(work, "upload")
+    with open(upload, "wb") as f:
+        f.write(base64.b64decode(request["audio_base64"]))
+    answers = call_engine([
+        {"op": "decode_audio", "audio": upload, "out": os.path.join(work, "original.wav")},
+        {"op": "encode", "audio": upload, "max_seconds": 10},
+        {"op": "check", "target_text": request["target_text"]},
+    ])
+    if failed(message, answers):
+        return
+    window = answers[1]["codes"]
+    span = [1, 2]
+    fill = call_engine([{
+        "op": "fill", "text": request["target_text"], "language": "en_us", "sampling": {"temperature": 0},
+        "seed": 1, "spans": [span], "fills": [], "min_frames": 1, "max_tokens": 8, "window_codes": window,
+    }])
+    if failed(message, fill):
+        return
+    rows, k = fill[0]["rows"], len(window[0])
+    # Undo the delay pattern; codes outside the codebook (end and pad ids) become 0.
+    frames = [[rows[t + c][c] if rows[t + c][c] < 4096 else 0 for c in range(k)] for t in range(len(rows) - k + 1)]
+    edited = window[:span[0]] + frames + window[span[0] + span[1]:]
+    out = os.path.join(work, "edited.wav")
+    if failed(message, call_engine([{"op": "decode", "codes": edited, "out": out}])):
+        return
+    with open(out, "rb") as f:
+        audio = base64.b64encode(f.read()).decode()
+    reply(message, {"audio_base64": audio, "frames": len(edited), "filled": len(frames)})
+
+
 def start(message):
-    global inits, init_payload
+    global inits, init_payload, edit_flow
     inits += 1
     init_payload = message
     plugins = []
@@ -81,6 +128,8 @@ def start(message):
             plugins.append(5)
         elif name == "stall-init":
             time.sleep(3600)
+        elif name == "edit-flow":
+            edit_flow = True
         elif name.startswith("keepalive:"):
             plugins.append({"keepalive_paths": name[len("keepalive:"):].split(",")})
     reply(message, {"plugins": plugins})
@@ -105,6 +154,8 @@ def handle(message):
         reply(message, {"answers": call_engine(message["calls"])})
     elif op == "arrays":
         reply(message, {"answers": [array_facts(answer) for answer in call_engine(message["calls"])]})
+    elif op == "edit" and edit_flow:
+        edit(message)
     elif op in ("edit_transcribe", "edit_align", "edit"):
         reply(message, {"op": op, "request": message["request"]})
     elif op == "reply":
