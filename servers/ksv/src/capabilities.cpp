@@ -4,6 +4,7 @@
 #include "gen-settings.h"
 #include "http.h"
 #include "phonemize.h"
+#include "plan.h"
 #include "speakers.h"
 #include "state.h"
 #include "util.h"
@@ -29,8 +30,6 @@ const char SILENCE_NOTE[] =
 const char DECODE_CONTEXT_NOTE[] =
     "decode the generated frames behind the last decode_context_frames of the raw-reference prompt (their audio "
     "dropped), so the first generated frame is not the decoder's position 0; no-op without a reference prompt";
-
-const char NO_STEER[] = "This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)";
 
 json silence_prefill(const ServerState & state) {
     if (state.decoders.empty()) {
@@ -199,7 +198,7 @@ void register_capability_routes(httplib::Server & server, ServerState & state) {
                }));
     server.Get("/v2/controls", guarded([&state](const httplib::Request &, httplib::Response & res) {
                    if (!state.steer_loaded) {
-                       fail(404, std::string(NO_STEER) + ".");
+                       fail(404, std::string(NO_STEER_BUNDLE) + ".");
                    }
                    send_json_text(res, state.controls_json);
                }));

@@ -5,9 +5,8 @@
 #include "plan.h"
 #include "http.h"
 #include "schema.h"
+#include "speakers.h"
 #include "state.h"
-
-
 
 namespace ksv {
 
@@ -21,13 +20,16 @@ int64_t max_spans(const ServerState & state) {
     return edit_model(state)["max_spans"].get<int64_t>();
 }
 
-// Validates the body and runs the route's check. Editing needs the Python host,
-// which this server does not run, so every valid request is refused here.
-[[noreturn]] void forward(const ServerState & state, const httplib::Request & request, const char * schema,
-                          Check check) {
+// Validates the body, runs the route's check and hands the body to the Python
+// host under `op`; without a host the request is refused.
+json forward(const ServerState & state, const char * op, const httplib::Request & request, const char * schema,
+             Check check) {
     const json body = schema::parse_body(request, schema);
     if (check != nullptr) {
         check(state, body);
+    }
+    if (state.pyhost) {
+        return state.pyhost->request(op, {{"request", body}});
     }
     if (max_spans(state) >= 1) {
         fail(503, "speech editing needs the Python host (--worker-python)");
@@ -45,12 +47,14 @@ json edit_capabilities(const ServerState & state) {
     const json m = edit_model(state);
     const int64_t spans = m["max_spans"].get<int64_t>();
     const double limit = kavel3_generation().edit_max_seconds;
-    // Offered only with a Python host, which this server does not run.
-    const bool speech_editing = false;
+    const bool speech_editing = state.pyhost && state.edit_enabled && reference_audio_available(state) && spans > 0;
     return json{
-        {"edit_align_max_seconds", limit},   {"edit_frame_rate", spans >= 1 ? m["frame_rate"] : json(nullptr)},
-        {"edit_max_seconds", limit},         {"edit_max_spans", m["max_spans"]},
-        {"edit_transcribe", speech_editing}, {"speech_editing", speech_editing},
+        {"edit_align_max_seconds", limit},
+        {"edit_frame_rate", spans >= 1 ? m["frame_rate"] : json(nullptr)},
+        {"edit_max_seconds", limit},
+        {"edit_max_spans", m["max_spans"]},
+        {"edit_transcribe", speech_editing && asr_installed(state)},
+        {"speech_editing", speech_editing},
     };
 }
 
@@ -58,16 +62,17 @@ void register_edit_routes(httplib::Server & server, ServerState & state) {
     struct Route {
         const char * path;
         const char * schema;
+        const char * op;
         Check check;
     };
     static const Route routes[] = {
-        {"/v2/edit/transcribe", "EditTranscribeRequest", nullptr},
-        {"/v2/edit/align", "EditAlignRequest", nullptr},
-        {"/v2/edit", "EditRequest", check_decoder},
+        {"/v2/edit/transcribe", "EditTranscribeRequest", "edit_transcribe", nullptr},
+        {"/v2/edit/align", "EditAlignRequest", "edit_align", nullptr},
+        {"/v2/edit", "EditRequest", "edit", check_decoder},
     };
     for (const Route & route : routes) {
-        server.Post(route.path, keepalive([&state, route](const httplib::Request & req, httplib::Response &) {
-                        forward(state, req, route.schema, route.check);
+        server.Post(route.path, keepalive([&state, route](const httplib::Request & req, httplib::Response & res) {
+                        send_json(res, forward(state, route.op, req, route.schema, route.check), 200);
                     }));
     }
 }

@@ -26,6 +26,22 @@ struct HttpError : std::exception {
     const char * what() const noexcept override;
 };
 
+// Calls f on the elements of an array or the values of an object in key order,
+// on a single other value once, and never for null.
+template <typename F>
+void for_each_item(const json & value, F && f) {
+    if (value.is_null()) {
+        return;
+    }
+    if (value.is_array() || value.is_object()) {
+        for (const json & item : value) {
+            f(item);
+        }
+        return;
+    }
+    f(value);
+}
+
 // Throws HttpError(status, {"detail": message}).
 [[noreturn]] void fail(int status, const std::string & message);
 

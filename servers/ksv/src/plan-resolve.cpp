@@ -17,9 +17,10 @@
 
 namespace ksv {
 
-namespace {
+const char NO_STEER_BUNDLE[] =
+    "This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)";
 
-const char NO_BUNDLE[] = "This server has no steering bundle (place steer.gguf next to the backbone or pass --steer)";
+namespace {
 
 bool empty_or_null(const json & value) {
     return value.is_null() || ((value.is_object() || value.is_array()) && value.empty());
@@ -126,9 +127,15 @@ std::optional<kavel3_steer_release_frames> resolve_steer_release(const ServerSta
     if (!kavel3_steer_request_release(bundle, num_or_nan(request, "steer_hold"),
                                       num_or_nan(request, "steer_onset_seconds"),
                                       num_or_nan(request, "steer_ramp_seconds"), 15.0, release, message)) {
-        fail(400, bundle ? message : std::string(NO_BUNDLE) + "; steer_hold below 1 needs its steer_release.");
+        fail(400, bundle ? message : std::string(NO_STEER_BUNDLE) + "; steer_hold below 1 needs its steer_release.");
     }
     return release;
+}
+
+void require_steer_bundle(const ServerState & state) {
+    if (!state.steer_loaded) {
+        fail(400, std::string(NO_STEER_BUNDLE) + "; `controls` are unavailable.");
+    }
 }
 
 void apply_controls(const ServerState & state, const json & request, GenReq & plan) {
@@ -136,9 +143,7 @@ void apply_controls(const ServerState & state, const json & request, GenReq & pl
     if (!filled(request, "controls") && !filled(request, "control_spans")) {
         return;
     }
-    if (!state.steer_loaded) {
-        fail(400, std::string(NO_BUNDLE) + "; `controls` are unavailable.");
-    }
+    require_steer_bundle(state);
     std::map<std::string, double> doses;
     if (set(request, "controls")) {
         for (auto it = request["controls"].begin(); it != request["controls"].end(); ++it) {

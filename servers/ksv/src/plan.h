@@ -93,6 +93,12 @@ std::string py_list(const std::vector<std::string> & names);
 // short-text handling).
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take);
 
+// The start of every message about a missing steering bundle.
+extern const char NO_STEER_BUNDLE[];
+
+// Refuses (400) controls on a server without a steering bundle.
+void require_steer_bundle(const ServerState & state);
+
 // Resolvers of planning.
 std::vector<int32_t> resolve_condition_buckets(const ServerState & state, const json & request);
 std::optional<kavel3_steer_release_frames> resolve_steer_release(const ServerState & state, const json & request);

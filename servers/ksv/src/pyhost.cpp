@@ -1,9 +1,11 @@
 #include "pyhost.h"
 
+#include "host-calls.h"
 #include "host-facts.h"
 #include "state.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -64,26 +66,26 @@ int reply_status(const json & reply) {
     return static_cast<int>(std::clamp<int64_t>(code, 400, 599));
 }
 
-// The elements of an array or the values of an object in key order, a single
-// other value as one item, nothing for null.
-template <typename F>
-void for_each_item(const json & value, F && f) {
-    if (value.is_null()) {
-        return;
+// The configured folder, created when missing, or else a private new one under
+// the system's temporary folder that the host removes when it goes.
+fs::path make_work_dir(const std::string & configured, bool & own) {
+    own = configured.empty();
+    if (!own) {
+        fs::create_directories(configured);
+        return fs::canonical(configured);
     }
-    if (value.is_array() || value.is_object()) {
-        for (const json & item : value) {
-            f(item);
-        }
-        return;
+    std::string name = (fs::temp_directory_path() / "kavel3-pyhost-XXXXXX").string();
+    if (!::mkdtemp(name.data())) {
+        throw std::system_error(errno, std::generic_category(), "cannot create the Python host's work directory");
     }
-    f(value);
+    return fs::canonical(name);
 }
 
 }  // namespace
 
-EnvironmentChanges pyhost_environment(const ServerState & state) {
+EnvironmentChanges pyhost_environment(const ServerState & state, const fs::path & work_dir) {
     EnvironmentChanges changes;
+    changes["TMPDIR"] = work_dir.string();
     std::string path = state.root_dir;
     const std::optional<std::string> inherited = environment_value("PYTHONPATH");
     if (inherited && !inherited->empty()) {
@@ -111,12 +113,19 @@ bool asr_installed(const ServerState & state) {
 PyHost::PyHost(ServerState & state)
     : state_(state),
       arguments_{state.python, (fs::path(state.root_dir) / "kavel3" / "workers" / "pyhost.py").string()},
-      environment_(pyhost_environment(state)),
+      work_dir_(make_work_dir(state.pyhost_work_dir, own_work_dir_)),
+      environment_(pyhost_environment(state, work_dir_)),
       timeout_(std::max<int32_t>(state.pyhost_timeout_ms, 1)),
-      free_slots_(state.max_slots > 0 ? 2 * state.max_slots : 1) {}
+      free_slots_(state.max_slots > 0 ? 2 * state.max_slots : 1) {
+    register_engine_calls(*this);
+}
 
 PyHost::~PyHost() {
     close();
+    if (own_work_dir_) {
+        std::error_code ec;
+        fs::remove_all(work_dir_, ec);
+    }
 }
 
 void PyHost::add_call(const std::string & op, CallHandler handler) {

@@ -20,6 +20,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -34,8 +35,9 @@ namespace ksv {
 struct ServerState;
 
 // Environment changes for the Python child: PYTHONPATH led by root_dir,
-// PYTHONDONTWRITEBYTECODE=1, no VIRTUAL_ENV, HF_HUB_OFFLINE=1 unless set.
-EnvironmentChanges pyhost_environment(const ServerState & state);
+// PYTHONDONTWRITEBYTECODE=1, no VIRTUAL_ENV, HF_HUB_OFFLINE=1 unless set, and
+// TMPDIR at the host's work directory, so that its temporary files land there.
+EnvironmentChanges pyhost_environment(const ServerState & state, const std::filesystem::path & work_dir);
 
 // Whether the speech-recognition Python exists: KAVEL3_ASR_PYTHON, or else
 // ".venv-asr/bin/python" two levels above root_dir, as a regular file.
@@ -48,7 +50,8 @@ class PyHost {
     // 400 and any other exception 500.
     using CallHandler = std::function<json(ServerState & state, PyHost & host, const json & call)>;
 
-    // Starts nothing.
+    // Starts nothing; makes the work directory (the state's pyhost_work_dir, or a
+    // private temporary one) and registers the engine calls.
     explicit PyHost(ServerState & state);
     ~PyHost();
     PyHost(const PyHost &) = delete;
@@ -71,6 +74,10 @@ class PyHost {
     // A later request starts a new process.
     void close();
 
+    // The folder the host's files must lie in: the only place engine calls read
+    // audio from and write files to.
+    const std::filesystem::path & work_dir() const { return work_dir_; }
+
     // LACI takes: at most twice the state's max_slots (at least 1) at once.
     void acquire_laci_slot();
     void release_laci_slot();
@@ -87,6 +94,8 @@ class PyHost {
 
     ServerState & state_;
     std::vector<std::string> arguments_;
+    bool own_work_dir_ = false;
+    std::filesystem::path work_dir_;
     EnvironmentChanges environment_;
     std::chrono::milliseconds timeout_;
     std::map<std::string, CallHandler> calls_;

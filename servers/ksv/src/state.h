@@ -97,7 +97,9 @@ struct ServerState {
     std::string root_dir;
     std::vector<std::string> plugins;
     int32_t pyhost_timeout_ms = 600000;
+    std::string pyhost_work_dir;  // the host's files; empty: a private temporary folder
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
+    bool edit_enabled = false;       // speech editing configured; offered with a host and reference audio
 
     std::atomic<bool> stopping{false};  // set once on stop: the reaper and the decode lanes end when they see it
 

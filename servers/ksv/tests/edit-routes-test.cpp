@@ -1,6 +1,6 @@
-// The speech-edit routes over real HTTP on a server without a Python host:
-// validation first, the decoder check of /v2/edit, then the refusal that
-// depends on whether the checkpoint can edit; and the edit capability keys.
+// The speech-edit routes over real HTTP: validation first, the decoder check of
+// /v2/edit, then the body handed to the Python host, or without one the refusal
+// that depends on whether the checkpoint can edit; and the edit capability keys.
 
 #include "decoders.h"
 #include "edit.h"
@@ -10,6 +10,7 @@
 #include "test-host.h"
 
 #include "backbone-fixture.h"
+#include "test-dir.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,30 @@ TEST_F(EditRoutes, BodiesAreValidatedAndTheDecoderChecked) {
     EXPECT_EQ(res->body, NEEDS_HOST);
 }
 
+TEST_F(EditRoutes, ValidBodiesGoToThePythonHost) {
+    if (!*fixture::numpy_python()) {
+        GTEST_SKIP() << "no python3";
+    }
+    start(true, fixture::backbone_text::plain);  // even a checkpoint that cannot edit: the host decides
+    state_.python = fixture::numpy_python();
+    state_.root_dir = ksv_test::install_pyhost_double(fixture::test_dir());
+    state_.pyhost = std::make_unique<ksv::PyHost>(state_);
+    const char * const ops[] = {"edit_transcribe", "edit_align", "edit"};
+    for (size_t i = 0; i < 3; ++i) {
+        auto res = post(ROUTES[i].path, ROUTES[i].body);
+        ASSERT_TRUE(res);
+        EXPECT_EQ(res->status, 200) << res->body;
+        EXPECT_EQ(json::parse(res->body), json({{"op", ops[i]}, {"request", json::parse(ROUTES[i].body)}}));
+    }
+    auto res = post("/v2/edit", R"({"audio_base64":"AAAA","target_text":"hello","decoder":"full_mr"})");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 400) << "the decoder is checked before the host sees the request";
+    res = post("/v2/edit/align", R"({"audio_base64":"AAAA"})");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 422);
+    state_.pyhost.reset();
+}
+
 TEST(EditCapabilities, FollowTheCheckpointAndTheDecoder) {
     ksv::ServerState state;
     ksv_test::load_backbone(state, fixture::backbone_text::plain);
@@ -133,6 +158,24 @@ TEST(EditCapabilities, FollowTheCheckpointAndTheDecoder) {
     EXPECT_EQ(caps["edit_frame_rate"].get<double>(), 15.0);
     EXPECT_EQ(caps["speech_editing"], false);  // no Python host
     EXPECT_EQ(caps["edit_transcribe"], false);
+
+    // Offered with a host, editing configured and both reference encoders named;
+    // transcription only with the speech-recognition Python.
+    editing.root_dir = fixture::test_dir();
+    editing.pyhost = std::make_unique<ksv::PyHost>(editing);
+    editing.qeb_encoder_path = "qeb-encoder.gguf";
+    EXPECT_EQ(ksv::edit_capabilities(editing)["speech_editing"], false) << "not configured";
+    editing.edit_enabled = true;
+    EXPECT_EQ(ksv::edit_capabilities(editing)["speech_editing"], false) << "one reference encoder only";
+    editing.ssl_teacher_path = "ssl.gguf";
+    {
+        ksv_test::ScopedEnv asr("KAVEL3_ASR_PYTHON", "/nonexistent/python");
+        EXPECT_EQ(ksv::edit_capabilities(editing)["speech_editing"], true);
+        EXPECT_EQ(ksv::edit_capabilities(editing)["edit_transcribe"], false);
+    }
+    ksv_test::ScopedEnv asr("KAVEL3_ASR_PYTHON", fixture::numpy_python());
+    EXPECT_EQ(ksv::edit_capabilities(editing)["edit_transcribe"], true);
+    editing.pyhost.reset();
 
     const json model = ksv::edit_model(editing);
     EXPECT_EQ(model["max_spans"], 2);

@@ -70,7 +70,7 @@ TEST(HostFacts, DescribeABackboneWithoutBundle) {
     state.laci_heads["de"];
     const json expected = {
         {"laci_languages", {"de", "fr"}},
-        {"model_name", "backbone.gguf"},
+        {"model_name", "ksv-backbone-plain-v1.gguf"},
         {"phoneme_tokens", false},
         {"rate_buckets", 5},
         {"rate_edges", {9.5, 11.0, 12.5, 14.0}},
@@ -134,18 +134,15 @@ TEST(HostFacts, ReachThePythonHostInItsStartRequest) {
         GTEST_SKIP() << "no python3";
     }
     ksv::ServerState state;
-    ksv_test::load_backbone(state);  // first: it may set up the test directory itself
-    const fs::path root = fs::path(fixture::test_dir()) / "python";
-    fs::create_directories(root / "kavel3" / "workers");
-    fs::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
+    ksv_test::load_backbone(state);
     state.python = fixture::numpy_python();
-    state.root_dir = root.string();
+    state.root_dir = ksv_test::install_pyhost_double(fixture::test_dir());
     state.plugins = {"alpha", "beta"};
     state.pyhost = std::make_unique<ksv::PyHost>(state);
     const json init = state.pyhost->request("echo", json::object())["init"];
     EXPECT_EQ(init["edit"]["n_codebooks"], 10);
     EXPECT_EQ(init["edit"]["frame_rate"], nullptr);
-    EXPECT_EQ(init["host"]["model_name"], "backbone.gguf");
+    EXPECT_EQ(init["host"]["model_name"], "ksv-backbone-plain-v1.gguf");
     EXPECT_EQ(init["host"]["rate_edges"], json({9.5, 11.0, 12.5, 14.0}));
     EXPECT_EQ(init["host"]["worker_device"], nullptr);
     EXPECT_EQ(init["plugins"], json({"alpha", "beta"}));

@@ -1,9 +1,9 @@
 """Stand-in for the installation's Python host in the server library's tests.
 
 Speaks the host's JSON lines on standard input and output (standard library
-only), answers the requests the tests send, calls back into the engine when
-asked, and misbehaves on demand: it exits in the middle of a request, writes a
-broken line or stalls. The plugin names of "init" steer its start.
+only; numpy for the "arrays" request), answers the requests the tests send,
+calls back into the engine when asked, and misbehaves on demand: it exits in
+the middle of a request, writes a broken line or stalls. The plugin names of "init" steer its start.
 """
 
 import json
@@ -13,6 +13,7 @@ import time
 
 inits = 0
 init_payload = None
+edit_flow = False  # plugin "edit-flow": "edit" runs a whole speech edit through the engine calls
 held = []     # ids of "hold" requests, answered after the next "release"
 backlog = []  # messages read while waiting for the answers to calls
 next_call = 0
@@ -55,8 +56,67 @@ def call_engine(calls):
     return answers
 
 
+def array_facts(answer):
+    """An answer with each list member replaced by its numpy shape and dtype kind."""
+    import numpy as np
+    facts = {}
+    for key, value in answer.items():
+        if isinstance(value, list):
+            array = np.asarray(value)
+            facts[key] = {"shape": list(array.shape), "kind": array.dtype.kind}
+        else:
+            facts[key] = value
+    return facts
+
+
+def failed(message, answers):
+    """Passes the first failed engine call on as the request's error; True when one failed."""
+    for answer in answers:
+        if answer["status"] != "ok":
+            send({"id": message["id"], "status": "error", "code": answer["code"], "message": answer["message"]})
+            return True
+    return False
+
+
+def edit(message):
+    """A speech edit the way the host's edit plugin runs one: the upload decoded and
+    encoded, the target checked, frames 1 and 2 generated anew, the codes decoded."""
+    import base64
+    import tempfile
+    request = message["request"]
+    work = tempfile.mkdtemp()  # under TMPDIR, the host's work directory
+    upload = os.path.join(work, "upload")
+    with open(upload, "wb") as f:
+        f.write(base64.b64decode(request["audio_base64"]))
+    answers = call_engine([
+        {"op": "decode_audio", "audio": upload, "out": os.path.join(work, "original.wav")},
+        {"op": "encode", "audio": upload, "max_seconds": 10},
+        {"op": "check", "target_text": request["target_text"]},
+    ])
+    if failed(message, answers):
+        return
+    window = answers[1]["codes"]
+    span = [1, 2]
+    fill = call_engine([{
+        "op": "fill", "text": request["target_text"], "language": "en_us", "sampling": {"temperature": 0},
+        "seed": 1, "spans": [span], "fills": [], "min_frames": 1, "max_tokens": 8, "window_codes": window,
+    }])
+    if failed(message, fill):
+        return
+    rows, k = fill[0]["rows"], len(window[0])
+    # Undo the delay pattern; codes outside the codebook (end and pad ids) become 0.
+    frames = [[rows[t + c][c] if rows[t + c][c] < 4096 else 0 for c in range(k)] for t in range(len(rows) - k + 1)]
+    edited = window[:span[0]] + frames + window[span[0] + span[1]:]
+    out = os.path.join(work, "edited.wav")
+    if failed(message, call_engine([{"op": "decode", "codes": edited, "out": out}])):
+        return
+    with open(out, "rb") as f:
+        audio = base64.b64encode(f.read()).decode()
+    reply(message, {"audio_base64": audio, "frames": len(edited), "filled": len(frames)})
+
+
 def start(message):
-    global inits, init_payload
+    global inits, init_payload, edit_flow
     inits += 1
     init_payload = message
     plugins = []
@@ -68,6 +128,8 @@ def start(message):
             plugins.append(5)
         elif name == "stall-init":
             time.sleep(3600)
+        elif name == "edit-flow":
+            edit_flow = True
         elif name.startswith("keepalive:"):
             plugins.append({"keepalive_paths": name[len("keepalive:"):].split(",")})
     reply(message, {"plugins": plugins})
@@ -90,6 +152,12 @@ def handle(message):
         reply(message, {"environment": dict(os.environ), "argv": sys.argv, "fds": fds})
     elif op == "calls":
         reply(message, {"answers": call_engine(message["calls"])})
+    elif op == "arrays":
+        reply(message, {"answers": [array_facts(answer) for answer in call_engine(message["calls"])]})
+    elif op == "edit" and edit_flow:
+        edit(message)
+    elif op in ("edit_transcribe", "edit_align", "edit"):
+        reply(message, {"op": op, "request": message["request"]})
     elif op == "reply":
         send(dict(message["reply"], id=message["id"]))
     elif op == "line":

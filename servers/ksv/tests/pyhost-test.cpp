@@ -21,14 +21,6 @@ using ksv::json;
 
 namespace {
 
-// An installation root under `dir` whose "kavel3/workers/pyhost.py" is the stand-in script.
-std::string install_root(const std::string & dir) {
-    const fs::path root = fs::path(dir) / "install" / "python";
-    fs::create_directories(root / "kavel3" / "workers");
-    fs::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
-    return root.string();
-}
-
 struct Refusal {
     int status = 0;
     json detail;
@@ -52,7 +44,7 @@ class PyHostTest : public testing::Test {
         }
         dir = fixture::test_dir();
         state.python = fixture::numpy_python();
-        state.root_dir = install_root(dir);
+        state.root_dir = ksv_test::install_pyhost_double(dir);
         state.pyhost_timeout_ms = 3000;
     }
 
@@ -116,6 +108,7 @@ TEST_F(PyHostTest, GivesTheChildItsEnvironmentArgumentsAndOnlyItsPipes) {
     EXPECT_EQ(env["PYTHONDONTWRITEBYTECODE"], "1");
     EXPECT_FALSE(env.contains("VIRTUAL_ENV"));
     EXPECT_EQ(env["HF_HUB_OFFLINE"], "");
+    EXPECT_EQ(env["TMPDIR"], host().work_dir().string());
     EXPECT_EQ(result["argv"], json::array({state.root_dir + "/kavel3/workers/pyhost.py"}));
     for (const auto & [fd, target] : result["fds"].items()) {
         EXPECT_NE(target.get<std::string>().find(leak_path), 0u) << fd;
@@ -134,13 +127,14 @@ TEST(PyHostEnvironment, FollowsTheServerEnvironment) {
             {"HF_HUB_OFFLINE", "1"},
             {"PYTHONDONTWRITEBYTECODE", "1"},
             {"PYTHONPATH", "/opt/kavel3/python"},
+            {"TMPDIR", "/srv/host-files"},
             {"VIRTUAL_ENV", std::nullopt},
         };
-        EXPECT_EQ(ksv::pyhost_environment(state), expected);
+        EXPECT_EQ(ksv::pyhost_environment(state, "/srv/host-files"), expected);
     }
     ksv_test::ScopedEnv path("PYTHONPATH", "/a:/b");
     ksv_test::ScopedEnv offline("HF_HUB_OFFLINE", "0");
-    const ksv::EnvironmentChanges changes = ksv::pyhost_environment(state);
+    const ksv::EnvironmentChanges changes = ksv::pyhost_environment(state, "/srv/host-files");
     EXPECT_EQ(changes.at("PYTHONPATH"), "/opt/kavel3/python:/a:/b");
     EXPECT_EQ(changes.count("HF_HUB_OFFLINE"), 0u);
 }

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "backbone-fixture.h"
+#include "cached-file.h"
 #include "program-runner.h"
 #include "test-dir.h"
 
@@ -201,20 +202,14 @@ ScopedEnv::~ScopedEnv() {
 }
 
 void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
-    static std::mutex                                    mutex;
-    static std::map<fixture::backbone_text, std::string> paths;
-    std::string                                          path;
-    {
-        const std::lock_guard<std::mutex> lock(mutex);
-        std::string & written = paths[text];
-        if (written.empty()) {
+    const char * const variants[] = {"plain", "phonemes", "edit"};
+    const std::string path = fixture::cached_file(
+        std::string("ksv-backbone-") + variants[static_cast<int>(text)] + "-v1.gguf", [text](const std::string & file) {
             fixture::backbone_options options;
             options.text = text;
-            written = fixture::test_dir() + "/backbone.gguf";
-            fixture::write_backbone(written, options);
-        }
-        path = written;
-    }
+            fixture::write_backbone(file, options);
+            return true;
+        });
     testing::internal::CaptureStderr();
     const bool        loaded = kavel3_model_load(state.model, path.c_str(), false);
     const std::string report = testing::internal::GetCapturedStderr();
@@ -222,6 +217,13 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
         throw std::runtime_error("test host: backbone does not load: " + report);
     }
     state.model_path = path;
+}
+
+std::string install_pyhost_double(const std::string & dir) {
+    const std::filesystem::path root = std::filesystem::path(dir) / "install" / "python";
+    std::filesystem::create_directories(root / "kavel3" / "workers");
+    std::filesystem::copy_file(KSV_PYHOST_DOUBLE, root / "kavel3" / "workers" / "pyhost.py");
+    return root.string();
 }
 
 void run_tool(const std::string & dir, const std::string & command) {

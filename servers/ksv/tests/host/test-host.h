@@ -91,8 +91,12 @@ class ScopedEnv {
 
 // Loads a small fixture backbone (192-value speaker embeddings) with the given
 // special text rows into the state's model; each variant's file is written once
-// per process.
+// into the build tree and shared by every test.
 void load_backbone(ksv::ServerState & state, fixture::backbone_text text = fixture::backbone_text::plain);
+
+// An installation root under `dir` whose "kavel3/workers/pyhost.py" is the
+// stand-in Python host of the tests.
+std::string install_pyhost_double(const std::string & dir);
 
 // Runs a command line through the shell in `dir`; fails the running test when it fails.
 void run_tool(const std::string & dir, const std::string & command);
