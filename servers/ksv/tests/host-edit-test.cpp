@@ -25,15 +25,6 @@ using ksv::json;
 
 namespace {
 
-// LACI heads for the fixture backbone: two query heads of its first attention layer (layer 3).
-kavel3_laci::LaciHeads laci_heads() {
-    kavel3_laci::LaciHeads heads;
-    heads.heads = {{3, 1}, {3, 3}};
-    heads.radii = {{3, 1, 4}, {3, 3, 4}};
-    heads.frames_per_token = 4.0;
-    return heads;
-}
-
 class HostEdit : public testing::Test {
   protected:
     void SetUp() override {
@@ -44,7 +35,7 @@ class HostEdit : public testing::Test {
         ksv_test::load_codec(state);
         state.frame_budget = 256;
         state.max_slots = 4;
-        state.laci_heads["en_us"] = laci_heads();
+        state.laci_heads["en_us"] = ksv_test::laci_heads();
         state.probe_text_limit = 64;
         state.python = fixture::numpy_python();
         state.root_dir = ksv_test::install_pyhost_double(fixture::test_dir());

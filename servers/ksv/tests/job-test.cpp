@@ -128,18 +128,9 @@ TEST(MakeJob, RefusesAPlanWithoutADecoder) {
               std::make_pair(503, std::string("this server serves no codec decoder")));
 }
 
-// LACI heads for the fixture: attention layer 0 (model layer 3), two query heads.
-kavel3_laci::LaciHeads laci_heads() {
-    kavel3_laci::LaciHeads heads;
-    heads.heads = {{0, 1}, {0, 3}};
-    heads.radii = {{0, 1, 4}, {0, 3, 4}};
-    heads.frames_per_token = 4.0;
-    return heads;
-}
-
 TEST(MakeJob, AttachesTheReadingMonitors) {
     JobState s;
-    s.state.laci_heads["en_us"] = laci_heads();
+    s.state.laci_heads["en_us"] = ksv_test::laci_heads();
     ksv::GeneratePlan plan = s.plan({{"laci", true}, {"text", "Hello there, how are you today?"}});
     ASSERT_NE(plan.laci_heads, nullptr);
     // the text span: from the begin-of-text row (text id 2) to the end-of-text row (3)
@@ -165,7 +156,7 @@ TEST(MakeJob, AttachesTheReadingMonitors) {
     EXPECT_EQ(job->probe.text_len, text_rows);
     EXPECT_FALSE(job->probe.windows.has_value());
     EXPECT_FALSE(job->probe.stop);
-    EXPECT_EQ(job->probe_heads, (std::vector<std::pair<int32_t, int32_t>>{{0, 1}, {0, 3}}));
+    EXPECT_EQ(job->probe_heads, (std::vector<std::pair<int32_t, int32_t>>{{3, 1}, {3, 3}}));
     ASSERT_NE(job->laci, nullptr);
     EXPECT_EQ(job->follower, nullptr);  // no control spans
 
@@ -213,7 +204,7 @@ TEST(MakeJob, FollowHeadsProbeWithoutASession) {
     JobState s;
     s.state.probe_text_limit = 200;
     ksv::GeneratePlan plan = s.plan();
-    const kavel3_laci::LaciHeads heads = laci_heads();
+    const kavel3_laci::LaciHeads heads = ksv_test::laci_heads();
     plan.follow_heads = &heads;
     const std::shared_ptr<ksv::ReqJob> job = made(s.state, std::move(plan));
     EXPECT_EQ(job->probe_heads.size(), 2u);

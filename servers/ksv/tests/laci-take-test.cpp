@@ -34,12 +34,7 @@ struct TakeState {
         state.max_slots = 2;
         state.probe_text_limit = 200;
         ksv_test::load_codec(state);
-        // two query heads of the attention layer (model layer 3)
-        kavel3_laci::LaciHeads heads;
-        heads.heads = {{3, 1}, {3, 3}};
-        heads.radii = {{3, 1, 4}, {3, 3, 4}};
-        heads.frames_per_token = 4.0;
-        state.laci_heads["en_us"] = heads;
+        state.laci_heads["en_us"] = ksv_test::laci_heads();
     }
 
     void load_steering() {

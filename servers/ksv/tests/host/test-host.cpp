@@ -219,6 +219,14 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
     state.model_path = path;
 }
 
+kavel3_laci::LaciHeads laci_heads() {
+    kavel3_laci::LaciHeads heads;
+    heads.heads = {{3, 1}, {3, 3}};
+    heads.radii = {{3, 1, 4}, {3, 3, 4}};
+    heads.frames_per_token = 4.0;
+    return heads;
+}
+
 std::string install_pyhost_double(const std::string & dir) {
     const std::filesystem::path root = std::filesystem::path(dir) / "install" / "python";
     std::filesystem::create_directories(root / "kavel3" / "workers");

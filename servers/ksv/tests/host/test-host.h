@@ -9,6 +9,8 @@
 
 #include "state.h"
 
+#include "kavel3-laci-heads.h"
+
 #include "backbone-fixture.h"
 
 #include <functional>
@@ -97,6 +99,10 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text = fixtu
 // An installation root under `dir` whose "kavel3/workers/pyhost.py" is the
 // stand-in Python host of the tests.
 std::string install_pyhost_double(const std::string & dir);
+
+// LACI alignment heads for the fixture backbone: two query heads of its first
+// attention layer (model layer 3).
+kavel3_laci::LaciHeads laci_heads();
 
 // Runs a command line through the shell in `dir`; fails the running test when it fails.
 void run_tool(const std::string & dir, const std::string & command);
