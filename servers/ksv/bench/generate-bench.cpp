@@ -123,6 +123,7 @@ int main(int argc, char ** argv) {
     state.max_slots = *std::max_element(counts.begin(), counts.end());
     state.frame_budget = 1024;
     state.voices_dir.clear();
+    state.profile_decode = true;
 
     fixture::gguf_writer w;
     fixture::build_codec(w, fixture::codec_options::bench());

@@ -2,7 +2,30 @@
 
 #include "state.h"
 
+#include <ggml-cpu.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <thread>
+
 namespace ksv {
+
+namespace {
+
+// Compute threads of each lane when QEB_THREADS is unset: the CPUs this process may
+// run on, less the backbone's 4, shared by the lanes, 1 to 4 each. OpenMP stops
+// spinning at its barriers once it manages more threads than there are CPUs, and
+// then every barrier of a backbone step sleeps and wakes, several times slower.
+int lane_threads(int lanes) {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    const int cpus =
+        sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : int(std::thread::hardware_concurrency());
+    return std::clamp((cpus - 4) / std::max(1, lanes), 1, 4);
+}
+
+}  // namespace
 
 Decoder::~Decoder() {
     for (const std::unique_ptr<QebLane> & lane : lanes) {
@@ -30,11 +53,17 @@ bool load_decoder(ServerState & state, const std::string & path, bool gpu, std::
         error = "--qeb " + path + ": a decoder needs at least one decode lane";
         return false;
     }
+    const bool share_cpus = !decoder->model.gpu && !std::getenv("QEB_THREADS");
     for (int32_t j = 0; j < state.lanes_per_decoder; ++j) {
         decoder->lanes.push_back(std::make_unique<QebLane>());
-        if (!qeb_clone(decoder->lanes.back()->model, decoder->model)) {
+        qeb_model & lane = decoder->lanes.back()->model;
+        if (!qeb_clone(lane, decoder->model)) {
             error = "failed to load qeb " + path + " for pool lane " + std::to_string(j);
             return false;
+        }
+        if (share_cpus) {
+            lane.host_threads = lane_threads(state.lanes_per_decoder);
+            ggml_backend_cpu_set_n_threads(lane.backend, lane.host_threads);
         }
     }
     state.decoders.push_back(std::move(decoder));

@@ -15,6 +15,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <chrono>
 #include <cmath>
 
@@ -107,6 +109,13 @@ std::vector<float> expected_audio(const ksv::ServerState & state, const ksv::Req
     return audio;
 }
 
+// CPUs this process may run on.
+int usable_cpus() {
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    return sched_getaffinity(0, sizeof set, &set) == 0 ? CPU_COUNT(&set) : 1;
+}
+
 void expect_close(const std::vector<float> & got, const std::vector<float> & want, const std::string & label) {
     ASSERT_EQ(got.size(), want.size()) << label;
     EXPECT_LT(fixture::max_abs_diff(got.data(), want.data(), got.size()), 1e-4f) << label;
@@ -143,6 +152,25 @@ TEST(LoadDecoder, LanesCloneTheCodecAndNamesAreUnique) {
         EXPECT_FALSE(ksv::load_decoder(state, c.path, false, error));
         testing::internal::GetCapturedStderr();
         EXPECT_EQ(error, c.error);
+    }
+    // Without QEB_THREADS the lanes share the CPUs the backbone's 4 threads leave, so that
+    // OpenMP never manages more threads than there are CPUs (1 to 4 threads a lane).
+    {
+        ksv_test::ScopedEnv unset("QEB_THREADS", std::nullopt);
+        ksv::ServerState shared;
+        shared.lanes_per_decoder = 4;
+        std::string error;
+        testing::internal::CaptureStderr();
+        ASSERT_TRUE(ksv::load_decoder(shared, path, false, error)) << error;
+        testing::internal::GetCapturedStderr();
+        int threads = 0;
+        for (const auto & lane : shared.decoders.front()->lanes) {
+            EXPECT_GE(lane->model.host_threads, 1);
+            EXPECT_LE(lane->model.host_threads, 4);
+            threads += lane->model.host_threads;
+        }
+        EXPECT_LE(4 + threads, std::max(usable_cpus(), 8));
+        EXPECT_EQ(shared.decoders.front()->model.host_threads, 4) << "the decoder itself keeps its default";
     }
     ksv::ServerState none;
     none.lanes_per_decoder = 0;
