@@ -101,6 +101,22 @@ inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+// The character at i, or 0 past the end: look-aheads stop at the end of the text.
+inline char32_t char_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() ? chars[i] : 0;
+}
+// The end of the run of ASCII digits from `pos` (`pos` itself when none stands there).
+inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_ascii_digit(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+// Whether the text at `pos` begins with `word`.
+inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    return pos <= chars.size() && chars.substr(pos, word.size()) == word;
+}
+
 inline bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }

@@ -52,7 +52,7 @@ void push_reading(Chars chars, size_t start, size_t end, std::string & out) {
     }
     char digits[17];
     for (size_t i = start; i < end; ++i) {
-        if (!is_digit(chars[i])) {
+        if (!is_ascii_digit(chars[i])) {
             return;
         }
         digits[i - start] = static_cast<char>(chars[i]);
@@ -95,9 +95,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (chars[start] == '(') {
         size_t starts[3] = {start + 1, 0, 0};
         size_t count = 1;
-        if (at(chars, start + 1) == ' ') {
+        if (char_at(chars, start + 1) == ' ') {
             starts[count++] = start + 2;
-            if (at(chars, start + 2) == ' ') {
+            if (char_at(chars, start + 2) == ' ') {
                 starts[count++] = start + 3;
             }
         }
@@ -105,10 +105,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             const size_t i = starts[s];
             each_number_end(chars, i, [&](size_t e) {
                 for (size_t q = e; q <= e + 2; ++q) {
-                    if (q > e && at(chars, q - 1) != ' ') {
+                    if (q > e && char_at(chars, q - 1) != ' ') {
                         break;
                     }
-                    if (at(chars, q) != ')') {
+                    if (char_at(chars, q) != ')') {
                         continue;
                     }
                     report(q + 1, 0, false, [&](std::string & out) {
@@ -128,7 +128,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = chars[start];
     const bool negative = c == '-';
     const size_t n = negative || c == '+' ? start + 1 : start;
-    if (n == start && !is_digit(c)) {
+    if (n == start && !is_ascii_digit(c)) {
         return;
     }
     each_number_end(chars, n, [&](size_t e) {

@@ -40,7 +40,7 @@ const text::Table & ord_1_39() {
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
-    if (!is_digit(at(chars, start))) {
+    if (!is_ascii_digit(char_at(chars, start))) {
         return result;
     }
     const size_t r = digit_run_end(chars, start);
@@ -63,7 +63,7 @@ Spans tag(Chars chars, size_t start) {
         }
         const size_t b = reading.end + 2;
         std::vector<std::pair<size_t, std::string>> options = {{b, ""}};
-        const char32_t p = at(chars, b);
+        const char32_t p = char_at(chars, b);
         if (p != 0 && text::among(PARTICLES, p)) {
             std::string particle;
             text::append_utf8(particle, p);

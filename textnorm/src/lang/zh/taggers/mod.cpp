@@ -452,15 +452,4 @@ void field(std::string & out, std::string_view key, Chars value) {
     out.push_back('"');
 }
 
-size_t digit_run_end(Chars chars, size_t pos) {
-    while (pos < chars.size() && is_ascii_digit(chars[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
-bool starts_with(Chars chars, size_t pos, std::u32string_view s) {
-    return pos <= chars.size() && chars.substr(pos, s.size()) == s;
-}
-
 }  // namespace talvex_textnorm::lang::zh::taggers
