@@ -92,6 +92,13 @@ std::string nbsp_as_space(std::string_view text);
 std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
                                           const std::function<bool(const tag::FieldList &, std::string &)> & speak);
 
+// Appends the code points as UTF-8.
+inline void append_chars(std::string & out, std::u32string_view chars) {
+    for (char32_t c : chars) {
+        text::append_utf8(out, c);
+    }
+}
+
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).

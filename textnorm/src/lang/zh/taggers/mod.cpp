@@ -440,12 +440,6 @@ void field(std::string & out, std::string_view key, std::string_view value) {
     common::field(out, key, value);
 }
 
-void append_chars(std::string & out, Chars chars) {
-    for (char32_t c : chars) {
-        text::append_utf8(out, c);
-    }
-}
-
 void field(std::string & out, std::string_view key, Chars value) {
     out.append(key).append(": \"");
     append_chars(out, value);

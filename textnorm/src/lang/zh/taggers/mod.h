@@ -138,8 +138,7 @@ void digit_names(Chars digits, std::string & out);
 std::vector<char32_t> first_chars(const std::vector<text::Row> & rows);
 // `key: "value"`, nothing before or after.
 void field(std::string & out, std::string_view key, std::string_view value);
-// Appends the code points as UTF-8.
-void append_chars(std::string & out, Chars chars);
+using common::append_chars;
 // `key: "<chars as UTF-8>"`.
 void field(std::string & out, std::string_view key, Chars value);
 
