@@ -15,22 +15,8 @@ const std::pair<const char *, const char *> UNITS[] = {{"1", "한"},   {"2", "�
                                                        {"7", "일곱"}, {"8", "여덟"}, {"9", "아홉"}};
 const std::pair<const char *, const char *> TENS[] = {{"1", "열"}, {"2", "스물"}, {"3", "서른"}};
 
-// Native attributive numbers 1 to 19 and 21 to 39.
 const text::Table & native_1_39() {
-    static const text::Table table = [] {
-        std::vector<text::Row> rows;
-        for (const auto & [key, word] : UNITS) {
-            rows.push_back({key, word, 0});
-        }
-        rows.push_back({"10", "열", 0});
-        rows.push_back({"30", "서른", 0});
-        for (const auto & [tens_key, tens_word] : TENS) {
-            for (const auto & [key, word] : UNITS) {
-                rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
-            }
-        }
-        return text::Table::from_rows(std::move(rows));
-    }();
+    static const text::Table table = text::Table::from_rows(native_rows());
     return table;
 }
 
@@ -45,6 +31,21 @@ void spaces(std::string & out, size_t n) {
 }
 
 }  // namespace
+
+std::vector<text::Row> native_rows() {
+    std::vector<text::Row> rows;
+    for (const auto & [key, word] : UNITS) {
+        rows.push_back({key, word, 0});
+    }
+    rows.push_back({"10", "열", 0});
+    rows.push_back({"30", "서른", 0});
+    for (const auto & [tens_key, tens_word] : TENS) {
+        for (const auto & [key, word] : UNITS) {
+            rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
+        }
+    }
+    return rows;
+}
 
 void push_reading(Chars chars, size_t start, size_t end, std::string & out) {
     if (end <= start || end - start > 17 || end > chars.size()) {

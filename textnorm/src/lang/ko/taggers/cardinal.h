@@ -6,7 +6,14 @@
 
 #include "../graph_utils.h"
 
+#include "../../../text.h"
+
+#include <vector>
+
 namespace talvex_textnorm::lang::ko::taggers::cardinal {
+
+// The native attributive numbers 1 to 19 and 21 to 39, keyed by their digits.
+std::vector<text::Row> native_rows();
 
 // The callback tagger of the cardinal branch.
 void tag(Chars chars, size_t start, SpanCallback report);
