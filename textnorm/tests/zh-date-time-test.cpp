@@ -4,7 +4,7 @@
 #include "tag-fields.h"
 
 #include "lang/zh/mod.h"
-#include "lang/zh/taggers/mod.h"
+#include "zh-candidates.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -15,32 +15,14 @@
 
 namespace {
 
-namespace taggers = talvex_textnorm::lang::zh::taggers;
-using talvex_textnorm::lattice::Candidate;
+using zh_test::Candidate;
+using zh_test::the_union;
+using zh_test::propose;
+using zh_test::ending_at;
 using talvex_textnorm::tag::FieldList;
 using talvex_textnorm::text::decode_utf8;
 using textnorm_test::dict;
 using textnorm_test::str;
-
-const taggers::Union & the_union() {
-    static const taggers::Union u;
-    return u;
-}
-
-std::vector<Candidate> propose(const std::u32string & chars, size_t pos) {
-    std::vector<Candidate> out;
-    the_union().candidates(chars, pos, out);
-    return out;
-}
-
-const Candidate * ending_at(const std::vector<Candidate> & candidates, size_t end) {
-    for (const Candidate & c : candidates) {
-        if (c.end == end) {
-            return &c;
-        }
-    }
-    return nullptr;
-}
 
 TEST(ChineseDateTime, DatesAreCheaperThanTheirCharacters) {
     const std::u32string chars = U"2024年";

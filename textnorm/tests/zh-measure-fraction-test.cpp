@@ -3,8 +3,8 @@
 
 #include "lang/zh/taggers/fraction.h"
 #include "lang/zh/taggers/measure.h"
-#include "lang/zh/taggers/mod.h"
 #include "lang/zh/taggers/whitelist.h"
+#include "zh-candidates.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -15,14 +15,10 @@
 
 namespace {
 
-namespace taggers = talvex_textnorm::lang::zh::taggers;
-using talvex_textnorm::lattice::Candidate;
+namespace taggers = zh_test::taggers;
+using zh_test::Candidate;
+using zh_test::the_union;
 using talvex_textnorm::text::decode_utf8;
-
-const taggers::Union & the_union() {
-    static const taggers::Union u;
-    return u;
-}
 
 // The candidates of branch `k` at 0, sorted by end, materialized.
 std::vector<Candidate> of_branch(const char * text, int k) {

@@ -1,7 +1,7 @@
 // Chinese money and decimals: the candidates of the two branches with their weights and
 // ids, and the tag texts they write for the chosen ones.
 
-#include "lang/zh/taggers/mod.h"
+#include "zh-candidates.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +11,9 @@
 
 namespace {
 
-namespace taggers = talvex_textnorm::lang::zh::taggers;
-using talvex_textnorm::lattice::Candidate;
+using zh_test::Candidate;
+using zh_test::the_union;
 using talvex_textnorm::text::decode_utf8;
-
-const taggers::Union & the_union() {
-    static const taggers::Union u;
-    return u;
-}
 
 struct Expected {
     const char * text;

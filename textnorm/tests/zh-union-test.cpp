@@ -3,7 +3,7 @@
 
 #include "lang/zh/mod.h"
 #include "lang/zh/taggers/cardinal.h"
-#include "lang/zh/taggers/mod.h"
+#include "zh-candidates.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -14,33 +14,16 @@
 
 namespace {
 
-namespace taggers = talvex_textnorm::lang::zh::taggers;
-using talvex_textnorm::lattice::Candidate;
+namespace taggers = zh_test::taggers;
+using zh_test::Candidate;
+using zh_test::the_union;
+using zh_test::propose;
+using zh_test::ending_at;
 using talvex_textnorm::text::decode_utf8;
-
-const taggers::Union & the_union() {
-    static const taggers::Union u;
-    return u;
-}
-
-std::vector<Candidate> propose(const std::u32string & chars, size_t pos = 0) {
-    std::vector<Candidate> out;
-    the_union().candidates(chars, pos, out);
-    return out;
-}
 
 std::string materialized(const std::u32string & chars, size_t pos, Candidate candidate) {
     the_union().materialize(chars, pos, candidate);
     return candidate.text;
-}
-
-const Candidate * ending_at(const std::vector<Candidate> & candidates, size_t end) {
-    for (const Candidate & c : candidates) {
-        if (c.end == end) {
-            return &c;
-        }
-    }
-    return nullptr;
 }
 
 std::vector<size_t> ends(const std::vector<Candidate> & candidates) {

@@ -92,6 +92,13 @@ std::string nbsp_as_space(std::string_view text);
 std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
                                           const std::function<bool(const tag::FieldList &, std::string &)> & speak);
 
+// Appends the code points as UTF-8.
+inline void append_chars(std::string & out, std::u32string_view chars) {
+    for (char32_t c : chars) {
+        text::append_utf8(out, c);
+    }
+}
+
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).
@@ -99,6 +106,22 @@ bool is_alphabetic(char32_t c);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
+}
+
+// The character at i, or 0 past the end: look-aheads stop at the end of the text.
+inline char32_t char_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() ? chars[i] : 0;
+}
+// The end of the run of ASCII digits from `pos` (`pos` itself when none stands there).
+inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_ascii_digit(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+// Whether the text at `pos` begins with `word`.
+inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
+    return pos <= chars.size() && chars.substr(pos, word.size()) == word;
 }
 
 inline bool starts_with(std::string_view text, std::string_view prefix) {

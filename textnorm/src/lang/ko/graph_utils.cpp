@@ -4,10 +4,6 @@
 
 namespace talvex_textnorm::lang::ko {
 
-bool starts_with(Chars chars, size_t p, std::u32string_view word) {
-    return p <= chars.size() && chars.substr(p, word.size()) == word;
-}
-
 size_t skip_space(Chars chars, size_t p) {
     while (p < chars.size() && text::is_lattice_space(chars[p])) {
         ++p;

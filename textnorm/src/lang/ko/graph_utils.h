@@ -3,6 +3,8 @@
 // What every Korean tagger builds on: the text helpers, the non-owning callables through
 // which taggers report spans and write tag text, and the builders of tagger results.
 
+#include "../common.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -16,29 +18,14 @@ namespace talvex_textnorm::lang::ko {
 
 using Chars = std::u32string_view;
 
-// The character at i, or 0 past the end (0 matches no test of the taggers).
-inline char32_t at(Chars chars, size_t i) {
-    return i < chars.size() ? chars[i] : 0;
-}
-
-inline bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
+using common::char_at;
+using common::digit_run_end;
+using common::is_ascii_digit;
+using common::starts_with;
 
 inline bool is_ascii_alnum(char32_t c) {
-    return is_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    return is_ascii_digit(c) || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
-
-// The end of the run of ASCII digits from p (p itself when none stands there).
-inline size_t digit_run_end(Chars chars, size_t p) {
-    while (p < chars.size() && is_digit(chars[p])) {
-        ++p;
-    }
-    return p;
-}
-
-// Whether the characters from p spell `word`.
-bool starts_with(Chars chars, size_t p, std::u32string_view word);
 
 // The first position at or after p that is not white space (or the length).
 size_t skip_space(Chars chars, size_t p);

@@ -105,11 +105,11 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
         if (!text::is_lattice_space(c)) {
             f = c == '.' && i < len && is_ascii_alnum(chars[i]) ? DOTTED : next & DOTTED;
         }
-        if (c == '/' || (c == U'분' && at(chars, i) == U'의')) {
+        if (c == '/' || (c == U'분' && char_at(chars, i) == U'의')) {
             f |= FRACTION_AHEAD;
         }
         if ((next & FRACTION_AHEAD) != 0) {
-            if (is_digit(c) || c == '-' || c == U'마' || c == U'\u221A') {
+            if (is_ascii_digit(c) || c == '-' || c == U'마' || c == U'\u221A') {
                 f |= FRACTION_AHEAD | FRACTION_START;
             } else if (text::is_lattice_space(c) || text::among(U".과너스와이", c)) {
                 f |= FRACTION_AHEAD;
@@ -120,7 +120,7 @@ void fill_flags(Chars chars, std::vector<uint8_t> & flags) {
 }
 
 uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotted) {
-    const char32_t f = at(chars, run_end);
+    const char32_t f = char_at(chars, run_end);
     uint16_t m = bit(CARDINAL);
     if (frac) {
         m |= bit(FRACTION);
@@ -128,7 +128,7 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (f == '-' || f == '.' || f == '/' || f == U'년' || f == U'월' || f == U'일') {
         m |= bit(DATE);
     }
-    if (f == U'분' || f == U'시' || f == U'초' || at(chars, skip_space(chars, run_end)) == ':') {
+    if (f == U'분' || f == U'시' || f == U'초' || char_at(chars, skip_space(chars, run_end)) == ':') {
         m |= bit(TIME);
     }
     if (f == U'번') {
@@ -158,7 +158,7 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
     const char32_t c = chars[k];
     uint16_t m = static_cast<uint16_t>((frac ? bit(FRACTION) : 0) | lead().of(c));
     if (text::is_lattice_space(c)) {
-        const char32_t next = at(chars, skip_space(chars, k));
+        const char32_t next = char_at(chars, skip_space(chars, k));
         if (next != '(' && next != U'\uFF08') {
             m &= static_cast<uint16_t>(~bit(DATE));
         }
@@ -176,7 +176,7 @@ void fill_masks(Chars chars, const std::vector<uint8_t> & flags, std::vector<uin
     for (size_t k = 0; k < chars.size(); ++k) {
         const bool frac = (flags[k] & FRACTION_START) != 0;
         const bool dotted = (flags[k] & DOTTED) != 0;
-        if (is_digit(chars[k])) {
+        if (is_ascii_digit(chars[k])) {
             if (run_end <= k) {
                 run_end = digit_run_end(chars, k);
             }

@@ -96,7 +96,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
             return;
         case BranchKind::Word: {
             size_t stop = start;
-            while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_digit(chars[stop])) {
+            while (stop < chars.size() && !text::is_lattice_space(chars[stop]) && !is_ascii_digit(chars[stop])) {
                 ++stop;
             }
             bool dotted = false;
@@ -105,7 +105,7 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 dotted = dotted || (chars[i] == '.' && is_ascii_alnum(n));
             }
             for (size_t e = start + 1; e <= stop; ++e) {
-                const char32_t c = at(chars, e);
+                const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
                     continue;
                 }
@@ -130,8 +130,8 @@ int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool pe
         if (c == '+' || c == '-') {
             id = saturate(int64_t{id} + PENALTY);
         }
-        if (id_class == 2 && penalized && start > 0 && c == '2' && is_digit(chars[start - 1]) &&
-            is_digit(at(chars, start + 1))) {
+        if (id_class == 2 && penalized && start > 0 && c == '2' && is_ascii_digit(chars[start - 1]) &&
+            is_ascii_digit(char_at(chars, start + 1))) {
             id = saturate(int64_t{id} + PENALTY);
         }
     } else if (id_class == 3) {

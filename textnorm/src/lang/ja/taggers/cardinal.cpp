@@ -17,13 +17,6 @@ constexpr std::u32string_view MINUS = U"マイナス";
 
 }  // namespace
 
-size_t digit_run_end(std::u32string_view chars, size_t from) {
-    while (from < chars.size() && is_ascii_digit(chars[from])) {
-        ++from;
-    }
-    return from;
-}
-
 size_t number_end(std::u32string_view chars, size_t at) {
     if (at >= chars.size() || !is_ascii_digit(chars[at])) {
         return at;

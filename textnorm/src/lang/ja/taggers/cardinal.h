@@ -16,20 +16,10 @@ namespace talvex_textnorm::lang::ja::taggers::cardinal {
 // The longest digit run a tagger reads as one number.
 constexpr size_t MAX_DIGITS = 12;
 
+using common::char_at;
+using common::digit_run_end;
 using common::is_ascii_digit;
-
-// The character at i, or 0 past the end: look-aheads stop at the end of the text.
-inline char32_t char_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() ? chars[i] : 0;
-}
-
-// Whether the text at i begins with `word`.
-inline bool starts_with(std::u32string_view chars, size_t i, std::u32string_view word) {
-    return i <= chars.size() && chars.substr(i).substr(0, word.size()) == word;
-}
-
-// The end of the run of ASCII digits from `from`.
-size_t digit_run_end(std::u32string_view chars, size_t from);
+using common::starts_with;
 
 // The end of the number that starts at `at`: "0" alone, else the digit run cut to
 // MAX_DIGITS; `at` itself when no digit stands there.

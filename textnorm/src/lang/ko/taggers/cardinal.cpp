@@ -15,22 +15,8 @@ const std::pair<const char *, const char *> UNITS[] = {{"1", "한"},   {"2", "�
                                                        {"7", "일곱"}, {"8", "여덟"}, {"9", "아홉"}};
 const std::pair<const char *, const char *> TENS[] = {{"1", "열"}, {"2", "스물"}, {"3", "서른"}};
 
-// Native attributive numbers 1 to 19 and 21 to 39.
 const text::Table & native_1_39() {
-    static const text::Table table = [] {
-        std::vector<text::Row> rows;
-        for (const auto & [key, word] : UNITS) {
-            rows.push_back({key, word, 0});
-        }
-        rows.push_back({"10", "열", 0});
-        rows.push_back({"30", "서른", 0});
-        for (const auto & [tens_key, tens_word] : TENS) {
-            for (const auto & [key, word] : UNITS) {
-                rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
-            }
-        }
-        return text::Table::from_rows(std::move(rows));
-    }();
+    static const text::Table table = text::Table::from_rows(native_rows());
     return table;
 }
 
@@ -46,13 +32,28 @@ void spaces(std::string & out, size_t n) {
 
 }  // namespace
 
+std::vector<text::Row> native_rows() {
+    std::vector<text::Row> rows;
+    for (const auto & [key, word] : UNITS) {
+        rows.push_back({key, word, 0});
+    }
+    rows.push_back({"10", "열", 0});
+    rows.push_back({"30", "서른", 0});
+    for (const auto & [tens_key, tens_word] : TENS) {
+        for (const auto & [key, word] : UNITS) {
+            rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
+        }
+    }
+    return rows;
+}
+
 void push_reading(Chars chars, size_t start, size_t end, std::string & out) {
     if (end <= start || end - start > 17 || end > chars.size()) {
         return;
     }
     char digits[17];
     for (size_t i = start; i < end; ++i) {
-        if (!is_digit(chars[i])) {
+        if (!is_ascii_digit(chars[i])) {
             return;
         }
         digits[i - start] = static_cast<char>(chars[i]);
@@ -95,9 +96,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (chars[start] == '(') {
         size_t starts[3] = {start + 1, 0, 0};
         size_t count = 1;
-        if (at(chars, start + 1) == ' ') {
+        if (char_at(chars, start + 1) == ' ') {
             starts[count++] = start + 2;
-            if (at(chars, start + 2) == ' ') {
+            if (char_at(chars, start + 2) == ' ') {
                 starts[count++] = start + 3;
             }
         }
@@ -105,10 +106,10 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             const size_t i = starts[s];
             each_number_end(chars, i, [&](size_t e) {
                 for (size_t q = e; q <= e + 2; ++q) {
-                    if (q > e && at(chars, q - 1) != ' ') {
+                    if (q > e && char_at(chars, q - 1) != ' ') {
                         break;
                     }
-                    if (at(chars, q) != ')') {
+                    if (char_at(chars, q) != ')') {
                         continue;
                     }
                     report(q + 1, 0, false, [&](std::string & out) {
@@ -128,7 +129,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     const char32_t c = chars[start];
     const bool negative = c == '-';
     const size_t n = negative || c == '+' ? start + 1 : start;
-    if (n == start && !is_digit(c)) {
+    if (n == start && !is_ascii_digit(c)) {
         return;
     }
     each_number_end(chars, n, [&](size_t e) {

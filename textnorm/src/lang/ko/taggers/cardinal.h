@@ -6,7 +6,14 @@
 
 #include "../graph_utils.h"
 
+#include "../../../text.h"
+
+#include <vector>
+
 namespace talvex_textnorm::lang::ko::taggers::cardinal {
+
+// The native attributive numbers 1 to 19 and 21 to 39, keyed by their digits.
+std::vector<text::Row> native_rows();
 
 // The callback tagger of the cardinal branch.
 void tag(Chars chars, size_t start, SpanCallback report);
@@ -25,9 +32,9 @@ Spans graph_if(Chars chars, size_t start, FnRef<bool(size_t)> keep);
 // Every end of a number at p: p + 1 after a 0, else every end of the first 17 digits.
 template <class F>
 void each_number_end(Chars chars, size_t p, F && f) {
-    if (at(chars, p) == '0') {
+    if (char_at(chars, p) == '0') {
         f(p + 1);
-    } else if (is_digit(at(chars, p))) {
+    } else if (is_ascii_digit(char_at(chars, p))) {
         const size_t last = std::min(digit_run_end(chars, p), p + 17);
         for (size_t e = p + 1; e <= last; ++e) {
             f(e);
@@ -40,18 +47,18 @@ void each_number_end(Chars chars, size_t p, F && f) {
 // [a + 1, e) for up to 17 further digits.
 template <class F>
 void each_digit_span(Chars chars, size_t a, F && f) {
-    const char32_t c = at(chars, a);
+    const char32_t c = char_at(chars, a);
     if (c == '0') {
         f(a, a + 1);
-        if (at(chars, a + 1) == '0') {
+        if (char_at(chars, a + 1) == '0') {
             f(a + 1, a + 2);
-        } else if (is_digit(at(chars, a + 1))) {
+        } else if (is_ascii_digit(char_at(chars, a + 1))) {
             const size_t last = std::min(digit_run_end(chars, a + 1), a + 18);
             for (size_t e = a + 2; e <= last; ++e) {
                 f(a + 1, e);
             }
         }
-    } else if (is_digit(c)) {
+    } else if (is_ascii_digit(c)) {
         const size_t last = std::min(digit_run_end(chars, a), a + 17);
         for (size_t e = a + 1; e <= last; ++e) {
             f(a, e);

@@ -63,7 +63,7 @@ void year_field(Chars chars, Span s, std::string & out) {
 // A unit form: the digits right before the unit character.
 void individual(Chars chars, size_t a, char32_t unit, void (*field)(Chars, Span, std::string &), Next next) {
     each_digit_span(chars, a, [&](size_t s, size_t e) {
-        if (at(chars, e) == unit) {
+        if (char_at(chars, e) == unit) {
             next(e + 1, 0, [&](std::string & out) { field(chars, {s, e}, out); });
         }
     });
@@ -85,7 +85,7 @@ void month_josa(Chars chars, size_t e, int64_t w, TagWriter writer, Next next) {
             out.append(particle).push_back('"');
         });
     };
-    const char32_t c = at(chars, e);
+    const char32_t c = char_at(chars, e);
     if (c == U'에') {
         with(e + 1, "에");
     } else if (c == U'은') {
@@ -105,12 +105,12 @@ void year_1to4(Chars chars, size_t p, std::string_view era_word, Next next) {
         ++z;
     }
     for (size_t s = p; s <= std::min(z, p + 3); ++s) {
-        if (!is_digit(at(chars, s)) || chars[s] == '0') {
+        if (!is_ascii_digit(char_at(chars, s)) || chars[s] == '0') {
             continue;
         }
         const size_t last = std::min(digit_run_end(chars, s), s + 4);
         for (size_t e = s + 1; e <= last; ++e) {
-            if (at(chars, e) == U'년') {
+            if (char_at(chars, e) == U'년') {
                 next(e + 1, 0, [&](std::string & out) {
                     era_head(era_word, out);
                     year_field(chars, {s, e}, out);
@@ -140,13 +140,13 @@ void join(Chars chars, size_t a, First first, Second second, Next next) {
 }
 
 void basic(Chars chars, size_t p, std::string_view era_word, Next next) {
-    const char32_t c = at(chars, p);
-    if ((c != '1' && c != '2') || !is_digit(at(chars, p + 1)) || !is_digit(at(chars, p + 2)) ||
-        !is_digit(at(chars, p + 3)) || !is_separator(at(chars, p + 4))) {
+    const char32_t c = char_at(chars, p);
+    if ((c != '1' && c != '2') || !is_ascii_digit(char_at(chars, p + 1)) || !is_ascii_digit(char_at(chars, p + 2)) ||
+        !is_ascii_digit(char_at(chars, p + 3)) || !is_separator(char_at(chars, p + 4))) {
         return;
     }
     each_digit_span(chars, p + 5, [&](size_t ms, size_t me) {
-        if (!is_separator(at(chars, me))) {
+        if (!is_separator(char_at(chars, me))) {
             return;
         }
         each_digit_span(chars, me + 1, [&](size_t ds, size_t de) {
@@ -167,7 +167,7 @@ bool two_digit_month(char32_t a, char32_t b) {
 }
 
 bool two_digit_day(char32_t a, char32_t b) {
-    return (a == '0' && b >= '1' && b <= '9') || ((a == '1' || a == '2') && is_digit(b)) ||
+    return (a == '0' && b >= '1' && b <= '9') || ((a == '1' || a == '2') && is_ascii_digit(b)) ||
            (a == '3' && (b == '0' || b == '1'));
 }
 
@@ -178,8 +178,8 @@ Span two_digit_span(Chars chars, size_t p) {
 void md_date(Chars chars, size_t p, bool month_first, Next next) {
     const auto first_ok = month_first ? two_digit_month : two_digit_day;
     const auto second_ok = month_first ? two_digit_day : two_digit_month;
-    if (!is_digit(at(chars, p)) || !first_ok(chars[p], at(chars, p + 1)) || !is_separator(at(chars, p + 2)) ||
-        !is_digit(at(chars, p + 3)) || !second_ok(chars[p + 3], at(chars, p + 4)) || !is_separator(at(chars, p + 5))) {
+    if (!is_ascii_digit(char_at(chars, p)) || !first_ok(chars[p], char_at(chars, p + 1)) || !is_separator(char_at(chars, p + 2)) ||
+        !is_ascii_digit(char_at(chars, p + 3)) || !second_ok(chars[p + 3], char_at(chars, p + 4)) || !is_separator(char_at(chars, p + 5))) {
         return;
     }
     const Span first = two_digit_span(chars, p);
@@ -200,12 +200,12 @@ void md_date(Chars chars, size_t p, bool month_first, Next next) {
         });
     };
     const size_t y = p + 6;
-    const char32_t c = at(chars, y);
-    if ((c == '1' || c == '2') && is_digit(at(chars, y + 1)) && is_digit(at(chars, y + 2)) &&
-        is_digit(at(chars, y + 3))) {
+    const char32_t c = char_at(chars, y);
+    if ((c == '1' || c == '2') && is_ascii_digit(char_at(chars, y + 1)) && is_ascii_digit(char_at(chars, y + 2)) &&
+        is_ascii_digit(char_at(chars, y + 3))) {
         with_year({y, y + 4}, 0);
     }
-    if (c >= '1' && c <= '9' && is_digit(at(chars, y + 1))) {
+    if (c >= '1' && c <= '9' && is_ascii_digit(char_at(chars, y + 1))) {
         with_year({y, y + 2}, 1000000);
     }
 }
@@ -217,16 +217,16 @@ void era_nendai(Chars chars, size_t start, Next next) {
             continue;
         }
         const auto decade = [&](size_t e) {
-            if (at(chars, e) == U'년' && at(chars, e + 1) == U'대') {
+            if (char_at(chars, e) == U'년' && char_at(chars, e + 1) == U'대') {
                 next(e + 2, 0, [&](std::string & out) {
                     era_head(era_word, out);
                     cardinal::reading_field(out, "year", chars, p, e, "년대");
                 });
             }
         };
-        if (at(chars, p) == '0') {
+        if (char_at(chars, p) == '0') {
             decade(p + 1);
-        } else if (is_digit(at(chars, p))) {
+        } else if (is_ascii_digit(char_at(chars, p))) {
             const size_t last = std::min(digit_run_end(chars, p), p + 17);
             for (size_t e = p + 1; e <= last; ++e) {
                 decade(e);
@@ -238,8 +238,8 @@ void era_nendai(Chars chars, size_t start, Next next) {
 // The year alone: its weekday forms first, then the year.
 void year_alone(Chars chars, size_t p, std::string_view era_word, Next next) {
     year_1to4(chars, p, era_word, [&](size_t f, int64_t, TagWriter writer) {
-        if (week_key(chars, f) || at(chars, skip_space(chars, f)) == '(' ||
-            at(chars, skip_space(chars, f)) == U'\uFF08') {
+        if (week_key(chars, f) || char_at(chars, skip_space(chars, f)) == '(' ||
+            char_at(chars, skip_space(chars, f)) == U'\uFF08') {
             week_component(chars, f,
                            [&](size_t e2, int64_t, TagWriter v) { next(e2, 0, graph_utils::joined(writer, v)); });
         }
@@ -255,8 +255,8 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const char32_t c = chars[start];
     const size_t run = digit_run_end(chars, start);
-    const bool digit = is_digit(c);
-    const char32_t d = digit ? at(chars, run) : c;
+    const bool digit = is_ascii_digit(c);
+    const char32_t d = digit ? char_at(chars, run) : c;
     const bool gate = digit ? run < chars.size() && (is_separator(d) || d == U'년' || d == U'월' || d == U'일')
                             : text::is_lattice_space(c) || c == '(' || c == U'기' || c == U'\uFF08' ||
                                   week_key(chars, start).has_value();

@@ -20,11 +20,11 @@ void push_digit_syllables(Chars chars, size_t start, size_t end, std::string & o
 
 Spans just_decimal_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
     Spans list;
-    const char32_t c = at(chars, start);
+    const char32_t c = char_at(chars, start);
     size_t point = 0;
     if (c == '0') {
         point = start + 1;
-    } else if (is_digit(c)) {
+    } else if (is_ascii_digit(c)) {
         point = digit_run_end(chars, start);
         if (point - start > 17) {
             return list;
@@ -32,7 +32,7 @@ Spans just_decimal_if(Chars chars, size_t start, FnRef<bool(size_t)> keep) {
     } else {
         return list;
     }
-    if (at(chars, point) != '.') {
+    if (char_at(chars, point) != '.') {
         return list;
     }
     const std::string head = "integer_part: \"" + cardinal::read(chars, start, point) + "\" fractional_part: \"";
@@ -53,14 +53,14 @@ Spans just_decimal(Chars chars, size_t start) {
 }
 
 Spans tag(Chars chars, size_t start) {
-    if (is_digit(at(chars, start))) {
-        if (at(chars, digit_run_end(chars, start)) != '.') {
+    if (is_ascii_digit(char_at(chars, start))) {
+        if (char_at(chars, digit_run_end(chars, start)) != '.') {
             return {};
         }
         return just_decimal(chars, start);
     }
     size_t i = 0;
-    if (at(chars, start) == '-') {
+    if (char_at(chars, start) == '-') {
         i = start + 1;
     } else if (starts_with(chars, start, U"마이너스")) {
         i = start + 4;

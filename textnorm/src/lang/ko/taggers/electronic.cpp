@@ -78,7 +78,7 @@ std::optional<std::string> card_number(Chars chars, size_t start) {
     std::u32string n(chars.substr(start, 19));
     for (size_t i = 0; i < 19; ++i) {
         const bool separator = i % 5 == 4;
-        if (separator ? (n[i] != ' ' && n[i] != '-') : !is_digit(n[i])) {
+        if (separator ? (n[i] != ' ' && n[i] != '-') : !is_ascii_digit(n[i])) {
             return std::nullopt;
         }
         if (separator) {
@@ -150,7 +150,7 @@ std::vector<size_t> domain_core(Chars chars, size_t a) {
             }
         }
     }
-    if (at(chars, a) == '.') {
+    if (char_at(chars, a) == '.') {
         const size_t l = alnum_run_end(chars, a + 1);
         for (size_t e = a + 3; e <= l; ++e) {
             ends.push_back(e);
@@ -191,7 +191,7 @@ Spans tag(Chars chars, size_t start) {
             while (j < chars.size() && (is_ascii_alnum(chars[j]) || (chars[j] != '@' && is_symbol_key(chars[j])))) {
                 ++j;
             }
-            if (at(chars, j) == '@') {
+            if (char_at(chars, j) == '@') {
                 const std::string user = slice(chars, start, j);
                 for (const size_t e : domain_with_path(chars, j + 1)) {
                     graph_utils::add(result, e, fields("username", user, slice(chars, j + 1, e)), 0);
@@ -205,7 +205,7 @@ Spans tag(Chars chars, size_t start) {
         while (p < chars.size() && !text::is_lattice_space(chars[p]) && chars[p] != '.' && chars[p] != '/') {
             ++p;
         }
-        if (start < p && at(chars, p) == '.') {
+        if (start < p && char_at(chars, p) == '.') {
             for (const text::PrefixMatch & m : ext().prefix_matches(chars, p)) {
                 graph_utils::add(result, m.end, "domain: \"" + slice(chars, start, m.end) + "\"", 0);
             }
@@ -247,7 +247,7 @@ Spans tag(Chars chars, size_t start) {
                 }
             }
         }
-    } else if (!is_digit(c) && cues.empty()) {
+    } else if (!is_ascii_digit(c) && cues.empty()) {
         return result;
     }
     for (const text::PrefixMatch & cue : cues) {

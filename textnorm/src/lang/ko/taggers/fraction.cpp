@@ -15,7 +15,7 @@ constexpr std::u32string_view BUNUI = U"분의";
 
 // What may stand between the start of a fraction and its marker.
 bool inside_fraction(char32_t c) {
-    return is_digit(c) || text::is_lattice_space(c) || text::among(U"-.\u221A과너마스와이", c);
+    return is_ascii_digit(c) || text::is_lattice_space(c) || text::among(U"-.\u221A과너마스와이", c);
 }
 
 std::string_view particle_feature(char32_t c) {
@@ -43,17 +43,17 @@ std::string quoted(std::string_view name, std::string_view value) {
 Spans numeral(Chars chars, size_t p) {
     Spans list;
     std::string prefix;
-    if (at(chars, p) == ROOT) {
+    if (char_at(chars, p) == ROOT) {
         text::append_utf8(prefix, ROOT);
         ++p;
     }
     cardinal::each_number_end(chars, p, [&](size_t e) {
         std::string text = prefix + cardinal::read(chars, p, e);
         graph_utils::add(list, e, text, 0);
-        if (at(chars, e) == '.') {
+        if (char_at(chars, e) == '.') {
             text += "점";
             graph_utils::add(list, e + 1, text, 0);
-            for (size_t k = e + 1; is_digit(at(chars, k)); ++k) {
+            for (size_t k = e + 1; is_ascii_digit(char_at(chars, k)); ++k) {
                 decimal::push_digit_syllables(chars, k, k + 1, text);
                 graph_utils::add(list, k + 1, text, 0);
             }
@@ -75,13 +75,13 @@ Spans graph(Chars chars, size_t start) {
     if (starts_with(chars, start, U"마이너스")) {
         signs.push_back({NEGATIVE_FIELD, start + 4});
     }
-    if (at(chars, start) == '-') {
+    if (char_at(chars, start) == '-') {
         signs.push_back({NEGATIVE_FIELD, start + 1});
     }
     for (const auto & [sign, s0] : signs) {
         std::vector<std::pair<std::string, size_t>> starts = {{"", s0}};
         for (const TaggedSpan & whole : numeral(chars, s0)) {
-            const char32_t link = at(chars, whole.end);
+            const char32_t link = char_at(chars, whole.end);
             if (link != U'과' && link != U'와') {
                 continue;
             }
@@ -96,7 +96,7 @@ Spans graph(Chars chars, size_t start) {
         std::vector<std::pair<std::string, size_t>> fractions;
         for (const auto & [piece, s] : starts) {
             for (const TaggedSpan & a : numeral(chars, s)) {
-                if (at(chars, a.end) != '/') {
+                if (char_at(chars, a.end) != '/') {
                     continue;
                 }
                 for (const TaggedSpan & b : numeral(chars, a.end + 1)) {
@@ -120,7 +120,7 @@ Spans graph(Chars chars, size_t start) {
         }
         for (const auto & [text, end] : fractions) {
             graph_utils::add(result, end, std::string(sign) + text, 0);
-            const std::string_view feature = particle_feature(at(chars, end));
+            const std::string_view feature = particle_feature(char_at(chars, end));
             if (!feature.empty()) {
                 graph_utils::add(result, end + 1,
                                  std::string(sign) + text + " " + quoted("morphosyntactic_features", feature), 0);
@@ -131,8 +131,8 @@ Spans graph(Chars chars, size_t start) {
 }
 
 Spans tag(Chars chars, size_t start) {
-    const char32_t c = at(chars, start);
-    if (c == '-' || is_digit(c) || c == ROOT || c == U'마') {
+    const char32_t c = char_at(chars, start);
+    if (c == '-' || is_ascii_digit(c) || c == ROOT || c == U'마') {
         return graph(chars, start);
     }
     return {};

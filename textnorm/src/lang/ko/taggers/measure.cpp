@@ -26,7 +26,7 @@ bool unit_follows(Chars chars, size_t position) {
 
 Spans per(Chars chars, size_t q) {
     Spans result;
-    if (at(chars, q) != '/') {
+    if (char_at(chars, q) != '/') {
         return result;
     }
     const size_t b = skip_space(chars, q + 1);
@@ -71,7 +71,7 @@ Spans tag(Chars chars, size_t start) {
         return {};
     }
     const char32_t c = chars[start];
-    if (!is_digit(c) && c != '-' && c != U'마' && c != U'\u221A') {
+    if (!is_ascii_digit(c) && c != '-' && c != U'마' && c != U'\u221A') {
         return {};
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };

@@ -37,13 +37,13 @@ bool readable(std::string_view digits) {
 // digits and commas, up to the 17th digit.
 template <class F>
 void each_integer_end(Chars chars, size_t n, F && f) {
-    if (at(chars, n) == '0') {
+    if (char_at(chars, n) == '0') {
         f(n + 1);
         return;
     }
     size_t digits = 0;
-    for (size_t k = n; k < chars.size() && (is_digit(chars[k]) || chars[k] == ','); ++k) {
-        if (is_digit(chars[k]) && ++digits > 17) {
+    for (size_t k = n; k < chars.size() && (is_ascii_digit(chars[k]) || chars[k] == ','); ++k) {
+        if (is_ascii_digit(chars[k]) && ++digits > 17) {
             break;
         }
         f(k + 1);
@@ -51,12 +51,12 @@ void each_integer_end(Chars chars, size_t n, F && f) {
 }
 
 bool minor_at(Chars chars, size_t i) {
-    const char32_t d = at(chars, i + 1);
-    return at(chars, i) == '.' && is_digit(d) && d != '0' && is_digit(at(chars, i + 2));
+    const char32_t d = char_at(chars, i + 1);
+    return char_at(chars, i) == '.' && is_ascii_digit(d) && d != '0' && is_ascii_digit(char_at(chars, i + 2));
 }
 
 bool penalized(Chars chars, const Amount & a, size_t end) {
-    return !is_digit(at(chars, end)) && a.is_short(chars);
+    return !is_ascii_digit(char_at(chars, end)) && a.is_short(chars);
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ bool appended_possible(Chars chars, size_t pos) {
     size_t n = pos + 1;
     if (chars.at(pos) != '0') {
         n = pos;
-        while (n < chars.size() && (is_digit(chars[n]) || chars[n] == ',')) {
+        while (n < chars.size() && (is_ascii_digit(chars[n]) || chars[n] == ',')) {
             ++n;
         }
     }
@@ -131,8 +131,8 @@ bool appended_possible(Chars chars, size_t pos) {
 void tag(Chars chars, size_t start, SpanCallback report) {
     // The amounts of a number at n, each with the position right after it.
     const auto amounts = [&](size_t n, bool name_form, auto && visit) {
-        if (at(chars, n) == '0') {
-            if (is_unit(at(chars, n + 1))) {
+        if (char_at(chars, n) == '0') {
+            if (is_unit(char_at(chars, n + 1))) {
                 visit(Amount{std::nullopt, n, n + 1, chars[n + 1]}, n + 2);
             }
             visit(Amount{std::nullopt, n, n + 1, std::nullopt}, n + 1);
@@ -142,12 +142,12 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             return;
         }
         each_integer_end(chars, n, [&](size_t i) {
-            if (is_unit(at(chars, i))) {
+            if (is_unit(char_at(chars, i))) {
                 visit(Amount{std::nullopt, n, i, chars[i]}, i + 1);
             }
         });
         each_integer_end(chars, n, [&](size_t i) {
-            if (name_form && !(at(chars, i) == '.' || is_unit(at(chars, i)) || app_at(chars, i))) {
+            if (name_form && !(char_at(chars, i) == '.' || is_unit(char_at(chars, i)) || app_at(chars, i))) {
                 return;
             }
             visit(Amount{std::nullopt, n, i, std::nullopt}, i);
@@ -158,7 +158,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     };
     for (const text::PrefixMatch & symbol : pre().prefix_matches(chars, start)) {
         const size_t n = skip_space(chars, symbol.end);
-        if (!is_digit(at(chars, n))) {
+        if (!is_ascii_digit(char_at(chars, n))) {
             continue;
         }
         amounts(n, false, [&](const Amount & a, size_t end) {
@@ -170,7 +170,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
             });
         });
     }
-    if (!is_digit(at(chars, start)) || !appended_possible(chars, start)) {
+    if (!is_ascii_digit(char_at(chars, start)) || !appended_possible(chars, start)) {
         return;
     }
     amounts(start, true, [&](const Amount & a, size_t p) {

@@ -11,26 +11,17 @@ namespace {
 constexpr std::u32string_view BEONJJAE = U"번째";
 constexpr std::u32string_view PARTICLES = U"가이은는를을로도다";
 
-// Native ordinal prefixes 0 to 39.
+// Native ordinal prefixes 0 to 39: the attributive numbers with 첫 for 1, and 영 and 스무.
 const text::Table & ord_1_39() {
     static const text::Table table = [] {
-        const std::pair<const char *, const char *> units[] = {{"2", "두"},   {"3", "세"},   {"4", "네"},
-                                                               {"5", "다섯"}, {"6", "여섯"}, {"7", "일곱"},
-                                                               {"8", "여덟"}, {"9", "아홉"}};
-        const std::pair<const char *, const char *> tens[] = {{"1", "열"}, {"2", "스물"}, {"3", "서른"}};
-        std::vector<text::Row> rows = {
-            {"1", "첫", 0}, {"11", "열한", 0}, {"20", "스무", 0}, {"21", "스물한", 0}, {"31", "서른한", 0}};
-        for (const auto & [key, word] : units) {
-            rows.push_back({key, word, 0});
-        }
-        rows.push_back({"0", "영", 0});
-        rows.push_back({"10", "열", 0});
-        rows.push_back({"30", "서른", 0});
-        for (const auto & [tens_key, tens_word] : tens) {
-            for (const auto & [key, word] : units) {
-                rows.push_back({std::string(tens_key) + key, std::string(tens_word) + word, 0});
+        std::vector<text::Row> rows = cardinal::native_rows();
+        for (text::Row & row : rows) {
+            if (row.key == "1") {
+                row.value = "첫";
             }
         }
+        rows.push_back({"0", "영", 0});
+        rows.push_back({"20", "스무", 0});
         return text::Table::from_rows(std::move(rows));
     }();
     return table;
@@ -40,7 +31,7 @@ const text::Table & ord_1_39() {
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
-    if (!is_digit(at(chars, start))) {
+    if (!is_ascii_digit(char_at(chars, start))) {
         return result;
     }
     const size_t r = digit_run_end(chars, start);
@@ -63,7 +54,7 @@ Spans tag(Chars chars, size_t start) {
         }
         const size_t b = reading.end + 2;
         std::vector<std::pair<size_t, std::string>> options = {{b, ""}};
-        const char32_t p = at(chars, b);
+        const char32_t p = char_at(chars, b);
         if (p != 0 && text::among(PARTICLES, p)) {
             std::string particle;
             text::append_utf8(particle, p);

@@ -4,7 +4,7 @@ namespace talvex_textnorm::lang::ko::taggers::punctuation {
 
 void tag(Chars chars, size_t start, SpanCallback report) {
     const auto writer = graph_utils::cross("name: \"부터\"");
-    if (at(chars, start) == U'\u301C') {
+    if (char_at(chars, start) == U'\u301C') {
         report(start + 1, 0, false, writer);
     }
     if (starts_with(chars, start, U"부터")) {

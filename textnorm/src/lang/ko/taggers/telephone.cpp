@@ -17,7 +17,7 @@ std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
         return std::nullopt;
     }
     for (size_t k = i; k < i + n; ++k) {
-        if (!is_digit(chars[k])) {
+        if (!is_ascii_digit(chars[k])) {
             return std::nullopt;
         }
     }
@@ -29,17 +29,17 @@ std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
 Spans number_part(Chars chars, size_t i) {
     Spans result;
     std::vector<std::pair<size_t, std::string>> prefixes;
-    if (std::optional<std::string> area = digits_ko(chars, i, 3); area && is_separator(at(chars, i + 3))) {
+    if (std::optional<std::string> area = digits_ko(chars, i, 3); area && is_separator(char_at(chars, i + 3))) {
         prefixes.push_back({i + 4, *area});
-    } else if (at(chars, i) == '(') {
+    } else if (char_at(chars, i) == '(') {
         area = digits_ko(chars, i + 1, 3);
-        if (area && at(chars, i + 4) == ')') {
+        if (area && char_at(chars, i + 4) == ')') {
             for (size_t s = i + 5; s <= i + 6; ++s) {
-                if (s == i + 6 && at(chars, i + 5) != ' ') {
+                if (s == i + 6 && char_at(chars, i + 5) != ' ') {
                     break;
                 }
                 prefixes.push_back({s, *area});
-                if (is_separator(at(chars, s))) {
+                if (is_separator(char_at(chars, s))) {
                     prefixes.push_back({s + 1, *area});
                 }
             }
@@ -49,7 +49,7 @@ Spans number_part(Chars chars, size_t i) {
         for (const size_t k : {3, 4}) {
             const size_t g = p + k;
             const std::optional<std::string> middle = digits_ko(chars, p, k);
-            if (!middle || !is_separator(at(chars, g))) {
+            if (!middle || !is_separator(char_at(chars, g))) {
                 continue;
             }
             const std::optional<std::string> last = digits_ko(chars, g + 1, 4);
@@ -63,12 +63,12 @@ Spans number_part(Chars chars, size_t i) {
 
 Spans tag(Chars chars, size_t start) {
     Spans result;
-    const char32_t c = at(chars, start);
+    const char32_t c = char_at(chars, start);
     if (c == '+') {
         const size_t r = digit_run_end(chars, start + 1);
         for (size_t w = start + 2; w <= std::min(r, start + 4); ++w) {
             const std::string code = *digits_ko(chars, start + 1, w - start - 1);
-            const char32_t after = at(chars, w);
+            const char32_t after = char_at(chars, w);
             for (size_t s = w; s <= w + 1; ++s) {
                 if (s == w + 1 && after != '-' && after != ' ') {
                     break;
@@ -83,7 +83,7 @@ Spans tag(Chars chars, size_t start) {
         }
         return result;
     }
-    if (!is_digit(c) && c != '(') {
+    if (!is_ascii_digit(c) && c != '(') {
         return result;
     }
     for (TaggedSpan & t : number_part(chars, start)) {

@@ -34,20 +34,20 @@ void division(Chars chars, size_t p, Next next) {
 // `name: "<reading><unit>"` for the digits right before the unit character.
 void unit_ko(Chars chars, size_t p, std::string_view name, char32_t unit, std::string_view unit_text, Next next) {
     each_digit_span(chars, p, [&](size_t s, size_t e) {
-        if (at(chars, e) == unit) {
+        if (char_at(chars, e) == unit) {
             next(e + 1, 0, [&](std::string & out) { cardinal::reading_field(out, name, chars, s, e, unit_text); });
         }
     });
 }
 
 void half_hour(Chars chars, size_t a, Next next) {
-    if (at(chars, a) != U'반') {
+    if (char_at(chars, a) != U'반') {
         return;
     }
     next(a + 1, 0, graph_utils::cross("minutes: \"반\""));
-    if (at(chars, a + 1) == U'쯤') {
+    if (char_at(chars, a + 1) == U'쯤') {
         next(a + 2, 0, graph_utils::cross("minutes: \"반쯤\""));
-    } else if (at(chars, a + 1) == U'경') {
+    } else if (char_at(chars, a + 1) == U'경') {
         next(a + 2, 0, graph_utils::cross("minutes: \"반경\""));
     }
 }
@@ -62,8 +62,8 @@ void second_ko(Chars chars, size_t p, Next next) {
 }
 
 bool sino_hour(Chars chars, size_t p) {
-    const char32_t a = at(chars, p);
-    const char32_t b = at(chars, p + 1);
+    const char32_t a = char_at(chars, p);
+    const char32_t b = char_at(chars, p + 1);
     return (a == '1' && b >= '3' && b <= '9') || (a == '2' && b >= '0' && b <= '4');
 }
 
@@ -73,9 +73,9 @@ void sino_hour_writer(Chars chars, size_t p, std::string & out) {
 
 void native_hours(Chars chars, size_t a, bool needs_si, Next next) {
     const size_t starts[2] = {a, a + 1};
-    for (size_t i = 0; i < (at(chars, a) == '0' ? 2u : 1u); ++i) {
+    for (size_t i = 0; i < (char_at(chars, a) == '0' ? 2u : 1u); ++i) {
         for (const text::PrefixMatch & m : hour_table().prefix_matches(chars, starts[i])) {
-            if (needs_si && at(chars, m.end) != U'시') {
+            if (needs_si && char_at(chars, m.end) != U'시') {
                 continue;
             }
             next(needs_si ? m.end + 1 : m.end, m.row->weight, [&](std::string & out) {
@@ -88,11 +88,11 @@ void native_hours(Chars chars, size_t a, bool needs_si, Next next) {
 }
 
 void hour_ko(Chars chars, size_t p, Next next) {
-    if (sino_hour(chars, p) && at(chars, p + 2) == U'시') {
+    if (sino_hour(chars, p) && char_at(chars, p + 2) == U'시') {
         next(p + 3, 0, [&](std::string & out) { sino_hour_writer(chars, p, out); });
     }
-    for (size_t q = p; q <= p + (at(chars, p) == '0' ? 1 : 0); ++q) {
-        if (at(chars, q) == '0' && at(chars, q + 1) == U'시') {
+    for (size_t q = p; q <= p + (char_at(chars, p) == '0' ? 1 : 0); ++q) {
+        if (char_at(chars, q) == '0' && char_at(chars, q + 1) == U'시') {
             next(q + 2, 0, graph_utils::cross("hours: \"영시\""));
         }
     }
@@ -110,8 +110,8 @@ void special_core(Chars chars, size_t a, Next next) {
 
 void hangul_core(Chars chars, size_t a, Next next) {
     bool h = true, mn = true, s = true;
-    if (is_digit(at(chars, a))) {
-        const char32_t d = at(chars, digit_run_end(chars, a));
+    if (is_ascii_digit(char_at(chars, a))) {
+        const char32_t d = char_at(chars, digit_run_end(chars, a));
         h = d == U'시';
         mn = d == U'분';
         s = d == U'초';
@@ -140,7 +140,7 @@ void hangul_core(Chars chars, size_t a, Next next) {
     if (mn) {
         half_hour(chars, a, next);
         unit_ko(chars, a, "minutes", U'분', "분", next);
-        if (at(chars, a) == U'반') {
+        if (char_at(chars, a) == U'반') {
             // Seconds after the half hour, also after 반쯤 or 반경.
             const auto seconds_after = [&](size_t from, std::string_view half) {
                 const auto wm = graph_utils::cross(half);
@@ -150,14 +150,14 @@ void hangul_core(Chars chars, size_t a, Next next) {
                 });
             };
             seconds_after(a + 1, "minutes: \"반\"");
-            if (at(chars, a + 1) == U'쯤') {
+            if (char_at(chars, a + 1) == U'쯤') {
                 seconds_after(a + 2, "minutes: \"반쯤\"");
-            } else if (at(chars, a + 1) == U'경') {
+            } else if (char_at(chars, a + 1) == U'경') {
                 seconds_after(a + 2, "minutes: \"반경\"");
             }
         }
         each_digit_span(chars, a, [&](size_t st, size_t e) {
-            if (at(chars, e) != U'분') {
+            if (char_at(chars, e) != U'분') {
                 return;
             }
             const auto wm = [&](std::string & out) { cardinal::reading_field(out, "minutes", chars, st, e, "분"); };
@@ -174,10 +174,10 @@ void hangul_core(Chars chars, size_t a, Next next) {
 
 void hour_cc(Chars chars, size_t a, Next next) {
     native_hours(chars, a, false, next);
-    if (at(chars, a) == '0' && at(chars, a + 1) == '0') {
+    if (char_at(chars, a) == '0' && char_at(chars, a + 1) == '0') {
         next(a + 2, 0, graph_utils::cross("hours: \"영시\""));
     }
-    if (at(chars, a) == '0') {
+    if (char_at(chars, a) == '0') {
         next(a + 1, 0, graph_utils::cross("hours: \"영시\""));
     }
     if (sino_hour(chars, a)) {
@@ -189,11 +189,11 @@ void hour_cc(Chars chars, size_t a, Next next) {
 void after_colon(Chars chars, std::string_view name, std::string_view unit, size_t e, int64_t w, TagWriter writer,
                  Next next) {
     const size_t f = skip_space(chars, e);
-    if (at(chars, f) != ':') {
+    if (char_at(chars, f) != ':') {
         return;
     }
     through_space(chars, f + 1, [&](size_t x) {
-        if (at(chars, x) == '0' && at(chars, x + 1) == '0') {
+        if (char_at(chars, x) == '0' && char_at(chars, x + 1) == '0') {
             next(x + 2, w, writer);
         }
         next(x, w, writer);
@@ -206,7 +206,7 @@ void after_colon(Chars chars, std::string_view name, std::string_view unit, size
 }
 
 bool colon_time_at(Chars chars, size_t a) {
-    return is_digit(at(chars, a)) && at(chars, skip_space(chars, digit_run_end(chars, a))) == ':';
+    return is_ascii_digit(char_at(chars, a)) && char_at(chars, skip_space(chars, digit_run_end(chars, a))) == ':';
 }
 
 void hm_core(Chars chars, size_t a, Next next) {
@@ -275,14 +275,14 @@ void tag(Chars chars, size_t start, SpanCallback report) {
         return;
     }
     const char32_t c = chars[start];
-    if (is_digit(c)) {
+    if (is_ascii_digit(c)) {
         const size_t i = digit_run_end(chars, start);
         if (i >= chars.size()) {
             return;
         }
         if (chars[i] == U'시' || chars[i] == U'분' || chars[i] == U'초') {
             passes(chars, start, hangul_core, report);
-        } else if (at(chars, skip_space(chars, i)) == ':') {
+        } else if (char_at(chars, skip_space(chars, i)) == ':') {
             passes(chars, start, hm_core, report);
             passes(chars, start, hms_core, report);
         }

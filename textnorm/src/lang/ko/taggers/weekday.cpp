@@ -21,7 +21,7 @@ bool closing(char32_t c) {
 
 // Whether weekday forms can start at p.
 bool forms_at(Chars chars, size_t p) {
-    return week_key(chars, p) || opening(at(chars, skip_space(chars, p)));
+    return week_key(chars, p) || opening(char_at(chars, skip_space(chars, p)));
 }
 
 // Calls f(e) for every end from p to the first non-white-space position.
@@ -56,7 +56,7 @@ void week_component(Chars chars, size_t p, Next next) {
         return;
     }
     const size_t q = skip_space(chars, p);
-    if (opening(at(chars, q))) {
+    if (opening(char_at(chars, q))) {
         const size_t k = skip_space(chars, q + 1);
         for (size_t j = q + 1; j <= k; ++j) {
             const std::optional<std::string_view> n1 = week_key(chars, j);
@@ -64,16 +64,16 @@ void week_component(Chars chars, size_t p, Next next) {
                 continue;
             }
             const size_t l = skip_space(chars, j + 1);
-            if (closing(at(chars, l))) {
+            if (closing(char_at(chars, l))) {
                 through_space(chars, l + 1, [&](size_t e) {
                     next(e, 0, [&](std::string & out) { graph_utils::field(out, "weekday", graph_utils::cross(*n1)); });
                 });
             }
-            const char32_t link = at(chars, j + 1);
+            const char32_t link = char_at(chars, j + 1);
             const std::optional<std::string_view> n2 = week_key(chars, j + 2);
             if ((link == U'\u30FB' || link == U'\u301C') && n2) {
                 const size_t r = skip_space(chars, j + 3);
-                if (closing(at(chars, r))) {
+                if (closing(char_at(chars, r))) {
                     const std::string_view between = link == U'\u301C' ? "부터" : "";
                     through_space(chars, r + 1, [&](size_t e) {
                         next(e, 0, [&](std::string & out) {

@@ -11,26 +11,6 @@ namespace talvex_textnorm::lang::zh::taggers::date {
 
 namespace {
 
-Index index(const text::Table & table) {
-    Index slots;
-    for (const text::Row & row : table.rows) {
-        for (char c : row.key) {
-            if (c < '0' || c > '9') {
-                fatal("digit key");
-            }
-        }
-        if (row.key.empty() || row.key.size() > 2) {
-            fatal("date key longer than two digits");
-        }
-        const size_t slot =
-            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
-        if (!slots[slot]) {
-            slots[slot] = row.value;
-        }
-    }
-    return slots;
-}
-
 const text::Table & months() {
     static const text::Table t = common::embedded_table("zh-months.tsv");
     return t;
@@ -209,6 +189,27 @@ bool opens_date(Chars chars, size_t at) {
 }
 
 }  // namespace
+
+Index index(const text::Table & table) {
+    Index slots;
+    for (const text::Row & row : table.rows) {
+        for (char c : row.key) {
+            if (c < '0' || c > '9') {
+                fatal("digit key");
+            }
+        }
+        if (row.key.empty() || row.key.size() > 2) {
+            fatal("digit key longer than two digits");
+        }
+        const size_t slot =
+            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
+        if (slots[slot]) {
+            fatal("duplicate digit key");
+        }
+        slots[slot] = row.value;
+    }
+    return slots;
+}
 
 std::optional<Unit> unit(Chars chars, size_t start, const Index & index, std::u32string_view units, size_t allowed) {
     size_t d = start;

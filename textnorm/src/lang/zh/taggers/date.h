@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+namespace talvex_textnorm::text {
+struct Table;
+}
+
 namespace talvex_textnorm::lang::zh::taggers {
 
 struct Sink;
@@ -33,6 +37,9 @@ constexpr std::u32string_view FOLLOWERS = U"-./ABCabc·号年日號月";
 
 // Slots 0..99 for two-digit keys, 100..109 for one-digit keys.
 using Index = std::array<std::optional<std::string_view>, 110>;
+// The values of a table keyed by one or two ASCII digits; any other key, or a key given
+// twice, is an internal failure.
+Index index(const text::Table & table);
 
 // The position after a unit of the first `allowed` of `units` that follows one or two
 // digits at `start`, with the index word of the digits.

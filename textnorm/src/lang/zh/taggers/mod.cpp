@@ -440,27 +440,10 @@ void field(std::string & out, std::string_view key, std::string_view value) {
     common::field(out, key, value);
 }
 
-void append_chars(std::string & out, Chars chars) {
-    for (char32_t c : chars) {
-        text::append_utf8(out, c);
-    }
-}
-
 void field(std::string & out, std::string_view key, Chars value) {
     out.append(key).append(": \"");
     append_chars(out, value);
     out.push_back('"');
-}
-
-size_t digit_run_end(Chars chars, size_t pos) {
-    while (pos < chars.size() && is_ascii_digit(chars[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
-bool starts_with(Chars chars, size_t pos, std::u32string_view s) {
-    return pos <= chars.size() && chars.substr(pos, s.size()) == s;
 }
 
 }  // namespace talvex_textnorm::lang::zh::taggers

@@ -9,6 +9,7 @@
 
 #include "../../../lattice.h"
 #include "../../../text.h"
+#include "../../common.h"
 #include "../../punctuation.h"
 
 #include <algorithm>
@@ -137,8 +138,7 @@ void digit_names(Chars digits, std::string & out);
 std::vector<char32_t> first_chars(const std::vector<text::Row> & rows);
 // `key: "value"`, nothing before or after.
 void field(std::string & out, std::string_view key, std::string_view value);
-// Appends the code points as UTF-8.
-void append_chars(std::string & out, Chars chars);
+using common::append_chars;
 // `key: "<chars as UTF-8>"`.
 void field(std::string & out, std::string_view key, Chars value);
 
@@ -162,13 +162,9 @@ inline bool is_integer_part(Chars digits) {
     return digits.size() == 1 || (!digits.empty() && digits.size() <= 12 && digits[0] != U'0');
 }
 
-inline bool is_ascii_digit(char32_t c) {
-    return c >= U'0' && c <= U'9';
-}
-// The end of the run of ASCII digits from `pos`.
-size_t digit_run_end(Chars chars, size_t pos);
-// Whether chars[pos..] begins with `s`.
-bool starts_with(Chars chars, size_t pos, std::u32string_view s);
+using common::digit_run_end;
+using common::is_ascii_digit;
+using common::starts_with;
 
 // Calls `end(e)` for the ends of a number of 1 to `most` digits at `d`: "0" alone, or
 // every prefix of the digit run, shortest first; none when no digit is there.

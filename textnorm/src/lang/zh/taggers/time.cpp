@@ -2,7 +2,6 @@
 
 #include "mod.h"
 
-#include "../../../fatal.h"
 #include "../../common.h"
 
 #include <array>
@@ -12,45 +11,15 @@ namespace talvex_textnorm::lang::zh::taggers::time {
 
 namespace {
 
-using Index = std::array<std::optional<std::string_view>, 110>;
-
-Index keys(const text::Table & table) {
-    Index slots;
-    for (const text::Row & row : table.rows) {
-        for (char c : row.key) {
-            if (c < '0' || c > '9') {
-                fatal("digit key");
-            }
-        }
-        if (row.key.empty() || row.key.size() > 2) {
-            fatal("time key longer than two digits");
-        }
-        const size_t slot =
-            row.key.size() == 2 ? 10 * (row.key[0] - '0') + (row.key[1] - '0') : 100 + (row.key[0] - '0');
-        if (slots[slot]) {
-            fatal("duplicate time key");
-        }
-        slots[slot] = row.value;
-    }
-    return slots;
-}
+using date::Index;
 
 const Index & index_of(Kind kind) {
     static const text::Table hour = common::embedded_table("zh-hours.tsv");
     static const text::Table minute = common::embedded_table("zh-minutes.tsv");
-    static const text::Table second = common::embedded_table("zh-minutes.tsv");
-    static const Index hours = keys(hour);
-    static const Index minutes = keys(minute);
-    static const Index seconds = keys(second);
-    switch (kind) {
-        case Kind::Hours:
-            return hours;
-        case Kind::Minutes:
-            return minutes;
-        case Kind::Seconds:
-            break;
-    }
-    return seconds;
+    static const Index hours = date::index(hour);
+    static const Index minutes = date::index(minute);
+    // Seconds read like minutes.
+    return kind == Kind::Hours ? hours : minutes;
 }
 
 const text::Table & am() {

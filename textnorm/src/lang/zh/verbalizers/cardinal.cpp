@@ -15,10 +15,10 @@ bool numbers(Cur & cur, std::string & out) {
         out.resize(mark);
         return false;
     }
-    append(out, *integer);
+    append_chars(out, *integer);
     cur.skip_ws();
     if (const std::optional<std::u32string_view> quantity = cur.field(U"quantity: \"")) {
-        append(out, *quantity);
+        append_chars(out, *quantity);
     }
     return true;
 }

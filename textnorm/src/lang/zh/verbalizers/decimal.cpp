@@ -24,18 +24,18 @@ bool decimal(Cur & cur, std::string & out) {
     if (!integer) {
         return fail();
     }
-    append(out, *integer);
+    append_chars(out, *integer);
     cur.skip_ws();
     out.append("点");
     const std::optional<std::u32string_view> fractional = cur.field(U"fractional_part: \"");
     if (!fractional) {
         return fail();
     }
-    append(out, *fractional);
+    append_chars(out, *fractional);
     Cur ahead = cur;
     ahead.skip_ws();
     if (const std::optional<std::u32string_view> quantity = ahead.field_ws(U"quantity:")) {
-        append(out, *quantity);
+        append_chars(out, *quantity);
         cur = ahead;
     }
     return true;

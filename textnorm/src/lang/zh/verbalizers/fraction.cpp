@@ -11,26 +11,26 @@ bool body(Cur & cur, std::string & out) {
         return false;
     };
     if (const std::optional<std::u32string_view> whole = cur.field_ws(U"integer_part:")) {
-        append(out, *whole);
+        append_chars(out, *whole);
         out.append("又");
         cur.skip_ws();
         const std::optional<std::u32string_view> denominator = cur.field_ws(U"denominator:");
         if (!denominator) {
             return fail();
         }
-        append(out, *denominator);
+        append_chars(out, *denominator);
         cur.skip_ws();
         out.append("分之");
         const std::optional<std::u32string_view> numerator = cur.field_ws(U"numerator:");
         if (!numerator) {
             return fail();
         }
-        append(out, *numerator);
+        append_chars(out, *numerator);
         return true;
     }
     // Without a denominator («分之5») the numerator follows 分之 alone.
     if (const std::optional<std::u32string_view> denominator = cur.field_ws(U"denominator:")) {
-        append(out, *denominator);
+        append_chars(out, *denominator);
         cur.skip_ws();
     } else if (!cur.looking_at(U"numerator:")) {
         return fail();
@@ -43,7 +43,7 @@ bool body(Cur & cur, std::string & out) {
     if (!numerator) {
         return fail();
     }
-    append(out, *numerator);
+    append_chars(out, *numerator);
     return true;
 }
 
@@ -57,7 +57,7 @@ bool fraction(Cur & cur, std::string & out) {
     if (!sign) {
         return body(cur, out);
     }
-    append(out, *sign);
+    append_chars(out, *sign);
     cur.skip_ws();
     if (body(cur, out)) {
         return true;

@@ -23,7 +23,7 @@ bool units(Cur & cur, std::string & out) {
     if (!value) {
         return false;
     }
-    append(out, *value);
+    append_chars(out, *value);
     return true;
 }
 

@@ -8,12 +8,8 @@
 
 namespace talvex_textnorm::lang::zh::verbalizers {
 
-bool is_blank(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
-
 void Cur::skip_ws() {
-    while (pos < count && is_blank(chars[pos])) {
+    while (pos < count && text::is_lattice_space(chars[pos])) {
         ++pos;
     }
 }
@@ -57,28 +53,10 @@ std::optional<std::u32string_view> Cur::field_ws(std::u32string_view prefix) {
     return value;
 }
 
-void append(std::string & out, std::u32string_view value) {
-    for (char32_t c : value) {
-        text::append_utf8(out, c);
-    }
-}
-
 void repair_nbsp(std::string & out, size_t mark) {
-    constexpr std::string_view NBSP = "\xC2\xA0";
-    if (out.find(NBSP, mark) == std::string::npos) {
-        return;
+    if (out.find(common::NBSP, mark) != std::string::npos) {
+        out.replace(mark, std::string::npos, common::nbsp_as_space(std::string_view(out).substr(mark)));
     }
-    std::string repaired;
-    for (size_t i = mark; i < out.size(); ++i) {
-        if (out.compare(i, NBSP.size(), NBSP) == 0) {
-            repaired.push_back(' ');
-            ++i;
-        } else {
-            repaired.push_back(out[i]);
-        }
-    }
-    out.resize(mark);
-    out += repaired;
 }
 
 bool class_step(Cur & cur, std::string & out, std::u32string_view name, Step body) {

@@ -5,6 +5,7 @@
 // the code points of that text.
 
 #include "../../../tag.h"
+#include "../../common.h"
 
 #include <optional>
 #include <string>
@@ -12,9 +13,6 @@
 #include <utility>
 
 namespace talvex_textnorm::lang::zh::verbalizers {
-
-// Tab, line feed, carriage return, space and no-break space.
-bool is_blank(char32_t c);
 
 // A cursor over the code points of one serialized token; copy it to save the position.
 struct Cur {
@@ -38,7 +36,7 @@ struct Cur {
     std::optional<std::u32string_view> field_ws(std::u32string_view prefix);
 };
 
-void append(std::string & out, std::u32string_view value);
+using common::append_chars;
 
 // A class step: reads from the cursor and appends; on false the caller restores both.
 using Step = bool (*)(Cur &, std::string &);

@@ -17,7 +17,7 @@ bool pairs(Cur & cur, std::string & out) {
         if (!amount) {
             break;
         }
-        append(out, *amount);
+        append_chars(out, *amount);
         cur.skip_ws();
         std::optional<std::u32string_view> currency;
         for (std::u32string_view prefix : {U"currency: \"", U"currency_maj: \"", U"currency_min: \""}) {
@@ -30,7 +30,7 @@ bool pairs(Cur & cur, std::string & out) {
             out.resize(mark);
             break;
         }
-        append(out, *currency);
+        append_chars(out, *currency);
         cur.skip_ws();
     }
     return true;
@@ -46,7 +46,7 @@ bool decimal_amount(Cur & cur, std::string & out) {
     if (!currency) {
         return false;
     }
-    append(out, *currency);
+    append_chars(out, *currency);
     return true;
 }
 
@@ -58,7 +58,7 @@ bool quantity_amount(Cur & cur, std::string & out) {
         if (!value) {
             return false;
         }
-        append(out, *value);
+        append_chars(out, *value);
     }
     return true;
 }

@@ -9,7 +9,7 @@ bool integer(Cur & cur, std::string & out) {
     if (!value) {
         return false;
     }
-    append(out, *value);
+    append_chars(out, *value);
     return true;
 }
 
@@ -29,7 +29,7 @@ bool morpheme(Cur & cur, std::string & out) {
         return false;
     }
     if (only(*value, U'从') || only(*value, U'到')) {
-        append(out, *value);
+        append_chars(out, *value);
         return true;
     }
     if (*value == U"-" || *value == U"~" || *value == U"—" || *value == U"——") {

@@ -127,7 +127,7 @@ bool body(Cur & cur, std::string & out) {
         }
         kinds[count] = static_cast<Kind>(k);
         values[count].clear();
-        append(values[count], *value);
+        append_chars(values[count], *value);
         suffix = *value;
         ++count;
         cur = probe;

@@ -7,7 +7,7 @@ bool word(Cur & cur, std::string & out) {
     if (!value || value->size() != 1) {
         return false;
     }
-    append(out, *value);
+    append_chars(out, *value);
     return true;
 }
 
@@ -19,7 +19,7 @@ bool whitelist(Cur & cur, std::string & out) {
     if (!value) {
         return false;
     }
-    append(out, *value);
+    append_chars(out, *value);
     return true;
 }
 
