@@ -136,6 +136,13 @@ std::string nbsp_for_blanks(std::string_view words) {
     return out;
 }
 
+std::optional<std::string> name_words(const tag::Value & value) {
+    if (value.kind != tag::Value::Kind::String || value.text.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return nbsp_as_space(value.text);
+}
+
 std::string nbsp_as_space(std::string_view text) {
     std::string out;
     out.reserve(text.size());

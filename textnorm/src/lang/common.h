@@ -84,6 +84,9 @@ inline constexpr std::string_view TOKEN_BREAK = " } tokens { ";
 std::string nbsp_for_blanks(std::string_view words);
 // `text` with every no-break space written as a space.
 std::string nbsp_as_space(std::string_view text);
+// The words of a `name` value: a string without a plain blank, its no-break spaces
+// written as spaces; nothing for any other value.
+std::optional<std::string> name_words(const tag::Value & value);
 
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
