@@ -14,8 +14,8 @@
 namespace {
 
 using namespace talvex_textnorm;
-using pl_proposals::Proposal;
 using pl_proposals::name;
+using pl_proposals::Proposal;
 using pl_proposals::proposals;
 namespace ctx = lang::pl::context;
 namespace serial = lang::pl::serial;

@@ -13,8 +13,8 @@
 namespace {
 
 using namespace talvex_textnorm;
-using pl_proposals::Proposal;
 using pl_proposals::name;
+using pl_proposals::Proposal;
 using pl_proposals::proposals;
 namespace dt = lang::pl::datetime;
 

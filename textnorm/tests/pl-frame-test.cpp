@@ -17,8 +17,8 @@
 namespace {
 
 using namespace talvex_textnorm;
-using pl_proposals::NBSP;
 using pl_proposals::name;
+using pl_proposals::NBSP;
 namespace pl = lang::pl;
 
 struct Proposal {

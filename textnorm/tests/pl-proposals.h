@@ -12,9 +12,9 @@ namespace pl_proposals {
 const std::string NBSP = "\xC2\xA0";
 
 struct Proposal {
-    size_t      end;
-    int64_t     weight;
-    int32_t     id;
+    size_t end;
+    int64_t weight;
+    int32_t id;
     std::string text;
 };
 

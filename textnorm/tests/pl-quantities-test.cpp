@@ -12,9 +12,9 @@
 namespace {
 
 using namespace talvex_textnorm;
+using pl_proposals::name;
 using pl_proposals::NBSP;
 using pl_proposals::Proposal;
-using pl_proposals::name;
 using pl_proposals::proposals;
 namespace q = lang::pl::quantities;
 
