@@ -118,7 +118,7 @@ bool is_alphanumeric(char32_t c) {
 
 bool is_alphabetic(char32_t c) {
     if (c < 0x80) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        return is_ascii_letter(c);
     }
     return moses::IS_ALPHA.contains(c);
 }

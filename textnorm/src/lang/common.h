@@ -103,6 +103,10 @@ bool is_alphabetic(char32_t c);
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
+// 'A' to 'Z' and 'a' to 'z' only.
+inline bool is_ascii_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
 
 inline bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;

@@ -129,13 +129,9 @@ bool has_ascii_digit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
-bool is_ascii_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool all_ascii_letters(std::string_view text) {
     for (const char c : text) {
-        if (!is_ascii_letter(c)) {
+        if (!common::is_ascii_letter(c)) {
             return false;
         }
     }
@@ -465,8 +461,7 @@ void money_step(std::string_view text, Sink & sink) {
 
 bool measure_trigger(const Chars & chars) {
     const char32_t last = chars.chars.back();
-    return (last < 0x80 && is_letter(last)) || last == U'%' || (last >= 0xAA && common::is_alphabetic(last)) ||
-           text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
+    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
 }
 
 void measure_step(std::string_view text, Sink & sink) {
@@ -495,7 +490,7 @@ void electronic_step(std::string_view text, Sink & sink) {
         std::string local;
         bool readable = true;
         for (const char c : text.substr(0, at)) {
-            if (is_ascii_letter(c)) {
+            if (common::is_ascii_letter(c)) {
                 local += c;
             } else if (c >= '0' && c <= '9') {
                 local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
@@ -607,7 +602,7 @@ bool serial_trigger(std::string_view text, const Chars & chars) {
         return false;
     }
     return chars.all([](char32_t c) {
-        return (c < 0x80 && (is_letter(c) || common::is_ascii_digit(c) || text::among(U"-./:^_", c))) ||
+        return (c < 0x80 && (common::is_ascii_letter(c) || common::is_ascii_digit(c) || text::among(U"-./:^_", c))) ||
                c == U'\u00B2' || c == U'\u00B3';
     });
 }
@@ -637,7 +632,7 @@ void general(std::string_view text, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
     }
-    if (is_ascii_letter(text[0])) {
+    if (common::is_ascii_letter(text[0])) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
     }
     if (has_ascii_digit(text)) {
@@ -671,7 +666,7 @@ void general(std::string_view text, Sink & sink) {
     if ((has_ascii_digit(text) && has(text, "/")) || chars.any(is_vulgar_fraction)) {
         fraction_step(text, sink);
     }
-    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && is_ascii_letter(text[0]))) {
+    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0]))) {
         ordinal_step(text, sink);
     }
     if (serial_trigger(text, chars)) {
@@ -698,7 +693,7 @@ void Union::classify(std::string_view text, size_t end, std::optional<std::strin
         signed_digit_string(*rest, sink);
         return;
     }
-    if (Chars(text).all(is_letter)) {
+    if (Chars(text).all(common::is_alphabetic)) {
         alphabetic(text, sink);
         return;
     }

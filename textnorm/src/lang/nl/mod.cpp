@@ -46,7 +46,7 @@ bool is_space(char32_t c) {
 }
 
 bool is_letter_or_digit(char32_t c) {
-    return is_letter(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
+    return common::is_alphabetic(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
 }
 
 // The words after which a span may run on past white space.
@@ -187,10 +187,6 @@ void plain_word(std::string_view word, size_t end, std::vector<lattice::Candidat
 
 }  // namespace
 
-bool is_letter(char32_t c) {
-    return c < 0x80 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= 0xAA && common::is_alphabetic(c);
-}
-
 int64_t to_weight(double cost) {
     if (std::isnan(cost)) {
         return 0;
@@ -239,9 +235,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= len || (start > 0 && is_letter_or_digit(chars[start - 1]))) {
         return;
     }
-    if (is_letter(chars[start])) {
+    if (common::is_alphabetic(chars[start])) {
         size_t e = start;
-        while (e < len && is_letter(chars[e])) {
+        while (e < len && common::is_alphabetic(chars[e])) {
             ++e;
         }
         const std::string word = text::encode_utf8(chars.substr(start, e - start));
@@ -250,7 +246,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             return;
         }
     }
-    const bool first_letter = is_letter(chars[start]);
+    const bool first_letter = common::is_alphabetic(chars[start]);
     const bool sign_start = chars[start] == U'~' || chars[start] == U'\u00B1';
     std::string acc;
     bool after_space = false;
@@ -268,14 +264,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             after_space = true;
         } else if (after_space) {
             after_space = false;
-            if (is_letter(c) && !sign_start) {
+            if (common::is_alphabetic(c) && !sign_start) {
                 in_word = true;
                 word_start = acc.size();
             }
         }
         text::append_utf8(acc, c);
         if (in_word) {
-            if (!is_letter(c)) {
+            if (!common::is_alphabetic(c)) {
                 in_word = false;
             } else if (!continues_span(std::string_view(acc).substr(word_start))) {
                 break;

@@ -436,7 +436,7 @@ void dates(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!word_start && is_letter(c)) {
+        if (!word_start && common::is_alphabetic(c)) {
             word_start = offset;
         }
         if (word_start) {

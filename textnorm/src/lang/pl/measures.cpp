@@ -4,6 +4,8 @@
 #include "quantities.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -122,7 +124,7 @@ void measures(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!run && is_letter(c)) {
+        if (!run && common::is_alphabetic(c)) {
             run = offset;
         }
         if (run && !quantities::unit_prefix(std::string_view(scanned).substr(*run))) {

@@ -52,10 +52,10 @@ bool starts(int kind, std::u32string_view chars, size_t pos) {
         return common::is_ascii_digit(c);
     case 9:
         return common::is_ascii_digit(c) || is_sign(c) ||
-               (is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
+               (common::is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
     case 10:
     case 12:
-        return is_ascii_letter(c) || common::is_ascii_digit(c);
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c);
     case 11:
         return common::is_ascii_digit(c) || c == '+' || c == '(';
     case 13:
@@ -216,12 +216,11 @@ public:
                 out.push_back(' ');
             }
             const tag::FieldList & token = group[0].value.dict;
-            const tag::Value *               name = name_value(token);
+            const tag::Value * name = name_value(token);
             const std::optional<std::string> words =
                 name != nullptr ? common::name_words(*name)
-                                : permute::first_ordering(token, [this](const tag::FieldList & fields) {
-                                      return verbalize(fields);
-                                  });
+                                : permute::first_ordering(
+                                      token, [this](const tag::FieldList & fields) { return verbalize(fields); });
             if (!words) {
                 return std::nullopt;
             }

@@ -5,6 +5,8 @@
 #include "quantities.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -239,7 +241,7 @@ void money(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!run && is_letter(c)) {
+        if (!run && common::is_alphabetic(c)) {
             run = offset;
         }
         if (run && !run_fits(scanned, *run, std::string_view(scanned).substr(*run))) {

@@ -4,6 +4,8 @@
 #include "frame.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 namespace talvex_textnorm::lang::pl::quantities {
@@ -61,7 +63,7 @@ const std::unordered_set<std::string> & unit_prefixes() {
             const std::string & key = row[0];
             for (size_t d = 0; d < key.size();) {
                 const size_t at = d;
-                if (!is_letter(text::next_char(key, d))) {
+                if (!common::is_alphabetic(text::next_char(key, d))) {
                     continue;
                 }
                 for (size_t p = at; p < key.size();) {
