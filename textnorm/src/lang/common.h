@@ -114,6 +114,16 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 inline bool ends_with(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
+// Adds to `prefixes` every prefix of `key` that ends at a character boundary, `key` itself
+// included.
+template <typename Set>
+void insert_char_prefixes(Set & prefixes, std::string_view key) {
+    for (size_t i = 0; i < key.size();) {
+        text::next_char(key, i);
+        prefixes.emplace(key.substr(0, i));
+    }
+}
+
 // Whether `word` is one of `words` (any container of string views or strings).
 template <typename Words>
 bool contains(const Words & words, std::string_view word) {

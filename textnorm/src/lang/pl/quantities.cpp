@@ -66,10 +66,7 @@ const std::unordered_set<std::string> & unit_prefixes() {
                 if (!common::is_alphabetic(text::next_char(key, d))) {
                     continue;
                 }
-                for (size_t p = at; p < key.size();) {
-                    text::next_char(key, p);
-                    prefixes.insert(key.substr(at, p - at));
-                }
+                common::insert_char_prefixes(prefixes, std::string_view(key).substr(at));
             }
         }
         return prefixes;
