@@ -114,6 +114,25 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 inline bool ends_with(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
+// Calls `line(text)` for every line of `source`, without its line feed and a carriage
+// return before it.
+template <class Line>
+void for_each_line(std::string_view source, Line && line) {
+    size_t at = 0;
+    while (at < source.size()) {
+        size_t end = source.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = source.size();
+        }
+        std::string_view text = source.substr(at, end - at);
+        at = end + 1;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        line(text);
+    }
+}
+
 // Adds to `prefixes` every prefix of `key` that ends at a character boundary, `key` itself
 // included.
 template <typename Set>

@@ -18,7 +18,7 @@ struct Row {
 
 std::vector<Row> parse_rows(std::string_view source) {
     std::vector<Row> rows;
-    graph_utils::for_each_line(source, [&rows](std::string_view line) {
+    common::for_each_line(source, [&rows](std::string_view line) {
         const size_t tab = line.find('\t');
         if (tab != std::string_view::npos) {
             rows.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});

@@ -24,7 +24,7 @@ struct Unit {
 const std::array<std::vector<Unit>, 256> & units() {
     static const std::array<std::vector<Unit>, 256> UNITS = [] {
         std::array<std::vector<Unit>, 256> table;
-        graph_utils::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
+        common::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab != std::string_view::npos && tab != 0) {
                 table[static_cast<unsigned char>(line[tab - 1])].push_back(

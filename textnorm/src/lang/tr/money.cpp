@@ -99,7 +99,7 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 std::vector<Currency> load_currencies(std::string_view text) {
     std::vector<Currency> rows;
     auto load = [&rows](std::string_view source) {
-        graph_utils::for_each_line(source, [&rows](std::string_view line) {
+        common::for_each_line(source, [&rows](std::string_view line) {
             const size_t first = line.find('\t');
             const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
             if (second == std::string_view::npos) {

@@ -2,6 +2,7 @@
 
 #include "../../embedded.h"
 #include "../../text.h"
+#include "../common.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -38,7 +39,7 @@ struct Abbreviations {
 const Abbreviations & abbreviations() {
     static const Abbreviations TABLE = [] {
         Abbreviations a;
-        graph_utils::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
+        common::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab == std::string_view::npos) {
                 return;
