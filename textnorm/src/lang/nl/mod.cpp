@@ -23,7 +23,6 @@ namespace talvex_textnorm::lang::nl {
 namespace {
 
 constexpr std::string_view NBSP = common::NBSP;
-constexpr std::string_view TOKEN_BREAK = " } tokens { ";
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
 constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel", "Boek",
@@ -224,7 +223,7 @@ std::string name_start(std::optional<std::string_view> prefix) {
         out = "name: \"";
         out += *prefix;
         out += '"';
-        out += TOKEN_BREAK;
+        out += common::TOKEN_BREAK;
     }
     out += "name: \"";
     return out;

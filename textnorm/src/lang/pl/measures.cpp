@@ -33,7 +33,7 @@ struct Fit {
 };
 
 std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
-    if (!ends_with(scanned, key)) {
+    if (!common::ends_with(scanned, key)) {
         return std::nullopt;
     }
     std::string_view number = scanned.substr(0, scanned.size() - key.size());

@@ -144,7 +144,7 @@ void ordinals(const Call & call) {
         }
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
-            if (!ends_with(call.buffer, suffix.text)) {
+            if (!common::ends_with(call.buffer, suffix.text)) {
                 continue;
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());

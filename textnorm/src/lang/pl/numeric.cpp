@@ -119,17 +119,17 @@ void add(Readings & out, std::string text, double weight = 0.0) {
 }  // namespace
 
 Signed sign_prefix(std::string_view text) {
-    if (starts_with(text, "-")) {
+    if (common::starts_with(text, "-")) {
         return {"minus ", text.substr(1)};
     }
-    if (starts_with(text, MINUS_SIGN)) {
+    if (common::starts_with(text, MINUS_SIGN)) {
         return {"minus ", text.substr(MINUS_SIGN.size())};
     }
-    auto skip_space = [](std::string_view rest) { return starts_with(rest, " ") ? rest.substr(1) : rest; };
-    if (starts_with(text, "~")) {
+    auto skip_space = [](std::string_view rest) { return common::starts_with(rest, " ") ? rest.substr(1) : rest; };
+    if (common::starts_with(text, "~")) {
         return {"około ", skip_space(text.substr(1))};
     }
-    if (starts_with(text, PLUS_MINUS)) {
+    if (common::starts_with(text, PLUS_MINUS)) {
         return {"plus minus ", skip_space(text.substr(PLUS_MINUS.size()))};
     }
     return {"", text};
@@ -314,7 +314,7 @@ Readings decimal(std::string_view text) {
     };
     static constexpr Percent PERCENTS[] = {{"%", "procent"}, {"\xE2\x80\xB0", "promili"}};
     for (const Percent & percent : PERCENTS) {
-        if (!ends_with(sign.rest, percent.sign)) {
+        if (!common::ends_with(sign.rest, percent.sign)) {
             continue;
         }
         const std::string_view number = drop_suffix(sign.rest, percent.sign.size());
@@ -335,7 +335,7 @@ Readings decimal(std::string_view text) {
             }
             std::string_view left = number.substr(0, at);
             const std::string_view right = number.substr(at + dash.size());
-            const bool left_percent = ends_with(left, "%");
+            const bool left_percent = common::ends_with(left, "%");
             if (left_percent) {
                 left.remove_suffix(1);
             }
@@ -364,7 +364,7 @@ Readings fraction(std::string_view text) {
         if (sign.rest == f.symbol) {
             add(out, prefix + std::string(f.words));
         }
-        if (ends_with(sign.rest, f.symbol)) {
+        if (common::ends_with(sign.rest, f.symbol)) {
             const std::string_view number = drop_suffix(sign.rest, f.symbol.size());
             if (const std::optional<std::string> whole = grouped(number, false, false, true)) {
                 if (f.symbol == "1/2" || f.symbol == "½") {

@@ -189,7 +189,7 @@ Readings amounts(std::string_view text, const Row & row) {
         out.push_back({*words + " " + major(text), 0.0});
     }
     for (const Scale & scale : SCALES) {
-        if (!ends_with(text, scale.suffix)) {
+        if (!common::ends_with(text, scale.suffix)) {
             continue;
         }
         const std::string_view number = text.substr(0, text.size() - scale.suffix.size());

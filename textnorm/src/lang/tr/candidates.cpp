@@ -330,8 +330,8 @@ bool money_gate(std::string_view t) {
     if (!graph_utils::strip_minus(t, body)) {
         body = t;
     }
-    if (!money::prefix_match(body).empty() || graph_utils::starts_with(body, "US $") ||
-        graph_utils::starts_with(body, "USD $") || ends_with_suffix_symbol(body)) {
+    if (!money::prefix_match(body).empty() || common::starts_with(body, "US $") || common::starts_with(body, "USD $") ||
+        ends_with_suffix_symbol(body)) {
         return true;
     }
     const size_t slash = body.find('/');
@@ -346,7 +346,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
     switch (kind) {
         case WHITELIST:
             if (f.digit_seen) {
-                return f.operator_seen || graph_utils::starts_with(t, "No") || graph_utils::starts_with(t, "no") ||
+                return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
                        text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
@@ -360,8 +360,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case MONEY:
             return money_gate(t);
         case TIME:
-            return f.separator_seen || graph_utils::starts_with(t, "saat ") || graph_utils::starts_with(t, "Saat ") ||
-                   graph_utils::starts_with(t, "kl. ");
+            return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
+                   common::starts_with(t, "kl. ");
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));

@@ -133,7 +133,7 @@ void domain_walk(std::string_view text, bool scheme, Emit && emit) {
             continue;
         }
         for (const Row & row : tlds()[static_cast<unsigned char>(tail.front())]) {
-            if (graph_utils::starts_with(tail, row.key)) {
+            if (common::starts_with(tail, row.key)) {
                 emit(host, std::string_view(row.reading), tail.substr(row.key.size()));
             }
         }
@@ -186,8 +186,8 @@ std::optional<std::string> local_part(std::string_view local) {
 }  // namespace
 
 bool starts_with_web_scheme(std::string_view text) {
-    return graph_utils::starts_with(text, "http://") || graph_utils::starts_with(text, "https://") ||
-           graph_utils::starts_with(text, "ftp://");
+    return common::starts_with(text, "http://") || common::starts_with(text, "https://") ||
+           common::starts_with(text, "ftp://");
 }
 
 std::vector<std::string> domain_tail(std::string_view text, bool scheme) {
@@ -220,7 +220,7 @@ std::vector<std::string> readings(std::string_view text) {
         out.push_back(std::move(reading));
     }
     for (const Row & row : schemes()) {
-        if (graph_utils::starts_with(text, row.key)) {
+        if (common::starts_with(text, row.key)) {
             for (const std::string & d : domain_tail(text.substr(row.key.size()), true)) {
                 out.push_back(row.reading + d);
             }
@@ -245,7 +245,7 @@ size_t count(std::string_view text) {
     std::array<std::string_view, 4> parts;
     size_t n = dotted(text, parts) ? 1 : 0;
     for (const Row & row : schemes()) {
-        if (graph_utils::starts_with(text, row.key)) {
+        if (common::starts_with(text, row.key)) {
             n += domain_count(text.substr(row.key.size()), true, true);
         }
     }

@@ -173,14 +173,6 @@ std::optional<std::string> ordinal(std::string_view text) {
     return words;
 }
 
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
 std::string_view drop_leading(std::string_view text, char c) {
     if (!text.empty() && text.front() == c) {
         text.remove_prefix(1);

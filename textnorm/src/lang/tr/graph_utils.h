@@ -40,8 +40,6 @@ std::string_view digit_word(unsigned digit);
 
 bool is_ascii_digits(std::string_view text);
 
-bool starts_with(std::string_view text, std::string_view prefix);
-bool ends_with(std::string_view text, std::string_view suffix);
 // `text` without one `c` at its start, or at its end.
 std::string_view drop_leading(std::string_view text, char c = ' ');
 std::string_view drop_trailing(std::string_view text, char c = ' ');

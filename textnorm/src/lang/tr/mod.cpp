@@ -102,9 +102,9 @@ std::string_view sign_word(char32_t c) {
 }
 
 std::string_view after_sign(std::string_view span) {
-    if (graph_utils::starts_with(span, "~")) {
+    if (common::starts_with(span, "~")) {
         span.remove_prefix(1);
-    } else if (graph_utils::starts_with(span, "\u00B1")) {
+    } else if (common::starts_with(span, "\u00B1")) {
         span.remove_prefix(2);
     } else {
         return span;

@@ -169,7 +169,7 @@ std::vector<std::string> readings(std::string_view text) {
     }
     with_zone("", text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (!graph_utils::starts_with(text, prefix)) {
+        if (!common::starts_with(text, prefix)) {
             continue;
         }
         const std::string_view rest = text.substr(prefix.size());
@@ -194,7 +194,7 @@ std::vector<std::string> readings(std::string_view text) {
 size_t count(std::string_view text) {
     size_t n = (valid_base(text) ? 1 : 0) + zone_count(text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (graph_utils::starts_with(text, prefix)) {
+        if (common::starts_with(text, prefix)) {
             const std::string_view rest = text.substr(prefix.size());
             n += (valid_hour(rest) ? 1 : 0) + (valid_base(rest) ? 1 : 0) + zone_count(rest);
         }
@@ -212,9 +212,9 @@ std::optional<std::string> simple_tag(std::string_view text) {
         return "name: \"" + words + "\"";
     }
     std::string_view rest;
-    if (text.size() > 4 && (graph_utils::starts_with(text, "saat ") || graph_utils::starts_with(text, "Saat "))) {
+    if (text.size() > 4 && (common::starts_with(text, "saat ") || common::starts_with(text, "Saat "))) {
         rest = text.substr(5);
-    } else if (text.size() >= 4 && graph_utils::starts_with(text, "kl. ")) {
+    } else if (text.size() >= 4 && common::starts_with(text, "kl. ")) {
         rest = text.substr(4);
     } else {
         return std::nullopt;
