@@ -108,6 +108,15 @@ inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// Whether every byte of `text` is an ASCII digit (true for the empty text).
+inline bool all_ascii_digits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+// One or more ASCII digits and nothing else.
+inline bool only_ascii_digits(std::string_view text) {
+    return !text.empty() && all_ascii_digits(text);
+}
+
 inline bool starts_with(std::string_view text, std::string_view prefix) {
     return text.substr(0, prefix.size()) == prefix;
 }

@@ -140,7 +140,7 @@ bool all_ascii_letters(std::string_view text) {
 
 // 4 to 6 ASCII digits, the first not "0".
 bool is_year(std::string_view text) {
-    return text.size() >= 4 && text.size() <= 6 && all_digits(text) && text[0] != '0';
+    return text.size() >= 4 && text.size() <= 6 && common::only_ascii_digits(text) && text[0] != '0';
 }
 
 // A day number with at most one leading "0", from 1 up.
@@ -148,7 +148,7 @@ std::optional<std::string> day_words(std::string_view text) {
     if (common::starts_with(text, "0")) {
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 2 || !all_digits(text) || text[0] == '0') {
+    if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text) || text[0] == '0') {
         return std::nullopt;
     }
     return cardinal::raw(text);
@@ -255,13 +255,13 @@ bool date_trigger(std::string_view text) {
     }
     const std::string_view rest = text.substr(space + 1);
     const std::string_view word = rest.substr(0, rest.find(' '));
-    return !all_digits(word) && !word.empty() && date::month(word).has_value();
+    return !common::only_ascii_digits(word) && !word.empty() && date::month(word).has_value();
 }
 
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
     const std::vector<std::string_view> pieces = split_on(text, "/.-");
-    if (pieces.size() == 3 && all_digits(pieces[1])) {
+    if (pieces.size() == 3 && common::only_ascii_digits(pieces[1])) {
         const std::optional<std::string> d = day_words(pieces[0]);
         const std::optional<std::string_view> m = date::month(pieces[1]);
         if (d && m && is_year(pieces[2])) {
@@ -274,7 +274,7 @@ void date_step(std::string_view text, Sink & sink) {
         pieces[1].size() == 2 && pieces[2].size() == 2) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
         const std::optional<std::string> d = date::day(pieces[2]);
-        const uint64_t day_value = all_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
+        const uint64_t day_value = common::only_ascii_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
         if (m && d && day_value >= 1 && day_value <= 31) {
             for (const Reading & y : date::years(pieces[0])) {
                 found.push_back(
@@ -287,7 +287,7 @@ void date_step(std::string_view text, Sink & sink) {
     if (words.size() == 2 || words.size() == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
-        if (d && m && !all_digits(words[1])) {
+        if (d && m && !common::only_ascii_digits(words[1])) {
             const std::string day_month = *d + " " + std::string(*m);
             if (words.size() == 2) {
                 found.push_back({name(day_month), 0.96});
@@ -685,11 +685,11 @@ void Union::classify(std::string_view text, size_t end, std::optional<std::strin
         return;
     }
     Sink sink(end, prefix, out);
-    if (all_digits(text)) {
+    if (common::only_ascii_digits(text)) {
         digit_string(text, sink);
         return;
     }
-    if (const std::optional<std::string_view> rest = after_sign(text); rest && all_digits(*rest)) {
+    if (const std::optional<std::string_view> rest = after_sign(text); rest && common::only_ascii_digits(*rest)) {
         signed_digit_string(*rest, sink);
         return;
     }

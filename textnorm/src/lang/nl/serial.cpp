@@ -77,10 +77,10 @@ Readings segment(std::string_view text) {
 
 Readings number(std::string_view digits) {
     Readings out;
-    if (digits.size() <= 12 && all_digits(digits) && (digits[0] != '0' || digits.size() == 1)) {
+    if (digits.size() <= 12 && common::only_ascii_digits(digits) && (digits[0] != '0' || digits.size() == 1)) {
         out = cardinal::paths::number(digits);
     }
-    if (all_digits(digits)) {
+    if (common::only_ascii_digits(digits)) {
         out.push_back({digit_words(digits), 0.1});
     }
     return out;
@@ -117,7 +117,7 @@ Readings parse(std::string_view text) {
 namespace simple_weights {
 
 std::optional<double> raw_weight(std::string_view text) {
-    if (text.size() > 3 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
+    if (text.size() > 3 || !common::only_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
         return std::nullopt;
     }
     return cardinal::weights::small(digits_value(text));

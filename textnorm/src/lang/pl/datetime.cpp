@@ -84,7 +84,7 @@ constexpr std::array<std::string_view, 10> ZONES = {"UTC", "GMT", "CET", "CEST",
 
 // The genitive name of a month of one or two digits.
 std::optional<std::string_view> month(std::string_view text) {
-    if (text.size() > 2 || !digits_only(text)) {
+    if (text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     const unsigned m = digits_value(text);
@@ -234,7 +234,7 @@ std::optional<std::string> iso_date(std::string_view b) {
 
 // Two digits of minutes or seconds.
 std::optional<std::string> two_digits(std::string_view text) {
-    if (text.size() != 2 || !digits_only(text)) {
+    if (text.size() != 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     if (text[0] == '0') {
@@ -289,7 +289,7 @@ std::vector<std::string> time_readings(std::string_view b) {
 namespace datetime {
 
 std::optional<std::string> day(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !digits_only(text)) {
+    if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     const unsigned d = digits_value(text);
@@ -325,7 +325,7 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
             return std::nullopt;
         }
     }
-    if (hours.empty() || hours.size() > 2 || !digits_only(hours) || digits_value(hours) > 23) {
+    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) || digits_value(hours) > 23) {
         return std::nullopt;
     }
     const unsigned h = digits_value(hours);
@@ -446,7 +446,7 @@ void dates(const Call & call) {
             }
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || digits_only(b)) {
+        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b)) {
             continue;
         }
         const std::vector<std::string> readings = date_readings(b);
@@ -476,7 +476,7 @@ void times(const Call & call) {
         }
         const std::string_view hours = std::string_view(b).substr(0, colon);
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
-        if (digits_only(hours) && digits_only(minutes)) {
+        if (common::only_ascii_digits(hours) && common::only_ascii_digits(minutes)) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
                 call.propose_empty(e, call.base);
                 if (b == "00:00") {

@@ -63,7 +63,7 @@ SimpleCardinal simple_cardinal(std::string_view text) {
     const numeric::Signed sign = numeric::sign_prefix(text);
     const bool prefixed = !sign.word.empty();
     text = sign.rest;
-    if (!all_digits(text)) {
+    if (!common::all_ascii_digits(text)) {
         return NOT_A_NUMBER;
     }
     if (text.empty()) {

@@ -165,7 +165,7 @@ bool integer(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    if (all_digits(text)) {
+    if (common::all_ascii_digits(text)) {
         return text.size() <= 12 && (text.size() == 1 || text[0] != '0');
     }
     return numeric::grouped_value(text, false).has_value();
@@ -205,7 +205,7 @@ Readings amounts(std::string_view text, const Row & row) {
     }
     for (char separator : {',', '.'}) {
         for (size_t o = 0; o < text.size(); ++o) {
-            if (text[o] != separator || o + 3 != text.size() || !all_digits(text.substr(o + 1))) {
+            if (text[o] != separator || o + 3 != text.size() || !common::all_ascii_digits(text.substr(o + 1))) {
                 continue;
             }
             const std::string_view cents = text.substr(o + 1);

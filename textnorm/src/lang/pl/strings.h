@@ -9,16 +9,6 @@
 
 namespace talvex_textnorm::lang::pl {
 
-// Whether every byte is an ASCII digit (true for the empty text).
-inline bool all_digits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// One or more ASCII digits and nothing else.
-inline bool digits_only(std::string_view text) {
-    return !text.empty() && all_digits(text);
-}
-
 // The value of ASCII digits (no overflow check: callers pass at most 12 digits).
 inline uint64_t digits_value(std::string_view digits) {
     uint64_t v = 0;

@@ -38,8 +38,6 @@ std::optional<std::string> ordinal(std::string_view text);
 // The digit word of 0 to 9.
 std::string_view digit_word(unsigned digit);
 
-bool is_ascii_digits(std::string_view text);
-
 // `text` without one `c` at its start, or at its end.
 std::string_view drop_leading(std::string_view text, char c = ' ');
 std::string_view drop_trailing(std::string_view text, char c = ' ');

@@ -33,7 +33,7 @@ bool cents_form(std::string_view text, std::string_view & whole, std::string_vie
     }
     const char separator = text[text.size() - 3];
     cents = text.substr(text.size() - 2);
-    if ((separator != '.' && separator != ',') || !graph_utils::is_ascii_digits(cents)) {
+    if ((separator != '.' && separator != ',') || !common::all_ascii_digits(cents)) {
         return false;
     }
     whole = text.substr(0, text.size() - 3);

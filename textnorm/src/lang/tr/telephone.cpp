@@ -27,7 +27,7 @@ enum ChunkForm { NUMBER, ZERO_NUMBER, DIGITS };
 // Calls `emit(form, cost)` for each reading of a group, in order.
 template <class Emit>
 void chunk_forms(std::string_view group, Emit && emit) {
-    if (group.empty() || group.size() > 4 || !graph_utils::is_ascii_digits(group)) {
+    if (group.empty() || group.size() > 4 || !common::all_ascii_digits(group)) {
         return;
     }
     if (graph_utils::is_positive(group)) {
@@ -57,7 +57,7 @@ std::string chunk_text(std::string_view group, ChunkForm form) {
 template <class Emit>
 void body_walk(std::string_view body, size_t at, size_t groups, int64_t cost, std::string * text, Emit && emit) {
     for (size_t j = 1; j <= 4 && at + j <= body.size(); ++j) {
-        if (!graph_utils::is_ascii_digits(body.substr(at, j))) {
+        if (!common::all_ascii_digits(body.substr(at, j))) {
             break;
         }
         const std::string_view group = body.substr(at, j);
@@ -178,7 +178,7 @@ template <class Emit>
 void walk(std::string_view text, bool build, Emit && emit) {
     for (const auto & [key, word] : LEADS) {
         const std::string_view digits = text.substr(std::min(key.size(), text.size()));
-        if (common::starts_with(text, key) && digits.size() == 3 && graph_utils::is_ascii_digits(digits)) {
+        if (common::starts_with(text, key) && digits.size() == 3 && common::all_ascii_digits(digits)) {
             emit(0, build ? std::string(word) + *graph_utils::digit_sequence(digits) : std::string());
         }
     }

@@ -26,7 +26,7 @@ struct Parts {
 };
 
 bool is_minute(std::string_view text) {
-    return text.size() == 2 && graph_utils::is_ascii_digits(text) && text[0] < '6';
+    return text.size() == 2 && common::all_ascii_digits(text) && text[0] < '6';
 }
 
 std::optional<Parts> split(std::string_view text) {
@@ -91,7 +91,7 @@ void append_base(std::string & out, const Parts & p) {
 }  // namespace
 
 bool valid_hour(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !graph_utils::is_ascii_digits(text)) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
         return false;
     }
     const unsigned v = text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
