@@ -4,6 +4,7 @@
 #include "lang/pl/context.h"
 #include "lang/pl/mod.h"
 #include "lang/pl/serial.h"
+#include "pl-proposals.h"
 
 #include <gtest/gtest.h>
 
@@ -13,44 +14,11 @@
 namespace {
 
 using namespace talvex_textnorm;
+using pl_proposals::name;
+using pl_proposals::Proposal;
+using pl_proposals::proposals;
 namespace ctx = lang::pl::context;
 namespace serial = lang::pl::serial;
-
-const std::string NBSP = "\xC2\xA0";
-
-struct Proposal {
-    size_t      end;
-    int64_t     weight;
-    int32_t     id;
-    std::string text;
-};
-
-// The candidates of branch `kind` from position 0, after the branches before it, with
-// their text materialized.
-std::vector<Proposal> proposals(const std::u32string & chars, size_t kind) {
-    const pipeline::Grammar & grammar = lang::pl::grammar();
-    std::vector<Proposal> out;
-    for (size_t k = 0; k <= kind; ++k) {
-        std::vector<lattice::Candidate> found;
-        grammar.classifiers()[k]->candidates(chars, 0, found);
-        if (k != kind) {
-            continue;
-        }
-        for (lattice::Candidate & c : found) {
-            grammar.classifiers()[k]->materialize(chars, 0, c);
-            out.push_back({c.end, c.weight, c.id, c.text});
-        }
-    }
-    return out;
-}
-
-std::string name(const std::string & words) {
-    std::string out = "name: \"";
-    for (char c : words) {
-        out += c == ' ' ? NBSP : std::string(1, c);
-    }
-    return out + "\"";
-}
 
 // The texts of the candidates of `kind` that end at the end of `chars`.
 std::vector<std::string> at_end(const std::u32string & chars, size_t kind) {

@@ -5,6 +5,7 @@
 #include "lang/pl/context.h"
 #include "lang/pl/frame.h"
 #include "lang/pl/mod.h"
+#include "pl-proposals.h"
 #include "tag.h"
 #include "text.h"
 
@@ -16,9 +17,9 @@
 namespace {
 
 using namespace talvex_textnorm;
+using pl_proposals::name;
+using pl_proposals::NBSP;
 namespace pl = lang::pl;
-
-const std::string NBSP = "\xC2\xA0";
 
 struct Proposal {
     size_t      kind;
@@ -52,14 +53,6 @@ std::vector<Proposal> of_kind(const std::vector<Proposal> & all, size_t kind) {
         }
     }
     return out;
-}
-
-std::string name(const std::string & words) {
-    std::string out = "name: \"";
-    for (char c : words) {
-        out += c == ' ' ? NBSP : std::string(1, c);
-    }
-    return out + "\"";
 }
 
 TEST(PolishFrame, SimpleCardinal) {

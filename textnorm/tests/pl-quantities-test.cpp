@@ -4,6 +4,7 @@
 
 #include "lang/pl/mod.h"
 #include "lang/pl/quantities.h"
+#include "pl-proposals.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 namespace {
 
 using namespace talvex_textnorm;
+using pl_proposals::name;
+using pl_proposals::NBSP;
+using pl_proposals::Proposal;
+using pl_proposals::proposals;
 namespace q = lang::pl::quantities;
-
-const std::string NBSP = "\xC2\xA0";
 
 TEST(PolishQuantities, TablesAndIndexes) {
     ASSERT_EQ(q::currencies().size(), 48u);
@@ -112,40 +115,6 @@ TEST(PolishQuantities, ScaleWordsAgreeWithTheirNumber) {
         ASSERT_FALSE(readings.empty()) << text;
         EXPECT_EQ(readings[0].text, words);
     }
-}
-
-struct Proposal {
-    size_t      end;
-    int64_t     weight;
-    int32_t     id;
-    std::string text;
-};
-
-// The candidates of branch `kind` from position 0, after the branches before it, with
-// their text materialized.
-std::vector<Proposal> proposals(const std::u32string & chars, size_t kind) {
-    const pipeline::Grammar & grammar = lang::pl::grammar();
-    std::vector<Proposal> out;
-    for (size_t k = 0; k <= kind; ++k) {
-        std::vector<lattice::Candidate> found;
-        grammar.classifiers()[k]->candidates(chars, 0, found);
-        if (k != kind) {
-            continue;
-        }
-        for (lattice::Candidate & c : found) {
-            grammar.classifiers()[k]->materialize(chars, 0, c);
-            out.push_back({c.end, c.weight, c.id, c.text});
-        }
-    }
-    return out;
-}
-
-std::string name(const std::string & words) {
-    std::string out = "name: \"";
-    for (char c : words) {
-        out += c == ' ' ? NBSP : std::string(1, c);
-    }
-    return out + "\"";
 }
 
 TEST(PolishQuantities, MoneyCandidates) {

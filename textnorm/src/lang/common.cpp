@@ -118,7 +118,7 @@ bool is_alphanumeric(char32_t c) {
 
 bool is_alphabetic(char32_t c) {
     if (c < 0x80) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        return is_ascii_letter(c);
     }
     return moses::IS_ALPHA.contains(c);
 }
@@ -134,6 +134,13 @@ std::string nbsp_for_blanks(std::string_view words) {
         }
     }
     return out;
+}
+
+std::optional<std::string> name_words(const tag::Value & value) {
+    if (value.kind != tag::Value::Kind::String || value.text.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return nbsp_as_space(value.text);
 }
 
 std::string nbsp_as_space(std::string_view text) {

@@ -84,6 +84,9 @@ inline constexpr std::string_view TOKEN_BREAK = " } tokens { ";
 std::string nbsp_for_blanks(std::string_view words);
 // `text` with every no-break space written as a space.
 std::string nbsp_as_space(std::string_view text);
+// The words of a `name` value: a string without a plain blank, its no-break spaces
+// written as spaces; nothing for any other value.
+std::optional<std::string> name_words(const tag::Value & value);
 
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
@@ -106,6 +109,19 @@ bool is_alphabetic(char32_t c);
 // '0' to '9' only; text::is_digit takes every decimal digit.
 inline bool is_ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
+}
+// 'A' to 'Z' and 'a' to 'z' only.
+inline bool is_ascii_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// Whether every byte of `text` is an ASCII digit (true for the empty text).
+inline bool all_ascii_digits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+// One or more ASCII digits and nothing else.
+inline bool only_ascii_digits(std::string_view text) {
+    return !text.empty() && all_ascii_digits(text);
 }
 
 // The character at i, or 0 past the end: look-aheads stop at the end of the text.
@@ -130,6 +146,35 @@ inline bool starts_with(std::string_view text, std::string_view prefix) {
 inline bool ends_with(std::string_view text, std::string_view suffix) {
     return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
+// Calls `line(text)` for every line of `source`, without its line feed and a carriage
+// return before it.
+template <class Line>
+void for_each_line(std::string_view source, Line && line) {
+    size_t at = 0;
+    while (at < source.size()) {
+        size_t end = source.find('\n', at);
+        if (end == std::string_view::npos) {
+            end = source.size();
+        }
+        std::string_view text = source.substr(at, end - at);
+        at = end + 1;
+        if (!text.empty() && text.back() == '\r') {
+            text.remove_suffix(1);
+        }
+        line(text);
+    }
+}
+
+// Adds to `prefixes` every prefix of `key` that ends at a character boundary, `key` itself
+// included.
+template <typename Set>
+void insert_char_prefixes(Set & prefixes, std::string_view key) {
+    for (size_t i = 0; i < key.size();) {
+        text::next_char(key, i);
+        prefixes.emplace(key.substr(0, i));
+    }
+}
+
 // Whether `word` is one of `words` (any container of string views or strings).
 template <typename Words>
 bool contains(const Words & words, std::string_view word) {

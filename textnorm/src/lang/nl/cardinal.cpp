@@ -1,5 +1,7 @@
 #include "cardinal.h"
 
+#include "../common.h"
+
 #include "../../fatal.h"
 
 namespace talvex_textnorm::lang::nl {
@@ -55,18 +57,6 @@ void append_under_million(unsigned n, std::string & out) {
 
 }  // namespace
 
-bool all_digits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::string digit_words(std::string_view digits) {
     std::string out;
     for (const char c : digits) {
@@ -121,7 +111,7 @@ void write_small(unsigned n, std::string & out) {
 }
 
 std::optional<std::string> raw(std::string_view digits) {
-    if (digits.size() > 12 || !all_digits(digits) || (digits[0] == '0' && digits.size() > 1)) {
+    if (digits.size() > 12 || !common::only_ascii_digits(digits) || (digits[0] == '0' && digits.size() > 1)) {
         return std::nullopt;
     }
     uint64_t n = digits_value(digits);
@@ -157,7 +147,7 @@ Readings small(std::string_view digits, unsigned max_len) {
     if (digits == "0") {
         return {{"nul", 0.0}};
     }
-    if (digits.size() > max_len || !all_digits(digits) || digits[0] == '0') {
+    if (digits.size() > max_len || !common::only_ascii_digits(digits) || digits[0] == '0') {
         return {};
     }
     const uint64_t n = digits_value(digits);

@@ -28,8 +28,6 @@ using Readings = std::vector<Reading>;
 
 extern const std::array<std::string_view, 10> DIGIT_WORDS;
 
-// Non-empty and ASCII digits only.
-bool all_digits(std::string_view text);
 // The DIGIT_WORDS of every ASCII digit of `digits`, joined with single spaces.
 std::string digit_words(std::string_view digits);
 // The value of at most 19 ASCII digits.

@@ -129,13 +129,9 @@ bool has_ascii_digit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
 }
 
-bool is_ascii_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
 bool all_ascii_letters(std::string_view text) {
     for (const char c : text) {
-        if (!is_ascii_letter(c)) {
+        if (!common::is_ascii_letter(c)) {
             return false;
         }
     }
@@ -144,7 +140,7 @@ bool all_ascii_letters(std::string_view text) {
 
 // 4 to 6 ASCII digits, the first not "0".
 bool is_year(std::string_view text) {
-    return text.size() >= 4 && text.size() <= 6 && all_digits(text) && text[0] != '0';
+    return text.size() >= 4 && text.size() <= 6 && common::only_ascii_digits(text) && text[0] != '0';
 }
 
 // A day number with at most one leading "0", from 1 up.
@@ -152,7 +148,7 @@ std::optional<std::string> day_words(std::string_view text) {
     if (common::starts_with(text, "0")) {
         text.remove_prefix(1);
     }
-    if (text.empty() || text.size() > 2 || !all_digits(text) || text[0] == '0') {
+    if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text) || text[0] == '0') {
         return std::nullopt;
     }
     return cardinal::raw(text);
@@ -259,13 +255,13 @@ bool date_trigger(std::string_view text) {
     }
     const std::string_view rest = text.substr(space + 1);
     const std::string_view word = rest.substr(0, rest.find(' '));
-    return !all_digits(word) && !word.empty() && date::month(word).has_value();
+    return !common::only_ascii_digits(word) && !word.empty() && date::month(word).has_value();
 }
 
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
     const std::vector<std::string_view> pieces = split_on(text, "/.-");
-    if (pieces.size() == 3 && all_digits(pieces[1])) {
+    if (pieces.size() == 3 && common::only_ascii_digits(pieces[1])) {
         const std::optional<std::string> d = day_words(pieces[0]);
         const std::optional<std::string_view> m = date::month(pieces[1]);
         if (d && m && is_year(pieces[2])) {
@@ -278,7 +274,7 @@ void date_step(std::string_view text, Sink & sink) {
         pieces[1].size() == 2 && pieces[2].size() == 2) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
         const std::optional<std::string> d = date::day(pieces[2]);
-        const uint64_t day_value = all_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
+        const uint64_t day_value = common::only_ascii_digits(pieces[2]) ? digits_value(pieces[2]) : 0;
         if (m && d && day_value >= 1 && day_value <= 31) {
             for (const Reading & y : date::years(pieces[0])) {
                 found.push_back(
@@ -291,7 +287,7 @@ void date_step(std::string_view text, Sink & sink) {
     if (words.size() == 2 || words.size() == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
-        if (d && m && !all_digits(words[1])) {
+        if (d && m && !common::only_ascii_digits(words[1])) {
             const std::string day_month = *d + " " + std::string(*m);
             if (words.size() == 2) {
                 found.push_back({name(day_month), 0.96});
@@ -465,8 +461,7 @@ void money_step(std::string_view text, Sink & sink) {
 
 bool measure_trigger(const Chars & chars) {
     const char32_t last = chars.chars.back();
-    return (last < 0x80 && is_letter(last)) || last == U'%' || (last >= 0xAA && common::is_alphabetic(last)) ||
-           text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
+    return common::is_alphabetic(last) || last == U'%' || text::among(U"\u2030\u00A2\u00B0\u00B2\u00B3", last);
 }
 
 void measure_step(std::string_view text, Sink & sink) {
@@ -495,7 +490,7 @@ void electronic_step(std::string_view text, Sink & sink) {
         std::string local;
         bool readable = true;
         for (const char c : text.substr(0, at)) {
-            if (is_ascii_letter(c)) {
+            if (common::is_ascii_letter(c)) {
                 local += c;
             } else if (c >= '0' && c <= '9') {
                 local += DIGIT_WORDS[static_cast<size_t>(c - '0')];
@@ -607,7 +602,7 @@ bool serial_trigger(std::string_view text, const Chars & chars) {
         return false;
     }
     return chars.all([](char32_t c) {
-        return (c < 0x80 && (is_letter(c) || common::is_ascii_digit(c) || text::among(U"-./:^_", c))) ||
+        return (c < 0x80 && (common::is_ascii_letter(c) || common::is_ascii_digit(c) || text::among(U"-./:^_", c))) ||
                c == U'\u00B2' || c == U'\u00B3';
     });
 }
@@ -637,7 +632,7 @@ void general(std::string_view text, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
     }
-    if (is_ascii_letter(text[0])) {
+    if (common::is_ascii_letter(text[0])) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
     }
     if (has_ascii_digit(text)) {
@@ -671,7 +666,7 @@ void general(std::string_view text, Sink & sink) {
     if ((has_ascii_digit(text) && has(text, "/")) || chars.any(is_vulgar_fraction)) {
         fraction_step(text, sink);
     }
-    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && is_ascii_letter(text[0]))) {
+    if (text.back() == '.' || text.back() == 'e' || (has(text, " ") && common::is_ascii_letter(text[0]))) {
         ordinal_step(text, sink);
     }
     if (serial_trigger(text, chars)) {
@@ -690,15 +685,15 @@ void Union::classify(std::string_view text, size_t end, std::optional<std::strin
         return;
     }
     Sink sink(end, prefix, out);
-    if (all_digits(text)) {
+    if (common::only_ascii_digits(text)) {
         digit_string(text, sink);
         return;
     }
-    if (const std::optional<std::string_view> rest = after_sign(text); rest && all_digits(*rest)) {
+    if (const std::optional<std::string_view> rest = after_sign(text); rest && common::only_ascii_digits(*rest)) {
         signed_digit_string(*rest, sink);
         return;
     }
-    if (Chars(text).all(is_letter)) {
+    if (Chars(text).all(common::is_alphabetic)) {
         alphabetic(text, sink);
         return;
     }

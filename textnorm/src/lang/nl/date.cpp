@@ -2,6 +2,8 @@
 
 #include "numeric.h"
 
+#include "../common.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::nl::date {
@@ -25,7 +27,7 @@ std::optional<std::string> day(std::string_view text) {
 }
 
 std::optional<std::string_view> month(std::string_view text) {
-    if (!text.empty() && text.size() <= 2 && all_digits(text)) {
+    if (!text.empty() && text.size() <= 2 && common::only_ascii_digits(text)) {
         const uint64_t v = digits_value(text);
         if (v < 1 || v > 12) {
             return std::nullopt;
@@ -52,7 +54,7 @@ std::optional<std::string_view> month(std::string_view text) {
 }
 
 Readings years(std::string_view text) {
-    if (text.size() < 4 || text.size() > 6 || !all_digits(text) || text[0] == '0') {
+    if (text.size() < 4 || text.size() > 6 || !common::only_ascii_digits(text) || text[0] == '0') {
         return {};
     }
     return numeric::integer(text);

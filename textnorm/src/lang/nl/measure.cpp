@@ -3,7 +3,6 @@
 #include "numeric.h"
 
 #include "../common.h"
-#include "../../text.h"
 
 #include <array>
 #include <string>
@@ -111,10 +110,7 @@ const std::unordered_set<std::string_view> & unit_prefixes() {
     static const std::unordered_set<std::string_view> UNIT_PREFIXES = [] {
         std::unordered_set<std::string_view> prefixes;
         for (const auto & [key, words] : UNITS) {
-            for (size_t i = 0; i < key.size();) {
-                text::next_char(key, i);
-                prefixes.insert(key.substr(0, i));
-            }
+            common::insert_char_prefixes(prefixes, key);
         }
         return prefixes;
     }();

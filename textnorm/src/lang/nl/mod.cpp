@@ -23,7 +23,6 @@ namespace talvex_textnorm::lang::nl {
 namespace {
 
 constexpr std::string_view NBSP = common::NBSP;
-constexpr std::string_view TOKEN_BREAK = " } tokens { ";
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
 constexpr std::array<std::string_view, 9> CONTEXT_WORDS = {"Hoofdstuk", "hoofdstuk", "Deel",   "deel", "Boek",
@@ -46,7 +45,7 @@ bool is_space(char32_t c) {
 }
 
 bool is_letter_or_digit(char32_t c) {
-    return is_letter(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
+    return common::is_alphabetic(c) || common::is_ascii_digit(c) || (c >= 0xB2 && common::is_alphanumeric(c));
 }
 
 // The words after which a span may run on past white space.
@@ -187,10 +186,6 @@ void plain_word(std::string_view word, size_t end, std::vector<lattice::Candidat
 
 }  // namespace
 
-bool is_letter(char32_t c) {
-    return c < 0x80 ? (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') : c >= 0xAA && common::is_alphabetic(c);
-}
-
 int64_t to_weight(double cost) {
     if (std::isnan(cost)) {
         return 0;
@@ -228,7 +223,7 @@ std::string name_start(std::optional<std::string_view> prefix) {
         out = "name: \"";
         out += *prefix;
         out += '"';
-        out += TOKEN_BREAK;
+        out += common::TOKEN_BREAK;
     }
     out += "name: \"";
     return out;
@@ -239,9 +234,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= len || (start > 0 && is_letter_or_digit(chars[start - 1]))) {
         return;
     }
-    if (is_letter(chars[start])) {
+    if (common::is_alphabetic(chars[start])) {
         size_t e = start;
-        while (e < len && is_letter(chars[e])) {
+        while (e < len && common::is_alphabetic(chars[e])) {
             ++e;
         }
         const std::string word = text::encode_utf8(chars.substr(start, e - start));
@@ -250,7 +245,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             return;
         }
     }
-    const bool first_letter = is_letter(chars[start]);
+    const bool first_letter = common::is_alphabetic(chars[start]);
     const bool sign_start = chars[start] == U'~' || chars[start] == U'\u00B1';
     std::string acc;
     bool after_space = false;
@@ -268,14 +263,14 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             after_space = true;
         } else if (after_space) {
             after_space = false;
-            if (is_letter(c) && !sign_start) {
+            if (common::is_alphabetic(c) && !sign_start) {
                 in_word = true;
                 word_start = acc.size();
             }
         }
         text::append_utf8(acc, c);
         if (in_word) {
-            if (!is_letter(c)) {
+            if (!common::is_alphabetic(c)) {
                 in_word = false;
             } else if (!continues_span(std::string_view(acc).substr(word_start))) {
                 break;
@@ -376,11 +371,8 @@ std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const
         return std::nullopt;
     }
     const tag::Field & field = fields[0];
-    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
-        if (field.value.text.find(' ') != std::string_view::npos) {
-            return std::nullopt;
-        }
-        return common::nbsp_as_space(field.value.text);
+    if (field.key == "name") {
+        return common::name_words(field.value);
     }
     if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
         return std::nullopt;

@@ -32,9 +32,6 @@ enum Category : int32_t {
     VERBATIM = 13000,
 };
 
-// An ASCII letter, or an Alphabetic code point from U+00AA up.
-bool is_letter(char32_t c);
-
 // A cost in plain units as a weight in millionths: rounded half away from zero, NaN as 0,
 // saturated at the signed 64-bit limits.
 int64_t to_weight(double cost);

@@ -3,7 +3,6 @@
 #include "numeric.h"
 
 #include "../common.h"
-#include "../../text.h"
 
 #include <string>
 #include <unordered_set>
@@ -81,10 +80,7 @@ const std::unordered_set<std::string_view> & currency_prefixes() {
     static const std::unordered_set<std::string_view> CURRENCY_PREFIXES = [] {
         std::unordered_set<std::string_view> prefixes;
         for (const Currency & c : CURRENCIES) {
-            for (size_t i = 0; i < c.key.size();) {
-                text::next_char(c.key, i);
-                prefixes.insert(c.key.substr(0, i));
-            }
+            common::insert_char_prefixes(prefixes, c.key);
         }
         return prefixes;
     }();

@@ -93,14 +93,14 @@ namespace numeric {
 
 Readings integer(std::string_view text) {
     if (text.find_first_of(". ") == std::string_view::npos) {
-        if (text.size() > 12 || !all_digits(text) || (text[0] == '0' && text.size() > 1)) {
+        if (text.size() > 12 || !common::only_ascii_digits(text) || (text[0] == '0' && text.size() > 1)) {
             return {};
         }
         return cardinal::paths::number(text);
     }
     const size_t first = text.find_first_of(". ");
     const std::string_view head = text.substr(0, first);
-    if (head.size() > 3 || !all_digits(head) || head[0] == '0') {
+    if (head.size() > 3 || !common::only_ascii_digits(head) || head[0] == '0') {
         return {};
     }
     char digits[12];
@@ -111,7 +111,7 @@ Readings integer(std::string_view text) {
     size_t groups = 0;
     for (size_t i = first; i < text.size(); i += 4) {
         if (groups == 3 || i + 4 > text.size() || (text[i] != '.' && text[i] != ' ') ||
-            !all_digits(text.substr(i + 1, 3))) {
+            !common::only_ascii_digits(text.substr(i + 1, 3))) {
             return {};
         }
         for (size_t k = 1; k <= 3; ++k) {
@@ -133,7 +133,7 @@ Readings decimal(std::string_view text) {
             continue;
         }
         const std::string_view tail = number.substr(k + 1);
-        if (!all_digits(tail)) {
+        if (!common::only_ascii_digits(tail)) {
             continue;
         }
         const double point = number[k] == '.' ? 0.1 : 0.0;
@@ -161,7 +161,7 @@ Readings cardinal(std::string_view text) {
             out.push_back({"min " + r.text, r.cost + 1.0});
         }
     }
-    if (text.size() > 1 && all_digits(text)) {
+    if (text.size() > 1 && common::only_ascii_digits(text)) {
         out.push_back({digit_words(text), 1.2});
         const size_t zeros = text.find_first_not_of('0');
         const size_t tail = text.size() - zeros;

@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 
+#include "../common.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::nl::ordinal {
@@ -37,7 +39,7 @@ std::optional<std::string> under_thousand(unsigned n) {
 }
 
 std::optional<std::string> raw(std::string_view digits) {
-    if (digits.size() > 9 || !all_digits(digits) || digits[0] == '0') {
+    if (digits.size() > 9 || !common::only_ascii_digits(digits) || digits[0] == '0') {
         return std::nullopt;
     }
     const uint64_t n = digits_value(digits);

@@ -3,6 +3,8 @@
 #include "cardinal.h"
 #include "measure.h"
 
+#include "../common.h"
+
 namespace talvex_textnorm::lang::nl::quick {
 
 std::optional<Clock> clock(std::string_view text) {
@@ -12,8 +14,8 @@ std::optional<Clock> clock(std::string_view text) {
     }
     const std::string_view hours = text.substr(0, colon);
     const std::string_view minutes = text.substr(colon + 1);
-    if (!all_digits(hours) || digits_value(hours) > 23 || minutes.size() > 2 || !all_digits(minutes) ||
-        minutes[0] == '0') {
+    if (!common::only_ascii_digits(hours) || digits_value(hours) > 23 || minutes.size() > 2 ||
+        !common::only_ascii_digits(minutes) || minutes[0] == '0') {
         return std::nullopt;
     }
     return Clock{static_cast<unsigned>(digits_value(hours)), static_cast<unsigned>(digits_value(minutes))};

@@ -1,14 +1,12 @@
 #include "serial.h"
 
+#include "../common.h"
+
 #include <vector>
 
 namespace talvex_textnorm::lang::nl::serial {
 
 namespace {
-
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 bool is_number_char(char c) {
     return (c >= '0' && c <= '9') || c == '.';
@@ -57,12 +55,12 @@ Readings segment(std::string_view text) {
     Readings partial = {{"", 0.0}};
     size_t runs = 0;
     for (size_t k = 0; k < text.size();) {
-        const bool letters = is_letter(text[k]);
+        const bool letters = common::is_ascii_letter(text[k]);
         if (!letters && !is_number_char(text[k])) {
             return {};
         }
         size_t e = k;
-        while (e < text.size() && (letters ? is_letter(text[e]) : is_number_char(text[e]))) {
+        while (e < text.size() && (letters ? common::is_ascii_letter(text[e]) : is_number_char(text[e]))) {
             ++e;
         }
         if (++runs > 3) {
@@ -79,10 +77,10 @@ Readings segment(std::string_view text) {
 
 Readings number(std::string_view digits) {
     Readings out;
-    if (digits.size() <= 12 && all_digits(digits) && (digits[0] != '0' || digits.size() == 1)) {
+    if (digits.size() <= 12 && common::only_ascii_digits(digits) && (digits[0] != '0' || digits.size() == 1)) {
         out = cardinal::paths::number(digits);
     }
-    if (all_digits(digits)) {
+    if (common::only_ascii_digits(digits)) {
         out.push_back({digit_words(digits), 0.1});
     }
     return out;
@@ -97,7 +95,7 @@ Readings parse(std::string_view text) {
         }
         out = std::move(partial);
     }
-    if (text.empty() || !is_letter(text[0])) {
+    if (text.empty() || !common::is_ascii_letter(text[0])) {
         return out;
     }
     const std::string letter(1, text[0]);
@@ -119,7 +117,7 @@ Readings parse(std::string_view text) {
 namespace simple_weights {
 
 std::optional<double> raw_weight(std::string_view text) {
-    if (text.size() > 3 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
+    if (text.size() > 3 || !common::only_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
         return std::nullopt;
     }
     return cardinal::weights::small(digits_value(text));

@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 
+#include "../common.h"
+
 namespace talvex_textnorm::lang::nl::telephone {
 
 bool sep(char32_t c) {
@@ -22,7 +24,7 @@ std::vector<std::string_view> split(std::string_view text) {
 }
 
 std::optional<std::string> digits(std::string_view text, size_t min, size_t max) {
-    if (text.size() < min || text.size() > max || !all_digits(text)) {
+    if (text.size() < min || text.size() > max || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     return digit_words(text);

@@ -86,7 +86,7 @@ std::optional<std::string> zone_offset(std::string_view text, size_t end) {
 }  // namespace
 
 std::optional<std::string> hour(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !all_digits(text)) {
+    if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     const uint64_t v = digits_value(text);

@@ -5,8 +5,9 @@
 #include "numeric.h"
 #include "roman.h"
 
+#include "../common.h"
+
 #include "../../fatal.h"
-#include "../../text.h"
 
 namespace talvex_textnorm::lang::pl::context {
 
@@ -44,10 +45,7 @@ const std::unordered_set<std::string> & whitelist_prefixes() {
     static const std::unordered_set<std::string> PREFIXES = [] {
         std::unordered_set<std::string> prefixes;
         for (const Abbreviation & row : abbreviations()) {
-            for (size_t i = 0; i < row.key.size();) {
-                text::next_char(row.key, i);
-                prefixes.insert(row.key.substr(0, i));
-            }
+            common::insert_char_prefixes(prefixes, row.key);
         }
         return prefixes;
     }();

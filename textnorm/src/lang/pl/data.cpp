@@ -1,5 +1,7 @@
 #include "data.h"
 
+#include "../common.h"
+
 #include "../../embedded.h"
 #include "../../fatal.h"
 
@@ -13,19 +15,9 @@ std::vector<std::vector<std::string>> data_rows(const char * name) {
         fatal(std::string("missing embedded table ") + name);
     }
     std::vector<std::vector<std::string>> rows;
-    size_t start = 0;
-    while (start < bytes.size()) {
-        size_t end = bytes.find('\n', start);
-        if (end == std::string_view::npos) {
-            end = bytes.size();
-        }
-        std::string_view line = bytes.substr(start, end - start);
-        start = end + 1;
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    common::for_each_line(bytes, [&rows](std::string_view line) {
         if (line.empty() || line[0] == '#') {
-            continue;
+            return;
         }
         std::vector<std::string> fields;
         size_t from = 0;
@@ -38,7 +30,7 @@ std::vector<std::vector<std::string>> data_rows(const char * name) {
             from = tab + 1;
         }
         rows.push_back(std::move(fields));
-    }
+    });
     return rows;
 }
 

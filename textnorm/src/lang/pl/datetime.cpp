@@ -84,7 +84,7 @@ constexpr std::array<std::string_view, 10> ZONES = {"UTC", "GMT", "CET", "CEST",
 
 // The genitive name of a month of one or two digits.
 std::optional<std::string_view> month(std::string_view text) {
-    if (text.size() > 2 || !digits_only(text)) {
+    if (text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     const unsigned m = digits_value(text);
@@ -102,10 +102,10 @@ bool is_month(std::string_view word) {
 // name followed by a space.
 bool date_word_fits(std::string_view word) {
     const bool fits_word = std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(),
-                                       [&](std::string_view entry) { return starts_with(entry, word); });
+                                       [&](std::string_view entry) { return common::starts_with(entry, word); });
     return fits_word || std::any_of(MONTHS.begin(), MONTHS.end(), [&](std::string_view m) {
-               return starts_with(m, word) ||
-                      (word.size() > m.size() && starts_with(word, m) && word[m.size()] == ' ');
+               return common::starts_with(m, word) ||
+                      (word.size() > m.size() && common::starts_with(word, m) && word[m.size()] == ' ');
            });
 }
 
@@ -146,7 +146,7 @@ std::vector<std::string> date_readings(std::string_view b) {
     }
     if (const size_t space = b.find(' '); space != std::string_view::npos) {
         std::string_view d_text = b.substr(0, space);
-        if (ends_with(d_text, ".")) {
+        if (common::ends_with(d_text, ".")) {
             d_text.remove_suffix(1);
         }
         const std::string_view after = b.substr(space + 1);
@@ -173,7 +173,7 @@ std::vector<std::string> date_readings(std::string_view b) {
         }
     }
     for (std::string_view mark : {std::string_view(" r."), std::string_view(" r"), std::string_view(" roku")}) {
-        if (ends_with(b, mark)) {
+        if (common::ends_with(b, mark)) {
             if (const std::optional<std::string> y = datetime::year(b.substr(0, b.size() - mark.size()))) {
                 out.push_back(*y);
             }
@@ -191,11 +191,11 @@ std::vector<std::string> date_readings(std::string_view b) {
         }
     }
     for (const Fixed & era : ERAS) {
-        if (!ends_with(b, era.text)) {
+        if (!common::ends_with(b, era.text)) {
             continue;
         }
         std::string_view number = b.substr(0, b.size() - era.text.size());
-        if (ends_with(number, " ")) {
+        if (common::ends_with(number, " ")) {
             number.remove_suffix(1);
         }
         if (const std::optional<std::string> n = numeric::grouped(number, false, false, true)) {
@@ -234,7 +234,7 @@ std::optional<std::string> iso_date(std::string_view b) {
 
 // Two digits of minutes or seconds.
 std::optional<std::string> two_digits(std::string_view text) {
-    if (text.size() != 2 || !digits_only(text)) {
+    if (text.size() != 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     if (text[0] == '0') {
@@ -261,10 +261,10 @@ std::vector<std::string> time_readings(std::string_view b) {
         }
         std::string_view left = b.substr(0, at);
         std::string_view right = b.substr(i);
-        if (ends_with(left, " ")) {
+        if (common::ends_with(left, " ")) {
             left.remove_suffix(1);
         }
-        if (starts_with(right, " ")) {
+        if (common::starts_with(right, " ")) {
             right.remove_prefix(1);
         }
         const std::optional<std::string> l = datetime::time_core(left, false);
@@ -289,7 +289,7 @@ std::vector<std::string> time_readings(std::string_view b) {
 namespace datetime {
 
 std::optional<std::string> day(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !digits_only(text)) {
+    if (text.empty() || text.size() > 2 || !common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     const unsigned d = digits_value(text);
@@ -325,7 +325,7 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
             return std::nullopt;
         }
     }
-    if (hours.empty() || hours.size() > 2 || !digits_only(hours) || digits_value(hours) > 23) {
+    if (hours.empty() || hours.size() > 2 || !common::only_ascii_digits(hours) || digits_value(hours) > 23) {
         return std::nullopt;
     }
     const unsigned h = digits_value(hours);
@@ -359,7 +359,7 @@ std::vector<std::string> time_single(std::string_view text, bool genitive) {
         std::string suffix;
         if (rest.size() >= 3) {
             for (const Meridiem & m : MERIDIEMS) {
-                if (m.marker.size() <= rest.size() && starts_with(rest, m.marker)) {
+                if (m.marker.size() <= rest.size() && common::starts_with(rest, m.marker)) {
                     suffix += m.words;
                     rest.remove_prefix(m.marker.size());
                     break;
@@ -369,7 +369,7 @@ std::vector<std::string> time_single(std::string_view text, bool genitive) {
         bool read = rest.empty();
         for (size_t z = 0; !read && z < ZONES.size(); ++z) {
             const std::string_view zone = ZONES[z];
-            if (!starts_with(rest, " ") || !starts_with(rest.substr(1), zone)) {
+            if (!common::starts_with(rest, " ") || !common::starts_with(rest.substr(1), zone)) {
                 continue;
             }
             std::string spoken;
@@ -385,13 +385,13 @@ std::vector<std::string> time_single(std::string_view text, bool genitive) {
             }
             size_t sign = 0;
             std::string_view sign_words;
-            if (starts_with(after, "+")) {
+            if (common::starts_with(after, "+")) {
                 sign = 1;
                 sign_words = " plus ";
-            } else if (starts_with(after, "-")) {
+            } else if (common::starts_with(after, "-")) {
                 sign = 1;
                 sign_words = " minus ";
-            } else if (starts_with(after, "\xE2\x88\x92")) {
+            } else if (common::starts_with(after, "\xE2\x88\x92")) {
                 sign = 3;
                 sign_words = " minus ";
             } else {
@@ -436,7 +436,7 @@ void dates(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!word_start && is_letter(c)) {
+        if (!word_start && common::is_alphabetic(c)) {
             word_start = offset;
         }
         if (word_start) {
@@ -446,7 +446,7 @@ void dates(const Call & call) {
             }
         }
         const size_t e = i + 1;
-        if (!call.boundary(e) || call.skipped(e) || digits_only(b)) {
+        if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b)) {
             continue;
         }
         const std::vector<std::string> readings = date_readings(b);
@@ -476,7 +476,7 @@ void times(const Call & call) {
         }
         const std::string_view hours = std::string_view(b).substr(0, colon);
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
-        if (digits_only(hours) && digits_only(minutes)) {
+        if (common::only_ascii_digits(hours) && common::only_ascii_digits(minutes)) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
                 call.propose_empty(e, call.base);
                 if (b == "00:00") {

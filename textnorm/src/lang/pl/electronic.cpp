@@ -5,6 +5,8 @@
 #include "number_names.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::pl::branches {
@@ -128,12 +130,12 @@ std::vector<std::string> address_readings(std::string_view b) {
         }
     }
     for (const Spoken & scheme : SCHEMES) {
-        if (!starts_with(b, scheme.text)) {
+        if (!common::starts_with(b, scheme.text)) {
             continue;
         }
         std::string_view rest = b.substr(scheme.text.size());
         std::string www;
-        if (starts_with(rest, "www.")) {
+        if (common::starts_with(rest, "www.")) {
             rest.remove_prefix(4);
             www = "w w w kropka ";
         }
@@ -160,7 +162,7 @@ void addresses(const Call & call) {
         }
         call.take(i);
         const char c = call.buffer.back();
-        marked = marked || c == '.' || c == '@' || (c == '/' && ends_with(call.buffer, "://"));
+        marked = marked || c == '.' || c == '@' || (c == '/' && common::ends_with(call.buffer, "://"));
         const size_t e = i + 1;
         if (!marked || !call.boundary(e) || call.skipped(e)) {
             continue;

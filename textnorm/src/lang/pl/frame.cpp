@@ -19,19 +19,11 @@ thread_local std::string SCAN_BUFFER;
 
 }  // namespace
 
-bool is_ascii_letter(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
 bool is_alnum(char32_t c) {
     if (c < 0x80) {
-        return is_ascii_letter(c) || common::is_ascii_digit(c);
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c);
     }
     return c >= 0xAA && common::is_alphanumeric(c);
-}
-
-bool is_letter(char32_t c) {
-    return is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
 bool is_number(char32_t c) {
@@ -51,11 +43,11 @@ bool branch_starts(int kind, std::u32string_view chars, size_t pos) {
     switch (kind) {
     case 0:
         if (c < 0x80) {
-            return is_ascii_letter(c) || common::is_ascii_digit(c) || c == '&' || c == '+' || c == '=';
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '&' || c == '+' || c == '=';
         }
         return is_alnum(c) || text::among(U"&©§+=×÷№", c);
     case 1:
-        return is_letter(c);
+        return common::is_alphabetic(c);
     case 2:
         return c == 'l' || common::is_ascii_digit(c);
     case 3:
@@ -71,7 +63,7 @@ SimpleCardinal simple_cardinal(std::string_view text) {
     const numeric::Signed sign = numeric::sign_prefix(text);
     const bool prefixed = !sign.word.empty();
     text = sign.rest;
-    if (!all_digits(text)) {
+    if (!common::all_ascii_digits(text)) {
         return NOT_A_NUMBER;
     }
     if (text.empty()) {

@@ -17,13 +17,10 @@ namespace talvex_textnorm::lang::pl {
 
 // ASCII letters and digits, and from U+00AA on the Unicode letters and numbers.
 bool is_alnum(char32_t c);
-// An ASCII letter, or from U+00AA on a Unicode letter.
-bool is_letter(char32_t c);
 // An ASCII digit, or from U+00B2 on a Unicode number that is no letter.
 bool is_number(char32_t c);
 // ' ', tab, line feed, carriage return and U+00A0.
 bool is_space(char32_t c);
-bool is_ascii_letter(char32_t c);
 bool is_sign(char32_t c);  // '-', '~', U+00B1 or U+2212
 
 // Whether chars[pos] may begin a candidate of branch `kind`.

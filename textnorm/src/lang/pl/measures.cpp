@@ -4,6 +4,8 @@
 #include "quantities.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -31,7 +33,7 @@ struct Fit {
 };
 
 std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
-    if (!ends_with(scanned, key)) {
+    if (!common::ends_with(scanned, key)) {
         return std::nullopt;
     }
     std::string_view number = scanned.substr(0, scanned.size() - key.size());
@@ -122,7 +124,7 @@ void measures(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!run && is_letter(c)) {
+        if (!run && common::is_alphabetic(c)) {
             run = offset;
         }
         if (run && !quantities::unit_prefix(std::string_view(scanned).substr(*run))) {

@@ -52,10 +52,10 @@ bool starts(int kind, std::u32string_view chars, size_t pos) {
         return common::is_ascii_digit(c);
     case 9:
         return common::is_ascii_digit(c) || is_sign(c) ||
-               (is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
+               (common::is_ascii_letter(c) && pos + 1 < chars.size() && chars[pos + 1] == '^');
     case 10:
     case 12:
-        return is_ascii_letter(c) || common::is_ascii_digit(c);
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c);
     case 11:
         return common::is_ascii_digit(c) || c == '+' || c == '(';
     case 13:
@@ -150,16 +150,12 @@ private:
     common::Punctuation marks_;
 };
 
-bool holds_space(std::string_view text) {
-    return text.find(' ') != std::string_view::npos;
-}
-
-// The value of a single `name` field of string value, or nothing.
-std::optional<std::string_view> name_value(const tag::FieldList & fields) {
-    if (fields.size() != 1 || fields[0].key != "name" || fields[0].value.kind != tag::Value::Kind::String) {
-        return std::nullopt;
+// The value of a single `name` field, or null.
+const tag::Value * name_value(const tag::FieldList & fields) {
+    if (fields.size() != 1 || fields[0].key != "name") {
+        return nullptr;
     }
-    return fields[0].value.text;
+    return &fields[0].value;
 }
 
 std::optional<std::string> date_words(const tag::FieldList & fields) {
@@ -202,11 +198,8 @@ public:
     std::string_view              token_join() const override { return " "; }
 
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
-        if (const std::optional<std::string_view> name = name_value(fields)) {
-            if (holds_space(*name)) {
-                return std::nullopt;
-            }
-            return common::nbsp_as_space(*name);
+        if (const tag::Value * name = name_value(fields)) {
+            return common::name_words(*name);
         }
         return date_words(fields);
     }
@@ -223,15 +216,11 @@ public:
                 out.push_back(' ');
             }
             const tag::FieldList & token = group[0].value.dict;
-            if (const std::optional<std::string_view> name = name_value(token)) {
-                if (holds_space(*name)) {
-                    return std::nullopt;
-                }
-                out.append(common::nbsp_as_space(*name));
-                continue;
-            }
+            const tag::Value * name = name_value(token);
             const std::optional<std::string> words =
-                permute::first_ordering(token, [this](const tag::FieldList & fields) { return verbalize(fields); });
+                name != nullptr ? common::name_words(*name)
+                                : permute::first_ordering(
+                                      token, [this](const tag::FieldList & fields) { return verbalize(fields); });
             if (!words) {
                 return std::nullopt;
             }

@@ -5,6 +5,8 @@
 #include "quantities.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -53,7 +55,7 @@ Rated rates(std::string_view text) {
         return {text, ""};
     }
     for (const Rate & rate : RATES) {
-        if (ends_with(text, rate.suffix)) {
+        if (common::ends_with(text, rate.suffix)) {
             return {text.substr(0, text.size() - rate.suffix.size()), rate.phrase};
         }
     }
@@ -62,25 +64,25 @@ Rated rates(std::string_view text) {
 
 // What follows `key` at the start of `text`, one space after it dropped.
 std::optional<std::string_view> after_key(std::string_view text, std::string_view key) {
-    if (!starts_with(text, key)) {
+    if (!common::starts_with(text, key)) {
         return std::nullopt;
     }
     std::string_view rest = text.substr(key.size());
-    return starts_with(rest, " ") ? rest.substr(1) : rest;
+    return common::starts_with(rest, " ") ? rest.substr(1) : rest;
 }
 
 // What precedes `key` at the end of `text`, one space before it dropped.
 std::optional<std::string_view> before_key(std::string_view text, std::string_view key) {
-    if (!ends_with(text, key)) {
+    if (!common::ends_with(text, key)) {
         return std::nullopt;
     }
     std::string_view rest = text.substr(0, text.size() - key.size());
-    return ends_with(rest, " ") ? rest.substr(0, rest.size() - 1) : rest;
+    return common::ends_with(rest, " ") ? rest.substr(0, rest.size() - 1) : rest;
 }
 
 // The amount without its cent sign, when it is written with one.
 std::optional<std::string_view> cents_of(std::string_view amount) {
-    if (amount.size() <= CENT_SIGN.size() || !ends_with(amount, CENT_SIGN)) {
+    if (amount.size() <= CENT_SIGN.size() || !common::ends_with(amount, CENT_SIGN)) {
         return std::nullopt;
     }
     return amount.substr(0, amount.size() - CENT_SIGN.size());
@@ -197,20 +199,20 @@ Readings eager(std::string_view scanned) {
 bool run_fits(std::string_view scanned, size_t start, std::string_view run) {
     if (start > 0 && scanned[start - 1] == '/') {
         return std::any_of(RATES.begin(), RATES.end(),
-                           [&](const Rate & rate) { return starts_with(rate.suffix.substr(1), run); });
+                           [&](const Rate & rate) { return common::starts_with(rate.suffix.substr(1), run); });
     }
     const std::vector<quantities::Row> & rows = quantities::currencies();
     for (size_t r : quantities::currencies_starting_with(first_char(run))) {
         const std::string & key = rows[r][0];
-        if (starts_with(key, run) || starts_with(run, key)) {
+        if (common::starts_with(key, run) || common::starts_with(run, key)) {
             return true;
         }
     }
     for (std::string_view word : SCALE_WORDS) {
-        if (starts_with(word, run)) {
+        if (common::starts_with(word, run)) {
             return true;
         }
-        if (!starts_with(run, word)) {
+        if (!common::starts_with(run, word)) {
             continue;
         }
         if (run.size() == word.size()) {
@@ -239,7 +241,7 @@ void money(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        if (!run && is_letter(c)) {
+        if (!run && common::is_alphabetic(c)) {
             run = offset;
         }
         if (run && !run_fits(scanned, *run, std::string_view(scanned).substr(*run))) {

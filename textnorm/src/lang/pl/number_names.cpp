@@ -3,6 +3,8 @@
 #include "data.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include <array>
 #include <vector>
 
@@ -134,7 +136,8 @@ std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitiv
 }
 
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive) {
-    if (digits.empty() || digits.size() > 12 || !all_digits(digits) || (digits[0] == '0' && digits.size() > 1)) {
+    if (digits.empty() || digits.size() > 12 || !common::all_ascii_digits(digits) ||
+        (digits[0] == '0' && digits.size() > 1)) {
         return std::nullopt;
     }
     const uint64_t value = digits_value(digits);
@@ -181,7 +184,7 @@ std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool
 }
 
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive) {
-    if (digits.empty() || digits.size() > 4 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 4 || !common::all_ascii_digits(digits)) {
         return std::nullopt;
     }
     const uint64_t value = digits_value(digits);

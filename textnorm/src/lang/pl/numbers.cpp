@@ -68,7 +68,7 @@ constexpr std::string_view POWER_WORDS = "do potęgi ";
 // or a number followed by the words of a power.
 bool letters_fit(std::string_view buffer) {
     const std::string_view rest = numeric::sign_prefix(buffer).rest;
-    if (!rest.empty() && is_ascii_letter(static_cast<unsigned char>(rest[0]))) {
+    if (!rest.empty() && common::is_ascii_letter(static_cast<unsigned char>(rest[0]))) {
         if (rest.size() == 1) {
             return true;
         }
@@ -81,7 +81,7 @@ bool letters_fit(std::string_view buffer) {
     size_t letter = std::string_view::npos;
     while (i < rest.size()) {
         const size_t at = i;
-        if (is_letter(text::next_char(rest, i))) {
+        if (common::is_alphabetic(text::next_char(rest, i))) {
             letter = at;
             break;
         }
@@ -144,7 +144,7 @@ void ordinals(const Call & call) {
         }
         Readings found;
         for (const OrdinalSuffix & suffix : ORDINAL_SUFFIXES) {
-            if (!ends_with(call.buffer, suffix.text)) {
+            if (!common::ends_with(call.buffer, suffix.text)) {
                 continue;
             }
             const std::string_view number(call.buffer.data(), call.buffer.size() - suffix.text.size());
@@ -164,7 +164,7 @@ void cardinals(const Call & call) {
         if (!call.take_counted(i, non_digits)) {
             return;
         }
-        lettered = lettered || is_letter(c);
+        lettered = lettered || common::is_alphabetic(c);
         if (lettered && !letters_fit(call.buffer)) {
             return;
         }

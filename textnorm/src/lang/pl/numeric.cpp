@@ -56,12 +56,12 @@ std::optional<std::string> joined_groups(const std::vector<std::string_view> & g
         return std::nullopt;
     }
     const std::string_view first = groups[0];
-    if (first.empty() || first.size() > 3 || first[0] == '0' || !all_digits(first)) {
+    if (first.empty() || first.size() > 3 || first[0] == '0' || !common::all_ascii_digits(first)) {
         return std::nullopt;
     }
     std::string joined(first);
     for (size_t g = 1; g < groups.size(); ++g) {
-        if (groups[g].size() != 3 || !all_digits(groups[g])) {
+        if (groups[g].size() != 3 || !common::all_ascii_digits(groups[g])) {
             return std::nullopt;
         }
         joined.append(groups[g]);
@@ -119,17 +119,17 @@ void add(Readings & out, std::string text, double weight = 0.0) {
 }  // namespace
 
 Signed sign_prefix(std::string_view text) {
-    if (starts_with(text, "-")) {
+    if (common::starts_with(text, "-")) {
         return {"minus ", text.substr(1)};
     }
-    if (starts_with(text, MINUS_SIGN)) {
+    if (common::starts_with(text, MINUS_SIGN)) {
         return {"minus ", text.substr(MINUS_SIGN.size())};
     }
-    auto skip_space = [](std::string_view rest) { return starts_with(rest, " ") ? rest.substr(1) : rest; };
-    if (starts_with(text, "~")) {
+    auto skip_space = [](std::string_view rest) { return common::starts_with(rest, " ") ? rest.substr(1) : rest; };
+    if (common::starts_with(text, "~")) {
         return {"około ", skip_space(text.substr(1))};
     }
-    if (starts_with(text, PLUS_MINUS)) {
+    if (common::starts_with(text, PLUS_MINUS)) {
         return {"plus minus ", skip_space(text.substr(PLUS_MINUS.size()))};
     }
     return {"", text};
@@ -143,7 +143,7 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
     if (dot_beside_space(text)) {
         return std::nullopt;
     }
-    if (all_digits(text)) {
+    if (common::all_ascii_digits(text)) {
         return number_names::cardinal(text, feminine, genitive);
     }
     const std::optional<std::string> joined = joined_groups(groups_of(text, allow_dot));
@@ -159,7 +159,7 @@ std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
     }
     const std::vector<std::string_view> groups = groups_of(text, true);
     if (groups.size() == 1) {
-        if (text.size() > 12 || !all_digits(text) || (text.size() > 1 && text[0] == '0')) {
+        if (text.size() > 12 || !common::all_ascii_digits(text) || (text.size() > 1 && text[0] == '0')) {
             return std::nullopt;
         }
     } else {
@@ -180,7 +180,7 @@ std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
 }
 
 std::optional<std::string> digits(std::string_view text) {
-    if (text.empty() || !all_digits(text)) {
+    if (text.empty() || !common::all_ascii_digits(text)) {
         return std::nullopt;
     }
     std::string out;
@@ -230,7 +230,7 @@ Readings card(std::string_view text) {
         add(out, prefix + *words);
     }
     if (prefix.empty()) {
-        const bool long_digits = !text.empty() && all_digits(text) &&
+        const bool long_digits = !text.empty() && common::all_ascii_digits(text) &&
                                  ((text[0] != '0' && text.size() > 12) || (text[0] == '0' && text.size() > 1));
         if (long_digits) {
             add(out, *digits(text));
@@ -314,7 +314,7 @@ Readings decimal(std::string_view text) {
     };
     static constexpr Percent PERCENTS[] = {{"%", "procent"}, {"\xE2\x80\xB0", "promili"}};
     for (const Percent & percent : PERCENTS) {
-        if (!ends_with(sign.rest, percent.sign)) {
+        if (!common::ends_with(sign.rest, percent.sign)) {
             continue;
         }
         const std::string_view number = drop_suffix(sign.rest, percent.sign.size());
@@ -335,7 +335,7 @@ Readings decimal(std::string_view text) {
             }
             std::string_view left = number.substr(0, at);
             const std::string_view right = number.substr(at + dash.size());
-            const bool left_percent = ends_with(left, "%");
+            const bool left_percent = common::ends_with(left, "%");
             if (left_percent) {
                 left.remove_suffix(1);
             }
@@ -364,7 +364,7 @@ Readings fraction(std::string_view text) {
         if (sign.rest == f.symbol) {
             add(out, prefix + std::string(f.words));
         }
-        if (ends_with(sign.rest, f.symbol)) {
+        if (common::ends_with(sign.rest, f.symbol)) {
             const std::string_view number = drop_suffix(sign.rest, f.symbol.size());
             if (const std::optional<std::string> whole = grouped(number, false, false, true)) {
                 if (f.symbol == "1/2" || f.symbol == "½") {

@@ -4,6 +4,8 @@
 #include "frame.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 namespace talvex_textnorm::lang::pl::quantities {
@@ -61,13 +63,10 @@ const std::unordered_set<std::string> & unit_prefixes() {
             const std::string & key = row[0];
             for (size_t d = 0; d < key.size();) {
                 const size_t at = d;
-                if (!is_letter(text::next_char(key, d))) {
+                if (!common::is_alphabetic(text::next_char(key, d))) {
                     continue;
                 }
-                for (size_t p = at; p < key.size();) {
-                    text::next_char(key, p);
-                    prefixes.insert(key.substr(at, p - at));
-                }
+                common::insert_char_prefixes(prefixes, std::string_view(key).substr(at));
             }
         }
         return prefixes;
@@ -166,7 +165,7 @@ bool integer(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    if (all_digits(text)) {
+    if (common::all_ascii_digits(text)) {
         return text.size() <= 12 && (text.size() == 1 || text[0] != '0');
     }
     return numeric::grouped_value(text, false).has_value();
@@ -190,7 +189,7 @@ Readings amounts(std::string_view text, const Row & row) {
         out.push_back({*words + " " + major(text), 0.0});
     }
     for (const Scale & scale : SCALES) {
-        if (!ends_with(text, scale.suffix)) {
+        if (!common::ends_with(text, scale.suffix)) {
             continue;
         }
         const std::string_view number = text.substr(0, text.size() - scale.suffix.size());
@@ -206,7 +205,7 @@ Readings amounts(std::string_view text, const Row & row) {
     }
     for (char separator : {',', '.'}) {
         for (size_t o = 0; o < text.size(); ++o) {
-            if (text[o] != separator || o + 3 != text.size() || !all_digits(text.substr(o + 1))) {
+            if (text[o] != separator || o + 3 != text.size() || !common::all_ascii_digits(text.substr(o + 1))) {
                 continue;
             }
             const std::string_view cents = text.substr(o + 1);

@@ -7,6 +7,8 @@
 #include "number_names.h"
 #include "strings.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
 #include <algorithm>
@@ -31,7 +33,8 @@ constexpr std::array<Suffix, 4> SUFFIXES = {{
 // Whether the buffer may still grow into, or already holds, a word of its list and a space.
 bool fits(std::string_view buffer, const std::vector<std::string> & words) {
     return std::any_of(words.begin(), words.end(), [&](const std::string & word) {
-        return starts_with(word, buffer) || (starts_with(buffer, word) && buffer.substr(word.size(), 1) == " ");
+        return common::starts_with(word, buffer) ||
+               (common::starts_with(buffer, word) && buffer.substr(word.size(), 1) == " ");
     });
 }
 
@@ -72,8 +75,9 @@ std::vector<std::string> readings(std::string_view buffer) {
                 continue;
             }
             for (const std::string & word : group.words) {
-                const bool match = buffer.size() == word.size() + 1 + numeral.size() && starts_with(buffer, word) &&
-                                   buffer[word.size()] == ' ' && buffer.substr(word.size() + 1) == numeral;
+                const bool match = buffer.size() == word.size() + 1 + numeral.size() &&
+                                   common::starts_with(buffer, word) && buffer[word.size()] == ' ' &&
+                                   buffer.substr(word.size() + 1) == numeral;
                 if (!match) {
                     continue;
                 }
@@ -83,7 +87,7 @@ std::vector<std::string> readings(std::string_view buffer) {
             }
         }
         for (const Suffix & suffix : SUFFIXES) {
-            if (buffer.size() != numeral.size() + suffix.text.size() || !starts_with(buffer, numeral) ||
+            if (buffer.size() != numeral.size() + suffix.text.size() || !common::starts_with(buffer, numeral) ||
                 buffer.substr(numeral.size()) != suffix.text) {
                 continue;
             }

@@ -9,24 +9,6 @@
 
 namespace talvex_textnorm::lang::pl {
 
-inline bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-inline bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-// Whether every byte is an ASCII digit (true for the empty text).
-inline bool all_digits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
-// One or more ASCII digits and nothing else.
-inline bool digits_only(std::string_view text) {
-    return !text.empty() && all_digits(text);
-}
-
 // The value of ASCII digits (no overflow check: callers pass at most 12 digits).
 inline uint64_t digits_value(std::string_view digits) {
     uint64_t v = 0;

@@ -36,7 +36,8 @@ std::vector<std::string_view> split(std::string_view text, std::string_view sepa
 bool date_shaped(std::string_view text) {
     for (std::string_view separator : {"-", "."}) {
         const std::vector<std::string_view> pieces = split(text, separator);
-        if (pieces.size() != 3 || !digits_only(pieces[0]) || !digits_only(pieces[1]) || !digits_only(pieces[2])) {
+        if (pieces.size() != 3 || !common::only_ascii_digits(pieces[0]) || !common::only_ascii_digits(pieces[1]) ||
+            !common::only_ascii_digits(pieces[2])) {
             continue;
         }
         const size_t a = pieces[0].size();
@@ -58,7 +59,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
             return std::nullopt;
         }
         country = b.substr(1, separator - 1);
-        if (country.size() > 3 || !digits_only(country)) {
+        if (country.size() > 3 || !common::only_ascii_digits(country)) {
             return std::nullopt;
         }
         number = b.substr(separator + 1);
@@ -75,7 +76,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
     std::string_view remainder = number;
     if (number[0] == '(') {
         const size_t close = number.find(')');
-        if (close == std::string_view::npos || !digits_only(number.substr(1, close - 1))) {
+        if (close == std::string_view::npos || !common::only_ascii_digits(number.substr(1, close - 1))) {
             return std::nullopt;
         }
         remainder = number.substr(close + 1);
@@ -87,7 +88,7 @@ std::optional<std::string> telephone_reading(std::string_view b) {
         }
     }
     for (std::string_view group : split(remainder, " -.")) {
-        if (!digits_only(group)) {
+        if (!common::only_ascii_digits(group)) {
             return std::nullopt;
         }
     }

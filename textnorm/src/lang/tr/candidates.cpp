@@ -42,14 +42,6 @@ bool is_break(char32_t c) {
     return text::is_lattice_space(c);
 }
 
-bool is_ascii_letter(char32_t c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool is_letter(char32_t c) {
-    return is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
-}
-
 bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
 }
@@ -78,13 +70,13 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
     const char32_t c = chars[s];
     switch (kind) {
         case WHITELIST: {
-            if (!is_ascii_letter(c)) {
+            if (!common::is_ascii_letter(c)) {
                 return true;
             }
             const size_t end = word_end(chars, s);
             const std::u32string_view word = chars.substr(s, end - s);
             for (const char32_t w : word) {
-                if (!is_ascii_letter(w)) {
+                if (!common::is_ascii_letter(w)) {
                     return true;
                 }
             }
@@ -103,7 +95,7 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             return false;
         }
         case ELECTRONIC: {
-            if (!is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
+            if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
                 return false;
             }
             const size_t end = word_end(chars, s);
@@ -173,7 +165,8 @@ class Scan {
                 }
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
-                return is_ascii_letter(ch) || is_digit(ch) || text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+                return common::is_ascii_letter(ch) || is_digit(ch) ||
+                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
             case MONEY:
                 if (ch == ':') {
                     return false;
@@ -190,7 +183,7 @@ class Scan {
                 if (ch == ':') {
                     return false;
                 }
-                if (is_letter(ch)) {
+                if (common::is_alphabetic(ch)) {
                     if (word_start_ == NO_WORD) {
                         word_start_ = span_.size();
                     }
@@ -251,7 +244,7 @@ class Scan {
     // A letter opens a word; another character closes the open word, which must pass `complete`.
     template <class Complete>
     bool admit_word(char32_t ch, Complete && complete) {
-        if (is_letter(ch)) {
+        if (common::is_alphabetic(ch)) {
             if (word_start_ == NO_WORD) {
                 word_start_ = span_.size();
             }
@@ -273,7 +266,7 @@ class Scan {
         if (caret_) {
             return true;
         }
-        const bool letter = is_ascii_letter(ch) || ch == U'ı' || ch == U'ş';
+        const bool letter = common::is_ascii_letter(ch) || ch == U'ı' || ch == U'ş';
         if (letter) {
             if (word_start_ == NO_WORD) {
                 word_start_ = span_.size();
@@ -337,8 +330,8 @@ bool money_gate(std::string_view t) {
     if (!graph_utils::strip_minus(t, body)) {
         body = t;
     }
-    if (!money::prefix_match(body).empty() || graph_utils::starts_with(body, "US $") ||
-        graph_utils::starts_with(body, "USD $") || ends_with_suffix_symbol(body)) {
+    if (!money::prefix_match(body).empty() || common::starts_with(body, "US $") || common::starts_with(body, "USD $") ||
+        ends_with_suffix_symbol(body)) {
         return true;
     }
     const size_t slash = body.find('/');
@@ -353,7 +346,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
     switch (kind) {
         case WHITELIST:
             if (f.digit_seen) {
-                return f.operator_seen || graph_utils::starts_with(t, "No") || graph_utils::starts_with(t, "no") ||
+                return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
                        text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
@@ -367,8 +360,8 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case MONEY:
             return money_gate(t);
         case TIME:
-            return f.separator_seen || graph_utils::starts_with(t, "saat ") || graph_utils::starts_with(t, "Saat ") ||
-                   graph_utils::starts_with(t, "kl. ");
+            return f.separator_seen || common::starts_with(t, "saat ") || common::starts_with(t, "Saat ") ||
+                   common::starts_with(t, "kl. ");
         case ROMAN: {
             const size_t blank = t.rfind(' ');
             return blank != std::string_view::npos && roman::is_closing_word(t.substr(blank + 1));

@@ -1,6 +1,7 @@
 #include "cardinal.h"
 
 #include "../../text.h"
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -55,7 +56,7 @@ void visit(std::string_view text, Emit && emit) {
     emit([&] { return graph_utils::cardinal(text); }, is_positive(text));
     std::string_view rest;
     if (text.size() > 1 && text[0] == '0') {
-        emit([&] { return graph_utils::digit_sequence(text); }, graph_utils::is_ascii_digits(text));
+        emit([&] { return graph_utils::digit_sequence(text); }, common::all_ascii_digits(text));
     } else if (graph_utils::strip_minus(text, rest)) {
         emit([rest] { return "eksi " + *graph_utils::cardinal(rest); }, is_positive(rest));
     }

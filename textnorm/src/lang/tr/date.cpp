@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "../../text.h"
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -36,7 +37,7 @@ constexpr std::pair<std::string_view, std::string_view> DECADES[] = {
 
 // One or two ASCII digits and their value.
 std::optional<unsigned> small_number(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !graph_utils::is_ascii_digits(text)) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
         return std::nullopt;
     }
     return text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
@@ -53,12 +54,11 @@ bool is_month(std::string_view text) {
 }
 
 bool is_year(std::string_view text) {
-    return !text.empty() && text.size() <= 4 && graph_utils::is_ascii_digits(text) &&
-           (text[0] != '0' || text.size() == 1);
+    return !text.empty() && text.size() <= 4 && common::all_ascii_digits(text) && (text[0] != '0' || text.size() == 1);
 }
 
 bool is_four_digit_year(std::string_view text) {
-    return text.size() == 4 && graph_utils::is_ascii_digits(text) && text[0] != '0';
+    return text.size() == 4 && common::all_ascii_digits(text) && text[0] != '0';
 }
 
 std::string_view era_phrase(std::string_view text) {

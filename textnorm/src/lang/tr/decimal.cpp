@@ -1,5 +1,6 @@
 #include "decimal.h"
 
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -41,7 +42,7 @@ void splits(std::string_view body, Emit && emit) {
             continue;
         }
         const std::string_view fraction = body.substr(p + 1);
-        if (fraction.empty() || !graph_utils::is_ascii_digits(fraction)) {
+        if (fraction.empty() || !common::all_ascii_digits(fraction)) {
             continue;
         }
         const std::string_view integer = body.substr(0, p);

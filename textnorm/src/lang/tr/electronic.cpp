@@ -1,6 +1,7 @@
 #include "electronic.h"
 
 #include "../../embedded.h"
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -17,7 +18,7 @@ struct Row {
 
 std::vector<Row> parse_rows(std::string_view source) {
     std::vector<Row> rows;
-    graph_utils::for_each_line(source, [&rows](std::string_view line) {
+    common::for_each_line(source, [&rows](std::string_view line) {
         const size_t tab = line.find('\t');
         if (tab != std::string_view::npos) {
             rows.push_back({std::string(line.substr(0, tab)), std::string(line.substr(tab + 1))});
@@ -44,65 +45,34 @@ const std::array<std::vector<Row>, 256> & tlds() {
     return TLDS;
 }
 
-bool is_letter(char c) {
-    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_host_char(char c) {
-    return is_letter(c) || is_digit(c) || c == '-' || c == '_';
+    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-' || c == '_';
 }
 
-// The spoken form of a path character, or nothing.
-std::optional<std::string> path_char(char c) {
-    if (is_letter(c)) {
-        return std::string(1, c);
-    }
-    if (is_digit(c)) {
-        return std::string(graph_utils::digit_word(unsigned(c - '0')));
-    }
-    switch (c) {
-        case '.':
-            return std::string(" nokta ");
-        case '/':
-            return std::string(" bölü ");
-        case '-':
-            return std::string(" tire ");
-        case '_':
-            return std::string(" alt çizgi ");
-        case '&':
-            return std::string(" ve ");
-        case '=':
-            return std::string(" eşittir ");
-        case '?':
-            return std::string(" soru işareti ");
-        default:
-            return std::nullopt;
-    }
-}
+struct Symbol {
+    char c;
+    std::string_view words;
+};
 
-std::optional<std::string> local_char(char c) {
-    if (is_letter(c)) {
+constexpr Symbol PATH_SYMBOLS[] = {{'.', " nokta "}, {'/', " bölü "},    {'-', " tire "},        {'_', " alt çizgi "},
+                                   {'&', " ve "},    {'=', " eşittir "}, {'?', " soru işareti "}};
+constexpr Symbol LOCAL_SYMBOLS[] = {{'.', " nokta "}, {'-', " tire "}, {'_', " alt çizgi "}, {'+', " artı "}};
+
+// The spoken form of a letter, a digit or one of `symbols`, or nothing.
+template <size_t N>
+std::optional<std::string> spoken_char(char c, const Symbol (&symbols)[N]) {
+    if (common::is_ascii_letter(c)) {
         return std::string(1, c);
     }
-    if (is_digit(c)) {
+    if (common::is_ascii_digit(c)) {
         return std::string(graph_utils::digit_word(unsigned(c - '0')));
     }
-    switch (c) {
-        case '.':
-            return std::string(" nokta ");
-        case '-':
-            return std::string(" tire ");
-        case '_':
-            return std::string(" alt çizgi ");
-        case '+':
-            return std::string(" artı ");
-        default:
-            return std::nullopt;
+    for (const Symbol & symbol : symbols) {
+        if (symbol.c == c) {
+            return std::string(symbol.words);
+        }
     }
+    return std::nullopt;
 }
 
 // Appends the reading of what follows a host and its ending; false when it has none.
@@ -113,7 +83,7 @@ bool append_rest(std::string_view rest, bool scheme, bool path, std::string * ou
     }
     if (scheme && rest.front() == ':' && rest.size() > 1) {
         size_t digits = 1;
-        while (digits < rest.size() && is_digit(rest[digits])) {
+        while (digits < rest.size() && common::is_ascii_digit(rest[digits])) {
             ++digits;
         }
         const std::string_view port = rest.substr(1, digits - 1);
@@ -135,7 +105,7 @@ bool append_rest(std::string_view rest, bool scheme, bool path, std::string * ou
         out->append(" bölü ");
     }
     for (const char c : rest.substr(1)) {
-        const std::optional<std::string> spoken = path_char(c);
+        const std::optional<std::string> spoken = spoken_char(c, PATH_SYMBOLS);
         if (!spoken) {
             return false;
         }
@@ -163,7 +133,7 @@ void domain_walk(std::string_view text, bool scheme, Emit && emit) {
             continue;
         }
         for (const Row & row : tlds()[static_cast<unsigned char>(tail.front())]) {
-            if (graph_utils::starts_with(tail, row.key)) {
+            if (common::starts_with(tail, row.key)) {
                 emit(host, std::string_view(row.reading), tail.substr(row.key.size()));
             }
         }
@@ -201,7 +171,7 @@ std::optional<std::string> local_part(std::string_view local) {
     }
     std::string out;
     for (const char c : local) {
-        const std::optional<std::string> piece = local_char(c);
+        const std::optional<std::string> piece = spoken_char(c, LOCAL_SYMBOLS);
         if (!piece) {
             return std::nullopt;
         }
@@ -216,8 +186,8 @@ std::optional<std::string> local_part(std::string_view local) {
 }  // namespace
 
 bool starts_with_web_scheme(std::string_view text) {
-    return graph_utils::starts_with(text, "http://") || graph_utils::starts_with(text, "https://") ||
-           graph_utils::starts_with(text, "ftp://");
+    return common::starts_with(text, "http://") || common::starts_with(text, "https://") ||
+           common::starts_with(text, "ftp://");
 }
 
 std::vector<std::string> domain_tail(std::string_view text, bool scheme) {
@@ -250,7 +220,7 @@ std::vector<std::string> readings(std::string_view text) {
         out.push_back(std::move(reading));
     }
     for (const Row & row : schemes()) {
-        if (graph_utils::starts_with(text, row.key)) {
+        if (common::starts_with(text, row.key)) {
             for (const std::string & d : domain_tail(text.substr(row.key.size()), true)) {
                 out.push_back(row.reading + d);
             }
@@ -275,7 +245,7 @@ size_t count(std::string_view text) {
     std::array<std::string_view, 4> parts;
     size_t n = dotted(text, parts) ? 1 : 0;
     for (const Row & row : schemes()) {
-        if (graph_utils::starts_with(text, row.key)) {
+        if (common::starts_with(text, row.key)) {
             n += domain_count(text.substr(row.key.size()), true, true);
         }
     }

@@ -1,5 +1,6 @@
 #include "fraction.h"
 
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -42,7 +43,7 @@ void walk(std::string_view text, Emit && emit) {
         if (rest == row.key) {
             emit([sign, &row] { return std::string(sign) + std::string(row.reading); });
         }
-        if (rest.size() > row.key.size() && graph_utils::ends_with(rest, row.key)) {
+        if (rest.size() > row.key.size() && common::ends_with(rest, row.key)) {
             const std::string_view whole = graph_utils::drop_trailing(rest.substr(0, rest.size() - row.key.size()));
             if (graph_utils::is_positive(whole)) {
                 emit([sign, whole, &row] {

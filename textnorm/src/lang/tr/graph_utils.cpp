@@ -1,6 +1,7 @@
 #include "graph_utils.h"
 
 #include "../../text.h"
+#include "../common.h"
 
 namespace talvex_textnorm::lang::tr::graph_utils {
 
@@ -63,17 +64,9 @@ std::optional<Positive> parse_positive(std::string_view text) {
     return number;
 }
 
-bool is_ascii_digits(std::string_view text) {
-    for (const char c : text) {
-        if (c < '0' || c > '9') {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool is_positive(std::string_view text) {
-    if (!text.empty() && text.size() <= MAX_DIGITS && (text[0] != '0' || text.size() == 1) && is_ascii_digits(text)) {
+    if (!text.empty() && text.size() <= MAX_DIGITS && (text[0] != '0' || text.size() == 1) &&
+        common::all_ascii_digits(text)) {
         return true;
     }
     return parse_positive(text).has_value();
@@ -143,7 +136,7 @@ std::optional<std::string> cardinal(std::string_view text) {
 }
 
 std::optional<std::string> digit_sequence(std::string_view text) {
-    if (text.empty() || !is_ascii_digits(text)) {
+    if (text.empty() || !common::all_ascii_digits(text)) {
         return std::nullopt;
     }
     std::string out;
@@ -171,14 +164,6 @@ std::optional<std::string> ordinal(std::string_view text) {
         }
     }
     return words;
-}
-
-bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
-
-bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
 }
 
 std::string_view drop_leading(std::string_view text, char c) {

@@ -38,10 +38,6 @@ std::optional<std::string> ordinal(std::string_view text);
 // The digit word of 0 to 9.
 std::string_view digit_word(unsigned digit);
 
-bool is_ascii_digits(std::string_view text);
-
-bool starts_with(std::string_view text, std::string_view prefix);
-bool ends_with(std::string_view text, std::string_view suffix);
 // `text` without one `c` at its start, or at its end.
 std::string_view drop_leading(std::string_view text, char c = ' ');
 std::string_view drop_trailing(std::string_view text, char c = ' ');
@@ -54,21 +50,6 @@ std::string_view minus_word(std::string_view text, std::string_view & rest);
 template <class Emit>
 void for_each_dash(std::string_view text, Emit && emit);
 
-// Calls `line(text)` for every line of `source`, without its line feed and a carriage
-// return before it.
-template <class Line>
-void for_each_line(std::string_view source, Line && line) {
-    size_t at = 0;
-    while (at < source.size()) {
-        size_t end = source.find('\n', at);
-        if (end == std::string_view::npos) {
-            end = source.size();
-        }
-        std::string_view text = source.substr(at, end - at);
-        at = end + 1;
-        line(drop_trailing(text, '\r'));
-    }
-}
 // Whether `text` starts with '-' or U+2212; `rest` gets the text after the sign.
 bool strip_minus(std::string_view text, std::string_view & rest);
 // Whether the character is in the lower-case Turkish alphabet (with â, î and û).

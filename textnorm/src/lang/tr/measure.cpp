@@ -24,7 +24,7 @@ struct Unit {
 const std::array<std::vector<Unit>, 256> & units() {
     static const std::array<std::vector<Unit>, 256> UNITS = [] {
         std::array<std::vector<Unit>, 256> table;
-        graph_utils::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
+        common::for_each_line(talvex_textnorm_data("tr-measure-units.tsv"), [&table](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab != std::string_view::npos && tab != 0) {
                 table[static_cast<unsigned char>(line[tab - 1])].push_back(
@@ -83,7 +83,7 @@ void rows(std::string_view text, Emit && emit) {
         return;
     }
     for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
-        if (!graph_utils::ends_with(text, unit.key)) {
+        if (!common::ends_with(text, unit.key)) {
             continue;
         }
         const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
@@ -152,7 +152,7 @@ std::optional<std::string> simple_tag(std::string_view text) {
         return std::nullopt;
     }
     for (const Unit & unit : units()[static_cast<unsigned char>(text.back())]) {
-        if (!graph_utils::ends_with(text, unit.key)) {
+        if (!common::ends_with(text, unit.key)) {
             continue;
         }
         if (text == unit.key) {

@@ -75,14 +75,6 @@ bool is_tokens_group(const tag::FieldList & group) {
     return group.size() == 1 && group[0].key == "tokens" && group[0].value.kind == tag::Value::Kind::Dict;
 }
 
-// The words of a one-field `name` list; nothing for a value with a plain blank.
-std::optional<std::string> name_words(const tag::Field & field) {
-    if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
-        return std::nullopt;
-    }
-    return common::nbsp_as_space(field.value.text);
-}
-
 std::optional<std::string> date_words(const tag::FieldList & date) {
     if (date.size() != 3 || date[0].key != "day" || date[1].key != "month") {
         return std::nullopt;
@@ -110,9 +102,9 @@ std::string_view sign_word(char32_t c) {
 }
 
 std::string_view after_sign(std::string_view span) {
-    if (graph_utils::starts_with(span, "~")) {
+    if (common::starts_with(span, "~")) {
         span.remove_prefix(1);
-    } else if (graph_utils::starts_with(span, "\u00B1")) {
+    } else if (common::starts_with(span, "\u00B1")) {
         span.remove_prefix(2);
     } else {
         return span;
@@ -251,7 +243,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         return;
     }
     const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
-    if (kind == CARDINAL && graph_utils::is_ascii_digits(s)) {
+    if (kind == CARDINAL && common::all_ascii_digits(s)) {
         std::optional<std::string> words = graph_utils::cardinal(s);
         if (!words) {
             words = graph_utils::digit_sequence(s);
@@ -312,7 +304,7 @@ std::optional<std::string> Turkish::verbalize(const tag::FieldList & fields) con
     }
     const tag::Field & field = fields[0];
     if (field.key == "name") {
-        return name_words(field);
+        return common::name_words(field.value);
     }
     if (field.key == "date" && field.value.kind == tag::Value::Kind::Dict) {
         return date_words(field.value.dict);
@@ -332,7 +324,7 @@ std::optional<std::string> Turkish::verbalize_split(const std::vector<tag::Field
         const tag::FieldList & token = groups[i][0].value.dict;
         std::optional<std::string> words;
         if (token.size() == 1 && token[0].key == "name" && token[0].value.kind == tag::Value::Kind::String) {
-            words = name_words(token[0]);
+            words = common::name_words(token[0].value);
         } else {
             words = permute::first_ordering(token, [this](const tag::FieldList & f) { return verbalize(f); });
         }

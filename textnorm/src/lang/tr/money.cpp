@@ -33,7 +33,7 @@ bool cents_form(std::string_view text, std::string_view & whole, std::string_vie
     }
     const char separator = text[text.size() - 3];
     cents = text.substr(text.size() - 2);
-    if ((separator != '.' && separator != ',') || !graph_utils::is_ascii_digits(cents)) {
+    if ((separator != '.' && separator != ',') || !common::all_ascii_digits(cents)) {
         return false;
     }
     whole = text.substr(0, text.size() - 3);
@@ -58,7 +58,7 @@ std::string_view before_suffix(std::string_view text, const Currency & row) {
 template <class Emit>
 void scales(std::string_view rest, Emit && emit) {
     for (const auto & [suffix, word] : SCALES) {
-        if (!graph_utils::ends_with(rest, suffix)) {
+        if (!common::ends_with(rest, suffix)) {
             continue;
         }
         const std::string_view x1 = rest.substr(0, rest.size() - suffix.size());
@@ -99,7 +99,7 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 std::vector<Currency> load_currencies(std::string_view text) {
     std::vector<Currency> rows;
     auto load = [&rows](std::string_view source) {
-        graph_utils::for_each_line(source, [&rows](std::string_view line) {
+        common::for_each_line(source, [&rows](std::string_view line) {
             const size_t first = line.find('\t');
             const size_t second = first == std::string_view::npos ? first : line.find('\t', first + 1);
             if (second == std::string_view::npos) {
@@ -155,7 +155,7 @@ std::vector<const Currency *> prefix_match(std::string_view text) {
     std::vector<const Currency *> out;
     if (!text.empty()) {
         for (const Currency * row : tables().prefix_index[static_cast<unsigned char>(text.front())]) {
-            if (graph_utils::starts_with(text, row->symbol)) {
+            if (common::starts_with(text, row->symbol)) {
                 out.push_back(row);
             }
         }
@@ -167,7 +167,7 @@ std::vector<const Currency *> suffix_match(std::string_view text) {
     std::vector<const Currency *> out;
     if (!text.empty()) {
         for (const Currency * row : tables().suffix_index[static_cast<unsigned char>(text.back())]) {
-            if (graph_utils::ends_with(text, row->symbol)) {
+            if (common::ends_with(text, row->symbol)) {
                 out.push_back(row);
             }
         }
@@ -197,7 +197,7 @@ bool is_suffix_word_start(std::string_view word) {
         return true;
     }
     for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
-        if (graph_utils::starts_with(w, word)) {
+        if (common::starts_with(w, word)) {
             return true;
         }
     }
@@ -266,7 +266,7 @@ std::vector<std::string> basic(std::string_view text) {
         append_all(out, amount(before_suffix(body, *row), row->name, row->minor, sign));
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
-        if (graph_utils::starts_with(text, written)) {
+        if (common::starts_with(text, written)) {
             for (const std::string & d : decimal::readings(text.substr(written.size()))) {
                 out.push_back(std::string(lead) + d + " dolar");
             }
@@ -295,7 +295,7 @@ size_t basic_count(std::string_view text) {
         n += amount_count(before_suffix(body, *row));
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
-        if (graph_utils::starts_with(text, written)) {
+        if (common::starts_with(text, written)) {
             n += decimal::count(text.substr(written.size()));
         }
     }

@@ -1,5 +1,6 @@
 #include "ordinal.h"
 
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -22,7 +23,7 @@ constexpr Form FORMS[] = {
 template <class Emit>
 void visit(std::string_view text, Emit && emit) {
     for (const Form & form : FORMS) {
-        if (!graph_utils::ends_with(text, form.suffix)) {
+        if (!common::ends_with(text, form.suffix)) {
             continue;
         }
         std::string_view number = text.substr(0, text.size() - form.suffix.size());

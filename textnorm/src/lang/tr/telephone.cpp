@@ -1,5 +1,6 @@
 #include "telephone.h"
 
+#include "../common.h"
 #include "graph_utils.h"
 
 #include <optional>
@@ -26,7 +27,7 @@ enum ChunkForm { NUMBER, ZERO_NUMBER, DIGITS };
 // Calls `emit(form, cost)` for each reading of a group, in order.
 template <class Emit>
 void chunk_forms(std::string_view group, Emit && emit) {
-    if (group.empty() || group.size() > 4 || !graph_utils::is_ascii_digits(group)) {
+    if (group.empty() || group.size() > 4 || !common::all_ascii_digits(group)) {
         return;
     }
     if (graph_utils::is_positive(group)) {
@@ -56,7 +57,7 @@ std::string chunk_text(std::string_view group, ChunkForm form) {
 template <class Emit>
 void body_walk(std::string_view body, size_t at, size_t groups, int64_t cost, std::string * text, Emit && emit) {
     for (size_t j = 1; j <= 4 && at + j <= body.size(); ++j) {
-        if (!graph_utils::is_ascii_digits(body.substr(at, j))) {
+        if (!common::all_ascii_digits(body.substr(at, j))) {
             break;
         }
         const std::string_view group = body.substr(at, j);
@@ -77,7 +78,7 @@ void body_walk(std::string_view body, size_t at, size_t groups, int64_t cost, st
                 }
             } else {
                 for (const std::string_view separator : SEPARATORS) {
-                    if (!graph_utils::starts_with(body.substr(after), separator)) {
+                    if (!common::starts_with(body.substr(after), separator)) {
                         continue;
                     }
                     const size_t next = after + separator.size();
@@ -137,7 +138,7 @@ void visit_extensions(const Choice & c, bool build, Emit && emit) {
 template <class Emit>
 void visit_areas(const Choice & c, bool build, Emit && emit) {
     visit_extensions(c, build, emit);
-    if (!graph_utils::starts_with(c.rest, "(")) {
+    if (!common::starts_with(c.rest, "(")) {
         return;
     }
     const size_t close = c.rest.find(')');
@@ -157,7 +158,7 @@ void visit_areas(const Choice & c, bool build, Emit && emit) {
 template <class Emit>
 void visit_country(const Choice & c, bool build, Emit && emit) {
     visit_areas(c, build, emit);
-    if (!graph_utils::starts_with(c.rest, "+")) {
+    if (!common::starts_with(c.rest, "+")) {
         return;
     }
     for (size_t i = 1; i <= 3 && 1 + i <= c.rest.size(); ++i) {
@@ -177,13 +178,13 @@ template <class Emit>
 void walk(std::string_view text, bool build, Emit && emit) {
     for (const auto & [key, word] : LEADS) {
         const std::string_view digits = text.substr(std::min(key.size(), text.size()));
-        if (graph_utils::starts_with(text, key) && digits.size() == 3 && graph_utils::is_ascii_digits(digits)) {
+        if (common::starts_with(text, key) && digits.size() == 3 && common::all_ascii_digits(digits)) {
             emit(0, build ? std::string(word) + *graph_utils::digit_sequence(digits) : std::string());
         }
     }
     visit_country(Choice{text, false, 0, {}}, build, emit);
     for (const auto & [key, word] : LEADS) {
-        if (graph_utils::starts_with(text, key)) {
+        if (common::starts_with(text, key)) {
             visit_country(Choice{text.substr(key.size()), true, 0, build ? std::string(word) : std::string()}, build,
                           emit);
         }

@@ -26,7 +26,7 @@ struct Parts {
 };
 
 bool is_minute(std::string_view text) {
-    return text.size() == 2 && graph_utils::is_ascii_digits(text) && text[0] < '6';
+    return text.size() == 2 && common::all_ascii_digits(text) && text[0] < '6';
 }
 
 std::optional<Parts> split(std::string_view text) {
@@ -91,7 +91,7 @@ void append_base(std::string & out, const Parts & p) {
 }  // namespace
 
 bool valid_hour(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !graph_utils::is_ascii_digits(text)) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
         return false;
     }
     const unsigned v = text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
@@ -169,7 +169,7 @@ std::vector<std::string> readings(std::string_view text) {
     }
     with_zone("", text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (!graph_utils::starts_with(text, prefix)) {
+        if (!common::starts_with(text, prefix)) {
             continue;
         }
         const std::string_view rest = text.substr(prefix.size());
@@ -194,7 +194,7 @@ std::vector<std::string> readings(std::string_view text) {
 size_t count(std::string_view text) {
     size_t n = (valid_base(text) ? 1 : 0) + zone_count(text);
     for (const std::string_view prefix : HOUR_PREFIXES) {
-        if (graph_utils::starts_with(text, prefix)) {
+        if (common::starts_with(text, prefix)) {
             const std::string_view rest = text.substr(prefix.size());
             n += (valid_hour(rest) ? 1 : 0) + (valid_base(rest) ? 1 : 0) + zone_count(rest);
         }
@@ -212,9 +212,9 @@ std::optional<std::string> simple_tag(std::string_view text) {
         return "name: \"" + words + "\"";
     }
     std::string_view rest;
-    if (text.size() > 4 && (graph_utils::starts_with(text, "saat ") || graph_utils::starts_with(text, "Saat "))) {
+    if (text.size() > 4 && (common::starts_with(text, "saat ") || common::starts_with(text, "Saat "))) {
         rest = text.substr(5);
-    } else if (text.size() >= 4 && graph_utils::starts_with(text, "kl. ")) {
+    } else if (text.size() >= 4 && common::starts_with(text, "kl. ")) {
         rest = text.substr(4);
     } else {
         return std::nullopt;

@@ -2,6 +2,7 @@
 
 #include "../../embedded.h"
 #include "../../text.h"
+#include "../common.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -38,7 +39,7 @@ struct Abbreviations {
 const Abbreviations & abbreviations() {
     static const Abbreviations TABLE = [] {
         Abbreviations a;
-        graph_utils::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
+        common::for_each_line(talvex_textnorm_data("tr-abbreviations.tsv"), [&a](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab == std::string_view::npos) {
                 return;
@@ -113,10 +114,10 @@ bool has_arithmetic(std::string_view text) {
 
 // The ratio part of `text` for `sign`, when the text starts or ends with it.
 std::optional<std::string_view> ratio_part(std::string_view text, std::string_view sign) {
-    if (graph_utils::starts_with(text, sign)) {
+    if (common::starts_with(text, sign)) {
         return text.substr(sign.size());
     }
-    if (graph_utils::ends_with(text, sign)) {
+    if (common::ends_with(text, sign)) {
         return text.substr(0, text.size() - sign.size());
     }
     return std::nullopt;
@@ -174,7 +175,7 @@ bool numeric_word(std::string_view text, bool complete) {
             return true;
         }
         for (const std::string_view w : QUANTITY_WORDS) {
-            if (graph_utils::starts_with(text, w)) {
+            if (common::starts_with(text, w)) {
                 const std::string_view rest = text.substr(w.size());
                 if (rest.empty() || rest == "x" || rest == EQUALS_WORD) {
                     return true;
@@ -184,16 +185,16 @@ bool numeric_word(std::string_view text, bool complete) {
         return false;
     }
     if (text.empty() || (text.size() == 1 && std::string_view("xGgKkDd").find(text[0]) != std::string_view::npos) ||
-        graph_utils::starts_with(EQUALS_WORD, text)) {
+        common::starts_with(EQUALS_WORD, text)) {
         return true;
     }
     for (const std::string_view w : QUANTITY_WORDS) {
-        if (graph_utils::starts_with(w, text)) {
+        if (common::starts_with(w, text)) {
             return true;
         }
-        if (graph_utils::starts_with(text, w)) {
+        if (common::starts_with(text, w)) {
             const std::string_view rest = text.substr(w.size());
-            if (rest.empty() || rest == "x" || graph_utils::starts_with(EQUALS_WORD, rest)) {
+            if (rest.empty() || rest == "x" || common::starts_with(EQUALS_WORD, rest)) {
                 return true;
             }
         }
@@ -303,7 +304,7 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
-        if (graph_utils::starts_with(text, prefix)) {
+        if (common::starts_with(text, prefix)) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(prefix.size()))) {
                 out.push_back("numara " + *words);
             }
@@ -376,7 +377,7 @@ std::vector<std::string> readings(std::string_view text) {
         }
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (graph_utils::ends_with(text, letter)) {
+        if (common::ends_with(text, letter)) {
             if (std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - 1))) {
                 out.push_back(*words + " " + static_cast<char>(letter[0] | 0x20));
             }
@@ -403,7 +404,7 @@ size_t count(std::string_view text) {
         }
     }
     for (const std::string_view prefix : NUMBER_PREFIXES) {
-        if (graph_utils::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
+        if (common::starts_with(text, prefix) && graph_utils::is_positive(text.substr(prefix.size()))) {
             ++n;
         }
     }
@@ -440,7 +441,7 @@ size_t count(std::string_view text) {
                  : 0;
     }
     for (const std::string_view letter : SUFFIX_LETTERS) {
-        if (graph_utils::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {
+        if (common::ends_with(text, letter) && graph_utils::is_positive(text.substr(0, text.size() - 1))) {
             ++n;
         }
     }
