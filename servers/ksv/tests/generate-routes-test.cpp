@@ -9,7 +9,6 @@
 #include "test-host.h"
 
 #include "program-runner.h"
-#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -89,13 +88,7 @@ class GenerateRoutes : public testing::Test {
         }
         dir_ = fixture::test_dir();
         if (steering_) {  // before the worker starts: its batch context takes the bundle's sources
-            const std::string path = dir_ + "/steer.gguf";
-            fixture::gguf_writer w;
-            fixture::add_steer_bundle(w);
-            ASSERT_TRUE(w.write(path));
-            std::string message;
-            ASSERT_TRUE(kavel3_steer_load(state_.steer, path.c_str(), state_.model, message)) << message;
-            state_.steer_loaded = true;
+            ksv_test::load_steer_bundle(state_);
         }
         ksv::start_scheduler(state_);
         host_ = std::make_unique<TestHost>(

@@ -13,7 +13,6 @@
 #include "codec-encoder-fixture.h"
 #include "spk-fixture.h"
 #include "ssl-fixture.h"
-#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -61,15 +60,6 @@ class HostCalls : public testing::Test {
         return state.pyhost->request("calls", {{"calls", calls}})["answers"];
     }
 
-    void load_steer() {
-        const std::string path = dir + "/steer.gguf";
-        fixture::gguf_writer w;
-        fixture::add_steer_bundle(w);
-        ASSERT_TRUE(w.write(path));
-        std::string message;
-        ASSERT_TRUE(kavel3_steer_load(state.steer, path.c_str(), state.model, message)) << message;
-        state.steer_loaded = true;
-    }
 
     static std::string spk_path_, ssl_path_, qeb_path_;
     std::string dir;
@@ -128,7 +118,7 @@ TEST_F(HostCalls, CheckListsTheSpeakerSpaceControlsItsDosesMove) {
     EXPECT_EQ(refused[1]["message"],
               "Speech editing takes no start or pause markers: remove U+E002 / U+E003-U+E00A from target_text");
 
-    load_steer();
+    ksv_test::load_steer_bundle(state);
     const json two_sets = json::array({{{"voice.deep", 1.0}, {"tone.warm", 0.5}}, {{"voice.deep", -1.0}}});
     const json got = answers({
         with(plain, {{"doses", two_sets}}),

@@ -10,7 +10,6 @@
 #include "state.h"
 #include "test-host.h"
 
-#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gtest/gtest.h>
@@ -37,15 +36,6 @@ struct TakeState {
         state.laci_heads["en_us"] = ksv_test::laci_heads();
     }
 
-    void load_steering() {
-        const std::string path = fixture::test_dir() + "/steer.gguf";
-        fixture::gguf_writer w;
-        fixture::add_steer_bundle(w);
-        ASSERT_TRUE(w.write(path));
-        std::string message;
-        ASSERT_TRUE(kavel3_steer_load(state.steer, path.c_str(), state.model, message)) << message;
-        state.steer_loaded = true;
-    }
 
     // The detail of the 400 that planning the take raises; "" when it plans.
     std::string refusal(const ksv::LaciTake & take) {
@@ -98,7 +88,7 @@ TEST(PlanLaciTake, RefusesWhatCannotBeTaken) {
 
 TEST(PlanLaciTake, BuildsTheScaleItsJobCarries) {
     TakeState s;
-    s.load_steering();
+    ksv_test::load_steer_bundle(s.state);
     // a two-word text: takes are planned without short-text handling
     ksv::LaciTake take = take_of({{"text", "Hello there."}, {"controls", {{"tone.warm", 1.0}}}, {"steer_hold", 1.0}});
     take.scale = scale_of(4, 3, 7);

@@ -8,7 +8,6 @@
 #include "test-host.h"
 
 #include "backbone-fixture.h"
-#include "steer-fixture.h"
 #include "kavel3-generation.h"
 #include "kavel3-text.h"
 #include "test-dir.h"
@@ -295,13 +294,7 @@ TEST(Planning, TextNormalizationCanBeTurnedOff) {
 
 TEST(Planning, ControlSpansFollowTheReadingWithHeads) {
     PlanState s;
-    const std::string steer = fixture::test_dir() + "/steer.gguf";
-    fixture::gguf_writer w;
-    fixture::add_steer_bundle(w);
-    ASSERT_TRUE(w.write(steer));
-    std::string message;
-    ASSERT_TRUE(kavel3_steer_load(s.state.steer, steer.c_str(), s.state.model, message)) << message;
-    s.state.steer_loaded = true;
+    ksv_test::load_steer_bundle(s.state);
     const json spans = {{{"start", 0}, {"end", 5}, {"controls", {{"tone.warm", 1.0}}}}};
     const json body = req({{"control_spans", spans}, {"control_span_follow", "reading"}, {"control_span_lead", 2.0}});
 

@@ -8,6 +8,7 @@
 
 #include "backbone-fixture.h"
 #include "cached-file.h"
+#include "steer-fixture.h"
 #include "program-runner.h"
 #include "test-dir.h"
 
@@ -217,6 +218,19 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text) {
         throw std::runtime_error("test host: backbone does not load: " + report);
     }
     state.model_path = path;
+}
+
+void load_steer_bundle(ksv::ServerState & state) {
+    const std::string path = fixture::cached_file("ksv-steer-v1.gguf", [](const std::string & file) {
+        fixture::gguf_writer w;
+        fixture::add_steer_bundle(w);
+        return w.write(file);
+    });
+    std::string message;
+    if (!kavel3_steer_load(state.steer, path.c_str(), state.model, message)) {
+        throw std::runtime_error("test host: steering bundle does not load: " + message);
+    }
+    state.steer_loaded = true;
 }
 
 kavel3_laci::LaciHeads laci_heads() {

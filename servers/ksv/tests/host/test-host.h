@@ -100,6 +100,10 @@ void load_backbone(ksv::ServerState & state, fixture::backbone_text text = fixtu
 // stand-in Python host of the tests.
 std::string install_pyhost_double(const std::string & dir);
 
+// Loads the fixture steering bundle (written once into the build tree) into the
+// state and marks it loaded.
+void load_steer_bundle(ksv::ServerState & state);
+
 // LACI alignment heads for the fixture backbone: two query heads of its first
 // attention layer (model layer 3).
 kavel3_laci::LaciHeads laci_heads();
