@@ -53,7 +53,8 @@ bool load_decoder(ServerState & state, const std::string & path, bool gpu, std::
         error = "--qeb " + path + ": a decoder needs at least one decode lane";
         return false;
     }
-    const bool share_cpus = !decoder->model.gpu && !std::getenv("QEB_THREADS");
+    const int shared_threads =
+        !decoder->model.gpu && !std::getenv("QEB_THREADS") ? lane_threads(state.lanes_per_decoder) : 0;
     for (int32_t j = 0; j < state.lanes_per_decoder; ++j) {
         decoder->lanes.push_back(std::make_unique<QebLane>());
         qeb_model & lane = decoder->lanes.back()->model;
@@ -61,9 +62,9 @@ bool load_decoder(ServerState & state, const std::string & path, bool gpu, std::
             error = "failed to load qeb " + path + " for pool lane " + std::to_string(j);
             return false;
         }
-        if (share_cpus) {
-            lane.host_threads = lane_threads(state.lanes_per_decoder);
-            ggml_backend_cpu_set_n_threads(lane.backend, lane.host_threads);
+        if (shared_threads > 0) {
+            lane.host_threads = shared_threads;
+            ggml_backend_cpu_set_n_threads(lane.backend, shared_threads);
         }
     }
     state.decoders.push_back(std::move(decoder));

@@ -36,8 +36,9 @@ double positive_seconds(const json & call, const std::string & key) {
     return std::min(seconds, double(std::numeric_limits<int32_t>::max()));
 }
 
+// Seconds from positive_seconds rounded up to a whole number.
 int32_t whole_seconds(double seconds) {
-    return int32_t(std::min(std::ceil(seconds), double(std::numeric_limits<int32_t>::max())));
+    return int32_t(std::ceil(seconds));
 }
 
 // Mono PCM at the service rate, at most the upload limit long.
