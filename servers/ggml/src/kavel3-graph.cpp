@@ -1,5 +1,7 @@
 #include "kavel3-graph.h"
 
+#include "kavel3-cpu-ops.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,22 @@ ggml_tensor * mm(ggml_context * ctx, ggml_tensor * a, ggml_tensor * b) {
     ggml_tensor * t = ggml_mul_mat(ctx, a, b);
     ggml_mul_mat_set_prec(t, GGML_PREC_F32);
     return t;
+}
+
+// A product with a weight of the model: the CPU's own F16 kernel where it fits.
+ggml_tensor * weight_mm(const gctx & g, ggml_tensor * w, ggml_tensor * x) {
+    if (!g.model->on_gpu && kavel3_matmul_fits(w, x)) {
+        return kavel3_matmul(g.ctx, w, x);
+    }
+    return mm(g.ctx, w, x);
+}
+
+// The same for an expert stack and the experts chosen for each row.
+ggml_tensor * experts_mm(const gctx & g, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids) {
+    if (!g.model->on_gpu && kavel3_matmul_id_fits(as, b, ids)) {
+        return kavel3_matmul_id(g.ctx, as, b, ids);
+    }
+    return ggml_mul_mat_id(g.ctx, as, b, ids);
 }
 
 ggml_tensor * new_input(ggml_tensor * t, const std::string & name = std::string()) {
@@ -471,8 +489,12 @@ ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p)
         bank.K = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, n_points, n_points, T);
         bank.V = ggml_new_tensor_3d(ctx, GGML_TYPE_F32, hp.n_embd, n_points, T);
     }
+    if (!g.model->on_gpu && kavel3_attnres_fits(m.attnres_q, v)) {
+        bank.count += 1;
+        return kavel3_attnres_mix(ctx, v, m.attnres_q, bank.K, bank.V, p, bank.count, hp.rms_eps);
+    }
     // key: [1, 2 n_layer + 1, T], the logits of this value at every point
-    ggml_tensor * key = ggml_reshape_3d(ctx, mm(ctx, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps)), 1, n_points, T);
+    ggml_tensor * key = ggml_reshape_3d(ctx, weight_mm(g, m.attnres_q, ggml_rms_norm(ctx, v, hp.rms_eps)), 1, n_points, T);
     bank.K = ggml_set_inplace(ctx, bank.K, key, bank.K->nb[1], bank.K->nb[2], bank.K->nb[3],
                               (size_t)bank.count * ggml_element_size(bank.K));
     bank.V = store_value(ctx, bank.V, v, bank.count);
@@ -493,21 +515,28 @@ ggml_tensor * attnres_mix(gctx & g, attnres_bank & bank, ggml_tensor * v, int p)
     return ggml_reshape_2d(ctx, ggml_out_prod(ctx, values, w), hp.n_embd, T);
 }
 
-// Adds the low-rank accent term of an expert stack to y: [n_out, k, T].
-ggml_tensor * expert_accent(gctx & g, ggml_tensor * y, ggml_tensor * x, ggml_tensor * ids, const std::string & name) {
+// The accent factors of an expert stack when this graph adds them, else null.
+const kavel3_accents::factors * expert_factors(const gctx & g, const std::string & name) {
     const kavel3_feature_io * f = g.features.get();
     const kavel3_accents * acc = g.model->accents;
     if (!f || !f->accent_on || !f->accent_emask || !acc) {
-        return y;
+        return nullptr;
     }
     auto it = acc->experts.find(name);
-    if (it == acc->experts.end()) {
+    return it == acc->experts.end() ? nullptr : &it->second;
+}
+
+// Adds the low-rank accent term of an expert stack to y: [n_out, k, T].
+ggml_tensor * expert_accent(gctx & g, ggml_tensor * y, ggml_tensor * x, ggml_tensor * ids, const std::string & name) {
+    const kavel3_accents::factors * factors = expert_factors(g, name);
+    if (!factors) {
         return y;
     }
+    const kavel3_feature_io * f = g.features.get();
     ggml_context * ctx = g.ctx;
-    ggml_tensor * t = ggml_mul_mat_id(ctx, it->second.down, x, ids);
+    ggml_tensor * t = ggml_mul_mat_id(ctx, factors->down, x, ids);
     t = ggml_mul(ctx, t, f->accent_emask);
-    t = ggml_mul_mat_id(ctx, it->second.up, t, ids);
+    t = ggml_mul_mat_id(ctx, factors->up, t, ids);
     return ggml_add(ctx, y, t);
 }
 
@@ -523,7 +552,7 @@ ggml_tensor * gctx::out_named(const std::string & name, ggml_tensor * t) {
 
 ggml_tensor * lin(gctx & g, ggml_tensor * W, ggml_tensor * x, const std::string & name) {
     ggml_context * ctx = g.ctx;
-    ggml_tensor * y = mm(ctx, W, x);
+    ggml_tensor * y = weight_mm(g, W, x);
     const kavel3_feature_io * f = g.features.get();
     const kavel3_accents * acc = g.model->accents;
     if (f && f->accent_on && f->accent_mask && acc) {
@@ -718,12 +747,19 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     // h0: [L, T]; xl: [L, 1, T]
     ggml_tensor * h0 = lin(g, l.ffn_latent_down, x, weight_name(il, "ffn_latent_down"));
     ggml_tensor * xl = ggml_reshape_3d(ctx, h0, L, 1, T);
-    // up, gate: [F, k, T]
-    ggml_tensor * up = ggml_mul_mat_id(ctx, l.ffn_up_exps, xl, ids);
-    ggml_tensor * gate = ggml_mul_mat_id(ctx, l.ffn_gate_exps, xl, ids);
-    up = expert_accent(g, up, xl, ids, weight_name(il, "ffn_up_exps"));
-    gate = expert_accent(g, gate, xl, ids, weight_name(il, "ffn_gate_exps"));
-    ggml_tensor * a = ggml_swiglu_split(ctx, gate, up);
+    // a: [F, k, T], SwiGLU of the up and gate experts (one pass on the CPU when
+    // no accent adds to them)
+    const std::string up_name = weight_name(il, "ffn_up_exps");
+    const std::string gate_name = weight_name(il, "ffn_gate_exps");
+    ggml_tensor * a = nullptr;
+    if (!g.model->on_gpu && !expert_factors(g, up_name) && !expert_factors(g, gate_name) &&
+        kavel3_matmul_id_fits(l.ffn_up_exps, xl, ids) && kavel3_matmul_id_fits(l.ffn_gate_exps, xl, ids)) {
+        a = kavel3_matmul_id_swiglu(ctx, l.ffn_gate_exps, l.ffn_up_exps, xl, ids);
+    } else {
+        ggml_tensor * up = expert_accent(g, experts_mm(g, l.ffn_up_exps, xl, ids), xl, ids, up_name);
+        ggml_tensor * gate = expert_accent(g, experts_mm(g, l.ffn_gate_exps, xl, ids), xl, ids, gate_name);
+        a = ggml_swiglu_split(ctx, gate, up);
+    }
     if (g.capture_moe) {
         const std::string suffix = "_" + std::to_string(il);
         g.out_named("moe_in" + suffix, h0);
@@ -731,7 +767,7 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
         g.out_named("moe_sel" + suffix, ids);
     }
     // down: [L, k, T]
-    ggml_tensor * down = ggml_mul_mat_id(ctx, l.ffn_down_exps, a, ids);
+    ggml_tensor * down = experts_mm(g, l.ffn_down_exps, a, ids);
     down = expert_accent(g, down, a, ids, weight_name(il, "ffn_down_exps"));
     // sum: [L, T], the chosen experts' outputs weighted and added in one node
     ggml_tensor * sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);

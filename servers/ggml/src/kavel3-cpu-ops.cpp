@@ -1,0 +1,353 @@
+#include "kavel3-cpu-ops.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr int64_t k_lanes = 16;     // float32 values in one AVX-512 register
+constexpr int64_t k_row_block = 8;  // weight rows a thread takes at a time
+constexpr int k_max_cols = 4;       // columns one tile computes
+
+// The sum of the 16 lanes. (The masked forms keep g++ 12 from warning about the
+// undefined pass-through operand of the unmasked intrinsics.)
+__attribute__((target("avx512f,f16c,fma"))) inline float sum_lanes(__m512 v) {
+    const __m256 lo = _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(0xF, _mm512_castps_pd(v), 0));
+    const __m256 hi = _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(0xF, _mm512_castps_pd(v), 1));
+    const __m256 s8 = _mm256_add_ps(lo, hi);
+    __m128 s4 = _mm_add_ps(_mm256_castps256_ps128(s8), _mm256_extractf128_ps(s8, 1));
+    s4 = _mm_add_ps(s4, _mm_movehl_ps(s4, s4));
+    s4 = _mm_add_ss(s4, _mm_movehdup_ps(s4));
+    return _mm_cvtss_f32(s4);
+}
+
+// Sixteen F16 weights of a row from k on, as float32.
+__attribute__((target("avx512f,f16c,fma"))) inline __m512 load_f16(const uint8_t * row, int64_t k) {
+    const __m256i h = _mm256_loadu_si256((const __m256i *) (row + k * sizeof(ggml_fp16_t)));
+    return _mm512_maskz_cvtph_ps(0xFFFF, h);
+}
+
+// One tile: R weight rows of K values times C columns into rows y_row.. of the
+// columns ys. Each dot product keeps 16 partial sums over the row in order and
+// adds them up at the end.
+template <int R, int C>
+__attribute__((target("avx512f,f16c,fma"))) inline void tile(const uint8_t * w, size_t w_stride,
+                                                              const float * const * xs, float * const * ys,
+                                                              int64_t y_row, int64_t K) {
+    __m512 acc[R][C];
+    for (int r = 0; r < R; ++r) {
+        for (int c = 0; c < C; ++c) {
+            acc[r][c] = _mm512_setzero_ps();
+        }
+    }
+    for (int64_t k = 0; k < K; k += k_lanes) {
+        __m512 xv[C];
+        for (int c = 0; c < C; ++c) {
+            xv[c] = _mm512_loadu_ps(xs[c] + k);
+        }
+        // The next tile's rows are fetched a tile ahead, one cache line per row
+        // every other step: R short row streams at once defeat the hardware's.
+        if ((k & 31) == 0) {
+            for (int r = 0; r < R; ++r) {
+                _mm_prefetch((const char *) (w + (R + r) * w_stride + k * sizeof(ggml_fp16_t)), _MM_HINT_T0);
+            }
+        }
+        for (int r = 0; r < R; ++r) {
+            const __m512 wv = load_f16(w + r * w_stride, k);
+            for (int c = 0; c < C; ++c) {
+                acc[r][c] = _mm512_fmadd_ps(wv, xv[c], acc[r][c]);
+            }
+        }
+    }
+    for (int r = 0; r < R; ++r) {
+        for (int c = 0; c < C; ++c) {
+            ys[c][y_row + r] = sum_lanes(acc[r][c]);
+        }
+    }
+}
+
+// n weight rows from w times C columns, into rows y_row.. of the columns.
+template <int R, int C>
+__attribute__((target("avx512f,f16c,fma"))) void rows_times_cols(const uint8_t * w, size_t w_stride,
+                                                                  const float * const * xs, float * const * ys,
+                                                                  int64_t y_row, int64_t n, int64_t K) {
+    int64_t r = 0;
+    for (; r + R <= n; r += R) {
+        tile<R, C>(w + r * w_stride, w_stride, xs, ys, y_row + r, K);
+    }
+    for (; r < n; ++r) {
+        tile<1, C>(w + r * w_stride, w_stride, xs, ys, y_row + r, K);
+    }
+}
+
+// n weight rows from w times n_cols <= 4 columns.
+void rows_times(const uint8_t * w, size_t w_stride, const float * const * xs, float * const * ys, int n_cols,
+                int64_t y_row, int64_t n, int64_t K) {
+    switch (n_cols) {
+        case 1: rows_times_cols<8, 1>(w, w_stride, xs, ys, y_row, n, K); break;
+        case 2: rows_times_cols<8, 2>(w, w_stride, xs, ys, y_row, n, K); break;
+        case 3: rows_times_cols<8, 3>(w, w_stride, xs, ys, y_row, n, K); break;
+        default: rows_times_cols<4, 4>(w, w_stride, xs, ys, y_row, n, K); break;
+    }
+}
+
+// Columns kept in cache while a thread's weight rows pass over them: about
+// 256 KB of them, at least one tile.
+int64_t column_block(int64_t K) {
+    const int64_t cols = (int64_t) (256 * 1024) / (K * (int64_t) sizeof(float));
+    return std::max<int64_t>(k_max_cols, cols / k_max_cols * k_max_cols);
+}
+
+// This thread's share of n rows, in whole row blocks.
+void thread_rows(int64_t n, int ith, int nth, int64_t & r0, int64_t & r1) {
+    const int64_t blocks = (n + k_row_block - 1) / k_row_block;
+    r0 = std::min(n, blocks * ith / nth * k_row_block);
+    r1 = std::min(n, blocks * (ith + 1) / nth * k_row_block);
+}
+
+// Weight rows [r0, r1) of w times the m columns xs, into the same rows of the
+// columns ys; each row block is read once for a cache block of columns.
+void product(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
+             float * const * ys, int64_t m) {
+    const int64_t block = column_block(K);
+    for (int64_t c0 = 0; c0 < m; c0 += block) {
+        const int64_t c1 = std::min(m, c0 + block);
+        for (int64_t row = r0; row < r1; row += k_row_block) {
+            const int64_t n = std::min(r1 - row, k_row_block);
+            for (int64_t c = c0; c < c1; c += k_max_cols) {
+                const int n_cols = (int) std::min<int64_t>(k_max_cols, c1 - c);
+                rows_times(w + row * w_stride, w_stride, xs + c, ys + c, n_cols, row, n, K);
+            }
+        }
+    }
+}
+
+void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * w = dst->src[0];
+    const ggml_tensor * x = dst->src[1];
+    int64_t r0 = 0, r1 = 0;
+    thread_rows(w->ne[1], ith, nth, r0, r1);
+    if (r0 >= r1) {
+        return;
+    }
+    const int64_t m = x->ne[1];
+    std::vector<const float *> xs(m);
+    std::vector<float *> ys(m);
+    for (int64_t c = 0; c < m; ++c) {
+        xs[c] = (const float *) ((const char *) x->data + c * x->nb[1]);
+        ys[c] = (float *) ((char *) dst->data + c * dst->nb[1]);
+    }
+    product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
+}
+
+// Every thread takes its share of the rows of every chosen expert, so that the
+// threads read equal parts of the weights whatever the routing. With a second
+// stack (the up experts beside the gate experts) the result is their SwiGLU.
+void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * as = dst->src[0];
+    const ggml_tensor * b = dst->src[1];
+    const ggml_tensor * ids = dst->src[2];
+    const ggml_tensor * up = dst->src[3];
+    const int64_t n_expert = as->ne[2], n_used = ids->ne[0], T = ids->ne[1];
+    int64_t r0 = 0, r1 = 0;
+    thread_rows(as->ne[1], ith, nth, r0, r1);
+    if (r0 >= r1) {
+        return;
+    }
+    // The columns of each expert, grouped by expert in row order.
+    std::vector<int64_t> first(n_expert + 1, 0);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t j = 0; j < n_used; ++j) {
+            const int32_t e = *(const int32_t *) ((const char *) ids->data + j * ids->nb[0] + t * ids->nb[1]);
+            GGML_ASSERT(e >= 0 && e < n_expert);
+            first[e + 1] += 1;
+        }
+    }
+    for (int64_t e = 0; e < n_expert; ++e) {
+        first[e + 1] += first[e];
+    }
+    std::vector<int64_t> next(first.begin(), first.end() - 1);
+    const int64_t n = n_used * T, N = as->ne[1];
+    std::vector<const float *> xs(n);
+    std::vector<float *> ys(n);
+    thread_local std::vector<float> up_values;
+    std::vector<float *> ups(up ? n : 0);
+    if (up) {
+        up_values.resize((size_t) n * N);
+    }
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t j = 0; j < n_used; ++j) {
+            const int32_t e = *(const int32_t *) ((const char *) ids->data + j * ids->nb[0] + t * ids->nb[1]);
+            const int64_t at = next[e]++;
+            xs[at] = (const float *) ((const char *) b->data + (j % b->ne[1]) * b->nb[1] + t * b->nb[2]);
+            ys[at] = (float *) ((char *) dst->data + j * dst->nb[1] + t * dst->nb[2]);
+            if (up) {
+                ups[at] = up_values.data() + at * N;
+            }
+        }
+    }
+    for (int64_t e = 0; e < n_expert; ++e) {
+        const int64_t m = first[e + 1] - first[e];
+        if (m == 0) {
+            continue;
+        }
+        product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1, xs.data() + first[e],
+                ys.data() + first[e], m);
+        if (up) {
+            product((const uint8_t *) up->data + e * up->nb[2], up->nb[1], up->ne[0], r0, r1, xs.data() + first[e],
+                    ups.data() + first[e], m);
+        }
+    }
+    if (up) {
+        for (int64_t at = 0; at < n; ++at) {
+            for (int64_t r = r0; r < r1; ++r) {
+                const float g = ys[at][r];
+                ys[at][r] = g / (1.0f + std::exp(-g)) * ups[at][r];
+            }
+        }
+    }
+}
+
+// Point, value count and norm epsilon of one residual mixture, kept in the last
+// op-parameter slots of its node (a custom operation's own parameters take the first).
+struct mix_params {
+    int32_t point;
+    int32_t count;
+    float eps;
+};
+constexpr size_t k_mix_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 3;
+
+// Each thread normalizes the value itself, writes the logits of its share of
+// the points and stores its share of the channels; the logit of the mixing
+// point it computes itself, so no thread reads what another writes.
+void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * v = dst->src[0];
+    const ggml_tensor * q = dst->src[1];
+    ggml_tensor * K = dst->src[2];
+    ggml_tensor * V = dst->src[3];
+    mix_params mp;
+    std::memcpy(&mp, &dst->op_params[k_mix_slot], sizeof mp);
+    const int64_t E = v->ne[0], T = v->ne[1], P = q->ne[1];
+    const int64_t last = mp.count - 1;
+    const int64_t i0 = P * ith / nth, i1 = P * (ith + 1) / nth;
+    const int64_t e0 = E * ith / nth, e1 = E * (ith + 1) / nth;
+    thread_local std::vector<float> normed, logits;
+    normed.resize(E);
+    logits.resize(std::max<int64_t>(P, mp.count));
+    const uint8_t * queries = (const uint8_t *) q->data;
+    for (int64_t t = 0; t < T; ++t) {
+        const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
+        double squares = 0.0;
+        for (int64_t k = 0; k < E; ++k) {
+            squares += (double) vt[k] * vt[k];
+        }
+        const float scale = 1.0f / std::sqrt((float) (squares / E) + mp.eps);
+        for (int64_t k = 0; k < E; ++k) {
+            normed[k] = vt[k] * scale;
+        }
+        const float * xs[1] = {normed.data()};
+        float * ys[1] = {logits.data()};
+        rows_times(queries + i0 * q->nb[1], q->nb[1], xs, ys, 1, i0, i1 - i0, E);
+        char * k_row = (char *) K->data + last * K->nb[0] + t * K->nb[2];
+        for (int64_t i = i0; i < i1; ++i) {
+            *(float *) (k_row + i * K->nb[1]) = logits[i];
+        }
+        float own = 0.0f;
+        float * own_out[1] = {&own};
+        rows_times(queries + mp.point * q->nb[1], q->nb[1], xs, own_out, 1, 0, 1, E);
+
+        // soft-max over the values so far of their logits at the point
+        const char * k_col = (const char *) K->data + mp.point * K->nb[1] + t * K->nb[2];
+        for (int64_t j = 0; j < last; ++j) {
+            logits[j] = *(const float *) (k_col + j * K->nb[0]);
+        }
+        logits[last] = own;
+        const float top = *std::max_element(logits.begin(), logits.begin() + mp.count);
+        double total = 0.0;
+        for (int64_t j = 0; j < mp.count; ++j) {
+            logits[j] = std::exp(logits[j] - top);
+            total += logits[j];
+        }
+        const float inv = (float) (1.0 / total);
+
+        float * out = (float *) ((char *) dst->data + t * dst->nb[1]);
+        char * v_bank = (char *) V->data + t * V->nb[2];
+        for (int64_t k = e0; k < e1; ++k) {
+            out[k] = 0.0f;
+        }
+        for (int64_t j = 0; j < last; ++j) {
+            const float w = logits[j] * inv;
+            const float * vj = (const float *) (v_bank + j * V->nb[1]);
+            for (int64_t k = e0; k < e1; ++k) {
+                out[k] += w * vj[k];
+            }
+        }
+        const float w = logits[last] * inv;
+        float * stored = (float *) (v_bank + last * V->nb[1]);
+        for (int64_t k = e0; k < e1; ++k) {
+            stored[k] = vt[k];
+            out[k] += w * vt[k];
+        }
+    }
+}
+
+bool cpu_has_avx512() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("f16c") &&
+                            __builtin_cpu_supports("fma");
+    return has;
+}
+
+}  // namespace
+
+bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x) {
+    return cpu_has_avx512() && w->type == GGML_TYPE_F16 && x->type == GGML_TYPE_F32 && w->ne[0] % k_lanes == 0 &&
+           w->ne[0] == x->ne[0] && w->nb[0] == sizeof(ggml_fp16_t) && x->nb[0] == sizeof(float) && w->ne[2] == 1 &&
+           w->ne[3] == 1 && x->ne[2] == 1 && x->ne[3] == 1;
+}
+
+bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids) {
+    return cpu_has_avx512() && as->type == GGML_TYPE_F16 && b->type == GGML_TYPE_F32 && ids->type == GGML_TYPE_I32 &&
+           as->ne[0] % k_lanes == 0 && as->ne[0] == b->ne[0] && as->nb[0] == sizeof(ggml_fp16_t) &&
+           b->nb[0] == sizeof(float) && as->ne[3] == 1 && b->ne[3] == 1 && ids->ne[2] == 1 && ids->ne[3] == 1 &&
+           b->ne[2] == ids->ne[1] && (b->ne[1] == 1 || b->ne[1] == ids->ne[0]);
+}
+
+ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x) {
+    ggml_tensor * args[2] = {w, x};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, 2, matmul_cpu, GGML_N_TASKS_MAX,
+                          nullptr);
+}
+
+ggml_tensor * kavel3_matmul_id(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids) {
+    ggml_tensor * args[3] = {as, b, ids};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, as->ne[1], ids->ne[0], ids->ne[1], 1, args, 3, matmul_id_cpu,
+                          GGML_N_TASKS_MAX, nullptr);
+}
+
+ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor * up, ggml_tensor * b,
+                                      ggml_tensor * ids) {
+    ggml_tensor * args[4] = {gate, b, ids, up};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, gate->ne[1], ids->ne[0], ids->ne[1], 1, args, 4, matmul_id_cpu,
+                          GGML_N_TASKS_MAX, nullptr);
+}
+
+bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v) {
+    return cpu_has_avx512() && q->type == GGML_TYPE_F16 && v->type == GGML_TYPE_F32 && q->ne[0] % k_lanes == 0 &&
+           q->ne[0] == v->ne[0] && q->nb[0] == sizeof(ggml_fp16_t) && v->nb[0] == sizeof(float) && q->ne[2] == 1 &&
+           q->ne[3] == 1 && v->ne[2] == 1 && v->ne[3] == 1;
+}
+
+ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
+                                 int point, int count, float eps) {
+    ggml_tensor * args[4] = {v, q, K, V};
+    ggml_tensor * t =
+        ggml_custom_4d(ctx, GGML_TYPE_F32, v->ne[0], v->ne[1], 1, 1, args, 4, attnres_cpu, GGML_N_TASKS_MAX, nullptr);
+    const mix_params mp = {point, count, eps};
+    std::memcpy(&t->op_params[k_mix_slot], &mp, sizeof mp);
+    return t;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Custom CPU operations of the backbone graph. F16 weight products: a weight [K, N] times
+// float32 columns [K, M] gives [N, M], and a stack of expert weights [K, N, E]
+// times the columns its router chose for each row; every product accumulated in float32 from
+// the columns as they are (not rounded to F16 first). Each weight row block is
+// read once from memory for all columns and each dot product is summed in the
+// same order whatever the column count, so a row's result does not depend on
+// the rows computed beside it.
+
+#include "ggml.h"
+
+// True when this CPU runs the operation (AVX-512) and the operands fit it: an
+// F16 matrix with a multiple of 16 contiguous values per row, float32 columns
+// of contiguous rows, both two-dimensional.
+bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
+
+// w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.
+ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x);
+
+// The same for an expert stack: as [K, N, E] F16, b [K, 1 or n_used, T] float32
+// (one column for all chosen experts of a row, or one each), ids [n_used, T] the
+// chosen experts; gives [N, n_used, T] like ggml_mul_mat_id.
+bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids);
+
+ggml_tensor * kavel3_matmul_id(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids);
+
+// silu(gate x b) * (up x b) for two expert stacks of one shape, in one pass (each
+// stack as kavel3_matmul_id_fits takes it).
+ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor * up, ggml_tensor * b,
+                                      ggml_tensor * ids);
+
+// The full attention residual at a point as one operation (the CPU form of a
+// norm, a key product, two stores, a soft-max and a weighted sum): stores v
+// [E, T] as value count - 1 of the bank V [E, P values, T] and its logits
+// q . rmsnorm(v) at every point as value count - 1 of the bank K [P values,
+// P points, T], and gives sum_j softmax_j(K[j, point]) V[j] over the count
+// values so far: [E, T]. q [E, P] holds one F16 query per point.
+bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v);
+
+ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
+                                 int point, int count, float eps);

@@ -1,0 +1,302 @@
+// The CPU's F16 weight products checked against plain double-precision loops.
+
+#include "kavel3-cpu-ops.h"
+
+#include "ggml-alloc.h"
+#include "ggml-backend.h"
+#include "ggml-cpu.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <random>
+#include <vector>
+
+namespace {
+
+using vec = std::vector<float>;
+
+// F16-exact weights and float32 columns of seeded values.
+vec seeded(size_t n, uint32_t seed, bool f16_exact) {
+    std::mt19937 gen(seed);
+    std::uniform_real_distribution<float> value(-1.0f, 1.0f);
+    vec v(n);
+    for (float & x : v) {
+        x = value(gen);
+        if (f16_exact) {
+            x = ggml_fp16_to_fp32(ggml_fp32_to_fp16(x));
+        }
+    }
+    return v;
+}
+
+// Builds one graph on a 3-thread CPU backend, fills its inputs and returns the
+// result tensor's values.
+struct graph_run {
+    ggml_context * ctx = nullptr;
+    ggml_backend_t backend = nullptr;
+    ggml_backend_buffer_t buffer = nullptr;
+
+    graph_run() {
+        ggml_init_params params = {64 * ggml_tensor_overhead() + ggml_graph_overhead(), nullptr, true};
+        ctx = ggml_init(params);
+        backend = ggml_backend_cpu_init();
+        ggml_backend_cpu_set_n_threads(backend, 3);
+    }
+    ~graph_run() {
+        ggml_backend_buffer_free(buffer);
+        ggml_backend_free(backend);
+        ggml_free(ctx);
+    }
+
+    vec run(ggml_tensor * out, const std::function<void()> & fill) {
+        ggml_cgraph * graph = ggml_new_graph(ctx);
+        ggml_build_forward_expand(graph, out);
+        buffer = ggml_backend_alloc_ctx_tensors(ctx, backend);
+        fill();
+        EXPECT_EQ(ggml_backend_graph_compute(backend, graph), GGML_STATUS_SUCCESS);
+        vec y(ggml_nelements(out));
+        ggml_backend_tensor_get(out, y.data(), 0, y.size() * sizeof(float));
+        return y;
+    }
+};
+
+void set_f16(ggml_tensor * t, const vec & v) {
+    std::vector<ggml_fp16_t> h(v.size());
+    ggml_fp32_to_fp16_row(v.data(), h.data(), (int64_t) v.size());
+    ggml_backend_tensor_set(t, h.data(), 0, h.size() * sizeof(ggml_fp16_t));
+}
+
+void set_f32(ggml_tensor * t, const vec & v) { ggml_backend_tensor_set(t, v.data(), 0, v.size() * sizeof(float)); }
+
+// sum_k w[row][k] x[col][k] in double, and the sum of the magnitudes for the tolerance.
+std::pair<double, double> dot(const float * w, const float * x, int64_t K) {
+    double s = 0.0, size = 0.0;
+    for (int64_t k = 0; k < K; ++k) {
+        s += (double) w[k] * x[k];
+        size += std::fabs((double) w[k] * x[k]);
+    }
+    return {s, size};
+}
+
+vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x) {
+    graph_run g;
+    ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, K, N);
+    ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, M);
+    EXPECT_TRUE(kavel3_matmul_fits(wt, xt));
+    ggml_tensor * y = kavel3_matmul(g.ctx, wt, xt);
+    EXPECT_EQ(y->ne[0], N);
+    EXPECT_EQ(y->ne[1], M);
+    return g.run(y, [&] {
+        set_f16(wt, w);
+        set_f32(xt, x);
+    });
+}
+
+bool cpu_runs_it() {
+    ggml_init_params params = {4 * ggml_tensor_overhead(), nullptr, true};
+    ggml_context * ctx = ggml_init(params);
+    const bool fits = kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 16, 1),
+                                         ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 16, 1));
+    ggml_free(ctx);
+    return fits;
+}
+
+#define SKIP_WITHOUT_KERNEL()                                         \
+    if (!cpu_runs_it()) {                                             \
+        GTEST_SKIP() << "this CPU has no AVX-512: ggml's products run"; \
+    }
+
+TEST(F16Matmul, MatchesPlainLoops) {
+    SKIP_WITHOUT_KERNEL();
+    // Shapes around the tile sizes (8 or 4 rows, 1 to 4 columns), a row count
+    // that the threads split unevenly, and column counts past one cache block.
+    struct shape {
+        int64_t K, N, M;
+    };
+    for (const shape s : {shape{16, 1, 1}, shape{48, 13, 3}, shape{1040, 37, 5}, shape{256, 64, 17},
+                          shape{4096, 11, 37}, shape{32, 200, 4}}) {
+        const vec w = seeded(s.K * s.N, 1, true);
+        const vec x = seeded(s.K * s.M, 2, false);
+        const vec y = matmul(s.K, s.N, s.M, w, x);
+        for (int64_t c = 0; c < s.M; ++c) {
+            for (int64_t r = 0; r < s.N; ++r) {
+                const auto [want, size] = dot(&w[r * s.K], &x[c * s.K], s.K);
+                ASSERT_NEAR(y[c * s.N + r], want, 1e-6 * size + 1e-7)
+                    << "K " << s.K << " N " << s.N << " M " << s.M << " row " << r << " column " << c;
+            }
+        }
+    }
+}
+
+TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatch) {
+    SKIP_WITHOUT_KERNEL();
+    const int64_t K = 512, N = 29, M = 9;
+    const vec w = seeded(K * N, 3, true);
+    const vec x = seeded(K * M, 4, false);
+    const vec batch = matmul(K, N, M, w, x);
+    for (int64_t c = 0; c < M; ++c) {
+        const vec alone = matmul(K, N, 1, w, vec(x.begin() + c * K, x.begin() + (c + 1) * K));
+        for (int64_t r = 0; r < N; ++r) {
+            ASSERT_EQ(alone[r], batch[c * N + r]) << "row " << r << " column " << c;
+        }
+    }
+}
+
+// One column per row for all its experts or one per expert, and the SwiGLU of a
+// gate and an up stack.
+TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
+    SKIP_WITHOUT_KERNEL();
+    const int64_t K = 48, N = 21, E = 5, n_used = 2, T = 6;
+    // Token 2 and 4 share both experts, expert 3 is never chosen.
+    const std::vector<int32_t> ids = {0, 4, 1, 2, 4, 1, 0, 2, 1, 4, 2, 0};
+    const vec w = seeded(K * N * E, 5, true);
+    const vec w_up = seeded(K * N * E, 8, true);
+    for (const int64_t columns : {int64_t{1}, n_used}) {
+        for (const bool swiglu : {false, true}) {
+            const vec x = seeded(K * columns * T, 6, false);
+            graph_run g;
+            ggml_tensor * wt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
+            ggml_tensor * ut = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
+            ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, columns, T);
+            ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
+            ASSERT_TRUE(kavel3_matmul_id_fits(wt, xt, it));
+            ggml_tensor * yt = swiglu ? kavel3_matmul_id_swiglu(g.ctx, wt, ut, xt, it) : kavel3_matmul_id(g.ctx, wt, xt, it);
+            const vec y = g.run(yt, [&] {
+                set_f16(wt, w);
+                set_f16(ut, w_up);
+                set_f32(xt, x);
+                ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+            });
+            ASSERT_EQ(y.size(), (size_t) (N * n_used * T));
+            for (int64_t t = 0; t < T; ++t) {
+                for (int64_t j = 0; j < n_used; ++j) {
+                    const int64_t e = ids[t * n_used + j];
+                    const float * col = &x[(t * columns + j % columns) * K];
+                    for (int64_t r = 0; r < N; ++r) {
+                        auto [want, size] = dot(&w[(e * N + r) * K], col, K);
+                        if (swiglu) {
+                            const auto [u, u_size] = dot(&w_up[(e * N + r) * K], col, K);
+                            want = want / (1.0 + std::exp(-want)) * u;
+                            size = (size + 1.0) * (u_size + 1.0);
+                        }
+                        ASSERT_NEAR(y[(t * n_used + j) * N + r], want, 1e-6 * size + 1e-7)
+                            << "columns " << columns << " swiglu " << swiglu << " token " << t << " slot " << j
+                            << " row " << r;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// Five points of a residual bank, each value depending on the mixture before it
+// (as in the backbone, which also orders the operations), against loops.
+TEST(AttnResMix, MatchesPlainLoops) {
+    SKIP_WITHOUT_KERNEL();
+    const int64_t E = 48, P = 5, T = 3;
+    const float eps = 1e-6f;
+    const vec q = seeded(E * P, 7, true);
+    std::vector<vec> x;
+    for (int64_t p = 0; p < P; ++p) {
+        x.push_back(seeded(E * T, 10 + (uint32_t) p, false));
+    }
+
+    graph_run g;
+    ggml_tensor * qt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, E, P);
+    ggml_tensor * K = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, P, P, T);
+    ggml_tensor * V = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, E, P, T);
+    std::vector<ggml_tensor *> xt;
+    std::vector<ggml_tensor *> outs;
+    ggml_tensor * prev = nullptr;
+    for (int64_t p = 0; p < P; ++p) {
+        xt.push_back(ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T));
+        ggml_tensor * v = prev ? ggml_add(g.ctx, xt[p], ggml_scale(g.ctx, prev, 0.5f)) : xt[p];
+        ASSERT_TRUE(kavel3_attnres_fits(qt, v));
+        prev = kavel3_attnres_mix(g.ctx, v, qt, K, V, (int) p, (int) p + 1, eps);
+        outs.push_back(prev);
+    }
+    // all five results side by side: [E, T, P]
+    ggml_tensor * all = outs[0];
+    for (int64_t p = 1; p < P; ++p) {
+        all = ggml_concat(g.ctx, all, outs[p], 2);
+    }
+    const vec got = g.run(all, [&] {
+        set_f16(qt, q);
+        for (int64_t p = 0; p < P; ++p) {
+            set_f32(xt[p], x[p]);
+        }
+    });
+
+    for (int64_t t = 0; t < T; ++t) {
+        std::vector<std::vector<double>> values;  // v_j
+        std::vector<std::vector<double>> keys;    // keys[j][i] = q_i . rmsnorm(v_j)
+        std::vector<double> out(E, 0.0);
+        for (int64_t p = 0; p < P; ++p) {
+            std::vector<double> v(E);
+            double squares = 0.0;
+            for (int64_t k = 0; k < E; ++k) {
+                v[k] = x[p][t * E + k] + (p > 0 ? 0.5 * out[k] : 0.0);
+                squares += v[k] * v[k];
+            }
+            const double scale = 1.0 / std::sqrt(squares / E + eps);
+            std::vector<double> key(P, 0.0);
+            for (int64_t i = 0; i < P; ++i) {
+                for (int64_t k = 0; k < E; ++k) {
+                    key[i] += q[i * E + k] * v[k] * scale;
+                }
+            }
+            values.push_back(v);
+            keys.push_back(key);
+            double top = -INFINITY, total = 0.0;
+            for (int64_t j = 0; j <= p; ++j) {
+                top = std::max(top, keys[j][p]);
+            }
+            for (int64_t j = 0; j <= p; ++j) {
+                total += std::exp(keys[j][p] - top);
+            }
+            std::fill(out.begin(), out.end(), 0.0);
+            for (int64_t j = 0; j <= p; ++j) {
+                const double w = std::exp(keys[j][p] - top) / total;
+                for (int64_t k = 0; k < E; ++k) {
+                    out[k] += w * values[j][k];
+                }
+            }
+            for (int64_t k = 0; k < E; ++k) {
+                ASSERT_NEAR(got[(p * T + t) * E + k], out[k], 1e-5) << "point " << p << " row " << t << " channel " << k;
+            }
+        }
+    }
+}
+
+TEST(F16Matmul, RefusesOperandsItCannotTake) {
+    SKIP_WITHOUT_KERNEL();
+    ggml_init_params params = {32 * ggml_tensor_overhead(), nullptr, true};
+    ggml_context * ctx = ggml_init(params);
+    ggml_tensor * w = ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 8);
+    ggml_tensor * x = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 2);
+    EXPECT_TRUE(kavel3_matmul_fits(w, x));
+    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 8), x));  // float32 weight
+    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_BF16, 32, 8), x));
+    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 24, 8),
+                                    ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 24, 2)));  // rows not of 16s
+    EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 48, 2)));  // widths differ
+    EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 2)));  // F16 columns
+    EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 2, 2)));
+    EXPECT_FALSE(kavel3_matmul_fits(w, ggml_transpose(ctx, ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 2, 32))));
+
+    ggml_tensor * as = ggml_new_tensor_3d(ctx, GGML_TYPE_F16, 32, 8, 4);
+    ggml_tensor * ids = ggml_new_tensor_2d(ctx, GGML_TYPE_I32, 2, 3);
+    EXPECT_TRUE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3), ids));
+    EXPECT_TRUE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 2, 3), ids));
+    EXPECT_FALSE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 3, 3), ids));  // 3 of 2
+    EXPECT_FALSE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 4), ids));  // 4 rows of 3
+    EXPECT_FALSE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3),
+                                       ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 2, 3)));  // float ids
+    EXPECT_FALSE(kavel3_matmul_id_fits(ggml_new_tensor_3d(ctx, GGML_TYPE_Q8_0, 32, 8, 4),
+                                       ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3), ids));
+    ggml_free(ctx);
+}
+
+}  // namespace
