@@ -148,7 +148,7 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
 // stack (the up experts beside the gate experts) the result is their SwiGLU.
-void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+__attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * as = dst->src[0];
     const ggml_tensor * b = dst->src[1];
     const ggml_tensor * ids = dst->src[2];
@@ -224,8 +224,9 @@ constexpr size_t k_mix_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 3;
 
 // Each thread normalizes the value itself, writes the logits of its share of
 // the points and stores its share of the channels; the logit of the mixing
-// point it computes itself, so no thread reads what another writes.
-void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+// point it computes itself, so no thread reads what another writes. (Built for
+// AVX-512 like the products, so that the channel loops use it.)
+__attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * v = dst->src[0];
     const ggml_tensor * q = dst->src[1];
     ggml_tensor * K = dst->src[2];
@@ -242,11 +243,12 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const uint8_t * queries = (const uint8_t *) q->data;
     for (int64_t t = 0; t < T; ++t) {
         const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
-        double squares = 0.0;
-        for (int64_t k = 0; k < E; ++k) {
-            squares += (double) vt[k] * vt[k];
+        __m512 squares = _mm512_setzero_ps();
+        for (int64_t k = 0; k < E; k += k_lanes) {
+            const __m512 x = _mm512_loadu_ps(vt + k);
+            squares = _mm512_fmadd_ps(x, x, squares);
         }
-        const float scale = 1.0f / std::sqrt((float) (squares / E) + mp.eps);
+        const float scale = 1.0f / std::sqrt(sum_lanes(squares) / (float) E + mp.eps);
         for (int64_t k = 0; k < E; ++k) {
             normed[k] = vt[k] * scale;
         }
