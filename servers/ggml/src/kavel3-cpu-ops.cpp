@@ -145,70 +145,172 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
 }
 
+int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
+    return *(const int32_t *) ((const char *) ids->data + j * ids->nb[0] + t * ids->nb[1]);
+}
+
+// The columns the experts take: expert e takes inputs [first[e], first[e + 1])
+// of xs, in row order; place[j + n_used t] is where row t's j-th choice went.
+struct expert_columns {
+    std::vector<int64_t> first;
+    std::vector<const float *> xs;
+    std::vector<int64_t> place;
+};
+
+void group_columns(const ggml_tensor * b, const ggml_tensor * ids, int64_t n_expert, expert_columns & cols) {
+    const int64_t n_used = ids->ne[0], T = ids->ne[1];
+    cols.first.assign(n_expert + 1, 0);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t j = 0; j < n_used; ++j) {
+            const int32_t e = chosen_expert(ids, j, t);
+            GGML_ASSERT(e >= 0 && e < n_expert);
+            cols.first[e + 1] += 1;
+        }
+    }
+    for (int64_t e = 0; e < n_expert; ++e) {
+        cols.first[e + 1] += cols.first[e];
+    }
+    std::vector<int64_t> next(cols.first.begin(), cols.first.end() - 1);
+    cols.xs.resize(n_used * T);
+    cols.place.resize(n_used * T);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t j = 0; j < n_used; ++j) {
+            const int64_t at = next[chosen_expert(ids, j, t)]++;
+            cols.xs[at] = (const float *) ((const char *) b->data + (j % b->ne[1]) * b->nb[1] + t * b->nb[2]);
+            cols.place[j + n_used * t] = at;
+        }
+    }
+}
+
+// This thread's rows [r0, r1) of every chosen expert of the stack as, into the
+// output columns ys (ordered as cols.xs).
+void expert_products(const ggml_tensor * as, const expert_columns & cols, int64_t r0, int64_t r1,
+                     float * const * ys) {
+    for (int64_t e = 0; e + 1 < (int64_t) cols.first.size(); ++e) {
+        const int64_t m = cols.first[e + 1] - cols.first[e];
+        if (m > 0) {
+            product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1,
+                    cols.xs.data() + cols.first[e], ys + cols.first[e], m);
+        }
+    }
+}
+
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
 // stack (the up experts beside the gate experts) the result is their SwiGLU.
-__attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+__attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst, int ith, int nth,
+                                                                void * /*userdata*/) {
     const ggml_tensor * as = dst->src[0];
-    const ggml_tensor * b = dst->src[1];
     const ggml_tensor * ids = dst->src[2];
     const ggml_tensor * up = dst->src[3];
-    const int64_t n_expert = as->ne[2], n_used = ids->ne[0], T = ids->ne[1];
+    const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
     int64_t r0 = 0, r1 = 0;
-    thread_rows(as->ne[1], ith, nth, r0, r1);
+    thread_rows(N, ith, nth, r0, r1);
     if (r0 >= r1) {
         return;
     }
-    // The columns of each expert, grouped by expert in row order.
-    std::vector<int64_t> first(n_expert + 1, 0);
-    for (int64_t t = 0; t < T; ++t) {
-        for (int64_t j = 0; j < n_used; ++j) {
-            const int32_t e = *(const int32_t *) ((const char *) ids->data + j * ids->nb[0] + t * ids->nb[1]);
-            GGML_ASSERT(e >= 0 && e < n_expert);
-            first[e + 1] += 1;
-        }
-    }
-    for (int64_t e = 0; e < n_expert; ++e) {
-        first[e + 1] += first[e];
-    }
-    std::vector<int64_t> next(first.begin(), first.end() - 1);
-    const int64_t n = n_used * T, N = as->ne[1];
-    std::vector<const float *> xs(n);
+    expert_columns cols;
+    group_columns(dst->src[1], ids, as->ne[2], cols);
     std::vector<float *> ys(n);
-    thread_local std::vector<float> up_values;
-    std::vector<float *> ups(up ? n : 0);
-    if (up) {
-        up_values.resize((size_t) n * N);
-    }
     for (int64_t t = 0; t < T; ++t) {
         for (int64_t j = 0; j < n_used; ++j) {
-            const int32_t e = *(const int32_t *) ((const char *) ids->data + j * ids->nb[0] + t * ids->nb[1]);
-            const int64_t at = next[e]++;
-            xs[at] = (const float *) ((const char *) b->data + (j % b->ne[1]) * b->nb[1] + t * b->nb[2]);
-            ys[at] = (float *) ((char *) dst->data + j * dst->nb[1] + t * dst->nb[2]);
-            if (up) {
-                ups[at] = up_values.data() + at * N;
-            }
+            ys[cols.place[j + n_used * t]] = (float *) ((char *) dst->data + j * dst->nb[1] + t * dst->nb[2]);
         }
     }
-    for (int64_t e = 0; e < n_expert; ++e) {
-        const int64_t m = first[e + 1] - first[e];
-        if (m == 0) {
-            continue;
-        }
-        product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1, xs.data() + first[e],
-                ys.data() + first[e], m);
-        if (up) {
-            product((const uint8_t *) up->data + e * up->nb[2], up->nb[1], up->ne[0], r0, r1, xs.data() + first[e],
-                    ups.data() + first[e], m);
+    expert_products(as, cols, r0, r1, ys.data());
+    if (!up) {
+        return;
+    }
+    thread_local std::vector<float> up_values;
+    up_values.resize((size_t) n * N);
+    std::vector<float *> ups(n);
+    for (int64_t at = 0; at < n; ++at) {
+        ups[at] = up_values.data() + at * N;
+    }
+    expert_products(up, cols, r0, r1, ups.data());
+    for (int64_t at = 0; at < n; ++at) {
+        for (int64_t r = r0; r < r1; ++r) {
+            const float g = ys[at][r];
+            ys[at][r] = g / (1.0f + std::exp(-g)) * ups[at][r];
         }
     }
-    if (up) {
-        for (int64_t at = 0; at < n; ++at) {
+}
+
+// The chosen experts' outputs of each row weighted by a soft-max over their
+// router logits and added up, in choice order.
+__attribute__((target("avx512f,f16c,fma"))) void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth,
+                                                                    void * /*userdata*/) {
+    const ggml_tensor * as = dst->src[0];
+    const ggml_tensor * ids = dst->src[2];
+    const ggml_tensor * logits = dst->src[3];
+    const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
+    int64_t r0 = 0, r1 = 0;
+    thread_rows(N, ith, nth, r0, r1);
+    if (r0 >= r1) {
+        return;
+    }
+    expert_columns cols;
+    group_columns(dst->src[1], ids, as->ne[2], cols);
+    thread_local std::vector<float> outputs;
+    outputs.resize((size_t) n * N);
+    std::vector<float *> ys(n);
+    for (int64_t at = 0; at < n; ++at) {
+        ys[at] = outputs.data() + at * N;
+    }
+    expert_products(as, cols, r0, r1, ys.data());
+    std::vector<float> weights(n_used);
+    for (int64_t t = 0; t < T; ++t) {
+        const float * lt = (const float *) ((const char *) logits->data + t * logits->nb[1]);
+        float top = -INFINITY;
+        for (int64_t j = 0; j < n_used; ++j) {
+            weights[j] = lt[chosen_expert(ids, j, t)];
+            top = std::max(top, weights[j]);
+        }
+        double total = 0.0;
+        for (int64_t j = 0; j < n_used; ++j) {
+            weights[j] = std::exp(weights[j] - top);
+            total += weights[j];
+        }
+        float * out = (float *) ((char *) dst->data + t * dst->nb[1]);
+        for (int64_t r = r0; r < r1; ++r) {
+            out[r] = 0.0f;
+        }
+        for (int64_t j = 0; j < n_used; ++j) {
+            const float w = weights[j] * (float) (1.0 / total);
+            const float * y = ys[cols.place[j + n_used * t]];
             for (int64_t r = r0; r < r1; ++r) {
-                const float g = ys[at][r];
-                ys[at][r] = g / (1.0f + std::exp(-g)) * ups[at][r];
+                out[r] += w * y[r];
             }
+        }
+    }
+}
+
+// The top k experts of each row by logit - bias (+ mask), lower index first
+// among equals; the rows are split over the threads.
+void route_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * logits = dst->src[0];
+    const float * bias = (const float *) dst->src[1]->data;
+    const float * mask = dst->src[2] ? (const float *) dst->src[2]->data : nullptr;
+    const int64_t E = logits->ne[0], T = logits->ne[1], k = dst->ne[0];
+    std::vector<float> score(E);
+    std::vector<bool> taken(E);
+    for (int64_t t = ith; t < T; t += nth) {
+        const float * lt = (const float *) ((const char *) logits->data + t * logits->nb[1]);
+        const float * bt = bias + (dst->src[1]->ne[1] > 1 ? t * E : 0);
+        for (int64_t e = 0; e < E; ++e) {
+            score[e] = lt[e] - bt[e] + (mask ? mask[e] : 0.0f);
+        }
+        std::fill(taken.begin(), taken.end(), false);
+        int32_t * out = (int32_t *) ((char *) dst->data + t * dst->nb[1]);
+        for (int64_t j = 0; j < k; ++j) {
+            int64_t best = -1;
+            for (int64_t e = 0; e < E; ++e) {
+                if (!taken[e] && (best < 0 || score[e] > score[best])) {
+                    best = e;
+                }
+            }
+            taken[best] = true;
+            out[j] = (int32_t) best;
         }
     }
 }
@@ -298,6 +400,37 @@ __attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, 
     }
 }
 
+// The few gate values of a step in one thread: a node per operation would cost
+// a thread barrier each.
+void gdn_gates_cpu(ggml_tensor * dst, int ith, int /*nth*/, void * /*userdata*/) {
+    if (ith != 0) {
+        return;
+    }
+    const ggml_tensor * a = dst->src[0];
+    const ggml_tensor * b = dst->src[1];
+    const float * dt_bias = (const float *) dst->src[2]->data;
+    const float * a_log = (const float *) dst->src[3]->data;
+    const ggml_tensor * active = dst->src[4];
+    const int64_t H = a->ne[0], c = a->ne[1];
+    for (int64_t t = 0; t < c; ++t) {
+        const float * at = (const float *) ((const char *) a->data + t * a->nb[1]);
+        const float * bt = (const float *) ((const char *) b->data + t * b->nb[1]);
+        float * decay = (float *) dst->data + t * H;
+        float * beta = (float *) dst->data + (c + t) * H;
+        const float on = active ? ((const float *) active->data)[t] : 1.0f;
+        for (int64_t h = 0; h < H; ++h) {
+            const float x = at[h] + dt_bias[h];
+            const float softplus = x > 20.0f ? x : std::log(1.0f + std::exp(x));
+            decay[h] = -(softplus * std::exp(a_log[h]));
+            beta[h] = 1.0f / (1.0f + std::exp(-bt[h]));
+            if (active) {
+                decay[h] *= on;
+                beta[h] *= on;
+            }
+        }
+    }
+}
+
 bool cpu_has_avx512() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("f16c") &&
                             __builtin_cpu_supports("fma");
@@ -331,6 +464,19 @@ ggml_tensor * kavel3_matmul_id(ggml_context * ctx, ggml_tensor * as, ggml_tensor
                           GGML_N_TASKS_MAX, nullptr);
 }
 
+ggml_tensor * kavel3_matmul_id_mix(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids,
+                                   ggml_tensor * logits) {
+    ggml_tensor * args[4] = {as, b, ids, logits};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, as->ne[1], ids->ne[1], 1, 1, args, 4, matmul_id_mix_cpu,
+                          GGML_N_TASKS_MAX, nullptr);
+}
+
+ggml_tensor * kavel3_route(ggml_context * ctx, ggml_tensor * logits, ggml_tensor * bias, ggml_tensor * mask, int k) {
+    ggml_tensor * args[3] = {logits, bias, mask};
+    return ggml_custom_4d(ctx, GGML_TYPE_I32, k, logits->ne[1], 1, 1, args, mask ? 3 : 2, route_cpu, GGML_N_TASKS_MAX,
+                          nullptr);
+}
+
 ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor * up, ggml_tensor * b,
                                       ggml_tensor * ids) {
     ggml_tensor * args[4] = {gate, b, ids, up};
@@ -352,4 +498,11 @@ ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tenso
     const mix_params mp = {point, count, eps};
     std::memcpy(&t->op_params[k_mix_slot], &mp, sizeof mp);
     return t;
+}
+
+ggml_tensor * kavel3_gdn_gates(ggml_context * ctx, ggml_tensor * a, ggml_tensor * b, ggml_tensor * dt_bias,
+                               ggml_tensor * a_log, ggml_tensor * active) {
+    ggml_tensor * args[5] = {a, b, dt_bias, a_log, active};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, a->ne[0], a->ne[1], 2, 1, args, active ? 5 : 4, gdn_gates_cpu, 1,
+                          nullptr);
 }

@@ -39,3 +39,21 @@ bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v);
 
 ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
                                  int point, int count, float eps);
+
+// The mixture of an expert stack's outputs: for each row t, the sum over its
+// choices j of softmax_j(logits[ids[j, t], t]) x (as[ids[j, t]] x b column j, t):
+// [N, T]. logits [E, T] float32.
+ggml_tensor * kavel3_matmul_id_mix(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids,
+                                   ggml_tensor * logits);
+
+// The k experts of each row with the largest logits - bias (+ mask), the lower
+// index first among equal scores: I32 [k, T]. logits [E, T], bias [E] or
+// [E, T] (contiguous), mask [E], all float32; mask may be null.
+ggml_tensor * kavel3_route(ggml_context * ctx, ggml_tensor * logits, ggml_tensor * bias, ggml_tensor * mask, int k);
+
+// The decay and write strength of a Gated DeltaNet layer as one operation:
+// a, b [H, c] float32 rows of the projection (rows may be strided), dt_bias and
+// a_log [H] float32, active null or [c] float32 (0 for an idle slot); gives
+// [H, c, 2]: -softplus(a + dt_bias) exp(a_log), then sigmoid(b), each times active.
+ggml_tensor * kavel3_gdn_gates(ggml_context * ctx, ggml_tensor * a, ggml_tensor * b, ggml_tensor * dt_bias,
+                               ggml_tensor * a_log, ggml_tensor * active);

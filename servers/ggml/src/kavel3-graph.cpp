@@ -396,15 +396,22 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
     }
     capture(g, "gdn_v", il, v);
 
-    // gd, beta: [H, c]
-    ggml_tensor * gd =
-        ggml_neg(ctx, ggml_mul(ctx, ggml_softplus(ctx, ggml_add(ctx, a, l.gdn_dt_bias)), ggml_exp(ctx, l.gdn_A_log)));
-    ggml_tensor * beta = ggml_sigmoid(ctx, b);
-    if (g.decode) {
-        // An idle slot neither decays nor writes its state.
-        ggml_tensor * act = ggml_reshape_2d(ctx, g.slot_active, 1, N);
-        gd = ggml_mul(ctx, gd, act);
-        beta = ggml_mul(ctx, beta, act);
+    // gd, beta: [H, c]; in decode graphs an idle slot neither decays nor writes its state
+    ggml_tensor * gd = nullptr;
+    ggml_tensor * beta = nullptr;
+    if (!g.model->on_gpu) {
+        ggml_tensor * gates = kavel3_gdn_gates(ctx, a, b, l.gdn_dt_bias, l.gdn_A_log, g.decode ? g.slot_active : nullptr);
+        gd = ggml_view_2d(ctx, gates, H, c, gates->nb[1], 0);
+        beta = ggml_view_2d(ctx, gates, H, c, gates->nb[1], gates->nb[2]);
+    } else {
+        gd = ggml_neg(ctx,
+                      ggml_mul(ctx, ggml_softplus(ctx, ggml_add(ctx, a, l.gdn_dt_bias)), ggml_exp(ctx, l.gdn_A_log)));
+        beta = ggml_sigmoid(ctx, b);
+        if (g.decode) {
+            ggml_tensor * act = ggml_reshape_2d(ctx, g.slot_active, 1, N);
+            gd = ggml_mul(ctx, gd, act);
+            beta = ggml_mul(ctx, beta, act);
+        }
     }
     if (g.capture) {
         capture(g, "gdn_decay", il, ggml_exp(ctx, gd));
@@ -734,15 +741,17 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
             bias = ggml_add(ctx, it->second, l.router_bias);
         }
     }
-    ggml_tensor * s = ggml_sub(ctx, logits, bias);
-    if (l.router_mask) {
-        s = ggml_add(ctx, s, l.router_mask);
-    }
     // ids: [k, T]
-    ggml_tensor * ids = ggml_top_k(ctx, s, k);
-    // w: [1, k, T], a soft-max over the chosen experts' logits
-    ggml_tensor * w = ggml_get_rows(ctx, ggml_reshape_3d(ctx, logits, 1, E, T), ids);
-    w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, ggml_reshape_2d(ctx, w, k, T)), 1, k, T);
+    ggml_tensor * ids = nullptr;
+    if (!g.model->on_gpu && ggml_is_contiguous(bias)) {
+        ids = kavel3_route(ctx, logits, bias, l.router_mask, k);
+    } else {
+        ggml_tensor * s = ggml_sub(ctx, logits, bias);
+        if (l.router_mask) {
+            s = ggml_add(ctx, s, l.router_mask);
+        }
+        ids = ggml_top_k(ctx, s, k);
+    }
 
     // h0: [L, T]; xl: [L, 1, T]
     ggml_tensor * h0 = lin(g, l.ffn_latent_down, x, weight_name(il, "ffn_latent_down"));
@@ -766,11 +775,19 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
         g.out_named("moe_y" + suffix, a);
         g.out_named("moe_sel" + suffix, ids);
     }
-    // down: [L, k, T]
-    ggml_tensor * down = experts_mm(g, l.ffn_down_exps, a, ids);
-    down = expert_accent(g, down, a, ids, weight_name(il, "ffn_down_exps"));
-    // sum: [L, T], the chosen experts' outputs weighted and added in one node
-    ggml_tensor * sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);
+    // sum: [L, T], the chosen experts' outputs weighted by a soft-max over their
+    // logits and added (one pass on the CPU when no accent adds to them)
+    const std::string down_name = weight_name(il, "ffn_down_exps");
+    ggml_tensor * sum = nullptr;
+    if (!g.model->on_gpu && !expert_factors(g, down_name) && kavel3_matmul_id_fits(l.ffn_down_exps, a, ids)) {
+        sum = kavel3_matmul_id_mix(ctx, l.ffn_down_exps, a, ids, logits);
+    } else {
+        // w: [1, k, T]; down: [L, k, T]
+        ggml_tensor * w = ggml_get_rows(ctx, ggml_reshape_3d(ctx, logits, 1, E, T), ids);
+        w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, ggml_reshape_2d(ctx, w, k, T)), 1, k, T);
+        ggml_tensor * down = expert_accent(g, experts_mm(g, l.ffn_down_exps, a, ids), a, ids, down_name);
+        sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);
+    }
     return lin(g, l.ffn_latent_up, sum, weight_name(il, "ffn_latent_up"));
 }
 

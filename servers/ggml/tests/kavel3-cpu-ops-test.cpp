@@ -144,8 +144,8 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatch) {
     }
 }
 
-// One column per row for all its experts or one per expert, and the SwiGLU of a
-// gate and an up stack.
+// One column per row for all its experts or one per expert, the SwiGLU of a
+// gate and an up stack, and the outputs mixed by a soft-max over router logits.
 TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
     SKIP_WITHOUT_KERNEL();
     const int64_t K = 48, N = 21, E = 5, n_used = 2, T = 6;
@@ -188,6 +188,45 @@ TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
                 }
             }
         }
+    }
+}
+
+TEST(Route, ChoosesTheTopScoresLowerIndexFirst) {
+    const int64_t E = 6, T = 3, k = 2;
+    // row 0: plain maximum; row 1: 4 and 5 tie at the top when unbiased; row 2: the best
+    // (expert 2) may be masked out
+    const vec logits = {0.1f, 0.9f, 0.2f, 0.3f, 0.0f, 0.5f,   //
+                        0.0f, 0.0f, 0.0f, 0.0f, 0.7f, 0.7f,   //
+                        0.0f, 0.4f, 2.0f, 0.1f, 0.2f, 0.3f};
+    const vec flat_bias = {0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.6f};
+    const vec mask = {0.0f, 0.0f, -INFINITY, 0.0f, 0.0f, 0.0f};
+    // a per-row bias that turns row 0 toward expert 3
+    vec row_bias(E * T, 0.0f);
+    row_bias[3] = -1.0f;
+    struct route_case {
+        const vec * bias;
+        int64_t bias_rows;
+        bool masked;
+        std::vector<int32_t> want;
+    };
+    for (const route_case & c : {route_case{&flat_bias, 1, false, {1, 3, 4, 5, 2, 1}},
+                                 route_case{&flat_bias, 1, true, {1, 3, 4, 5, 1, 4}},
+                                 route_case{&row_bias, T, false, {3, 1, 4, 5, 2, 1}}}) {
+        graph_run g;
+        ggml_tensor * lt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T);
+        ggml_tensor * bt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, c.bias_rows);
+        ggml_tensor * mt = ggml_new_tensor_1d(g.ctx, GGML_TYPE_F32, E);
+        ggml_tensor * ids = kavel3_route(g.ctx, lt, bt, c.masked ? mt : nullptr, k);
+        ggml_cgraph * graph = ggml_new_graph(g.ctx);
+        ggml_build_forward_expand(graph, ids);
+        g.buffer = ggml_backend_alloc_ctx_tensors(g.ctx, g.backend);
+        set_f32(lt, logits);
+        set_f32(bt, *c.bias);
+        set_f32(mt, mask);
+        ASSERT_EQ(ggml_backend_graph_compute(g.backend, graph), GGML_STATUS_SUCCESS);
+        std::vector<int32_t> got(k * T);
+        ggml_backend_tensor_get(ids, got.data(), 0, got.size() * sizeof(int32_t));
+        EXPECT_EQ(got, c.want) << "bias rows " << c.bias_rows << " masked " << c.masked;
     }
 }
 
@@ -266,6 +305,39 @@ TEST(AttnResMix, MatchesPlainLoops) {
             for (int64_t k = 0; k < E; ++k) {
                 ASSERT_NEAR(got[(p * T + t) * E + k], out[k], 1e-5) << "point " << p << " row " << t << " channel " << k;
             }
+        }
+    }
+}
+
+TEST(F16Matmul, ExpertMixturesMatchPlainLoops) {
+    SKIP_WITHOUT_KERNEL();
+    const int64_t K = 32, N = 19, E = 4, n_used = 2, T = 5;
+    const std::vector<int32_t> ids = {3, 0, 1, 3, 0, 1, 2, 3, 3, 2};
+    const vec w = seeded(K * N * E, 9, true);
+    const vec x = seeded(K * n_used * T, 10, false);
+    const vec logits = seeded(E * T, 11, false);
+    graph_run g;
+    ggml_tensor * wt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
+    ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, n_used, T);
+    ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
+    ggml_tensor * lt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T);
+    const vec y = g.run(kavel3_matmul_id_mix(g.ctx, wt, xt, it, lt), [&] {
+        set_f16(wt, w);
+        set_f32(xt, x);
+        set_f32(lt, logits);
+        ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+    });
+    ASSERT_EQ(y.size(), (size_t) (N * T));
+    for (int64_t t = 0; t < T; ++t) {
+        const double l0 = logits[t * E + ids[t * n_used]], l1 = logits[t * E + ids[t * n_used + 1]];
+        const double w0 = 1.0 / (1.0 + std::exp(l1 - l0));
+        for (int64_t r = 0; r < N; ++r) {
+            double want = 0.0;
+            for (int64_t j = 0; j < n_used; ++j) {
+                const int64_t e = ids[t * n_used + j];
+                want += (j == 0 ? w0 : 1.0 - w0) * dot(&w[(e * N + r) * K], &x[(t * n_used + j) * K], K).first;
+            }
+            ASSERT_NEAR(y[t * N + r], want, 1e-5) << "token " << t << " row " << r;
         }
     }
 }
