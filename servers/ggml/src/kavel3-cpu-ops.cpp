@@ -387,6 +387,12 @@ __attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, 
         for (int64_t j = 0; j < last; ++j) {
             const float w = logits[j] * inv;
             const float * vj = (const float *) (v_bank + j * V->nb[1]);
+            // Each value lies on a page of its own, where the hardware prefetcher
+            // stops: the share of the value two ahead is fetched by hand.
+            const char * ahead = v_bank + (j + 2) * V->nb[1] + e0 * sizeof(float);
+            for (int64_t k = 0; j + 2 < last && k < (e1 - e0) * (int64_t) sizeof(float); k += 64) {
+                _mm_prefetch(ahead + k, _MM_HINT_T0);
+            }
             for (int64_t k = e0; k < e1; ++k) {
                 out[k] += w * vj[k];
             }
