@@ -1,7 +1,7 @@
 // Decode throughput on the benchmark-size backbone: frames per second at 1, 4
 // and 16 slots, and the time of one decode step against its limit, the larger of
 // two bounds: the time to read, once, every weight byte that step touches (at the
-// memory bandwidth measured in the same run; with several slots the rows reach
+// memory bandwidth measured right after the slot count's run; with several slots the rows reach
 // more experts, so more bytes), and the time of the step's weight multiply-adds at
 // the peak rate of ggml's own matrix kernel for the weight type (probed in the run
 // on a cache-resident matrix with the backbone's 4 threads). The floor beside it
@@ -336,6 +336,7 @@ int main(int argc, char ** argv) {
     }
     const int prompt_rows = 64;
     run_figures one;
+    double one_bound = 0.0;
     double one_limit = 0.0;
     for (int n_slots : slot_counts) {
         const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
@@ -347,28 +348,32 @@ int main(int argc, char ** argv) {
         if (n_slots == 1) {
             one = f;
         }
-        const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), bandwidth, rate);
+        // The machine's bandwidth drifts (other guests share it): it is measured
+        // again right after each run.
+        const double run_bandwidth = read_bandwidth((size_t) 2 << 30, 4);
+        const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), run_bandwidth, rate);
         const double slot_bytes = cost.bytes;
-        const double memory_bound = slot_bytes / bandwidth;
+        const double memory_bound = slot_bytes / run_bandwidth;
         const double macs = cost.macs;
         const double compute_bound = macs / rate;
         const double limit = std::max(memory_bound, compute_bound);
         if (n_slots == 1) {
+            one_bound = memory_bound;
             one_limit = limit;
         }
         std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
-                    "memory bound %.2f ms, %.1f GB/s effective; %.2f G multiply-adds, compute bound %.2f ms; "
-                    "limit %.2f ms, step = %.2fx the limit; floor %.2f ms (%.2fx)\n",
+                    "memory bound %.2f ms at %.1f GB/s, %.1f GB/s effective; %.2f G multiply-adds, compute bound "
+                    "%.2f ms; limit %.2f ms, step = %.2fx the limit; floor %.2f ms (%.2fx)\n",
                     n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6, memory_bound * 1e3,
-                    slot_bytes / f.step_median / 1e9, macs / 1e9, compute_bound * 1e3, limit * 1e3,
-                    f.step_median / limit, cost.floor * 1e3, f.step_median / cost.floor);
+                    run_bandwidth / 1e9, slot_bytes / f.step_median / 1e9, macs / 1e9, compute_bound * 1e3,
+                    limit * 1e3, f.step_median / limit, cost.floor * 1e3, f.step_median / cost.floor);
         if (n_slots > 1 && one.fps > 0.0) {
             std::printf("%d slots / 1 slot: %.1fx frames per second\n", n_slots, f.fps / one.fps);
         }
     }
     if (one.fps > 0.0) {
         std::printf("1 slot: decode step %.2f ms = %.2fx the memory bound, %.2fx the limit\n", one.step_median * 1e3,
-                    one.step_median / bound, one.step_median / one_limit);
+                    one.step_median / one_bound, one.step_median / one_limit);
     }
     kavel3_model_free(model);
     return 0;
