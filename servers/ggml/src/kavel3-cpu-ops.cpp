@@ -195,6 +195,28 @@ void expert_products(const ggml_tensor * as, const expert_columns & cols, int64_
     }
 }
 
+// This thread's rows [r0, r1) of an expert product and the product's columns
+// grouped by expert; false when the thread has no rows.
+bool expert_share(const ggml_tensor * dst, int ith, int nth, int64_t & r0, int64_t & r1, expert_columns & cols) {
+    const ggml_tensor * as = dst->src[0];
+    thread_rows(as->ne[1], ith, nth, r0, r1);
+    if (r0 >= r1) {
+        return false;
+    }
+    group_columns(dst->src[1], dst->src[2], as->ne[2], cols);
+    return true;
+}
+
+// n columns of N values in a thread's own scratch.
+std::vector<float *> scratch_columns(std::vector<float> & store, int64_t n, int64_t N) {
+    store.resize((size_t) n * N);
+    std::vector<float *> columns(n);
+    for (int64_t at = 0; at < n; ++at) {
+        columns[at] = store.data() + at * N;
+    }
+    return columns;
+}
+
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
 // stack (the up experts beside the gate experts) the result is their SwiGLU.
@@ -205,12 +227,10 @@ __attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst
     const ggml_tensor * up = dst->src[3];
     const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
     int64_t r0 = 0, r1 = 0;
-    thread_rows(N, ith, nth, r0, r1);
-    if (r0 >= r1) {
+    expert_columns cols;
+    if (!expert_share(dst, ith, nth, r0, r1, cols)) {
         return;
     }
-    expert_columns cols;
-    group_columns(dst->src[1], ids, as->ne[2], cols);
     std::vector<float *> ys(n);
     for (int64_t t = 0; t < T; ++t) {
         for (int64_t j = 0; j < n_used; ++j) {
@@ -222,11 +242,7 @@ __attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst
         return;
     }
     thread_local std::vector<float> up_values;
-    up_values.resize((size_t) n * N);
-    std::vector<float *> ups(n);
-    for (int64_t at = 0; at < n; ++at) {
-        ups[at] = up_values.data() + at * N;
-    }
+    const std::vector<float *> ups = scratch_columns(up_values, n, N);
     expert_products(up, cols, r0, r1, ups.data());
     for (int64_t at = 0; at < n; ++at) {
         for (int64_t r = r0; r < r1; ++r) {
@@ -245,18 +261,12 @@ __attribute__((target("avx512f,f16c,fma"))) void matmul_id_mix_cpu(ggml_tensor *
     const ggml_tensor * logits = dst->src[3];
     const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
     int64_t r0 = 0, r1 = 0;
-    thread_rows(N, ith, nth, r0, r1);
-    if (r0 >= r1) {
+    expert_columns cols;
+    if (!expert_share(dst, ith, nth, r0, r1, cols)) {
         return;
     }
-    expert_columns cols;
-    group_columns(dst->src[1], ids, as->ne[2], cols);
     thread_local std::vector<float> outputs;
-    outputs.resize((size_t) n * N);
-    std::vector<float *> ys(n);
-    for (int64_t at = 0; at < n; ++at) {
-        ys[at] = outputs.data() + at * N;
-    }
+    const std::vector<float *> ys = scratch_columns(outputs, n, N);
     expert_products(as, cols, r0, r1, ys.data());
     std::vector<float> weights(n_used);
     for (int64_t t = 0; t < T; ++t) {
