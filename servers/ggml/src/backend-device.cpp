@@ -2,6 +2,9 @@
 
 #include "gguf-values.h"
 
+#include <sys/mman.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <vector>
@@ -25,6 +28,19 @@ bool kavel3_device_is_gpu(ggml_backend_dev_t dev) {
 void kavel3_tf32_override_once() {
     static std::once_flag once;
     std::call_once(once, [] { setenv("NVIDIA_TF32_OVERRIDE", "0", 1); });
+}
+
+void kavel3_advise_huge_pages(ggml_backend_buffer_t buffer) {
+    if (!ggml_backend_buffer_is_host(buffer)) {
+        return;
+    }
+    const uintptr_t page = uintptr_t(2) << 20;
+    const uintptr_t base = (uintptr_t) ggml_backend_buffer_get_base(buffer);
+    const uintptr_t begin = (base + page - 1) & ~(page - 1);
+    const uintptr_t end = (base + ggml_backend_buffer_get_size(buffer)) & ~(page - 1);
+    if (end > begin) {
+        madvise((void *) begin, end - begin, MADV_HUGEPAGE);  // a hint: small pages serve as well
+    }
 }
 
 bool kavel3_upload_tensors(ggml_context * ctx, const gguf_context * g, FILE * f, const char * tag,

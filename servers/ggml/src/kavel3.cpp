@@ -382,6 +382,7 @@ ggml_backend_buffer_t alloc_group(ggml_backend_buffer_type_t buft, const std::ve
         return nullptr;
     }
     ggml_backend_buffer_set_usage(buf, GGML_BACKEND_BUFFER_USAGE_WEIGHTS);
+    kavel3_advise_huge_pages(buf);
     ggml_tallocr alloc = ggml_tallocr_new(buf);
     for (ggml_tensor * t : group) {
         if (ggml_tallocr_alloc(&alloc, t) != GGML_STATUS_SUCCESS) {
