@@ -447,6 +447,68 @@ void gdn_gates_cpu(ggml_tensor * dst, int ith, int /*nth*/, void * /*userdata*/)
     }
 }
 
+// Head size and query-plus-key head count of a convolution step, kept in the last
+// op-parameter slots of its node.
+struct conv_step_params {
+    int32_t head_dim;
+    int32_t qk_heads;
+};
+constexpr size_t k_conv_step_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 2;
+
+// Each thread takes whole heads of positions: a head's channels are convolved,
+// stored as the new tail and (query and key heads) normed together.
+void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * x = dst->src[0];
+    const ggml_tensor * prev = dst->src[1];
+    const ggml_tensor * w = dst->src[2];
+    const ggml_tensor * block = dst->src[3];
+    const ggml_tensor * rows = dst->src[4];
+    conv_step_params cp;
+    std::memcpy(&cp, &dst->op_params[k_conv_step_slot], sizeof cp);
+    const int64_t D = cp.head_dim, channels = x->ne[0], N = x->ne[1], K = w->ne[0];
+    const int64_t heads = channels / D, units = heads * N;
+    const float eps = 1e-6f / (float) D;
+    const float inv_sqrt_d = 1.0f / std::sqrt((float) D);
+    std::vector<float> y(D);
+    for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
+        const int64_t b = u / heads, head = u % heads;
+        const float * xb = (const float *) ((const char *) x->data + b * x->nb[1]);
+        const int32_t row = ((const int32_t *) rows->data)[b];
+        float * tail = (float *) ((char *) block->data + row * block->nb[1]);
+        for (int64_t i = 0; i < D; ++i) {
+            const int64_t ch = head * D + i;
+            const float * before = (const float *) ((const char *) prev->data + ch * prev->nb[1] + b * prev->nb[2]);
+            const float * wc = (const float *) ((const char *) w->data + ch * w->nb[1]);
+            float window[8];
+            for (int64_t j = 0; j + 1 < K; ++j) {
+                window[j] = before[j];
+            }
+            window[K - 1] = xb[ch];
+            float sum = 0.0f;
+            for (int64_t j = 0; j < K; ++j) {
+                sum += window[j] * wc[j];
+            }
+            for (int64_t j = 0; j + 1 < K; ++j) {
+                tail[ch * (K - 1) + j] = window[j + 1];
+            }
+            y[i] = sum / (1.0f + std::exp(-sum));
+        }
+        float scale = 1.0f;
+        if (head < cp.qk_heads) {
+            double squares = 0.0;
+            for (int64_t i = 0; i < D; ++i) {
+                squares += (double) (y[i] * y[i]);
+            }
+            const float mean = squares / D;
+            scale = 1.0f / std::sqrt(mean + eps);
+        }
+        float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
+        for (int64_t i = 0; i < D; ++i) {
+            out[i] = head < cp.qk_heads ? y[i] * scale * inv_sqrt_d : y[i];
+        }
+    }
+}
+
 bool cpu_has_avx512() {
     static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("f16c") &&
                             __builtin_cpu_supports("fma");
@@ -521,4 +583,21 @@ ggml_tensor * kavel3_gdn_gates(ggml_context * ctx, ggml_tensor * a, ggml_tensor 
     ggml_tensor * args[5] = {a, b, dt_bias, a_log, active};
     return ggml_custom_4d(ctx, GGML_TYPE_F32, a->ne[0], a->ne[1], 2, 1, args, active ? 5 : 4, gdn_gates_cpu, 1,
                           nullptr);
+}
+
+bool kavel3_gdn_conv_step_fits(const ggml_tensor * x, const ggml_tensor * prev, const ggml_tensor * w, int64_t head_dim) {
+    return x->type == GGML_TYPE_F32 && prev->type == GGML_TYPE_F32 && w->type == GGML_TYPE_F32 &&
+           x->nb[0] == sizeof(float) && prev->nb[0] == sizeof(float) && w->nb[0] == sizeof(float) &&
+           w->ne[0] >= 2 && w->ne[0] <= 8 && w->ne[1] == x->ne[0] && prev->ne[0] == w->ne[0] - 1 &&
+           prev->ne[1] == x->ne[0] && prev->ne[2] == x->ne[1] && x->ne[0] % head_dim == 0;
+}
+
+ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_tensor * prev, ggml_tensor * w,
+                                   ggml_tensor * block, ggml_tensor * rows, int head_dim, int qk_heads) {
+    ggml_tensor * args[5] = {x, prev, w, block, rows};
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, x->ne[0], x->ne[1], 1, 1, args, 5, gdn_conv_step_cpu,
+                                     GGML_N_TASKS_MAX, nullptr);
+    const conv_step_params cp = {head_dim, qk_heads};
+    std::memcpy(&t->op_params[k_conv_step_slot], &cp, sizeof cp);
+    return t;
 }

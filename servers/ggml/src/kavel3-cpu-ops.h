@@ -57,3 +57,14 @@ ggml_tensor * kavel3_route(ggml_context * ctx, ggml_tensor * logits, ggml_tensor
 // [H, c, 2]: -softplus(a + dt_bias) exp(a_log), then sigmoid(b), each times active.
 ggml_tensor * kavel3_gdn_gates(ggml_context * ctx, ggml_tensor * a, ggml_tensor * b, ggml_tensor * dt_bias,
                                ggml_tensor * a_log, ggml_tensor * active);
+
+// One decode step of a Gated DeltaNet layer's short convolution as one operation:
+// x [C, N] the step's channel values (rows may be strided), prev [K - 1, C, N] each
+// position's last K - 1 inputs, w [K, C] the kernel, all float32. Stores each
+// position's new last inputs as row rows[b] (I32 [N]) of block [(K - 1) C, slots]
+// and gives [C, N]: silu of the convolution, the first qk_heads heads of head_dim
+// channels L2-normed and scaled by 1 / sqrt(head_dim). K is at most 8.
+bool kavel3_gdn_conv_step_fits(const ggml_tensor * x, const ggml_tensor * prev, const ggml_tensor * w, int64_t head_dim);
+
+ggml_tensor * kavel3_gdn_conv_step(ggml_context * ctx, ggml_tensor * x, ggml_tensor * prev, ggml_tensor * w,
+                                   ggml_tensor * block, ggml_tensor * rows, int head_dim, int qk_heads);

@@ -364,37 +364,56 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
         g.zero_inputs.push_back(state_prev);
     }
 
-    // xs: [m, 3 HD, N], channels along dimension 1
-    ggml_tensor * xs = g.decode ? ggml_view_3d(ctx, p, 1, 3 * HD, N, fs, p->nb[1], 0)
-                                : ggml_reshape_3d(ctx, ggml_cont(ctx, ggml_transpose(ctx, qkv)), c, 3 * HD, 1);
-    // cx: [K - 1 + m, 3 HD, N], joined in blocks of channels along dimension 2,
-    // the one the CPU splits a concatenation over
-    const int64_t blocks = (3 * HD) % 16 == 0 ? 16 : 1;
-    auto channel_blocks = [ctx, blocks](ggml_tensor * t) {
-        const int64_t per_block = t->ne[1] / blocks;
-        return ggml_view_4d(ctx, t, t->ne[0], per_block, blocks, t->ne[2], t->nb[1], t->nb[1] * per_block, t->nb[2],
-                            0);
-    };
-    ggml_tensor * cx = ggml_reshape_3d(ctx, ggml_concat(ctx, channel_blocks(conv_prev), channel_blocks(xs), 0),
-                                       K - 1 + m, 3 * HD, N);
-    // conv: [3 HD, m, N]
-    ggml_tensor * conv = ggml_silu(ctx, ggml_ssm_conv(ctx, cx, l.gdn_conv));
-    capture(g, "gdn_conv", il, ggml_reshape_2d(ctx, conv, 3 * HD, c));
+    // q, k, v: [D, H, m, N]; cx: [K - 1 + m, 3 HD, N], the inputs the convolution saw
+    ggml_tensor * q = nullptr;
+    ggml_tensor * k = nullptr;
+    ggml_tensor * v = nullptr;
+    ggml_tensor * cx = nullptr;
+    ggml_tensor * conv_block = cached ? (*g.gdn_conv_state)[il]->view_src : nullptr;
+    const int64_t conv_row = (K - 1) * 3 * HD;
+    const bool conv_step = cached && g.decode && g.gdn_state_in_place && !g.capture && !g.model->on_gpu &&
+                           kavel3_gdn_conv_step_fits(qkv, conv_prev, l.gdn_conv, D);
+    if (conv_step) {
+        // The convolution, the new tails and the query and key norms in one node
+        ggml_tensor * conv = kavel3_gdn_conv_step(ctx, qkv, conv_prev, l.gdn_conv,
+                                                  ggml_reshape_2d(ctx, conv_block, conv_row, conv_block->ne[2]),
+                                                  g.state_rows, (int) D, (int) (2 * H));
+        q = ggml_view_4d(ctx, conv, D, H, 1, N, D * fs, conv->nb[1], conv->nb[1], 0);
+        k = ggml_view_4d(ctx, conv, D, H, 1, N, D * fs, conv->nb[1], conv->nb[1], HD * fs);
+        v = ggml_view_4d(ctx, conv, D, H, 1, N, D * fs, conv->nb[1], conv->nb[1], 2 * HD * fs);
+    } else {
+        // xs: [m, 3 HD, N], channels along dimension 1
+        ggml_tensor * xs = g.decode ? ggml_view_3d(ctx, p, 1, 3 * HD, N, fs, p->nb[1], 0)
+                                    : ggml_reshape_3d(ctx, ggml_cont(ctx, ggml_transpose(ctx, qkv)), c, 3 * HD, 1);
+        // cx: [K - 1 + m, 3 HD, N], joined in blocks of channels along dimension 2,
+        // the one the CPU splits a concatenation over
+        const int64_t blocks = (3 * HD) % 16 == 0 ? 16 : 1;
+        auto channel_blocks = [ctx, blocks](ggml_tensor * t) {
+            const int64_t per_block = t->ne[1] / blocks;
+            return ggml_view_4d(ctx, t, t->ne[0], per_block, blocks, t->ne[2], t->nb[1], t->nb[1] * per_block,
+                                t->nb[2], 0);
+        };
+        cx = ggml_reshape_3d(ctx, ggml_concat(ctx, channel_blocks(conv_prev), channel_blocks(xs), 0), K - 1 + m,
+                             3 * HD, N);
+        // conv: [3 HD, m, N]
+        ggml_tensor * conv = ggml_silu(ctx, ggml_ssm_conv(ctx, cx, l.gdn_conv));
+        capture(g, "gdn_conv", il, ggml_reshape_2d(ctx, conv, 3 * HD, c));
 
-    // qk: [D, 2 H, m, N], the query heads, then the key heads; v: [D, H, m, N]
-    ggml_tensor * qk = ggml_view_4d(ctx, conv, D, 2 * H, m, N, D * fs, conv->nb[1], conv->nb[2], 0);
-    ggml_tensor * v = ggml_view_4d(ctx, conv, D, H, m, N, D * fs, conv->nb[1], conv->nb[2], 2 * HD * fs);
-    // x / sqrt(sum x^2 + 1e-6): an L2 norm per head
-    const float inv_sqrt_d = 1.0f / std::sqrt((float)D);
-    qk = ggml_scale(ctx, ggml_rms_norm(ctx, qk, 1e-6f / (float)D), inv_sqrt_d);
-    // q, k: [D, H, m, N]
-    ggml_tensor * q = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], 0);
-    ggml_tensor * k = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], HD * fs);
-    if (g.capture) {
-        capture(g, "gdn_q", il, ggml_reshape_3d(ctx, ggml_cont(ctx, q), D, H, c));
-        capture(g, "gdn_k", il, ggml_reshape_3d(ctx, ggml_cont(ctx, k), D, H, c));
+        // qk: [D, 2 H, m, N], the query heads, then the key heads; v: [D, H, m, N]
+        ggml_tensor * qk = ggml_view_4d(ctx, conv, D, 2 * H, m, N, D * fs, conv->nb[1], conv->nb[2], 0);
+        v = ggml_view_4d(ctx, conv, D, H, m, N, D * fs, conv->nb[1], conv->nb[2], 2 * HD * fs);
+        // x / sqrt(sum x^2 + 1e-6): an L2 norm per head
+        const float inv_sqrt_d = 1.0f / std::sqrt((float)D);
+        qk = ggml_scale(ctx, ggml_rms_norm(ctx, qk, 1e-6f / (float)D), inv_sqrt_d);
+        // q, k: [D, H, m, N]
+        q = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], 0);
+        k = ggml_view_4d(ctx, qk, D, H, m, N, qk->nb[1], qk->nb[2], qk->nb[3], HD * fs);
+        if (g.capture) {
+            capture(g, "gdn_q", il, ggml_reshape_3d(ctx, ggml_cont(ctx, q), D, H, c));
+            capture(g, "gdn_k", il, ggml_reshape_3d(ctx, ggml_cont(ctx, k), D, H, c));
+        }
+        capture(g, "gdn_v", il, v);
     }
-    capture(g, "gdn_v", il, v);
 
     // gd, beta: [H, c]; in decode graphs an idle slot neither decays nor writes its state
     ggml_tensor * gd = nullptr;
@@ -426,19 +445,19 @@ ggml_tensor * gdn_sequence(gctx & g, ggml_tensor * p, int c, int s, int N, const
 
     ggml_tensor * state_new =
         ggml_view_4d(ctx, r, D, D, H, N, D * fs, D * D * fs, D * D * H * fs, (size_t)(HD * c) * fs);
-    // tail: [K - 1, 3 HD, N], the last K - 1 inputs of each channel
-    ggml_tensor * tail = ggml_view_3d(ctx, cx, K - 1, 3 * HD, N, cx->nb[1], cx->nb[2], (size_t)m * fs);
+    // [K - 1, 3 HD, N], the last K - 1 inputs of each channel
+    auto tail = [&] { return ggml_view_3d(ctx, cx, K - 1, 3 * HD, N, cx->nb[1], cx->nb[2], (size_t)m * fs); };
     if (cached && g.decode && g.gdn_state_in_place) {
         // One row per slot: an idle position writes the scratch slice.
-        ggml_tensor * block = (*g.gdn_conv_state)[il]->view_src;
-        const int64_t row = (K - 1) * 3 * HD;
-        ggml_build_forward_expand(g.graph, ggml_set_rows(ctx, ggml_reshape_2d(ctx, block, row, block->ne[2]),
-                                                         ggml_reshape_2d(ctx, ggml_cont(ctx, tail), row, N),
-                                                         g.state_rows));
+        if (!conv_step) {
+            ggml_build_forward_expand(
+                g.graph, ggml_set_rows(ctx, ggml_reshape_2d(ctx, conv_block, conv_row, conv_block->ne[2]),
+                                       ggml_reshape_2d(ctx, ggml_cont(ctx, tail()), conv_row, N), g.state_rows));
+        }
         g.gdn_results.emplace_back(il, r);
         return out;
     }
-    ggml_tensor * conv_new = ggml_cont(ctx, tail);
+    ggml_tensor * conv_new = ggml_cont(ctx, tail());
     if (g.decode) {
         // An idle slot keeps its convolution tail.
         ggml_tensor * active = ggml_reshape_3d(ctx, g.slot_active, 1, 1, N);

@@ -342,6 +342,63 @@ TEST(F16Matmul, ExpertMixturesMatchPlainLoops) {
     }
 }
 
+// Three positions of three heads (two normed), kernel 4, input rows strided inside
+// a wider projection; position 1 is idle: it reads its slot's tail but stores its
+// new one in the scratch row, so its slot keeps the old tail.
+TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
+    const int64_t D = 4, heads = 3, qk_heads = 2, C = D * heads, K = 4, N = 3, width = C + 5, slots = 3;
+    const std::vector<int32_t> rows = {0, slots, 2};
+    const vec p = seeded(width * N, 12, false);
+    const vec w = seeded(K * C, 13, false);
+    const vec tails = seeded((K - 1) * C * (slots + 1), 14, false);
+    graph_run g;
+    ggml_tensor * pt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, width, N);
+    ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, C);
+    ggml_tensor * block = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, (K - 1) * C, slots + 1);
+    ggml_tensor * rt = ggml_new_tensor_1d(g.ctx, GGML_TYPE_I32, N);
+    ggml_tensor * x = ggml_view_2d(g.ctx, pt, C, N, pt->nb[1], 0);
+    ggml_tensor * prev = ggml_view_3d(g.ctx, block, K - 1, C, N, (K - 1) * sizeof(float), block->nb[1], 0);
+    ASSERT_TRUE(kavel3_gdn_conv_step_fits(x, prev, wt, D));
+    const vec y = g.run(kavel3_gdn_conv_step(g.ctx, x, prev, wt, block, rt, (int) D, (int) qk_heads), [&] {
+        set_f32(pt, p);
+        set_f32(wt, w);
+        set_f32(block, tails);
+        ggml_backend_tensor_set(rt, rows.data(), 0, rows.size() * sizeof(int32_t));
+    });
+    vec stored(tails.size());
+    ggml_backend_tensor_get(block, stored.data(), 0, stored.size() * sizeof(float));
+
+    vec want_tails = tails;
+    for (int64_t b = 0; b < N; ++b) {
+        for (int64_t h = 0; h < heads; ++h) {
+            std::vector<double> out(D);
+            double squares = 0.0;
+            for (int64_t i = 0; i < D; ++i) {
+                const int64_t ch = h * D + i;
+                std::vector<double> window;
+                for (int64_t j = 0; j + 1 < K; ++j) {
+                    window.push_back(tails[b * (K - 1) * C + ch * (K - 1) + j]);
+                }
+                window.push_back(p[b * width + ch]);
+                double sum = 0.0;
+                for (int64_t j = 0; j < K; ++j) {
+                    sum += window[j] * w[ch * K + j];
+                }
+                out[i] = sum / (1.0 + std::exp(-sum));
+                squares += out[i] * out[i];
+                for (int64_t j = 0; j + 1 < K; ++j) {
+                    want_tails[rows[b] * (K - 1) * C + ch * (K - 1) + j] = (float) window[j + 1];
+                }
+            }
+            for (int64_t i = 0; i < D; ++i) {
+                const double want = h < qk_heads ? out[i] / std::sqrt(squares + 1e-6) : out[i];
+                ASSERT_NEAR(y[b * C + h * D + i], want, 1e-6) << "position " << b << " head " << h << " value " << i;
+            }
+        }
+    }
+    EXPECT_EQ(stored, want_tails);
+}
+
 TEST(F16Matmul, RefusesOperandsItCannotTake) {
     SKIP_WITHOUT_KERNEL();
     ggml_init_params params = {32 * ggml_tensor_overhead(), nullptr, true};
