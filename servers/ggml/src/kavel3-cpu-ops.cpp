@@ -127,20 +127,55 @@ void product(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t 
     }
 }
 
+// Whether a product norms its columns first, and the norm's epsilon, kept in the
+// last op-parameter slots of its node.
+struct norm_params {
+    int32_t normed;
+    float eps;
+};
+constexpr size_t k_norm_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 2;
+
+// rmsnorm(x) * g (g may be null) of K values into out, rounded as ggml's own
+// RMS_NORM and MUL round them.
+void rms_norm_column(const float * x, const float * g, int64_t K, float eps, float * out) {
+    double squares = 0.0;
+    for (int64_t k = 0; k < K; ++k) {
+        squares += (double) (x[k] * x[k]);
+    }
+    const float mean = squares / K;
+    const float scale = 1.0f / std::sqrt(mean + eps);
+    for (int64_t k = 0; k < K; ++k) {
+        out[k] = g ? x[k] * scale * g[k] : x[k] * scale;
+    }
+}
+
+// A normed product's threads each norm every column themselves (a few thousand
+// values) rather than wait at a barrier for one node to do it.
 void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * w = dst->src[0];
     const ggml_tensor * x = dst->src[1];
+    const ggml_tensor * g = dst->src[2];
+    norm_params np;
+    std::memcpy(&np, &dst->op_params[k_norm_slot], sizeof np);
     int64_t r0 = 0, r1 = 0;
     thread_rows(w->ne[1], ith, nth, r0, r1);
     if (r0 >= r1) {
         return;
     }
-    const int64_t m = x->ne[1];
+    const int64_t m = x->ne[1], K = x->ne[0];
     std::vector<const float *> xs(m);
     std::vector<float *> ys(m);
+    thread_local std::vector<float> normed;
+    if (np.normed) {
+        normed.resize((size_t) m * K);
+    }
     for (int64_t c = 0; c < m; ++c) {
         xs[c] = (const float *) ((const char *) x->data + c * x->nb[1]);
         ys[c] = (float *) ((char *) dst->data + c * dst->nb[1]);
+        if (np.normed) {
+            rms_norm_column(xs[c], g ? (const float *) g->data : nullptr, K, np.eps, normed.data() + c * K);
+            xs[c] = normed.data() + c * K;
+        }
     }
     product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
 }
@@ -534,6 +569,20 @@ ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x
     ggml_tensor * args[2] = {w, x};
     return ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, 2, matmul_cpu, GGML_N_TASKS_MAX,
                           nullptr);
+}
+
+bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, const ggml_tensor * g) {
+    return kavel3_matmul_fits(w, x) &&
+           (!g || (g->type == GGML_TYPE_F32 && ggml_is_contiguous(g) && ggml_nelements(g) == x->ne[0]));
+}
+
+ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x, ggml_tensor * g, float eps) {
+    ggml_tensor * args[3] = {w, x, g};
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, g ? 3 : 2, matmul_cpu,
+                                     GGML_N_TASKS_MAX, nullptr);
+    const norm_params np = {1, eps};
+    std::memcpy(&t->op_params[k_norm_slot], &np, sizeof np);
+    return t;
 }
 
 ggml_tensor * kavel3_matmul_id(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids) {

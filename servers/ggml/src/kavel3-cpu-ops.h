@@ -17,6 +17,12 @@ bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
 // w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.
 ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x);
 
+// w x (rmsnorm(x) * g), each column of x normed as ggml's RMS_NORM (eps) and
+// MUL norm it: g [K] float32, or null for the norm alone.
+bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, const ggml_tensor * g);
+
+ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x, ggml_tensor * g, float eps);
+
 // The same for an expert stack: as [K, N, E] F16, b [K, 1 or n_used, T] float32
 // (one column for all chosen experts of a row, or one each), ids [n_used, T] the
 // chosen experts; gives [N, n_used, T] like ggml_mul_mat_id.

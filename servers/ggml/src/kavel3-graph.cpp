@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -14,9 +15,27 @@ ggml_tensor * mm(ggml_context * ctx, ggml_tensor * a, ggml_tensor * b) {
     return t;
 }
 
+// The epsilon of an RMS_NORM node.
+float rms_norm_eps(const ggml_tensor * norm) {
+    float eps = 0.0f;
+    std::memcpy(&eps, norm->op_params, sizeof eps);
+    return eps;
+}
+
 // A product with a weight of the model: the CPU's own F16 kernel where it fits.
+// A normed input (rms_norm(v), or that times a weight) is normed inside the
+// product: the norm's own node, and its thread barrier, then drop out of the
+// graph when no other node reads it.
 ggml_tensor * weight_mm(const gctx & g, ggml_tensor * w, ggml_tensor * x) {
-    if (!g.model->on_gpu && kavel3_matmul_fits(w, x)) {
+    if (g.model->on_gpu) {
+        return mm(g.ctx, w, x);
+    }
+    ggml_tensor * norm = x->op == GGML_OP_MUL ? x->src[0] : x;
+    ggml_tensor * gain = x->op == GGML_OP_MUL ? x->src[1] : nullptr;
+    if (norm->op == GGML_OP_RMS_NORM && kavel3_matmul_normed_fits(w, norm->src[0], gain)) {
+        return kavel3_matmul_normed(g.ctx, w, norm->src[0], gain, rms_norm_eps(norm));
+    }
+    if (kavel3_matmul_fits(w, x)) {
         return kavel3_matmul(g.ctx, w, x);
     }
     return mm(g.ctx, w, x);

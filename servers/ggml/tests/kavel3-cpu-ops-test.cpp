@@ -144,6 +144,42 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatch) {
     }
 }
 
+// Norming inside the product gives exactly what ggml's own RMS_NORM (and MUL by a
+// gain) followed by the product gives, with and without the gain.
+TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
+    SKIP_WITHOUT_KERNEL();
+    const int64_t K = 96, N = 21, M = 6;
+    const float eps = 1e-5f;
+    const vec w = seeded(K * N, 15, true);
+    const vec x = seeded(K * M, 16, false);
+    const vec gain = seeded(K, 17, false);
+    for (const bool with_gain : {false, true}) {
+        std::vector<vec> results;
+        for (const bool inside : {false, true}) {
+            graph_run g;
+            ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, K, N);
+            ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, M);
+            ggml_tensor * gt = with_gain ? ggml_new_tensor_1d(g.ctx, GGML_TYPE_F32, K) : nullptr;
+            ggml_tensor * y = nullptr;
+            if (inside) {
+                ASSERT_TRUE(kavel3_matmul_normed_fits(wt, xt, gt));
+                y = kavel3_matmul_normed(g.ctx, wt, xt, gt, eps);
+            } else {
+                ggml_tensor * n = ggml_rms_norm(g.ctx, xt, eps);
+                y = kavel3_matmul(g.ctx, wt, gt ? ggml_mul(g.ctx, n, gt) : n);
+            }
+            results.push_back(g.run(y, [&] {
+                set_f16(wt, w);
+                set_f32(xt, x);
+                if (gt) {
+                    set_f32(gt, gain);
+                }
+            }));
+        }
+        EXPECT_EQ(results[0], results[1]) << (with_gain ? "with" : "without") << " a gain";
+    }
+}
+
 // One column per row for all its experts or one per expert, the SwiGLU of a
 // gate and an up stack, and the outputs mixed by a soft-max over router logits.
 TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
