@@ -504,7 +504,8 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
     const int64_t heads = channels / D, units = heads * N;
     const float eps = 1e-6f / (float) D;
     const float inv_sqrt_d = 1.0f / std::sqrt((float) D);
-    std::vector<float> y(D);
+    thread_local std::vector<float> y;
+    y.resize(D);
     for (int64_t u = units * ith / nth; u < units * (ith + 1) / nth; ++u) {
         const int64_t b = u / heads, head = u % heads;
         const float * xb = (const float *) ((const char *) x->data + b * x->nb[1]);
@@ -528,19 +529,14 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
             }
             y[i] = sum / (1.0f + std::exp(-sum));
         }
-        float scale = 1.0f;
-        if (head < cp.qk_heads) {
-            double squares = 0.0;
-            for (int64_t i = 0; i < D; ++i) {
-                squares += (double) (y[i] * y[i]);
-            }
-            const float mean = squares / D;
-            scale = 1.0f / std::sqrt(mean + eps);
-        }
         float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
-        for (int64_t i = 0; i < D; ++i) {
-            out[i] = head < cp.qk_heads ? y[i] * scale * inv_sqrt_d : y[i];
+        if (head < cp.qk_heads) {
+            rms_norm_column(y.data(), nullptr, D, eps, y.data());
+            for (int64_t i = 0; i < D; ++i) {
+                y[i] *= inv_sqrt_d;
+            }
         }
+        std::copy(y.begin(), y.end(), out);
     }
 }
 
