@@ -783,7 +783,11 @@ bool kavel3_batch_step(kavel3_batch_ctx & ctx, const std::vector<kavel3_slot *> 
         ggml_backend_tensor_set(graph->kv_rows, ctx.in_write_row.data(), 0, W * sizeof(int32_t));
     }
     if (graph->kq_mask) {
-        ggml_backend_tensor_set(graph->kq_mask, ctx.in_mask.data(), 0, (size_t) R * W * sizeof(ggml_fp16_t));
+        // one mask row per query of a slot (a lone slot asks two)
+        for (int64_t q = 0; q < graph->kq_mask->ne[1]; ++q) {
+            ggml_backend_tensor_set(graph->kq_mask, ctx.in_mask.data(), q * graph->kq_mask->nb[1],
+                                    (size_t) R * W * sizeof(ggml_fp16_t));
+        }
     }
     if (graph->slot_active) {
         ggml_backend_tensor_set(graph->slot_active, ctx.in_active.data(), 0, W * sizeof(float));

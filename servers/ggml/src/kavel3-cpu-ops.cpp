@@ -1,8 +1,9 @@
 #include "kavel3-cpu-ops.h"
 
-#include <immintrin.h>
+#include "kavel3-cpu-kernels.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -10,121 +11,42 @@
 
 namespace {
 
-constexpr int64_t k_lanes = 16;     // float32 values in one AVX-512 register
+constexpr int64_t k_lanes = 16;     // values the kernels take at a time
 constexpr int64_t k_row_block = 8;  // weight rows a thread takes at a time
-constexpr int k_max_cols = 4;       // columns one tile computes
 
-// The sum of the 16 lanes. (The masked forms keep g++ 12 from warning about the
-// undefined pass-through operand of the unmasked intrinsics.)
-__attribute__((target("avx512f,f16c,fma"))) inline float sum_lanes(__m512 v) {
-    const __m256 lo = _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(0xF, _mm512_castps_pd(v), 0));
-    const __m256 hi = _mm256_castpd_ps(_mm512_maskz_extractf64x4_pd(0xF, _mm512_castps_pd(v), 1));
-    const __m256 s8 = _mm256_add_ps(lo, hi);
-    __m128 s4 = _mm_add_ps(_mm256_castps256_ps128(s8), _mm256_extractf128_ps(s8, 1));
-    s4 = _mm_add_ps(s4, _mm_movehl_ps(s4, s4));
-    s4 = _mm_add_ss(s4, _mm_movehdup_ps(s4));
-    return _mm_cvtss_f32(s4);
+bool cpu_has_avx2() {
+    __builtin_cpu_init();  // this may run before the CPU model's own initializer
+    static const bool has =
+        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c") && __builtin_cpu_supports("fma");
+    return has;
 }
 
-// Sixteen F16 weights of a row from k on, as float32.
-__attribute__((target("avx512f,f16c,fma"))) inline __m512 load_f16(const uint8_t * row, int64_t k) {
-    const __m256i h = _mm256_loadu_si256((const __m256i *) (row + k * sizeof(ggml_fp16_t)));
-    return _mm512_maskz_cvtph_ps(0xFFFF, h);
+bool cpu_has_avx512() {
+    static const bool has = cpu_has_avx2() && __builtin_cpu_supports("avx512f");
+    return has;
 }
 
-// One tile: R weight rows of K values times C columns into rows y_row.. of the
-// columns ys. Each dot product keeps 16 partial sums over the row in order and
-// adds them up at the end.
-template <int R, int C>
-__attribute__((target("avx512f,f16c,fma"))) inline void tile(const uint8_t * w, size_t w_stride,
-                                                              const float * const * xs, float * const * ys,
-                                                              int64_t y_row, int64_t K) {
-    __m512 acc[R][C];
-    for (int r = 0; r < R; ++r) {
-        for (int c = 0; c < C; ++c) {
-            acc[r][c] = _mm512_setzero_ps();
-        }
-    }
-    for (int64_t k = 0; k < K; k += k_lanes) {
-        __m512 xv[C];
-        for (int c = 0; c < C; ++c) {
-            xv[c] = _mm512_loadu_ps(xs[c] + k);
-        }
-        // The next tile's rows are fetched a tile ahead, one cache line per row
-        // every other step: R short row streams at once defeat the hardware's.
-        if ((k & 31) == 0) {
-            for (int r = 0; r < R; ++r) {
-                _mm_prefetch((const char *) (w + (R + r) * w_stride + k * sizeof(ggml_fp16_t)), _MM_HINT_T0);
-            }
-        }
-        for (int r = 0; r < R; ++r) {
-            const __m512 wv = load_f16(w + r * w_stride, k);
-            for (int c = 0; c < C; ++c) {
-                acc[r][c] = _mm512_fmadd_ps(wv, xv[c], acc[r][c]);
-            }
-        }
-    }
-    for (int r = 0; r < R; ++r) {
-        for (int c = 0; c < C; ++c) {
-            ys[c][y_row + r] = sum_lanes(acc[r][c]);
-        }
+const kavel3_cpu_kernels * kernels_of(kavel3_cpu_isa isa) {
+    switch (isa) {
+        case KAVEL3_CPU_AVX512: return &kavel3_cpu_kernels_avx512;
+        case KAVEL3_CPU_AVX2: return &kavel3_cpu_kernels_avx2;
+        default: return &kavel3_cpu_kernels_plain;
     }
 }
 
-// n weight rows from w times C columns, into rows y_row.. of the columns.
-template <int R, int C>
-__attribute__((target("avx512f,f16c,fma"))) void rows_times_cols(const uint8_t * w, size_t w_stride,
-                                                                  const float * const * xs, float * const * ys,
-                                                                  int64_t y_row, int64_t n, int64_t K) {
-    int64_t r = 0;
-    for (; r + R <= n; r += R) {
-        tile<R, C>(w + r * w_stride, w_stride, xs, ys, y_row + r, K);
-    }
-    for (; r < n; ++r) {
-        tile<1, C>(w + r * w_stride, w_stride, xs, ys, y_row + r, K);
-    }
+kavel3_cpu_isa widest_isa() {
+    return cpu_has_avx512() ? KAVEL3_CPU_AVX512 : cpu_has_avx2() ? KAVEL3_CPU_AVX2 : KAVEL3_CPU_PLAIN;
 }
 
-// n weight rows from w times n_cols <= 4 columns.
-void rows_times(const uint8_t * w, size_t w_stride, const float * const * xs, float * const * ys, int n_cols,
-                int64_t y_row, int64_t n, int64_t K) {
-    switch (n_cols) {
-        case 1: rows_times_cols<8, 1>(w, w_stride, xs, ys, y_row, n, K); break;
-        case 2: rows_times_cols<8, 2>(w, w_stride, xs, ys, y_row, n, K); break;
-        case 3: rows_times_cols<8, 3>(w, w_stride, xs, ys, y_row, n, K); break;
-        default: rows_times_cols<4, 4>(w, w_stride, xs, ys, y_row, n, K); break;
-    }
-}
+std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
 
-// Columns kept in cache while a thread's weight rows pass over them: about
-// 256 KB of them, at least one tile.
-int64_t column_block(int64_t K) {
-    const int64_t cols = (int64_t) (256 * 1024) / (K * (int64_t) sizeof(float));
-    return std::max<int64_t>(k_max_cols, cols / k_max_cols * k_max_cols);
-}
+const kavel3_cpu_kernels & kernels() { return *kernels_of(isa_in_use.load(std::memory_order_relaxed)); }
 
 // This thread's share of n rows, in whole row blocks.
 void thread_rows(int64_t n, int ith, int nth, int64_t & r0, int64_t & r1) {
     const int64_t blocks = (n + k_row_block - 1) / k_row_block;
     r0 = std::min(n, blocks * ith / nth * k_row_block);
     r1 = std::min(n, blocks * (ith + 1) / nth * k_row_block);
-}
-
-// Weight rows [r0, r1) of w times the m columns xs, into the same rows of the
-// columns ys; each row block is read once for a cache block of columns.
-void product(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
-             float * const * ys, int64_t m) {
-    const int64_t block = column_block(K);
-    for (int64_t c0 = 0; c0 < m; c0 += block) {
-        const int64_t c1 = std::min(m, c0 + block);
-        for (int64_t row = r0; row < r1; row += k_row_block) {
-            const int64_t n = std::min(r1 - row, k_row_block);
-            for (int64_t c = c0; c < c1; c += k_max_cols) {
-                const int n_cols = (int) std::min<int64_t>(k_max_cols, c1 - c);
-                rows_times(w + row * w_stride, w_stride, xs + c, ys + c, n_cols, row, n, K);
-            }
-        }
-    }
 }
 
 // Whether a product norms its columns first, and the norm's epsilon, kept in the
@@ -177,7 +99,7 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
             xs[c] = normed.data() + c * K;
         }
     }
-    product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
+    kernels().product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
 }
 
 int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
@@ -224,8 +146,8 @@ void expert_products(const ggml_tensor * as, const expert_columns & cols, int64_
     for (int64_t e = 0; e + 1 < (int64_t) cols.first.size(); ++e) {
         const int64_t m = cols.first[e + 1] - cols.first[e];
         if (m > 0) {
-            product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1,
-                    cols.xs.data() + cols.first[e], ys + cols.first[e], m);
+            kernels().product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1,
+                              cols.xs.data() + cols.first[e], ys + cols.first[e], m);
         }
     }
 }
@@ -255,8 +177,7 @@ std::vector<float *> scratch_columns(std::vector<float> & store, int64_t n, int6
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
 // stack (the up experts beside the gate experts) the result is their SwiGLU.
-__attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst, int ith, int nth,
-                                                                void * /*userdata*/) {
+void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * as = dst->src[0];
     const ggml_tensor * ids = dst->src[2];
     const ggml_tensor * up = dst->src[3];
@@ -289,8 +210,7 @@ __attribute__((target("avx512f,f16c,fma"))) void matmul_id_cpu(ggml_tensor * dst
 
 // The chosen experts' outputs of each row weighted by a soft-max over their
 // router logits and added up, in choice order.
-__attribute__((target("avx512f,f16c,fma"))) void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth,
-                                                                    void * /*userdata*/) {
+void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * as = dst->src[0];
     const ggml_tensor * ids = dst->src[2];
     const ggml_tensor * logits = dst->src[3];
@@ -322,10 +242,7 @@ __attribute__((target("avx512f,f16c,fma"))) void matmul_id_mix_cpu(ggml_tensor *
         }
         for (int64_t j = 0; j < n_used; ++j) {
             const float w = weights[j] * (float) (1.0 / total);
-            const float * y = ys[cols.place[j + n_used * t]];
-            for (int64_t r = r0; r < r1; ++r) {
-                out[r] += w * y[r];
-            }
+            kernels().add_scaled(out + r0, w, ys[cols.place[j + n_used * t]] + r0, r1 - r0);
         }
     }
 }
@@ -371,9 +288,8 @@ constexpr size_t k_mix_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 3;
 
 // Each thread normalizes the value itself, writes the logits of its share of
 // the points and stores its share of the channels; the logit of the mixing
-// point it computes itself, so no thread reads what another writes. (Built for
-// AVX-512 like the products, so that the channel loops use it.)
-__attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+// point it computes itself, so no thread reads what another writes.
+void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * v = dst->src[0];
     const ggml_tensor * q = dst->src[1];
     ggml_tensor * K = dst->src[2];
@@ -390,25 +306,21 @@ __attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, 
     const uint8_t * queries = (const uint8_t *) q->data;
     for (int64_t t = 0; t < T; ++t) {
         const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
-        __m512 squares = _mm512_setzero_ps();
-        for (int64_t k = 0; k < E; k += k_lanes) {
-            const __m512 x = _mm512_loadu_ps(vt + k);
-            squares = _mm512_fmadd_ps(x, x, squares);
-        }
-        const float scale = 1.0f / std::sqrt(sum_lanes(squares) / (float) E + mp.eps);
+        const kavel3_cpu_kernels & kern = kernels();
+        const float scale = 1.0f / std::sqrt(kern.sum_squares(vt, E) / (float) E + mp.eps);
         for (int64_t k = 0; k < E; ++k) {
             normed[k] = vt[k] * scale;
         }
         const float * xs[1] = {normed.data()};
         float * ys[1] = {logits.data()};
-        rows_times(queries + i0 * q->nb[1], q->nb[1], xs, ys, 1, i0, i1 - i0, E);
+        kern.product(queries, q->nb[1], E, i0, i1, xs, ys, 1);
         char * k_row = (char *) K->data + last * K->nb[0] + t * K->nb[2];
         for (int64_t i = i0; i < i1; ++i) {
             *(float *) (k_row + i * K->nb[1]) = logits[i];
         }
         float own = 0.0f;
         float * own_out[1] = {&own};
-        rows_times(queries + mp.point * q->nb[1], q->nb[1], xs, own_out, 1, 0, 1, E);
+        kern.product(queries + mp.point * q->nb[1], q->nb[1], E, 0, 1, xs, own_out, 1);
 
         // soft-max over the values so far of their logits at the point
         const char * k_col = (const char *) K->data + mp.point * K->nb[1] + t * K->nb[2];
@@ -436,18 +348,14 @@ __attribute__((target("avx512f,f16c,fma"))) void attnres_cpu(ggml_tensor * dst, 
             // stops: the share of the value two ahead is fetched by hand.
             const char * ahead = v_bank + (j + 2) * V->nb[1] + e0 * sizeof(float);
             for (int64_t k = 0; j + 2 < last && k < (e1 - e0) * (int64_t) sizeof(float); k += 64) {
-                _mm_prefetch(ahead + k, _MM_HINT_T0);
+                __builtin_prefetch(ahead + k);
             }
-            for (int64_t k = e0; k < e1; ++k) {
-                out[k] += w * vj[k];
-            }
+            kern.add_scaled(out + e0, w, vj + e0, e1 - e0);
         }
         const float w = logits[last] * inv;
         float * stored = (float *) (v_bank + last * V->nb[1]);
-        for (int64_t k = e0; k < e1; ++k) {
-            stored[k] = vt[k];
-            out[k] += w * vt[k];
-        }
+        std::copy(vt + e0, vt + e1, stored + e0);
+        kern.add_scaled(out + e0, w, vt + e0, e1 - e0);
     }
 }
 
@@ -540,22 +448,33 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
     }
 }
 
-bool cpu_has_avx512() {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("f16c") &&
-                            __builtin_cpu_supports("fma");
-    return has;
-}
-
 }  // namespace
 
+bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
+    return isa == KAVEL3_CPU_PLAIN || (isa == KAVEL3_CPU_AVX2 && cpu_has_avx2()) ||
+           (isa == KAVEL3_CPU_AVX512 && cpu_has_avx512());
+}
+
+bool kavel3_cpu_use_isa(kavel3_cpu_isa isa) {
+    if (!kavel3_cpu_runs(isa)) {
+        return false;
+    }
+    isa_in_use.store(isa);
+    return true;
+}
+
+kavel3_cpu_isa kavel3_cpu_isa_in_use() { return isa_in_use.load(); }
+
+const char * kavel3_cpu_isa_name(kavel3_cpu_isa isa) { return kernels_of(isa)->name; }
+
 bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x) {
-    return cpu_has_avx512() && w->type == GGML_TYPE_F16 && x->type == GGML_TYPE_F32 && w->ne[0] % k_lanes == 0 &&
+    return w->type == GGML_TYPE_F16 && x->type == GGML_TYPE_F32 && w->ne[0] % k_lanes == 0 &&
            w->ne[0] == x->ne[0] && w->nb[0] == sizeof(ggml_fp16_t) && x->nb[0] == sizeof(float) && w->ne[2] == 1 &&
            w->ne[3] == 1 && x->ne[2] == 1 && x->ne[3] == 1;
 }
 
 bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids) {
-    return cpu_has_avx512() && as->type == GGML_TYPE_F16 && b->type == GGML_TYPE_F32 && ids->type == GGML_TYPE_I32 &&
+    return as->type == GGML_TYPE_F16 && b->type == GGML_TYPE_F32 && ids->type == GGML_TYPE_I32 &&
            as->ne[0] % k_lanes == 0 && as->ne[0] == b->ne[0] && as->nb[0] == sizeof(ggml_fp16_t) &&
            b->nb[0] == sizeof(float) && as->ne[3] == 1 && b->ne[3] == 1 && ids->ne[2] == 1 && ids->ne[3] == 1 &&
            b->ne[2] == ids->ne[1] && (b->ne[1] == 1 || b->ne[1] == ids->ne[0]);
@@ -608,7 +527,7 @@ ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, gg
 }
 
 bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v) {
-    return cpu_has_avx512() && q->type == GGML_TYPE_F16 && v->type == GGML_TYPE_F32 && q->ne[0] % k_lanes == 0 &&
+    return q->type == GGML_TYPE_F16 && v->type == GGML_TYPE_F32 && q->ne[0] % k_lanes == 0 &&
            q->ne[0] == v->ne[0] && q->nb[0] == sizeof(ggml_fp16_t) && v->nb[0] == sizeof(float) && q->ne[2] == 1 &&
            q->ne[3] == 1 && v->ne[2] == 1 && v->ne[3] == 1;
 }

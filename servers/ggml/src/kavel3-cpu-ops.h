@@ -4,14 +4,28 @@
 // times the columns its router chose for each row; every product accumulated in float32 from
 // the columns as they are (not rounded to F16 first). Each weight row block is
 // read once from memory for all columns and each dot product is summed in the
-// same order whatever the column count, so a row's result does not depend on
-// the rows computed beside it.
+// same order whatever the column count, the thread count or the instruction set,
+// so a row's result does not depend on the rows computed beside it nor on the CPU.
 
 #include "ggml.h"
 
-// True when this CPU runs the operation (AVX-512) and the operands fit it: an
-// F16 matrix with a multiple of 16 contiguous values per row, float32 columns
-// of contiguous rows, both two-dimensional.
+// The instruction sets the operations' kernels are built for. The operations use
+// the widest this CPU runs; all give the same bits.
+enum kavel3_cpu_isa { KAVEL3_CPU_PLAIN, KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512 };
+
+bool kavel3_cpu_runs(kavel3_cpu_isa isa);
+
+// Makes the operations computed from now on use isa; false (and no change) when
+// this CPU cannot run it.
+bool kavel3_cpu_use_isa(kavel3_cpu_isa isa);
+
+kavel3_cpu_isa kavel3_cpu_isa_in_use();
+
+const char * kavel3_cpu_isa_name(kavel3_cpu_isa isa);
+
+// True when the operands fit the operation: an F16 matrix with a multiple of 16
+// contiguous values per row, float32 columns of contiguous rows, both
+// two-dimensional.
 bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
 
 // w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.

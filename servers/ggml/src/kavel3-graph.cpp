@@ -679,13 +679,18 @@ ggml_tensor * build_attention(gctx & g, ggml_tensor * x, const kavel3_layer & l,
             if (D < Dp) {
                 qd = ggml_pad(ctx, qd, (int)(Dp - D), 0, 0, 0);
             }
-            // res: [Dp, H, 1, S]. One fused attention over every slot; masked rows
+            // res: [Dp, H, Q, S]. One fused attention over every slot; masked rows
             // (unfilled or beyond the slot's position) are skipped, not computed.
-            ggml_tensor * res = ggml_flash_attn_ext(ctx, qd, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
+            // A lone slot asks a second, zero query (Q = 2): ggml splits a single
+            // query's keys over the threads, which would sum them in another order
+            // than the slot gets beside others.
+            const int64_t Q = g.kq_mask->ne[1];
+            ggml_tensor * qa = Q == 1 ? qd : ggml_pad(ctx, qd, 0, (int)(Q - 1), 0, 0);
+            ggml_tensor * res = ggml_flash_attn_ext(ctx, qa, Kv, Vv, g.kq_mask, scale, 0.0f, 0.0f);
             if (kc->type == GGML_TYPE_F32) {
                 ggml_flash_attn_ext_set_prec(res, GGML_PREC_F32);
             }
-            out = ggml_reshape_3d(ctx, res, Dp, H, S);
+            out = ggml_view_3d(ctx, res, Dp, H, S, res->nb[1], res->nb[3], 0);
             if (D < Dp) {
                 out = ggml_cont(ctx, ggml_view_3d(ctx, out, D, H, S, out->nb[1], out->nb[2], 0));
             }
@@ -854,7 +859,9 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
             g.mask = g.masks[0];
         }
     } else {
-        g.kq_mask = new_input(ggml_new_tensor_4d(ctx, GGML_TYPE_F16, g.n_rows, 1, 1, g.n_slots), "kq_mask");
+        // [R, queries, 1, S]: a lone slot's attention asks two queries (see attention)
+        g.kq_mask = new_input(ggml_new_tensor_4d(ctx, GGML_TYPE_F16, g.n_rows, g.n_slots == 1 ? 2 : 1, 1, g.n_slots),
+                              "kq_mask");
         g.slot_active = new_input(ggml_new_tensor_1d(ctx, GGML_TYPE_F32, g.n_slots), "slot_active");
         if (g.gdn_state_in_place) {
             g.state_rows = new_input(ggml_new_tensor_1d(ctx, GGML_TYPE_I32, g.n_slots), "state_rows");

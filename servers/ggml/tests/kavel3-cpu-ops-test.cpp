@@ -1,4 +1,5 @@
-// The CPU's F16 weight products checked against plain double-precision loops.
+// The CPU operations checked against plain double-precision loops; each kernel
+// twin this CPU runs (AVX2, AVX-512) must give the plain C++ twin's bits.
 
 #include "kavel3-cpu-ops.h"
 
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <random>
 #include <vector>
@@ -31,18 +33,19 @@ vec seeded(size_t n, uint32_t seed, bool f16_exact) {
     return v;
 }
 
-// Builds one graph on a 3-thread CPU backend, fills its inputs and returns the
-// result tensor's values.
+// Builds one graph on a CPU backend (3 threads unless told), fills its inputs and
+// returns the result tensor's values.
 struct graph_run {
     ggml_context * ctx = nullptr;
     ggml_backend_t backend = nullptr;
     ggml_backend_buffer_t buffer = nullptr;
+    ggml_cgraph * graph = nullptr;
 
-    graph_run() {
+    explicit graph_run(int threads = 3) {
         ggml_init_params params = {64 * ggml_tensor_overhead() + ggml_graph_overhead(), nullptr, true};
         ctx = ggml_init(params);
         backend = ggml_backend_cpu_init();
-        ggml_backend_cpu_set_n_threads(backend, 3);
+        ggml_backend_cpu_set_n_threads(backend, threads);
     }
     ~graph_run() {
         ggml_backend_buffer_free(buffer);
@@ -50,10 +53,13 @@ struct graph_run {
         ggml_free(ctx);
     }
 
+    // The graph is built and allocated at the first run; later runs compute it again.
     vec run(ggml_tensor * out, const std::function<void()> & fill) {
-        ggml_cgraph * graph = ggml_new_graph(ctx);
-        ggml_build_forward_expand(graph, out);
-        buffer = ggml_backend_alloc_ctx_tensors(ctx, backend);
+        if (!graph) {
+            graph = ggml_new_graph(ctx);
+            ggml_build_forward_expand(graph, out);
+            buffer = ggml_backend_alloc_ctx_tensors(ctx, backend);
+        }
         fill();
         EXPECT_EQ(ggml_backend_graph_compute(backend, graph), GGML_STATUS_SUCCESS);
         vec y(ggml_nelements(out));
@@ -80,8 +86,25 @@ std::pair<double, double> dot(const float * w, const float * x, int64_t K) {
     return {s, size};
 }
 
-vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x) {
-    graph_run g;
+// Runs compute with each kernel twin this CPU runs; each must give exactly the
+// plain twin's values, which are returned.
+vec on_every_isa(const std::function<vec()> & compute) {
+    const kavel3_cpu_isa before = kavel3_cpu_isa_in_use();
+    kavel3_cpu_use_isa(KAVEL3_CPU_PLAIN);
+    const vec plain = compute();
+    for (const kavel3_cpu_isa isa : {KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512}) {
+        if (kavel3_cpu_use_isa(isa)) {
+            const vec y = compute();
+            EXPECT_TRUE(y.size() == plain.size() && std::memcmp(y.data(), plain.data(), y.size() * sizeof(float)) == 0)
+                << "the " << kavel3_cpu_isa_name(isa) << " kernels differ from the plain ones";
+        }
+    }
+    kavel3_cpu_use_isa(before);
+    return plain;
+}
+
+vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int threads = 3) {
+    graph_run g(threads);
     ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, K, N);
     ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, M);
     EXPECT_TRUE(kavel3_matmul_fits(wt, xt));
@@ -94,22 +117,7 @@ vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x) {
     });
 }
 
-bool cpu_runs_it() {
-    ggml_init_params params = {4 * ggml_tensor_overhead(), nullptr, true};
-    ggml_context * ctx = ggml_init(params);
-    const bool fits = kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 16, 1),
-                                         ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 16, 1));
-    ggml_free(ctx);
-    return fits;
-}
-
-#define SKIP_WITHOUT_KERNEL()                                         \
-    if (!cpu_runs_it()) {                                             \
-        GTEST_SKIP() << "this CPU has no AVX-512: ggml's products run"; \
-    }
-
 TEST(F16Matmul, MatchesPlainLoops) {
-    SKIP_WITHOUT_KERNEL();
     // Shapes around the tile sizes (8 or 4 rows, 1 to 4 columns), a row count
     // that the threads split unevenly, and column counts past one cache block.
     struct shape {
@@ -119,7 +127,7 @@ TEST(F16Matmul, MatchesPlainLoops) {
                           shape{4096, 11, 37}, shape{32, 200, 4}}) {
         const vec w = seeded(s.K * s.N, 1, true);
         const vec x = seeded(s.K * s.M, 2, false);
-        const vec y = matmul(s.K, s.N, s.M, w, x);
+        const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x); });
         for (int64_t c = 0; c < s.M; ++c) {
             for (int64_t r = 0; r < s.N; ++r) {
                 const auto [want, size] = dot(&w[r * s.K], &x[c * s.K], s.K);
@@ -130,16 +138,18 @@ TEST(F16Matmul, MatchesPlainLoops) {
     }
 }
 
-TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatch) {
-    SKIP_WITHOUT_KERNEL();
+TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatchAtAnyThreadCount) {
     const int64_t K = 512, N = 29, M = 9;
     const vec w = seeded(K * N, 3, true);
     const vec x = seeded(K * M, 4, false);
-    const vec batch = matmul(K, N, M, w, x);
+    const vec batch = on_every_isa([&] { return matmul(K, N, M, w, x, 7); });
     for (int64_t c = 0; c < M; ++c) {
-        const vec alone = matmul(K, N, 1, w, vec(x.begin() + c * K, x.begin() + (c + 1) * K));
-        for (int64_t r = 0; r < N; ++r) {
-            ASSERT_EQ(alone[r], batch[c * N + r]) << "row " << r << " column " << c;
+        for (const int threads : {1, 4}) {
+            const vec alone = on_every_isa(
+                [&] { return matmul(K, N, 1, w, vec(x.begin() + c * K, x.begin() + (c + 1) * K), threads); });
+            for (int64_t r = 0; r < N; ++r) {
+                ASSERT_EQ(alone[r], batch[c * N + r]) << "row " << r << " column " << c << " threads " << threads;
+            }
         }
     }
 }
@@ -147,7 +157,6 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatch) {
 // Norming inside the product gives exactly what ggml's own RMS_NORM (and MUL by a
 // gain) followed by the product gives, with and without the gain.
 TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
-    SKIP_WITHOUT_KERNEL();
     const int64_t K = 96, N = 21, M = 6;
     const float eps = 1e-5f;
     const vec w = seeded(K * N, 15, true);
@@ -168,12 +177,14 @@ TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
                 ggml_tensor * n = ggml_rms_norm(g.ctx, xt, eps);
                 y = kavel3_matmul(g.ctx, wt, gt ? ggml_mul(g.ctx, n, gt) : n);
             }
-            results.push_back(g.run(y, [&] {
-                set_f16(wt, w);
-                set_f32(xt, x);
-                if (gt) {
-                    set_f32(gt, gain);
-                }
+            results.push_back(on_every_isa([&] {
+                return g.run(y, [&] {
+                    set_f16(wt, w);
+                    set_f32(xt, x);
+                    if (gt) {
+                        set_f32(gt, gain);
+                    }
+                });
             }));
         }
         EXPECT_EQ(results[0], results[1]) << (with_gain ? "with" : "without") << " a gain";
@@ -183,7 +194,6 @@ TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
 // One column per row for all its experts or one per expert, the SwiGLU of a
 // gate and an up stack, and the outputs mixed by a soft-max over router logits.
 TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
-    SKIP_WITHOUT_KERNEL();
     const int64_t K = 48, N = 21, E = 5, n_used = 2, T = 6;
     // Token 2 and 4 share both experts, expert 3 is never chosen.
     const std::vector<int32_t> ids = {0, 4, 1, 2, 4, 1, 0, 2, 1, 4, 2, 0};
@@ -199,11 +209,13 @@ TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
             ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
             ASSERT_TRUE(kavel3_matmul_id_fits(wt, xt, it));
             ggml_tensor * yt = swiglu ? kavel3_matmul_id_swiglu(g.ctx, wt, ut, xt, it) : kavel3_matmul_id(g.ctx, wt, xt, it);
-            const vec y = g.run(yt, [&] {
-                set_f16(wt, w);
-                set_f16(ut, w_up);
-                set_f32(xt, x);
-                ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+            const vec y = on_every_isa([&] {
+                return g.run(yt, [&] {
+                    set_f16(wt, w);
+                    set_f16(ut, w_up);
+                    set_f32(xt, x);
+                    ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+                });
             });
             ASSERT_EQ(y.size(), (size_t) (N * n_used * T));
             for (int64_t t = 0; t < T; ++t) {
@@ -269,7 +281,6 @@ TEST(Route, ChoosesTheTopScoresLowerIndexFirst) {
 // Five points of a residual bank, each value depending on the mixture before it
 // (as in the backbone, which also orders the operations), against loops.
 TEST(AttnResMix, MatchesPlainLoops) {
-    SKIP_WITHOUT_KERNEL();
     const int64_t E = 48, P = 5, T = 3;
     const float eps = 1e-6f;
     const vec q = seeded(E * P, 7, true);
@@ -297,11 +308,13 @@ TEST(AttnResMix, MatchesPlainLoops) {
     for (int64_t p = 1; p < P; ++p) {
         all = ggml_concat(g.ctx, all, outs[p], 2);
     }
-    const vec got = g.run(all, [&] {
-        set_f16(qt, q);
-        for (int64_t p = 0; p < P; ++p) {
-            set_f32(xt[p], x[p]);
-        }
+    const vec got = on_every_isa([&] {
+        return g.run(all, [&] {
+            set_f16(qt, q);
+            for (int64_t p = 0; p < P; ++p) {
+                set_f32(xt[p], x[p]);
+            }
+        });
     });
 
     for (int64_t t = 0; t < T; ++t) {
@@ -346,7 +359,6 @@ TEST(AttnResMix, MatchesPlainLoops) {
 }
 
 TEST(F16Matmul, ExpertMixturesMatchPlainLoops) {
-    SKIP_WITHOUT_KERNEL();
     const int64_t K = 32, N = 19, E = 4, n_used = 2, T = 5;
     const std::vector<int32_t> ids = {3, 0, 1, 3, 0, 1, 2, 3, 3, 2};
     const vec w = seeded(K * N * E, 9, true);
@@ -357,11 +369,14 @@ TEST(F16Matmul, ExpertMixturesMatchPlainLoops) {
     ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, n_used, T);
     ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
     ggml_tensor * lt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T);
-    const vec y = g.run(kavel3_matmul_id_mix(g.ctx, wt, xt, it, lt), [&] {
-        set_f16(wt, w);
-        set_f32(xt, x);
-        set_f32(lt, logits);
-        ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+    ggml_tensor * yt = kavel3_matmul_id_mix(g.ctx, wt, xt, it, lt);
+    const vec y = on_every_isa([&] {
+        return g.run(yt, [&] {
+            set_f16(wt, w);
+            set_f32(xt, x);
+            set_f32(lt, logits);
+            ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+        });
     });
     ASSERT_EQ(y.size(), (size_t) (N * T));
     for (int64_t t = 0; t < T; ++t) {
@@ -436,7 +451,6 @@ TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
 }
 
 TEST(F16Matmul, RefusesOperandsItCannotTake) {
-    SKIP_WITHOUT_KERNEL();
     ggml_init_params params = {32 * ggml_tensor_overhead(), nullptr, true};
     ggml_context * ctx = ggml_init(params);
     ggml_tensor * w = ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 8);

@@ -1,0 +1,27 @@
+#pragma once
+// The vector loops under the custom CPU operations, built once for each
+// instruction set (AVX-512; AVX2 with F16C and FMA; plain C++) from one source
+// written on a 16-lane vector: one 512-bit register, two 256-bit ones with the
+// same lane order, or 16 floats. Every twin multiplies, adds and sums its lanes
+// in the same order, so all of them give the same bits.
+
+#include <cstddef>
+#include <cstdint>
+
+struct kavel3_cpu_kernels {
+    const char * name;
+    // Weight rows [r0, r1) of the F16 matrix w (rows w_stride bytes apart, K
+    // values each, K a multiple of 16) times the m float columns xs, into the same
+    // rows of the columns ys. Each dot product keeps 16 lane sums over k in order
+    // and adds them up as a tree at the end, whatever m is.
+    void (*product)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
+                    float * const * ys, int64_t m);
+    // The sum of x[k]^2 over n values (a multiple of 16), summed as product sums.
+    float (*sum_squares)(const float * x, int64_t n);
+    // y[k] = fma(a, x[k], y[k]) for k in [0, n).
+    void (*add_scaled)(float * y, float a, const float * x, int64_t n);
+};
+
+extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512;
+extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx2;
+extern const kavel3_cpu_kernels kavel3_cpu_kernels_plain;
