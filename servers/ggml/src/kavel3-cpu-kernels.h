@@ -11,12 +11,16 @@
 struct kavel3_cpu_kernels {
     const char * name;
     // Weight rows [r0, r1) of the F16 matrix w (rows w_stride bytes apart, K
-    // values each, K a multiple of 16) times the m float columns xs, into the same
-    // rows of the columns ys. Each dot product keeps 16 lane sums over k in order
-    // and adds them up as a tree at the end, whatever m is.
-    void (*product)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
-                    float * const * ys, int64_t m);
-    // The sum of x[k]^2 over n values (a multiple of 16), summed as product sums.
+    // values each) times the m float columns xs, into the same rows of the
+    // columns ys. Each dot product keeps 16 lane sums over k in order (the last
+    // K % 16 values in the first lanes of one more step) and adds them up as a
+    // tree at the end, whatever m is.
+    void (*product_f16)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
+                        float * const * ys, int64_t m);
+    // The same for a float32 matrix.
+    void (*product_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
+                        float * const * ys, int64_t m);
+    // The sum of x[k]^2 over n values, summed as a product's sums.
     float (*sum_squares)(const float * x, int64_t n);
     // y[k] = fma(a, x[k], y[k]) for k in [0, n).
     void (*add_scaled)(float * y, float a, const float * x, int64_t n);

@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int64_t k_lanes = 16;     // values the kernels take at a time
 constexpr int64_t k_row_block = 8;  // weight rows a thread takes at a time
 
 bool cpu_has_avx2() {
@@ -41,6 +40,20 @@ kavel3_cpu_isa widest_isa() {
 std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
 
 const kavel3_cpu_kernels & kernels() { return *kernels_of(isa_in_use.load(std::memory_order_relaxed)); }
+
+// Rows [r0, r1) of the F16 or float32 weight w (its first two dimensions, from
+// data on) times the m columns xs, into the same rows of the columns ys.
+void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_t r1, const float * const * xs,
+                    float * const * ys, int64_t m) {
+    const kavel3_cpu_kernels & k = kernels();
+    (w->type == GGML_TYPE_F16 ? k.product_f16 : k.product_f32)((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xs,
+                                                                 ys, m);
+}
+
+// A weight the products take: F16 or float32 values, each row contiguous.
+bool weight_fits(const ggml_tensor * w) {
+    return (w->type == GGML_TYPE_F16 || w->type == GGML_TYPE_F32) && w->nb[0] == ggml_type_size(w->type);
+}
 
 // This thread's share of n rows, in whole row blocks.
 void thread_rows(int64_t n, int ith, int nth, int64_t & r0, int64_t & r1) {
@@ -99,7 +112,7 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
             xs[c] = normed.data() + c * K;
         }
     }
-    kernels().product((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), m);
+    weight_product(w, w->data, r0, r1, xs.data(), ys.data(), m);
 }
 
 int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
@@ -146,8 +159,8 @@ void expert_products(const ggml_tensor * as, const expert_columns & cols, int64_
     for (int64_t e = 0; e + 1 < (int64_t) cols.first.size(); ++e) {
         const int64_t m = cols.first[e + 1] - cols.first[e];
         if (m > 0) {
-            kernels().product((const uint8_t *) as->data + e * as->nb[2], as->nb[1], as->ne[0], r0, r1,
-                              cols.xs.data() + cols.first[e], ys + cols.first[e], m);
+            weight_product(as, (const char *) as->data + e * as->nb[2], r0, r1, cols.xs.data() + cols.first[e],
+                           ys + cols.first[e], m);
         }
     }
 }
@@ -173,6 +186,9 @@ std::vector<float *> scratch_columns(std::vector<float> & store, int64_t n, int6
     }
     return columns;
 }
+
+// silu(g) u: the SwiGLU of the fused expert product and of kavel3_swiglu alike.
+inline float silu_times(float g, float u) { return g / (1.0f + std::exp(-g)) * u; }
 
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
@@ -202,27 +218,18 @@ void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     expert_products(up, cols, r0, r1, ups.data());
     for (int64_t at = 0; at < n; ++at) {
         for (int64_t r = r0; r < r1; ++r) {
-            const float g = ys[at][r];
-            ys[at][r] = g / (1.0f + std::exp(-g)) * ups[at][r];
+            ys[at][r] = silu_times(ys[at][r], ups[at][r]);
         }
     }
 }
 
-// The chosen experts' outputs of each row weighted by a soft-max over their
-// router logits and added up, in choice order.
-void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
-    const ggml_tensor * as = dst->src[0];
-    const ggml_tensor * ids = dst->src[2];
-    const ggml_tensor * logits = dst->src[3];
-    const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
-    int64_t r0 = 0, r1 = 0;
-    expert_columns cols;
-    if (!expert_share(dst, ith, nth, r0, r1, cols)) {
-        return;
-    }
-    thread_local std::vector<float> outputs;
-    const std::vector<float *> ys = scratch_columns(outputs, n, N);
-    expert_products(as, cols, r0, r1, ys.data());
+// Rows [r0, r1) of dst [N, T]: for each row t the outputs output(j, t) of its
+// chosen experts weighted by a soft-max over their router logits and added up,
+// in choice order.
+template <typename Output>
+void mix_outputs(ggml_tensor * dst, const ggml_tensor * ids, const ggml_tensor * logits, int64_t r0, int64_t r1,
+                 const Output & output) {
+    const int64_t n_used = ids->ne[0], T = ids->ne[1];
     std::vector<float> weights(n_used);
     for (int64_t t = 0; t < T; ++t) {
         const float * lt = (const float *) ((const char *) logits->data + t * logits->nb[1]);
@@ -237,12 +244,53 @@ void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
             total += weights[j];
         }
         float * out = (float *) ((char *) dst->data + t * dst->nb[1]);
-        for (int64_t r = r0; r < r1; ++r) {
-            out[r] = 0.0f;
-        }
+        std::fill(out + r0, out + r1, 0.0f);
         for (int64_t j = 0; j < n_used; ++j) {
             const float w = weights[j] * (float) (1.0 / total);
-            kernels().add_scaled(out + r0, w, ys[cols.place[j + n_used * t]] + r0, r1 - r0);
+            kernels().add_scaled(out + r0, w, output(j, t) + r0, r1 - r0);
+        }
+    }
+}
+
+void matmul_id_mix_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * as = dst->src[0];
+    const ggml_tensor * ids = dst->src[2];
+    const int64_t n_used = ids->ne[0], T = ids->ne[1], N = as->ne[1], n = n_used * T;
+    int64_t r0 = 0, r1 = 0;
+    expert_columns cols;
+    if (!expert_share(dst, ith, nth, r0, r1, cols)) {
+        return;
+    }
+    thread_local std::vector<float> outputs;
+    const std::vector<float *> ys = scratch_columns(outputs, n, N);
+    expert_products(as, cols, r0, r1, ys.data());
+    mix_outputs(dst, ids, dst->src[3], r0, r1,
+                [&](int64_t j, int64_t t) { return ys[cols.place[j + n_used * t]]; });
+}
+
+// The same mixture of outputs computed before: y [N, k, T].
+void expert_mix_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * y = dst->src[0];
+    int64_t r0 = 0, r1 = 0;
+    thread_rows(y->ne[0], ith, nth, r0, r1);
+    if (r0 < r1) {
+        mix_outputs(dst, dst->src[1], dst->src[2], r0, r1, [&](int64_t j, int64_t t) {
+            return (const float *) ((const char *) y->data + j * y->nb[1] + t * y->nb[2]);
+        });
+    }
+}
+
+void swiglu_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * gate = dst->src[0];
+    const ggml_tensor * up = dst->src[1];
+    const int64_t N = gate->ne[0], columns = gate->ne[1] * gate->ne[2];
+    for (int64_t c = columns * ith / nth; c < columns * (ith + 1) / nth; ++c) {
+        const int64_t j = c % gate->ne[1], t = c / gate->ne[1];
+        const float * g = (const float *) ((const char *) gate->data + j * gate->nb[1] + t * gate->nb[2]);
+        const float * u = (const float *) ((const char *) up->data + j * up->nb[1] + t * up->nb[2]);
+        float * out = (float *) dst->data + c * N;
+        for (int64_t r = 0; r < N; ++r) {
+            out[r] = silu_times(g[r], u[r]);
         }
     }
 }
@@ -303,7 +351,6 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     thread_local std::vector<float> normed, logits;
     normed.resize(E);
     logits.resize(std::max<int64_t>(P, mp.count));
-    const uint8_t * queries = (const uint8_t *) q->data;
     for (int64_t t = 0; t < T; ++t) {
         const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
         const kavel3_cpu_kernels & kern = kernels();
@@ -313,14 +360,14 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         }
         const float * xs[1] = {normed.data()};
         float * ys[1] = {logits.data()};
-        kern.product(queries, q->nb[1], E, i0, i1, xs, ys, 1);
+        weight_product(q, q->data, i0, i1, xs, ys, 1);
         char * k_row = (char *) K->data + last * K->nb[0] + t * K->nb[2];
         for (int64_t i = i0; i < i1; ++i) {
             *(float *) (k_row + i * K->nb[1]) = logits[i];
         }
         float own = 0.0f;
         float * own_out[1] = {&own};
-        kern.product(queries + mp.point * q->nb[1], q->nb[1], E, 0, 1, xs, own_out, 1);
+        weight_product(q, (const char *) q->data + mp.point * q->nb[1], 0, 1, xs, own_out, 1);
 
         // soft-max over the values so far of their logits at the point
         const char * k_col = (const char *) K->data + mp.point * K->nb[1] + t * K->nb[2];
@@ -468,14 +515,12 @@ kavel3_cpu_isa kavel3_cpu_isa_in_use() { return isa_in_use.load(); }
 const char * kavel3_cpu_isa_name(kavel3_cpu_isa isa) { return kernels_of(isa)->name; }
 
 bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x) {
-    return w->type == GGML_TYPE_F16 && x->type == GGML_TYPE_F32 && w->ne[0] % k_lanes == 0 &&
-           w->ne[0] == x->ne[0] && w->nb[0] == sizeof(ggml_fp16_t) && x->nb[0] == sizeof(float) && w->ne[2] == 1 &&
-           w->ne[3] == 1 && x->ne[2] == 1 && x->ne[3] == 1;
+    return weight_fits(w) && x->type == GGML_TYPE_F32 && w->ne[0] == x->ne[0] && x->nb[0] == sizeof(float) &&
+           w->ne[2] == 1 && w->ne[3] == 1 && x->ne[2] == 1 && x->ne[3] == 1;
 }
 
 bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids) {
-    return as->type == GGML_TYPE_F16 && b->type == GGML_TYPE_F32 && ids->type == GGML_TYPE_I32 &&
-           as->ne[0] % k_lanes == 0 && as->ne[0] == b->ne[0] && as->nb[0] == sizeof(ggml_fp16_t) &&
+    return weight_fits(as) && b->type == GGML_TYPE_F32 && ids->type == GGML_TYPE_I32 && as->ne[0] == b->ne[0] &&
            b->nb[0] == sizeof(float) && as->ne[3] == 1 && b->ne[3] == 1 && ids->ne[2] == 1 && ids->ne[3] == 1 &&
            b->ne[2] == ids->ne[1] && (b->ne[1] == 1 || b->ne[1] == ids->ne[0]);
 }
@@ -513,6 +558,24 @@ ggml_tensor * kavel3_matmul_id_mix(ggml_context * ctx, ggml_tensor * as, ggml_te
                           GGML_N_TASKS_MAX, nullptr);
 }
 
+bool kavel3_expert_outputs_fit(const ggml_tensor * y, const ggml_tensor * ids, const ggml_tensor * logits) {
+    return y->type == GGML_TYPE_F32 && y->nb[0] == sizeof(float) && ids->type == GGML_TYPE_I32 &&
+           y->ne[1] == ids->ne[0] && y->ne[2] == ids->ne[1] && y->ne[3] == 1 && ids->ne[2] == 1 && ids->ne[3] == 1 &&
+           (!logits || (logits->type == GGML_TYPE_F32 && logits->nb[0] == sizeof(float) && logits->ne[1] == ids->ne[1]));
+}
+
+ggml_tensor * kavel3_expert_mix(ggml_context * ctx, ggml_tensor * y, ggml_tensor * ids, ggml_tensor * logits) {
+    ggml_tensor * args[3] = {y, ids, logits};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, y->ne[0], y->ne[2], 1, 1, args, 3, expert_mix_cpu, GGML_N_TASKS_MAX,
+                          nullptr);
+}
+
+ggml_tensor * kavel3_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor * up) {
+    ggml_tensor * args[2] = {gate, up};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, gate->ne[0], gate->ne[1], gate->ne[2], 1, args, 2, swiglu_cpu,
+                          GGML_N_TASKS_MAX, nullptr);
+}
+
 ggml_tensor * kavel3_route(ggml_context * ctx, ggml_tensor * logits, ggml_tensor * bias, ggml_tensor * mask, int k) {
     ggml_tensor * args[3] = {logits, bias, mask};
     return ggml_custom_4d(ctx, GGML_TYPE_I32, k, logits->ne[1], 1, 1, args, mask ? 3 : 2, route_cpu, GGML_N_TASKS_MAX,
@@ -527,9 +590,8 @@ ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, gg
 }
 
 bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v) {
-    return q->type == GGML_TYPE_F16 && v->type == GGML_TYPE_F32 && q->ne[0] % k_lanes == 0 &&
-           q->ne[0] == v->ne[0] && q->nb[0] == sizeof(ggml_fp16_t) && v->nb[0] == sizeof(float) && q->ne[2] == 1 &&
-           q->ne[3] == 1 && v->ne[2] == 1 && v->ne[3] == 1;
+    return weight_fits(q) && v->type == GGML_TYPE_F32 && q->ne[0] == v->ne[0] && v->nb[0] == sizeof(float) &&
+           q->ne[2] == 1 && q->ne[3] == 1 && v->ne[2] == 1 && v->ne[3] == 1;
 }
 
 ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,

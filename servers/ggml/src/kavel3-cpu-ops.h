@@ -1,5 +1,5 @@
 #pragma once
-// Custom CPU operations of the backbone graph. F16 weight products: a weight [K, N] times
+// Custom CPU operations of the backbone graph. Weight products (F16 or float32 weights): a weight [K, N] times
 // float32 columns [K, M] gives [N, M], and a stack of expert weights [K, N, E]
 // times the columns its router chose for each row; every product accumulated in float32 from
 // the columns as they are (not rounded to F16 first). Each weight row block is
@@ -23,9 +23,8 @@ kavel3_cpu_isa kavel3_cpu_isa_in_use();
 
 const char * kavel3_cpu_isa_name(kavel3_cpu_isa isa);
 
-// True when the operands fit the operation: an F16 matrix with a multiple of 16
-// contiguous values per row, float32 columns of contiguous rows, both
-// two-dimensional.
+// True when the operands fit the operation: an F16 or float32 matrix and float32
+// columns, both two-dimensional with contiguous rows.
 bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
 
 // w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.
@@ -37,7 +36,7 @@ bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, con
 
 ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x, ggml_tensor * g, float eps);
 
-// The same for an expert stack: as [K, N, E] F16, b [K, 1 or n_used, T] float32
+// The same for an expert stack: as [K, N, E] F16 or float32, b [K, 1 or n_used, T] float32
 // (one column for all chosen experts of a row, or one each), ids [n_used, T] the
 // chosen experts; gives [N, n_used, T] like ggml_mul_mat_id.
 bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids);
@@ -54,7 +53,7 @@ ggml_tensor * kavel3_matmul_id_swiglu(ggml_context * ctx, ggml_tensor * gate, gg
 // [E, T] as value count - 1 of the bank V [E, P values, T] and its logits
 // q . rmsnorm(v) at every point as value count - 1 of the bank K [P values,
 // P points, T], and gives sum_j softmax_j(K[j, point]) V[j] over the count
-// values so far: [E, T]. q [E, P] holds one F16 query per point.
+// values so far: [E, T]. q [E, P] holds one query per point (F16 or float32).
 bool kavel3_attnres_fits(const ggml_tensor * q, const ggml_tensor * v);
 
 ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tensor * q, ggml_tensor * K, ggml_tensor * V,
@@ -65,6 +64,17 @@ ggml_tensor * kavel3_attnres_mix(ggml_context * ctx, ggml_tensor * v, ggml_tenso
 // [N, T]. logits [E, T] float32.
 ggml_tensor * kavel3_matmul_id_mix(ggml_context * ctx, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids,
                                    ggml_tensor * logits);
+
+// The two operations above apart, for expert outputs computed before (with an
+// accent term added): silu(gate) * up of [N, k, T] float32 columns, and the
+// mixture of outputs y [N, k, T] as kavel3_matmul_id_mix weighs them, giving the
+// same bits as the fused forms for the same outputs. Fit: float32 columns of
+// contiguous rows, one per choice of ids (logits may be null to check the SwiGLU).
+bool kavel3_expert_outputs_fit(const ggml_tensor * y, const ggml_tensor * ids, const ggml_tensor * logits);
+
+ggml_tensor * kavel3_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor * up);
+
+ggml_tensor * kavel3_expert_mix(ggml_context * ctx, ggml_tensor * y, ggml_tensor * ids, ggml_tensor * logits);
 
 // The k experts of each row with the largest logits - bias (+ mask), the lower
 // index first among equal scores: I32 [k, T]. logits [E, T], bias [E] or

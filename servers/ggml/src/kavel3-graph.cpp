@@ -579,9 +579,9 @@ ggml_tensor * expert_accent(gctx & g, ggml_tensor * y, ggml_tensor * x, ggml_ten
     }
     const kavel3_feature_io * f = g.features.get();
     ggml_context * ctx = g.ctx;
-    ggml_tensor * t = ggml_mul_mat_id(ctx, factors->down, x, ids);
+    ggml_tensor * t = experts_mm(g, factors->down, x, ids);
     t = ggml_mul(ctx, t, f->accent_emask);
-    t = ggml_mul_mat_id(ctx, factors->up, t, ids);
+    t = experts_mm(g, factors->up, t, ids);
     return ggml_add(ctx, y, t);
 }
 
@@ -604,8 +604,8 @@ ggml_tensor * lin(gctx & g, ggml_tensor * W, ggml_tensor * x, const std::string 
         auto it = acc->linear.find(name);
         if (it != acc->linear.end()) {
             // The mask holds each row's strength in its adapter's rank block.
-            ggml_tensor * t = ggml_mul(ctx, mm(ctx, it->second.down, x), f->accent_mask);
-            y = ggml_add(ctx, y, mm(ctx, it->second.up, t));
+            ggml_tensor * t = ggml_mul(ctx, weight_mm(g, it->second.down, x), f->accent_mask);
+            y = ggml_add(ctx, y, weight_mm(g, it->second.up, t));
         }
     }
     return y;
@@ -810,7 +810,11 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     } else {
         ggml_tensor * up = expert_accent(g, experts_mm(g, l.ffn_up_exps, xl, ids), xl, ids, up_name);
         ggml_tensor * gate = expert_accent(g, experts_mm(g, l.ffn_gate_exps, xl, ids), xl, ids, gate_name);
-        a = ggml_swiglu_split(ctx, gate, up);
+        // on the CPU as the fused pass computes it, so that a slot without an
+        // accent gets the same bits in a batch with one
+        const bool cpu = !g.model->on_gpu && kavel3_expert_outputs_fit(gate, ids, nullptr) &&
+                         kavel3_expert_outputs_fit(up, ids, nullptr);
+        a = cpu ? kavel3_swiglu(ctx, gate, up) : ggml_swiglu_split(ctx, gate, up);
     }
     if (g.capture_moe) {
         const std::string suffix = "_" + std::to_string(il);
@@ -825,11 +829,16 @@ ggml_tensor * build_moe(gctx & g, ggml_tensor * x, const kavel3_layer & l, int i
     if (!g.model->on_gpu && !expert_factors(g, down_name) && kavel3_matmul_id_fits(l.ffn_down_exps, a, ids)) {
         sum = kavel3_matmul_id_mix(ctx, l.ffn_down_exps, a, ids, logits);
     } else {
-        // w: [1, k, T]; down: [L, k, T]
-        ggml_tensor * w = ggml_get_rows(ctx, ggml_reshape_3d(ctx, logits, 1, E, T), ids);
-        w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, ggml_reshape_2d(ctx, w, k, T)), 1, k, T);
+        // down: [L, k, T]
         ggml_tensor * down = expert_accent(g, experts_mm(g, l.ffn_down_exps, a, ids), a, ids, down_name);
-        sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);
+        if (!g.model->on_gpu && kavel3_expert_outputs_fit(down, ids, logits)) {
+            sum = kavel3_expert_mix(ctx, down, ids, logits);
+        } else {
+            // w: [1, k, T]
+            ggml_tensor * w = ggml_get_rows(ctx, ggml_reshape_3d(ctx, logits, 1, E, T), ids);
+            w = ggml_reshape_3d(ctx, ggml_soft_max(ctx, ggml_reshape_2d(ctx, w, k, T)), 1, k, T);
+            sum = ggml_reshape_2d(ctx, ggml_out_prod(ctx, down, w), L, T);
+        }
     }
     return lin(g, l.ffn_latent_up, sum, weight_name(il, "ffn_latent_up"));
 }

@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <random>
@@ -672,7 +673,8 @@ TEST(AccentGraphs, DecodeSlotsTakeTheirOwnAdapterAndSteering) {
             result->assign(kavel3_batch_slot_logits(alone, 0), kavel3_batch_slot_logits(alone, 0) + n);
             kavel3_batch_free(alone);
         }
-        EXPECT_LT(fixture::max_abs_diff(batched[k].data(), steered.data(), n), 1e-4f);
+        // The same bits: the adapters' products sum each row alike at every width.
+        EXPECT_EQ(0, std::memcmp(batched[k].data(), steered.data(), n * sizeof(float)));
         // The delta is real: without it that step differs.
         if (k != 1) {
             EXPECT_GT(fixture::max_abs_diff(batched[k].data(), unsteered.data(), n), 1e-3f);

@@ -445,9 +445,68 @@ TEST(BatchStep, DecodesBackbonesWithoutAttentionLayers) {
                                    logits_per_row()),
                       k_tol)
                 << n_layer << " layers, step " << step;
-            s.next_row = next_row_of(rows, s.n_cached);
+            if (s.n_cached < 12) {
+                s.next_row = next_row_of(rows, s.n_cached);
+            }
         }
         kavel3_batch_free(ctx);
+    }
+}
+
+// A slot's logits with F16 weights, past 512 cached rows: the same bits in a
+// width-1 step alone, beside three other slots and beside one far slot (width
+// 8), at 1 to 7 threads.
+TEST(BatchStep, ASlotsLogitsAreTheSameBitsAloneBesideOthersAndAtAnyThreadCount) {
+    fixture::backbone_options o;
+    o.n_ctx = 1000;
+    const fixture::loaded_backbone f16(o, "f16-ctx-1000.gguf");
+    const kavel3_model & model = f16.model;
+    const std::vector<float> rows = random_rows(540, 31);
+    const std::vector<float> other = random_rows(530, 32);
+    const int prefilled = 530, steps = 3;
+    // slot 0's logits over the steps, with the other active slots given
+    auto run = [&](const std::vector<int> & others, int threads) {
+        kavel3_batch_ctx ctx;
+        EXPECT_TRUE(kavel3_batch_init(ctx, model, 8, 560, {}, kavel3_batch_features()));
+        std::vector<float> out(logits_per_row()), got;
+        ggml_backend_cpu_set_n_threads(model.backend, 4);
+        EXPECT_TRUE(kavel3_batch_slot_prefill(ctx, 0, rows.data(), prefilled, kavel3_conditioning(), out.data()));
+        std::vector<kavel3_slot> slots(8);
+        std::vector<kavel3_slot *> list = {&slots[0]};
+        slots[0] = active_slot(0, prefilled, rows);
+        for (int i : others) {
+            const int n = 100 * i;
+            EXPECT_TRUE(kavel3_batch_slot_prefill(ctx, i, other.data(), n, kavel3_conditioning(), out.data()));
+            slots[i] = active_slot(i, n, other);
+            list.resize(i + 1, nullptr);
+            list[i] = &slots[i];
+        }
+        ggml_backend_cpu_set_n_threads(model.backend, threads);
+        for (int step = 0; step < steps; ++step) {
+            EXPECT_TRUE(kavel3_batch_step(ctx, list));
+            const float * logits = kavel3_batch_slot_logits(ctx, 0);
+            got.insert(got.end(), logits, logits + logits_per_row());
+            for (kavel3_slot * s : list) {
+                if (s) {
+                    s->next_row = next_row_of(s == &slots[0] ? rows : other, s->n_cached);
+                }
+            }
+        }
+        ggml_backend_cpu_set_n_threads(model.backend, 4);
+        kavel3_batch_free(ctx);
+        return got;
+    };
+    const std::vector<float> alone = run({}, 4);
+    struct neighbours {
+        std::vector<int> others;
+        int threads;
+    };
+    for (const neighbours & n : {neighbours{{}, 1}, neighbours{{}, 7}, neighbours{{1, 2, 3}, 4},
+                                 neighbours{{1, 2, 3}, 3}, neighbours{{5}, 2}}) {
+        const std::vector<float> got = run(n.others, n.threads);
+        ASSERT_EQ(got.size(), alone.size());
+        EXPECT_EQ(0, std::memcmp(got.data(), alone.data(), got.size() * sizeof(float)))
+            << n.others.size() << " other slots, " << n.threads << " threads";
     }
 }
 

@@ -103,31 +103,41 @@ vec on_every_isa(const std::function<vec()> & compute) {
     return plain;
 }
 
-vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int threads = 3) {
+vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int threads = 3,
+           ggml_type type = GGML_TYPE_F16) {
     graph_run g(threads);
-    ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, K, N);
+    ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, type, K, N);
     ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, K, M);
     EXPECT_TRUE(kavel3_matmul_fits(wt, xt));
     ggml_tensor * y = kavel3_matmul(g.ctx, wt, xt);
     EXPECT_EQ(y->ne[0], N);
     EXPECT_EQ(y->ne[1], M);
     return g.run(y, [&] {
-        set_f16(wt, w);
+        if (type == GGML_TYPE_F16) {
+            set_f16(wt, w);
+        } else {
+            set_f32(wt, w);
+        }
         set_f32(xt, x);
     });
 }
 
 TEST(F16Matmul, MatchesPlainLoops) {
-    // Shapes around the tile sizes (8 or 4 rows, 1 to 4 columns), a row count
-    // that the threads split unevenly, and column counts past one cache block.
+    // Shapes around the tile sizes (8, 4 or 2 rows, 1 to 4 columns), a row count
+    // that the threads split unevenly, column counts past one cache block, rows
+    // of no multiple of 16 values, and float32 weights.
     struct shape {
         int64_t K, N, M;
+        ggml_type type;
     };
-    for (const shape s : {shape{16, 1, 1}, shape{48, 13, 3}, shape{1040, 37, 5}, shape{256, 64, 17},
-                          shape{4096, 11, 37}, shape{32, 200, 4}}) {
-        const vec w = seeded(s.K * s.N, 1, true);
+    for (const shape s : {shape{16, 1, 1, GGML_TYPE_F16}, shape{48, 13, 3, GGML_TYPE_F16},
+                          shape{1040, 37, 5, GGML_TYPE_F16}, shape{256, 64, 17, GGML_TYPE_F16},
+                          shape{4096, 11, 37, GGML_TYPE_F16}, shape{32, 200, 4, GGML_TYPE_F16},
+                          shape{24, 21, 7, GGML_TYPE_F16}, shape{4, 9, 2, GGML_TYPE_F16}, shape{80, 19, 6, GGML_TYPE_F32},
+                          shape{8, 33, 3, GGML_TYPE_F32}}) {
+        const vec w = seeded(s.K * s.N, 1, s.type == GGML_TYPE_F16);
         const vec x = seeded(s.K * s.M, 2, false);
-        const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x); });
+        const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x, 3, s.type); });
         for (int64_t c = 0; c < s.M; ++c) {
             for (int64_t r = 0; r < s.N; ++r) {
                 const auto [want, size] = dot(&w[r * s.K], &x[c * s.K], s.K);
@@ -393,6 +403,45 @@ TEST(F16Matmul, ExpertMixturesMatchPlainLoops) {
     }
 }
 
+// The SwiGLU and the mixture apart, over outputs of the plain expert product, give
+// the fused forms' bits.
+TEST(F16Matmul, SwigluAndMixtureApartEqualTheFusedForms) {
+    const int64_t K = 40, N = 19, E = 4, n_used = 2, T = 5;
+    const std::vector<int32_t> ids = {3, 0, 1, 3, 0, 1, 2, 3, 3, 2};
+    const vec w_gate = seeded(K * N * E, 21, true), w_up = seeded(K * N * E, 22, true);
+    const vec x = seeded(K * T, 23, false), xs = seeded(K * n_used * T, 24, false);
+    const vec logits = seeded(E * T, 25, false);
+    for (const bool mixture : {false, true}) {
+        std::vector<vec> results;
+        for (const bool fused : {true, false}) {
+            graph_run g;
+            ggml_tensor * gt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
+            ggml_tensor * ut = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
+            ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, mixture ? n_used : 1, T);
+            ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
+            ggml_tensor * lt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T);
+            ggml_tensor * y = nullptr;
+            if (mixture) {
+                y = fused ? kavel3_matmul_id_mix(g.ctx, gt, xt, it, lt)
+                          : kavel3_expert_mix(g.ctx, kavel3_matmul_id(g.ctx, gt, xt, it), it, lt);
+            } else {
+                y = fused ? kavel3_matmul_id_swiglu(g.ctx, gt, ut, xt, it)
+                          : kavel3_swiglu(g.ctx, kavel3_matmul_id(g.ctx, gt, xt, it), kavel3_matmul_id(g.ctx, ut, xt, it));
+            }
+            results.push_back(on_every_isa([&] {
+                return g.run(y, [&] {
+                    set_f16(gt, w_gate);
+                    set_f16(ut, w_up);
+                    set_f32(xt, mixture ? xs : x);
+                    set_f32(lt, logits);
+                    ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+                });
+            }));
+        }
+        EXPECT_EQ(results[0], results[1]) << (mixture ? "mixture" : "SwiGLU");
+    }
+}
+
 // Three positions of three heads (two normed), kernel 4, input rows strided inside
 // a wider projection; position 1 is idle: it reads its slot's tail but stores its
 // new one in the scratch row, so its slot keeps the old tail.
@@ -456,10 +505,9 @@ TEST(F16Matmul, RefusesOperandsItCannotTake) {
     ggml_tensor * w = ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 8);
     ggml_tensor * x = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 2);
     EXPECT_TRUE(kavel3_matmul_fits(w, x));
-    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 8), x));  // float32 weight
+    EXPECT_TRUE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 8), x));
     EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_BF16, 32, 8), x));
-    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 24, 8),
-                                    ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 24, 2)));  // rows not of 16s
+    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_Q8_0, 32, 8), x));
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 48, 2)));  // widths differ
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 2)));  // F16 columns
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 2, 2)));
