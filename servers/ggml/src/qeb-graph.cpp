@@ -136,6 +136,15 @@ ggml_tensor * with_history(render_ctx & rc, ggml_tensor * x, int n) {
     return c;
 }
 
+// x + inv sin^2(a x) over a row of C channels.
+__attribute__((target_clones("avx512f", "avx2", "default")))
+void snake_row(float * y, const float * x, const float * a, const float * inv, int64_t C) {
+    for (int64_t i = 0; i < C; ++i) {
+        const float s = sine_unsigned(a[i] * x[i]);
+        y[i] = inv[i] * (s * s) + x[i];
+    }
+}
+
 void snake_cpu(ggml_tensor * dst, const ggml_tensor * x, const ggml_tensor * alpha, const ggml_tensor * inv_alpha,
                int ith, int nth, void * /*userdata*/) {
     const int64_t C = x->ne[0];
@@ -144,12 +153,7 @@ void snake_cpu(ggml_tensor * dst, const ggml_tensor * x, const ggml_tensor * alp
     const float * a = (const float *) alpha->data;
     const float * inv = (const float *) inv_alpha->data;
     for (int64_t r = r0; r < r1; ++r) {
-        const float * xr = (const float *) x->data + r * C;
-        float * yr = (float *) dst->data + r * C;
-        for (int64_t i = 0; i < C; ++i) {
-            const float s = sine_unsigned(a[i] * xr[i]);
-            yr[i] = inv[i] * (s * s) + xr[i];
-        }
+        snake_row((float *) dst->data + r * C, (const float *) x->data + r * C, a, inv, C);
     }
 }
 

@@ -7,9 +7,9 @@
 
 namespace talvex_textnorm::lang::en::lazy {
 
-thread_local bool    LAZY = false;
-thread_local size_t  TARGET = NO_TARGET;
-thread_local uint8_t BRANCH = 0;
+__thread bool    LAZY = false;
+__thread size_t  TARGET = NO_TARGET;
+__thread uint8_t BRANCH = 0;
 
 namespace {
 

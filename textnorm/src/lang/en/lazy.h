@@ -20,12 +20,15 @@ namespace talvex_textnorm::lang::en::lazy {
 
 constexpr size_t NO_TARGET = SIZE_MAX;
 
+// (Plain __thread: these need no per-thread constructor, and a thread_local that
+// other files read goes through a wrapper that tests for one, which the undefined
+// behaviour sanitizer reports as a load through a null pointer.)
 // Per thread: taggers leave tag texts empty and record stash entries.
-extern thread_local bool LAZY;
+extern __thread bool LAZY;
 // Per thread: during a re-run the only end a candidate may have.
-extern thread_local size_t TARGET;
+extern __thread size_t TARGET;
 // Per thread: 0 runs every branch of a tagger; n runs only branch n.
-extern thread_local uint8_t BRANCH;
+extern __thread uint8_t BRANCH;
 
 // Stash kinds, one per tagger.
 enum Kind : uint8_t {
