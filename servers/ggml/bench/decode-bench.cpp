@@ -1,8 +1,9 @@
 // Decode throughput on the benchmark-size backbone: frames per second at 1, 4
 // and 16 slots, and the time of one decode step against its limit, the larger of
-// two bounds: the time to read, once, every weight byte that step touches (at the
-// memory bandwidth measured right after the slot count's run; with several slots the rows reach
-// more experts, so more bytes), and the time of the step's weight multiply-adds at
+// two bounds: the time to read, once, every weight byte that step touches and
+// the recurrent states it reads and writes (at the memory bandwidth measured
+// around the slot count's run; with several slots the rows reach more experts,
+// so more bytes), and the time of the step's weight multiply-adds at
 // the peak rate of ggml's own matrix kernel for the weight type (probed in the run
 // on a cache-resident matrix with the backbone's 4 threads). The floor beside it
 // bounds each weight product by its own larger bound and adds them up.
@@ -106,7 +107,7 @@ std::vector<float> random_prompt(const kavel3_model & model, int n, uint32_t see
 // looked up, not multiplied). The floor takes each weight at the larger of its
 // own two bounds, since the products run one after another and a product bound
 // by the kernel rate cannot hide behind one bound by the memory, and adds the
-// reading and writing of every slot's Gated DeltaNet states.
+// reading and writing of every slot's Gated DeltaNet states (in the bytes too).
 struct step_cost {
     double bytes = 0.0;
     double macs = 0.0;
@@ -138,6 +139,7 @@ step_cost step_cost_of(const kavel3_model & model, int n_slots, const std::vecto
     const double state_bytes = (double) hp.gdn_head_dim * hp.gdn_head_dim * hp.gdn_n_head * sizeof(float);
     for (const kavel3_layer & layer : model.layers) {
         if (layer.is_gdn) {
+            cost.bytes += 2.0 * state_bytes * n_slots;
             cost.floor += 2.0 * state_bytes * n_slots / bandwidth;
         }
     }
@@ -325,7 +327,7 @@ int main(int argc, char ** argv) {
     }
     const double bytes = step_cost_of(model, 1, experts_used(model, 1), bandwidth, rate).bytes;
     const double bound = bytes / bandwidth;
-    std::printf("weights one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
+    std::printf("bytes one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
 
     std::vector<int> slot_counts = {1, 4, 16};
     if (argc > 3) {
@@ -339,6 +341,7 @@ int main(int argc, char ** argv) {
     double one_bound = 0.0;
     double one_limit = 0.0;
     for (int n_slots : slot_counts) {
+        const double before = read_bandwidth((size_t) 2 << 30, 4);
         const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
         if (f.fps == 0.0) {
             std::fprintf(stderr, "decode-bench: the run with %d slots failed\n", n_slots);
@@ -349,8 +352,8 @@ int main(int argc, char ** argv) {
             one = f;
         }
         // The machine's bandwidth drifts (other guests share it): it is measured
-        // again right after each run.
-        const double run_bandwidth = read_bandwidth((size_t) 2 << 30, 4);
+        // right before and right after each run, and the run gets their mean.
+        const double run_bandwidth = 0.5 * (before + read_bandwidth((size_t) 2 << 30, 4));
         const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), run_bandwidth, rate);
         const double slot_bytes = cost.bytes;
         const double memory_bound = slot_bytes / run_bandwidth;
@@ -361,7 +364,7 @@ int main(int argc, char ** argv) {
             one_bound = memory_bound;
             one_limit = limit;
         }
-        std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); weights touched %.1f MB, "
+        std::printf("%2d slots: %7.1f frames/s, decode step median %.2f ms (best %.2f ms); bytes touched %.1f MB, "
                     "memory bound %.2f ms at %.1f GB/s, %.1f GB/s effective; %.2f G multiply-adds, compute bound "
                     "%.2f ms; limit %.2f ms, step = %.2fx the limit; floor %.2f ms (%.2fx)\n",
                     n_slots, f.fps, f.step_median * 1e3, f.step_best * 1e3, slot_bytes / 1e6, memory_bound * 1e3,

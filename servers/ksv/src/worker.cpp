@@ -25,6 +25,10 @@ using Clock = std::chrono::steady_clock;
 // The most LACI retries of one take, as the log line reports it.
 constexpr int LACI_RETRY_LIMIT = 8;
 
+// Threads the slots' draws of a step share (each draw is a few codebooks of
+// 4096 logits).
+constexpr int SAMPLE_THREADS = 4;
+
 bool cancelled(ReqJob & job) {
     const std::lock_guard<std::mutex> lock(job.mutex);
     return job.cancel;
@@ -238,28 +242,51 @@ class Worker {
         slot.accent_strength = job.req.accent_strength;
     }
 
+    // The draws of the jobs without LACI touch only their own slot, sampler and
+    // follower, so they run across threads first (each job draws from its own
+    // generator, so the draws are those of one thread); the rest of every job's
+    // pass follows in slot order.
     void sample_pass() {
+        std::vector<size_t> plain;
+        for (size_t i = 0; i < entries_.size(); ++i) {
+            if (main_entry(i) && !entries_[i]->slot.done && !entries_[i]->laci && !cancelled(*entries_[i])) {
+                plain.push_back(i);
+            }
+        }
+        const int n = (int) plain.size();
+#pragma omp parallel for schedule(dynamic, 1) num_threads(std::max(1, std::min(n, SAMPLE_THREADS))) if (n > 1)
+        for (int k = 0; k < n; ++k) {
+            draw(*entries_[plain[k]]);
+        }
         for (size_t i = 0; i < entries_.size(); ++i) {
             if (main_entry(i) && !entries_[i]->slot.done) {
-                sample(entries_[i]);
+                sample(entries_[i], std::find(plain.begin(), plain.end(), i) != plain.end());
             }
         }
     }
 
-    void sample(const JobPtr & job_ptr) {
-        ReqJob & job = *job_ptr;
+    // One frame of a job without LACI: the guided mix, the probe's last step and
+    // the draw.
+    void draw(ReqJob & job) {
         kavel3_slot & slot = job.slot;
-        if (cancelled(job)) {
-            slot.done = true;
-            return;
+        const float * logits = mixed_logits(job);
+        observe_probe(job);
+        kavel3_slot_sample(model_, slot, *job.sampler, logits, job.codes, job.frame_limit, {});
+        job.end_row = slot.eos_frame;
+    }
+
+    // The job's logits, mixed with its twin's when guided.
+    const float * mixed_logits(ReqJob & job) const {
+        if (job.twin_slot_index < 0) {
+            return job.logits.data();
         }
-        const bool twin = job.twin_slot_index >= 0;
-        const float * logits = job.logits.data();
-        if (twin) {
-            kavel3_cfg_mix(job.logits.data(), job.twin_logits.data(), job.req.cfg_scale, logits_size_,
-                           job.mixed_logits.data());
-            logits = job.mixed_logits.data();
-        }
+        kavel3_cfg_mix(job.logits.data(), job.twin_logits.data(), job.req.cfg_scale, logits_size_,
+                       job.mixed_logits.data());
+        return job.mixed_logits.data();
+    }
+
+    void observe_probe(ReqJob & job) {
+        kavel3_slot & slot = job.slot;
         if (job.probe_pending) {
             job.probe_pending = false;
             if (job.laci) {
@@ -272,10 +299,24 @@ class Worker {
                 job.follower->observe(job.follower->frame_offset() + slot.n_frames, slot.probe_peak);
             }
         }
+    }
+
+    // A job's pass after its draw (drawn) or with it.
+    void sample(const JobPtr & job_ptr, bool drawn) {
+        ReqJob & job = *job_ptr;
+        kavel3_slot & slot = job.slot;
+        if (!drawn && cancelled(job)) {
+            slot.done = true;
+            return;
+        }
+        const bool twin = job.twin_slot_index >= 0;
         if (!job.laci) {
-            kavel3_slot_sample(model_, slot, *job.sampler, logits, job.codes, job.frame_limit, {});
-            job.end_row = slot.eos_frame;
+            if (!drawn) {
+                draw(job);
+            }
         } else {
+            const float * logits = mixed_logits(job);
+            observe_probe(job);
             try {
                 job.sampler->end_bias = float(job.laci->stop_boost());
                 std::vector<int> scratch;
