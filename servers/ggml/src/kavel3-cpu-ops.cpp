@@ -2,6 +2,8 @@
 
 #include "kavel3-cpu-kernels.h"
 
+#include <cpuid.h>
+
 #include <algorithm>
 #include <atomic>
 #include <cmath>
@@ -13,10 +15,15 @@ namespace {
 
 constexpr int64_t k_row_block = 8;  // weight rows a thread takes at a time
 
+// F16C from CPUID leaf 1: clang's __builtin_cpu_supports does not know it.
+bool cpu_has_f16c() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_F16C) != 0;
+}
+
 bool cpu_has_avx2() {
     __builtin_cpu_init();  // this may run before the CPU model's own initializer
-    static const bool has =
-        __builtin_cpu_supports("avx2") && __builtin_cpu_supports("f16c") && __builtin_cpu_supports("fma");
+    static const bool has = __builtin_cpu_supports("avx2") && cpu_has_f16c() && __builtin_cpu_supports("fma");
     return has;
 }
 
