@@ -1,5 +1,6 @@
 #include "kavel3-cpu-ops.h"
 
+#include <cpuid.h>
 #include <immintrin.h>
 
 #include <algorithm>
@@ -540,9 +541,14 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
     }
 }
 
+// F16C from CPUID leaf 1: clang's __builtin_cpu_supports does not know it.
+bool cpu_has_f16c() {
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    return __get_cpuid(1, &eax, &ebx, &ecx, &edx) != 0 && (ecx & bit_F16C) != 0;
+}
+
 bool cpu_has_avx512() {
-    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("f16c") &&
-                            __builtin_cpu_supports("fma");
+    static const bool has = __builtin_cpu_supports("avx512f") && cpu_has_f16c() && __builtin_cpu_supports("fma");
     return has;
 }
 
