@@ -66,16 +66,19 @@ std::vector<std::pair<size_t, size_t>> sentences(std::u32string_view chars, bool
     return out;
 }
 
-// The longest piece of text that one pipeline run takes, and the longest run without white
-// space: the classifiers' scans and the lattice grow with these, so they bound the time and
-// memory of a text of any length. Texts within both are normalized as a whole.
+// The longest piece of text that one pipeline run takes, the longest run without white
+// space, and the longest run of marks (neither word character nor white space): the
+// classifiers' scans and the lattice grow with these, so they bound the time and memory of a
+// text of any length. Texts within all three are normalized as a whole.
 constexpr size_t SEGMENT_CHARS = 1024;
 constexpr size_t RUN_CHARS = 256;
+constexpr size_t MARK_RUN_CHARS = 32;
 
 // `chars` cut into segments of at most SEGMENT_CHARS code points, each without a run of more
-// than RUN_CHARS code points that are not white space: whole sentences where they fit, an
-// over-long sentence cut at its last white space that fits, an over-long run cut where it
-// reaches the bound. White space between segments is left out.
+// than RUN_CHARS code points that are not white space or of more than MARK_RUN_CHARS marks:
+// whole sentences where they fit, an over-long sentence cut at its last white space that
+// fits, an over-long run cut where it reaches its bound. White space between segments is
+// left out.
 std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool symbol_marks) {
     std::vector<std::pair<size_t, size_t>> out;
     bool open = false;  // whether the last segment may still take the next sentence
@@ -86,6 +89,7 @@ std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool 
             size_t cut = end;
             bool hard = false;
             size_t run = 0;
+            size_t marks = 0;
             size_t last_space = 0;
             for (size_t k = pos; k < end; ++k) {
                 if (k - pos == SEGMENT_CHARS) {
@@ -95,10 +99,14 @@ std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool 
                 }
                 if (text::is_py_space(chars[k])) {
                     run = 0;
+                    marks = 0;
                     if (k == pos || !text::is_py_space(chars[k - 1])) {
                         last_space = k;
                     }
-                } else if (++run > RUN_CHARS) {
+                    continue;
+                }
+                marks = is_word_char(chars[k]) ? 0 : marks + 1;
+                if (++run > RUN_CHARS || marks > MARK_RUN_CHARS) {
                     cut = k;
                     hard = true;
                     break;

@@ -374,6 +374,8 @@ TEST(TextDriver, LongTextsGoInBoundedSegments) {
         // path come back as written, joined as sentences are.
         {"en", ones, cut_ones},
         {"zh", ones, ones},
+        // A run of marks is cut every 32 marks.
+        {"de", std::string(70, '!'), std::string(32, '!') + " " + std::string(32, '!') + " " + std::string(6, '!')},
     };
     for (const Case & c : cases) {
         const TestGrammar g(c.code, Shape::of(0));
