@@ -18,7 +18,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
+#include <ctime>
+#include <limits>
 #include <cstdlib>
 #include <new>
 #include <string>
@@ -376,36 +377,44 @@ const OddShape ODD_SHAPES[] = {
     {"random", random_bytes, 512 * KIB},
 };
 
-// Seconds to normalize `text`, and the peak of the heap above its level before, in bytes.
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The thread's CPU seconds to normalize `text` (a busy machine stretches the wall clock), and
+// the peak of the heap above its level before, in bytes.
 std::pair<double, size_t> measure(const std::string & text, std::string_view code,
                                   const talvex_textnorm::pipeline::Grammar & g) {
     const size_t base = LIVE_BYTES.load();
     PEAK_BYTES = base;
-    const auto start = std::chrono::steady_clock::now();
+    const double start = thread_seconds();
     const std::string out = talvex_textnorm::wrapper::normalize_groups(text, code, &g);
-    const auto stop = std::chrono::steady_clock::now();
+    const double seconds = thread_seconds() - start;
     benchmark::DoNotOptimize(out.data());
-    return {std::chrono::duration<double>(stop - start).count(), PEAK_BYTES.load() - base};
+    return {seconds, PEAK_BYTES.load() - base};
 }
 
-// The time of the larger input; `growth` is its ratio to the time of the smaller one.
+// The time of the larger input; `growth` is its ratio to the time of the smaller one, each the
+// fastest of the iterations, so that a busy machine disturbs the ratio less.
 void BM_OddInput(benchmark::State & state, std::string code, const OddShape * shape) {
     const talvex_textnorm::pipeline::Grammar * g = talvex_textnorm::lang::grammar(code);
     const std::string small = shape->make(code, shape->bytes);
     const std::string large = shape->make(code, 2 * shape->bytes);
-    double small_seconds = 0.0;
-    double large_seconds = 0.0;
+    double small_seconds = std::numeric_limits<double>::infinity();
+    double large_seconds = std::numeric_limits<double>::infinity();
     size_t peak = 0;
     for (auto _ : state) {
-        small_seconds += measure(small, code, *g).first;
+        small_seconds = std::min(small_seconds, measure(small, code, *g).first);
         const auto [seconds, bytes] = measure(large, code, *g);
-        large_seconds += seconds;
+        large_seconds = std::min(large_seconds, seconds);
         peak = std::max(peak, bytes);
         state.SetIterationTime(seconds);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * large.size()));
-    state.counters["growth"] = small_seconds > 0.0 ? large_seconds / small_seconds : 0.0;
-    state.counters["small_ms"] = 1000.0 * small_seconds / static_cast<double>(state.iterations());
+    state.counters["growth"] = large_seconds / small_seconds;
+    state.counters["small_ms"] = 1000.0 * small_seconds;
     state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
 }
 
@@ -435,7 +444,7 @@ int main(int argc, char ** argv) {
             const std::string name = "BM_OddInput/" + std::string(code) + "/" + shape.name;
             benchmark::RegisterBenchmark(name.c_str(), BM_OddInput, std::string(code), &shape)
                 ->UseManualTime()
-                ->Iterations(2)
+                ->Iterations(3)
                 ->Unit(benchmark::kMillisecond);
         }
     }
