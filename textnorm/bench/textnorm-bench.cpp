@@ -3,13 +3,74 @@
 // digits). The grammar is the test grammar: digits, the shared punctuation classifier.
 // Then the language grammars themselves: news-like text of each language, and for English
 // three 1 MB corpora of numbers-heavy text, plain prose, and measures, addresses and
-// electronic forms.
+// electronic forms. Last, every registered grammar over odd inputs (runs of marks, nested
+// brackets, numbers, long tokens, U+FFFD, random bytes, news with odd tokens) at two sizes:
+// the growth of the time when the input doubles (2 for linear time) and the peak of the
+// heap while the larger one is normalized.
 
 #include "lang.h"
 #include "test-grammar.h"
 #include "wrapper-pipeline.h"
 
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
+
+#include <algorithm>
+#include <atomic>
+#include <ctime>
+#include <limits>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <vector>
+
+// Every allocation of the process goes through these, so that a run can read the peak of
+// the live heap bytes.
+namespace {
+
+std::atomic<size_t> LIVE_BYTES{0};
+std::atomic<size_t> PEAK_BYTES{0};
+
+void * counted_alloc(size_t size) {
+    void * p = std::malloc(size == 0 ? 1 : size);
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    const size_t live = LIVE_BYTES += malloc_usable_size(p);
+    size_t peak = PEAK_BYTES.load();
+    while (live > peak && !PEAK_BYTES.compare_exchange_weak(peak, live)) {
+    }
+    return p;
+}
+
+void counted_free(void * p) noexcept {
+    if (p != nullptr) {
+        LIVE_BYTES -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+
+}  // namespace
+
+void * operator new(size_t size) {
+    return counted_alloc(size);
+}
+void * operator new[](size_t size) {
+    return counted_alloc(size);
+}
+void operator delete(void * p) noexcept {
+    counted_free(p);
+}
+void operator delete[](void * p) noexcept {
+    counted_free(p);
+}
+void operator delete(void * p, size_t) noexcept {
+    counted_free(p);
+}
+void operator delete[](void * p, size_t) noexcept {
+    counted_free(p);
+}
 
 namespace {
 
@@ -147,10 +208,6 @@ std::string news(std::string_view paragraph) {
     return text;
 }
 
-void BM_News(benchmark::State & state, const char * code, const char * paragraph) {
-    run_language(state, code, news(paragraph));
-}
-
 constexpr const char * GERMAN_NEWS =
     "Am 3. Mai 2021 stieg der Preis für einen Liter Benzin auf €1,85. Die Bahn meldet für die Strecke von 120 km "
     "eine Verspätung von 1/2 Stunde; der Zug kommt erst um 14:30 Uhr an. Laut Dr. Müller wurden am 12.10.2020 rund "
@@ -184,48 +241,185 @@ constexpr const char * PORTUGUESE_NEWS =
     "foram enviados no dia 12/10/2020, pela 2ª vez, por exemplo a Lisboa. Ligue para (11) 3456-7890 ou escreva "
     "para info@correio.com.br. O 1º prêmio é de 500 reais e 1.250 pessoas votaram & 3/4 aprovaram.";
 
+// News paragraphs by language; a language without one is measured on the English one.
+struct News {
+    std::string_view code;
+    const char *     paragraph;
+};
+
+const News NEWS[] = {
+    {"ja", JAPANESE_NEWS},
+    {"pt", PORTUGUESE_NEWS},
+    {"de", GERMAN_NEWS},
+    {"en", ENGLISH_NEWS},
+    {"fr",
+     "Le 3 mai 2021, le prix du litre d'essence est passé à 1,85 euro. La SNCF annonce un retard de 1/2 "
+     "heure sur les 120 kilomètres de la ligne ; le train arrivera le 12/10/2021. Selon Mᵐᵉ Dupont, "
+     "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
+     "euros, le 2e de 250 euros."},
+    {"it", ITALIAN_NEWS},
+    {"tr",
+     "5 Ocak 2021 tarihinde benzinin litresi 12,50 TL oldu. Demiryolu 120 km hatta 1/2 saatlik gecikme "
+     "bildirdi; tren saat 14:30 sularında varacak. Dr. Yılmaz'a göre yaklaşık 2,5 milyon paket 3 kg "
+     "ağırlığında gönderildi, yani %15 artış. Bilgi için tel: 0532 123 45 67 veya bilgi@posta.com.tr "
+     "adresine yazın. XIX. yüzyıl eserleri 3. bölümde ele alındı."},
+    {"es", SPANISH_NEWS},
+    {"ko",
+     "2021년 5월 3일(월) 휘발유 1리터 가격이 1,850원으로 올랐다. 철도공사는 120km 구간에서 30분 지연이 "
+     "발생해 열차가 오후 2시 30분에 도착한다고 밝혔다. 김 교수에 따르면 2020-10-12에 3kg 소포 250만 개가 "
+     "3번째 배송으로 보내졌다. 할인율은 1/2, 금리는 -0.5%였다. 문의는 02-123-4567 또는 help@post.co.kr로."},
+    {"pl",
+     "Dnia 3 maja 2021 r. cena litra benzyny wzrosła do 6,25 zł. Spółka podaje, że pociąg na trasie "
+     "120 km spóźni się o 1/2 godziny i przyjedzie o 14:30. Według dr. Nowaka w XX wieku wysłano "
+     "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
+     "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników."},
+    {"zh",
+     "2021年5月3日，每升汽油的价格涨到了7.5元。铁路公司说，120km的线路上晚点了30分钟，列车将在下午3:30到达。"
+     "据王教授说，2020年10月12日约有250万个3kg的包裹在第3次配送中寄出。折扣是3/4，利率为-0.5%，共计$500。"},
+    {"nl",
+     "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
+     "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "
+     "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
+     "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet."},
+};
+
+const char * news_of(std::string_view code) {
+    for (const News & n : NEWS) {
+        if (n.code == code) {
+            return n.paragraph;
+        }
+    }
+    return ENGLISH_NEWS;
+}
+
+void BM_News(benchmark::State & state, const char * code, const char * paragraph) {
+    run_language(state, code, news(paragraph));
+}
+
+// An odd input of about `bytes` bytes.
+using OddInput = std::string (*)(std::string_view code, size_t bytes);
+
+std::string repeated_to(std::string_view unit, size_t bytes) {
+    std::string text;
+    while (text.size() < bytes) {
+        text += unit;
+    }
+    return text;
+}
+
+std::string marks(std::string_view, size_t bytes) {
+    return repeated_to("!", bytes);
+}
+
+std::string nested_brackets(std::string_view, size_t bytes) {
+    return std::string(bytes / 2, '(') + std::string(bytes / 2, ')');
+}
+
+std::string spaced_numbers(std::string_view, size_t bytes) {
+    return repeated_to("12 345 6789 0 42 ", bytes);
+}
+
+std::string digit_run(std::string_view, size_t bytes) {
+    return repeated_to("1234567890", bytes);
+}
+
+std::string long_token(std::string_view, size_t bytes) {
+    return repeated_to("QmFzZTY0IGVuY29kZWQrdGV4dC9ydW4", bytes);
+}
+
+std::string replacement_chars(std::string_view, size_t bytes) {
+    return repeated_to("\xEF\xBF\xBD", bytes);
+}
+
+// Bytes of a fixed xorshift sequence: mostly ill-formed UTF-8.
+std::string random_bytes(std::string_view, size_t bytes) {
+    std::string text(bytes, '\0');
+    uint64_t x = 0x9E3779B97F4A7C15u;
+    for (char & c : text) {
+        x ^= x << 13;
+        x ^= x >> 7;
+        x ^= x << 17;
+        c = static_cast<char>(x);
+    }
+    return text;
+}
+
+// The language's news with one '~' at the start: a span that begins with it may reach far.
+std::string news_after_tilde(std::string_view code, size_t bytes) {
+    return "~" + repeated_to(std::string(news_of(code)) + " ", bytes);
+}
+
+// The language's news with odd tokens between its paragraphs.
+std::string news_with_odd_tokens(std::string_view code, size_t bytes) {
+    return repeated_to(std::string(news_of(code)) +
+                           " ~5 \xC2\xB1" "2,5 ((3)) [a] {b} #tag a@b x++ --- ... ?! 1/2/3/4 12:30:45:60 \xE2\x82\xAC" "1.234.567,89 "
+                           "0x1F 2e10 1,2,3,4,5 \xEF\xBF\xBD\xEF\xBF\xBD https://example.org/a_b?c=1&d=2 ",
+                       bytes);
+}
+
+struct OddShape {
+    const char * name;
+    OddInput     make;
+    size_t       bytes;  // the smaller size; the larger is twice that
+};
+
+constexpr size_t KIB = 1024;
+
+const OddShape ODD_SHAPES[] = {
+    {"marks", marks, 64 * KIB},
+    {"brackets", nested_brackets, 64 * KIB},
+    {"numbers", spaced_numbers, 64 * KIB},
+    {"digits", digit_run, 64 * KIB},
+    {"long_token", long_token, 64 * KIB},
+    {"fffd", replacement_chars, 64 * KIB},
+    {"news_tilde", news_after_tilde, 64 * KIB},
+    {"news_odd", news_with_odd_tokens, 64 * KIB},
+    {"random", random_bytes, 512 * KIB},
+};
+
+double thread_seconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+// The thread's CPU seconds to normalize `text` (a busy machine stretches the wall clock), and
+// the peak of the heap above its level before, in bytes.
+std::pair<double, size_t> measure(const std::string & text, std::string_view code,
+                                  const talvex_textnorm::pipeline::Grammar & g) {
+    const size_t base = LIVE_BYTES.load();
+    PEAK_BYTES = base;
+    const double start = thread_seconds();
+    const std::string out = talvex_textnorm::wrapper::normalize_groups(text, code, &g);
+    const double seconds = thread_seconds() - start;
+    benchmark::DoNotOptimize(out.data());
+    return {seconds, PEAK_BYTES.load() - base};
+}
+
+// The time of the larger input; `growth` is its ratio to the time of the smaller one, each the
+// fastest of the iterations, so that a busy machine disturbs the ratio less.
+void BM_OddInput(benchmark::State & state, std::string code, const OddShape * shape) {
+    const talvex_textnorm::pipeline::Grammar * g = talvex_textnorm::lang::grammar(code);
+    const std::string small = shape->make(code, shape->bytes);
+    const std::string large = shape->make(code, 2 * shape->bytes);
+    double small_seconds = std::numeric_limits<double>::infinity();
+    double large_seconds = std::numeric_limits<double>::infinity();
+    size_t peak = 0;
+    for (auto _ : state) {
+        small_seconds = std::min(small_seconds, measure(small, code, *g).first);
+        const auto [seconds, bytes] = measure(large, code, *g);
+        large_seconds = std::min(large_seconds, seconds);
+        peak = std::max(peak, bytes);
+        state.SetIterationTime(seconds);
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * large.size()));
+    state.counters["growth"] = large_seconds / small_seconds;
+    state.counters["small_ms"] = 1000.0 * small_seconds;
+    state.counters["peak_MB"] = static_cast<double>(peak) / 1e6;
+}
+
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_News, ja, "ja", JAPANESE_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, pt, "pt", PORTUGUESE_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, de, "de", GERMAN_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, en, "en", ENGLISH_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, fr, "fr",
-                  "Le 3 mai 2021, le prix du litre d'essence est passé à 1,85 euro. La SNCF annonce un retard de 1/2 "
-                  "heure sur les 120 kilomètres de la ligne ; le train arrivera le 12/10/2021. Selon Mᵐᵉ Dupont, "
-                  "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
-                  "euros, le 2e de 250 euros.")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, it, "it", ITALIAN_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, tr, "tr",
-                  "5 Ocak 2021 tarihinde benzinin litresi 12,50 TL oldu. Demiryolu 120 km hatta 1/2 saatlik gecikme "
-                  "bildirdi; tren saat 14:30 sularında varacak. Dr. Yılmaz'a göre yaklaşık 2,5 milyon paket 3 kg "
-                  "ağırlığında gönderildi, yani %15 artış. Bilgi için tel: 0532 123 45 67 veya bilgi@posta.com.tr "
-                  "adresine yazın. XIX. yüzyıl eserleri 3. bölümde ele alındı.")
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_CAPTURE(BM_News, es, "es", SPANISH_NEWS)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, ko, "ko",
-                  "2021년 5월 3일(월) 휘발유 1리터 가격이 1,850원으로 올랐다. 철도공사는 120km 구간에서 30분 지연이 "
-                  "발생해 열차가 오후 2시 30분에 도착한다고 밝혔다. 김 교수에 따르면 2020-10-12에 3kg 소포 250만 개가 "
-                  "3번째 배송으로 보내졌다. 할인율은 1/2, 금리는 -0.5%였다. 문의는 02-123-4567 또는 help@post.co.kr로.")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, pl, "pl",
-                  "Dnia 3 maja 2021 r. cena litra benzyny wzrosła do 6,25 zł. Spółka podaje, że pociąg na trasie "
-                  "120 km spóźni się o 1/2 godziny i przyjedzie o 14:30. Według dr. Nowaka w XX wieku wysłano "
-                  "ok. 2,5 mln paczek po 3 kg, m.in. do Krakowa; 15% więcej niż w 2020 r. Zadzwoń pod nr "
-                  "22 123 45 67 lub napisz na biuro@poczta.pl. Rozdział II opisuje 2. etap & 3/4 wyników.")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, zh, "zh",
-                  "2021年5月3日，每升汽油的价格涨到了7.5元。铁路公司说，120km的线路上晚点了30分钟，列车将在下午3:30到达。"
-                  "据王教授说，2020年10月12日约有250万个3kg的包裹在第3次配送中寄出。折扣是3/4，利率为-0.5%，共计$500。")
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_News, nl, "nl",
-                  "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
-                  "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "
-                  "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
-                  "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
-    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);
@@ -235,4 +429,30 @@ BENCHMARK(BM_EnglishNumbers)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnglishProse)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EnglishMeasuresAndAddresses)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+
+int main(int argc, char ** argv) {
+    for (const News & n : NEWS) {
+        benchmark::RegisterBenchmark(("BM_News/" + std::string(n.code)).c_str(), BM_News, n.code.data(), n.paragraph)
+            ->Unit(benchmark::kMillisecond);
+    }
+    // Every registered grammar, so that a language added later is measured the same way.
+    for (std::string_view code : talvex_textnorm::lang::CODES) {
+        if (talvex_textnorm::lang::grammar(code) == nullptr) {
+            continue;
+        }
+        for (const OddShape & shape : ODD_SHAPES) {
+            const std::string name = "BM_OddInput/" + std::string(code) + "/" + shape.name;
+            benchmark::RegisterBenchmark(name.c_str(), BM_OddInput, std::string(code), &shape)
+                ->UseManualTime()
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,12 @@
  * empty text, and ill-formed bytes read as U+FFFD. Languages are two-letter codes
  * ("en", "de", ...). Every returned string is NUL-terminated UTF-8 owned by the
  * caller, to be released with talvex_textnorm_free and nothing else. No function
- * reports an error. One handle may be used from several threads at once. */
+ * reports an error. One handle may be used from several threads at once.
+ *
+ * A C program links the static library and the C++ runtime it needs:
+ *     cc prog.c -Itextnorm/include -Lbuild/textnorm -ltalvex_textnorm -lstdc++ -lm
+ * A library built with sanitizers is linked through the C++ driver (c++ instead of cc), which
+ * brings the sanitizers' C++ runtime. */
 #ifndef TALVEX_TEXTNORM_H
 #define TALVEX_TEXTNORM_H
 
@@ -24,7 +29,9 @@ typedef struct talvex_textnorm_handle talvex_textnorm;
 /* A new handle. `tags` lists markup tag names separated by '\n' (may be null). */
 struct talvex_textnorm_handle * talvex_textnorm_new(const char * tags, size_t tags_len);
 
-/* The normalized text; for a code without a grammar, the text with its line breaks collapsed. */
+/* The normalized text; for a code without a grammar, the text with its line breaks collapsed.
+ * `handle` must be live (made by talvex_textnorm_new and not yet deleted); a null handle gives
+ * back a copy of the text. */
 char * talvex_textnorm_normalize(struct talvex_textnorm_handle * handle, const char * text, size_t text_len,
                                  const char * lang, size_t lang_len);
 

@@ -84,6 +84,10 @@ struct talvex_textnorm_handle * talvex_textnorm_new(const char * tags, size_t ta
 char * talvex_textnorm_normalize(struct talvex_textnorm_handle * handle, const char * text, size_t text_len,
                                  const char * lang, size_t lang_len) {
     return guarded([&] {
+        // A null handle is a caller's slip; the text then comes back unchanged rather than the call crashing.
+        if (handle == nullptr) {
+            return ffi::output(decode(text, text_len));
+        }
         return ffi::output(handle->normalizer.normalize(decode(text, text_len), decode(lang, lang_len)));
     });
 }

@@ -66,6 +66,98 @@ std::vector<std::pair<size_t, size_t>> sentences(std::u32string_view chars, bool
     return out;
 }
 
+// The longest piece of text that one pipeline run takes, the longest run without white
+// space, and the longest run of marks (neither word character nor white space): the
+// classifiers' scans and the lattice grow with these, so they bound the time and memory of a
+// text of any length. Texts within all three are normalized as a whole.
+constexpr size_t SEGMENT_CHARS = 1024;
+constexpr size_t RUN_CHARS = 256;
+constexpr size_t MARK_RUN_CHARS = 32;
+
+// `chars` cut into segments of at most SEGMENT_CHARS code points, each without a run of more
+// than RUN_CHARS code points that are not white space or of more than MARK_RUN_CHARS marks:
+// whole sentences where they fit, an over-long sentence cut at its last white space that
+// fits, an over-long run cut where it reaches its bound. White space between segments is
+// left out.
+std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool symbol_marks) {
+    std::vector<std::pair<size_t, size_t>> out;
+    bool open = false;  // whether the last segment may still take the next sentence
+    for (const auto & sentence : sentences(chars, symbol_marks)) {
+        size_t pos = sentence.first;
+        const size_t end = sentence.second;
+        while (pos < end) {
+            size_t cut = end;
+            bool hard = false;
+            size_t run = 0;
+            size_t marks = 0;
+            size_t last_space = 0;
+            for (size_t k = pos; k < end; ++k) {
+                if (k - pos == SEGMENT_CHARS) {
+                    cut = last_space > pos ? last_space : k;
+                    hard = last_space <= pos;
+                    break;
+                }
+                if (text::is_py_space(chars[k])) {
+                    run = 0;
+                    marks = 0;
+                    if (k == pos || !text::is_py_space(chars[k - 1])) {
+                        last_space = k;
+                    }
+                    continue;
+                }
+                marks = is_word_char(chars[k]) ? 0 : marks + 1;
+                if (++run > RUN_CHARS || marks > MARK_RUN_CHARS) {
+                    cut = k;
+                    hard = true;
+                    break;
+                }
+            }
+            if (open && cut - out.back().first <= SEGMENT_CHARS && pos == sentence.first) {
+                out.back().second = cut;
+            } else {
+                out.emplace_back(pos, cut);
+            }
+            open = !hard;
+            pos = cut;
+            while (pos < end && text::is_py_space(chars[pos])) {
+                ++pos;
+            }
+        }
+    }
+    return out;
+}
+
+std::string_view join(std::string_view code) {
+    return code == "ja" || code == "zh" ? "" : " ";
+}
+
+// One segment normalized as a whole, or sentence by sentence when the whole fails.
+std::string normalize_piece(std::string_view piece_text, std::u32string_view chars, std::string_view code,
+                            const pipeline::Grammar * grammar, bool symbol_marks) {
+    auto once = [&](std::string_view piece) {
+        return grammar ? normalize_once(piece, code, *grammar) : Normalized{};
+    };
+    if (Normalized whole = once(piece_text); whole.text) {
+        return std::move(*whole.text);
+    }
+    std::string out;
+    bool first = true;
+    for (const auto & span : sentences(chars, symbol_marks)) {
+        const std::u32string_view sentence(chars.data() + span.first, span.second - span.first);
+        if (only_space(sentence)) {
+            continue;
+        }
+        const std::string piece = text::encode_utf8(sentence);
+        Normalized result = once(piece);
+        if (!first) {
+            out += join(code);
+        }
+        first = false;
+        out += result.text ? *result.text : piece;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string normalize_text(std::string_view input, std::string_view code, const pipeline::Grammar * grammar) {
@@ -75,27 +167,18 @@ std::string normalize_text(std::string_view input, std::string_view code, const 
     if (only_space(chars)) {
         return std::string(collapsed);
     }
-    auto once = [&](std::string_view piece) {
-        return grammar ? normalize_once(piece, code, *grammar) : Normalized{};
-    };
-    if (Normalized whole = once(collapsed); whole.text) {
-        return std::move(*whole.text);
+    const bool symbol_marks = symbol_words(code).has_value();
+    const std::vector<std::pair<size_t, size_t>> pieces = segments(chars, symbol_marks);
+    if (pieces.size() == 1 && pieces[0].first == 0 && pieces[0].second == chars.size()) {
+        return normalize_piece(collapsed, chars, code, grammar, symbol_marks);
     }
-    const std::string_view join = code == "ja" || code == "zh" ? "" : " ";
     std::string out;
-    bool first = true;
-    for (const auto & [start, end] : sentences(chars, symbol_words(code).has_value())) {
-        const std::u32string_view sentence(chars.data() + start, end - start);
-        if (only_space(sentence)) {
-            continue;
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::u32string_view piece(chars.data() + pieces[k].first, pieces[k].second - pieces[k].first);
+        if (k > 0) {
+            out += join(code);
         }
-        const std::string piece = text::encode_utf8(sentence);
-        Normalized result = once(piece);
-        if (!first) {
-            out += join;
-        }
-        first = false;
-        out += result.text ? *result.text : piece;
+        out += normalize_piece(text::encode_utf8(piece), piece, code, grammar, symbol_marks);
     }
     return out;
 }

@@ -70,6 +70,8 @@ int main(void) {
     }
     expect_str("null language", talvex_textnorm_normalize(plain, "a\nb", 3, NULL, 0), "a b");
     expect_str("null text and language", talvex_textnorm_normalize(plain, NULL, 0, NULL, 0), "");
+    expect_str("null handle gives the text back", talvex_textnorm_normalize(NULL, "12\nab\xC3(", 7, "en", 2),
+               "12\nab" FFFD "(");
     expect_str("ill-formed code", talvex_textnorm_normalize(plain, "a\xC3(", 3, "\xC3", 1), "a" FFFD "(");
     if (talvex_textnorm_supported(NULL, 0)) {
         fprintf(stderr, "FAIL the null code is supported\n");

@@ -350,6 +350,39 @@ TEST(TextDriver, SentencesAndGroups) {
     }
 }
 
+TEST(TextDriver, LongTextsGoInBoundedSegments) {
+    auto times = [](std::string_view unit, size_t n, std::string_view join) {
+        std::string out;
+        for (size_t k = 0; k < n; ++k) {
+            out += k > 0 ? std::string(join) : std::string();
+            out += unit;
+        }
+        return out;
+    };
+    const std::string ones(600, '1');
+    const std::string cut_ones = std::string(256, '1') + " " + std::string(256, '1') + " " + std::string(88, '1');
+    struct Case {
+        const char * code;
+        std::string  text;
+        std::string  want;
+    } cases[] = {
+        // 2100 code points of sentences: segments of whole sentences, nothing lost at their joins.
+        {"de", times("12, 3.", 300, " "), times("one two, three.", 300, " ")},
+        // One sentence of 1200 code points is cut at white space.
+        {"de", times("ab", 400, " "), times("ab", 400, " ")},
+        // A run without white space is cut every 256 code points; the pieces that have no
+        // path come back as written, joined as sentences are.
+        {"en", ones, cut_ones},
+        {"zh", ones, ones},
+        // A run of marks is cut every 32 marks.
+        {"de", std::string(70, '!'), std::string(32, '!') + " " + std::string(32, '!') + " " + std::string(6, '!')},
+    };
+    for (const Case & c : cases) {
+        const TestGrammar g(c.code, Shape::of(0));
+        EXPECT_EQ(text_of(g, c.text), c.want) << c.code << " [" << c.text.substr(0, 20) << "...]";
+    }
+}
+
 TEST(TextDriver, MarkupTagsAroundPieces) {
     const TestGrammar g("de", Shape::of(0));
     const std::optional<std::string> out = wrapper::normalize_markup(

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -137,6 +138,52 @@ void phonemizer_seeds() {
     write_seed("lexicon", "version-2", R"({"version": 2, "languages": {}})");
 }
 
+// Texts for the normalizer: the reading classes, markup, a sentence per language, and long
+// odd inputs (runs of marks, brackets, digits, a long token, U+FFFD, spaced numbers, a sign
+// before news) whose time must stay linear in every language.
+void textnorm_seeds() {
+    const char * const texts[] = {
+        "12 345 6789 0 -42 3.14 1,250,000 1.250.000,50 1/2 3/4 \u00BD 21st 3. 2e10",
+        "3 May 2021, 2021-05-03, 03.05.2021, 5/6/07, 14:30, 2:30 pm, 12:30:45",
+        "$5.20 \u20AC1,85 1.850\u20A9 \u00A35 R$ 6,25 12,50 TL 7.5\u5143 500 z\u0142",
+        "120 km/h 3 kg 5 \u00B0C 2.5 kg/m\u00B2 15% 40 \u33A1 3kg",
+        "1600 Oak Ave, Springfield, IL 62704; info@post.nl https://www.example.org/a_b?c=1 555-123-4567",
+        "a <p> b <break/> c </speak> <b>7</b> <break time=1s/> < x >",
+        "The train arrives at 2:30 pm on May 3.",
+        "Der Zug kommt am 3. Mai um 14:30 Uhr an.",
+        "El tren llega el 3 de mayo a las 14:30.",
+        "Le train arrive le 3 mai \u00E0 14 h 30.",
+        "Il treno arriva il 3 maggio alle 14:30.",
+        "O trem chega em 3 de maio \u00E0s 14:30.",
+        "\u5217\u8ECA\u306F5\u67083\u65E5\u306E14\u664230\u5206\u306B\u5230\u7740\u3059\u308B\u3002",
+        "\u5217\u8F66\u5C06\u57285\u67083\u65E5\u4E0B\u53483:30\u5230\u8FBE\u3002",
+        "\uC5F4\uCC28\uB294 5\uC6D4 3\uC77C \uC624\uD6C4 2\uC2DC 30\uBD84\uC5D0 \uB3C4\uCC29\uD55C\uB2E4.",
+        "De trein komt op 3 mei om 14:30 aan.",
+        "Poci\u0105g przyjedzie 3 maja o 14:30.",
+        "Tren 5 Ocak'ta saat 14:30'da varacak.",
+        "\u00AB\u201EQuoted\u201C\u00BB ... !? -- ~5 \u00B12 #tag x++ \uE000phonemes\uE001 \uFFFD",
+    };
+    for (size_t i = 0; i < sizeof(texts) / sizeof(texts[0]); ++i) {
+        write_seed("textnorm", "text-" + std::to_string(i), texts[i]);
+    }
+    const std::pair<const char *, std::string> runs[] = {
+        {"marks", "!"},
+        {"brackets", "((((((((((((((((((((()))))))))))))))))))))"},
+        {"digits", "1234567890"},
+        {"long-token", "QmFzZTY0IGVuY29kZWQrdGV4dC9ydW4"},
+        {"replacement", "\uFFFD"},
+        {"spaced-numbers", "12 345 6789 0 42 "},
+        {"sign-news", "~ On 3 May the price rose to $1.85 and 1/2 of 120 km; "},
+    };
+    for (const auto & run : runs) {
+        std::string text;
+        while (text.size() < 8192) {
+            text += run.second;
+        }
+        write_seed("textnorm", std::string("long-") + run.first, text);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char ** argv) {
@@ -151,6 +198,7 @@ int main(int argc, char ** argv) {
         prune_seeds();
         prompt_seeds();
         phonemizer_seeds();
+        textnorm_seeds();
     } catch (const std::exception & e) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", e.what());
         return 1;

@@ -63,7 +63,9 @@ LaciTake read_take(const ServerState & state, const json & element) {
     if (!set(scale, "bucket")) {
         fail(400, "an extended speaking-rate scale needs the take's bucket");
     }
-    auto & extended = take.scale.emplace();
+    // Built from a value: clang cannot default-construct a nested struct with member
+    // initializers through optional::emplace().
+    auto & extended = take.scale.emplace(LaciTake::Scale());
     if (set(scale, "doses")) {
         for (auto it = scale["doses"].begin(); it != scale["doses"].end(); ++it) {
             extended.doses[bucket_key(it.key())] = it.value().get<double>();

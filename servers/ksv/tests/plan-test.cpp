@@ -126,7 +126,9 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
          "LACI is not enabled on this server (start it with --laci-heads LANG=PATH)"},
         {{{"short_text", "on"}}, "short_text must be 'auto' or 'off'"},
     };
-    for (const auto & [extra, message] : cases) {
+    for (const auto & c : cases) {
+        const json & extra = c.first;
+        const std::string & message = c.second;
         const std::string got = refusal([&] { ksv::plan_generate(s.state, req(extra), std::nullopt, false); });
         if (message.empty()) {
             EXPECT_EQ(got, kavel3_check_text_markers(s.state.model.tokenizer, extra["text"], false)) << extra;

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::ko {
 
@@ -144,24 +145,25 @@ int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool pe
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    const size_t base = out.size();
+    // One candidate per end: the index in `out` of each end's candidate, so that a branch
+    // reporting every end of a long run merges in constant time per end.
+    std::unordered_map<size_t, size_t> at_end;
     const uint16_t mask = mask_at(chars, start);
     for (size_t member = 0; member < BRANCH_COUNT; ++member) {
         if ((mask & (1u << member)) == 0) {
             continue;
         }
         each(BRANCHES[member], chars, start, member, [&](size_t end, int64_t weight, int32_t id, Producer) {
-            for (size_t i = base; i < out.size(); ++i) {
-                lattice::Candidate & c = out[i];
-                if (c.end == end) {
-                    if (weight < c.weight || (weight == c.weight && id < c.id)) {
-                        c.weight = weight;
-                        c.id = id;
-                    }
-                    return;
-                }
+            const auto [slot, added] = at_end.emplace(end, out.size());
+            if (added) {
+                out.push_back({std::string(), end, weight, id});
+                return;
             }
-            out.push_back({std::string(), end, weight, id});
+            lattice::Candidate & c = out[slot->second];
+            if (weight < c.weight || (weight == c.weight && id < c.id)) {
+                c.weight = weight;
+                c.id = id;
+            }
         });
     }
 }

@@ -40,6 +40,14 @@ constexpr std::array<std::string_view, 42> CONTINUATION_WORDS = {
 constexpr std::u32string_view PUNCT_MARKS =
     U"!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026";
 
+// The longest span the scan classifies, the most white-space runs it crosses, and the longest
+// run of marks (neither letter, digit nor white space) inside it: every boundary of a span is
+// classified anew, so these bound the work per start. Only a long web address reaches the
+// first; a telephone number in pairs of digits crosses five runs.
+constexpr size_t SPAN_CHARS = 64;
+constexpr size_t SPACE_RUNS = 6;
+constexpr size_t MARK_RUN_CHARS = 8;
+
 bool is_space(char32_t c) {
     return text::is_lattice_space(c);
 }
@@ -252,8 +260,17 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool in_word = false;
     bool acc_has_space = false;
     size_t word_start = 0;
-    for (size_t k = start; k < len; ++k) {
+    size_t mark_run = 0;
+    size_t space_runs = 0;
+    for (size_t k = start; k < len && k - start < SPAN_CHARS; ++k) {
         const char32_t c = chars[k];
+        mark_run = is_space(c) || is_letter_or_digit(c) ? 0 : mark_run + 1;
+        if (is_space(c) && !after_space) {
+            ++space_runs;
+        }
+        if (mark_run > MARK_RUN_CHARS || space_runs > SPACE_RUNS) {
+            break;
+        }
         if (is_space(c)) {
             if (first_letter && !acc_has_space && !opens_span(acc)) {
                 break;

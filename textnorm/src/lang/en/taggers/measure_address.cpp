@@ -202,7 +202,9 @@ void address(std::u32string_view chars, size_t start, graph_utils::Outs<> & out)
         }
     }
 
-    for (const auto & [p, text] : states) {
+    for (const auto & state : states) {
+        const size_t        p = state.first;
+        const std::string & text = state.second;
         if (!char_at(chars, p, U' ')) {
             continue;
         }

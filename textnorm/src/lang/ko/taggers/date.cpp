@@ -212,7 +212,9 @@ void md_date(Chars chars, size_t p, bool month_first, Next next) {
 
 void era_nendai(Chars chars, size_t start, Next next) {
     const std::string_view word = era(chars, start);
-    for (const auto & [p, era_word] : {std::pair<size_t, std::string_view>{start, {}}, {start + 3, word}}) {
+    for (const auto & form : {std::pair<size_t, std::string_view>{start, {}}, {start + 3, word}}) {
+        const size_t           p = form.first;
+        const std::string_view era_word = form.second;
         if (p != start && era_word.empty()) {
             continue;
         }

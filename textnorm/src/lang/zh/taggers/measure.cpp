@@ -29,7 +29,9 @@ const text::Table & units_en() {
 const text::Table & all_units() {
     static const text::Table t = [] {
         std::vector<text::Row> rows = units_en().rows;
-        for (const auto & [key, value] : FURTHER_UNITS) {
+        for (const auto & unit : FURTHER_UNITS) {
+            const std::string_view key = unit.first;
+            const std::string_view value = unit.second;
             const bool present = std::any_of(rows.begin(), rows.end(),
                                              [&](const text::Row & r) { return r.key == key && r.value == value; });
             if (!present) {
@@ -151,7 +153,8 @@ void spans(Chars chars, size_t p, Sink & sink) {
         std::vector<Node> nodes;
         std::vector<std::pair<size_t, int>> stack = {{p, -1}};
         while (!stack.empty()) {
-            const auto [q, parent] = stack.back();
+            const size_t q = stack.back().first;
+            const int    parent = stack.back().second;
             stack.pop_back();
             readings(chars, q, decimals, [&](Node node, size_t x) {
                 for (const text::PrefixMatch & m : all_units().prefix_matches(chars, x)) {
