@@ -32,6 +32,7 @@ constexpr int32_t PHONE_ID = TELEPHONE * CATEGORY_SPAN;
 constexpr int32_t MONEY_ID = MONEY * CATEGORY_SPAN;
 constexpr int32_t MEASURE_ID = MEASURE * CATEGORY_SPAN;
 constexpr int32_t CARDINAL_ID = CARDINAL * CATEGORY_SPAN;
+constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
 constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
 
 constexpr std::array<std::string_view, 30> GATE_WORDS = {
@@ -41,9 +42,6 @@ constexpr std::array<std::string_view, 30> GATE_WORDS = {
 };
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
-
-constexpr std::array<std::string_view, 16> MINUTE_WORDS = {"00", "01", "02", "03", "04", "05", "10", "15",
-                                                           "20", "25", "30", "35", "40", "45", "50", "55"};
 
 bool is_space(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
@@ -80,8 +78,7 @@ bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candida
     int32_t n = 0;
     const unsigned hour = static_cast<unsigned>(std::stoul(std::string(h)));
     if (m.size() == 2 && hour <= 23 && m[0] <= '5') {
-        n = (b == "00:00") + (m == "15" || m == "30") + common::contains(MINUTE_WORDS, m) +
-            graph_utils::parse_number(m).has_value();
+        n = (b == "00:00") + static_cast<int32_t>(time::minute_phrase_count(m));
         for (int32_t j = 0; j < n; ++j) {
             push(out, end, CLOCK_WEIGHT, TIME_ID + j);
         }
@@ -124,7 +121,7 @@ void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & 
     if (const std::optional<Simple> s = money::simple(b)) {
         push(out, end, MONEY_WEIGHT, MONEY_ID);
         if (s->symbol_glued) {
-            push(out, end, GLUED_WEIGHT, CARDINAL_ID + 1);
+            push(out, end, GLUED_WEIGHT, GLUED_ID);
         }
         if (!s->spaced) {
             push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(out.size() - first));
@@ -134,7 +131,7 @@ void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & 
     if (const std::optional<Simple> s = measure::simple(b)) {
         push(out, end, MEASURE_WEIGHT, MEASURE_ID);
         if (s->symbol_glued) {
-            push(out, end, GLUED_WEIGHT, CARDINAL_ID + 1);
+            push(out, end, GLUED_WEIGHT, GLUED_ID);
         }
         if (!s->spaced && b.find(' ') == std::string_view::npos) {
             push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(out.size() - first));
@@ -183,6 +180,18 @@ std::optional<std::string> time_reading(std::string_view t, size_t j) {
 }
 
 std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
+    // The digits as a number and the glued symbol as written ("5€" as "cinci €").
+    if (id == GLUED_ID) {
+        std::optional<Simple> s = money::simple(t);
+        if (!s) {
+            s = measure::simple(t);
+        }
+        if (s) {
+            const std::string_view form = t.substr(s->number.size());
+            return graph_utils::number(s->number, graph_utils::MASCULINE).value_or("") + " " +
+                   cardinal::normalize_alpha(form);
+        }
+    }
     if (id == MONEY_ID) {
         if (const std::optional<Simple> s = money::simple(t)) {
             const Noun & n = money::currency(s->index);

@@ -80,8 +80,7 @@ std::string_view take_sign(std::string_view & text) {
     return {};
 }
 
-void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign,
-           size_t index) {
+void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
     for (size_t i = 0; i < part.size(); ++i) {
         if (part[i] != '.' && part[i] != ',') {
             continue;
@@ -96,9 +95,6 @@ void cents(std::vector<Weighted> & out, const Currency & c, std::string_view par
             if (w) {
                 out.push_back({std::string(sign) + *w, 0});
             }
-            continue;
-        }
-        if (index != LEU && minor[0] == '0' && minor[1] >= '6') {
             continue;
         }
         const std::string_view value = minor[0] == '0' ? minor.substr(1) : minor;
@@ -315,7 +311,7 @@ std::vector<Weighted> base(std::string_view text) {
                     out.push_back({std::string(sign) + *w, 0});
                 }
                 if (!c.minor_singular.empty() && !part.empty()) {
-                    cents(out, c, part, sign, index);
+                    cents(out, c, part, sign);
                 }
             }
         }

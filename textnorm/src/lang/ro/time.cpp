@@ -17,14 +17,19 @@ struct MinutePhrase {
     std::string_view phrase;
 };
 
-// In order; "15" and "30" have two.
-constexpr std::array<MinutePhrase, 18> MINUTE_PHRASES = {{
+// In order; "15" and "30" have two. Every minute below ten has one, so that no clock time
+// is left unread.
+constexpr std::array<MinutePhrase, 22> MINUTE_PHRASES = {{
     {"00", ""},
     {"01", " și un minut"},
     {"02", " și două minute"},
     {"03", " și trei minute"},
     {"04", " și patru minute"},
     {"05", " și cinci"},
+    {"06", " și șase minute"},
+    {"07", " și șapte minute"},
+    {"08", " și opt minute"},
+    {"09", " și nouă minute"},
     {"10", " și zece"},
     {"15", " și un sfert"},
     {"15", " și cincisprezece"},
@@ -179,6 +184,13 @@ void zones(std::vector<std::string> & out, std::string_view text) {
 
 }  // namespace
 
+size_t minute_phrase_count(std::string_view minutes) {
+    if (!is_minutes(minutes)) {
+        return 0;
+    }
+    return minute_phrases(minutes).size() + (minutes[0] != '0' ? 1 : 0);
+}
+
 std::optional<DayPart> day_part(std::string_view text) {
     for (const std::string_view s : AM_SUFFIXES) {
         if (common::ends_with(text, s)) {
@@ -256,11 +268,7 @@ std::optional<unsigned> period_readings(std::string_view text) {
     if (!is_minutes(minutes)) {
         return std::nullopt;
     }
-    const unsigned n = static_cast<unsigned>(minute_phrases(minutes).size()) + (minutes[0] != '0' ? 1 : 0);
-    if (n == 0) {
-        return std::nullopt;
-    }
-    return n * static_cast<unsigned>(part->words.size());
+    return static_cast<unsigned>(minute_phrase_count(minutes) * part->words.size());
 }
 
 std::vector<std::string> time(std::string_view text) {

@@ -17,6 +17,9 @@ struct DayPart {
 };
 std::optional<DayPart> day_part(std::string_view text);
 
+// How many minute phrases `core` has for a two-digit minutes field (0 for none).
+size_t minute_phrase_count(std::string_view minutes);
+
 // An hour 0-23 of one or two digits, in the feminine ("două"), 1 and 21 with "unu".
 std::optional<std::string> hour(std::string_view text);
 // H:MM with every minute phrase; with `hour_alone`, a bare hour first for MM = 00.
