@@ -226,6 +226,12 @@ BENCHMARK_CAPTURE(BM_News, nl, "nl",
                   "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
                   "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, ro, "ro",
+                  "Pe 3 mai 2021 prețul unui litru de benzină a crescut la 5,85 lei. CFR anunță pe linia de 120 km "
+                  "o întârziere de 1/2 oră; trenul sosește la 14:30. Potrivit Dr. Popescu, aproximativ 2,5 milioane "
+                  "de colete de 3 kg au fost trimise pe 12.10.2020, cu 15% mai mult decât în 2019. Sunați la "
+                  "0721 234 567 sau scrieți la info@posta.ro. Premiul al II-lea este de 1.500 lei, intrarea $5.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);
