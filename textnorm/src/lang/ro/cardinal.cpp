@@ -10,6 +10,7 @@ namespace talvex_textnorm::lang::ro::cardinal {
 
 namespace {
 
+using graph_utils::is_dash;
 using graph_utils::number;
 
 constexpr std::u32string_view EXTRA_LETTERS = U"ăâîșțĂÂÎȘȚşţŞŢ";
@@ -48,10 +49,6 @@ std::string_view operator_word(char32_t c) {
         default:
             return {};
     }
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'–' || c == U'—' || c == U'−';
 }
 
 void add(std::vector<Weighted> & out, std::optional<std::string> text, int64_t weight) {
@@ -99,16 +96,8 @@ void operators(std::vector<Weighted> & out, std::string_view text) {
         const std::string_view rest = text.substr(after);
         const std::string_view word = operator_word(c);
         if (is_dash(c) || !word.empty()) {
-            std::string_view left = before;
-            std::string_view right = rest;
-            if (common::ends_with(left, " ")) {
-                left.remove_suffix(1);
-            }
-            if (common::starts_with(right, " ")) {
-                right.remove_prefix(1);
-            }
-            const std::optional<std::string> l = n0(left);
-            const std::optional<std::string> r = l ? n0(right) : std::nullopt;
+            const std::optional<std::string> l = n0(graph_utils::drop_space_end(before));
+            const std::optional<std::string> r = l ? n0(graph_utils::drop_space_start(rest)) : std::nullopt;
             if (l && r && is_dash(c)) {
                 out.push_back({*l + " la " + *r, RANGE});
             }

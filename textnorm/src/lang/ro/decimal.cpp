@@ -66,14 +66,7 @@ std::string fraction_words(std::string_view digits) {
 
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;
-    std::string sign;
-    if (common::starts_with(text, "-")) {
-        text.remove_prefix(1);
-        sign = "minus ";
-    } else if (common::starts_with(text, "−")) {
-        text.remove_prefix(3);
-        sign = "minus ";
-    }
+    const std::string sign = graph_utils::take_minus(text) ? "minus " : "";
     std::string suffix;
     if (common::ends_with(text, "%")) {
         text.remove_suffix(1);

@@ -83,14 +83,7 @@ std::vector<std::string> pure(std::string_view text) {
 
 std::vector<std::string> fraction(std::string_view text) {
     std::string_view body = text;
-    bool minus = false;
-    if (common::starts_with(body, "-")) {
-        body.remove_prefix(1);
-        minus = true;
-    } else if (text.size() >= 3 && common::starts_with(body, "−")) {
-        body.remove_prefix(std::string_view("−").size());
-        minus = true;
-    }
+    const bool minus = graph_utils::take_minus(body);
     std::vector<std::string> out = pure(body);
     size_t f = 0;
     if (!body.empty()) {

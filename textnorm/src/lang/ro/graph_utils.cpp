@@ -59,6 +59,28 @@ void separate(std::string & out) {
 
 }  // namespace
 
+bool is_dash(char32_t c) {
+    return DASHES.find(c) != std::u32string_view::npos;
+}
+
+std::string_view drop_space_end(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view drop_space_start(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+bool take_minus(std::string_view & text) {
+    for (const std::string_view sign : {std::string_view("-"), std::string_view("\u2212")}) {
+        if (common::starts_with(text, sign)) {
+            text.remove_prefix(sign.size());
+            return true;
+        }
+    }
+    return false;
+}
+
 void append_word(std::string & out, std::string_view word) {
     separate(out);
     out.append(word);

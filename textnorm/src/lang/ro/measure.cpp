@@ -23,17 +23,8 @@ struct Units {
 const Units & units() {
     static const Units TABLE = [] {
         Units t;
-        for (const std::vector<std::string> & row : common::embedded_rows("ro-units.tsv")) {
-            if (row.empty() || common::starts_with(row[0], "#") || row.size() < 4) {
-                continue;
-            }
-            Unit u;
-            u.noun = {row[0], row[1], static_cast<uint8_t>(std::stoi(row[2]))};
-            u.forms.assign(row.begin() + 3, row.end());
-            for (const std::string & form : u.forms) {
-                add_form(t.by_last, t.rows.size(), form);
-            }
-            t.rows.push_back(std::move(u));
+        for (const std::vector<std::string> & row : noun_rows("ro-units.tsv", 0, t.by_last)) {
+            t.rows.push_back({noun_of(row), {row.begin() + 3, row.end()}});
         }
         return t;
     }();
@@ -48,28 +39,12 @@ constexpr std::array<Percent, 2> PERCENTS = {{{"%", "la sută"}, {"‰", "la mie
 
 constexpr std::u32string_view ROMANIAN_LETTERS = U"ăâîșțĂÂÎȘȚşţŞŢ";
 
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'–' || c == U'—' || c == U'−';
-}
-
 // Calls `range(left, right)` at every dash of `text`, one space dropped on each side.
 template <class Range>
 void for_each_range(std::string_view text, Range && range) {
-    for (size_t p = 0; p < text.size();) {
-        size_t after = p;
-        if (is_dash(text::next_char(text, after))) {
-            std::string_view left = text.substr(0, p);
-            std::string_view right = text.substr(after);
-            if (common::ends_with(left, " ")) {
-                left.remove_suffix(1);
-            }
-            if (common::starts_with(right, " ")) {
-                right.remove_prefix(1);
-            }
-            range(left, right);
-        }
-        p = after;
-    }
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view before, std::string_view after) {
+        range(graph_utils::drop_space_end(before), graph_utils::drop_space_start(after));
+    });
 }
 
 void halves(std::vector<std::string> & out, std::string_view part, std::string_view form) {
@@ -89,14 +64,7 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
     if (common::ends_with(part, " ")) {
         part.remove_suffix(1);
     }
-    std::string opening;
-    if (common::starts_with(part, "-")) {
-        part.remove_prefix(1);
-        opening = "minus ";
-    } else if (part.size() >= 3 && common::starts_with(part, "−")) {
-        part.remove_prefix(3);
-        opening = "minus ";
-    }
+    std::string opening = graph_utils::take_minus(part) ? "minus " : "";
     if (common::starts_with(part, "~")) {
         part.remove_prefix(1);
         opening += "aproximativ ";
@@ -129,11 +97,7 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
     if (common::starts_with(part, "±")) {
         part.remove_prefix(std::string_view("±").size());
         opening = "plus-minus ";
-    } else if (part == "-" || common::starts_with(part, "-")) {
-        part.remove_prefix(1);
-        opening = "minus ";
-    } else if (part.size() >= 3 && common::starts_with(part, "−")) {
-        part.remove_prefix(3);
+    } else if (graph_utils::take_minus(part)) {
         opening = "minus ";
     }
     const std::string words = " " + std::string(percent.words);

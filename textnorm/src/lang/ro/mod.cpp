@@ -153,7 +153,15 @@ bool ends_before_word(std::string_view buffer) {
     }
     const size_t space = buffer.rfind(' ');
     const std::string_view piece = space == std::string_view::npos ? buffer : buffer.substr(space + 1);
-    return cardinal::is_letters(piece) && !common::contains(UNIT_LEADS, piece);
+    if (piece.empty() || common::contains(UNIT_LEADS, piece)) {
+        return false;
+    }
+    for (const char32_t c : text::decode_utf8(piece)) {
+        if (!common::is_alphabetic(c)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::optional<std::string> time_reading(std::string_view t, size_t j) {
@@ -205,30 +213,6 @@ std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
         }
     }
     return std::nullopt;
-}
-
-void verbatim(std::u32string_view span, std::string & out) {
-    out = "name: \"";
-    for (char32_t c : span) {
-        switch (c) {
-            case U'Ş':
-                c = U'Ș';
-                break;
-            case U'ş':
-                c = U'ș';
-                break;
-            case U'Ţ':
-                c = U'Ț';
-                break;
-            case U'ţ':
-                c = U'ț';
-                break;
-            default:
-                break;
-        }
-        text::append_utf8(out, c);
-    }
-    out.push_back('"');
 }
 
 std::optional<std::string> date_words(const tag::FieldList & date) {
@@ -311,11 +295,11 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     const int32_t id = candidate.id;
     const int32_t category = id / CATEGORY_SPAN;
     const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
+    const std::string t = text::encode_utf8(span);
     if (category == VERBATIM) {
-        verbatim(span, candidate.text);
+        candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
         return;
     }
-    const std::string t = text::encode_utf8(span);
     std::optional<std::string> words;
     if (category == TIME) {
         words = time_reading(t, j);

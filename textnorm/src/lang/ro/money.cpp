@@ -32,23 +32,18 @@ struct Currencies {
 
 const Currencies & currencies() {
     static const Currencies TABLE = [] {
+        constexpr size_t EXTRA = 4;  // before, negative, minor singular, minor plural
         Currencies t;
-        for (const std::vector<std::string> & row : common::embedded_rows("ro-currencies.tsv")) {
-            if (row.empty() || common::starts_with(row[0], "#") || row.size() < 8) {
-                continue;
-            }
+        for (const std::vector<std::string> & row : noun_rows("ro-currencies.tsv", EXTRA, t.by_last)) {
             Currency c;
-            c.noun = {row[0], row[1], static_cast<uint8_t>(std::stoi(row[2]))};
+            c.noun = noun_of(row);
             c.before = row[3] == "yes";
             c.negative = row[4] == "yes";
             if (row[5] != "-") {
                 c.minor_singular = row[5];
                 c.minor_plural = row[6];
             }
-            c.forms.assign(row.begin() + 7, row.end());
-            for (const std::string & form : c.forms) {
-                add_form(t.by_last, t.rows.size(), form);
-            }
+            c.forms.assign(row.begin() + 3 + EXTRA, row.end());
             t.rows.push_back(std::move(c));
         }
         return t;
@@ -62,23 +57,6 @@ struct Rate {
 };
 constexpr std::array<Rate, 5> RATES = {{
     {"/h", "pe oră"}, {"/ oră", "pe oră"}, {"/oră", "pe oră"}, {"/kg", "pe kilogram"}, {"/ kg", "pe kilogram"}}};
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'–' || c == U'—' || c == U'−';
-}
-
-// The sign word and the rest of a text that may begin with "-" or "−".
-std::string_view take_sign(std::string_view & text) {
-    if (common::starts_with(text, "-")) {
-        text.remove_prefix(1);
-        return "minus ";
-    }
-    if (text.size() >= 3 && common::starts_with(text, "−")) {
-        text.remove_prefix(3);
-        return "minus ";
-    }
-    return {};
-}
 
 void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
     for (size_t i = 0; i < part.size(); ++i) {
@@ -124,21 +102,9 @@ bool begins_or_ends_with_main_form(std::string_view text) {
 }
 
 void ranges(std::vector<Weighted> & out, std::string_view text) {
-    for (size_t p = 0; p < text.size();) {
-        size_t after = p;
-        const char32_t c = text::next_char(text, after);
-        if (!is_dash(c)) {
-            p = after;
-            continue;
-        }
-        std::string_view left = text.substr(0, p);
-        std::string_view right = text.substr(after);
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (common::starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view before, std::string_view after) {
+        const std::string_view left = graph_utils::drop_space_end(before);
+        const std::string_view right = graph_utils::drop_space_start(after);
         if (common::starts_with(left, "$") && common::starts_with(right, "$")) {
             const std::optional<std::string> l = graph_utils::number(left.substr(1), graph_utils::MASCULINE);
             const std::optional<std::string> r = money::counted(right.substr(1), "dolar", "dolari", 0);
@@ -146,26 +112,24 @@ void ranges(std::vector<Weighted> & out, std::string_view text) {
                 out.push_back({*l + " până la " + *r, 0});
             }
         }
-        if (const std::optional<std::string> n = graph_utils::number(left, graph_utils::MASCULINE)) {
-            for (size_t index : {EURO, LEU}) {
-                const Currency & cur = currencies().rows[index];
-                for (const std::string & form : cur.forms) {
-                    if (!common::ends_with(right, form)) {
-                        continue;
-                    }
-                    std::string_view amount = right.substr(0, right.size() - form.size());
-                    if (common::ends_with(amount, " ")) {
-                        amount.remove_suffix(1);
-                    }
-                    if (const std::optional<std::string> r =
-                            money::counted(amount, cur.noun.singular, cur.noun.plural, cur.noun.form)) {
-                        out.push_back({*n + " până la " + *r, 0});
-                    }
+        const std::optional<std::string> n = graph_utils::number(left, graph_utils::MASCULINE);
+        if (!n) {
+            return;
+        }
+        for (size_t index : {EURO, LEU}) {
+            const Currency & cur = currencies().rows[index];
+            for (const std::string & form : cur.forms) {
+                if (!common::ends_with(right, form)) {
+                    continue;
+                }
+                const std::string_view amount = graph_utils::drop_space_end(right.substr(0, right.size() - form.size()));
+                if (const std::optional<std::string> r =
+                        money::counted(amount, cur.noun.singular, cur.noun.plural, cur.noun.form)) {
+                    out.push_back({*n + " până la " + *r, 0});
                 }
             }
         }
-        p = after;
-    }
+    });
 }
 
 // "$5k" and "€5k" as thousands, "$1.5M" as millions.
@@ -209,11 +173,24 @@ void abbreviations(std::vector<Weighted> & out, std::string_view text) {
 
 }  // namespace
 
-void add_form(FormsByLast & forms, size_t index, const std::string & form) {
-    const std::u32string chars = text::decode_utf8(form);
-    if (!chars.empty()) {
-        forms[chars.back()].push_back({index, form});
+std::vector<std::vector<std::string>> noun_rows(const char * name, size_t extra, FormsByLast & by_last) {
+    constexpr size_t NOUN_COLUMNS = 3;
+    std::vector<std::vector<std::string>> rows;
+    for (std::vector<std::string> & row : common::embedded_rows(name)) {
+        if (row.size() <= NOUN_COLUMNS + extra || common::starts_with(row[0], "#")) {
+            continue;
+        }
+        for (size_t k = NOUN_COLUMNS + extra; k < row.size(); ++k) {
+            const std::u32string chars = text::decode_utf8(row[k]);
+            by_last[chars.back()].push_back({rows.size(), row[k]});
+        }
+        rows.push_back(std::move(row));
     }
+    return rows;
+}
+
+Noun noun_of(const std::vector<std::string> & row) {
+    return {row[0], row[1], static_cast<uint8_t>(std::stoi(row[2]))};
 }
 
 const std::vector<WrittenForm> * forms_ending(const FormsByLast & forms, std::string_view text) {
@@ -283,7 +260,7 @@ const Noun & currency(size_t index) {
 std::vector<Weighted> base(std::string_view text) {
     std::vector<Weighted> out;
     std::string_view unsigned_text = text;
-    const std::string_view sign = take_sign(unsigned_text);
+    const std::string_view sign = graph_utils::take_minus(unsigned_text) ? "minus " : "";
     const std::vector<Currency> & rows = currencies().rows;
     for (size_t index = 0; index < rows.size(); ++index) {
         const Currency & c = rows[index];

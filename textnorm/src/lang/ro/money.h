@@ -37,7 +37,11 @@ struct Noun {
 
 // Written forms by their last character, in table order.
 using FormsByLast = std::unordered_map<char32_t, std::vector<WrittenForm>>;
-void add_form(FormsByLast & forms, size_t index, const std::string & form);
+// The rows of the embedded table of nouns `name` (singular, plural, agreement form,
+// `extra` columns, then the written forms), comment lines left out; every row's forms go
+// into `by_last` under the row's position.
+std::vector<std::vector<std::string>> noun_rows(const char * name, size_t extra, FormsByLast & by_last);
+Noun noun_of(const std::vector<std::string> & row);
 // The forms of `forms` that may end `text` (none for the empty text).
 const std::vector<WrittenForm> * forms_ending(const FormsByLast & forms, std::string_view text);
 // The first form that ends `text` after all-digit number, as a Simple; `letters` are

@@ -72,7 +72,6 @@ constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940
 
 constexpr std::u32string_view SYMBOLS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°℃℉\u03A9\u2126\u00B5\u03BC";
 constexpr std::u32string_view DATE_MARKS = U"./ '-–—−";
-constexpr std::u32string_view DASHES = U"-–—−";
 constexpr std::u32string_view WHITESPACE = U"\t\n\r \u00A0";
 constexpr std::string_view RANGE_WORDS = " } tokens { name: \"până\u00A0la\" } tokens { ";
 
@@ -150,25 +149,6 @@ Traits traits(std::string_view text) {
         t.symbol = t.symbol || SYMBOLS.find(c) != std::u32string_view::npos;
     }
     return t;
-}
-
-std::string_view trim_one_space_end(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-std::string_view trim_one_space_start(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
-}
-
-// Calls `f(left, right, dash)` at every character of `dashes` in `text`.
-template <class F>
-void at_dashes(std::string_view text, std::u32string_view dashes, F && f) {
-    for (size_t p = 0; p < text.size();) {
-        size_t after = p;
-        if (dashes.find(text::next_char(text, after)) != std::u32string_view::npos) {
-            f(text.substr(0, p), text.substr(after));
-        }
-        p = after;
-    }
 }
 
 void context(Sink & sink, std::string_view text) {
@@ -327,14 +307,14 @@ void dates(Sink & sink, std::string_view text) {
         if (!common::ends_with(text, era.written)) {
             continue;
         }
-        const std::string_view rest = trim_one_space_end(text.substr(0, text.size() - era.written.size()));
+        const std::string_view rest = graph_utils::drop_space_end(text.substr(0, text.size() - era.written.size()));
         if (const std::optional<std::string> year = number(rest, graph_utils::MASCULINE)) {
             sink.words(DATE, *year + " " + std::string(era.spoken));
         }
     }
-    at_dashes(text, DASHES, [&](std::string_view left, std::string_view right) {
-        left = trim_one_space_end(left);
-        right = trim_one_space_start(right);
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view left, std::string_view right) {
+        left = graph_utils::drop_space_end(left);
+        right = graph_utils::drop_space_start(right);
         if (left.size() != 4 || right.size() != 4) {
             return;
         }
@@ -367,7 +347,7 @@ void money_records(Sink & sink, std::string_view text) {
     for (const Weighted & r : money::money(text)) {
         sink.words(MONEY, r.text, r.weight);
     }
-    at_dashes(text, U"-–—", [&](std::string_view left, std::string_view right) {
+    graph_utils::for_each_split(text, U"-–—", [&](std::string_view left, std::string_view right) {
         while (common::ends_with(left, " ")) {
             left.remove_suffix(1);
         }

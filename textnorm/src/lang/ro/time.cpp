@@ -56,10 +56,6 @@ struct Zone {
 };
 constexpr std::array<Zone, 4> ZONES = {{{"UTC", "U T C"}, {"GMT", "G M T"}, {"CET", "C E T"}, {"EET", "E E T"}}};
 
-bool is_dash(char32_t c) {
-    return c == '-' || c == U'–' || c == U'—' || c == U'−';
-}
-
 // Two ASCII digits with a value up to 59.
 bool is_minutes(std::string_view text) {
     return text.size() == 2 && common::all_ascii_digits(text) && text[0] <= '5';
@@ -73,20 +69,6 @@ std::vector<std::string_view> minute_phrases(std::string_view minutes) {
         }
     }
     return out;
-}
-
-std::string_view drop_trailing_space(std::string_view text) {
-    if (common::ends_with(text, " ")) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view drop_leading_space(std::string_view text) {
-    if (common::starts_with(text, " ")) {
-        text.remove_prefix(1);
-    }
-    return text;
 }
 
 void seconds(std::vector<std::string> & out, std::string_view text) {
@@ -259,7 +241,7 @@ std::optional<unsigned> period_readings(std::string_view text) {
     if (!part) {
         return std::nullopt;
     }
-    const std::string_view rest = drop_trailing_space(text.substr(0, text.size() - part->suffix.size()));
+    const std::string_view rest = graph_utils::drop_space_end(text.substr(0, text.size() - part->suffix.size()));
     const size_t colon = rest.find(':');
     if (colon == std::string_view::npos || !hour(rest.substr(0, colon))) {
         return std::nullopt;
@@ -279,26 +261,21 @@ std::vector<std::string> time(std::string_view text) {
     for (std::string & r : core(text, false)) {
         out.push_back(std::move(r));
     }
-    for (size_t p = 0; p < text.size();) {
-        size_t after = p;
-        const char32_t c = text::next_char(text, after);
-        if (is_dash(c)) {
-            const std::vector<std::string> left = core(drop_trailing_space(text.substr(0, p)), true);
-            const std::vector<std::string> right = left.empty() ? left : core(drop_leading_space(text.substr(after)), true);
-            for (const std::string & l : left) {
-                for (const std::string & r : right) {
-                    out.push_back(l + " la " + r);
-                }
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view before, std::string_view after) {
+        const std::vector<std::string> left = core(graph_utils::drop_space_end(before), true);
+        const std::vector<std::string> right = left.empty() ? left : core(graph_utils::drop_space_start(after), true);
+        for (const std::string & l : left) {
+            for (const std::string & r : right) {
+                out.push_back(l + " la " + r);
             }
         }
-        p = after;
-    }
+    });
     for (const std::array<std::string_view, 4> * group : {&AM_SUFFIXES, &PM_SUFFIXES}) {
         for (const std::string_view suffix : *group) {
             if (!common::ends_with(text, suffix)) {
                 continue;
             }
-            const std::string_view rest = drop_trailing_space(text.substr(0, text.size() - suffix.size()));
+            const std::string_view rest = graph_utils::drop_space_end(text.substr(0, text.size() - suffix.size()));
             std::vector<std::string> readings = core(rest, false);
             if (std::optional<std::string> h = hour(rest)) {
                 readings.push_back(std::move(*h));
