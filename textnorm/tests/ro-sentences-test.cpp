@@ -47,6 +47,12 @@ TEST(RoSentences, GroupedThousands) {
         {"Suma de 1.000,50 lei.", "Suma de o mie de lei și cincizeci de bani."},
         {"Indicele a fost 1.234,5.", "Indicele a fost o mie două sute treizeci și patru virgulă cinci."},
         {"Doar 1,200 din total.", "Doar unu virgulă două sute din total."},
+        {"Bugetul e 1.234.567.890 lei.",
+         "Bugetul e un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
+         "nouăzeci de lei."},
+        {"Sunt 1.234.567.890 de stele.",
+         "Sunt un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
+         "nouăzeci de stele."},
     };
     check(cases, "ro");
 }

@@ -54,6 +54,8 @@ TEST(RoElectronic, Readings) {
     EXPECT_EQ(ro::electronic::readings("http://ab.ro:80/c"),
               Strings{"h t t p două puncte slash slash a b punct r o două puncte opt zero slash c"});
     EXPECT_TRUE(ro::electronic::readings("@x.ro").empty());
+    // Fields above 255 make a grouped number, not an address.
+    EXPECT_TRUE(ro::electronic::readings("1.234.567.890").empty());
 }
 
 }  // namespace

@@ -44,13 +44,15 @@ void ip_address(std::vector<std::string> & out, std::string_view text) {
     if (fields.size() != 4) {
         return;
     }
+    // A field above 255 is no address: "1.234.567.890" is a grouped number.
+    constexpr uint64_t MAX_FIELD = 255;
     std::string words;
     for (const std::string_view f : fields) {
-        const std::optional<std::string> n =
-            f.size() <= 3 ? graph_utils::number(f, graph_utils::MASCULINE) : std::nullopt;
-        if (!n) {
+        const std::optional<uint64_t> value = f.size() <= 3 ? graph_utils::parse_number(f) : std::nullopt;
+        if (!value || *value > MAX_FIELD) {
             return;
         }
+        const std::optional<std::string> n = graph_utils::number(f, graph_utils::MASCULINE);
         words.append(words.empty() ? "" : " punct ").append(*n);
     }
     out.push_back(std::move(words));

@@ -72,7 +72,6 @@ constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940
 
 constexpr std::u32string_view SYMBOLS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°℃℉\u03A9\u2126\u00B5\u03BC";
 constexpr std::u32string_view DATE_MARKS = U"./ '-–—−";
-constexpr std::u32string_view WHITESPACE = U"\t\n\r \u00A0";
 constexpr std::string_view RANGE_WORDS = " } tokens { name: \"până\u00A0la\" } tokens { ";
 
 struct Regnal {
