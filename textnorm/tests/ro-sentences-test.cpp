@@ -29,6 +29,10 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
         {"Carol al II-lea a domnit.", "Carol al doilea a domnit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
+        {"Regina Elisabeta a II-a.", "Regina Elisabeta a doua."},
+        // A numeral with its article after a context word is read too.
+        {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
+        {"Partea a II-a urmează.", "Partea a doua urmează."},
         {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
         {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
         {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},

@@ -150,14 +150,32 @@ Traits traits(std::string_view text) {
     return t;
 }
 
+// "al XIX-lea" and "a II-a" as ordinals with their article; the numeral after a
+// context word is read so and not left as letters ("secolul al XIX-lea").
+std::optional<std::string> ordinal_with_article(std::string_view r) {
+    if (common::starts_with(r, "al ") && common::ends_with(r, "-lea") && r.size() >= 8) {
+        if (const std::optional<std::string> o = roman::ord(r.substr(3, r.size() - 7), 0)) {
+            return "al " + *o;
+        }
+    } else if (common::starts_with(r, "a ") && common::ends_with(r, "-a") && r.size() >= 5) {
+        if (const std::optional<std::string> o = roman::ord(r.substr(2, r.size() - 4), 1)) {
+            return "a " + *o;
+        }
+    }
+    return std::nullopt;
+}
+
 void context(Sink & sink, std::string_view text) {
     std::vector<std::string> found;
     for (const Pair & prefix : CONTEXT_PREFIXES) {
         if (!common::starts_with(text, prefix.written)) {
             continue;
         }
-        if (const std::optional<unsigned> v = roman::value(text.substr(prefix.written.size()))) {
+        const std::string_view rest = text.substr(prefix.written.size());
+        if (const std::optional<unsigned> v = roman::value(rest)) {
             found.push_back(std::string(prefix.spoken) + graph_utils::number_value(*v, graph_utils::MASCULINE));
+        } else if (std::optional<std::string> o = ordinal_with_article(rest)) {
+            found.push_back(std::string(prefix.spoken) + *o);
         }
     }
     if (text.size() >= 6 && common::ends_with(text, " secol")) {
@@ -172,13 +190,9 @@ void context(Sink & sink, std::string_view text) {
         const std::string_view r = text.substr(entry.size());
         if (r == " I") {
             found.push_back(entry + " întâi");
-        } else if (common::starts_with(r, " al ") && common::ends_with(r, "-lea") && r.size() >= 8) {
-            if (const std::optional<std::string> o = roman::ord(r.substr(4, r.size() - 8), 0)) {
-                found.push_back(entry + " al " + *o);
-            }
-        } else if (common::starts_with(r, " a ") && common::ends_with(r, "-a") && r.size() >= 5) {
-            if (const std::optional<std::string> o = roman::ord(r.substr(3, r.size() - 5), 1)) {
-                found.push_back(entry + " a " + *o);
+        } else if (common::starts_with(r, " ")) {
+            if (const std::optional<std::string> o = ordinal_with_article(r.substr(1))) {
+                found.push_back(entry + " " + *o);
             }
         }
     }
@@ -189,9 +203,9 @@ void context(Sink & sink, std::string_view text) {
         const std::string_view r = text.substr(p.size());
         if (r == "I") {
             found.push_back(std::string(p) + "întâi");
-        } else if (common::starts_with(r, "a ") && common::ends_with(r, "-a") && r.size() >= 4) {
-            if (const std::optional<std::string> o = roman::ord(r.substr(2, r.size() - 4), 1)) {
-                found.push_back(std::string(p) + "a " + *o);
+        } else if (common::starts_with(r, "a ")) {
+            if (const std::optional<std::string> o = ordinal_with_article(r)) {
+                found.push_back(std::string(p) + *o);
             }
         }
     }
