@@ -77,6 +77,7 @@ TEST(RoSentences, DatesAndTimes) {
         {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
         {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci minute și treizeci de secunde."},
         {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
+        {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
     };
     check(cases, "ro");
 }
@@ -90,6 +91,7 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
         {"Costă 2 £.", "Costă două lire."},
         {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
+        {"Costă lei 5.", "Costă lei cinci."},
         {"Între 5 lei - 10 lei.", "Între cinci lei până la zece lei."},
         {"Între 5-10 lei.", "Între cinci până la zece lei."},
         {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
