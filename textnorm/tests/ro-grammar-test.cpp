@@ -141,7 +141,7 @@ TEST(RoUnion, MaterializesTheChosenReading) {
 TEST(RoUnion, EveryCandidateMaterializes) {
     const std::u32string chars = text::decode_utf8(
         "Pe 15.03.2021, la 7:30, Dr. Ion (tel. 0721 234 567, +40 21 123 4567) a plătit 1.200 lei, adică 5,50 € "
-        "sau $5k; 3,5% din 20 kg și 2 1/2 kg. Capitolul IV, Carol al II-lea, clasa a V-a, anii '90, 300 î.Hr., "
+        "sau $5k; 3,5% din 20 kg și 2 1/2 kg. Capitolul IV, Regele al II-lea, clasa a V-a, anii '90, 300 î.Hr., "
         "1990-2000, 10:00-12:30, 3:30 p.m., 14:30 UTC, al 2-lea, 1-a, 1/2, ½, x^2, A4, AB-123-CD, V2.0.1, "
         "ion.pop@mail.ro, https://www.exemplu.ro/pagina, 192.168.0.1, 5 lei - 10 lei, 5-10 lei, −5, ~3 km, "
         "Ţară, XIV, 2021-03-15, 1 ianuarie 2020, 50 lei/h, 20 grade Celsius, 5m² etc.");
@@ -245,7 +245,7 @@ TEST(RoOutputs, FallbackOnlyWithoutWhiteSpace) {
 }
 
 TEST(RoOutputs, BothPassesListTheSameRecords) {
-    for (const char * utf8 : {"15.03.2021", "5 lei - 10 lei", "Carol al II-lea", "3,5%", "ion@a.ro", "7:30 pm"}) {
+    for (const char * utf8 : {"15.03.2021", "5 lei - 10 lei", "Papa al II-lea", "3,5%", "ion@a.ro", "7:30 pm"}) {
         const std::vector<ro::Record> counted = ro::outputs(utf8, false);
         const std::vector<ro::Record> built = ro::outputs(utf8, true);
         ASSERT_EQ(counted.size(), built.size()) << utf8;

@@ -27,9 +27,9 @@ TEST(RoSentences, NumbersAndOrdinals) {
         {"Este a 3-a oară.", "Este a treia oară."},
         {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
         {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
-        {"Carol al II-lea a domnit.", "Carol al doilea a domnit."},
+        {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
         {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
-        {"Regina Elisabeta a II-a.", "Regina Elisabeta a doua."},
+        {"Regina a II-a a sosit.", "Regina a doua a sosit."},
         // A numeral with its article after a context word is read too.
         {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
         {"Partea a II-a urmează.", "Partea a doua urmează."},
