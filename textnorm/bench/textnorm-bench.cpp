@@ -281,6 +281,11 @@ const News NEWS[] = {
      "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "
      "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
      "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet."},
+    {"ro",
+     "Pe 3 mai 2021 prețul unui litru de benzină a crescut la 5,85 lei. CFR anunță pe linia de 120 km "
+     "o întârziere de 1/2 oră; trenul sosește la 14:30. Potrivit Dr. Popescu, aproximativ 2,5 milioane "
+     "de colete de 3 kg au fost trimise pe 12.10.2020, cu 15% mai mult decât în 2019. Sunați la "
+     "0721 234 567 sau scrieți la info@posta.ro. Premiul al II-lea este de 1.500 lei, intrarea $5."},
 };
 
 const char * news_of(std::string_view code) {

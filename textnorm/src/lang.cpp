@@ -10,6 +10,7 @@
 #include "lang/nl/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
+#include "lang/ro/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
 
@@ -41,6 +42,13 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
+    nullptr,      // uk
+    nullptr,      // cs
+    nullptr,      // da
+    nullptr,      // fi
+    nullptr,      // el
+    nullptr,      // nb
+    ro::grammar,  // ro
 };
 
 }  // namespace

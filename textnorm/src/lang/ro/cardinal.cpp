@@ -1,0 +1,252 @@
+#include "cardinal.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+
+#include <optional>
+
+namespace talvex_textnorm::lang::ro::cardinal {
+
+namespace {
+
+using graph_utils::is_dash;
+using graph_utils::number;
+
+constexpr std::u32string_view EXTRA_LETTERS = U"ăâîșțĂÂÎȘȚşţŞŢ";
+
+constexpr int64_t RATIO = 900000;
+constexpr int64_t SPACED_MINUS = 920000;
+constexpr int64_t RANGE = 930000;
+constexpr int64_t OPERATOR = 950000;
+constexpr int64_t LEADING_MINUS = 980000;
+constexpr int64_t PLAIN = 1050000;
+constexpr int64_t LETTERS = 1100000;
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
+}
+
+std::optional<std::string> n0(std::string_view text) {
+    return number(text, graph_utils::MASCULINE);
+}
+
+std::string_view operator_word(char32_t c) {
+    switch (c) {
+        case '*':
+        case U'×':
+            return "ori";
+        case '+':
+            return "plus";
+        case '-':
+        case U'−':
+            return "minus";
+        case '/':
+        case U'÷':
+            return "împărțit la";
+        case '=':
+            return "egal cu";
+        default:
+            return {};
+    }
+}
+
+void add(std::vector<Weighted> & out, std::optional<std::string> text, int64_t weight) {
+    if (text) {
+        out.push_back({std::move(*text), weight});
+    }
+}
+
+// "word rest" when the rest after `prefix` is a number.
+void prefixed(std::vector<Weighted> & out, std::string_view text, std::string_view prefix, std::string_view word,
+              int64_t weight) {
+    if (!common::starts_with(text, prefix)) {
+        return;
+    }
+    if (const std::optional<std::string> n = n0(text.substr(prefix.size()))) {
+        out.push_back({std::string(word) + " " + *n, weight});
+    }
+}
+
+void power(std::vector<Weighted> & out, std::string_view left, std::string_view exponent) {
+    std::optional<std::string> base = n0(left);
+    if (!base) {
+        size_t i = 0;
+        const char32_t c = left.empty() ? 0 : text::next_char(left, i);
+        if (left.empty() || i != left.size() || !is_letter(c)) {
+            return;
+        }
+        base = normalize_alpha(left);
+    }
+    if (exponent == "2") {
+        out.push_back({*base + " la pătrat", RATIO});
+    } else if (exponent == "3") {
+        out.push_back({*base + " la cub", RATIO});
+    }
+    if (const std::optional<std::string> e = number(exponent, graph_utils::FEMININE)) {
+        out.push_back({*base + " la puterea " + *e, RATIO});
+    }
+}
+
+void operators(std::vector<Weighted> & out, std::string_view text) {
+    for (size_t p = 0; p < text.size();) {
+        size_t after = p;
+        const char32_t c = text::next_char(text, after);
+        const std::string_view before = text.substr(0, p);
+        const std::string_view rest = text.substr(after);
+        const std::string_view word = operator_word(c);
+        if (is_dash(c) || !word.empty()) {
+            const std::optional<std::string> l = n0(graph_utils::drop_space_end(before));
+            const std::optional<std::string> r = l ? n0(graph_utils::drop_space_start(rest)) : std::nullopt;
+            if (l && r && is_dash(c)) {
+                out.push_back({*l + " la " + *r, RANGE});
+            }
+            if (l && r && !word.empty()) {
+                const bool spaced = c == '-' && p > 0 && text[p - 1] == ' ' && common::starts_with(rest, " ");
+                out.push_back({*l + " " + std::string(word) + " " + *r, spaced ? SPACED_MINUS : OPERATOR});
+            }
+        } else if (c == ':') {
+            const std::optional<std::string> l = n0(before);
+            const std::optional<std::string> r = l ? n0(rest) : std::nullopt;
+            if (l && r) {
+                out.push_back({*l + " la " + *r, RATIO});
+            }
+        } else if (c == '^') {
+            power(out, before, rest);
+        }
+        p = after;
+    }
+}
+
+// The byte length of the leading run of Romanian letters (or of non-letters).
+size_t letter_run(std::string_view text, bool letters) {
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t next = i;
+        if (is_letter(text::next_char(text, next)) != letters) {
+            break;
+        }
+        i = next;
+    }
+    return i;
+}
+
+void letters_and_number(std::vector<Weighted> & out, std::string_view text) {
+    const size_t letters = letter_run(text, true);
+    if (letters > 0) {
+        if (const std::optional<std::string> n = n0(text.substr(letters))) {
+            out.push_back({normalize_alpha(text.substr(0, letters)) + " " + *n, LETTERS});
+        }
+    }
+    const size_t others = letter_run(text, false);
+    if (others > 0 && is_letters(text.substr(others))) {
+        if (const std::optional<std::string> n = n0(text.substr(0, others))) {
+            out.push_back({*n + " " + normalize_alpha(text.substr(others)), LETTERS});
+        }
+    }
+    const size_t first = text.find('-');
+    const size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
+    if (second != std::string_view::npos) {
+        const std::string_view left = text.substr(0, first);
+        const std::string_view right = text.substr(second + 1);
+        const std::optional<std::string> middle = n0(text.substr(first + 1, second - first - 1));
+        if (is_letters(left) && is_letters(right) && middle) {
+            out.push_back(
+                {normalize_alpha(left) + " liniuță " + *middle + " liniuță " + normalize_alpha(right), LETTERS});
+        }
+    }
+}
+
+void version(std::vector<Weighted> & out, std::string_view text) {
+    std::string prefix;
+    if (!text.empty() && (text[0] == 'V' || text[0] == 'v')) {
+        prefix = std::string(1, text[0]) + " ";
+        text.remove_prefix(1);
+    }
+    if (text.find('.') == std::string_view::npos) {
+        return;
+    }
+    std::string words = prefix;
+    size_t parts = 0;
+    size_t at = 0;
+    while (true) {
+        const size_t dot = text.find('.', at);
+        const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
+        const std::optional<std::string> n = part.size() <= 4 ? n0(part) : std::nullopt;
+        if (!n || ++parts > 5) {
+            return;
+        }
+        if (parts > 1) {
+            words.append(" punct ");
+        }
+        words.append(*n);
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        at = dot + 1;
+    }
+    if (parts >= 2) {
+        out.push_back({std::move(words), LETTERS});
+    }
+}
+
+}  // namespace
+
+std::string normalize_alpha(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        char32_t c = text::next_char(text, i);
+        switch (c) {
+            case U'Ş':
+                c = U'Ș';
+                break;
+            case U'ş':
+                c = U'ș';
+                break;
+            case U'Ţ':
+                c = U'Ț';
+                break;
+            case U'ţ':
+                c = U'ț';
+                break;
+            default:
+                break;
+        }
+        text::append_utf8(out, c);
+    }
+    return out;
+}
+
+bool is_letters(std::string_view text) {
+    return !text.empty() && letter_run(text, true) == text.size();
+}
+
+std::vector<Weighted> cardinal(std::string_view text) {
+    std::vector<Weighted> out;
+    if (text.empty()) {
+        return out;
+    }
+    add(out, n0(text), PLAIN);
+    if (text.size() >= 2 && text[0] == '0' && common::all_ascii_digits(text)) {
+        std::string digits;
+        for (const char c : text) {
+            if (!digits.empty()) {
+                digits.push_back(' ');
+            }
+            digits.append(graph_utils::DIGIT_WORDS[static_cast<size_t>(c - '0')]);
+        }
+        out.push_back({std::move(digits), PLAIN});
+    }
+    prefixed(out, text, "-", "minus", LEADING_MINUS);
+    prefixed(out, text, "−", "minus", LEADING_MINUS);
+    prefixed(out, text, "~", "aproximativ", OPERATOR);
+    prefixed(out, text, "±", "plus-minus", OPERATOR);
+    operators(out, text);
+    letters_and_number(out, text);
+    prefixed(out, text, "COVID-", "COVID", LETTERS);
+    version(out, text);
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ro::cardinal

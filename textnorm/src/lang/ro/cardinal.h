@@ -1,0 +1,30 @@
+#pragma once
+
+// Romanian cardinal readings of a span: a number alone, with a sign, between operators,
+// as a power, next to letters, or as a version number, each with its weight.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ro {
+
+// Spoken words and a weight in millionths.
+struct Weighted {
+    std::string text;
+    int64_t weight = 0;
+};
+
+namespace cardinal {
+
+// The text with the cedilla letters Ş ş Ţ ţ written as the comma letters Ș ș Ț ț.
+std::string normalize_alpha(std::string_view text);
+// Whether the text is not empty and made of Romanian letters only.
+bool is_letters(std::string_view text);
+
+std::vector<Weighted> cardinal(std::string_view text);
+
+}  // namespace cardinal
+
+}  // namespace talvex_textnorm::lang::ro

@@ -1,0 +1,14 @@
+#pragma once
+
+// Romanian decimal numbers, percentages and per-mille values: a whole part, "virgulă" and
+// the fractional digits.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ro::decimal {
+
+std::vector<std::string> readings(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::ro::decimal

@@ -1,0 +1,121 @@
+#include "fraction.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+
+#include <array>
+#include <optional>
+
+namespace talvex_textnorm::lang::ro::fraction {
+
+namespace {
+
+struct Fixed {
+    std::string_view slash;  // "" when only the character exists
+    std::string_view vulgar;
+    std::string_view words;
+};
+
+constexpr std::array<Fixed, 18> FIXED = {{
+    {"1/2", "½", "o jumătate"},     {"1/4", "¼", "un sfert"},       {"3/4", "¾", "trei sferturi"},
+    {"1/3", "⅓", "o treime"},       {"2/3", "⅔", "două treimi"},    {"1/5", "⅕", "o cincime"},
+    {"2/5", "⅖", "două cincimi"},   {"3/5", "⅗", "trei cincimi"},   {"4/5", "⅘", "patru cincimi"},
+    {"1/6", "⅙", "o șesime"},       {"5/6", "⅚", "cinci șesimi"},   {"1/8", "⅛", "o optime"},
+    {"3/8", "⅜", "trei optimi"},    {"5/8", "⅝", "cinci optimi"},   {"7/8", "⅞", "șapte optimi"},
+    {"", "⅐", "o șeptime"},         {"", "⅑", "o noime"},           {"1/10", "⅒", "o zecime"},
+}};
+
+struct Denominator {
+    std::string_view digits;
+    std::string_view singular;
+    std::string_view plural;
+};
+
+constexpr std::array<Denominator, 11> DENOMINATORS = {{
+    {"2", "doime", "doimi"},     {"3", "treime", "treimi"},  {"4", "pătrime", "sferturi"},
+    {"5", "cincime", "cincimi"}, {"6", "șesime", "șesimi"},  {"7", "șeptime", "șeptimi"},
+    {"8", "optime", "optimi"},   {"9", "noime", "noimi"},    {"10", "zecime", "zecimi"},
+    {"100", "sutime", "sutimi"}, {"1000", "miime", "miimi"},
+}};
+
+// The words after a whole number and "și".
+constexpr std::array<Fixed, 3> MIXED = {{
+    {"1/2", "½", "jumătate"},
+    {"1/4", "¼", "un sfert"},
+    {"3/4", "¾", "trei sferturi"},
+}};
+
+constexpr std::u32string_view VULGAR = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+
+}  // namespace
+
+bool is_vulgar(char32_t c) {
+    return VULGAR.find(c) != std::u32string_view::npos;
+}
+
+std::vector<std::string> pure(std::string_view text) {
+    std::vector<std::string> out;
+    for (const Fixed & f : FIXED) {
+        if ((!f.slash.empty() && text == f.slash) || text == f.vulgar) {
+            out.emplace_back(f.words);
+        }
+    }
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return out;
+    }
+    const std::string_view numerator = text.substr(0, slash);
+    const std::string_view denominator = text.substr(slash + 1);
+    for (const Denominator & d : DENOMINATORS) {
+        if (d.digits != denominator) {
+            continue;
+        }
+        if (numerator == "1") {
+            out.push_back("o " + std::string(d.singular));
+        }
+        if (const std::optional<std::string> n = graph_utils::number(numerator, graph_utils::FEMININE)) {
+            out.push_back(*n + " " + std::string(d.plural));
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> fraction(std::string_view text) {
+    std::string_view body = text;
+    const bool minus = graph_utils::take_minus(body);
+    std::vector<std::string> out = pure(body);
+    size_t f = 0;
+    if (!body.empty()) {
+        text::next_char(body, f);
+    }
+    while (f < body.size()) {
+        const std::optional<std::string> whole = graph_utils::number(body.substr(0, f), graph_utils::MASCULINE);
+        const std::string_view rest = body.substr(f);
+        if (whole) {
+            std::string_view s = rest;
+            if (common::starts_with(s, " ")) {
+                s.remove_prefix(1);
+            }
+            for (const Fixed & m : MIXED) {
+                if (s == m.slash || s == m.vulgar) {
+                    out.push_back(*whole + " și " + std::string(m.words));
+                }
+            }
+            if (common::starts_with(rest, " ")) {
+                for (const std::string & p : pure(s)) {
+                    out.push_back(*whole + " și " + p);
+                }
+            }
+        }
+        text::next_char(body, f);
+    }
+    if (minus) {
+        for (std::string & r : out) {
+            r.insert(0, "minus ");
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ro::fraction

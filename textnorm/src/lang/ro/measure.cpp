@@ -1,0 +1,181 @@
+#include "measure.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ro::measure {
+
+namespace {
+
+struct Unit {
+    Noun noun;
+    std::vector<std::string> forms;
+};
+
+struct Units {
+    std::vector<Unit> rows;
+    FormsByLast by_last;
+};
+
+const Units & units() {
+    static const Units TABLE = [] {
+        Units t;
+        for (const std::vector<std::string> & row : noun_rows("ro-units.tsv", 0, t.by_last)) {
+            t.rows.push_back({noun_of(row), {row.begin() + 3, row.end()}});
+        }
+        return t;
+    }();
+    return TABLE;
+}
+
+struct Percent {
+    std::string_view sign;
+    std::string_view words;
+};
+constexpr std::array<Percent, 2> PERCENTS = {{{"%", "la sută"}, {"‰", "la mie"}}};
+
+constexpr std::u32string_view ROMANIAN_LETTERS = U"ăâîșțĂÂÎȘȚşţŞŢ";
+
+// Calls `range(left, right)` at every dash of `text`, one space dropped on each side.
+template <class Range>
+void for_each_range(std::string_view text, Range && range) {
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view before, std::string_view after) {
+        range(graph_utils::drop_space_end(before), graph_utils::drop_space_start(after));
+    });
+}
+
+void halves(std::vector<std::string> & out, std::string_view part, std::string_view form) {
+    if (part == "½" || part == "1/2") {
+        if (form == "h" || form == "oră") {
+            out.emplace_back("o jumătate de oră");
+        } else if (form == "kg" || form == "kilogram") {
+            out.emplace_back("o jumătate de kilogram");
+        }
+    } else if ((part == "2½" || part == "2 1/2") && (form == "kg" || form == "kilogram" || form == "kilograme")) {
+        out.emplace_back("două kilograme și jumătate");
+    }
+}
+
+void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_view text, std::string_view form) {
+    std::string_view part = text.substr(0, text.size() - form.size());
+    if (common::ends_with(part, " ")) {
+        part.remove_suffix(1);
+    }
+    std::string opening = graph_utils::take_minus(part) ? "minus " : "";
+    if (common::starts_with(part, "~")) {
+        part.remove_prefix(1);
+        opening += "aproximativ ";
+    }
+    if (const std::optional<std::string> w = money::counted(part, u.noun.singular, u.noun.plural, u.noun.form)) {
+        out.push_back(opening + *w);
+    }
+    if (const std::optional<std::string> d = decimal(part, graph_utils::MASCULINE)) {
+        out.push_back(opening + *d + " " + u.noun.plural);
+    }
+    if (opening.empty()) {
+        for_each_range(part, [&](std::string_view left, std::string_view right) {
+            const std::optional<std::string> l = graph_utils::number(left, graph_utils::MASCULINE);
+            const std::optional<std::string> r =
+                l ? money::counted(right, u.noun.singular, u.noun.plural, u.noun.form) : std::nullopt;
+            if (r) {
+                out.push_back(*l + " până la " + *r);
+            }
+        });
+    }
+    halves(out, part, form);
+}
+
+void percent_readings(std::vector<std::string> & out, std::string_view text, const Percent & percent) {
+    std::string_view part = text.substr(0, text.size() - percent.sign.size());
+    if (common::ends_with(part, " ")) {
+        part.remove_suffix(1);
+    }
+    std::string opening;
+    if (common::starts_with(part, "±")) {
+        part.remove_prefix(std::string_view("±").size());
+        opening = "plus-minus ";
+    } else if (graph_utils::take_minus(part)) {
+        opening = "minus ";
+    }
+    const std::string words = " " + std::string(percent.words);
+    if (const std::optional<std::string> n = graph_utils::number(part, graph_utils::MASCULINE)) {
+        out.push_back(opening + *n + words);
+    }
+    for (const uint8_t form : {graph_utils::FEMININE, graph_utils::MASCULINE}) {
+        if (const std::optional<std::string> d = decimal(part, form)) {
+            out.push_back(opening + *d + words);
+        }
+    }
+    if (opening.empty()) {
+        for_each_range(part, [&](std::string_view left, std::string_view right) {
+            const std::optional<std::string> l = graph_utils::number(left, graph_utils::MASCULINE);
+            const std::optional<std::string> r = l ? graph_utils::number(right, graph_utils::MASCULINE) : std::nullopt;
+            if (r) {
+                out.push_back(*l + " până la " + *r + words);
+            }
+        });
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> decimal(std::string_view text, uint8_t form) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((text[i] != '.' && text[i] != ',') || i + 2 != text.size()) {
+            continue;
+        }
+        const std::optional<std::string> whole = graph_utils::number(text.substr(0, i), form);
+        const std::optional<std::string> digit = graph_utils::number(text.substr(i + 1), graph_utils::MASCULINE);
+        if (whole && digit) {
+            return *whole + " virgulă " + *digit;
+        }
+    }
+    return std::nullopt;
+}
+
+const Noun & unit(size_t index) {
+    return units().rows.at(index).noun;
+}
+
+std::vector<std::string> measure(std::string_view text) {
+    std::vector<std::string> out;
+    for (const Unit & u : units().rows) {
+        for (const std::string & form : u.forms) {
+            if (common::ends_with(text, form)) {
+                unit_readings(out, u, text, form);
+            }
+        }
+    }
+    for (const Percent & percent : PERCENTS) {
+        if (common::ends_with(text, percent.sign)) {
+            percent_readings(out, text, percent);
+        }
+    }
+    return out;
+}
+
+bool may_match(std::string_view text) {
+    if (common::ends_with(text, "%") || common::ends_with(text, "‰")) {
+        return true;
+    }
+    if (const std::vector<WrittenForm> * forms = forms_ending(units().by_last, text)) {
+        for (const WrittenForm & f : *forms) {
+            if (common::ends_with(text, f.form)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Simple> simple(std::string_view text) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "°") || money::may_match(text)) {
+        return std::nullopt;
+    }
+    return split_simple(units().by_last, text, ROMANIAN_LETTERS);
+}
+
+}  // namespace talvex_textnorm::lang::ro::measure

@@ -1,0 +1,23 @@
+#pragma once
+
+// Romanian quantities with a unit after the number, and percentages.
+
+#include "money.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ro::measure {
+
+// A number with exactly one digit after its decimal separator ("doi virgulă cinci").
+std::optional<std::string> decimal(std::string_view text, uint8_t form);
+// The noun of unit `index`.
+const Noun & unit(size_t index);
+
+std::vector<std::string> measure(std::string_view text);
+bool may_match(std::string_view text);
+std::optional<Simple> simple(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::ro::measure

@@ -1,0 +1,368 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "../punctuation.h"
+#include "cardinal.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
+#include "outputs.h"
+#include "telephone.h"
+#include "time.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ro {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+constexpr int64_t PHONE_WEIGHT = 1050000;
+constexpr int64_t DIGITS_WEIGHT = 2170000;
+constexpr int64_t CLOCK_WEIGHT = 1040000;
+constexpr int64_t RATIO_WEIGHT = 2020000;
+constexpr int64_t MONEY_WEIGHT = 1060000;
+constexpr int64_t MEASURE_WEIGHT = 1070000;
+constexpr int64_t GLUED_WEIGHT = 2220000;
+
+constexpr int32_t CATEGORY_SPAN = 10000;
+constexpr int32_t TIME_ID = TIME * CATEGORY_SPAN;
+constexpr int32_t PHONE_ID = TELEPHONE * CATEGORY_SPAN;
+constexpr int32_t MONEY_ID = MONEY * CATEGORY_SPAN;
+constexpr int32_t MEASURE_ID = MEASURE * CATEGORY_SPAN;
+constexpr int32_t CARDINAL_ID = CARDINAL * CATEGORY_SPAN;
+constexpr int32_t GLUED_ID = CARDINAL_ID + 1;
+constexpr int32_t VERBATIM_ID = VERBATIM * CATEGORY_SPAN;
+
+constexpr std::array<std::string_view, 30> GATE_WORDS = {
+    "anii",   "a",       "A",      "al",     "Al",      "il",      "Il",     "Capitolul", "capitolul", "Volumul",
+    "volumul", "Partea", "partea", "Actul",  "actul",   "secolul", "Secolul", "clasa",    "Clasa",     "Papa",
+    "Regele", "Regina",  "Dr",     "Dna",    "Dl",      "Dra",     "Prof",   "Nr",        "nr",        "etc",
+};
+// Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
+constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
+
+bool is_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool has_space(std::string_view text) {
+    return text.find_first_of("\t\n\r ") != std::string_view::npos ||
+           text.find(common::NBSP) != std::string_view::npos;
+}
+
+bool passes_gate(std::u32string_view word) {
+    if (word.find_first_not_of(U"IVX") == std::u32string_view::npos) {
+        return true;
+    }
+    const std::string w = text::encode_utf8(word);
+    return common::contains(GATE_WORDS, w) || common::contains(regnal_names(), w);
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
+    out.push_back({std::string(), end, weight, id});
+}
+
+// Candidates of "H:MM" (and "H:M..."), or false when `b` is no such shape.
+bool classify_clock(std::string_view b, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t colon = b.find(':');
+    if (colon != 1 && colon != 2) {
+        return false;
+    }
+    const std::string_view h = b.substr(0, colon);
+    const std::string_view m = b.substr(colon + 1);
+    if (!common::all_ascii_digits(h) || !common::only_ascii_digits(m)) {
+        return false;
+    }
+    int32_t n = 0;
+    const unsigned hour = static_cast<unsigned>(std::stoul(std::string(h)));
+    if (m.size() == 2 && hour <= 23 && m[0] <= '5') {
+        n = (b == "00:00") + static_cast<int32_t>(time::minute_phrase_count(m));
+        for (int32_t j = 0; j < n; ++j) {
+            push(out, end, CLOCK_WEIGHT, TIME_ID + j);
+        }
+    }
+    if (graph_utils::parse_number(h) && graph_utils::parse_number(m)) {
+        push(out, end, RATIO_WEIGHT, CARDINAL_ID + n);
+        ++n;
+    }
+    push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + n);
+    return true;
+}
+
+void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & out) {
+    if (common::only_ascii_digits(b)) {
+        int32_t k = 0;
+        if (b[0] == '0' && b.size() >= 7 && b.size() <= 15) {
+            push(out, end, PHONE_WEIGHT, PHONE_ID);
+            k = 1;
+        }
+        if (graph_utils::parse_number(b) || (b.size() >= 2 && b[0] == '0')) {
+            push(out, end, DIGITS_WEIGHT, CARDINAL_ID + k);
+            ++k;
+        }
+        push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + k);
+        return;
+    }
+    if (classify_clock(b, end, out)) {
+        return;
+    }
+    if (const std::optional<unsigned> count = time::period_readings(b)) {
+        for (unsigned j = 0; j < *count; ++j) {
+            push(out, end, CLOCK_WEIGHT, TIME_ID + static_cast<int32_t>(j));
+        }
+        if (!has_space(b)) {
+            push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(*count));
+        }
+        return;
+    }
+    const size_t first = out.size();
+    if (const std::optional<Simple> s = money::simple(b)) {
+        push(out, end, MONEY_WEIGHT, MONEY_ID);
+        if (s->symbol_glued) {
+            push(out, end, GLUED_WEIGHT, GLUED_ID);
+        }
+        if (!s->spaced) {
+            push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(out.size() - first));
+        }
+        return;
+    }
+    if (const std::optional<Simple> s = measure::simple(b)) {
+        push(out, end, MEASURE_WEIGHT, MEASURE_ID);
+        if (s->symbol_glued) {
+            push(out, end, GLUED_WEIGHT, GLUED_ID);
+        }
+        if (!s->spaced && b.find(' ') == std::string_view::npos) {
+            push(out, end, VERBATIM_WEIGHT, VERBATIM_ID + static_cast<int32_t>(out.size() - first));
+        }
+        return;
+    }
+    const std::vector<Record> records = outputs(b, false);
+    for (size_t k = 0; k < records.size(); ++k) {
+        push(out, end, static_cast<int64_t>(records[k].weight),
+             static_cast<int32_t>(records[k].category) * CATEGORY_SPAN + static_cast<int32_t>(k));
+    }
+}
+
+// Whether the scan that began on a digit ends before the letter at this point: after a
+// number and a word, only a few unit words lead on to a longer unit.
+bool ends_before_word(std::string_view buffer) {
+    while (!buffer.empty() && buffer.back() == ' ') {
+        buffer.remove_suffix(1);
+    }
+    const size_t space = buffer.rfind(' ');
+    const std::string_view piece = space == std::string_view::npos ? buffer : buffer.substr(space + 1);
+    if (piece.empty() || common::contains(UNIT_LEADS, piece)) {
+        return false;
+    }
+    for (const char32_t c : text::decode_utf8(piece)) {
+        if (!common::is_alphabetic(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> time_reading(std::string_view t, size_t j) {
+    if (time::period_readings(t)) {
+        const std::optional<time::DayPart> part = time::day_part(t);
+        std::string_view rest = t.substr(0, t.size() - part->suffix.size());
+        if (common::ends_with(rest, " ")) {
+            rest.remove_suffix(1);
+        }
+        const std::vector<std::string> clock = time::core(rest, false);
+        const size_t w = part->words.size();
+        if (j / w < clock.size()) {
+            return clock[j / w] + " " + std::string(part->words[j % w]);
+        }
+        return std::nullopt;
+    }
+    if (t.find_first_not_of("0123456789:") == std::string_view::npos) {
+        const std::vector<std::string> readings = time::time(t);
+        if (j < readings.size()) {
+            return readings[j];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> simple_reading(std::string_view t, int32_t id) {
+    // The digits as a number and the glued symbol as written ("5€" as "cinci €").
+    if (id == GLUED_ID) {
+        std::optional<Simple> s = money::simple(t);
+        if (!s) {
+            s = measure::simple(t);
+        }
+        if (s) {
+            const std::string_view form = t.substr(s->number.size());
+            return graph_utils::number(s->number, graph_utils::MASCULINE).value_or("") + " " +
+                   cardinal::normalize_alpha(form);
+        }
+    }
+    if (id == MONEY_ID) {
+        if (const std::optional<Simple> s = money::simple(t)) {
+            const Noun & n = money::currency(s->index);
+            return money::counted(s->number, n.singular, n.plural, n.form);
+        }
+    }
+    if (id == MEASURE_ID) {
+        if (const std::optional<Simple> s = measure::simple(t)) {
+            const Noun & n = measure::unit(s->index);
+            return money::counted(s->number, n.singular, n.plural, n.form);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> date_words(const tag::FieldList & date) {
+    common::Fields fields(date);
+    const std::optional<std::string_view> day = fields.take("day");
+    const std::optional<std::string_view> month = day ? fields.take("month") : std::nullopt;
+    const std::optional<std::string_view> year = month ? fields.take("year") : std::nullopt;
+    if (!year || !fields.at_end()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start > 0 && common::is_alphanumeric(chars[start - 1])) {
+        return;
+    }
+    size_t word_end = start;
+    while (word_end < chars.size() && common::is_alphabetic(chars[word_end])) {
+        ++word_end;
+    }
+    const bool all_letters = word_end > start && (word_end == chars.size() || is_space(chars[word_end]));
+    if (all_letters && !passes_gate(chars.substr(start, word_end - start))) {
+        push(out, word_end, VERBATIM_WEIGHT, VERBATIM_ID);
+        return;
+    }
+    const bool digit_start = common::is_ascii_digit(chars[start]);
+    bool numeric = digit_start;
+    bool colon = false;
+    bool letter_after_colon = false;
+    bool only_digits = digit_start;
+    bool alphanumeric = false;
+    size_t classifications = 0;
+    std::string buffer;
+    for (size_t p = start; p < chars.size(); ++p) {
+        const char32_t c = chars[p];
+        if (p - start == MAX_SPAN || classifications == MAX_CLASSIFICATIONS) {
+            if (only_digits && p - start == MAX_SPAN) {
+                const size_t end = common::digit_run_end(chars, p);
+                if (end == chars.size() || !common::is_alphanumeric(chars[end])) {
+                    classify(text::encode_utf8(chars.substr(start, end - start)), end, out);
+                }
+            }
+            return;
+        }
+        const bool letter = common::is_alphabetic(c);
+        if (digit_start && letter && !buffer.empty() && buffer.back() == ' ' && ends_before_word(buffer)) {
+            return;
+        }
+        if (numeric && colon && letter_after_colon && is_space(c)) {
+            return;
+        }
+        if (numeric) {
+            if (c == ':') {
+                colon = true;
+            } else if (colon) {
+                letter_after_colon = letter_after_colon || letter;
+            } else if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.' && c != 0xA0) {
+                numeric = false;
+            }
+        }
+        only_digits = only_digits && common::is_ascii_digit(c);
+        alphanumeric = alphanumeric || common::is_alphanumeric(c);
+        text::append_utf8(buffer, c);
+        const size_t next = p + 1;
+        // A span of marks alone has no reading but its verbatim text, which its single
+        // characters already give: longer ones are not classified.
+        const bool readable = alphanumeric || next == start + 1;
+        if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
+            classify(buffer, next, out);
+            ++classifications;
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    const int32_t id = candidate.id;
+    const int32_t category = id / CATEGORY_SPAN;
+    const size_t j = static_cast<size_t>(id % CATEGORY_SPAN);
+    const std::string t = text::encode_utf8(span);
+    if (category == VERBATIM) {
+        candidate.text = "name: \"" + cardinal::normalize_alpha(t) + "\"";
+        return;
+    }
+    std::optional<std::string> words;
+    if (category == TIME) {
+        words = time_reading(t, j);
+    } else if (common::only_ascii_digits(t) && category == TELEPHONE) {
+        words = telephone::telephone(t);
+    } else if (common::only_ascii_digits(t) && category == CARDINAL) {
+        const std::vector<Weighted> readings = cardinal::cardinal(t);
+        if (!readings.empty()) {
+            words = readings[0].text;
+        }
+    }
+    if (!words) {
+        words = simple_reading(t, id);
+    }
+    if (words) {
+        candidate.text = tag_name(*words);
+        return;
+    }
+    std::vector<Record> records = outputs(t, true);
+    candidate.text = j < records.size() ? std::move(records[j].text) : std::string();
+}
+
+bool Punctuation::is_mark(char32_t c) {
+    if (c >= 0x21 && c <= 0x7E) {
+        return c != '$' && !common::is_ascii_letter(c) && !common::is_ascii_digit(c);
+    }
+    static constexpr std::u32string_view MORE = U"«»“”„’‘–—…•";
+    return MORE.find(c) != std::u32string_view::npos;
+}
+
+void Punctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    // A run of marks takes several candidates past MAX_MARK_RUN, so that their number stays
+    // linear in the run's length.
+    for (size_t e = pos + 1; e <= chars.size() && e - pos <= common::MAX_MARK_RUN && is_mark(chars[e - 1]); ++e) {
+        push(out, e, PUNCT_WEIGHT, 0);
+    }
+}
+
+void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text = "name: \"";
+    common::append_chars(candidate.text, chars.substr(start, candidate.end - start));
+    candidate.text.push_back('"');
+}
+
+Ro::Ro() : classifiers_{&union_} {}
+
+std::optional<std::string> Ro::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return common::name_words(field.value);
+    }
+    if (field.key == "date" && field.value.kind == tag::Value::Kind::Dict) {
+        return date_words(field.value.dict);
+    }
+    return std::nullopt;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Ro GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ro

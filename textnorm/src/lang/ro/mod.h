@@ -1,0 +1,52 @@
+#pragma once
+
+// The Romanian grammar: one union classifier whose candidates carry no text until the
+// chosen ones are read again from their span, a punctuation classifier, and the
+// verbalizer of name and date tokens.
+
+#include "../../pipeline.h"
+
+#include <optional>
+#include <string>
+
+namespace talvex_textnorm::lang::ro {
+
+// The longest span the union grows from one start, and the most classifications of one
+// scan: a span that could run to the end of the text stays bounded. A run of digits
+// longer than the span is still classified once, whole.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_CLASSIFICATIONS = 12;
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Punctuation : public lattice::Classifier {
+public:
+    static bool is_mark(char32_t c);
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Ro : public pipeline::Grammar {
+public:
+    Ro();
+
+    std::string_view code() const override { return "ro"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(4); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+private:
+    Union union_;
+    Punctuation punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "ro", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::ro

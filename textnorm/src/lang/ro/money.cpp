@@ -1,0 +1,367 @@
+#include "money.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+#include "measure.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ro {
+
+namespace {
+
+constexpr size_t LEU = 0;
+constexpr size_t EURO = 1;
+constexpr size_t DOLLAR = 2;
+constexpr int64_t CENTS_ONLY = -50000;
+
+struct Currency {
+    Noun noun;
+    bool before = false;
+    bool negative = false;
+    std::string minor_singular;  // empty when none
+    std::string minor_plural;
+    std::vector<std::string> forms;
+};
+
+struct Currencies {
+    std::vector<Currency> rows;
+    FormsByLast by_last;
+};
+
+const Currencies & currencies() {
+    static const Currencies TABLE = [] {
+        constexpr size_t EXTRA = 4;  // before, negative, minor singular, minor plural
+        Currencies t;
+        for (const std::vector<std::string> & row : noun_rows("ro-currencies.tsv", EXTRA, t.by_last)) {
+            Currency c;
+            c.noun = noun_of(row);
+            c.before = row[3] == "yes";
+            c.negative = row[4] == "yes";
+            if (row[5] != "-") {
+                c.minor_singular = row[5];
+                c.minor_plural = row[6];
+            }
+            c.forms.assign(row.begin() + 3 + EXTRA, row.end());
+            t.rows.push_back(std::move(c));
+        }
+        return t;
+    }();
+    return TABLE;
+}
+
+struct Rate {
+    std::string_view suffix;
+    std::string_view words;
+};
+constexpr std::array<Rate, 5> RATES = {{
+    {"/h", "pe oră"}, {"/ oră", "pe oră"}, {"/oră", "pe oră"}, {"/kg", "pe kilogram"}, {"/ kg", "pe kilogram"}}};
+
+void cents(std::vector<Weighted> & out, const Currency & c, std::string_view part, std::string_view sign) {
+    for (size_t i = 0; i < part.size(); ++i) {
+        if (part[i] != '.' && part[i] != ',') {
+            continue;
+        }
+        const std::string_view whole = part.substr(0, i);
+        const std::string_view minor = part.substr(i + 1);
+        if (minor.size() != 2 || !common::all_ascii_digits(minor)) {
+            continue;
+        }
+        const std::optional<std::string> w = money::counted(whole, c.noun.singular, c.noun.plural, c.noun.form);
+        if (minor == "00") {
+            if (w) {
+                out.push_back({std::string(sign) + *w, 0});
+            }
+            continue;
+        }
+        const std::string_view value = minor[0] == '0' ? minor.substr(1) : minor;
+        const std::optional<std::string> m =
+            money::counted(value, c.minor_singular, c.minor_plural, graph_utils::MASCULINE);
+        if (!m) {
+            continue;
+        }
+        if (whole == "0") {
+            out.push_back({std::string(sign) + *m, CENTS_ONLY});
+        }
+        if (w) {
+            out.push_back({std::string(sign) + *w + " și " + *m, 0});
+        }
+    }
+}
+
+bool begins_or_ends_with_main_form(std::string_view text) {
+    for (size_t index : {LEU, EURO, DOLLAR}) {
+        for (const std::string & form : currencies().rows[index].forms) {
+            if (common::starts_with(text, form) || common::ends_with(text, form)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void ranges(std::vector<Weighted> & out, std::string_view text) {
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view before, std::string_view after) {
+        const std::string_view left = graph_utils::drop_space_end(before);
+        const std::string_view right = graph_utils::drop_space_start(after);
+        if (common::starts_with(left, "$") && common::starts_with(right, "$")) {
+            const std::optional<std::string> l = graph_utils::number(left.substr(1), graph_utils::MASCULINE);
+            const std::optional<std::string> r = money::counted(right.substr(1), "dolar", "dolari", 0);
+            if (l && r) {
+                out.push_back({*l + " până la " + *r, 0});
+            }
+        }
+        const std::optional<std::string> n = graph_utils::number(left, graph_utils::MASCULINE);
+        if (!n) {
+            return;
+        }
+        for (size_t index : {EURO, LEU}) {
+            const Currency & cur = currencies().rows[index];
+            for (const std::string & form : cur.forms) {
+                if (!common::ends_with(right, form)) {
+                    continue;
+                }
+                const std::string_view amount = graph_utils::drop_space_end(right.substr(0, right.size() - form.size()));
+                if (const std::optional<std::string> r =
+                        money::counted(amount, cur.noun.singular, cur.noun.plural, cur.noun.form)) {
+                    out.push_back({*n + " până la " + *r, 0});
+                }
+            }
+        }
+    });
+}
+
+// "$5k" and "€5k" as thousands, "$1.5M" as millions.
+void abbreviations(std::vector<Weighted> & out, std::string_view text) {
+    std::string_view plural;
+    if (common::starts_with(text, "$")) {
+        text.remove_prefix(1);
+        plural = "dolari";
+    } else if (common::starts_with(text, "€")) {
+        text.remove_prefix(3);
+        plural = "euro";
+    } else {
+        return;
+    }
+    if (text.empty()) {
+        return;
+    }
+    const char last = text.back();
+    const std::string_view amount = text.substr(0, text.size() - 1);
+    if (last == 'k' || last == 'K') {
+        // A thousand times the amount, so that the scale word agrees: "cinci mii".
+        const std::optional<uint64_t> value = graph_utils::parse_number(amount);
+        if (value && *value < 1000000000) {
+            out.push_back(
+                {graph_utils::number_value(*value * 1000, graph_utils::MASCULINE) + " de " + std::string(plural), 0});
+        }
+        return;
+    }
+    if ((last == 'M' || last == 'm') && plural == "dolari") {
+        const size_t sep = amount.find_first_of(".,");
+        if (sep == std::string_view::npos || amount.size() != sep + 2) {
+            return;
+        }
+        const std::optional<std::string> whole = graph_utils::number(amount.substr(0, sep), graph_utils::FEMININE);
+        const std::optional<std::string> digit = graph_utils::number(amount.substr(sep + 1), graph_utils::MASCULINE);
+        if (whole && digit) {
+            out.push_back({*whole + " virgulă " + *digit + " milioane de dolari", 0});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::vector<std::string>> noun_rows(const char * name, size_t extra, FormsByLast & by_last) {
+    constexpr size_t NOUN_COLUMNS = 3;
+    std::vector<std::vector<std::string>> rows;
+    for (std::vector<std::string> & row : common::embedded_rows(name)) {
+        if (row.size() <= NOUN_COLUMNS + extra || common::starts_with(row[0], "#")) {
+            continue;
+        }
+        for (size_t k = NOUN_COLUMNS + extra; k < row.size(); ++k) {
+            const std::u32string chars = text::decode_utf8(row[k]);
+            by_last[chars.back()].push_back({rows.size(), row[k]});
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+Noun noun_of(const std::vector<std::string> & row) {
+    return {row[0], row[1], static_cast<uint8_t>(std::stoi(row[2]))};
+}
+
+const std::vector<WrittenForm> * forms_ending(const FormsByLast & forms, std::string_view text) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    size_t i = start;
+    const auto found = forms.find(text::next_char(text, i));
+    return found == forms.end() ? nullptr : &found->second;
+}
+
+std::optional<Simple> split_simple(const FormsByLast & forms, std::string_view text, std::u32string_view letters) {
+    const std::vector<WrittenForm> * candidates = forms_ending(forms, text);
+    if (candidates == nullptr) {
+        return std::nullopt;
+    }
+    for (const WrittenForm & f : *candidates) {
+        if (text.size() <= f.form.size() || !common::ends_with(text, f.form)) {
+            continue;
+        }
+        std::string_view number = text.substr(0, text.size() - f.form.size());
+        const bool spaced = number.back() == ' ';
+        if (spaced) {
+            number.remove_suffix(1);
+        }
+        if (!common::only_ascii_digits(number) || !graph_utils::parse_number(number)) {
+            continue;
+        }
+        bool symbol = false;
+        for (char32_t c : text::decode_utf8(f.form)) {
+            symbol = symbol || !(common::is_ascii_letter(c) || letters.find(c) != std::u32string_view::npos);
+        }
+        return Simple{std::string(number), f.index, !spaced && symbol, spaced};
+    }
+    return std::nullopt;
+}
+
+namespace money {
+
+std::optional<std::string> counted(std::string_view number, std::string_view singular, std::string_view plural,
+                                   uint8_t form) {
+    const std::optional<uint64_t> value = graph_utils::parse_number(number);
+    if (!value) {
+        return std::nullopt;
+    }
+    if (*value == 1) {
+        const uint8_t before_noun = form == graph_utils::FEMININE  ? graph_utils::FEMININE_NOUN
+                                    : form == graph_utils::NEUTER ? graph_utils::NEUTER_NOUN
+                                                                  : graph_utils::MASCULINE_NOUN;
+        return graph_utils::number_value(1, before_noun) + " " + std::string(singular);
+    }
+    std::string words = graph_utils::number_value(*value, form);
+    if (*value % 100 > 19 || (*value != 0 && *value % 100 == 0)) {
+        words.append(" de");
+    }
+    return words + " " + std::string(plural);
+}
+
+const Noun & currency(size_t index) {
+    return currencies().rows.at(index).noun;
+}
+
+std::vector<Weighted> base(std::string_view text) {
+    std::vector<Weighted> out;
+    std::string_view unsigned_text = text;
+    const std::string_view sign = graph_utils::take_minus(unsigned_text) ? "minus " : "";
+    const std::vector<Currency> & rows = currencies().rows;
+    for (size_t index = 0; index < rows.size(); ++index) {
+        const Currency & c = rows[index];
+        if (!sign.empty() && !c.negative) {
+            continue;
+        }
+        for (const std::string & form : c.forms) {
+            std::vector<std::string_view> parts;
+            if (unsigned_text.empty()) {
+                break;
+            }
+            // The last and first bytes rule out most forms before a comparison.
+            if (unsigned_text.back() == form.back() && common::ends_with(unsigned_text, form)) {
+                std::string_view part = unsigned_text.substr(0, unsigned_text.size() - form.size());
+                if (common::ends_with(part, " ")) {
+                    part.remove_suffix(1);
+                }
+                parts.push_back(part);
+            }
+            if (c.before && unsigned_text.front() == form.front() && common::starts_with(unsigned_text, form)) {
+                std::string_view part = unsigned_text.substr(form.size());
+                if (common::starts_with(part, " ")) {
+                    part.remove_prefix(1);
+                }
+                parts.push_back(part);
+            }
+            for (const std::string_view part : parts) {
+                if (const std::optional<std::string> w = counted(part, c.noun.singular, c.noun.plural, c.noun.form)) {
+                    out.push_back({std::string(sign) + *w, 0});
+                }
+                if (!c.minor_singular.empty() && !part.empty()) {
+                    cents(out, c, part, sign);
+                }
+            }
+        }
+    }
+    if (sign.empty() && text.size() >= 2 && common::ends_with(text, "¢")) {
+        std::string_view part = text.substr(0, text.size() - std::string_view("¢").size());
+        if (common::ends_with(part, " ")) {
+            part.remove_suffix(1);
+        }
+        if (const std::optional<std::string> w = counted(part, "cent", "cenți", graph_utils::MASCULINE)) {
+            out.push_back({*w, 0});
+        }
+    }
+    return out;
+}
+
+std::vector<Weighted> money(std::string_view text) {
+    std::vector<Weighted> out = base(text);
+    for (const Rate & rate : RATES) {
+        if (!common::ends_with(text, rate.suffix)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(0, text.size() - rate.suffix.size());
+        if (!begins_or_ends_with_main_form(rest)) {
+            continue;
+        }
+        for (Weighted & r : base(rest)) {
+            out.push_back({r.text + " " + std::string(rate.words), r.weight});
+        }
+    }
+    ranges(out, text);
+    abbreviations(out, text);
+    return out;
+}
+
+bool may_match(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const char last = text.back();
+    if ((last >= '0' && last <= '9') || common::ends_with(text, "¢")) {
+        return true;
+    }
+    const bool scaled = last == 'K' || last == 'M' || last == 'k' || last == 'm';
+    if (scaled && (common::starts_with(text, "$") || (common::starts_with(text, "€") && text.size() > 2))) {
+        return true;
+    }
+    for (const Rate & rate : RATES) {
+        if (common::ends_with(text, rate.suffix)) {
+            return true;
+        }
+    }
+    if (const std::vector<WrittenForm> * forms = forms_ending(currencies().by_last, text)) {
+        for (const WrittenForm & f : *forms) {
+            if (common::ends_with(text, f.form)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+std::optional<Simple> simple(std::string_view text) {
+    if (measure::may_match(text)) {
+        return std::nullopt;
+    }
+    return split_simple(currencies().by_last, text, U"");
+}
+
+}  // namespace money
+
+}  // namespace talvex_textnorm::lang::ro

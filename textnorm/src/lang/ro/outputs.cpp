@@ -1,0 +1,508 @@
+#include "outputs.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+
+#include <array>
+#include <optional>
+
+namespace talvex_textnorm::lang::ro {
+
+namespace {
+
+using graph_utils::number;
+
+constexpr std::array<uint64_t, 14> WEIGHTS = {1010000, 1020000, 1030000, 1040000, 1050000, 1050000, 1060000,
+                                              1065000, 1070000, 1080000, 1090000, 1100000, 1120000, VERBATIM_WEIGHT};
+
+constexpr size_t MAX_ABBREVIATION = 5;
+constexpr size_t MAX_DECADE = 9;
+constexpr size_t MAX_ORDINAL_DIGITS = 4;
+
+struct Pair {
+    std::string_view written;
+    std::string_view spoken;
+};
+
+constexpr std::array<Pair, 16> CONTEXT_PREFIXES = {{
+    {"Capitolul ", "Capitolul "}, {"capitolul ", "capitolul "}, {"Cap. ", "capitolul "}, {"cap. ", "capitolul "},
+    {"Volumul ", "Volumul "},     {"volumul ", "volumul "},     {"Vol. ", "volumul "},   {"vol. ", "volumul "},
+    {"Partea ", "Partea "},       {"partea ", "partea "},       {"Actul ", "Actul "},    {"actul ", "actul "},
+    {"secolul ", "secolul "},     {"Secolul ", "Secolul "},     {"sec. ", "secolul "},   {"Sec. ", "secolul "},
+}};
+
+constexpr std::array<std::string_view, 12> MONTHS = {"ianuarie", "februarie", "martie",     "aprilie",
+                                                     "mai",      "iunie",     "iulie",      "august",
+                                                     "septembrie", "octombrie", "noiembrie", "decembrie"};
+constexpr std::array<Pair, 11> MONTH_ABBREVIATIONS = {{
+    {"ian.", "ianuarie"}, {"feb.", "februarie"}, {"mar.", "martie"},     {"apr.", "aprilie"},
+    {"iun.", "iunie"},    {"iul.", "iulie"},     {"aug.", "august"},     {"sept.", "septembrie"},
+    {"oct.", "octombrie"}, {"nov.", "noiembrie"}, {"dec.", "decembrie"},
+}};
+
+constexpr std::array<Pair, 16> ERAS = {{
+    {"î.Hr.", "înainte de Hristos"}, {"î.e.n.", "înainte de Hristos"}, {"î.Hr", "înainte de Hristos"},
+    {"î.e.n", "înainte de Hristos"}, {"BC", "înainte de Hristos"},     {"B.C.", "înainte de Hristos"},
+    {"BCE", "înainte de Hristos"},   {"B.C.E.", "înainte de Hristos"}, {"d.Hr.", "după Hristos"},
+    {"e.n.", "după Hristos"},        {"d.Hr", "după Hristos"},         {"e.n", "după Hristos"},
+    {"AD", "după Hristos"},          {"A.D.", "după Hristos"},         {"CE", "după Hristos"},
+    {"C.E.", "după Hristos"},
+}};
+
+constexpr std::array<Pair, 11> DECADES = {{
+    {"1990s", "nouăzeci"},      {"anii 90", "nouăzeci"},  {"anii '90", "nouăzeci"},
+    {"anii 80", "optzeci"},     {"anii '80", "optzeci"},  {"anii 70", "șaptezeci"},
+    {"anii '70", "șaptezeci"},  {"anii 1990", "o mie nouă sute nouăzeci"},
+    {"anii 2000", "două mii"},  {"anii 2020", "două mii douăzeci"},
+}};
+constexpr std::array<std::string_view, 11> DECADE_YEARS = {"1920", "1930", "1940", "1950", "1960", "1970",
+                                                           "1980", "2000", "2010", "2020", "2030"};
+
+constexpr std::u32string_view SYMBOLS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏¢%‰°℃℉\u03A9\u2126\u00B5\u03BC";
+constexpr std::u32string_view DATE_MARKS = U"./ '-–—−";
+constexpr std::string_view RANGE_WORDS = " } tokens { name: \"până\u00A0la\" } tokens { ";
+
+struct Regnal {
+    std::vector<std::string> entries;  // names, compound names, titles in order
+    std::vector<std::string> names;
+};
+
+const Regnal & regnal() {
+    static const Regnal TABLE = [] {
+        Regnal t;
+        for (const std::vector<std::string> & row : common::embedded_rows("ro-regnal.tsv")) {
+            if (row.size() != 2 || common::starts_with(row[0], "#")) {
+                continue;
+            }
+            t.entries.push_back(row[1]);
+            if (row[0] == "name") {
+                t.names.push_back(row[1]);
+            }
+        }
+        return t;
+    }();
+    return TABLE;
+}
+
+const std::vector<std::vector<std::string>> & abbreviations() {
+    static const std::vector<std::vector<std::string>> ROWS = common::embedded_rows("ro-abbreviations.tsv");
+    return ROWS;
+}
+
+// The records of one category as they are found.
+class Sink {
+public:
+    Sink(std::vector<Record> & out, bool build) : out_(&out), build_(build) {}
+
+    void words(uint32_t category, const std::string & words, int64_t adjustment = 0) {
+        tag(category, build_ ? tag_name(words) : std::string(), adjustment);
+    }
+    void tag(uint32_t category, std::string text, int64_t adjustment = 0) {
+        out_->push_back({static_cast<uint64_t>(static_cast<int64_t>(WEIGHTS[category]) + adjustment), category,
+                         build_ ? std::move(text) : std::string()});
+    }
+    bool build() const { return build_; }
+
+private:
+    std::vector<Record> * out_;
+    bool build_;
+};
+
+// What the tests of the categories ask of a text, found in one pass.
+struct Traits {
+    bool letter = false;
+    bool vulgar = false;
+    bool white_space = false;
+    bool date_mark = false;
+    bool symbol = false;
+};
+
+Traits traits(std::string_view text) {
+    Traits t;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c < 0x80) {
+            // Most spans are ASCII: no set search for them.
+            t.letter = t.letter || common::is_ascii_letter(c);
+            t.white_space = t.white_space || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+            t.date_mark = t.date_mark || c == '.' || c == '/' || c == ' ' || c == '\'' || c == '-';
+            t.symbol = t.symbol || c == '$' || c == '%';
+            continue;
+        }
+        t.letter = t.letter || common::is_alphabetic(c);
+        t.vulgar = t.vulgar || fraction::is_vulgar(c);
+        t.white_space = t.white_space || c == 0xA0;
+        t.date_mark = t.date_mark || DATE_MARKS.find(c) != std::u32string_view::npos;
+        t.symbol = t.symbol || SYMBOLS.find(c) != std::u32string_view::npos;
+    }
+    return t;
+}
+
+// "al XIX-lea" and "a II-a" as ordinals with their article; the numeral after a
+// context word is read so and not left as letters ("secolul al XIX-lea").
+std::optional<std::string> ordinal_with_article(std::string_view r) {
+    if (common::starts_with(r, "al ") && common::ends_with(r, "-lea") && r.size() >= 8) {
+        if (const std::optional<std::string> o = roman::ord(r.substr(3, r.size() - 7), 0)) {
+            return "al " + *o;
+        }
+    } else if (common::starts_with(r, "a ") && common::ends_with(r, "-a") && r.size() >= 5) {
+        if (const std::optional<std::string> o = roman::ord(r.substr(2, r.size() - 4), 1)) {
+            return "a " + *o;
+        }
+    }
+    return std::nullopt;
+}
+
+void context(Sink & sink, std::string_view text) {
+    std::vector<std::string> found;
+    for (const Pair & prefix : CONTEXT_PREFIXES) {
+        if (!common::starts_with(text, prefix.written)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(prefix.written.size());
+        if (const std::optional<unsigned> v = roman::value(rest)) {
+            found.push_back(std::string(prefix.spoken) + graph_utils::number_value(*v, graph_utils::MASCULINE));
+        } else if (std::optional<std::string> o = ordinal_with_article(rest)) {
+            found.push_back(std::string(prefix.spoken) + *o);
+        }
+    }
+    if (text.size() >= 6 && common::ends_with(text, " secol")) {
+        if (const std::optional<std::string> o = roman::ord(text.substr(0, text.size() - 6), 0)) {
+            found.push_back("al " + *o + " secol");
+        }
+    }
+    for (const std::string & entry : regnal().entries) {
+        if (!common::starts_with(text, entry)) {
+            continue;
+        }
+        const std::string_view r = text.substr(entry.size());
+        if (r == " I") {
+            found.push_back(entry + " întâi");
+        } else if (common::starts_with(r, " ")) {
+            if (const std::optional<std::string> o = ordinal_with_article(r.substr(1))) {
+                found.push_back(entry + " " + *o);
+            }
+        }
+    }
+    for (const std::string_view p : {std::string_view("clasa "), std::string_view("Clasa ")}) {
+        if (!common::starts_with(text, p)) {
+            continue;
+        }
+        const std::string_view r = text.substr(p.size());
+        if (r == "I") {
+            found.push_back(std::string(p) + "întâi");
+        } else if (common::starts_with(r, "a ")) {
+            if (const std::optional<std::string> o = ordinal_with_article(r)) {
+                found.push_back(std::string(p) + *o);
+            }
+        }
+    }
+    for (const std::string & f : found) {
+        sink.words(CONTEXT, f);
+    }
+}
+
+void electronic_records(Sink & sink, std::string_view text) {
+    if (text.find_first_of("@./") == std::string_view::npos) {
+        return;
+    }
+    for (const std::string & r : electronic::readings(text)) {
+        sink.words(ELECTRONIC, r);
+    }
+}
+
+std::optional<std::string_view> month_word(std::string_view word) {
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    std::string lower(word);
+    if (lower[0] >= 'A' && lower[0] <= 'Z') {
+        lower[0] = static_cast<char>(lower[0] - 'A' + 'a');
+    }
+    for (size_t i = 1; i < lower.size(); ++i) {
+        if (lower[i] >= 'A' && lower[i] <= 'Z') {
+            return std::nullopt;
+        }
+    }
+    for (const std::string_view m : MONTHS) {
+        if (lower == m) {
+            return m;
+        }
+    }
+    for (const Pair & m : MONTH_ABBREVIATIONS) {
+        if (lower == m.written) {
+            return m.spoken;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string_view> split3(std::string_view text, char sep) {
+    std::vector<std::string_view> fields;
+    size_t at = 0;
+    while (fields.size() < 4) {
+        const size_t next = text.find(sep, at);
+        fields.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) {
+            break;
+        }
+        at = next + 1;
+    }
+    return fields;
+}
+
+void dates(Sink & sink, std::string_view text) {
+    for (const char sep : {'/', '.', '-'}) {
+        const std::vector<std::string_view> f = split3(text, sep);
+        if (f.size() != 3) {
+            continue;
+        }
+        const std::optional<uint8_t> month = date::small(f[1], 12);
+        if (!month) {
+            continue;
+        }
+        const std::string_view name = MONTHS[*month - 1];
+        const std::optional<std::string> day = date::day(f[0]);
+        const std::optional<std::string> year = number(f[2], graph_utils::MASCULINE);
+        if (day && year) {
+            sink.words(DATE, *day + " " + std::string(name) + " " + *year);
+        }
+        if (sep == '-' && f[0].size() == 4) {
+            const std::optional<std::string> iso_year = number(f[0], graph_utils::MASCULINE);
+            const std::optional<std::string> iso_day = date::day(f[2]);
+            if (iso_year && iso_day) {
+                std::string tag;
+                if (sink.build()) {
+                    tag = "date { year: \"" + common::nbsp_for_blanks(*iso_year) + "\" month: \"" +
+                          std::string(name) + "\" day: \"" + common::nbsp_for_blanks(*iso_day) + "\" }";
+                }
+                sink.tag(DATE, std::move(tag));
+            }
+        }
+    }
+    const size_t space = text.find(' ');
+    if (space != std::string_view::npos) {
+        const std::optional<std::string> day = date::day(text.substr(0, space));
+        const std::string_view rest = text.substr(space + 1);
+        const size_t next = rest.find(' ');
+        const std::optional<std::string_view> month = day ? month_word(rest.substr(0, next)) : std::nullopt;
+        if (month) {
+            if (next == std::string_view::npos) {
+                sink.words(DATE, *day + " " + std::string(*month));
+            } else if (const std::optional<std::string> year = number(rest.substr(next + 1), graph_utils::MASCULINE)) {
+                sink.words(DATE, *day + " " + std::string(*month) + " " + *year);
+            }
+        }
+    }
+    if (text.size() <= MAX_DECADE) {
+        for (const Pair & d : DECADES) {
+            if (text == d.written) {
+                sink.words(DATE, "anii " + std::string(d.spoken));
+            }
+        }
+        if (text.size() == 5 && text[4] == 's' && common::contains(DECADE_YEARS, text.substr(0, 4))) {
+            sink.words(DATE, "anii " + *number(text.substr(0, 4), graph_utils::MASCULINE));
+        }
+    }
+    for (const Pair & era : ERAS) {
+        if (!common::ends_with(text, era.written)) {
+            continue;
+        }
+        const std::string_view rest = graph_utils::drop_space_end(text.substr(0, text.size() - era.written.size()));
+        if (const std::optional<std::string> year = number(rest, graph_utils::MASCULINE)) {
+            sink.words(DATE, *year + " " + std::string(era.spoken));
+        }
+    }
+    graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view left, std::string_view right) {
+        left = graph_utils::drop_space_end(left);
+        right = graph_utils::drop_space_start(right);
+        if (left.size() != 4 || right.size() != 4) {
+            return;
+        }
+        const std::optional<std::string> from = number(left, graph_utils::MASCULINE);
+        const std::optional<std::string> to = number(right, graph_utils::MASCULINE);
+        if (from && to) {
+            sink.words(DATE, *from + " până la " + *to);
+        }
+    });
+}
+
+bool is_clock_like(std::string_view text) {
+    if (text.find(':') != std::string_view::npos) {
+        return true;
+    }
+    for (const std::string_view s : {"am", "pm", "AM", "PM"}) {
+        if (text.size() >= 2 && common::ends_with(text, s)) {
+            return true;
+        }
+    }
+    for (const std::string_view s : {"a.m.", "p.m.", "A.M.", "P.M."}) {
+        if (text.size() >= 4 && common::ends_with(text, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void money_records(Sink & sink, std::string_view text) {
+    for (const Weighted & r : money::money(text)) {
+        sink.words(MONEY, r.text, r.weight);
+    }
+    graph_utils::for_each_split(text, U"-–—", [&](std::string_view left, std::string_view right) {
+        while (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        while (common::starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const std::vector<Weighted> lefts = money::money(left);
+        const std::vector<Weighted> rights = lefts.empty() ? lefts : money::money(right);
+        for (const Weighted & l : lefts) {
+            for (const Weighted & r : rights) {
+                std::string tag;
+                if (sink.build()) {
+                    tag = tag_name(l.text) + std::string(RANGE_WORDS) + tag_name(r.text);
+                }
+                sink.tag(MONEY_RANGE, std::move(tag), l.weight + r.weight);
+            }
+        }
+    });
+}
+
+void ordinal_record(Sink & sink, std::string_view text) {
+    for (const std::string_view lead : {"il ", "Il "}) {
+        if (common::starts_with(text, lead)) {
+            text.remove_prefix(lead.size());
+            break;
+        }
+    }
+    int article = -1;  // the gender an article asks for
+    for (const std::string_view a : {"al ", "Al ", "a ", "A "}) {
+        if (common::starts_with(text, a)) {
+            text.remove_prefix(a.size());
+            article = a.size() == 2 ? 1 : 0;
+            break;
+        }
+    }
+    size_t digits = 0;
+    while (digits < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[digits]))) {
+        ++digits;
+    }
+    if (digits == 0 || digits > MAX_ORDINAL_DIGITS || text[0] == '0') {
+        return;
+    }
+    const uint64_t value = std::stoull(std::string(text.substr(0, digits)));
+    const std::string_view suffix = text.substr(digits);
+    int gender = -1;
+    if (suffix == "-lea" || suffix == "°" || suffix == "º" || (suffix == "-ul" && value == 1)) {
+        gender = 0;
+    } else if (suffix == "-a" || suffix == "ª") {
+        gender = 1;
+    }
+    if (gender < 0 || (article >= 0 && (article != gender || value == 1))) {
+        return;
+    }
+    if (const std::optional<std::string> words = ordinal::ordinal_words(value, static_cast<uint8_t>(gender))) {
+        sink.words(ORDINAL, *words);
+    }
+}
+
+void without_digit(Sink & sink, std::string_view text, bool vulgar) {
+    if (text.size() <= MAX_ABBREVIATION) {
+        for (const std::vector<std::string> & row : abbreviations()) {
+            if (row.size() == 2 && row[0] == text) {
+                sink.words(ABBREVIATION, row[1]);
+            }
+        }
+    }
+    context(sink, text);
+    electronic_records(sink, text);
+    if (vulgar) {
+        if (measure::may_match(text)) {
+            for (const std::string & r : measure::measure(text)) {
+                sink.words(MEASURE, r);
+            }
+        }
+        for (const std::string & r : fraction::fraction(text)) {
+            sink.words(FRACTION, r);
+        }
+    }
+}
+
+void with_digit(Sink & sink, std::string_view text, const Traits & t) {
+    if (t.letter || t.date_mark) {
+        dates(sink, text);
+    }
+    if (is_clock_like(text)) {
+        for (const std::string & r : time::time(text)) {
+            sink.words(TIME, r);
+        }
+    }
+    electronic_records(sink, text);
+    if (const std::optional<std::string> phone = telephone::telephone(text)) {
+        sink.words(TELEPHONE, *phone);
+    }
+    const bool colon = text.find(':') != std::string_view::npos;
+    if ((t.letter || t.symbol) && !colon) {
+        if (money::may_match(text)) {
+            money_records(sink, text);
+        }
+        if (measure::may_match(text)) {
+            for (const std::string & r : measure::measure(text)) {
+                sink.words(MEASURE, r);
+            }
+        }
+    }
+    if (text.find_first_of(",.") != std::string_view::npos) {
+        for (const std::string & r : decimal::readings(text)) {
+            sink.words(DECIMAL, r);
+        }
+    }
+    if (t.vulgar || text.find('/') != std::string_view::npos) {
+        for (const std::string & r : fraction::fraction(text)) {
+            sink.words(FRACTION, r);
+        }
+    }
+    ordinal_record(sink, text);
+    for (const Weighted & r : cardinal::cardinal(text)) {
+        sink.words(CARDINAL, r.text, r.weight);
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string> & regnal_names() {
+    return regnal().names;
+}
+
+std::vector<Record> outputs(std::string_view text, bool build) {
+    std::vector<Record> out;
+    if (text.empty()) {
+        return out;
+    }
+    Sink sink(out, build);
+    const Traits t = traits(text);
+    if (text.find_first_of("0123456789") == std::string_view::npos) {
+        without_digit(sink, text, t.vulgar);
+    } else {
+        with_digit(sink, text, t);
+    }
+    if (!t.white_space) {
+        out.push_back({VERBATIM_WEIGHT, VERBATIM, std::string()});
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ro

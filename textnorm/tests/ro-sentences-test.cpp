@@ -1,0 +1,151 @@
+// Romanian texts through the C interface: the worked examples of each reading class,
+// texts that keep their written form, grouped numbers and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+using textnorm_test::normalize;
+
+TEST(RoSentences, NumbersAndOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sunt 2024 de pagini.", "Sunt două mii douăzeci și patru de pagini."},
+        {"Au venit 21000 de oameni.", "Au venit douăzeci și una de mii de oameni."},
+        {"Scorul a fost 5-3.", "Scorul a fost cinci la trei."},
+        {"Calculați 5 - 3.", "Calculați cinci minus trei."},
+        {"Raportul este 2:1.", "Raportul este doi la unu."},
+        {"Formatul A4 e comun.", "Formatul A patru e comun."},
+        {"Varianta V2.0.1 a ieșit.", "Varianta V doi punct zero punct unu a ieșit."},
+        {"Pandemia de COVID-19 a trecut.", "Pandemia de COVID nouăsprezece a trecut."},
+        {"Codul 007 e secret.", "Codul zero zero șapte e secret."},
+        {"A ieșit al 2-lea.", "A ieșit al doilea."},
+        {"Este a 3-a oară.", "Este a treia oară."},
+        {"Capitolul IV începe aici.", "Capitolul patru începe aici."},
+        {"În secolul XX totul s-a schimbat.", "În secolul douăzeci totul s-a schimbat."},
+        {"Papa al II-lea a vorbit.", "Papa al doilea a vorbit."},
+        {"Elevii din clasa a V-a.", "Elevii din clasa a cincea."},
+        {"Regina a II-a a sosit.", "Regina a doua a sosit."},
+        // A numeral with its article after a context word is read too.
+        {"În secolul al XIX-lea.", "În secolul al nouăsprezecelea."},
+        {"Partea a II-a urmează.", "Partea a doua urmează."},
+        {"Am mâncat 1/2 din tort.", "Am mâncat o jumătate din tort."},
+        {"Am băut 2 1/3 pahare.", "Am băut doi și o treime pahare."},
+        {"Crește cu 1,05 pe an.", "Crește cu unu virgulă zero cinci pe an."},
+    };
+    check(cases, "ro");
+}
+
+// Grouped thousands are read as the cardinal of their value wherever a number is read.
+TEST(RoSentences, GroupedThousands) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Are 1.200 de locuitori.", "Are o mie două sute de locuitori."},
+        {"Are 1.200.000 de locuitori.", "Are un milion două sute de mii de locuitori."},
+        {"Costă 1.500 lei.", "Costă o mie cinci sute de lei."},
+        {"Drumul are 1.500 km.", "Drumul are o mie cinci sute de kilometri."},
+        {"Au fost 12.345 de cazuri.", "Au fost douăsprezece mii trei sute patruzeci și cinci de cazuri."},
+        {"Suma de 1.000,50 lei.", "Suma de o mie de lei și cincizeci de bani."},
+        {"Indicele a fost 1.234,5.", "Indicele a fost o mie două sute treizeci și patru virgulă cinci."},
+        {"Doar 1,200 din total.", "Doar unu virgulă două sute din total."},
+        {"Bugetul e 1.234.567.890 lei.",
+         "Bugetul e un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
+         "nouăzeci de lei."},
+        {"Sunt 1.234.567.890 de stele.",
+         "Sunt un miliard două sute treizeci și patru de milioane cinci sute șaizeci și șapte de mii opt sute "
+         "nouăzeci de stele."},
+    };
+    check(cases, "ro");
+}
+
+TEST(RoSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pe 15.03.2021 a plouat.", "Pe cincisprezece martie două mii douăzeci și unu a plouat."},
+        {"Data: 2021-03-15.", "Data: cincisprezece martie două mii douăzeci și unu."},
+        {"Pe 1 Ianuarie 2020 a nins.", "Pe întâi ianuarie două mii douăzeci a nins."},
+        {"Muzica din anii '90 și anii 80.", "Muzica din anii nouăzeci și anii optzeci."},
+        {"În 300 î.Hr. era altfel.", "În trei sute înainte de Hristos era altfel."},
+        {"Între 1990-2000 a crescut.", "Între o mie nouă sute nouăzeci până la două mii a crescut."},
+        {"Vine la 7:30 dimineața.", "Vine la șapte și jumătate dimineața."},
+        {"Pleacă la 3:07.", "Pleacă la trei și șapte minute."},
+        {"La 00:00 se închide.", "La miezul nopții se închide."},
+        {"Programul e 10:00-12:30.", "Programul e zece la douăsprezece și jumătate."},
+        {"Începe la 3:30 p.m. fix.", "Începe la trei și jumătate seara fix."},
+        {"Ședința e la 14:30 UTC.", "Ședința e la paisprezece și treizeci U T C."},
+        {"Cronometrul arată 10:25:30.", "Cronometrul arată zece și douăzeci și cinci minute și treizeci de secunde."},
+        {"Ora 24:00 nu există.", "Ora 24:00 nu există."},
+        {"Pe 1 IANUARIE 2020.", "Pe unu IANUARIE două mii douăzeci."},
+    };
+    check(cases, "ro");
+}
+
+TEST(RoSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Costă 1 leu.", "Costă un leu."},
+        {"Costă 20 lei.", "Costă douăzeci de lei."},
+        {"Costă 5,50 lei.", "Costă cinci lei și cincizeci de bani."},
+        {"Costă 0,50 lei.", "Costă cincizeci de bani."},
+        {"Costă $5 sau 5€.", "Costă cinci dolari sau cinci euro."},
+        {"Costă 2 £.", "Costă două lire."},
+        {"Plata e 50 lei/h.", "Plata e cincizeci de lei pe oră."},
+        {"Costă lei 5.", "Costă lei cinci."},
+        {"Între 5 lei - 10 lei.", "Între cinci lei până la zece lei."},
+        {"Între 5-10 lei.", "Între cinci până la zece lei."},
+        {"Salariul e $5k.", "Salariul e cinci mii de dolari."},
+        {"Am 5 kg de mere.", "Am cinci kilograme de mere."},
+        {"Am 1 kg de pere.", "Am un kilogram de pere."},
+        {"Sunt 21 kg.", "Sunt douăzeci și unu de kilograme."},
+        {"Afară sunt -3 °C.", "Afară sunt minus trei grade celsius."},
+        {"Apa are 20 grade Celsius.", "Apa are douăzeci de grade celsius."},
+        {"Distanța e 10-20 m.", "Distanța e zece până la douăzeci de metri."},
+        {"Mai am ½ kg.", "Mai am o jumătate de kilogram."},
+        {"A crescut cu 5%.", "A crescut cu cinci la sută."},
+        {"A crescut cu 3,5%.", "A crescut cu trei virgulă cinci la sută."},
+        {"Doar 3‰ din total.", "Doar trei la mie din total."},
+    };
+    check(cases, "ro");
+}
+
+TEST(RoSentences, TelephoneAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sunați la 0721 234 567.", "Sunați la zero șapte doi unu doi trei patru cinci șase șapte."},
+        {"Sunați la +40 721 234 567.",
+         "Sunați la plus patru zero șapte doi unu doi trei patru cinci șase șapte."},
+        {"Biroul: (021) 123 4567.", "Biroul: zero doi unu unu doi trei patru cinci șase șapte."},
+        {"Scrieți la ion.pop@mail.ro azi.", "Scrieți la i o n punct p o p arond m a i l punct r o azi."},
+        {"Vedeți www.ab.ro acum.", "Vedeți w w w punct a b punct r o acum."},
+        {"Serverul 192.168.0.1 e oprit.",
+         "Serverul o sută nouăzeci și doi punct o sută șaizeci și opt punct zero punct unu e oprit."},
+    };
+    check(cases, "ro");
+}
+
+TEST(RoSentences, WordsAndAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Dr. Popescu și Prof. Ionescu.", "doctor Popescu și profesor Ionescu."},
+        {"Locuiește pe str. Florilor nr. 5.", "Locuiește pe strada Florilor numărul cinci."},
+        {"Mere, pere etc.", "Mere, pere și așa mai departe"},
+        {"Ţară şi ţară.", "Țară și țară."},
+        {"casa", "casa"},
+        {"XIV și XL", "XIV și XL"},
+        {"„Bine” — a spus el…", "„Bine” — a spus el…"},
+    };
+    check(cases, "ro");
+}
+
+TEST(RoSentences, NewsParagraph) {
+    EXPECT_EQ(normalize("La 15.03.2024, la ora 14:30, Guvernul a anunțat un buget de 2,5 miliarde de lei, în "
+                        "creștere cu 3,5% față de anul trecut. Proiectul costă 1.200.000 de euro și acoperă 350 km "
+                        "de drumuri. Detalii pe www.gov.ro sau la presa@gov.ro.",
+                        "ro"),
+              "La cincisprezece martie două mii douăzeci și patru, la ora paisprezece și jumătate, Guvernul a "
+              "anunțat un buget de doi virgulă cinci miliarde de lei, în creștere cu trei virgulă cinci la sută "
+              "față de anul trecut. Proiectul costă un milion două sute de mii de euro și acoperă trei sute "
+              "cincizeci de kilometri de drumuri. Detalii pe w w w punct g o v punct r o sau la p r e s a arond g "
+              "o v punct r o.");
+}
+
+}  // namespace
