@@ -74,51 +74,68 @@ constexpr size_t SEGMENT_CHARS = 1024;
 constexpr size_t RUN_CHARS = 256;
 constexpr size_t MARK_RUN_CHARS = 32;
 
+// Where a piece of text from `pos` ends: at `end`, or at its last white space before `limit`,
+// or (hard) where a run passes RUN_CHARS code points or MARK_RUN_CHARS marks; `run` and `marks`
+// are the counts the piece starts with and, for a piece that reaches `end`, ends with.
+struct PieceEnd {
+    size_t end;
+    bool   hard;
+    size_t run;
+    size_t marks;
+};
+
+PieceEnd piece_end(std::u32string_view chars, size_t pos, size_t end, size_t limit, size_t run, size_t marks) {
+    size_t last_space = 0;
+    for (size_t k = pos; k < end; ++k) {
+        if (k >= limit) {
+            return last_space > pos ? PieceEnd{last_space, false, 0, 0} : PieceEnd{k, true, 0, 0};
+        }
+        if (text::is_py_space(chars[k])) {
+            run = 0;
+            marks = 0;
+            if (k == pos || !text::is_py_space(chars[k - 1])) {
+                last_space = k;
+            }
+            continue;
+        }
+        marks = is_word_char(chars[k]) ? 0 : marks + 1;
+        if (++run > RUN_CHARS || marks > MARK_RUN_CHARS) {
+            return {k, true, 0, 0};
+        }
+    }
+    return {end, false, run, marks};
+}
+
 // `chars` cut into segments of at most SEGMENT_CHARS code points, each without a run of more
 // than RUN_CHARS code points that are not white space or of more than MARK_RUN_CHARS marks:
-// whole sentences where they fit, an over-long sentence cut at its last white space that
-// fits, an over-long run cut where it reaches its bound. White space between segments is
-// left out.
+// whole sentences where they fit (a sentence that follows the last without white space, after
+// 。！？, goes on with the run it ends), an over-long sentence cut at its last white space that
+// fits, an over-long run cut where it reaches its bound. White space between segments is left
+// out.
 std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool symbol_marks) {
     std::vector<std::pair<size_t, size_t>> out;
-    bool open = false;  // whether the last segment may still take the next sentence
+    size_t run = 0;    // the counts of the run the last segment ends with
+    size_t marks = 0;
     for (const auto & sentence : sentences(chars, symbol_marks)) {
         size_t pos = sentence.first;
         const size_t end = sentence.second;
+        if (!out.empty()) {
+            const bool touching = pos == out.back().second;
+            const PieceEnd whole =
+                piece_end(chars, pos, end, out.back().first + SEGMENT_CHARS, touching ? run : 0, touching ? marks : 0);
+            if (whole.end == end) {
+                out.back().second = end;
+                run = whole.run;
+                marks = whole.marks;
+                continue;
+            }
+        }
         while (pos < end) {
-            size_t cut = end;
-            bool hard = false;
-            size_t run = 0;
-            size_t marks = 0;
-            size_t last_space = 0;
-            for (size_t k = pos; k < end; ++k) {
-                if (k - pos == SEGMENT_CHARS) {
-                    cut = last_space > pos ? last_space : k;
-                    hard = last_space <= pos;
-                    break;
-                }
-                if (text::is_py_space(chars[k])) {
-                    run = 0;
-                    marks = 0;
-                    if (k == pos || !text::is_py_space(chars[k - 1])) {
-                        last_space = k;
-                    }
-                    continue;
-                }
-                marks = is_word_char(chars[k]) ? 0 : marks + 1;
-                if (++run > RUN_CHARS || marks > MARK_RUN_CHARS) {
-                    cut = k;
-                    hard = true;
-                    break;
-                }
-            }
-            if (open && cut - out.back().first <= SEGMENT_CHARS && pos == sentence.first) {
-                out.back().second = cut;
-            } else {
-                out.emplace_back(pos, cut);
-            }
-            open = !hard;
-            pos = cut;
+            const PieceEnd piece = piece_end(chars, pos, end, pos + SEGMENT_CHARS, 0, 0);
+            out.emplace_back(pos, piece.end);
+            run = piece.run;
+            marks = piece.marks;
+            pos = piece.end;
             while (pos < end && text::is_py_space(chars[pos])) {
                 ++pos;
             }
