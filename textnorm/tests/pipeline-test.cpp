@@ -239,6 +239,26 @@ TEST(NormalizeOnce, UnverbalizableTokensGiveTheEscapedText) {
     }
 }
 
+TEST(NormalizeOnce, OnlyTheUnverbalizableTokenKeepsItsWrittenForm) {
+    struct Case {
+        const char * text;
+        size_t       start, end;
+        const char * tag;
+        const char * want;
+    } cases[] = {
+        {"1 [x] 2.", 2, 5, "other: \"x\"", "one \\[x\\] two."},  // no verbalizer for the class
+        {"1 [x] 2.", 2, 5, "word { a: \"\" b: \"y\" }", "one \\[x\\] two."},  // a none value
+        {"1 ab 2", 2, 4, "word { b: \"y\" a: \"x\" }", "one x-y two"},  // readable: as usual
+        // A candidate of two tokens stands or falls as a whole.
+        {"1 ab 2", 2, 4, "name: \"n\" } tokens { other: \"x\"", "one ab two"},
+    };
+    for (const Case & c : cases) {
+        TestGrammar g("de", Shape::of(0));
+        g.scripted.offer(c.start, c.end, 1, 0, c.tag);
+        EXPECT_EQ(wrapper::normalize_once(c.text, "de", g).text, std::optional<std::string>(c.want)) << c.tag;
+    }
+}
+
 TEST(NormalizeOnce, GroupsOfAffordableOrderings) {
     // Twelve tokens of two orderings each: 2^9 = 512 fits a group, a tenth would make 1024.
     TestGrammar g("de", Shape::of(0));

@@ -174,4 +174,30 @@ std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & to
     return out;
 }
 
+size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    const size_t first = digit_run_end(chars, pos);
+    if (first == pos || first - pos > 3 || chars[pos] == '0') {
+        return pos;
+    }
+    size_t end = first;
+    while (char_at(chars, end) == mark && digit_run_end(chars, end + 1) == end + 4) {
+        end += 4;
+    }
+    return end == first ? pos : end;
+}
+
+std::optional<std::string> grouped_digits(std::string_view text, char32_t mark) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.empty() || grouped_number_end(chars, 0, mark) != chars.size()) {
+        return std::nullopt;
+    }
+    std::string digits;
+    for (char32_t c : chars) {
+        if (c != mark) {
+            digits.push_back(static_cast<char>(c));
+        }
+    }
+    return digits;
+}
+
 }  // namespace talvex_textnorm::lang::common
