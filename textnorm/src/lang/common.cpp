@@ -186,18 +186,21 @@ size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) 
     return end == first ? pos : end;
 }
 
-std::optional<std::string> grouped_digits(std::string_view text, char32_t mark) {
-    const std::u32string chars = text::decode_utf8(text);
+std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t mark) {
     if (chars.empty() || grouped_number_end(chars, 0, mark) != chars.size()) {
         return std::nullopt;
     }
-    std::string digits;
-    for (char32_t c : chars) {
-        if (c != mark) {
-            digits.push_back(static_cast<char>(c));
-        }
-    }
+    std::u32string digits(chars);
+    digits.erase(std::remove(digits.begin(), digits.end(), mark), digits.end());
     return digits;
+}
+
+std::optional<std::string> grouped_digits(std::string_view text, char32_t mark) {
+    const std::optional<std::u32string> digits = grouped_digits(text::decode_utf8(text), mark);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(*digits);
 }
 
 }  // namespace talvex_textnorm::lang::common

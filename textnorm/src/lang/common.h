@@ -144,6 +144,7 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
 // The digits of `text` without the marks, or nothing when `text` is not exactly such a
 // number.
 std::optional<std::string> grouped_digits(std::string_view text, char32_t mark);
+std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t mark);
 // The end of the grouped number that starts at `pos` and is not followed by a further
 // digit, or `pos` when none starts there; it takes as many whole groups as stand there.
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
