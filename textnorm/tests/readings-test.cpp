@@ -20,3 +20,21 @@ TEST(Readings, German) {
     };
     check(cases, "de");
 }
+
+TEST(Readings, Dutch) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Er kwamen 10.000 mensen, 23.232 fietsers en 140.177 auto's.",
+         "Er kwamen tienduizend mensen, drieëntwintigduizend tweehonderdtweeëndertig fietsers en "
+         "honderdveertigduizend honderdzevenenzeventig auto's."},
+        {"Het kost € 10.000 en 1.200 km.", "Het kost tienduizend euro en twaalfhonderd kilometer."},
+        {"een omzet van € 3,2 miljard, zei hij.", "een omzet van drie komma twee miljard euro, zei hij."},
+        {"Ze verdiende € 3 miljoen.", "Ze verdiende drie miljoen euro."},
+        {"Het kost € 5,5.", "Het kost vijf euro en vijftig cent."},
+        {"We beginnen om 10:30 uur.", "We beginnen om tien uur dertig."},
+        {"Om 10:00 uur en om 9 uur.", "Om tien uur en om negen uur."},
+        // Telephone numbers in their own shapes stay telephone numbers.
+        {"Bel 020.123 of 06 12345678.",
+         "Bel nul twee nul een twee drie of nul zes een twee drie vier vijf zes zeven acht."},
+    };
+    check(cases, "nl");
+}
