@@ -38,3 +38,15 @@ TEST(Readings, Dutch) {
     };
     check(cases, "nl");
 }
+
+TEST(Readings, Turkish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.200 kişi geldi.", "bin iki yüz kişi geldi."},
+        {"Ülkede 83.000.000 kişi yaşıyor.", "Ülkede seksen üç milyon kişi yaşıyor."},
+        {"Mesafe 1.200 km.", "Mesafe bin iki yüz kilometre"},
+        {"Hisseler saat 10.30 itibarıyla yükseldi.", "Hisseler saat on otuz itibarıyla yükseldi."},
+        // Decimals keep their comma reading.
+        {"Fiyat 3,2 lira ve 1.200,5 kilogram.", "Fiyat üç virgül iki lira ve bin iki yüz virgül beş kilogram."},
+    };
+    check(cases, "tr");
+}
