@@ -50,3 +50,23 @@ TEST(Readings, Turkish) {
     };
     check(cases, "tr");
 }
+
+TEST(Readings, Japanese) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"価格は1,872円です。", "価格は千八百七十二円です。"},
+        {"1,200人が来た。", "千二百人が来た。"},
+        {"人口は12,345,678人。", "人口は一千二百三十四万五千六百七十八人。"},
+        {"1,2,3と数える。", "一,二,三と数える。"},  // no groups of three: each number alone
+    };
+    check(cases, "ja");
+}
+
+TEST(Readings, Chinese) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"有1,200人参加。", "有一千二百人参加。"},
+        {"价格是1,872元。", "价格是一千八百七十二元。"},
+        {"人口12,345,678人", "人口一千二百三十四万五千六百七十八人"},
+        {"-1,200度", "负一千二百度"},
+    };
+    check(cases, "zh");
+}
