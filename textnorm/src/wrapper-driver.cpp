@@ -1,5 +1,5 @@
 // The text driver: protected groups stay as written, and a text that fails as a whole is
-// normalized sentence by sentence.
+// normalized sentence by sentence, a failing sentence in halves down to its unreadable words.
 
 #include "lang.h"
 #include "wrapper-pipeline.h"
@@ -66,6 +66,46 @@ std::vector<std::pair<size_t, size_t>> sentences(std::u32string_view chars, bool
     return out;
 }
 
+// A sentence that fails as a whole: its two halves, cut at the white space nearest its
+// middle, each normalized on its own and halved again when it fails, so that only the
+// word that cannot be read keeps its written form. Every level halves the failing text,
+// so a single unreadable word costs about two passes over the sentence.
+template <class Once>
+std::string normalize_halves(std::u32string_view chars, Once & once) {
+    const size_t n = chars.size();
+    size_t cut = n;
+    for (size_t d = 0; d <= n / 2 && cut == n; ++d) {
+        if (text::is_py_space(chars[n / 2 - d])) {
+            cut = n / 2 - d;
+        } else if (n / 2 + d < n && text::is_py_space(chars[n / 2 + d])) {
+            cut = n / 2 + d;
+        }
+    }
+    if (cut == n) {
+        return text::encode_utf8(chars);
+    }
+    size_t a = cut, b = cut;
+    while (a > 0 && text::is_py_space(chars[a - 1])) {
+        --a;
+    }
+    while (b < n && text::is_py_space(chars[b])) {
+        ++b;
+    }
+    std::string out;
+    for (const std::u32string_view half : {chars.substr(0, a), chars.substr(b)}) {
+        if (half.empty()) {
+            continue;
+        }
+        const std::string piece = text::encode_utf8(half);
+        Normalized result = once(piece);
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out += result.text ? *result.text : normalize_halves(half, once);
+    }
+    return out;
+}
+
 }  // namespace
 
 std::string normalize_text(std::string_view input, std::string_view code, const pipeline::Grammar * grammar) {
@@ -95,7 +135,7 @@ std::string normalize_text(std::string_view input, std::string_view code, const 
             out += join;
         }
         first = false;
-        out += result.text ? *result.text : piece;
+        out += result.text ? *result.text : normalize_halves(sentence, once);
     }
     return out;
 }

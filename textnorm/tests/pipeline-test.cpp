@@ -351,16 +351,18 @@ TEST(TextDriver, SentencesAndGroups) {
         const char * want;
     } cases[] = {
         {"de", "12 34", "one two three four"},
-        {"en", "12. ab 3", "one two. ab 3"},
-        {"en", "12, ab", "12, ab"},
+        // A sentence without a path is read in halves: only the word no path covers stays.
+        {"en", "12. ab 3", "one two. ab three"},
+        {"en", "12, ab", "one two, ab"},
+        {"de", "1 ab 2 cd 3 4", "one ab two cd three four"},
         {"hi", "१२। ab", "one two। ab"},
-        {"en", "१२। ab", "१२। ab"},
+        {"en", "१२। ab", "one two । ab"},  // no sentence mark in en: the halves are read
         {"zh", "12。ab", "one two 。ab"},
         {"de", " \n  ", " "},
         {"de", "12 \xEE\x80\x80" "ab\xEE\x80\x81 34", "one two \xEE\x80\x80" "ab\xEE\x80\x81 three four"},
         {"de", " 12 \xEE\x80\x80x\xEE\x80\x81", " one two \xEE\x80\x80x\xEE\x80\x81"},
         {"de", "\xEE\x80\x80\xEE\x80\x80x\xEE\x80\x81", "\xEE\x80\x80\xEE\x80\x80x\xEE\x80\x81"},
-        {"de", "\xEE\x80\x80 12", "\xEE\x80\x80 12"},
+        {"de", "\xEE\x80\x80 12", "\xEE\x80\x80 one two"},  // a lone U+E000 is ordinary text
         {"de", "\xEE\x80\x80x\xEE\x80\x81\xEE\x80\x80" "y\xEE\x80\x81", "\xEE\x80\x80x\xEE\x80\x81\xEE\x80\x80" "y\xEE\x80\x81"},
         {"de", "\n12\n", "one two"},
     };
@@ -394,7 +396,7 @@ TEST(TextDriver, ThreadsShareOneGrammar) {
     for (size_t t = 0; t < wrong.size(); ++t) {
         threads.emplace_back([&, t] {
             for (int k = 0; k < 200; ++k) {
-                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab 3");
+                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab three");
             }
         });
     }

@@ -70,3 +70,35 @@ TEST(Readings, Chinese) {
     };
     check(cases, "zh");
 }
+
+TEST(Readings, Korean) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The time that cannot be read keeps its written form; the rest is read.
+        {"선수는 10km를 30분 15초에 완주했다. 2024년 3월 5일에 기록했다.",
+         "선수는 십 km를 30분 15초 에 완주했다. 이천이십사년 삼월 오 일에 기록했다."},
+        {"1,200명이 참가했다.", "천이백 명이 참가했다."},
+        {"인구는 12,345,678명이다.", "인구는 천이백삼십사만오천육백칠십팔 명이다."},
+        {"187,250원", "십팔만칠천이백오십원"},
+    };
+    check(cases, "ko");
+}
+
+TEST(Readings, Spanish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tengo 5 libros. Llegó a las 8:00:15 en punto.", "Tengo cinco libros. Llegó a las 8:00:15 en punto."},
+        {"Vinieron 1.200 personas y costó 1.200 euros.", "Vinieron mil doscientos personas y costó mil doscientos euros."},
+    };
+    check(cases, "es");
+}
+
+TEST(Readings, Portuguese) {
+    const std::pair<const char *, const char *> cases[] = {
+        // No path covers "1,2,3": only that word keeps its written form.
+        {"Tenho 2 gatos e 1,2,3 cães.", "Tenho dois gatos e 1,2,3 cães."},
+        {"receita de R$ 3,2 bilhões, alta de 12%", "receita de três vírgula dois bilhões de reais, alta de doze por cento"},
+        {"receita de R$ 3,2 bilhões alta de 12%", "receita de três vírgula dois bilhões de reais alta de doze por cento"},
+        {"lucro de R$ 5 milhões.", "lucro de cinco milhões de reais."},
+        {"Custa R$ 1.200,50 hoje.", "Custa mil e duzentos reais e cinquenta centavos hoje."},
+    };
+    check(cases, "pt");
+}
