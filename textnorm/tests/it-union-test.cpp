@@ -100,7 +100,7 @@ TEST(ItalianUnion, CardinalWeightsAndIdentifiers) {
     EXPECT_EQ(member_spans("1000000", 0, CARDINAL).back().weight, 1099000);
     // A span that cuts a digit run loses the tie-break: 100000 more in its identifier.
     const std::vector<Span> run = member_spans("1234", 0, CARDINAL);
-    EXPECT_TRUE(has(run, {3, 1100000, 102000, "cardinal { integer: \"cento ventitre\" }"}));
+    EXPECT_TRUE(has(run, {3, 1100000, 102000, "cardinal { integer: \"cento ventitré\" }"}));
     EXPECT_TRUE(has(run, {4, 1100000, 2000, "cardinal { integer: \"mille duecento trentaquattro\" }"}));
     // Groups: "12" alone is not offered, the groups are.
     const std::vector<Span> grouped = member_spans("12.345.678", 0, CARDINAL);

@@ -102,3 +102,33 @@ TEST(Readings, Portuguese) {
     };
     check(cases, "pt");
 }
+
+TEST(Readings, Polish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"zostanie otwarta 15.01.2025 r. Więcej informacji.",
+         "zostanie otwarta piętnastego stycznia dwa tysiące dwudziestego piątego roku. Więcej informacji."},
+        {"w 2025 r. Więcej.", "w dwa tysiące dwudziestego piątego roku. Więcej."},
+        {"od 15.01.2025 r. do dziś", "od piętnastego stycznia dwa tysiące dwudziestego piątego roku do dziś"},
+    };
+    check(cases, "pl");
+}
+
+TEST(Readings, Italian) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ho 23 anni e 123 euro, 33.", "Ho ventitré anni e cento ventitré euro, trentatré."},
+        {"Vennero 23.000 persone e 33.333 animali.",
+         "Vennero ventitremila persone e trentatremila trecento trentatré animali."},
+        {"Ne ho 3 e 103.", "Ne ho tre e cento tre."},
+    };
+    check(cases, "it");
+}
+
+TEST(Readings, English) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"The meeting ends by 10:30 a.m. The new plant opens.",
+         "The meeting ends by ten thirty AM. The new plant opens."},
+        {"At 10:30 a.m. we met.", "At ten thirty AM we met."},
+        {"We sold 1,200 cars for $1,200.", "We sold one thousand two hundred cars for one thousand two hundred dollars."},
+    };
+    check(cases, "en");
+}
