@@ -119,6 +119,7 @@ TEST(Readings, Italian) {
         {"Vennero 23.000 persone e 33.333 animali.",
          "Vennero ventitremila persone e trentatremila trecento trentatré animali."},
         {"Ne ho 3 e 103.", "Ne ho tre e cento tre."},
+        {"Pesa 1.200 kg.", "Pesa mille duecento chilogrammi."},
     };
     check(cases, "it");
 }
