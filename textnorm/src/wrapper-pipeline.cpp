@@ -180,7 +180,8 @@ std::optional<std::string> verbalize_groups(const std::vector<std::vector<tag::F
 }
 
 // When the path as a whole cannot be verbalized: each path token on its own, a token that
-// cannot be read keeping its written form, so that one odd token leaves only itself raw.
+// cannot be read keeping its written form, so that one odd token leaves only itself raw;
+// the tokens are joined as the grammar joins them.
 std::optional<std::string> verbalize_by_token(const std::vector<PathToken> & path, const pipeline::Grammar & grammar) {
     if (path.empty()) {
         return std::nullopt;
@@ -195,7 +196,7 @@ std::optional<std::string> verbalize_by_token(const std::vector<PathToken> & pat
             words = verbalize_groups(groups, grammar);
         }
         if (t > 0) {
-            output.push_back(' ');
+            output += grammar.token_join();
         }
         output += words ? *words : text::bracket_escape(token.written);
     }
