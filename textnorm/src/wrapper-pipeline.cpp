@@ -92,8 +92,8 @@ struct PathToken {
     std::string written;
 };
 
-// Steps 4 to 9: the tag text of the best path over the trimmed text, with its tokens in
-// `written`, or a failure.
+// Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's
+// tokens appended to `tokens`, or a failure.
 std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Grammar & grammar,
                                     std::vector<PathToken> & tokens) {
     std::u32string & input = pipeline::input_chars();

@@ -26,6 +26,8 @@ TEST(GroupedNumber, TakesWholeGroupsOnly) {
         {"1.200.", '.', nullptr},   // a trailing mark
         {"1..200", '.', nullptr},
         {"", '.', nullptr},
+        {"100.000.000.000.000.000.000.000", '.', "100000000000000000000000"},  // 24 digits
+        {"1.000.000.000.000.000.000.000.000", '.', nullptr},                   // 25
     };
     for (const Case & c : cases) {
         const std::optional<std::string> digits = common::grouped_digits(c.text, c.mark);
@@ -44,6 +46,7 @@ TEST(GroupedNumber, EndStopsBeforeABrokenGroup) {
         {U"10.30", 0, 0},        // a clock time is no grouped number
         {U"1.200,50 €", 0, 5},   // the decimal part stays for the caller
         {U"x1.200", 0, 0},       // not at a digit
+        {U"1.2000000", 0, 0},    // a long run after the mark is no group
     };
     for (const Case & c : cases) {
         EXPECT_EQ(common::grouped_number_end(c.text, c.pos, '.'), c.end) << c.pos;

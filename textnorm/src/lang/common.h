@@ -141,12 +141,17 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
 // measures), ahead of its decimal, telephone and address readings of the same text, so
 // that a grouped number reads as the cardinal of its value.
 //
+// A grouped number holds at most this many digits; a longer run of groups is none, so that
+// a scan at any position looks at a bounded stretch of text.
+inline constexpr size_t MAX_GROUPED_DIGITS = 24;
+
 // The digits of `text` without the marks, or nothing when `text` is not exactly such a
 // number.
 std::optional<std::string> grouped_digits(std::string_view text, char32_t mark);
 std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t mark);
-// The end of the grouped number that starts at `pos` and is not followed by a further
-// digit, or `pos` when none starts there; it takes as many whole groups as stand there.
+// The end of the grouped number that starts at `pos`, or `pos` when none starts there; it
+// takes as many whole groups as stand there and looks at no more than the digits it may
+// hold.
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
 
 // Whether the text at `pos` begins with `word`.

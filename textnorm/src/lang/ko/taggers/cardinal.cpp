@@ -148,7 +148,7 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     };
     each_number_end(chars, n, number);
     const size_t grouped = common::grouped_number_end(chars, n, ',');
-    if (grouped > n) {
+    if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
         number(grouped);
     }
     if (n != start) {
