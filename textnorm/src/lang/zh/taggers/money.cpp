@@ -398,7 +398,8 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t at) {
             std::vector<std::pair<size_t, int>> work = {{at, -1}};
             for (size_t w = 0; w < work.size(); ++w) {
-                const auto [from, parent] = work[w];
+                const size_t from = work[w].first;
+                const int parent = work[w].second;
                 mandarin(chars, from, [&](std::string_view name, size_t end) {
                     Node node;
                     node.currency = name;
