@@ -144,6 +144,46 @@ std::vector<std::pair<size_t, size_t>> segments(std::u32string_view chars, bool 
     return out;
 }
 
+// A sentence that fails as a whole: its two halves, cut at the white space nearest its
+// middle, each normalized on its own and halved again when it fails, so that only the
+// word that cannot be read keeps its written form. Every level halves the failing text,
+// so a single unreadable word costs about two passes over the sentence.
+template <class Once>
+std::string normalize_halves(std::u32string_view chars, Once & once) {
+    const size_t n = chars.size();
+    size_t cut = n;
+    for (size_t d = 0; d <= n / 2 && cut == n; ++d) {
+        if (text::is_py_space(chars[n / 2 - d])) {
+            cut = n / 2 - d;
+        } else if (n / 2 + d < n && text::is_py_space(chars[n / 2 + d])) {
+            cut = n / 2 + d;
+        }
+    }
+    if (cut == n) {
+        return text::encode_utf8(chars);
+    }
+    size_t a = cut, b = cut;
+    while (a > 0 && text::is_py_space(chars[a - 1])) {
+        --a;
+    }
+    while (b < n && text::is_py_space(chars[b])) {
+        ++b;
+    }
+    std::string out;
+    for (const std::u32string_view half : {chars.substr(0, a), chars.substr(b)}) {
+        if (half.empty()) {
+            continue;
+        }
+        const std::string piece = text::encode_utf8(half);
+        Normalized result = once(piece);
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out += result.text ? *result.text : normalize_halves(half, once);
+    }
+    return out;
+}
+
 std::string_view join(std::string_view code) {
     return code == "ja" || code == "zh" ? "" : " ";
 }
@@ -170,7 +210,7 @@ std::string normalize_piece(std::string_view piece_text, std::u32string_view cha
             out += join(code);
         }
         first = false;
-        out += result.text ? *result.text : piece;
+        out += result.text ? *result.text : normalize_halves(sentence, once);
     }
     return out;
 }

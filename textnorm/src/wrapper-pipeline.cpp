@@ -85,29 +85,42 @@ Rewrite pre_rules(std::string_view text, std::string_view code) {
     return std::nullopt;
 }
 
-// Steps 4 to 9: the tag text of the best path over the trimmed text, or a failure.
-std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Grammar & grammar) {
+// A token of the chosen path: its tag text (one `tokens` dict or several) and the text it
+// covers, which stands in for it when it cannot be verbalized.
+struct PathToken {
+    std::string tags;
+    std::string written;
+};
+
+// Steps 4 to 9: the tag text of the best path over the trimmed text, with the path's
+// tokens appended to `tokens`, or a failure.
+std::optional<std::string> tag_text(std::string_view trimmed, const pipeline::Grammar & grammar,
+                                    std::vector<PathToken> & tokens) {
     std::u32string & input = pipeline::input_chars();
     input = text::decode_utf8(trimmed);
     const std::optional<std::u32string> replacement = grammar.pre_classify(input);
     const std::u32string_view chars = replacement ? std::u32string_view(*replacement) : std::u32string_view(input);
     thread_local std::vector<lattice::Item> path_items;
     const bool found = lattice::best_path(chars, grammar.shape(), grammar.classifiers(), grammar.punct(), path_items);
-    input.clear();
     if (!found) {
+        input.clear();
         return std::nullopt;
     }
     std::string tags;
-    for (const lattice::Item & item : path_items) {
+    for (lattice::Item & item : path_items) {
         if (item.kind == lattice::SPACE_EDGE) {
             continue;
         }
         if (!tags.empty()) {
             tags.push_back(' ');
         }
-        tags.append("tokens { ").append(item.candidate.text).append(" }");
+        PathToken token{"tokens { " + item.candidate.text + " }",
+                        text::encode_utf8(chars.substr(item.start, item.end - item.start))};
+        tags += token.tags;
+        tokens.push_back(std::move(token));
     }
     path_items.clear();
+    input.clear();
     if (pipeline::debug_tags()) {
         pipeline::print_tags(grammar.code(), tags);
     }
@@ -145,8 +158,54 @@ bool holds_none(const std::vector<tag::FieldList> & group) {
     return false;
 }
 
+// Step 12: the groups' words joined by one space; nothing when a group cannot be
+// verbalized.
+std::optional<std::string> verbalize_groups(const std::vector<std::vector<tag::FieldList>> & groups,
+                                            const pipeline::Grammar & grammar) {
+    std::string output;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        if (groups[g].empty() || holds_none(groups[g])) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> words = grammar.verbalize_split(groups[g]);
+        if (!words) {
+            return std::nullopt;
+        }
+        if (g > 0) {
+            output.push_back(' ');
+        }
+        output += *words;
+    }
+    return output;
+}
+
+// When the path as a whole cannot be verbalized: each path token on its own, a token that
+// cannot be read keeping its written form, so that one odd token leaves only itself raw;
+// the tokens are joined as the grammar joins them.
+std::optional<std::string> verbalize_by_token(const std::vector<PathToken> & path, const pipeline::Grammar & grammar) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    std::string output;
+    std::vector<std::vector<tag::FieldList>> groups;
+    for (size_t t = 0; t < path.size(); ++t) {
+        const PathToken & token = path[t];
+        const std::optional<std::vector<tag::FieldList>> parsed = tag::parse(token.tags);
+        std::optional<std::string> words;
+        if (parsed && group_tokens(*parsed, groups)) {
+            words = verbalize_groups(groups, grammar);
+        }
+        if (t > 0) {
+            output += grammar.token_join();
+        }
+        output += words ? *words : text::bracket_escape(token.written);
+    }
+    return output;
+}
+
 // Steps 10 to 15 from the tag text; nullopt with `failure` set when they fail.
-std::optional<std::string> render(const std::string & tags, std::string_view code, std::string_view prepared,
+std::optional<std::string> render(const std::string & tags, const std::vector<PathToken> & path,
+                                  std::string_view code, std::string_view prepared,
                                   std::string_view trimmed, const pipeline::Grammar & grammar,
                                   NormalizeFailure & failure) {
     const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(tags);
@@ -159,21 +218,14 @@ std::optional<std::string> render(const std::string & tags, std::string_view cod
         failure = NormalizeFailure::TooManyOrderings;
         return std::nullopt;
     }
-    std::string output;
-    for (size_t g = 0; g < groups.size(); ++g) {
-        std::optional<std::string> words;
-        if (!groups[g].empty() && !holds_none(groups[g])) {
-            words = grammar.verbalize_split(groups[g]);
-        }
-        if (!words) {
-            return text::bracket_escape(trimmed);
-        }
-        if (g > 0) {
-            output.push_back(' ');
-        }
-        output += *words;
+    std::optional<std::string> words = verbalize_groups(groups, grammar);
+    if (!words) {
+        words = verbalize_by_token(path, grammar);
     }
-    output = text::squeeze_spaces(output);
+    if (!words) {
+        return text::bracket_escape(trimmed);
+    }
+    std::string output = text::squeeze_spaces(*words);
     const std::string_view grammar_code = grammar.code();
     if (code_in(grammar_code, {"en", "hi", "vi"})) {
         output = grammar.post_process(std::string(text::py_strip(output)));
@@ -318,8 +370,10 @@ Normalized normalize_once(std::string_view text, std::string_view code, const pi
     std::optional<std::string> rendered;
     NormalizeFailure failure = NormalizeFailure::NoPath;
     try {
-        if (const std::optional<std::string> tags = tag_text(trimmed, grammar)) {
-            rendered = render(*tags, code, prepared, trimmed, grammar, failure);
+        thread_local std::vector<PathToken> path;
+        path.clear();
+        if (const std::optional<std::string> tags = tag_text(trimmed, grammar, path)) {
+            rendered = render(*tags, path, code, prepared, trimmed, grammar, failure);
         }
     } catch (...) {
         pipeline::input_chars().clear();

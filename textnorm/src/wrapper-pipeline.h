@@ -26,7 +26,8 @@ struct Normalized {
 };
 
 // The pipeline of one piece of text for `code`, with the grammar of the registry or the
-// grammar given.
+// grammar given. A token its grammar cannot verbalize keeps its written form and every
+// other token is read, so a grammar only has to refuse what it cannot read.
 Normalized normalize_once(std::string_view text, std::string_view code);
 Normalized normalize_once(std::string_view text, std::string_view code, const pipeline::Grammar & grammar);
 

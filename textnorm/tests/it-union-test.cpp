@@ -100,7 +100,7 @@ TEST(ItalianUnion, CardinalWeightsAndIdentifiers) {
     EXPECT_EQ(member_spans("1000000", 0, CARDINAL).back().weight, 1099000);
     // A span that cuts a digit run loses the tie-break: 100000 more in its identifier.
     const std::vector<Span> run = member_spans("1234", 0, CARDINAL);
-    EXPECT_TRUE(has(run, {3, 1100000, 102000, "cardinal { integer: \"cento ventitre\" }"}));
+    EXPECT_TRUE(has(run, {3, 1100000, 102000, "cardinal { integer: \"cento ventitré\" }"}));
     EXPECT_TRUE(has(run, {4, 1100000, 2000, "cardinal { integer: \"mille duecento trentaquattro\" }"}));
     // Groups: "12" alone is not offered, the groups are.
     const std::vector<Span> grouped = member_spans("12.345.678", 0, CARDINAL);
@@ -221,7 +221,11 @@ TEST(ItalianUnion, MeasureReadings) {
     EXPECT_EQ(it::taggers::measure::plural().rows.size(), 75u);
     EXPECT_EQ(member_spans("5 m²", 0, MEASURE).back().weight + 100, member_spans("5 m2", 0, MEASURE).back().weight);
     EXPECT_TRUE(member_spans("5\xC2\xA0km", 0, MEASURE).empty());
-    EXPECT_TRUE(member_spans("1.000 km", 0, MEASURE).empty());
+    // Grouped thousands take their unit as any integer does.
+    const std::vector<Span> grouped = member_spans("1.000 km", 0, MEASURE);
+    ASSERT_FALSE(grouped.empty());
+    EXPECT_EQ(grouped.back().end, 8u);
+    EXPECT_EQ(grouped.back().text, "measure { cardinal { integer: \"mille\" } units: \"chilometri\" }");
     EXPECT_TRUE(member_spans("123", 0, MEASURE).empty());
     EXPECT_TRUE(member_spans("A4", 0, MEASURE).empty());
     EXPECT_TRUE(member_spans("5-", 0, MEASURE).empty());

@@ -146,7 +146,7 @@ TEST(NlClassify, TimesDatesAndDecades) {
                                            {12000, 5200000, ""},
                                            {13000, 100000000, ""}}));
     EXPECT_EQ(weights_of(classify("9:05"), 2000), (std::vector<int64_t>{2050000, 2050000}));
-    EXPECT_TRUE(weights_of(classify("9:15 uur"), 2000).empty());
+    EXPECT_EQ(weights_of(classify("9:15 uur"), 2000), (std::vector<int64_t>{2000000}));
     EXPECT_EQ(classify("12 maart"), (Proposals{{3000, 2030000, name("twaalf maart")}}));
     EXPECT_TRUE(proposes(classify("12maart"), {13000, 100000000, ""}));
     const Proposals iso = classify("2024-03-12");

@@ -242,7 +242,8 @@ TEST(NlTime, Clock) {
     EXPECT_EQ(nl::time::hour("24"), std::nullopt);
     EXPECT_EQ(texts(nl::time::parse("7:75")), (Texts{"zeven uur vijfenzeventig"}));
     EXPECT_EQ(texts(nl::time::parse("00:00")).front(), "nul uur");
-    for (const char * none : {"24:00", "7:5a", "12.30", "14:30 uur", "3:15 Pm", "UTC", "9-17"}) {
+    EXPECT_EQ(texts(nl::time::parse("14:30 uur")), (Texts{"veertien uur dertig"}));  // "uur" said once
+    for (const char * none : {"24:00", "7:5a", "12.30", "3:15 Pm", "UTC", "9-17"}) {
         EXPECT_TRUE(nl::time::parse(none).empty()) << none;
     }
     for (const char * pm : {"3:15pm", "3:15 pm", "3:15 PM"}) {

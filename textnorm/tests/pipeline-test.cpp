@@ -239,6 +239,26 @@ TEST(NormalizeOnce, UnverbalizableTokensGiveTheEscapedText) {
     }
 }
 
+TEST(NormalizeOnce, OnlyTheUnverbalizableTokenKeepsItsWrittenForm) {
+    struct Case {
+        const char * text;
+        size_t       start, end;
+        const char * tag;
+        const char * want;
+    } cases[] = {
+        {"1 [x] 2.", 2, 5, "other: \"x\"", "one \\[x\\] two."},  // no verbalizer for the class
+        {"1 [x] 2.", 2, 5, "word { a: \"\" b: \"y\" }", "one \\[x\\] two."},  // a none value
+        {"1 ab 2", 2, 4, "word { b: \"y\" a: \"x\" }", "one x-y two"},  // readable: as usual
+        // A candidate of two tokens stands or falls as a whole.
+        {"1 ab 2", 2, 4, "name: \"n\" } tokens { other: \"x\"", "one ab two"},
+    };
+    for (const Case & c : cases) {
+        TestGrammar g("de", Shape::of(0));
+        g.scripted.offer(c.start, c.end, 1, 0, c.tag);
+        EXPECT_EQ(wrapper::normalize_once(c.text, "de", g).text, std::optional<std::string>(c.want)) << c.tag;
+    }
+}
+
 TEST(NormalizeOnce, GroupsOfAffordableOrderings) {
     // Twelve tokens of two orderings each: 2^9 = 512 fits a group, a tenth would make 1024.
     TestGrammar g("de", Shape::of(0));
@@ -331,16 +351,18 @@ TEST(TextDriver, SentencesAndGroups) {
         const char * want;
     } cases[] = {
         {"de", "12 34", "one two three four"},
-        {"en", "12. ab 3", "one two. ab 3"},
-        {"en", "12, ab", "12, ab"},
+        // A sentence without a path is read in halves: only the word no path covers stays.
+        {"en", "12. ab 3", "one two. ab three"},
+        {"en", "12, ab", "one two, ab"},
+        {"de", "1 ab 2 cd 3 4", "one ab two cd three four"},
         {"hi", "१२। ab", "one two। ab"},
-        {"en", "१२। ab", "१२। ab"},
+        {"en", "१२। ab", "one two । ab"},  // no sentence mark in en: the halves are read
         {"zh", "12。ab", "one two 。ab"},
         {"de", " \n  ", " "},
         {"de", "12 \xEE\x80\x80" "ab\xEE\x80\x81 34", "one two \xEE\x80\x80" "ab\xEE\x80\x81 three four"},
         {"de", " 12 \xEE\x80\x80x\xEE\x80\x81", " one two \xEE\x80\x80x\xEE\x80\x81"},
         {"de", "\xEE\x80\x80\xEE\x80\x80x\xEE\x80\x81", "\xEE\x80\x80\xEE\x80\x80x\xEE\x80\x81"},
-        {"de", "\xEE\x80\x80 12", "\xEE\x80\x80 12"},
+        {"de", "\xEE\x80\x80 12", "\xEE\x80\x80 one two"},  // a lone U+E000 is ordinary text
         {"de", "\xEE\x80\x80x\xEE\x80\x81\xEE\x80\x80" "y\xEE\x80\x81", "\xEE\x80\x80x\xEE\x80\x81\xEE\x80\x80" "y\xEE\x80\x81"},
         {"de", "\n12\n", "one two"},
     };
@@ -407,7 +429,7 @@ TEST(TextDriver, ThreadsShareOneGrammar) {
     for (size_t t = 0; t < wrong.size(); ++t) {
         threads.emplace_back([&, t] {
             for (int k = 0; k < 200; ++k) {
-                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab 3");
+                wrong[t] += text_of(g, k % 2 ? "12, 34!" : "12. ab 3") != (k % 2 ? "one two, three four!" : "one two. ab three");
             }
         });
     }

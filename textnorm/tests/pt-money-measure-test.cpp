@@ -60,6 +60,11 @@ TEST(PortugueseMoney, Tags) {
         {"€1,505", "currency_maj: \"euros\" integer_part: \"um\" fractional_part: \"cinco zero cinco\"", W},
         {"1,505 €", "integer_part: \"um\" fractional_part: \"cinco zero cinco\" currency_maj: \"euro\"", W},
         {"R$ 1.000", "currency_maj: \"reais\" integer_part: \"mil\"", W},
+        // Grouped thousands before the cents read as their value.
+        {"R$ 1.000,50",
+         "integer_part: \"mil\" currency_maj: \"reais\" fractional_part: \"cinquenta\" currency_min: \"centavos\" "
+         "preserve_order: true",
+         W - 1000},
         {"R$ 1000000", "currency_maj: \"reais\" integer_part: \"um milhão\"", W - 1000},
     };
     for (const auto & c : cases) {
@@ -67,7 +72,7 @@ TEST(PortugueseMoney, Tags) {
                   (Cand{talvex_textnorm::text::decode_utf8(c.text).size(), c.weight, "money { " + c.fields + " }"}))
             << c.text;
     }
-    for (const char * none : {"R$", "R$ 1.000,50", "1 milhão €", "R$ 2 mil reais", "10,50", "R$ abc"}) {
+    for (const char * none : {"R$", "1 milhão €", "R$ 2 mil reais", "10,50", "R$ abc"}) {
         EXPECT_EQ(whole(candidates(pt::taggers::money::Money(), W, none), none), std::nullopt) << none;
     }
 }

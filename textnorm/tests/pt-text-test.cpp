@@ -140,7 +140,7 @@ TEST(PortugueseText, SymbolsInitialsAndWords) {
 TEST(PortugueseText, TextsWithoutReadingsStayAsWritten) {
     expect_normalized({
         {"fim.", "fim."},
-        {"1.5 e 1,5,5", "1.5 e 1,5,5"},
+        {"1.5 e 1,5,5", "um ponto cinco e 1,5,5"},  // only the word no path covers
         {"Em 25/12/20 às 24:00", "Em 25/12/20 às 24:00"},
         {"Ramal 3456-789", "Ramal 3456-789"},
     });

@@ -101,17 +101,21 @@ TEST(TrUnion, DigitStringsTakeTheFastPathOnly) {
 }
 
 // A later kind proposes nothing where a cheaper candidate of the same start already ends:
-// the cardinal reading of 1.000 gives way to its decimal reading.
+// the cardinal range reading of 3:15 gives way to its clock time. Grouped thousands have
+// no decimal reading to give way to.
 TEST(TrUnion, CheaperEndsBlockLaterKinds) {
-    const std::u32string chars = text::decode_utf8("1.000");
-    std::vector<int32_t> kinds;
-    const std::vector<std::vector<Candidate>> all = all_candidates(chars);
-    for (const Candidate & c : all[0]) {
-        if (c.end == chars.size()) {
-            kinds.push_back(c.id / 1000);
+    const std::pair<const char *, int32_t> cases[] = {{"3:15", tr::TIME}, {"1.000", tr::CARDINAL}};
+    for (const auto & [text, kind] : cases) {
+        const std::u32string chars = text::decode_utf8(text);
+        std::vector<int32_t> kinds;
+        const std::vector<std::vector<Candidate>> all = all_candidates(chars);
+        for (const Candidate & c : all[0]) {
+            if (c.end == chars.size()) {
+                kinds.push_back(c.id / 1000);
+            }
         }
+        EXPECT_EQ(kinds, std::vector<int32_t>{kind}) << text;
     }
-    EXPECT_EQ(kinds, std::vector<int32_t>{tr::DECIMAL});
 }
 
 // Every candidate of a varied text stands for one reading: its local id has a tag text,

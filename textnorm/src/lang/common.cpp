@@ -174,4 +174,51 @@ std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & to
     return out;
 }
 
+namespace {
+
+// The end of the ASCII digits from `pos`, looking at no more than `most` of them.
+size_t digits_end_within(std::u32string_view chars, size_t pos, size_t most) {
+    size_t end = pos;
+    while (end < chars.size() && end - pos < most && is_ascii_digit(chars[end])) {
+        ++end;
+    }
+    return end;
+}
+
+}  // namespace
+
+size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
+    const size_t first = digits_end_within(chars, pos, 4);
+    if (first == pos || first - pos > 3 || chars[pos] == '0') {
+        return pos;
+    }
+    size_t end = first;
+    size_t digits = first - pos;
+    while (char_at(chars, end) == mark && digits_end_within(chars, end + 1, 4) == end + 4) {
+        end += 4;
+        digits += 3;
+        if (digits > MAX_GROUPED_DIGITS) {
+            return pos;
+        }
+    }
+    return end == first ? pos : end;
+}
+
+std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t mark) {
+    if (chars.empty() || grouped_number_end(chars, 0, mark) != chars.size()) {
+        return std::nullopt;
+    }
+    std::u32string digits(chars);
+    digits.erase(std::remove(digits.begin(), digits.end(), mark), digits.end());
+    return digits;
+}
+
+std::optional<std::string> grouped_digits(std::string_view text, char32_t mark) {
+    const std::optional<std::u32string> digits = grouped_digits(text::decode_utf8(text), mark);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return text::encode_utf8(*digits);
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -135,6 +135,25 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
     }
     return pos;
 }
+// Grouped thousands ("1.200", "6.669.784", "1,872"): a first group of one to three digits
+// that does not start with 0, then one or more groups of exactly three digits, each after
+// `mark`. A grammar calls these wherever it reads a cardinal from digits (counts, money,
+// measures), ahead of its decimal, telephone and address readings of the same text, so
+// that a grouped number reads as the cardinal of its value.
+//
+// A grouped number holds at most this many digits; a longer run of groups is none, so that
+// a scan at any position looks at a bounded stretch of text.
+inline constexpr size_t MAX_GROUPED_DIGITS = 24;
+
+// The digits of `text` without the marks, or nothing when `text` is not exactly such a
+// number.
+std::optional<std::string> grouped_digits(std::string_view text, char32_t mark);
+std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t mark);
+// The end of the grouped number that starts at `pos`, or `pos` when none starts there; it
+// takes as many whole groups as stand there and looks at no more than the digits it may
+// hold.
+size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
+
 // Whether the text at `pos` begins with `word`.
 inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
     return pos <= chars.size() && chars.substr(pos, word.size()) == word;

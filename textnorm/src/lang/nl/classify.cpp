@@ -356,6 +356,9 @@ bool telephone_trigger(std::string_view text) {
 }
 
 void plain_telephone(std::string_view text, Readings & found) {
+    if (common::grouped_digits(text, '.')) {
+        return;  // grouped thousands read as their value
+    }
     const std::vector<std::string_view> pieces = telephone::split(text);
     if (pieces.size() != 2) {
         return;

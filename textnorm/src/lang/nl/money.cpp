@@ -141,6 +141,25 @@ Readings per_unit(std::string_view text) {
     return out;
 }
 
+// «3,2 miljard»: the number with its scale word, the currency after both.
+Readings scaled(std::string_view number, const std::string & unit) {
+    static constexpr std::string_view SCALE_WORDS[] = {"duizend", "miljoen", "miljard", "biljoen"};
+    const size_t blank = number.rfind(' ');
+    if (blank == std::string_view::npos || !common::contains(SCALE_WORDS, number.substr(blank + 1))) {
+        return {};
+    }
+    const std::string_view value = number.substr(0, blank);
+    const std::string tail = " " + std::string(number.substr(blank + 1)) + unit;
+    Readings out;
+    for (const Reading & r : numeric::integer(value)) {
+        out.push_back({r.text + tail, r.cost});
+    }
+    for (const Reading & r : numeric::decimal(value)) {
+        out.push_back({r.text + tail, r.cost});
+    }
+    return out;
+}
+
 }  // namespace
 
 bool is_currency_key(std::string_view text) {
@@ -184,14 +203,18 @@ Readings amount(std::string_view number, std::string_view major, std::string_vie
     for (const Reading & r : numeric::integer(number)) {
         out.push_back({r.text + unit, r.cost});
     }
+    append(out, scaled(number, unit));
     for (size_t i = 0; i < number.size(); ++i) {
         if (number[i] != ',' && number[i] != '.') {
             continue;
         }
         const std::string_view left = number.substr(0, i);
         const std::string_view fraction = number.substr(i + 1);
-        const std::optional<std::string> cents =
-            fraction.size() <= 2 && !fraction.empty() && fraction[0] != '0' ? cardinal::raw(fraction) : std::nullopt;
+        // One digit after the mark is tenths: «5,5» is fifty cents.
+        const std::optional<std::string> cents = fraction.size() == 1 && fraction[0] != '0'
+                                                     ? cardinal::raw(std::string(fraction) + "0")
+                                                 : fraction.size() == 2 && fraction[0] != '0' ? cardinal::raw(fraction)
+                                                                                              : std::nullopt;
         for (const Reading & r : numeric::integer(left)) {
             if (fraction == "00") {
                 out.push_back({r.text + unit, r.cost});

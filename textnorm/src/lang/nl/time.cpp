@@ -178,6 +178,10 @@ Readings parse(std::string_view text) {
     add(hm(text), 1.0);
     add(hms(text), 0.97);
     add(with_ampm(text), 0.95);
+    // «10:30 uur» says "uur" once, where the clock reading puts it.
+    if (common::ends_with(text, " uur")) {
+        add(hm(text.substr(0, text.size() - 4)), 0.95);
+    }
     for (const auto & [zone, words] : TIME_ZONES) {
         for (size_t at = text.find(zone); at != std::string_view::npos; at = text.find(zone, at + zone.size())) {
             std::string_view time = text.substr(0, at);

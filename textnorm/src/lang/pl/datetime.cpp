@@ -120,6 +120,30 @@ std::string join(std::initializer_list<std::string_view> parts) {
     return out;
 }
 
+// The marks after a year that its reading already says ("roku").
+constexpr std::array<std::string_view, 3> YEAR_MARKS = {" r.", " r", " roku"};
+
+// A year without the mark after it: "2025 r." reads "roku" once.
+std::string_view without_year_mark(std::string_view text) {
+    for (std::string_view mark : YEAR_MARKS) {
+        if (common::ends_with(text, mark)) {
+            return text.substr(0, text.size() - mark.size());
+        }
+    }
+    return text;
+}
+
+// Whether the period of a date's "r." before `end` also ends a sentence: a capital letter
+// opens the next word.
+bool ends_sentence(std::u32string_view chars, size_t end) {
+    size_t next = end;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    return next > end && next < chars.size() && common::is_alphabetic(chars[next]) &&
+           !text::is_lowercase(chars[next]);
+}
+
 std::vector<std::string> date_readings(std::string_view b) {
     std::vector<std::string> out;
     for (const Fixed & decade : DECADES) {
@@ -139,7 +163,7 @@ std::vector<std::string> date_readings(std::string_view b) {
         }
         const std::optional<std::string> d = datetime::day(b.substr(0, first));
         const std::optional<std::string_view> m = month(rest.substr(0, second));
-        const std::optional<std::string> y = datetime::year(rest.substr(second + 1));
+        const std::optional<std::string> y = datetime::year(without_year_mark(rest.substr(second + 1)));
         if (d && m && y) {
             out.push_back(join({*d, *m, *y}));
         }
@@ -172,7 +196,7 @@ std::vector<std::string> date_readings(std::string_view b) {
             }
         }
     }
-    for (std::string_view mark : {std::string_view(" r."), std::string_view(" r"), std::string_view(" roku")}) {
+    for (std::string_view mark : YEAR_MARKS) {
         if (common::ends_with(b, mark)) {
             if (const std::optional<std::string> y = datetime::year(b.substr(0, b.size() - mark.size()))) {
                 out.push_back(*y);
@@ -450,8 +474,12 @@ void dates(const Call & call) {
             continue;
         }
         const std::vector<std::string> readings = date_readings(b);
+        const bool full_stop = common::ends_with(b, " r.") && ends_sentence(call.chars, e);
         for (size_t id = 0; id < readings.size(); ++id) {
             call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
+            if (full_stop) {
+                call.out.back().text.append(common::TOKEN_BREAK).append("name: \".\"");
+            }
         }
         if (std::optional<std::string> tag = iso_date(b)) {
             call.out.push_back({std::move(*tag), e, call.base, 0});

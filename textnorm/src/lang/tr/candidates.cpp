@@ -380,7 +380,7 @@ size_t count(unsigned kind, std::string_view text) {
         case ORDINAL:
             return ordinal::count(text);
         case DECIMAL:
-            return decimal::count(text);
+            return decimal::number_count(text);
         case ELECTRONIC:
             return electronic::count(text);
         case TIME:

@@ -131,4 +131,12 @@ size_t count(std::string_view text) {
     return n;
 }
 
+std::vector<std::string> number_readings(std::string_view text) {
+    return common::grouped_digits(text, '.') ? std::vector<std::string>() : readings(text);
+}
+
+size_t number_count(std::string_view text) {
+    return common::grouped_digits(text, '.') ? 0 : count(text);
+}
+
 }  // namespace talvex_textnorm::lang::tr::decimal

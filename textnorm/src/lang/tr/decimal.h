@@ -15,6 +15,10 @@ size_t bare_count(std::string_view text);
 // The readings with a quantity word first, then those of bare(text).
 std::vector<std::string> readings(std::string_view text);
 size_t count(std::string_view text);
+// readings(text) where a number stands on its own (a span, an amount, a measure): none for
+// grouped thousands ("1.200"), which read as the cardinal of their value.
+std::vector<std::string> number_readings(std::string_view text);
+size_t number_count(std::string_view text);
 
 // The quantity words read after a number.
 bool is_quantity_word(std::string_view word);

@@ -43,7 +43,7 @@ bool valid_integer(std::string_view text) {
 }
 
 size_t number_count(std::string_view text) {
-    return decimal::count(text) + (valid_integer(text) ? 1 : 0);
+    return decimal::number_count(text) + (valid_integer(text) ? 1 : 0);
 }
 
 bool is_run_letter(char32_t c) {
@@ -105,7 +105,7 @@ bool is_quantity(std::string_view word) {
 }
 
 std::vector<std::string> numbers(std::string_view text) {
-    std::vector<std::string> out = decimal::readings(text);
+    std::vector<std::string> out = decimal::number_readings(text);
     std::string_view digits;
     const std::string_view sign = graph_utils::minus_word(text, digits);
     if (graph_utils::is_positive(digits)) {
@@ -159,7 +159,7 @@ std::optional<std::string> simple_tag(std::string_view text) {
             continue;
         }
         const std::string_view number = graph_utils::drop_trailing(text.substr(0, text.size() - unit.key.size()));
-        if (decimal::count(number) != 0) {
+        if (decimal::number_count(number) != 0) {
             return std::nullopt;
         }
         std::string_view digits;

@@ -257,7 +257,7 @@ std::vector<std::string> basic(std::string_view text) {
             if (graph_utils::is_positive(number)) {
                 out.push_back(words(number) + tail);
             }
-            for (const std::string & d : decimal::readings(number)) {
+            for (const std::string & d : decimal::number_readings(number)) {
                 out.push_back(d + tail);
             }
         });
@@ -267,7 +267,7 @@ std::vector<std::string> basic(std::string_view text) {
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
         if (common::starts_with(text, written)) {
-            for (const std::string & d : decimal::readings(text.substr(written.size()))) {
+            for (const std::string & d : decimal::number_readings(text.substr(written.size()))) {
                 out.push_back(std::string(lead) + d + " dolar");
             }
         }
@@ -287,7 +287,7 @@ size_t basic_count(std::string_view text) {
         n += amount_count(rest);
         if (sign.empty()) {
             scales(rest, [&](std::string_view, std::string_view number) {
-                n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::count(number);
+                n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::number_count(number);
             });
         }
     }
@@ -296,7 +296,7 @@ size_t basic_count(std::string_view text) {
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
         if (common::starts_with(text, written)) {
-            n += decimal::count(text.substr(written.size()));
+            n += decimal::number_count(text.substr(written.size()));
         }
     }
     return n;

@@ -29,20 +29,20 @@ bool is_minute(std::string_view text) {
     return text.size() == 2 && common::all_ascii_digits(text) && text[0] < '6';
 }
 
-std::optional<Parts> split(std::string_view text) {
-    const size_t first = text.find(':');
+std::optional<Parts> split(std::string_view text, char mark = ':') {
+    const size_t first = text.find(mark);
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
     Parts p;
     p.hour = text.substr(0, first);
-    const size_t second = text.find(':', first + 1);
+    const size_t second = text.find(mark, first + 1);
     if (second == std::string_view::npos) {
         p.minute = text.substr(first + 1);
     } else {
         p.minute = text.substr(first + 1, second - first - 1);
         p.second = text.substr(second + 1);
-        if (p.second.find(':') != std::string_view::npos || !is_minute(p.second)) {
+        if (p.second.find(mark) != std::string_view::npos || !is_minute(p.second)) {
             return std::nullopt;
         }
     }
@@ -50,6 +50,23 @@ std::optional<Parts> split(std::string_view text) {
         return std::nullopt;
     }
     return p;
+}
+
+// After "saat" a clock time may also be written H.MM ("saat 10.30").
+std::optional<Parts> split_after_lead(std::string_view text) {
+    const std::optional<Parts> p = split(text);
+    return p ? p : split(text, '.');
+}
+
+std::string words_of(const Parts & p) {
+    std::string out = *hour(p.hour);
+    if (!(p.minute == "00" && p.second.empty())) {
+        out.append(" ").append(*minute(p.minute));
+    }
+    if (!p.second.empty()) {
+        out.append(" ").append(*minute(p.second));
+    }
+    return out;
 }
 
 // The zone row whose written form ends `text` after a space with a valid time before it.
@@ -127,14 +144,7 @@ std::optional<std::string> base(std::string_view text) {
     if (!p) {
         return std::nullopt;
     }
-    std::string out = *hour(p->hour);
-    if (!(p->minute == "00" && p->second.empty())) {
-        out.append(" ").append(*minute(p->minute));
-    }
-    if (!p->second.empty()) {
-        out.append(" ").append(*minute(p->second));
-    }
-    return out;
+    return words_of(*p);
 }
 
 size_t zone_count(std::string_view text) {
@@ -176,8 +186,8 @@ std::vector<std::string> readings(std::string_view text) {
         if (std::optional<std::string> h = hour(rest)) {
             out.push_back("saat " + *h);
         }
-        if (std::optional<std::string> b = base(rest)) {
-            out.push_back("saat " + *b);
+        if (const std::optional<Parts> p = split_after_lead(rest)) {
+            out.push_back("saat " + words_of(*p));
         }
         with_zone("saat ", rest);
     }
@@ -196,7 +206,7 @@ size_t count(std::string_view text) {
     for (const std::string_view prefix : HOUR_PREFIXES) {
         if (common::starts_with(text, prefix)) {
             const std::string_view rest = text.substr(prefix.size());
-            n += (valid_hour(rest) ? 1 : 0) + (valid_base(rest) ? 1 : 0) + zone_count(rest);
+            n += (valid_hour(rest) ? 1 : 0) + (split_after_lead(rest) ? 1 : 0) + zone_count(rest);
         }
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
@@ -222,7 +232,7 @@ std::optional<std::string> simple_tag(std::string_view text) {
     words.append("saat").append(common::NBSP);
     if (valid_hour(rest)) {
         append_hour(words, rest);
-    } else if (const std::optional<Parts> p = split(rest)) {
+    } else if (const std::optional<Parts> p = split_after_lead(rest)) {
         append_base(words, *p);
     } else {
         return std::nullopt;

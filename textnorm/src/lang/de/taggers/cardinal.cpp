@@ -248,13 +248,26 @@ std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out) {
     return weight;
 }
 
+std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {
+    const size_t end = common::grouped_number_end(chars, s, '.');
+    if (end == s) {
+        return std::nullopt;
+    }
+    return Grouped{*common::grouped_digits(chars.substr(s, end - s), '.'), end};
+}
+
+std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end) {
+    const std::optional<Grouped> g = grouped(chars, pos);
+    return g && g->end == end ? g->digits : std::u32string(chars.substr(pos, end - pos));
+}
+
 void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag) {
     if (chars[pos] == '-') {
         tag.field("negative", "true");
         ++pos;
     }
     std::string integer;
-    if (!write_graph(chars.substr(pos, end - pos), integer)) {
+    if (!write_graph(plain_digits(chars, pos, end), integer)) {
         fatal("fst span");
     }
     tag.field("integer", integer);
@@ -283,6 +296,15 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
             fields(chars, pos, e, tag);
             tag.close();
         });
+    }
+    if (const std::optional<Grouped> g = grouped(chars, s)) {
+        if (const std::optional<int64_t> c = graph_cost(g->digits)) {
+            sink.push(g->end, 1100000 + *c, [&](std::string & out) {
+                common::TagWriter tag(out, "cardinal");
+                fields(chars, pos, g->end, tag);
+                tag.close();
+            });
+        }
     }
 }
 

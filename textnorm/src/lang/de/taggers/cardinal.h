@@ -42,7 +42,18 @@ std::optional<int64_t> graph_cost(std::u32string_view digits);
 // weight of the last word, or none with `out` unchanged.
 std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out);
 
-// The `negative` and `integer` fields of a cardinal over chars[pos, end).
+// The digits of the grouped thousands ("1.200") that start at `s`, and their end; none
+// when no such number stands there.
+struct Grouped {
+    std::u32string digits;
+    size_t         end;
+};
+std::optional<Grouped> grouped(std::u32string_view chars, size_t s);
+// The digits of chars[pos, end) without the marks of grouped thousands.
+std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
+
+// The `negative` and `integer` fields of a cardinal over chars[pos, end), which may be
+// grouped thousands.
 void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag);
 
 class Cardinal : public Spans {

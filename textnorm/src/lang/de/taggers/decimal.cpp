@@ -30,7 +30,7 @@ const text::Table & quantities() {
 }
 
 void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
-    const std::u32string_view digits = chars.substr(integer.first, integer.second - integer.first);
+    const std::u32string digits = cardinal::plain_digits(chars, integer.first, integer.second);
     std::string words;
     const bool ok = fraction ? cardinal::write_graph(digits, words) : cardinal::write_h3(digits, words).has_value();
     if (!ok) {
@@ -55,11 +55,12 @@ void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
 }
 
 void wo_negative(std::u32string_view chars, size_t start, const MayEnd & may_end, const EmitDec & emit) {
-    const size_t b = cardinal::digit_end(chars, start);
+    const std::optional<cardinal::Grouped> grouped = cardinal::grouped(chars, start);
+    const size_t b = grouped ? grouped->end : cardinal::digit_end(chars, start);
     if (b == start) {
         return;
     }
-    const std::u32string_view integer = chars.substr(start, b - start);
+    const std::u32string_view integer = grouped ? std::u32string_view(grouped->digits) : chars.substr(start, b - start);
     if (b + 1 < chars.size() && chars[b] == ',' && cardinal::is_digit(chars[b + 1])) {
         const size_t j = cardinal::digit_end(chars, b + 1);
         if (const std::optional<int64_t> c = cardinal::graph_cost(integer)) {

@@ -276,6 +276,12 @@ void number_first(std::u32string_view chars, size_t pos, Sink & sink) {
             unit_step(chars, e, Num(Int{pos, e, shorten}), *cost, !shorten, sink);
         }
     }
+    if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, s)) {
+        const std::optional<int64_t> cost = cardinal::graph_cost(g->digits);
+        if (cost && may_end(g->end)) {
+            unit_step(chars, g->end, Num(Int{pos, g->end, false}), *cost, true, sink);
+        }
+    }
     fraction::fst(chars, pos, may_end, [&](size_t e, int64_t cost, const fraction::Frac & reading) {
         unit_step(chars, e, Num(reading), cost, true, sink);
     });

@@ -110,8 +110,9 @@ struct Amount {
     size_t                 p;
     size_t                 q;
     std::optional<int64_t> whole;  // the cost of the whole integer run, when accepted
+    std::u32string_view    plain;  // its digits, without thousands marks
 
-    std::u32string_view digits() const { return chars.substr(p, q - p); }
+    std::u32string_view digits() const { return plain; }
     bool                is_zero() const { return digits() == U"0"; }
 
     void integer(size_t end, int64_t weight, std::u32string_view integer_digits, Sink & sink) const {
@@ -255,11 +256,21 @@ void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
         if (p == pos || q == p) {
             continue;
         }
-        const Amount amount{chars, m.row->key, m.row->value, p, q, integer_cost(chars.substr(p, q - p))};
+        const std::u32string_view run = chars.substr(p, q - p);
+        const Amount amount{chars, m.row->key, m.row->value, p, q, integer_cost(run), run};
         amount.integer_spans(sink);
         amount.decimal_spans(sink);
         if (q < chars.size() && chars[q] == ',') {
             amount.minor_spans(sink);
+        }
+        if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, p)) {
+            const Amount thousands{chars, m.row->key, m.row->value, p, g->end, integer_cost(g->digits), g->digits};
+            if (thousands.whole) {
+                thousands.integer(g->end, 1100000 + *thousands.whole, g->digits, sink);
+            }
+            if (g->end < chars.size() && chars[g->end] == ',') {
+                thousands.minor_spans(sink);
+            }
         }
     }
 }

@@ -108,6 +108,17 @@ void field(std::string & out, std::string_view name, std::string_view value) {
     out.append(name).append(": \"").append(value).append("\"");
 }
 
+// "10:30 a.m. The plant": the period of the suffix also ends the sentence, so the
+// reading that keeps it ("PM.") wins before a capital letter.
+bool keeps_full_stop(std::u32string_view chars, size_t end, const TimeR & reading) {
+    if (!reading.has_suffix || !common::ends_with(SUFFIX().rows[reading.suffix_row].value, ".")) {
+        return false;
+    }
+    const size_t next = skip_blanks(chars, end);
+    return next > end && next < chars.size() && common::is_alphabetic(chars[next]) &&
+           !text::is_lowercase(chars[next]);
+}
+
 }  // namespace
 
 const text::Table & SUFFIX() {
@@ -197,8 +208,9 @@ void Time::candidates(std::u32string_view chars, size_t start, std::vector<latti
     time_spans(
         chars, start, [chars](size_t end) { return lazy::keep_end(chars, end); },
         [&](size_t end, const TimeR & reading) {
-            lazy::record(lazy::TIME, start, end, WEIGHT, 0, reading);
-            out.push_back({lazy::LAZY ? std::string() : "time { " + fields(chars, reading) + " }", end, WEIGHT, 0});
+            const int64_t weight = keeps_full_stop(chars, end, reading) ? WEIGHT - 1 : WEIGHT;
+            lazy::record(lazy::TIME, start, end, weight, 0, reading);
+            out.push_back({lazy::LAZY ? std::string() : "time { " + fields(chars, reading) + " }", end, weight, 0});
         });
 }
 

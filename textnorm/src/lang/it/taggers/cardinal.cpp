@@ -79,7 +79,8 @@ bool graph_tens(char t, char u, std::string & out, int64_t & cost) {
         out += w.tens_eight[digit(t)];
         cost -= 10000;
     } else {
-        out.append(w.tens[digit(t)]).append(w.digit[digit(u)]);
+        // A final "tre" after the tens carries the stress: "ventitré".
+        out.append(w.tens[digit(t)]).append(u == '3' ? std::string_view("tré") : std::string_view(w.digit[digit(u)]));
     }
     return true;
 }
@@ -138,6 +139,9 @@ bool t1(std::string_view d6, bool thousands, std::string & out, int64_t & cost) 
     } else {
         if (!h1(high, true, out, cost)) {
             return false;
+        }
+        if (common::ends_with(out, "tré")) {
+            out.replace(out.size() - std::string_view("é").size(), std::string_view("é").size(), "e");  // "ventitremila"
         }
         out += "mila";
     }

@@ -244,14 +244,12 @@ class Run {
         for (const decimals::Dec & dec : *found) {
             with_units(Number{negative, {}, &dec, true}, dec.end, dec.cost, true);
         }
-        std::string digits;
-        for (size_t e = u; e < n_ && digits.size() < 24 && is_ascii_digit(chars_[e]);) {
-            digits.push_back(static_cast<char>(chars_[e]));
-            ++e;
+        // Grouped thousands ("1.200 kg") read as their value, like a cardinal.
+        cardinal::digit_runs(chars_, u, [&](const std::string & digits, size_t e) {
             if (const std::optional<int64_t> k = cardinal::cost_of(digits)) {
                 with_units(Number{negative, digits, nullptr, true}, e, *k, digits != "1");
             }
-        }
+        });
     }
 
     // Offers the ends of a dimension after the number ending at e: "x" or "X", or "-" and

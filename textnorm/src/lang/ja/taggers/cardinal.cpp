@@ -112,6 +112,24 @@ template <class S> void negative(std::u32string_view chars, size_t p, int64_t we
     }
 }
 
+template <class S> void grouped(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
+    const size_t end = common::grouped_number_end(chars, p, ',');
+    if (end == p) {
+        return;
+    }
+    const std::u32string digits = *common::grouped_digits(chars.substr(p, end - p), ',');
+    if (digits.size() > MAX_DIGITS) {
+        return;
+    }
+    sink.push(end, weight, 0, [&](std::string & out) {
+        out += "cardinal { integer: \"";
+        spell_into(digits, out);
+        out += "\" }";
+    });
+}
+
+template void grouped<Spans>(std::u32string_view, size_t, int64_t, Spans &);
+template void grouped<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 template void negative<Spans>(std::u32string_view, size_t, int64_t, Spans &);
 template void negative<Nth>(std::u32string_view, size_t, int64_t, Nth &);
 

@@ -57,5 +57,7 @@ text::Table numbers_table(int count);
 
 // The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first.
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink);
+// Grouped thousands ("1,872"): the cardinal of their value, up to 12 digits.
+template <class S> void grouped(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 
 }  // namespace talvex_textnorm::lang::ja::taggers::cardinal

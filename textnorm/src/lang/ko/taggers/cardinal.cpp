@@ -2,6 +2,8 @@
 
 #include "../number.h"
 
+#include "../../common.h"
+
 #include "../../../text.h"
 
 #include <mutex>
@@ -48,17 +50,22 @@ std::vector<text::Row> native_rows() {
 }
 
 void push_reading(Chars chars, size_t start, size_t end, std::string & out) {
-    if (end <= start || end - start > 17 || end > chars.size()) {
+    if (end <= start || end > chars.size()) {
+        return;
+    }
+    const std::optional<std::u32string> grouped = common::grouped_digits(chars.substr(start, end - start), ',');
+    const Chars number = grouped ? Chars(*grouped) : chars.substr(start, end - start);
+    if (number.size() > 17) {
         return;
     }
     char digits[17];
-    for (size_t i = start; i < end; ++i) {
-        if (!is_ascii_digit(chars[i])) {
+    for (size_t i = 0; i < number.size(); ++i) {
+        if (!is_ascii_digit(number[i])) {
             return;
         }
-        digits[i - start] = static_cast<char>(chars[i]);
+        digits[i] = static_cast<char>(number[i]);
     }
-    const std::string_view d(digits, end - start);
+    const std::string_view d(digits, number.size());
     if (d == "0") {
         out += "영";
     } else if (d[0] != '0') {
@@ -132,13 +139,18 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     if (n == start && !is_ascii_digit(c)) {
         return;
     }
-    each_number_end(chars, n, [&](size_t e) {
+    auto number = [&](size_t e) {
         report(e, 0, false, [&](std::string & out) {
             out += negative ? "cardinal { negative: \"true\" integer: \"" : "cardinal { integer: \"";
             push_reading(chars, n, e, out);
             out += "\" }";
         });
-    });
+    };
+    each_number_end(chars, n, number);
+    const size_t grouped = common::grouped_number_end(chars, n, ',');
+    if (grouped > n && !read(chars, n, grouped).empty()) {  // up to 17 digits
+        number(grouped);
+    }
     if (n != start) {
         return;
     }

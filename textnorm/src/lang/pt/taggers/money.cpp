@@ -218,7 +218,8 @@ std::optional<graph_utils::Tagged> with_minor(std::u32string_view chars, const C
         }
         return out;
     }
-    const std::optional<cardinal::Words> w = cardinal::graph_digits(integer);
+    const std::optional<std::u32string> grouped = common::grouped_digits(integer, '.');
+    const std::optional<cardinal::Words> w = cardinal::graph_digits(grouped ? std::u32string_view(*grouped) : integer);
     const std::optional<std::string> name =
         integer == U"1" ? std::optional<std::string>(currency.major) : currency.major_plural;
     if (!w || !name) {
@@ -275,6 +276,20 @@ size_t Money::word_limit(std::u32string_view chars, size_t start) const {
 }
 
 std::optional<graph_utils::Tagged> Money::tag(std::u32string_view span) const {
+    // «R$ 3,2 bilhões,»: the text rules split marks off numbers only, so marks stay on a
+    // scale word; the amount ends before them and the marks follow it as a token.
+    size_t body_end = span.size();
+    while (body_end > 0 && text::among(U".!?,;:)]", span[body_end - 1])) {
+        --body_end;
+    }
+    if (body_end < span.size() && body_end > 0 && is_alphabetic(span[body_end - 1])) {
+        std::optional<graph_utils::Tagged> scaled = tag(span.substr(0, body_end));
+        if (scaled && scaled->text.find("quantity:") != std::string::npos) {
+            scaled->text.append(common::TOKEN_BREAK);
+            common::field(scaled->text, "name", graph_utils::utf8(span.substr(body_end)));
+            return scaled;
+        }
+    }
     const bool has_symbol = std::any_of(currencies().begin(), currencies().end(), [span](const Currency & c) {
         return starts_with(span, c.symbol) || ends_with(span, c.symbol);
     });

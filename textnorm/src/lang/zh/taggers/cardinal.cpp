@@ -254,6 +254,12 @@ bool just_cardinal(Chars digits, std::string & out) {
     }
 }
 
+size_t grouped_end(Chars chars, size_t at) {
+    const size_t end = common::grouped_number_end(chars, at, ',');
+    const size_t marks = (end - at) / 4;
+    return end - at - marks <= 12 ? end : at;
+}
+
 void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
     out.append("cardinal { ");
     size_t d = start;
@@ -263,7 +269,8 @@ void write_tag(Chars chars, size_t start, size_t end, std::string & out) {
         ++d;
     }
     out.append("integer: \"");
-    just_cardinal(chars.substr(d, end - d), out);
+    const std::optional<std::u32string> grouped = common::grouped_digits(chars.substr(d, end - d), ',');
+    just_cardinal(grouped ? std::u32string_view(*grouped) : chars.substr(d, end - d), out);
     out.append("\" }");
 }
 

@@ -39,8 +39,12 @@ bool after_wan(const Words & w, Chars digits, std::string & out);
 bool after_yi(const Words & w, Chars digits, std::string & out);
 bool zeros_then_all(const Words & w, Chars digits, std::string & out);
 
+// The end of the grouped thousands ("1,200", at most 12 digits) at `at`, or `at` when
+// none stands there.
+size_t grouped_end(Chars chars, size_t at);
+
 // Appends the tag text of the cardinal span chars[start, end): an optional "-" or 负, then
-// 1 to 12 ASCII digits.
+// 1 to 12 ASCII digits, or grouped thousands.
 void write_tag(Chars chars, size_t start, size_t end, std::string & out);
 
 }  // namespace talvex_textnorm::lang::zh::taggers::cardinal

@@ -56,35 +56,41 @@ common::Punctuation build_marks() {
     return common::Punctuation(MARKS, excluded, 0);
 }
 
+// The branches that the character after a number ending at `run` opens.
+uint32_t follower_branches(Chars chars, size_t run) {
+    if (run == chars.size()) {
+        return 0;
+    }
+    const char32_t d = chars[run];
+    uint32_t branches = 0;
+    if (text::among(date::FOLLOWERS, d)) {
+        branches |= 1u << 0;
+    }
+    if (text::among(fraction::DIGIT_FOLLOWERS, d)) {
+        branches |= 1u << 1;
+    }
+    if (money::digit_follower(d)) {
+        branches |= 1u << 2;
+    }
+    if (d == U'.' || measure::is_unit_first(d)) {
+        branches |= 1u << 3;
+    }
+    if (d != U'.' && text::among(time::FOLLOWERS, d)) {
+        branches |= 1u << 4;
+    }
+    if (d == U'.') {
+        branches |= 1u << 7;
+    }
+    return branches;
+}
+
 // The branches to run at `pos`, one bit per branch number.
 uint32_t selection(Chars chars, size_t pos) {
     const char32_t c = chars[pos];
     if (is_ascii_digit(c)) {
-        uint32_t branches = 1u << 6 | 1u << WORD_BRANCH;
-        const size_t run = digit_run_end(chars, pos);
-        if (run == chars.size()) {
-            return branches;
-        }
-        const char32_t d = chars[run];
-        if (text::among(date::FOLLOWERS, d)) {
-            branches |= 1u << 0;
-        }
-        if (text::among(fraction::DIGIT_FOLLOWERS, d)) {
-            branches |= 1u << 1;
-        }
-        if (money::digit_follower(d)) {
-            branches |= 1u << 2;
-        }
-        if (d == U'.' || measure::is_unit_first(d)) {
-            branches |= 1u << 3;
-        }
-        if (d != U'.' && text::among(time::FOLLOWERS, d)) {
-            branches |= 1u << 4;
-        }
-        if (d == U'.') {
-            branches |= 1u << 7;
-        }
-        return branches;
+        const size_t grouped = cardinal::grouped_end(chars, pos);
+        return (1u << 6 | 1u << WORD_BRANCH) | follower_branches(chars, digit_run_end(chars, pos)) |
+               (grouped > pos ? follower_branches(chars, grouped) : 0);
     }
     if (is_ideograph(c) && !text::among(TRIGGERS, c)) {
         return 0;
@@ -339,11 +345,15 @@ void Union::branch(int k, Chars chars, size_t pos, Sink & sink) const {
         case 5:
             whitelist::spans(chars, pos, sink);
             break;
-        case 6:
+        case 6: {
             // Materialize writes cardinal texts directly, so nothing is written here.
-            number_ends(chars, chars[pos] == U'-' || chars[pos] == U'负' ? pos + 1 : pos, 12,
-                        [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            const size_t digits = chars[pos] == U'-' || chars[pos] == U'负' ? pos + 1 : pos;
+            number_ends(chars, digits, 12, [&](size_t end) { sink.offer(end, 0, [](std::string &) {}); });
+            if (cardinal::grouped_end(chars, digits) > digits) {
+                sink.offer(cardinal::grouped_end(chars, digits), 0, [](std::string &) {});
+            }
             break;
+        }
         case 7:
             decimal::spans(chars, pos, sink);
             break;

@@ -177,9 +177,21 @@ void integer_words(Chars digits, std::string & out) {
     }
 }
 
+// The end of the integer at `at`: grouped thousands ("1,872") or a digit run.
+size_t integer_end(Chars chars, size_t at) {
+    const size_t grouped = cardinal::grouped_end(chars, at);
+    return grouped > at ? grouped : digit_run_end(chars, at);
+}
+
+// The digits of an integer that integer_end found, without thousands marks.
+std::u32string plain_digits(Chars integer) {
+    const std::optional<std::u32string> grouped = common::grouped_digits(integer, ',');
+    return grouped ? *grouped : std::u32string(integer);
+}
+
 void write_integer(Chars chars, size_t start, size_t end, std::u32string_view magnitude, std::string & out) {
     out.append("integer_part: \"");
-    cardinal::just_cardinal(chars.substr(start, end - start), out);
+    cardinal::just_cardinal(plain_digits(chars.substr(start, end - start)), out);
     append_chars(out, magnitude);
     out.push_back('"');
 }
@@ -322,7 +334,7 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
 }
 
 void amount_led(Chars chars, size_t p, Sink & sink) {
-    const size_t run = digit_run_end(chars, p);
+    const size_t run = integer_end(chars, p);
     if (run >= chars.size()) {
         return;
     }
@@ -344,8 +356,8 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
         std::vector<Entry> work = {{p, -1, 0}};
         for (size_t w = 0; w < work.size(); ++w) {
             const Entry entry = work[w];
-            const size_t digits_end = digit_run_end(chars, entry.at);
-            if (entry.depth >= 3 || !is_integer_part(chars.substr(entry.at, digits_end - entry.at))) {
+            const size_t digits_end = integer_end(chars, entry.at);
+            if (entry.depth >= 3 || !is_integer_part(plain_digits(chars.substr(entry.at, digits_end - entry.at)))) {
                 continue;
             }
             with_magnitudes(chars, digits_end, [&](std::u32string_view magnitude, size_t u) {
@@ -368,7 +380,7 @@ void amount_led(Chars chars, size_t p, Sink & sink) {
                 });
             });
         }
-        if (is_integer_part(chars.substr(p, run - p))) {
+        if (is_integer_part(plain_digits(chars.substr(p, run - p)))) {
             with_magnitudes(chars, run, [&](std::u32string_view magnitude, size_t at) {
                 mandarin(chars, at, [&](std::string_view name, size_t end) {
                     sink.offer(end, -3000000, [&](std::string & t) {

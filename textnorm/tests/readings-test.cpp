@@ -1,0 +1,135 @@
+// Sentences a native listener hears: grouped thousands read as their value, clock times,
+// amounts with a scale word, and the text around a token that cannot be read still read.
+
+#include "normalize.h"
+
+using textnorm_test::check;
+
+TEST(Readings, German) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Das Werk soll 1.200 Menschen beschäftigen.", "Das Werk soll ein tausend zwei hundert Menschen beschäftigen."},
+        {"Die Stadt hat 6.669.784 Einwohner.",
+         "Die Stadt hat sechs millionen sechs hundert neun und sechzig tausend sieben hundert vier und achtzig "
+         "Einwohner."},
+        {"Es misst 1.200 km.", "Es misst ein tausend zwei hundert kilometer."},
+        {"Es kostet €1.200,50 heute.", "Es kostet ein tausend zwei hundert euro fünfzig cent heute."},
+        {"Es sind 1.200,5 Tonnen.", "Es sind ein tausend zwei hundert komma fünf Tonnen."},
+        // What is read otherwise on purpose stays so.
+        {"Version 1.200.3 und 3,2 Prozent.", "Version eins punkt zwei null null punkt drei und drei komma zwei Prozent."},
+        {"Am 1.12.2024 um 10.30 Uhr", "Am erster dezember zwei tausend vier und zwanzig um zehn uhr dreißig"},
+    };
+    check(cases, "de");
+}
+
+TEST(Readings, Dutch) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Er kwamen 10.000 mensen, 23.232 fietsers en 140.177 auto's.",
+         "Er kwamen tienduizend mensen, drieëntwintigduizend tweehonderdtweeëndertig fietsers en "
+         "honderdveertigduizend honderdzevenenzeventig auto's."},
+        {"Het kost € 10.000 en 1.200 km.", "Het kost tienduizend euro en twaalfhonderd kilometer."},
+        {"een omzet van € 3,2 miljard, zei hij.", "een omzet van drie komma twee miljard euro, zei hij."},
+        {"Ze verdiende € 3 miljoen.", "Ze verdiende drie miljoen euro."},
+        {"Het kost € 5,5.", "Het kost vijf euro en vijftig cent."},
+        {"We beginnen om 10:30 uur.", "We beginnen om tien uur dertig."},
+        {"Om 10:00 uur en om 9 uur.", "Om tien uur en om negen uur."},
+        // Telephone numbers in their own shapes stay telephone numbers.
+        {"Bel 020.123 of 06 12345678.",
+         "Bel nul twee nul een twee drie of nul zes een twee drie vier vijf zes zeven acht."},
+    };
+    check(cases, "nl");
+}
+
+TEST(Readings, Turkish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.200 kişi geldi.", "bin iki yüz kişi geldi."},
+        {"Ülkede 83.000.000 kişi yaşıyor.", "Ülkede seksen üç milyon kişi yaşıyor."},
+        {"Mesafe 1.200 km.", "Mesafe bin iki yüz kilometre"},
+        {"Hisseler saat 10.30 itibarıyla yükseldi.", "Hisseler saat on otuz itibarıyla yükseldi."},
+        // Decimals keep their comma reading.
+        {"Fiyat 3,2 lira ve 1.200,5 kilogram.", "Fiyat üç virgül iki lira ve bin iki yüz virgül beş kilogram."},
+    };
+    check(cases, "tr");
+}
+
+TEST(Readings, Japanese) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"価格は1,872円です。", "価格は千八百七十二円です。"},
+        {"1,200人が来た。", "千二百人が来た。"},
+        {"人口は12,345,678人。", "人口は一千二百三十四万五千六百七十八人。"},
+        {"1,2,3と数える。", "一,二,三と数える。"},  // no groups of three: each number alone
+    };
+    check(cases, "ja");
+}
+
+TEST(Readings, Chinese) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"有1,200人参加。", "有一千二百人参加。"},
+        {"价格是1,872元。", "价格是一千八百七十二元。"},
+        {"人口12,345,678人", "人口一千二百三十四万五千六百七十八人"},
+        {"-1,200度", "负一千二百度"},
+    };
+    check(cases, "zh");
+}
+
+TEST(Readings, Korean) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The time that cannot be read keeps its written form; the rest is read.
+        {"선수는 10km를 30분 15초에 완주했다. 2024년 3월 5일에 기록했다.",
+         "선수는 십 km를 30분 15초 에 완주했다. 이천이십사년 삼월 오 일에 기록했다."},
+        {"1,200명이 참가했다.", "천이백 명이 참가했다."},
+        {"인구는 12,345,678명이다.", "인구는 천이백삼십사만오천육백칠십팔 명이다."},
+        {"187,250원", "십팔만칠천이백오십원"},
+    };
+    check(cases, "ko");
+}
+
+TEST(Readings, Spanish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tengo 5 libros. Llegó a las 8:00:15 en punto.", "Tengo cinco libros. Llegó a las 8:00:15 en punto."},
+        {"Vinieron 1.200 personas y costó 1.200 euros.", "Vinieron mil doscientos personas y costó mil doscientos euros."},
+    };
+    check(cases, "es");
+}
+
+TEST(Readings, Portuguese) {
+    const std::pair<const char *, const char *> cases[] = {
+        // No path covers "1,2,3": only that word keeps its written form.
+        {"Tenho 2 gatos e 1,2,3 cães.", "Tenho dois gatos e 1,2,3 cães."},
+        {"receita de R$ 3,2 bilhões, alta de 12%", "receita de três vírgula dois bilhões de reais, alta de doze por cento"},
+        {"receita de R$ 3,2 bilhões alta de 12%", "receita de três vírgula dois bilhões de reais alta de doze por cento"},
+        {"lucro de R$ 5 milhões.", "lucro de cinco milhões de reais."},
+        {"Custa R$ 1.200,50 hoje.", "Custa mil e duzentos reais e cinquenta centavos hoje."},
+    };
+    check(cases, "pt");
+}
+
+TEST(Readings, Polish) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"zostanie otwarta 15.01.2025 r. Więcej informacji.",
+         "zostanie otwarta piętnastego stycznia dwa tysiące dwudziestego piątego roku. Więcej informacji."},
+        {"w 2025 r. Więcej.", "w dwa tysiące dwudziestego piątego roku. Więcej."},
+        {"od 15.01.2025 r. do dziś", "od piętnastego stycznia dwa tysiące dwudziestego piątego roku do dziś"},
+    };
+    check(cases, "pl");
+}
+
+TEST(Readings, Italian) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ho 23 anni e 123 euro, 33.", "Ho ventitré anni e cento ventitré euro, trentatré."},
+        {"Vennero 23.000 persone e 33.333 animali.",
+         "Vennero ventitremila persone e trentatremila trecento trentatré animali."},
+        {"Ne ho 3 e 103.", "Ne ho tre e cento tre."},
+        {"Pesa 1.200 kg.", "Pesa mille duecento chilogrammi."},
+    };
+    check(cases, "it");
+}
+
+TEST(Readings, English) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"The meeting ends by 10:30 a.m. The new plant opens.",
+         "The meeting ends by ten thirty AM. The new plant opens."},
+        {"At 10:30 a.m. we met.", "At ten thirty AM we met."},
+        {"We sold 1,200 cars for $1,200.", "We sold one thousand two hundred cars for one thousand two hundred dollars."},
+    };
+    check(cases, "en");
+}
