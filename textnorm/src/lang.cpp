@@ -1,6 +1,7 @@
 #include "lang.h"
 
 #include "lang/de/mod.h"
+#include "lang/el/mod.h"
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
 #include "lang/fr/mod.h"
@@ -41,6 +42,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
+    nullptr,      // uk
+    nullptr,      // cs
+    nullptr,      // da
+    nullptr,      // fi
+    el::grammar,  // el
 };
 
 }  // namespace

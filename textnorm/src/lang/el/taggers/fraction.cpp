@@ -1,0 +1,191 @@
+#include "fraction.h"
+
+#include "../../../text.h"
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::el::taggers::fraction {
+
+const std::array<VulgarFraction, 18> VULGAR_FRACTIONS = {{
+    {"½", "ένα δεύτερο"},
+    {"⅓", "ένα τρίτο"},
+    {"⅔", "δύο τρίτα"},
+    {"¼", "ένα τέταρτο"},
+    {"¾", "τρία τέταρτα"},
+    {"⅕", "ένα πέμπτο"},
+    {"⅖", "δύο πέμπτα"},
+    {"⅗", "τρία πέμπτα"},
+    {"⅘", "τέσσερα πέμπτα"},
+    {"⅙", "ένα έκτο"},
+    {"⅚", "πέντε έκτα"},
+    {"⅛", "ένα όγδοο"},
+    {"⅜", "τρία όγδοα"},
+    {"⅝", "πέντε όγδοα"},
+    {"⅞", "επτά όγδοα"},
+    {"⅐", "ένα έβδομο"},
+    {"⅑", "ένα ένατο"},
+    {"⅒", "ένα δέκατο"},
+}};
+
+namespace {
+
+constexpr std::string_view MINUS_SIGN = "\u2212";
+constexpr double RATIO_EXTRA = 0.5;
+
+// Removes a leading "-" or "−" and gives the words it adds in front.
+std::string_view strip_sign(std::string_view & text) {
+    if (common::starts_with(text, "-")) {
+        text.remove_prefix(1);
+        return "μείον ";
+    }
+    if (text.size() > 2 && common::starts_with(text, MINUS_SIGN)) {
+        text.remove_prefix(MINUS_SIGN.size());
+        return "μείον ";
+    }
+    return "";
+}
+
+number::Words ratio_reading(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const number::Words left = number::cardinal(text.substr(0, slash));
+    const number::Words right = number::cardinal(text.substr(slash + 1));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left + " προς " + *right;
+}
+
+// The whole number before byte c, less one blank before c.
+std::string_view whole_part(std::string_view text, size_t c) {
+    std::string_view whole = text.substr(0, c);
+    if (!whole.empty() && whole.back() == ' ') {
+        whole.remove_suffix(1);
+    }
+    return whole;
+}
+
+std::string mixed(std::string_view sign, const std::string & whole, const std::string & part) {
+    return std::string(sign) + whole + " και " + part;
+}
+
+}  // namespace
+
+std::optional<std::string_view> vulgar_reading(std::string_view text) {
+    for (const VulgarFraction & f : VULGAR_FRACTIONS) {
+        if (f.character == text) {
+            return f.reading;
+        }
+    }
+    return std::nullopt;
+}
+
+Reading fraction_base(std::string_view text) {
+    if (const std::optional<std::string_view> reading = vulgar_reading(text)) {
+        return Scored{std::string(*reading), 0};
+    }
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view n = text.substr(0, slash);
+    const std::string_view d = text.substr(slash + 1);
+    const number::Words numerator = number::cardinal(n);
+    if (!numerator) {
+        return std::nullopt;
+    }
+    if (!d.empty() && d[0] != '0' && d.size() <= 19 && common::all_ascii_digits(d)) {
+        uint64_t value = 0;
+        for (char c : d) {
+            value = value * 10 + static_cast<uint64_t>(c - '0');
+        }
+        if (value >= 2) {
+            if (const number::Words ordinal = number::ordinal(value, n == "1" ? "ο" : "α")) {
+                return Scored{*numerator + " " + *ordinal, 0};
+            }
+        }
+    }
+    const number::Words denominator = number::cardinal(d);
+    if (!denominator) {
+        return std::nullopt;
+    }
+    return Scored{*numerator + " προς " + *denominator, RATIO_EXTRA};
+}
+
+Reading positive_fraction(std::string_view text) {
+    if (Reading reading = fraction_base(text)) {
+        return reading;
+    }
+    // The whole number must be a cardinal; once its prefix is not, no longer one is.
+    for (size_t c = 0; c < text.size();) {
+        text::next_char(text, c);
+        if (c >= text.size()) {
+            break;
+        }
+        const number::Words whole = number::cardinal(whole_part(text, c));
+        if (!whole) {
+            break;
+        }
+        if (Reading part = fraction_base(text.substr(c))) {
+            return Scored{mixed("", *whole, part->text), part->extra};
+        }
+    }
+    return std::nullopt;
+}
+
+Reading fraction(std::string_view text) {
+    const std::string_view sign = strip_sign(text);
+    Reading reading = positive_fraction(text);
+    if (reading) {
+        reading->text.insert(0, sign);
+    }
+    return reading;
+}
+
+Reading mixed_fraction(std::string_view text, size_t offset, bool ratio) {
+    const std::string_view sign = strip_sign(text);
+    if (offset == 0 || offset >= text.size() || (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
+        return std::nullopt;
+    }
+    const number::Words whole = number::cardinal(whole_part(text, offset));
+    if (!whole) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(offset);
+    if (ratio) {
+        const number::Words part = ratio_reading(rest);
+        if (!part) {
+            return std::nullopt;
+        }
+        return Scored{mixed(sign, *whole, *part), RATIO_EXTRA};
+    }
+    const Reading part = fraction_base(rest);
+    if (!part) {
+        return std::nullopt;
+    }
+    return Scored{mixed(sign, *whole, part->text), part->extra};
+}
+
+number::Words fraction_fallback(std::string_view text) {
+    const std::string_view sign = strip_sign(text);
+    if (const number::Words reading = ratio_reading(text)) {
+        return std::string(sign) + *reading;
+    }
+    for (size_t c = 0; c < text.size();) {
+        text::next_char(text, c);
+        if (c >= text.size()) {
+            break;
+        }
+        const number::Words whole = number::cardinal(whole_part(text, c));
+        if (!whole) {
+            break;
+        }
+        if (const number::Words part = ratio_reading(text.substr(c))) {
+            return mixed(sign, *whole, *part);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::fraction
