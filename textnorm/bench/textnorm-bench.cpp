@@ -226,6 +226,11 @@ BENCHMARK_CAPTURE(BM_News, nl, "nl",
                   "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
                   "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, el, "el",
+                  "Στις 15 Μαρτίου 2024 η εταιρεία ανακοίνωσε κέρδη 5 εκατ. ευρώ, αύξηση 12,5% σε σχέση με πέρσι. "
+                  "Η συνέντευξη ξεκινά στις 14:30 για 12.500 άτομα, 120 km από την Αθήνα. Το εισιτήριο κοστίζει "
+                  "2,50 € και ο Δρ Abc απαντά στο info@example.gr ή στο +30 210 1234567.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -241,14 +241,8 @@ TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
 // Shapes that no tagger reads stay as they are written.
 TEST(ElText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {
-        {"λέξη", "λέξη"},
-        {"Λέξη IV", "Λέξη IV"},
-        {"Κεφάλαιο iv", "Κεφάλαιο iv"},
-        {"5 βιβλία", "πέντε βιβλία"},
-        {"14:30UTC", "14:30UTC"},
-        {"Κ.λπ.", "Κ.λπ."},
-        {"abc.fr", "abc.fr"},
-        {"ΙΘ' αιώνας", "ΙΘ' αιώνας"},
+        {"λέξη", "λέξη"},         {"Λέξη IV", "Λέξη IV"}, {"Κεφάλαιο iv", "Κεφάλαιο iv"}, {"5 βιβλία", "πέντε βιβλία"},
+        {"14:30UTC", "14:30UTC"}, {"Κ.λπ.", "Κ.λπ."},     {"abc.fr", "abc.fr"},           {"ΙΘ' αιώνας", "ΙΘ' αιώνας"},
     };
     textnorm_test::check(cases, "el");
 }

@@ -29,9 +29,9 @@ class Greek : public pipeline::Grammar {
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
   private:
-    taggers::tokenize_and_classify::Union          union_;
-    taggers::punctuation::GreekPunctuation         punct_;
-    pipeline::Classifiers                          classifiers_;
+    taggers::tokenize_and_classify::Union union_;
+    taggers::punctuation::GreekPunctuation punct_;
+    pipeline::Classifiers classifiers_;
 };
 
 // The grammar of code "el", built on first use.

@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "decimal.h"
 #include "telephone.h"
+#include "../write_tags.h"
 
 #include <array>
 
@@ -34,9 +35,7 @@ number::Words prefixed(std::string_view prefix, const number::Words & words) {
     return std::string(prefix) + *words;
 }
 
-}  // namespace
-
-number::Words all_cardinal(std::string_view text) {
+number::Words cardinal_words(std::string_view text) {
     if (number::Words words = number::cardinal(text)) {
         return words;
     }
@@ -86,7 +85,8 @@ number::Words all_cardinal(std::string_view text) {
         std::string out;
         for (size_t at = 0;;) {
             const size_t next = text.find(sep, at);
-            const number::Words piece = decimal::whole_number(text.substr(at, next == std::string_view::npos ? next : next - at));
+            const number::Words piece =
+                decimal::whole_number(text.substr(at, next == std::string_view::npos ? next : next - at));
             if (!piece) {
                 return std::nullopt;
             }
@@ -102,6 +102,12 @@ number::Words all_cardinal(std::string_view text) {
         return out;
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+number::Words all_cardinal(std::string_view text) {
+    return in_phase(cardinal_words(text));
 }
 
 }  // namespace talvex_textnorm::lang::el::taggers::cardinal

@@ -7,9 +7,9 @@
 
 namespace talvex_textnorm::lang::el::taggers::date {
 
-const std::array<std::string_view, 12> MONTHS = {"Ιανουαρίου", "Φεβρουαρίου", "Μαρτίου",    "Απριλίου",
-                                                 "Μαΐου",      "Ιουνίου",     "Ιουλίου",    "Αυγούστου",
-                                                 "Σεπτεμβρίου", "Οκτωβρίου",  "Νοεμβρίου", "Δεκεμβρίου"};
+const std::array<std::string_view, 12> MONTHS = {"Ιανουαρίου",  "Φεβρουαρίου", "Μαρτίου",   "Απριλίου",
+                                                 "Μαΐου",       "Ιουνίου",     "Ιουλίου",   "Αυγούστου",
+                                                 "Σεπτεμβρίου", "Οκτωβρίου",   "Νοεμβρίου", "Δεκεμβρίου"};
 
 namespace {
 
@@ -43,7 +43,8 @@ unsigned month_number(std::string_view text) {
     if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
         return 0;
     }
-    const unsigned value = text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
+    const unsigned value =
+        text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
     return value <= 12 ? value : 0;
 }
 
@@ -168,7 +169,8 @@ number::Words day(std::string_view text) {
     if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
         return std::nullopt;
     }
-    const unsigned value = text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
+    const unsigned value =
+        text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
     if (value < 1 || value > 31) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include "../../common.h"
+#include "../write_tags.h"
 
 #include <algorithm>
 #include <array>
@@ -85,6 +86,50 @@ number::Words unsigned_decimal(std::string_view text) {
     return decimal_core(text);
 }
 
+number::Words unmodified(std::string_view text) {
+    // A grouped number after a minus is read as one, never its point as a decimal mark.
+    if (common::starts_with(text, "-") || (text.size() >= 3 && common::starts_with(text, MINUS_SIGN))) {
+        const number::Words words = unsigned_decimal(text.substr(text[0] == '-' ? 1 : MINUS_SIGN.size()));
+        if (!words) {
+            return std::nullopt;
+        }
+        return "μείον " + *words;
+    }
+    if (number::Words words = unsigned_decimal(text)) {
+        return words;
+    }
+    for (const Scale & scale : SCALES) {
+        if (!common::ends_with(text, scale.suffix)) {
+            continue;
+        }
+        std::string_view n = text.substr(0, text.size() - scale.suffix.size());
+        if (!n.empty() && n.back() == ' ') {
+            n.remove_suffix(1);
+        }
+        number::Words words = decimal_core(n);
+        if (!words) {
+            words = number::cardinal(n);
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        return *words + " " + std::string(scale.word);
+    }
+    return std::nullopt;
+}
+
+number::Words signed_decimal(std::string_view text) {
+    const bool approximate = common::starts_with(text, "~");
+    if (approximate || (text.size() >= 2 && common::starts_with(text, "±"))) {
+        const number::Words words = unmodified(text.substr(approximate ? 1 : 2));
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::string(approximate ? "περίπου " : "συν πλην ") + *words;
+    }
+    return unmodified(text);
+}
+
 }  // namespace
 
 number::Words decimal_core(std::string_view text) {
@@ -92,7 +137,7 @@ number::Words decimal_core(std::string_view text) {
     if (at == std::string_view::npos || !common::only_ascii_digits(text.substr(at + 1))) {
         return std::nullopt;
     }
-    return joined(number::cardinal(text.substr(0, at)), text.substr(at + 1));
+    return in_phase(joined(number::cardinal(text.substr(0, at)), text.substr(at + 1)));
 }
 
 number::Words grouped(std::string_view text) {
@@ -127,47 +172,11 @@ number::Words whole_number(std::string_view text) {
 }
 
 number::Words decimal_unmodified(std::string_view text) {
-    // A grouped number after a minus is read as one, never its point as a decimal mark.
-    if (common::starts_with(text, "-") || (text.size() >= 3 && common::starts_with(text, MINUS_SIGN))) {
-        const number::Words words = unsigned_decimal(text.substr(text[0] == '-' ? 1 : MINUS_SIGN.size()));
-        if (!words) {
-            return std::nullopt;
-        }
-        return "μείον " + *words;
-    }
-    if (number::Words words = unsigned_decimal(text)) {
-        return words;
-    }
-    for (const Scale & scale : SCALES) {
-        if (!common::ends_with(text, scale.suffix)) {
-            continue;
-        }
-        std::string_view n = text.substr(0, text.size() - scale.suffix.size());
-        if (!n.empty() && n.back() == ' ') {
-            n.remove_suffix(1);
-        }
-        number::Words words = decimal_core(n);
-        if (!words) {
-            words = number::cardinal(n);
-        }
-        if (!words) {
-            return std::nullopt;
-        }
-        return *words + " " + std::string(scale.word);
-    }
-    return std::nullopt;
+    return in_phase(unmodified(text));
 }
 
 number::Words decimal(std::string_view text) {
-    const bool approximate = common::starts_with(text, "~");
-    if (approximate || (text.size() >= 2 && common::starts_with(text, "±"))) {
-        const number::Words words = decimal_unmodified(text.substr(approximate ? 1 : 2));
-        if (!words) {
-            return std::nullopt;
-        }
-        return std::string(approximate ? "περίπου " : "συν πλην ") + *words;
-    }
-    return decimal_unmodified(text);
+    return in_phase(signed_decimal(text));
 }
 
 }  // namespace talvex_textnorm::lang::el::taggers::decimal

@@ -11,7 +11,7 @@ namespace talvex_textnorm::lang::el::taggers::electronic {
 namespace {
 
 struct Symbol {
-    char             mark;
+    char mark;
     std::string_view spoken;
 };
 constexpr std::array<Symbol, 9> SYMBOLS = {{{'&', " και "},

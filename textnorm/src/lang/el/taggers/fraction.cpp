@@ -2,6 +2,7 @@
 
 #include "../../../text.h"
 #include "../../common.h"
+#include "../write_tags.h"
 
 namespace talvex_textnorm::lang::el::taggers::fraction {
 
@@ -66,7 +67,7 @@ std::string_view whole_part(std::string_view text, size_t c) {
     return whole;
 }
 
-std::string mixed(std::string_view sign, const std::string & whole, const std::string & part) {
+std::string mixed_words(std::string_view sign, const std::string & whole, const std::string & part) {
     return std::string(sign) + whole + " και " + part;
 }
 
@@ -128,13 +129,15 @@ Reading positive_fraction(std::string_view text) {
             break;
         }
         if (Reading part = fraction_base(text.substr(c))) {
-            return Scored{mixed("", *whole, part->text), part->extra};
+            return Scored{mixed_words("", *whole, part->text), part->extra};
         }
     }
     return std::nullopt;
 }
 
-Reading fraction(std::string_view text) {
+namespace {
+
+Reading signed_fraction(std::string_view text) {
     const std::string_view sign = strip_sign(text);
     Reading reading = positive_fraction(text);
     if (reading) {
@@ -143,7 +146,7 @@ Reading fraction(std::string_view text) {
     return reading;
 }
 
-Reading mixed_fraction(std::string_view text, size_t offset, bool ratio) {
+Reading mixed(std::string_view text, size_t offset, bool ratio) {
     const std::string_view sign = strip_sign(text);
     if (offset == 0 || offset >= text.size() || (static_cast<unsigned char>(text[offset]) & 0xC0) == 0x80) {
         return std::nullopt;
@@ -158,16 +161,16 @@ Reading mixed_fraction(std::string_view text, size_t offset, bool ratio) {
         if (!part) {
             return std::nullopt;
         }
-        return Scored{mixed(sign, *whole, *part), RATIO_EXTRA};
+        return Scored{mixed_words(sign, *whole, *part), RATIO_EXTRA};
     }
     const Reading part = fraction_base(rest);
     if (!part) {
         return std::nullopt;
     }
-    return Scored{mixed(sign, *whole, part->text), part->extra};
+    return Scored{mixed_words(sign, *whole, part->text), part->extra};
 }
 
-number::Words fraction_fallback(std::string_view text) {
+number::Words fallback(std::string_view text) {
     const std::string_view sign = strip_sign(text);
     if (const number::Words reading = ratio_reading(text)) {
         return std::string(sign) + *reading;
@@ -182,10 +185,31 @@ number::Words fraction_fallback(std::string_view text) {
             break;
         }
         if (const number::Words part = ratio_reading(text.substr(c))) {
-            return mixed(sign, *whole, *part);
+            return mixed_words(sign, *whole, *part);
         }
     }
     return std::nullopt;
+}
+
+Reading phased(Reading reading) {
+    if (reading && !writing_tags()) {
+        reading->text.clear();
+    }
+    return reading;
+}
+
+}  // namespace
+
+Reading fraction(std::string_view text) {
+    return phased(signed_fraction(text));
+}
+
+Reading mixed_fraction(std::string_view text, size_t offset, bool ratio) {
+    return phased(mixed(text, offset, ratio));
+}
+
+number::Words fraction_fallback(std::string_view text) {
+    return in_phase(fallback(text));
 }
 
 }  // namespace talvex_textnorm::lang::el::taggers::fraction

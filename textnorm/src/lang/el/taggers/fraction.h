@@ -23,7 +23,7 @@ std::optional<std::string_view> vulgar_reading(std::string_view text);
 // Words with the weight addend (in units) the union adds to its base weight.
 struct Scored {
     std::string text;
-    double      extra = 0;
+    double extra = 0;
 };
 using Reading = std::optional<Scored>;
 

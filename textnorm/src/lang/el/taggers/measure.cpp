@@ -87,8 +87,9 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
         }
     }
     if (number == "1") {
-        const std::string_view one =
-            unit.gender == Gender::FEMININE ? "μία" : unit.gender == Gender::MASCULINE ? "ένας" : "ένα";
+        const std::string_view one = unit.gender == Gender::FEMININE    ? "μία"
+                                     : unit.gender == Gender::MASCULINE ? "ένας"
+                                                                        : "ένα";
         return std::string(one) + " " + unit.singular;
     }
     // A number with thousands points counts like a cardinal, never as a decimal.

@@ -18,7 +18,7 @@ struct Unit {
     std::string symbol;
     std::string singular;
     std::string plural;
-    Gender      gender;
+    Gender gender;
 };
 
 // Every unit symbol of the unit table, rows in order, symbols of a row in order.

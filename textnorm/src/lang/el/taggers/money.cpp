@@ -17,10 +17,10 @@ constexpr std::string_view MINUS_SIGN = "\u2212";
 
 struct Currency {
     std::string symbol;
-    Kind        kind;
+    Kind kind;
     std::string singular;
     std::string plural;
-    bool        feminine;
+    bool feminine;
 };
 
 // The euro and dollar forms first, then the table of the other currencies.
@@ -288,8 +288,8 @@ number::Words currency_number(std::string_view digits) {
     return decimal::whole_number(digits);
 }
 
-number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular,
-                              std::string_view plural, bool feminine) {
+number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular, std::string_view plural,
+                              bool feminine) {
     if (kind != Kind::OTHER) {
         const size_t mark = amount.find_last_of(".,");
         if (mark != std::string_view::npos) {

@@ -13,15 +13,17 @@ namespace talvex_textnorm::lang::el::taggers::telephone {
 
 // Up to 15 collected digits.
 struct PhoneDigits {
-    char   digits[15] = {};
+    char digits[15] = {};
     size_t count = 0;
 
-    std::string_view as_str() const { return std::string_view(digits, count); }
+    std::string_view as_str() const {
+        return std::string_view(digits, count);
+    }
 };
 
 struct Reading {
     std::string text;
-    double      extra = 0;  // weight addend in units
+    double extra = 0;  // weight addend in units
 };
 
 // A run of digits with single blanks, brackets, hyphens or full stops between them.

@@ -90,9 +90,8 @@ number::Words clock(std::string_view text, bool allow_seconds) {
     }
     const std::string_view hours = text.substr(0, colon);
     const size_t second_colon = text.find(':', colon + 1);
-    const std::string_view minutes = text.substr(colon + 1, second_colon == std::string_view::npos
-                                                                ? std::string_view::npos
-                                                                : second_colon - colon - 1);
+    const std::string_view minutes = text.substr(
+        colon + 1, second_colon == std::string_view::npos ? std::string_view::npos : second_colon - colon - 1);
     if (bounded(hours, 1, 23) < 0 || bounded(minutes, 2, 59) < 0) {
         return std::nullopt;
     }

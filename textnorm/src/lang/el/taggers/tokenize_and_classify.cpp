@@ -33,18 +33,34 @@ constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυ";
 // The full stop groups thousands, so ranges and lists of grouped numbers reach the cardinal.
 constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±εμ–—−";
 
-constexpr std::string_view FOLLOWER_WORDS[] = {
-    "με",    "προς",  "π.Χ.",        "πΧ",          "π.Κ.Χ.",         "μ.Χ.",           "μΧ",
-    "Κ.Χ.",  "π.μ.",  "πμ",          "μ.μ.",        "μμ",             "εκατομμύριο",    "εκατομμύρια",
-    "εκατ.", "δισεκατομμύριο",       "δισεκατομμύρια", "δισ.",        "τρισεκατομμύριο", "τρισεκατομμύρια"};
+constexpr std::string_view FOLLOWER_WORDS[] = {"με",
+                                               "προς",
+                                               "π.Χ.",
+                                               "πΧ",
+                                               "π.Κ.Χ.",
+                                               "μ.Χ.",
+                                               "μΧ",
+                                               "Κ.Χ.",
+                                               "π.μ.",
+                                               "πμ",
+                                               "μ.μ.",
+                                               "μμ",
+                                               "εκατομμύριο",
+                                               "εκατομμύρια",
+                                               "εκατ.",
+                                               "δισεκατομμύριο",
+                                               "δισεκατομμύρια",
+                                               "δισ.",
+                                               "τρισεκατομμύριο",
+                                               "τρισεκατομμύρια"};
 
 struct Starts {
-    std::unordered_set<char32_t>                                   whitelist_starts;
-    std::unordered_set<char32_t>                                   roman_starts;
-    std::unordered_set<char32_t>                                   measure_ends;
-    std::unordered_set<std::string>                                phrase_heads;
-    std::unordered_map<char32_t, std::vector<std::u32string>>      number_followers;
-    size_t                                                         longest_follower = 0;
+    std::unordered_set<char32_t> whitelist_starts;
+    std::unordered_set<char32_t> roman_starts;
+    std::unordered_set<char32_t> measure_ends;
+    std::unordered_set<std::string> phrase_heads;
+    std::unordered_map<char32_t, std::vector<std::u32string>> number_followers;
+    size_t longest_follower = 0;
 };
 
 char32_t first_char(std::string_view word) {
@@ -337,8 +353,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (is_space(c) && span.blanks == MAX_SPAN_BLANKS) {
             return;
         }
-        if (numeric_start && is_space(c) && e < n && is_letter_above_ascii(chars[e]) &&
-            !follower_at(chars, e, sets)) {
+        if (numeric_start && is_space(c) && e < n && is_letter_above_ascii(chars[e]) && !follower_at(chars, e, sets)) {
             return;
         }
         span.add(c);
