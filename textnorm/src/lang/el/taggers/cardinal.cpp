@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "decimal.h"
 #include "telephone.h"
+#include "../signs.h"
 #include "../write_tags.h"
 
 #include <array>
@@ -11,22 +12,8 @@ namespace talvex_textnorm::lang::el::taggers::cardinal {
 
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\u2212";
 constexpr std::array<std::string_view, 7> RANGE_SEPARATORS = {" - ", " – ", " — ", " με ", "-", "–", "—"};
 constexpr std::array<std::string_view, 3> LIST_SEPARATORS = {", ", ",", " "};
-
-// A leading "-" or "−" removed; false when there is none.
-bool strip_minus(std::string_view & text) {
-    if (common::starts_with(text, "-")) {
-        text.remove_prefix(1);
-        return true;
-    }
-    if (common::starts_with(text, MINUS_SIGN)) {
-        text.remove_prefix(MINUS_SIGN.size());
-        return true;
-    }
-    return false;
-}
 
 number::Words prefixed(std::string_view prefix, const number::Words & words) {
     if (!words) {

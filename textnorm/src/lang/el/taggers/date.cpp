@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "../../common.h"
+#include "../signs.h"
 #include "../write_tags.h"
 
 #include <algorithm>
@@ -150,10 +151,7 @@ number::Words date_words(std::string_view text) {
         if (!common::ends_with(text, era.suffix)) {
             continue;
         }
-        std::string_view n = text.substr(0, text.size() - era.suffix.size());
-        if (!n.empty() && n.back() == ' ') {
-            n.remove_suffix(1);
-        }
+        const std::string_view n = less_trailing_blank(text.substr(0, text.size() - era.suffix.size()));
         const number::Words words = number::cardinal(n);
         if (!words) {
             return std::nullopt;

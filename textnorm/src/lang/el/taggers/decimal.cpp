@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include "../../common.h"
+#include "../signs.h"
 #include "../write_tags.h"
 
 #include <algorithm>
@@ -11,7 +12,6 @@ namespace talvex_textnorm::lang::el::taggers::decimal {
 
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\u2212";
 constexpr std::string_view COMMA_WORD = " κόμμα ";
 
 constexpr std::array<std::string_view, 3> THOUSANDS_SEPARATORS = {".", ",", " "};
@@ -102,10 +102,7 @@ number::Words unmodified(std::string_view text) {
         if (!common::ends_with(text, scale.suffix)) {
             continue;
         }
-        std::string_view n = text.substr(0, text.size() - scale.suffix.size());
-        if (!n.empty() && n.back() == ' ') {
-            n.remove_suffix(1);
-        }
+        const std::string_view n = less_trailing_blank(text.substr(0, text.size() - scale.suffix.size()));
         number::Words words = decimal_core(n);
         if (!words) {
             words = number::cardinal(n);

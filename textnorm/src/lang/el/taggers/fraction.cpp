@@ -2,6 +2,7 @@
 
 #include "../../../text.h"
 #include "../../common.h"
+#include "../signs.h"
 #include "../write_tags.h"
 
 namespace talvex_textnorm::lang::el::taggers::fraction {
@@ -29,7 +30,6 @@ const std::array<VulgarFraction, 18> VULGAR_FRACTIONS = {{
 
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\u2212";
 constexpr double RATIO_EXTRA = 0.5;
 
 // Removes a leading "-" or "−" and gives the words it adds in front.
@@ -60,15 +60,36 @@ number::Words ratio_reading(std::string_view text) {
 
 // The whole number before byte c, less one blank before c.
 std::string_view whole_part(std::string_view text, size_t c) {
-    std::string_view whole = text.substr(0, c);
-    if (!whole.empty() && whole.back() == ' ') {
-        whole.remove_suffix(1);
-    }
-    return whole;
+    return less_trailing_blank(text.substr(0, c));
 }
 
 std::string mixed_words(std::string_view sign, const std::string & whole, const std::string & part) {
     return std::string(sign) + whole + " και " + part;
+}
+
+Reading ratio_scored(std::string_view text) {
+    const number::Words words = ratio_reading(text);
+    return words ? Reading(Scored{*words, RATIO_EXTRA}) : std::nullopt;
+}
+
+// A whole number and, after it (and one blank), a part that `part` reads; the first
+// split that works. Once the text before a split is no cardinal, no later one is.
+template <class Part>
+Reading whole_and_part(std::string_view sign, std::string_view text, Part part) {
+    for (size_t c = 0; c < text.size();) {
+        text::next_char(text, c);
+        if (c >= text.size()) {
+            break;
+        }
+        const number::Words whole = number::cardinal(whole_part(text, c));
+        if (!whole) {
+            break;
+        }
+        if (const Reading reading = part(text.substr(c))) {
+            return Scored{mixed_words(sign, *whole, reading->text), reading->extra};
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -118,21 +139,7 @@ Reading positive_fraction(std::string_view text) {
     if (Reading reading = fraction_base(text)) {
         return reading;
     }
-    // The whole number must be a cardinal; once its prefix is not, no longer one is.
-    for (size_t c = 0; c < text.size();) {
-        text::next_char(text, c);
-        if (c >= text.size()) {
-            break;
-        }
-        const number::Words whole = number::cardinal(whole_part(text, c));
-        if (!whole) {
-            break;
-        }
-        if (Reading part = fraction_base(text.substr(c))) {
-            return Scored{mixed_words("", *whole, part->text), part->extra};
-        }
-    }
-    return std::nullopt;
+    return whole_and_part("", text, fraction_base);
 }
 
 namespace {
@@ -175,20 +182,8 @@ number::Words fallback(std::string_view text) {
     if (const number::Words reading = ratio_reading(text)) {
         return std::string(sign) + *reading;
     }
-    for (size_t c = 0; c < text.size();) {
-        text::next_char(text, c);
-        if (c >= text.size()) {
-            break;
-        }
-        const number::Words whole = number::cardinal(whole_part(text, c));
-        if (!whole) {
-            break;
-        }
-        if (const number::Words part = ratio_reading(text.substr(c))) {
-            return mixed_words(sign, *whole, *part);
-        }
-    }
-    return std::nullopt;
+    const Reading reading = whole_and_part(sign, text, ratio_scored);
+    return reading ? number::Words(reading->text) : std::nullopt;
 }
 
 Reading phased(Reading reading) {

@@ -3,6 +3,7 @@
 #include "../../../text.h"
 #include "../../common.h"
 #include "../tables.h"
+#include "../signs.h"
 #include "../write_tags.h"
 #include "decimal.h"
 #include "fraction.h"
@@ -14,7 +15,6 @@ namespace talvex_textnorm::lang::el::taggers::measure {
 
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\u2212";
 constexpr std::array<std::string_view, 6> RANGE_SEPARATORS = {" - ", " – ", " — ", "-", "–", "—"};
 
 // The unit records by the last character of their symbol, in table order.
@@ -36,13 +36,6 @@ char32_t last_char(std::string_view text) {
         --at;
     }
     return text::next_char(text, at);
-}
-
-std::string_view less_blank(std::string_view text) {
-    if (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 std::string inflect(const std::string & words, Gender gender) {
@@ -107,26 +100,18 @@ number::Words with_unit(std::string_view number, const Unit & unit, bool allow_r
 
 number::Words measure_words(std::string_view text) {
     const bool approximate = common::starts_with(text, "~");
-    if (approximate || common::starts_with(text, "±")) {
-        std::string_view rest = text.substr(approximate ? 1 : 2);
-        std::string prefix = approximate ? "περίπου " : "συν πλην ";
-        if (common::starts_with(rest, "-")) {
-            rest.remove_prefix(1);
-            prefix += "μείον ";
-        } else if (common::starts_with(rest, MINUS_SIGN)) {
-            rest.remove_prefix(MINUS_SIGN.size());
-            prefix += "μείον ";
-        }
-        const number::Words words = measure_base(rest, false);
-        return words ? std::optional<std::string>(prefix + *words) : std::nullopt;
-    }
+    std::string prefix;
     std::string_view rest = text;
-    if (common::starts_with(rest, "-") || common::starts_with(rest, MINUS_SIGN)) {
-        rest.remove_prefix(rest[0] == '-' ? 1 : MINUS_SIGN.size());
-        const number::Words words = measure_base(rest, false);
-        return words ? std::optional<std::string>("μείον " + *words) : std::nullopt;
+    if (approximate || common::starts_with(text, "±")) {
+        rest.remove_prefix(approximate ? 1 : 2);
+        prefix = approximate ? "περίπου " : "συν πλην ";
     }
-    return measure_base(text, true);
+    if (strip_minus(rest)) {
+        prefix += "μείον ";
+    }
+    // Ranges are read only without a sign.
+    const number::Words words = measure_base(rest, prefix.empty());
+    return words ? std::optional<std::string>(prefix + *words) : std::nullopt;
 }
 
 }  // namespace
@@ -174,10 +159,10 @@ number::Words plain_number(std::string_view text) {
 
 number::Words measure_base(std::string_view text, bool allow_range) {
     if (common::ends_with(text, "%")) {
-        return percent(less_blank(text.substr(0, text.size() - 1)), "τοις εκατό", allow_range);
+        return percent(less_trailing_blank(text.substr(0, text.size() - 1)), "τοις εκατό", allow_range);
     }
     if (common::ends_with(text, "‰")) {
-        return percent(less_blank(text.substr(0, text.size() - std::string_view("‰").size())), "τοις χιλίοις",
+        return percent(less_trailing_blank(text.substr(0, text.size() - std::string_view("‰").size())), "τοις χιλίοις",
                        allow_range);
     }
     if (text.empty()) {
@@ -191,7 +176,7 @@ number::Words measure_base(std::string_view text, bool allow_range) {
         if (!common::ends_with(text, unit->symbol)) {
             continue;
         }
-        const std::string_view number = less_blank(text.substr(0, text.size() - unit->symbol.size()));
+        const std::string_view number = less_trailing_blank(text.substr(0, text.size() - unit->symbol.size()));
         if (number::Words words = with_unit(number, *unit, allow_range)) {
             return words;
         }

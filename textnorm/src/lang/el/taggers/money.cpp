@@ -2,6 +2,7 @@
 
 #include "../../common.h"
 #include "../tables.h"
+#include "../signs.h"
 #include "../write_tags.h"
 #include "decimal.h"
 #include "measure.h"
@@ -12,8 +13,6 @@
 namespace talvex_textnorm::lang::el::taggers::money {
 
 namespace {
-
-constexpr std::string_view MINUS_SIGN = "\u2212";
 
 struct Currency {
     std::string symbol;
@@ -82,24 +81,7 @@ std::string_view after_symbol(std::string_view text, size_t symbol_size) {
 }
 
 std::string_view before_symbol(std::string_view text, size_t symbol_size) {
-    std::string_view rest = text.substr(0, text.size() - symbol_size);
-    if (!rest.empty() && rest.back() == ' ') {
-        rest.remove_suffix(1);
-    }
-    return rest;
-}
-
-// A leading "-" or "−" removed; false when there is none.
-bool strip_minus(std::string_view & text) {
-    if (common::starts_with(text, "-")) {
-        text.remove_prefix(1);
-        return true;
-    }
-    if (common::starts_with(text, MINUS_SIGN)) {
-        text.remove_prefix(MINUS_SIGN.size());
-        return true;
-    }
-    return false;
+    return less_trailing_blank(text.substr(0, text.size() - symbol_size));
 }
 
 uint64_t small_value(std::string_view digits) {

@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "../../common.h"
+#include "../signs.h"
 #include "../write_tags.h"
 
 #include <array>
@@ -63,10 +64,7 @@ number::Words time_words(std::string_view text) {
         if (!common::ends_with(text, half.suffix)) {
             continue;
         }
-        std::string_view part = text.substr(0, text.size() - half.suffix.size());
-        if (!part.empty() && part.back() == ' ') {
-            part.remove_suffix(1);
-        }
+        const std::string_view part = less_trailing_blank(text.substr(0, text.size() - half.suffix.size()));
         if (const number::Words words = clock(part, true)) {
             return *words + " " + std::string(half.written);
         }
