@@ -1,9 +1,11 @@
 #pragma once
 
-// The rows of a Greek data file, without its comment lines (those starting with "#").
+// The rows of a Greek data file, without its comment lines (those starting with "#"),
+// each padded to four fields so that an empty last column reads as an empty field.
 
 #include "../common.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
