@@ -357,6 +357,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             return;
         }
         span.add(c);
+        if (!word_start && !ascii_alnum && !span.has_number && e - s == MAX_SIGN_LEAD) {
+            return;
+        }
         if (e < n && !is_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {
             continue;
         }

@@ -48,6 +48,9 @@ constexpr int64_t VERBATIM_WEIGHT = 100000000;
 // characters crossed: they keep the search linear in the length of the text.
 constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_SPAN_BLANKS = 4;
+// A span that starts with a sign, bracket or currency sign and holds no digit (or vulgar
+// fraction) after this many characters can only be read as written; its scan stops.
+constexpr size_t MAX_SIGN_LEAD = 8;
 
 // A cost in units as a weight in millionths: halves away from zero, NaN as 0, saturated.
 int64_t to_weight(double units);
