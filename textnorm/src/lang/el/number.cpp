@@ -163,6 +163,19 @@ Words cardinal(std::string_view text) {
     return out;
 }
 
+Words cardinal_pair(std::string_view text, std::string_view sep, std::string_view joiner) {
+    const size_t at = text.find(sep);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const Words left = cardinal(text.substr(0, at));
+    const Words right = cardinal(text.substr(at + sep.size()));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left + std::string(joiner) + *right;
+}
+
 Words digits(std::string_view text) {
     if (!common::all_ascii_digits(text)) {
         return std::nullopt;

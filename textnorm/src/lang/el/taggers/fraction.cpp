@@ -46,16 +46,7 @@ std::string_view strip_sign(std::string_view & text) {
 }
 
 number::Words ratio_reading(std::string_view text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const number::Words left = number::cardinal(text.substr(0, slash));
-    const number::Words right = number::cardinal(text.substr(slash + 1));
-    if (!left || !right) {
-        return std::nullopt;
-    }
-    return *left + " προς " + *right;
+    return number::cardinal_pair(text, "/", " προς ");
 }
 
 // The whole number before byte c, less one blank before c.

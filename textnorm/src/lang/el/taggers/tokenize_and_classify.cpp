@@ -227,16 +227,7 @@ void push_scored(std::vector<lattice::Candidate> & out, size_t end, double weigh
 
 // The score reading of the first `sep` in the span.
 number::Words score(std::string_view span, std::string_view sep) {
-    const size_t at = span.find(sep);
-    if (at == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const number::Words left = number::cardinal(span.substr(0, at));
-    const number::Words right = number::cardinal(span.substr(at + sep.size()));
-    if (!left || !right) {
-        return std::nullopt;
-    }
-    return *left + " προς " + *right;
+    return number::cardinal_pair(span, sep, " προς ");
 }
 
 void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {

@@ -55,20 +55,6 @@ number::Words version_number(std::string_view text) {
     }
 }
 
-// Both sides of the first `sep` as cardinals joined by `word`.
-number::Words operation(std::string_view text, std::string_view sep, std::string_view word) {
-    const size_t at = text.find(sep);
-    if (at == std::string_view::npos) {
-        return std::nullopt;
-    }
-    const number::Words left = number::cardinal(text.substr(0, at));
-    const number::Words right = number::cardinal(text.substr(at + sep.size()));
-    if (!left || !right) {
-        return std::nullopt;
-    }
-    return *left + std::string(word) + *right;
-}
-
 number::Words power(std::string_view text, size_t caret) {
     const std::string_view base = text.substr(0, caret);
     const std::string_view exponent = text.substr(caret + 1);
@@ -173,13 +159,13 @@ number::Words whitelist_words(std::string_view text) {
     if (caret != std::string_view::npos) {
         return power(text, caret);
     }
-    if (number::Words words = operation(text, "+", " συν ")) {
+    if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
         return words;
     }
-    if (number::Words words = operation(text, " = ", " ίσον ")) {
+    if (number::Words words = number::cardinal_pair(text, " = ", " ίσον ")) {
         return words;
     }
-    return operation(text, "=", " ίσον ");
+    return number::cardinal_pair(text, "=", " ίσον ");
 }
 
 }  // namespace
