@@ -286,6 +286,10 @@ const News NEWS[] = {
      "o întârziere de 1/2 oră; trenul sosește la 14:30. Potrivit Dr. Popescu, aproximativ 2,5 milioane "
      "de colete de 3 kg au fost trimise pe 12.10.2020, cu 15% mai mult decât în 2019. Sunați la "
      "0721 234 567 sau scrieți la info@posta.ro. Premiul al II-lea este de 1.500 lei, intrarea $5."},
+    {"el",
+     "Στις 15 Μαρτίου 2024 η εταιρεία ανακοίνωσε κέρδη 5 εκατ. ευρώ, αύξηση 12,5% σε σχέση με πέρσι. "
+     "Η συνέντευξη ξεκινά στις 14:30 για 12.500 άτομα, 120 km από την Αθήνα. Το εισιτήριο κοστίζει "
+     "2,50 € και ο Δρ Abc απαντά στο info@example.gr ή στο +30 210 1234567."},
 };
 
 const char * news_of(std::string_view code) {

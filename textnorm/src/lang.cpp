@@ -1,6 +1,7 @@
 #include "lang.h"
 
 #include "lang/de/mod.h"
+#include "lang/el/mod.h"
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
 #include "lang/fr/mod.h"
@@ -46,7 +47,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // cs
     nullptr,      // da
     nullptr,      // fi
-    nullptr,      // el
+    el::grammar,  // el
     nullptr,      // nb
     ro::grammar,  // ro
 };

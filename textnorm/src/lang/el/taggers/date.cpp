@@ -1,0 +1,202 @@
+#include "date.h"
+
+#include "../../common.h"
+#include "../signs.h"
+#include "../write_tags.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::el::taggers::date {
+
+const std::array<std::string_view, 12> MONTHS = {"Ιανουαρίου",  "Φεβρουαρίου", "Μαρτίου",   "Απριλίου",
+                                                 "Μαΐου",       "Ιουνίου",     "Ιουλίου",   "Αυγούστου",
+                                                 "Σεπτεμβρίου", "Οκτωβρίου",   "Νοεμβρίου", "Δεκεμβρίου"};
+
+namespace {
+
+constexpr std::array<std::string_view, 5> RANGE_SEPARATORS = {" - ", " – ", "-", "–", "—"};
+
+struct Era {
+    std::string_view suffix;
+    std::string_view words;
+};
+constexpr std::array<Era, 16> ERAS = {{{"π.Κ.Χ.", "προ Χριστού"},
+                                       {"π.Χ.", "προ Χριστού"},
+                                       {"π.Χ", "προ Χριστού"},
+                                       {"πΧ", "προ Χριστού"},
+                                       {"B.C.E.", "προ Χριστού"},
+                                       {"B.C.", "προ Χριστού"},
+                                       {"BCE", "προ Χριστού"},
+                                       {"BC", "προ Χριστού"},
+                                       {"μ.Χ.", "μετά Χριστόν"},
+                                       {"μ.Χ", "μετά Χριστόν"},
+                                       {"μΧ", "μετά Χριστόν"},
+                                       {"Κ.Χ.", "μετά Χριστόν"},
+                                       {"A.D.", "μετά Χριστόν"},
+                                       {"C.E.", "μετά Χριστόν"},
+                                       {"AD", "μετά Χριστόν"},
+                                       {"CE", "μετά Χριστόν"}}};
+
+constexpr std::string_view DECADE = "δεκαετία του ";
+
+// The month (1 to 12) of one or two ASCII digits, or 0.
+unsigned month_number(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return 0;
+    }
+    const unsigned value =
+        text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
+    return value <= 12 ? value : 0;
+}
+
+number::Words year(std::string_view text) {
+    if (text.size() != 4) {
+        return std::nullopt;
+    }
+    return number::cardinal(text);
+}
+
+std::string three(const std::string & a, std::string_view b, const std::string & c) {
+    return a + " " + std::string(b) + " " + c;
+}
+
+number::Words numeric_date(std::string_view text) {
+    const size_t first = text.find_first_of("-./");
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t second = text.find_first_of("-./", first + 1);
+    if (second == std::string_view::npos || text.find_first_of("-./", second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const number::Words d = day(text.substr(0, first));
+    const unsigned m = month_number(text.substr(first + 1, second - first - 1));
+    const number::Words y = year(text.substr(second + 1));
+    if (!d || m == 0 || !y) {
+        return std::nullopt;
+    }
+    return three(*d, MONTHS[m - 1], *y);
+}
+
+// Nothing when the form does not apply; an empty optional inside when it applies and fails.
+std::optional<number::Words> month_word_date(std::string_view text) {
+    const size_t first = text.find(' ');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t second = text.find(' ', first + 1);
+    if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos || first == 0 ||
+        second == first + 1 || second + 1 == text.size()) {
+        return std::nullopt;
+    }
+    const std::string_view month = text.substr(first + 1, second - first - 1);
+    if (!common::contains(MONTHS, month)) {
+        return std::nullopt;
+    }
+    const number::Words d = day(text.substr(0, first));
+    const number::Words y = year(text.substr(second + 1));
+    if (!d || !y) {
+        return number::Words();
+    }
+    return number::Words(three(*d, month, *y));
+}
+
+number::Words year_range(std::string_view text) {
+    for (const std::string_view sep : RANGE_SEPARATORS) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const number::Words a = year(text.substr(0, at));
+        const number::Words b = year(text.substr(at + sep.size()));
+        if (a && b) {
+            return *a + " έως " + *b;
+        }
+    }
+    return std::nullopt;
+}
+
+number::Words decade(const number::Words & words) {
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::string(DECADE) + *words;
+}
+
+number::Words date_words(std::string_view text) {
+    if (number::Words words = numeric_date(text)) {
+        return words;
+    }
+    if (std::optional<number::Words> words = month_word_date(text)) {
+        return *words;
+    }
+    if (number::Words words = year_range(text)) {
+        return words;
+    }
+    if (common::ends_with(text, "'s")) {
+        return text.size() == 6 ? decade(number::cardinal(text.substr(0, 4))) : std::nullopt;
+    }
+    if (common::ends_with(text, "s") || common::ends_with(text, "S")) {
+        return text.size() == 5 ? decade(number::cardinal(text.substr(0, 4))) : std::nullopt;
+    }
+    for (const std::string_view head : {std::string(DECADE) + "'", std::string(DECADE)}) {
+        if (common::starts_with(text, head)) {
+            const std::string_view rest = text.substr(head.size());
+            if (rest.size() == 2 || rest.size() == 4) {
+                return decade(number::cardinal(rest));
+            }
+        }
+    }
+    for (const Era & era : ERAS) {
+        if (!common::ends_with(text, era.suffix)) {
+            continue;
+        }
+        const std::string_view n = less_trailing_blank(text.substr(0, text.size() - era.suffix.size()));
+        const number::Words words = number::cardinal(n);
+        if (!words) {
+            return std::nullopt;
+        }
+        return *words + " " + std::string(era.words);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+number::Words day(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    const unsigned value =
+        text.size() == 1 ? unsigned(text[0] - '0') : unsigned((text[0] - '0') * 10 + (text[1] - '0'));
+    if (value < 1 || value > 31) {
+        return std::nullopt;
+    }
+    if (value == 1) {
+        return in_phase(std::string("πρώτη"));
+    }
+    return number::cardinal(text[0] == '0' ? text.substr(1) : text);
+}
+
+number::Words date(std::string_view text) {
+    return in_phase(date_words(text));
+}
+
+std::optional<IsoDate> iso_date(std::string_view text) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || std::count(text.begin(), text.end(), '-') != 2) {
+        return std::nullopt;
+    }
+    const number::Words y = number::cardinal(text.substr(0, 4));
+    const std::string_view month = text.substr(5, 2);
+    const unsigned m = common::all_ascii_digits(month) ? month_number(month) : 0;
+    const number::Words d = day(text.substr(8, 2));
+    if (!y || m == 0 || !d) {
+        return std::nullopt;
+    }
+    if (!writing_tags()) {
+        return IsoDate{};
+    }
+    return IsoDate{*y, std::string(MONTHS[m - 1]), *d};
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::date

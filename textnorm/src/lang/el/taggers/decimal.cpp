@@ -1,0 +1,179 @@
+#include "decimal.h"
+
+#include "../../common.h"
+#include "../signs.h"
+#include "../write_tags.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::el::taggers::decimal {
+
+namespace {
+
+constexpr std::string_view COMMA_WORD = " κόμμα ";
+
+constexpr std::array<std::string_view, 3> THOUSANDS_SEPARATORS = {".", ",", " "};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SEPARATOR_PAIRS = {
+    {{".", ","}, {",", "."}, {" ", ","}, {" ", "."}}};
+
+struct Scale {
+    std::string_view suffix;
+    std::string_view word;
+};
+constexpr std::array<Scale, 14> SCALES = {{
+    {"k", "χιλιάδες"},
+    {"K", "χιλιάδες"},
+    {"M", "εκατομμύρια"},
+    {"B", "δισεκατομμύρια"},
+    {" εκατ.", "εκατομμύρια"},
+    {" εκατ", "εκατομμύρια"},
+    {" δισ.", "δισεκατομμύρια"},
+    {" δισ", "δισεκατομμύρια"},
+    {" εκατομμύριο", "εκατομμύριο"},
+    {" εκατομμύρια", "εκατομμύρια"},
+    {" δισεκατομμύριο", "δισεκατομμύριο"},
+    {" δισεκατομμύρια", "δισεκατομμύρια"},
+    {" τρισεκατομμύριο", "τρισεκατομμύριο"},
+    {" τρισεκατομμύρια", "τρισεκατομμύρια"},
+}};
+
+// The digits after the decimal mark: one digit or two without a leading zero as a
+// number, anything longer digit by digit.
+number::Words fractional(std::string_view digits) {
+    if (digits.size() == 1 || (digits.size() == 2 && digits[0] != '0')) {
+        return number::cardinal(digits);
+    }
+    return number::digits(digits);
+}
+
+number::Words joined(const number::Words & whole, std::string_view digits) {
+    const number::Words part = fractional(digits);
+    if (!whole || !part) {
+        return std::nullopt;
+    }
+    return *whole + std::string(COMMA_WORD) + *part;
+}
+
+// A grouped integer, unless its only separator is one comma: Greek writes the decimal
+// mark so, and 3,141 is three point one four one.
+number::Words grouped_thousands(std::string_view text) {
+    if (std::count(text.begin(), text.end(), ',') == 1 && text.find_first_of(". ") == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return grouped(text);
+}
+
+// The forms after a sign.
+number::Words unsigned_decimal(std::string_view text) {
+    if (number::Words words = grouped_thousands(text)) {
+        return words;
+    }
+    for (const auto & [group, mark] : SEPARATOR_PAIRS) {
+        const size_t at = text.rfind(mark);
+        if (at == std::string_view::npos || text.substr(0, at).find(group) == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view digits = text.substr(at + mark.size());
+        if (!common::only_ascii_digits(digits)) {
+            continue;
+        }
+        if (number::Words words = joined(grouped(text.substr(0, at)), digits)) {
+            return words;
+        }
+    }
+    return decimal_core(text);
+}
+
+number::Words unmodified(std::string_view text) {
+    // A grouped number after a minus is read as one, never its point as a decimal mark.
+    if (common::starts_with(text, "-") || (text.size() >= 3 && common::starts_with(text, MINUS_SIGN))) {
+        const number::Words words = unsigned_decimal(text.substr(text[0] == '-' ? 1 : MINUS_SIGN.size()));
+        if (!words) {
+            return std::nullopt;
+        }
+        return "μείον " + *words;
+    }
+    if (number::Words words = unsigned_decimal(text)) {
+        return words;
+    }
+    for (const Scale & scale : SCALES) {
+        if (!common::ends_with(text, scale.suffix)) {
+            continue;
+        }
+        const std::string_view n = less_trailing_blank(text.substr(0, text.size() - scale.suffix.size()));
+        number::Words words = decimal_core(n);
+        if (!words) {
+            words = number::cardinal(n);
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        return *words + " " + std::string(scale.word);
+    }
+    return std::nullopt;
+}
+
+number::Words signed_decimal(std::string_view text) {
+    const bool approximate = common::starts_with(text, "~");
+    if (approximate || (text.size() >= 2 && common::starts_with(text, "±"))) {
+        const number::Words words = unmodified(text.substr(approximate ? 1 : 2));
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::string(approximate ? "περίπου " : "συν πλην ") + *words;
+    }
+    return unmodified(text);
+}
+
+}  // namespace
+
+number::Words decimal_core(std::string_view text) {
+    const size_t at = text.find_first_of(".,");
+    if (at == std::string_view::npos || !common::only_ascii_digits(text.substr(at + 1))) {
+        return std::nullopt;
+    }
+    return in_phase(joined(number::cardinal(text.substr(0, at)), text.substr(at + 1)));
+}
+
+number::Words grouped(std::string_view text) {
+    for (const std::string_view sep : THOUSANDS_SEPARATORS) {
+        const size_t first = text.find(sep);
+        if (first == std::string_view::npos || first < 1 || first > 3) {
+            continue;
+        }
+        std::string digits(text.substr(0, first));
+        bool shaped = common::all_ascii_digits(digits);
+        for (size_t at = first; shaped && at < text.size(); at += 4) {
+            const std::string_view piece = text.substr(at + 1, 3);
+            shaped = text.compare(at, 1, sep) == 0 && piece.size() == 3 && common::all_ascii_digits(piece) &&
+                     digits.size() + 3 <= 15;
+            digits.append(piece);
+        }
+        if (!shaped) {
+            continue;
+        }
+        if (number::Words words = number::cardinal(digits)) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+number::Words whole_number(std::string_view text) {
+    if (number::Words words = number::cardinal(text)) {
+        return words;
+    }
+    return grouped_thousands(text);
+}
+
+number::Words decimal_unmodified(std::string_view text) {
+    return in_phase(unmodified(text));
+}
+
+number::Words decimal(std::string_view text) {
+    return in_phase(signed_decimal(text));
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::decimal

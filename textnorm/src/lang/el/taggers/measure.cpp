@@ -1,0 +1,191 @@
+#include "measure.h"
+
+#include "../../../text.h"
+#include "../../common.h"
+#include "../tables.h"
+#include "../signs.h"
+#include "../write_tags.h"
+#include "decimal.h"
+#include "fraction.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::el::taggers::measure {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> RANGE_SEPARATORS = {" - ", " – ", " — ", "-", "–", "—"};
+
+// The unit records by the last character of their symbol, in table order.
+const std::unordered_map<char32_t, std::vector<const Unit *>> & units_by_end() {
+    static const std::unordered_map<char32_t, std::vector<const Unit *>> UNITS_BY_END = [] {
+        std::unordered_map<char32_t, std::vector<const Unit *>> index;
+        for (const Unit & unit : units()) {
+            const std::u32string chars = text::decode_utf8(unit.symbol);
+            index[chars.back()].push_back(&unit);
+        }
+        return index;
+    }();
+    return UNITS_BY_END;
+}
+
+char32_t last_char(std::string_view text) {
+    size_t at = text.size() - 1;
+    while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+        --at;
+    }
+    return text::next_char(text, at);
+}
+
+std::string inflect(const std::string & words, Gender gender) {
+    if (gender == Gender::NEUTER) {
+        return words;
+    }
+    return number::agree(words, gender == Gender::MASCULINE);
+}
+
+// A range of two whole numbers, grouped thousands included.
+std::optional<std::pair<std::string, std::string>> number_range(std::string_view number) {
+    const auto parts = split_range(number);
+    if (!parts) {
+        return std::nullopt;
+    }
+    const number::Words left = decimal::whole_number(parts->first);
+    const number::Words right = decimal::whole_number(parts->second);
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return std::make_pair(*left, *right);
+}
+
+number::Words percent(std::string_view number, std::string_view phrase, bool allow_range) {
+    if (allow_range) {
+        if (const auto range = number_range(number)) {
+            return range->first + " έως " + range->second + " " + std::string(phrase);
+        }
+    }
+    const number::Words words = plain_number(number);
+    if (!words) {
+        return std::nullopt;
+    }
+    return *words + " " + std::string(phrase);
+}
+
+number::Words with_unit(std::string_view number, const Unit & unit, bool allow_range) {
+    if (allow_range) {
+        if (const auto range = number_range(number)) {
+            return inflect(range->first, unit.gender) + " έως " + inflect(range->second, unit.gender) + " " +
+                   unit.plural;
+        }
+    }
+    if (number == "1") {
+        const std::string_view one = unit.gender == Gender::FEMININE    ? "μία"
+                                     : unit.gender == Gender::MASCULINE ? "ένας"
+                                                                        : "ένα";
+        return std::string(one) + " " + unit.singular;
+    }
+    // A number with thousands points counts like a cardinal, never as a decimal.
+    if (const number::Words words = decimal::whole_number(number)) {
+        return inflect(*words, unit.gender) + " " + unit.plural;
+    }
+    if (const number::Words words = decimal::decimal_core(number)) {
+        return *words + " " + unit.plural;
+    }
+    if (const std::optional<std::string_view> reading = fraction::vulgar_reading(number)) {
+        return std::string(*reading) + " " + unit.plural;
+    }
+    return std::nullopt;
+}
+
+number::Words measure_words(std::string_view text) {
+    const bool approximate = common::starts_with(text, "~");
+    std::string prefix;
+    std::string_view rest = text;
+    if (approximate || common::starts_with(text, "±")) {
+        rest.remove_prefix(approximate ? 1 : 2);
+        prefix = approximate ? "περίπου " : "συν πλην ";
+    }
+    if (strip_minus(rest)) {
+        prefix += "μείον ";
+    }
+    // Ranges are read only without a sign.
+    const number::Words words = measure_base(rest, prefix.empty());
+    return words ? std::optional<std::string>(prefix + *words) : std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<Unit> & units() {
+    static const std::vector<Unit> UNITS = [] {
+        std::vector<Unit> list;
+        for (const std::vector<std::string> & row : data_rows("el-units.tsv")) {
+            const Gender gender = row[3] == "f" ? Gender::FEMININE : row[3] == "m" ? Gender::MASCULINE : Gender::NEUTER;
+            std::string_view symbols = row[0];
+            while (!symbols.empty()) {
+                const size_t blank = symbols.find(' ');
+                list.push_back({std::string(symbols.substr(0, blank)), row[1], row[2], gender});
+                symbols = blank == std::string_view::npos ? std::string_view() : symbols.substr(blank + 1);
+            }
+        }
+        return list;
+    }();
+    return UNITS;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> split_range(std::string_view text) {
+    for (const std::string_view sep : RANGE_SEPARATORS) {
+        const size_t at = text.find(sep);
+        if (at != std::string_view::npos && at > 0 && at + sep.size() < text.size()) {
+            return std::make_pair(text.substr(0, at), text.substr(at + sep.size()));
+        }
+    }
+    return std::nullopt;
+}
+
+number::Words plain_number(std::string_view text) {
+    // A number with thousands points counts like a cardinal, never as a decimal.
+    if (number::Words words = decimal::whole_number(text)) {
+        return words;
+    }
+    if (number::Words words = decimal::decimal_core(text)) {
+        return words;
+    }
+    if (const std::optional<std::string_view> reading = fraction::vulgar_reading(text)) {
+        return std::string(*reading);
+    }
+    return std::nullopt;
+}
+
+number::Words measure_base(std::string_view text, bool allow_range) {
+    if (common::ends_with(text, "%")) {
+        return percent(less_trailing_blank(text.substr(0, text.size() - 1)), "τοις εκατό", allow_range);
+    }
+    if (common::ends_with(text, "‰")) {
+        return percent(less_trailing_blank(text.substr(0, text.size() - std::string_view("‰").size())), "τοις χιλίοις",
+                       allow_range);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto found = units_by_end().find(last_char(text));
+    if (found == units_by_end().end()) {
+        return std::nullopt;
+    }
+    for (const Unit * unit : found->second) {
+        if (!common::ends_with(text, unit->symbol)) {
+            continue;
+        }
+        const std::string_view number = less_trailing_blank(text.substr(0, text.size() - unit->symbol.size()));
+        if (number::Words words = with_unit(number, *unit, allow_range)) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+number::Words measure(std::string_view text) {
+    return in_phase(measure_words(text));
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::measure

@@ -1,0 +1,147 @@
+#include "roman.h"
+
+#include "../../common.h"
+#include "../tables.h"
+#include "../write_tags.h"
+
+namespace talvex_textnorm::lang::el::taggers::roman {
+
+const std::array<Word, 14> CHAPTER_WORDS = {{{"Κεφάλαιο", "Κεφάλαιο"},
+                                             {"κεφάλαιο", "κεφάλαιο"},
+                                             {"Κεφ.", "Κεφάλαιο"},
+                                             {"κεφ.", "κεφάλαιο"},
+                                             {"Μέρος", "Μέρος"},
+                                             {"μέρος", "μέρος"},
+                                             {"Τόμος", "Τόμος"},
+                                             {"τόμος", "τόμος"},
+                                             {"Τεύχος", "Τεύχος"},
+                                             {"τεύχος", "τεύχος"},
+                                             {"Πράξη", "Πράξη"},
+                                             {"πράξη", "πράξη"},
+                                             {"Σκηνή", "Σκηνή"},
+                                             {"σκηνή", "σκηνή"}}};
+const std::array<Word, 5> CENTURY_WORDS = {
+    {{"αιώνας", "αιώνας"}, {"αι.", "αιώνας"}, {"αιώνα", "αιώνα"}, {"αι", "αιώνας"}, {"Αιώνας", "Αιώνας"}}};
+const std::array<std::string_view, 21> NUMERALS = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                                   "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                                   "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
+
+namespace {
+
+constexpr std::array<std::string_view, 21> ORDINALS = {
+    "πρώτος",         "δεύτερος",         "τρίτος",          "τέταρτος",      "πέμπτος",         "έκτος",
+    "έβδομος",        "όγδοος",           "ένατος",          "δέκατος",       "ενδέκατος",       "δωδέκατος",
+    "δέκατος τρίτος", "δέκατος τέταρτος", "δέκατος πέμπτος", "δέκατος έκτος", "δέκατος έβδομος", "δέκατος όγδοος",
+    "δέκατος ένατος", "εικοστός",         "εικοστός πρώτος"};
+constexpr std::array<std::string_view, 21> CARDINALS = {
+    "ένα",       "δύο",     "τρία",     "τέσσερα",  "πέντε",     "έξι",      "επτά",
+    "οκτώ",      "εννέα",   "δέκα",     "έντεκα",   "δώδεκα",    "δεκατρία", "δεκατέσσερα",
+    "δεκαπέντε", "δεκαέξι", "δεκαεπτά", "δεκαοκτώ", "δεκαεννέα", "είκοσι",   "είκοσι ένα"};
+constexpr std::array<std::string_view, 21> GREEK_NUMERALS = {"Α",  "Β",   "Γ",  "Δ",  "Ε",  "ΣΤ", "Ζ",
+                                                             "Η",  "Θ",   "Ι",  "ΙΑ", "ΙΒ", "ΙΓ", "ΙΔ",
+                                                             "ΙΕ", "ΙΣΤ", "ΙΖ", "ΙΗ", "ΙΘ", "Κ",  "ΚΑ"};
+constexpr std::array<std::string_view, 3> KERAIAS = {"'", "΄", "’"};
+
+// The value (1 to 21) of a Roman numeral, or 0.
+size_t numeral_value(std::string_view text) {
+    for (size_t k = 0; k < NUMERALS.size(); ++k) {
+        if (NUMERALS[k] == text) {
+            return k + 1;
+        }
+    }
+    return 0;
+}
+
+// The value of a Greek numeral with its keraia, or 0.
+size_t greek_value(std::string_view text) {
+    for (const std::string_view keraia : KERAIAS) {
+        if (common::ends_with(text, keraia)) {
+            const std::string_view letters = text.substr(0, text.size() - keraia.size());
+            for (size_t k = 0; k < GREEK_NUMERALS.size(); ++k) {
+                if (GREEK_NUMERALS[k] == letters) {
+                    return k + 1;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
+// The rest after `word` and one blank, or nothing.
+std::optional<std::string_view> after_word(std::string_view text, std::string_view word) {
+    if (!common::starts_with(text, word) || text.size() <= word.size() || text[word.size()] != ' ') {
+        return std::nullopt;
+    }
+    return text.substr(word.size() + 1);
+}
+
+std::string joined(std::string_view a, std::string_view b) {
+    return std::string(a) + " " + std::string(b);
+}
+
+number::Words roman_words(std::string_view text) {
+    for (const std::string & name : ruler_names()) {
+        const std::optional<std::string_view> rest = after_word(text, name);
+        if (!rest) {
+            continue;
+        }
+        if (const size_t value = numeral_value(*rest)) {
+            return joined(name, ORDINALS[value - 1]);
+        }
+        if (const size_t value = greek_value(*rest)) {
+            return joined(name, ORDINALS[value - 1]);
+        }
+    }
+    for (const Word & w : CHAPTER_WORDS) {
+        const std::optional<std::string_view> rest = after_word(text, w.written);
+        if (rest && numeral_value(*rest)) {
+            return joined(w.spoken, CARDINALS[numeral_value(*rest) - 1]);
+        }
+    }
+    for (const Word & w : CENTURY_WORDS) {
+        const std::optional<std::string_view> rest = after_word(text, w.written);
+        if (rest && numeral_value(*rest)) {
+            return joined(w.spoken, ORDINALS[numeral_value(*rest) - 1]);
+        }
+        const size_t blank = text.find(' ');
+        if (blank != std::string_view::npos && text.substr(blank + 1) == w.written) {
+            if (const size_t value = numeral_value(text.substr(0, blank))) {
+                return joined(ORDINALS[value - 1], w.spoken);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+number::Words chapter_ordinal_words(std::string_view text) {
+    for (const Word & w : CHAPTER_WORDS) {
+        const std::optional<std::string_view> rest = after_word(text, w.written);
+        if (rest && numeral_value(*rest)) {
+            return joined(w.spoken, ORDINALS[numeral_value(*rest) - 1]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+const std::vector<std::string> & ruler_names() {
+    static const std::vector<std::string> NAMES = [] {
+        std::vector<std::string> names;
+        for (const std::vector<std::string> & row : data_rows("el-rulers.tsv")) {
+            names.push_back(row[0]);
+        }
+        return names;
+    }();
+    return NAMES;
+}
+
+number::Words roman(std::string_view text) {
+    return in_phase(roman_words(text));
+}
+
+number::Words roman_chapter_ordinal(std::string_view text) {
+    return in_phase(chapter_ordinal_words(text));
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::roman

@@ -1,0 +1,13 @@
+#pragma once
+
+// Clock times: hours and minutes (and seconds) with colons, midnight, ranges, day-half
+// marks and time zones.
+
+#include "../number.h"
+
+namespace talvex_textnorm::lang::el::taggers::time {
+
+number::Words clock(std::string_view text, bool allow_seconds);
+number::Words time(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::el::taggers::time

@@ -1,0 +1,517 @@
+#include "tokenize_and_classify.h"
+
+#include "../../../text.h"
+#include "../../common.h"
+#include "../number.h"
+#include "../write_tags.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "punctuation.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+#include "whitelist.h"
+
+#include <cmath>
+#include <limits>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::el::taggers::tokenize_and_classify {
+
+namespace {
+
+constexpr std::u32string_view CURRENCY_STARTS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿";
+constexpr std::u32string_view CURRENCY_SIGNS = U"€$£¥₹₽₩₺₪₴₫৳₦₱฿֏₿¢";
+constexpr std::u32string_view ORDINAL_ENDS = U"αηινοςυ";
+// The full stop groups thousands, so ranges and lists of grouped numbers reach the cardinal.
+constexpr std::u32string_view NUMERIC_ONLY = U" ,.-~±εμ–—−";
+
+constexpr std::string_view FOLLOWER_WORDS[] = {"με",
+                                               "προς",
+                                               "π.Χ.",
+                                               "πΧ",
+                                               "π.Κ.Χ.",
+                                               "μ.Χ.",
+                                               "μΧ",
+                                               "Κ.Χ.",
+                                               "π.μ.",
+                                               "πμ",
+                                               "μ.μ.",
+                                               "μμ",
+                                               "εκατομμύριο",
+                                               "εκατομμύρια",
+                                               "εκατ.",
+                                               "δισεκατομμύριο",
+                                               "δισεκατομμύρια",
+                                               "δισ.",
+                                               "τρισεκατομμύριο",
+                                               "τρισεκατομμύρια"};
+
+struct Starts {
+    std::unordered_set<char32_t> whitelist_starts;
+    std::unordered_set<char32_t> roman_starts;
+    std::unordered_set<char32_t> measure_ends;
+    std::unordered_set<std::string> phrase_heads;
+    std::unordered_map<char32_t, std::vector<std::u32string>> number_followers;
+    size_t longest_follower = 0;
+};
+
+char32_t first_char(std::string_view word) {
+    size_t at = 0;
+    return text::next_char(word, at);
+}
+
+std::string first_word(std::string_view words) {
+    return std::string(words.substr(0, words.find(' ')));
+}
+
+const Starts & starts() {
+    static const Starts STARTS = [] {
+        Starts s;
+        auto follower = [&s](std::string_view word) {
+            if (word.empty()) {
+                return;
+            }
+            std::u32string chars = text::decode_utf8(word);
+            s.longest_follower = std::max(s.longest_follower, chars.size());
+            s.number_followers[chars[0]].push_back(std::move(chars));
+        };
+        for (const measure::Unit & unit : measure::units()) {
+            follower(unit.symbol);
+            s.measure_ends.insert(text::decode_utf8(unit.symbol).back());
+        }
+        for (const std::string_view month : date::MONTHS) {
+            follower(month);
+        }
+        for (const std::string_view word : FOLLOWER_WORDS) {
+            follower(word);
+        }
+        s.measure_ends.insert(U'%');
+        s.measure_ends.insert(U'‰');
+
+        s.phrase_heads.insert("δεκαετία");
+        for (const std::string_view w : whitelist::TITLE_WORDS) {
+            s.phrase_heads.insert(first_word(w));
+        }
+        for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
+            s.phrase_heads.insert(first_word(w));
+        }
+        for (const std::string & name : roman::ruler_names()) {
+            s.phrase_heads.insert(first_word(name));
+            s.roman_starts.insert(first_char(name));
+        }
+        for (const roman::Word & w : roman::CHAPTER_WORDS) {
+            s.phrase_heads.insert(first_word(w.written));
+            s.roman_starts.insert(first_char(w.written));
+        }
+        for (const roman::Word & w : roman::CENTURY_WORDS) {
+            s.phrase_heads.insert(first_word(w.written));
+            s.roman_starts.insert(first_char(w.written));
+        }
+        for (const std::string_view numeral : roman::NUMERALS) {
+            s.roman_starts.insert(first_char(numeral));
+        }
+
+        for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
+            s.whitelist_starts.insert(first_char(a.written));
+        }
+        for (const std::string_view w : whitelist::NUMBER_PREFIXES) {
+            s.whitelist_starts.insert(first_char(w));
+        }
+        for (const std::string_view w : whitelist::VERSION_WORDS) {
+            s.whitelist_starts.insert(first_char(w));
+        }
+        for (const char32_t c : {U'&', U'©', U'§'}) {
+            s.whitelist_starts.insert(c);
+        }
+        return s;
+    }();
+    return STARTS;
+}
+
+bool is_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_vulgar(char32_t c) {
+    return (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
+}
+
+bool is_letter_above_ascii(char32_t c) {
+    return c >= 0xAA && common::is_alphabetic(c);
+}
+
+// Whether a number may run on over the white space before `at`: the word there begins
+// with a follower of its first character, or is the beginning of one.
+bool follower_at(std::u32string_view chars, size_t at, const Starts & s) {
+    const auto found = s.number_followers.find(chars[at]);
+    if (found == s.number_followers.end()) {
+        return false;
+    }
+    size_t end = at;
+    while (end < chars.size() && end - at <= s.longest_follower && !is_space(chars[end])) {
+        ++end;
+    }
+    const std::u32string_view word = chars.substr(at, end - at);
+    for (const std::u32string & q : found->second) {
+        const size_t n = std::min(word.size(), q.size());
+        if (word.substr(0, n) == std::u32string_view(q).substr(0, n) &&
+            (n == q.size() || end == chars.size() || is_space(chars[end]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The flags of the span grown so far.
+struct Span {
+    std::string text;
+    bool has_non_digit = false;
+    bool has_letter_or_sign = false;
+    bool has_colon = false;
+    bool has_slash = false;
+    bool has_hyphen = false;
+    bool has_vulgar = false;
+    bool has_web_mark = false;
+    bool has_plus_mark = false;
+    bool has_number = false;
+    size_t blanks = 0;
+    bool numeric_only = true;
+    bool single_word = true;
+    bool phrase_check = true;
+
+    void add(char32_t c) {
+        text::append_utf8(text, c);
+        has_non_digit |= !common::is_ascii_digit(c);
+        has_letter_or_sign |= common::is_ascii_letter(c) || text::among(CURRENCY_SIGNS, c);
+        has_colon |= c == ':';
+        has_slash |= c == '/';
+        has_hyphen |= c == '-';
+        has_vulgar |= is_vulgar(c);
+        has_web_mark |= c == '.' || c == '/' || c == '@';
+        has_plus_mark |= c == '+' || c == '=' || c == '^';
+        has_number |= common::is_ascii_digit(c) || is_vulgar(c);
+        blanks += is_space(c) ? 1 : 0;
+        numeric_only &= common::is_ascii_digit(c) || text::among(NUMERIC_ONLY, c);
+        single_word &= !is_space(c);
+    }
+};
+
+// A verbatim span ends after a letter or digit, or before white space or the end; inside a
+// run of marks it would only add candidates that cost more than the marks.
+bool verbatim_end(std::u32string_view chars, size_t e) {
+    return e == chars.size() || is_space(chars[e]) ||
+           (punctuation::is_mark(chars[e]) && common::is_alphanumeric(chars[e - 1]));
+}
+
+void push_words(std::vector<lattice::Candidate> & out, size_t end, double weight, int32_t id,
+                const number::Words & words) {
+    if (words) {
+        push(out, end, weight, id, *words);
+    }
+}
+
+void push_scored(std::vector<lattice::Candidate> & out, size_t end, double weight, int32_t id,
+                 const fraction::Reading & reading) {
+    if (reading) {
+        push(out, end, weight + reading->extra, id, reading->text);
+    }
+}
+
+// The score reading of the first `sep` in the span.
+number::Words score(std::string_view span, std::string_view sep) {
+    return number::cardinal_pair(span, sep, " προς ");
+}
+
+void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
+    const std::string & S = span.text;
+    if (starts().measure_ends.count(c) != 0) {
+        push_words(out, e, 1.06, MEASURE, measure::measure(S));
+    }
+    if (span.has_slash || span.has_vulgar) {
+        push_scored(out, e, 1.07, FRACTION, fraction::fraction(S));
+        std::string_view rest = S;
+        if (common::starts_with(rest, "-")) {
+            rest.remove_prefix(1);
+        } else if (common::starts_with(rest, "\u2212")) {
+            rest.remove_prefix(3);
+        }
+        for (size_t p = 0; p < rest.size();) {
+            text::next_char(rest, p);
+            if (p >= rest.size() || p > 16) {
+                break;
+            }
+            const int32_t offset = static_cast<int32_t>(p);
+            push_scored(out, e, 1.07, MIXED + offset, fraction::mixed_fraction(S, p, false));
+            push_scored(out, e, 1.07, MIXED_RATIO + offset, fraction::mixed_fraction(S, p, true));
+        }
+        push_words(out, e, 1.57, FRACTION_FALLBACK, fraction::fraction_fallback(S));
+    }
+    if (span.has_non_digit) {
+        push_words(out, e, 1.08, DECIMAL, decimal::decimal(S));
+        if (decimal::grouped(S)) {
+            push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
+        }
+    }
+    if (text::among(ORDINAL_ENDS, c)) {
+        push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
+    }
+    if (span.numeric_only) {
+        push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
+    }
+}
+
+}  // namespace
+
+int64_t to_weight(double units) {
+    const double x = units * 1000000.0;
+    if (std::isnan(x)) {
+        return 0;
+    }
+    if (x > 9.223372036854775e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (x < -9.223372036854775e18) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(x >= 0 ? x + 0.5 : x - 0.5);
+}
+
+std::string name_tag(std::string_view words) {
+    std::string out = "name: \"";
+    out.append(common::nbsp_for_blanks(words));
+    out.push_back('"');
+    return out;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, double weight, int32_t id, std::string_view text) {
+    out.push_back({writing_tags() ? name_tag(text) : std::string(), end, to_weight(weight), id});
+}
+
+void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    if (s >= n || is_space(chars[s])) {
+        return;
+    }
+    if (s > 0) {
+        const char32_t p = chars[s - 1];
+        if (common::is_alphanumeric(p) || (!is_space(p) && !punctuation::is_mark(p))) {
+            return;
+        }
+    }
+    const Starts & sets = starts();
+    const char32_t c0 = chars[s];
+    const bool digit_start = common::is_ascii_digit(c0);
+    const bool numeric_start = digit_start || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == U'−' || is_vulgar(c0);
+    const bool money_start = numeric_start || common::is_ascii_letter(c0) || text::among(CURRENCY_STARTS, c0);
+    const bool whitelist_start = digit_start || common::is_ascii_letter(c0) || sets.whitelist_starts.count(c0) != 0;
+    const bool roman_start = sets.roman_starts.count(c0) != 0;
+    const bool phone_start = digit_start || c0 == '+' || c0 == '(';
+    const bool word_start = is_letter_above_ascii(c0);
+    const bool ascii_alnum = digit_start || common::is_ascii_letter(c0);
+    const size_t limit = std::min(n, s + MAX_SPAN);
+
+    if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
+        for (size_t e = s + 1; e <= limit; ++e) {
+            if (is_space(chars[e - 1])) {
+                break;
+            }
+            if (verbatim_end(chars, e)) {
+                out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
+            }
+        }
+        return;
+    }
+
+    Span span;
+    span.text.reserve(4 * MAX_SPAN);
+    for (size_t i = s; i < limit; ++i) {
+        const char32_t c = chars[i];
+        const size_t e = i + 1;
+        if (word_start && span.phrase_check && is_space(c)) {
+            if (c != ' ' || sets.phrase_heads.count(span.text) == 0) {
+                return;
+            }
+            span.phrase_check = false;
+        }
+        if (is_space(c) && span.blanks == MAX_SPAN_BLANKS) {
+            return;
+        }
+        if (numeric_start && is_space(c) && e < n && is_letter_above_ascii(chars[e]) && !follower_at(chars, e, sets)) {
+            return;
+        }
+        span.add(c);
+        if (!word_start && !ascii_alnum && !span.has_number && e - s == MAX_SIGN_LEAD) {
+            return;
+        }
+        if (e < n && !is_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {
+            continue;
+        }
+        const std::string & S = span.text;
+        if (digit_start && !span.has_non_digit) {
+            push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
+            out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
+            continue;
+        }
+        if (whitelist_start && (!digit_start || span.has_plus_mark || c == 'G' || c == 'K')) {
+            push_words(out, e, 1.01, WHITELIST, whitelist::whitelist(S));
+        }
+        // The readings of numbers, money, dates, times and telephones all need a digit.
+        const bool number = span.has_number;
+        if (digit_start) {
+            push_words(out, e, 2.51, WHITELIST, score(S, ":"));
+            push_words(out, e, 2.51, WHITELIST, score(S, " προς "));
+        }
+        if (roman_start && S.find(' ') != std::string::npos) {
+            push_words(out, e, 1.02, ROMAN, roman::roman(S));
+            push_words(out, e, 1.52, ROMAN_CHAPTER_ORDINAL, roman::roman_chapter_ordinal(S));
+        }
+        if (number && money_start && span.has_letter_or_sign) {
+            push_words(out, e, 1.03, MONEY, money::money(S));
+            push_words(out, e, 1.03, MONEY_ALTERNATE, money::money_alternate(S));
+        }
+        if (digit_start && span.has_colon) {
+            push_words(out, e, 1.04, TIME, time::time(S));
+        }
+        if (S == "0:00" || S == "00:00") {
+            push(out, e, 1.04, ZERO, "μηδέν");
+        }
+        if (number && ((digit_start && span.has_non_digit) || c0 == U'δ')) {
+            push_words(out, e, 1.05, DATE, date::date(S));
+        }
+        if (digit_start && span.has_hyphen && date::iso_date(S)) {
+            out.push_back({std::string(), e, 1050000, ISO_DATE});
+        }
+        if (number && numeric_start) {
+            numeric_candidates(span, c, e, out);
+        }
+        if (number && phone_start && (c0 == '+' || c0 == '(' || span.has_hyphen)) {
+            if (const std::optional<telephone::Reading> reading = telephone::telephone(S)) {
+                push(out, e, 1.11 + reading->extra, TELEPHONE, reading->text);
+            }
+            push_words(out, e, 1.11, TELEPHONE_GREEK_CODE, telephone::telephone_local_country(S, true));
+            push_words(out, e, 1.11, TELEPHONE_ONE_DIGIT_CODE, telephone::telephone_local_country(S, false));
+        }
+        if (ascii_alnum && span.has_web_mark) {
+            push_words(out, e, 1.12, ELECTRONIC, electronic::electronic(S));
+        }
+        if (span.single_word && verbatim_end(chars, e)) {
+            out.push_back({std::string(), e, VERBATIM_WEIGHT, VERBATIM});
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
+    if (candidate.id == VERBATIM) {
+        std::string written;
+        common::append_chars(written, span_chars);
+        candidate.text = "name: \"" + written + "\"";
+        return;
+    }
+    const std::string S = text::encode_utf8(span_chars);
+    const WritingTags writing;
+    const int32_t id = candidate.id;
+    number::Words words;
+    if (id == ISO_DATE) {
+        if (const std::optional<date::IsoDate> iso = date::iso_date(S)) {
+            std::string tag = "date { ";
+            common::field(tag, "year", iso->year);
+            tag.push_back(' ');
+            common::field(tag, "month", iso->month);
+            tag.push_back(' ');
+            common::field(tag, "day", iso->day);
+            tag.append(" }");
+            candidate.text = std::move(tag);
+        }
+        return;
+    }
+    if (id >= MIXED_RATIO + 1 && id <= MIXED_RATIO + 16) {
+        if (const fraction::Reading r = fraction::mixed_fraction(S, static_cast<size_t>(id - MIXED_RATIO), true)) {
+            words = r->text;
+        }
+    } else if (id >= MIXED + 1 && id <= MIXED + 16) {
+        if (const fraction::Reading r = fraction::mixed_fraction(S, static_cast<size_t>(id - MIXED), false)) {
+            words = r->text;
+        }
+    } else {
+        switch (id) {
+            case WHITELIST:
+                if (candidate.weight == SCORE_WEIGHT) {
+                    words = S.find(" προς ") != std::string::npos ? score(S, " προς ") : score(S, ":");
+                } else {
+                    words = whitelist::whitelist(S);
+                }
+                break;
+            case ROMAN:
+                words = roman::roman(S);
+                break;
+            case MONEY:
+                words = money::money(S);
+                break;
+            case TIME:
+                words = time::time(S);
+                break;
+            case DATE:
+                words = date::date(S);
+                break;
+            case MEASURE:
+                words = measure::measure(S);
+                break;
+            case FRACTION:
+                if (const fraction::Reading r = fraction::fraction(S)) {
+                    words = r->text;
+                }
+                break;
+            case DECIMAL:
+                words = decimal::decimal(S);
+                break;
+            case DECIMAL_CORE:
+                words = candidate.weight == DECIMAL_CORE_WEIGHT ? decimal::decimal_core(S) : ordinal::parse_ordinal(S);
+                break;
+            case CARDINAL:
+                words = cardinal::all_cardinal(S);
+                break;
+            case TELEPHONE:
+                if (const std::optional<telephone::Reading> r = telephone::telephone(S)) {
+                    words = r->text;
+                }
+                break;
+            case ELECTRONIC:
+                words = electronic::electronic(S);
+                break;
+            case ZERO:
+                words = std::string("μηδέν");
+                break;
+            case MONEY_ALTERNATE:
+                words = money::money_alternate(S);
+                break;
+            case TELEPHONE_GREEK_CODE:
+                words = telephone::telephone_local_country(S, true);
+                break;
+            case TELEPHONE_ONE_DIGIT_CODE:
+                words = telephone::telephone_local_country(S, false);
+                break;
+            case ROMAN_CHAPTER_ORDINAL:
+                words = roman::roman_chapter_ordinal(S);
+                break;
+            case FRACTION_FALLBACK:
+                words = fraction::fraction_fallback(S);
+                break;
+            default:
+                break;
+        }
+    }
+    if (words) {
+        candidate.text = name_tag(*words);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::tokenize_and_classify

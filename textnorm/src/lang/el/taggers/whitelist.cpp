@@ -1,0 +1,188 @@
+#include "whitelist.h"
+
+#include "../../common.h"
+#include "../tables.h"
+#include "../write_tags.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::el::taggers::whitelist {
+
+const std::array<std::string_view, 6> TITLE_WORDS = {"Dr", "Dr.", "Δρ", "δρ", "Δρ.", "δρ."};
+const std::array<std::string_view, 5> VERSION_WORDS = {"v", "v.", "iOS", "Android", "Windows"};
+// "Νο" and "νο" in Greek letters.
+const std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No", "no.", "no", "Νο.", "Νο", "νο.", "νο", "#"};
+
+namespace {
+
+constexpr std::array<std::string_view, 9> POWERS = {"δευτέρα", "τρίτη", "τετάρτη", "πέμπτη", "έκτη",
+                                                    "εβδόμη",  "ογδόη", "ενάτη",   "δεκάτη"};
+
+bool all_letters(std::string_view text) {
+    for (char c : text) {
+        if (!((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'))) {
+            return false;
+        }
+    }
+    return !text.empty();
+}
+
+std::string_view version_spoken(std::string_view word) {
+    return word == "v" || word == "v." ? "έκδοση" : word;
+}
+
+// Two to four full stops with a cardinal between each.
+number::Words version_number(std::string_view text) {
+    const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
+    if (dots < 2 || dots > 4) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t at = 0;;) {
+        const size_t dot = text.find('.', at);
+        const number::Words piece = number::cardinal(text.substr(at, dot == std::string_view::npos ? dot : dot - at));
+        if (!piece) {
+            return std::nullopt;
+        }
+        if (at > 0) {
+            out.append(" τελεία ");
+        }
+        out.append(*piece);
+        if (dot == std::string_view::npos) {
+            return out;
+        }
+        at = dot + 1;
+    }
+}
+
+number::Words power(std::string_view text, size_t caret) {
+    const std::string_view base = text.substr(0, caret);
+    const std::string_view exponent = text.substr(caret + 1);
+    if (base.empty()) {
+        return std::nullopt;
+    }
+    if (all_letters(base)) {
+        if (exponent == "2") {
+            return std::string(base) + " στο τετράγωνο";
+        }
+        if (exponent == "3") {
+            return std::string(base) + " στον κύβο";
+        }
+        return std::nullopt;
+    }
+    const number::Words words = number::cardinal(base);
+    unsigned value = 0;
+    if (exponent == "10") {
+        value = 10;
+    } else if (exponent.size() == 1 && exponent[0] >= '2' && exponent[0] <= '9') {
+        value = static_cast<unsigned>(exponent[0] - '0');
+    }
+    if (!words || value == 0) {
+        return std::nullopt;
+    }
+    return *words + " στην " + std::string(POWERS[value - 2]);
+}
+
+number::Words whitelist_words(std::string_view text) {
+    for (const Abbreviation & a : abbreviations()) {
+        if (a.written == text) {
+            return a.spoken;
+        }
+    }
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view first = text.substr(0, blank);
+        const std::string_view rest = text.substr(blank + 1);
+        if (all_letters(rest) && common::contains(TITLE_WORDS, first)) {
+            return "γιατρός " + std::string(rest);
+        }
+        if (common::contains(VERSION_WORDS, first)) {
+            if (const number::Words words = version_number(rest)) {
+                return std::string(version_spoken(first)) + " " + *words;
+            }
+        }
+    }
+    for (const std::string_view prefix : NUMBER_PREFIXES) {
+        if (!common::starts_with(text, prefix)) {
+            continue;
+        }
+        std::string_view number = text.substr(prefix.size());
+        if (common::starts_with(number, " ")) {
+            number.remove_prefix(1);
+        }
+        if (const number::Words words = number::cardinal(number)) {
+            return "νούμερο " + *words;
+        }
+    }
+    if (text == "&") {
+        return std::string("και");
+    }
+    if (text == "©") {
+        return std::string("πνευματικά δικαιώματα");
+    }
+    if (text == "§") {
+        return std::string("παράγραφος");
+    }
+    if (text == "CO2") {
+        return std::string("CO δύο");
+    }
+    for (const auto & [sign, spoken] : {std::pair<std::string_view, std::string_view>("© ", "πνευματικά δικαιώματα"),
+                                        std::pair<std::string_view, std::string_view>("§ ", "παράγραφος")}) {
+        if (common::starts_with(text, sign)) {
+            const number::Words words = number::cardinal(text.substr(sign.size()));
+            if (!words) {
+                return std::nullopt;
+            }
+            return std::string(spoken) + " " + *words;
+        }
+    }
+    if (common::ends_with(text, "G") || common::ends_with(text, "K")) {
+        std::string_view number = text.substr(0, text.size() - 1);
+        if (common::ends_with(number, " ")) {
+            number.remove_suffix(1);
+        }
+        if (const number::Words words = number::cardinal(number)) {
+            return *words + " " + std::string(1, text.back());
+        }
+    }
+    if (std::count(text.begin(), text.end(), '-') == 2) {
+        const size_t first = text.find('-');
+        const size_t second = text.find('-', first + 1);
+        const std::string_view head = text.substr(0, first);
+        const std::string_view tail = text.substr(second + 1);
+        const number::Words words = number::cardinal(text.substr(first + 1, second - first - 1));
+        if (head.size() <= 3 && tail.size() <= 3 && all_letters(head) && all_letters(tail) && words) {
+            return std::string(head) + " " + *words + " " + std::string(tail);
+        }
+    }
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        return power(text, caret);
+    }
+    if (number::Words words = number::cardinal_pair(text, "+", " συν ")) {
+        return words;
+    }
+    if (number::Words words = number::cardinal_pair(text, " = ", " ίσον ")) {
+        return words;
+    }
+    return number::cardinal_pair(text, "=", " ίσον ");
+}
+
+}  // namespace
+
+const std::vector<Abbreviation> & abbreviations() {
+    static const std::vector<Abbreviation> ABBREVIATIONS = [] {
+        std::vector<Abbreviation> list;
+        for (const std::vector<std::string> & row : data_rows("el-abbreviations.tsv")) {
+            list.push_back({row[0], row[1]});
+        }
+        return list;
+    }();
+    return ABBREVIATIONS;
+}
+
+number::Words whitelist(std::string_view text) {
+    return in_phase(whitelist_words(text));
+}
+
+}  // namespace talvex_textnorm::lang::el::taggers::whitelist

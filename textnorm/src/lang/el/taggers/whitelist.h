@@ -1,0 +1,26 @@
+#pragma once
+
+// Abbreviations, titles before a name, version numbers, number signs, a few symbols,
+// exponents, sums and equations.
+
+#include "../number.h"
+
+#include <array>
+#include <string>
+#include <vector>
+
+namespace talvex_textnorm::lang::el::taggers::whitelist {
+
+struct Abbreviation {
+    std::string written;
+    std::string spoken;
+};
+const std::vector<Abbreviation> & abbreviations();
+
+extern const std::array<std::string_view, 6> TITLE_WORDS;
+extern const std::array<std::string_view, 5> VERSION_WORDS;
+extern const std::array<std::string_view, 9> NUMBER_PREFIXES;
+
+number::Words whitelist(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::el::taggers::whitelist
