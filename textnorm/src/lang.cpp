@@ -3,6 +3,7 @@
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
+#include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -41,6 +42,10 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
+    nullptr,      // uk
+    nullptr,      // cs
+    nullptr,      // da
+    fi::grammar,  // fi
 };
 
 }  // namespace

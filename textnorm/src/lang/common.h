@@ -73,6 +73,10 @@ private:
 text::Table embedded_table(const char * name);
 // The text::csv_rows of the embedded data file `name`; a missing file is an internal failure.
 std::vector<std::vector<std::string>> embedded_rows(const char * name);
+// The tab-separated fields of every line of the embedded data file `name`; lines starting
+// with '#' and empty lines are skipped, a trailing carriage return is dropped. A missing
+// file is an internal failure.
+std::vector<std::vector<std::string>> tab_rows(const char * name);
 
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
@@ -134,6 +138,18 @@ inline size_t digit_run_end(std::u32string_view chars, size_t pos) {
         ++pos;
     }
     return pos;
+}
+// The first and the last code point of non-empty UTF-8.
+inline char32_t first_char(std::string_view text) {
+    size_t i = 0;
+    return text::next_char(text, i);
+}
+inline char32_t last_char(std::string_view text) {
+    size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    return text::next_char(text, start);
 }
 // Whether the text at `pos` begins with `word`.
 inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {

@@ -1,0 +1,50 @@
+#pragma once
+
+// What the Finnish classifier and classification step share: the reading of a span, the
+// candidate ids and the tag texts.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::fi {
+
+// Candidate ids; the core adds them up as a late tie-break between paths.
+enum Id : int32_t {
+    WHITELIST = 0,
+    ORDINAL_PHRASE = 1,  // also a clock reading of a text without a dash
+    CLOCK = 2,
+    DATE = 3,  // also a clock reading of a text with a dash
+    ELECTRONIC = 4,
+    TELEPHONE = 5,
+    MONEY = 6,
+    MONEY_RANGE = 7,
+    RATIO = 8,
+    MEASURE = 9,
+    FRACTION = 10,
+    DECIMAL = 11,
+    ORDINAL = 12,
+    CARDINAL = 13,
+    PLAIN = 100,
+};
+
+// One reading of a whole span: weight in units (1.0 is the candidate weight 1000000), id
+// and tag text (empty for the plain reading at top level, which materialize writes).
+struct Reading {
+    double      weight = 0.0;
+    int32_t     id = PLAIN;
+    std::string tag;
+};
+
+// `name: "words"` with every blank written as U+00A0.
+std::string tag(std::string_view words);
+// `name: "text"` around the text exactly as written.
+std::string verbatim_tag(std::string_view text);
+// `date { year: "..." month: "..." day: "..." }`, blanks of the words as U+00A0.
+std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
+
+// Units as a candidate weight: rounded half away from zero, NaN as 0, saturated at the
+// largest signed 64-bit value.
+int64_t to_weight(double units);
+
+}  // namespace talvex_textnorm::lang::fi
