@@ -121,7 +121,7 @@ inline bool is_ascii_letter(char32_t c) {
 
 // Whether every byte of `text` is an ASCII digit (true for the empty text).
 inline bool all_ascii_digits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 // One or more ASCII digits and nothing else.
 inline bool only_ascii_digits(std::string_view text) {

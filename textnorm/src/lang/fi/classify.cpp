@@ -119,8 +119,13 @@ bool whitelist_first(std::string_view text) {
 }
 
 bool is_plain(std::string_view text) {
-    return !text.empty() && text.find_first_of("\t\n\r ") == std::string_view::npos &&
-           text.find(common::NBSP) == std::string_view::npos;
+    return !text.empty() && std::none_of(text.begin(), text.end(), [](char c) {
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+    }) && text.find(common::NBSP) == std::string_view::npos;
+}
+
+bool has_ascii_digit(std::string_view text) {
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 }  // namespace
@@ -177,7 +182,7 @@ std::vector<Reading> classify_inner(std::string_view text, bool top) {
     if (is_plain(text)) {
         out.push_back({100.0, PLAIN, top ? std::string() : verbatim_tag(text)});
     }
-    if (text.find_first_of("0123456789") != std::string_view::npos) {
+    if (has_ascii_digit(text)) {
         numeric_forms(text, top, out);
     } else {
         text_forms(text, top, out);

@@ -2,6 +2,8 @@
 
 #include "number.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 #include <array>
@@ -80,11 +82,11 @@ bool is_midnight(std::string_view text) {
 
 std::optional<std::string> clock_base(std::string_view text) {
     text = drop_full_stop(text);
-    const size_t first = text.find_first_of(SEPARATORS);
+    const size_t first = first_of(text, SEPARATORS);
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
-    const size_t second = text.find_first_of(SEPARATORS, first + 1);
+    const size_t second = first_of(text, SEPARATORS, first + 1);
     const std::string_view minutes_text = text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1);
     const int hours = field_value(text.substr(0, first), 1);
     const int minutes = field_value(minutes_text, 2);
@@ -106,7 +108,7 @@ std::optional<std::string> clock_base(std::string_view text) {
 
 std::optional<std::string> clock_short(std::string_view text) {
     text = drop_full_stop(text);
-    const size_t sep = text.find_first_of(SEPARATORS);
+    const size_t sep = first_of(text, SEPARATORS);
     if (sep == std::string_view::npos || text.substr(sep + 1) != "00") {
         return std::nullopt;
     }

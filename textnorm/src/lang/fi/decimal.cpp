@@ -2,6 +2,8 @@
 
 #include "money.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 #include <array>
@@ -173,7 +175,7 @@ std::optional<Spoken> decimal_weighted(std::string_view text) {
     if (rest.find('.') != std::string_view::npos && number_value(rest)) {
         return std::nullopt;
     }
-    for (size_t p = rest.find_first_of(",."); p != std::string_view::npos; p = rest.find_first_of(",.", p + 1)) {
+    for (size_t p = first_of(rest, ",."); p != std::string_view::npos; p = first_of(rest, ",.", p + 1)) {
         const std::optional<Spoken> whole = number(rest.substr(0, p));
         if (!whole) {
             continue;
@@ -206,7 +208,7 @@ std::vector<Spoken> decimal_extras(std::string_view text) {
 }
 
 double embedded_number_weight(std::string_view text) {
-    const size_t first = text.find_first_of("0123456789");
+    const size_t first = first_of(text, "0123456789");
     if (first == std::string_view::npos) {
         return 0.0;
     }

@@ -5,6 +5,8 @@
 #include "decimal.h"
 #include "number.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 #include <array>
@@ -106,7 +108,7 @@ std::optional<std::string> characters(std::string_view text) {
 }
 
 bool address_characters(std::string_view text) {
-    return text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-._") ==
+    return first_not_of(text, "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789+-._") ==
            std::string_view::npos;
 }
 

@@ -19,10 +19,17 @@ namespace talvex_textnorm::lang::fi {
 
 namespace {
 
-// The longest span offered, in characters, unless it is still a run of letters or a
-// (signed) run of digits: every reading fits well within it (the longest are web and
-// e-mail addresses), and it keeps the work per start position bounded.
-constexpr size_t MAX_SPAN = 64;
+// The longest spans offered, in characters, unless still a run of letters or a (signed)
+// run of digits: every reading fits well within them (the longest are web and e-mail
+// addresses, which begin with a letter), and they keep the work per start position
+// bounded. A span that begins with a mark ends when its first characters hold no letter
+// or digit.
+constexpr size_t MAX_LETTER_SPAN = 64;
+constexpr size_t MAX_SPAN = 32;
+constexpr size_t MAX_BARE_MARKS = 4;
+// White space a span that begins with a digit or a mark may hold: six groups of a
+// telephone number, or a day, a month name and a year.
+constexpr size_t MAX_BLANKS = 5;
 
 constexpr std::u32string_view BOUNDARY_MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"[]";
 
@@ -179,6 +186,8 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
     size_t words = 0;
     size_t suffix = std::string::npos;  // byte offset of the suffix word in the span text
     char32_t prev = 0;
+    bool bare_marks = true;  // no letter or digit yet
+    size_t blanks = 0;
     std::string t;
     for (size_t e = start + 1; e <= n; ++e) {
         const char32_t c = chars[e - 1];
@@ -188,7 +197,15 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
         if (!digit && !(e - 1 == start && (c == '-' || c == U'\u2212'))) {
             numeric = false;
         }
-        if (e - start > MAX_SPAN && !(all_letters && letter) && !numeric) {
+        const size_t length = e - start;
+        if (length > (first_letter ? MAX_LETTER_SPAN : MAX_SPAN) && !(all_letters && letter) && !numeric) {
+            return;
+        }
+        bare_marks = bare_marks && !letter && !digit;
+        if (bare_marks && length > MAX_BARE_MARKS) {
+            return;
+        }
+        if (!first_letter && space && ++blanks > MAX_BLANKS) {
             return;
         }
         if (first_letter) {
@@ -200,7 +217,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                     past_blank = true;
                     name_word = is_name_word(t);
                     currency_word = is_currency_word(t);
-                    digit_seen = t.find_first_of("0123456789") != std::string::npos;
+                    digit_seen = first_of(t, "0123456789") != std::string::npos;
                 } else if (letter_word || !digit_seen) {
                     return;
                 }

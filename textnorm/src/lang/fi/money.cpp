@@ -1,5 +1,7 @@
 #include "money.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 #include <algorithm>
@@ -97,7 +99,7 @@ void add_amounts(std::string_view sign, std::string_view amount, const Currency 
         out.push_back({std::string(sign) + whole->text + " " + (amount == "1" ? row.singular : row.partitive),
                        whole->penalty});
     }
-    for (size_t p = amount.find_first_of(",."); p != std::string_view::npos; p = amount.find_first_of(",.", p + 1)) {
+    for (size_t p = first_of(amount, ",."); p != std::string_view::npos; p = first_of(amount, ",.", p + 1)) {
         const std::string_view cents_text = amount.substr(p + 1);
         const std::string_view whole_text = amount.substr(0, p);
         if (cents_text.empty() || cents_text.size() > 2 || !common::all_ascii_digits(cents_text)) {
@@ -257,7 +259,7 @@ std::vector<Spoken> money_variants(std::string_view text, bool wrapped) {
 std::optional<Measure> simple_measure(std::string_view text) {
     Measure measure;
     measure.sign = cut_sign(text) ? "miinus " : "";
-    const size_t first = text.find_first_not_of("0123456789");
+    const size_t first = first_not_of(text, "0123456789");
     if (first == 0 || first == std::string_view::npos) {
         return std::nullopt;
     }

@@ -271,7 +271,7 @@ void serials(std::string_view text, std::vector<Reading> & out) {
             }
         }
     }
-    const size_t digit = text.find_first_of("0123456789");
+    const size_t digit = first_of(text, "0123456789");
     const std::string_view prefix = text.substr(0, digit);
     size_t chars = 0;
     for (size_t i = 0; i < prefix.size(); ++chars) {
@@ -383,7 +383,7 @@ bool digit_groups(std::string_view text) {
     size_t groups = 0;
     size_t from = 0;
     for (;;) {
-        const size_t sep = text.find_first_of("- ", from);
+        const size_t sep = first_of(text, "- ", from);
         const std::string_view group = text.substr(from, sep == std::string_view::npos ? sep : sep - from);
         if (!common::only_ascii_digits(group) || ++groups > 6) {
             return false;
@@ -397,8 +397,8 @@ bool digit_groups(std::string_view text) {
 
 void telephone(std::string_view text, std::vector<Reading> & out) {
     constexpr std::string_view SEPARATORS = " ()+-.";
-    if (text.empty() || text.find_first_of(SEPARATORS) == std::string_view::npos ||
-        text.find_first_not_of("0123456789 ()+-.") != std::string_view::npos) {
+    if (text.empty() || first_of(text, SEPARATORS) == std::string_view::npos ||
+        first_not_of(text, "0123456789 ()+-.") != std::string_view::npos) {
         return;
     }
     const size_t digits = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
@@ -521,7 +521,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
     }
     ordinals(text, f, out);
     const bool gate = f.digit_start || text::among(U"ABCNXYZabcnxyz", f.first);
-    if (gate && (f.has_letter || f.has_dash || text.find_first_of(",:^") != std::string_view::npos)) {
+    if (gate && (f.has_letter || f.has_dash || first_of(text, ",:^") != std::string_view::npos)) {
         if (const std::optional<Spoken> c = cardinal_extra(text)) {
             add(out, c->penalty + 1.12, CARDINAL, c->text);
         }
@@ -535,7 +535,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
         }
     }
     power(text, out);
-    if (f.digit_start && text.find_first_of(":.") != std::string_view::npos) {
+    if (f.digit_start && first_of(text, ":.") != std::string_view::npos) {
         clock_readings(text, f, out);
     }
     if (f.digit_start) {
@@ -556,7 +556,7 @@ void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) 
             add(out, s.penalty + 1.09, MONEY, s.text);
         }
     }
-    if (text.find_first_of(".@") != std::string_view::npos || common::starts_with(text, "http") ||
+    if (first_of(text, ".@") != std::string_view::npos || common::starts_with(text, "http") ||
         common::starts_with(text, "www")) {
         if (const std::optional<std::string> w = electronic(text)) {
             add(out, 1.07, ELECTRONIC, *w);

@@ -43,6 +43,31 @@ std::string verbatim_tag(std::string_view text);
 // `date { year: "..." month: "..." day: "..." }`, blanks of the words as U+00A0.
 std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
 
+// The position of the first byte of `text` from `from` on that is (or is not) one of `set`;
+// plain loops, as the sets are a few bytes and the texts short.
+inline size_t first_of(std::string_view text, std::string_view set, size_t from = 0) {
+    for (size_t i = from; i < text.size(); ++i) {
+        for (const char c : set) {
+            if (text[i] == c) {
+                return i;
+            }
+        }
+    }
+    return std::string_view::npos;
+}
+inline size_t first_not_of(std::string_view text, std::string_view set) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        bool found = false;
+        for (const char c : set) {
+            found = found || text[i] == c;
+        }
+        if (!found) {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 // Units as a candidate weight: rounded half away from zero, NaN as 0, saturated at the
 // largest signed 64-bit value.
 int64_t to_weight(double units);
