@@ -166,6 +166,12 @@ bool dotted_quantity(std::string_view text) {
     return clock_base(text) || date(text) || number_value(text);
 }
 
+// The name before a version number: ASCII letters with a capital among them (iOS 14.2,
+// Python 3.11), so that a plain word and a day and month (on 24.12) stay apart.
+bool is_product_name(std::string_view word) {
+    return all_ascii_letters(word) && std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
 }  // namespace
 
 std::optional<std::string> electronic(std::string_view text) {
@@ -186,7 +192,7 @@ std::optional<std::string> electronic(std::string_view text) {
         }
     }
     const size_t blank = text.find(' ');
-    if (blank != std::string_view::npos && all_ascii_letters(text.substr(0, blank)) &&
+    if (blank != std::string_view::npos && is_product_name(text.substr(0, blank)) &&
         !dotted_quantity(text.substr(blank + 1))) {
         if (const std::optional<std::string> words = version_numbers(text.substr(blank + 1), 2)) {
             return std::string(text.substr(0, blank)) + " " + *words;
