@@ -226,6 +226,12 @@ BENCHMARK_CAPTURE(BM_News, nl, "nl",
                   "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
                   "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, fi, "fi",
+                  "Helsingissä 15.3.2024 pidetyssä kokouksessa kerrottiin, että yhtiön liikevaihto kasvoi 2,5 "
+                  "miljardiin euroon eli 3,4 %. Yhtiöllä on 12 000 työntekijää. Juna saapuu klo 14.30, matka on "
+                  "120 km ja lippu maksaa 25,50 €. Lisätietoja: www.yle.fi tai info@yle.fi. Kaarle XII ja "
+                  "1. sija; noin 1/2 tuntia ja -5 °C.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

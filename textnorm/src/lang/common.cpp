@@ -168,6 +168,20 @@ std::optional<std::string> name_words(const tag::Value & value) {
     return nbsp_as_space(value.text);
 }
 
+std::optional<std::string> day_month_year(const tag::Value & value) {
+    if (value.kind != tag::Value::Kind::Dict || value.dict.size() != 3) {
+        return std::nullopt;
+    }
+    Fields date(value.dict);
+    const std::optional<std::string_view> day = date.take("day");
+    const std::optional<std::string_view> month = date.take("month");
+    const std::optional<std::string_view> year = date.take("year");
+    if (!day || !month || !year) {
+        return std::nullopt;
+    }
+    return nbsp_as_space(*day) + " " + nbsp_as_space(*month) + " " + nbsp_as_space(*year);
+}
+
 std::string nbsp_as_space(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -92,6 +92,11 @@ std::string nbsp_as_space(std::string_view text);
 // written as spaces; nothing for any other value.
 std::optional<std::string> name_words(const tag::Value & value);
 
+// The words of a date dict holding exactly the string fields day, month and year in this
+// order, joined by blanks, their no-break spaces written as blanks; nothing for any other
+// value.
+std::optional<std::string> day_month_year(const tag::Value & value);
+
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
 // and leaves it unchanged when it refuses); the words follow one another with nothing

@@ -10,14 +10,7 @@
 
 namespace talvex_textnorm::lang::fi {
 
-namespace {
-
-struct Suffix {
-    std::string_view text;
-    std::string_view words;
-};
-
-constexpr std::array<Suffix, 18> SUFFIXES = {{
+const std::array<DayHalf, 10> DAY_HALVES = {{
     {"AM", "aamupäivällä"},
     {"am", "aamupäivällä"},
     {"A.M.", "aamupäivällä"},
@@ -28,15 +21,12 @@ constexpr std::array<Suffix, 18> SUFFIXES = {{
     {"p.m.", "iltapäivällä"},
     {"ap.", "aamupäivällä"},
     {"ip.", "iltapäivällä"},
-    {"UTC", "UTC"},
-    {"GMT", "GMT"},
-    {"EET", "EET"},
-    {"EEST", "EEST"},
-    {"CET", "CET"},
-    {"CEST", "CEST"},
-    {"PST", "PST"},
-    {"EST", "EST"},
 }};
+
+namespace {
+
+// Time zones, tried after the day halves and read as written.
+constexpr std::array<std::string_view, 8> TIME_ZONES = {"UTC", "GMT", "EET", "EEST", "CET", "CEST", "PST", "EST"};
 
 constexpr std::array<std::string_view, 6> MIDNIGHTS = {"0:00", "00:00", "00.00", "0:00.", "00:00.", "00.00."};
 
@@ -72,6 +62,24 @@ std::string_view drop_full_stop(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
+}
+
+// A time, at least one blank, and `suffix`: the time words and `words`.
+std::optional<std::string> with_suffix(std::string_view text, std::string_view suffix, std::string_view words) {
+    if (!common::ends_with(text, suffix)) {
+        return std::nullopt;
+    }
+    const std::string_view before = text.substr(0, text.size() - suffix.size());
+    const size_t kept = before.find_last_not_of(' ');
+    const std::string_view time = before.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
+    if (time.size() == before.size()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> time_words = clock_base(time);
+    if (!time_words) {
+        return std::nullopt;
+    }
+    return *time_words + " " + std::string(words);
 }
 
 }  // namespace
@@ -123,7 +131,7 @@ std::optional<std::string> clock(std::string_view text) {
     if (is_midnight(text)) {
         return std::string("nolla nolla");
     }
-    for (const std::string_view dash : {"-", "–", "—"}) {
+    for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {
             continue;
@@ -140,18 +148,14 @@ std::optional<std::string> clock(std::string_view text) {
         }
         return *from + " viiva " + *to;
     }
-    for (const Suffix & suffix : SUFFIXES) {
-        if (!common::ends_with(text, suffix.text)) {
-            continue;
+    for (const DayHalf & half : DAY_HALVES) {
+        if (std::optional<std::string> words = with_suffix(text, half.text, half.words)) {
+            return words;
         }
-        const std::string_view before = text.substr(0, text.size() - suffix.text.size());
-        const size_t kept = before.find_last_not_of(' ');
-        const std::string_view time = before.substr(0, kept == std::string_view::npos ? 0 : kept + 1);
-        if (time.size() == before.size()) {
-            continue;
-        }
-        if (const std::optional<std::string> words = clock_base(time)) {
-            return *words + " " + std::string(suffix.words);
+    }
+    for (const std::string_view zone : TIME_ZONES) {
+        if (std::optional<std::string> words = with_suffix(text, zone, zone)) {
+            return words;
         }
     }
     return clock_base(text);

@@ -2,6 +2,8 @@
 
 #include "number.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 namespace talvex_textnorm::lang::fi {
@@ -47,14 +49,6 @@ constexpr std::array<Era, 16> ERAS = {{
     {"A.D.", AFTER},
     {"CE", AFTER},
 }};
-
-std::optional<std::string> number_words(std::string_view text) {
-    const std::optional<Spoken> n = number(text);
-    if (!n) {
-        return std::nullopt;
-    }
-    return n->text;
-}
 
 // The value of one or two ASCII digits, or 0.
 unsigned small_value(std::string_view text) {
@@ -202,7 +196,7 @@ std::optional<std::string> era_year(std::string_view text) {
 }
 
 std::optional<std::string> year_range(std::string_view text) {
-    for (const std::string_view dash : {"-", "–", "—"}) {
+    for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at != 4 || text.size() != 8 + dash.size()) {
             continue;

@@ -114,7 +114,7 @@ void percent_ranges(std::string_view text, std::vector<Spoken> & out) {
     if (text.size() > 1 && common::ends_with(rest, " ")) {
         rest.remove_suffix(1);
     }
-    for (const std::string_view dash : {"-", "–", "—"}) {
+    for (const std::string_view dash : DASHES) {
         const size_t at = rest.find(dash);
         if (at == std::string_view::npos) {
             continue;

@@ -136,14 +136,6 @@ std::optional<std::string> email(std::string_view text) {
     return *local_words + " miuku mauku " + *name_words + " piste " + std::string(ending);
 }
 
-std::optional<std::string> number_words(std::string_view text) {
-    const std::optional<Spoken> n = number(text);
-    if (!n) {
-        return std::nullopt;
-    }
-    return n->text;
-}
-
 std::optional<std::string> approximate(std::string_view rest) {
     for (const Words & unit : APPROXIMATE_UNITS) {
         if (!common::ends_with(rest, unit.text)) {

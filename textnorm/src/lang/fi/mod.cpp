@@ -152,12 +152,12 @@ void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     }
 }
 
-std::string number_words(std::string_view digits, const char * failure) {
-    const std::optional<Spoken> n = number(digits);
-    if (!n) {
+std::string required_number_words(std::string_view digits, const char * failure) {
+    std::optional<std::string> words = number_words(digits);
+    if (!words) {
         fatal(failure);
     }
-    return n->text;
+    return std::move(*words);
 }
 
 }  // namespace
@@ -301,9 +301,9 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
             if (colon == std::string::npos) {
                 fatal("recognized ratio");
             }
-            candidate.text = tag(number_words(std::string_view(t).substr(0, colon), "recognized ratio") +
+            candidate.text = tag(required_number_words(std::string_view(t).substr(0, colon), "recognized ratio") +
                                  " kaksoispiste " +
-                                 number_words(std::string_view(t).substr(colon + 1), "recognized ratio"));
+                                 required_number_words(std::string_view(t).substr(colon + 1), "recognized ratio"));
             return;
         }
         case MEASURE: {
@@ -312,7 +312,7 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
                 fatal("recognized measure");
             }
             const Unit & unit = units()[measure->unit];
-            candidate.text = tag(std::string(measure->sign) + number_words(measure->number, "recognized measure") + " " +
+            candidate.text = tag(std::string(measure->sign) + required_number_words(measure->number, "recognized measure") + " " +
                                  (measure->number == "1" ? unit.singular : unit.partitive));
             return;
         }
@@ -342,23 +342,12 @@ std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
     }
     const tag::Field & field = fields[0];
     if (field.key == "name") {
-        std::optional<std::string> words = common::name_words(field.value);
-        if (!words || words->empty()) {
-            return std::nullopt;
-        }
-        return words;
+        return common::name_words(field.value);
     }
-    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
+    if (field.key != "date") {
         return std::nullopt;
     }
-    common::Fields date(field.value.dict);
-    const std::optional<std::string_view> day = date.take("day");
-    const std::optional<std::string_view> month = date.take("month");
-    const std::optional<std::string_view> year = date.take("year");
-    if (!day || !month || !year || day->empty() || month->empty() || year->empty()) {
-        return std::nullopt;
-    }
-    return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
+    return common::day_month_year(field.value);
 }
 
 const pipeline::Grammar & grammar() {

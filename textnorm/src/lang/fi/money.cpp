@@ -41,8 +41,6 @@ constexpr std::array<RangeCurrency, 4> RANGE_CURRENCIES = {{
     {"kr", "kruunua"},
 }};
 
-constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-
 struct Initials {
     std::array<bool, 128> ascii{};
     std::vector<char32_t> other;
@@ -62,11 +60,6 @@ const Initials & initials() {
         return out;
     }();
     return INITIALS;
-}
-
-bool holds_dash(std::string_view text) {
-    return std::any_of(DASHES.begin(), DASHES.end(),
-                       [text](std::string_view d) { return text.find(d) != std::string_view::npos; });
 }
 
 // The ranges of one range currency between two amounts.

@@ -1,5 +1,7 @@
 #include "number.h"
 
+#include "readings.h"
+
 #include "../common.h"
 
 #include <vector>
@@ -162,7 +164,7 @@ std::optional<Spoken> case_form(std::string_view text) {
 }
 
 std::optional<Spoken> fixed_range(std::string_view text) {
-    for (const std::string_view dash : {"-", "–", "—"}) {
+    for (const std::string_view dash : DASHES) {
         const size_t at = text.find(dash);
         if (at == std::string_view::npos) {
             continue;
@@ -347,6 +349,14 @@ std::optional<Spoken> number(std::string_view text) {
         append_small(s, u);
     }
     return out;
+}
+
+std::optional<std::string> number_words(std::string_view text) {
+    std::optional<Spoken> n = number(text);
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::move(n->text);
 }
 
 std::optional<std::string> ordinal(std::string_view text) {

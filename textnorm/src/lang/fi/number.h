@@ -30,6 +30,8 @@ void append_small(std::string & out, uint32_t n);
 std::string small(uint32_t n);
 // Cardinal words of a digit string that number_value accepts.
 std::optional<Spoken> number(std::string_view text);
+// The words of `number` without their penalty.
+std::optional<std::string> number_words(std::string_view text);
 // Nominative ordinal words of a digit string without leading zero.
 std::optional<std::string> ordinal(std::string_view text);
 // One digit word per character; the empty text for the empty text.

@@ -48,19 +48,6 @@ struct Mark {
     std::string_view words;
 };
 
-constexpr std::array<Mark, 10> DAY_PARTS = {{
-    {"AM", "aamupäivällä"},
-    {"am", "aamupäivällä"},
-    {"A.M.", "aamupäivällä"},
-    {"a.m.", "aamupäivällä"},
-    {"PM", "iltapäivällä"},
-    {"pm", "iltapäivällä"},
-    {"P.M.", "iltapäivällä"},
-    {"p.m.", "iltapäivällä"},
-    {"ap.", "aamupäivällä"},
-    {"ip.", "iltapäivällä"},
-}};
-
 constexpr std::u32string_view VULGAR_FRACTIONS = U"½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
 
@@ -85,8 +72,6 @@ constexpr std::array<Operator, 11> OPERATORS = {{
     {"—", "viiva", false},
     {"-", "viiva", false},
 }};
-
-constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 
 constexpr std::string_view SERIAL_LETTERS = "äöåšžÄÖÅŠŽ";
 
@@ -129,7 +114,7 @@ Facts facts_of(std::string_view text) {
     }
     f.digit_start = common::is_ascii_digit(f.first);
     f.numeric_start = f.digit_start || f.first == '-' || f.first == U'\u2212';
-    f.has_dash = holds(text, "-") || holds(text, "–") || holds(text, "—");
+    f.has_dash = holds_dash(text);
     return f;
 }
 
@@ -298,7 +283,7 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
         add(out, is_midnight(text) ? 0.95 : 1.05, CLOCK, *w);
     }
     std::vector<std::string> collected;
-    for (const Mark & mark : DAY_PARTS) {
+    for (const DayHalf & mark : DAY_HALVES) {
         if (!common::ends_with(text, mark.text)) {
             continue;
         }

@@ -3,11 +3,24 @@
 // What the Finnish classifier and classification step share: the reading of a span, the
 // candidate ids and the tag texts.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace talvex_textnorm::lang::fi {
+
+// Hyphen-minus, en dash and em dash, in the order ranges try them.
+constexpr std::array<std::string_view, 3> DASHES = {"-", "\u2013", "\u2014"};
+
+inline bool holds_dash(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        if (text.find(dash) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Candidate ids; the core adds them up as a late tie-break between paths.
 enum Id : int32_t {

@@ -374,17 +374,10 @@ std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const
     if (field.key == "name") {
         return common::name_words(field.value);
     }
-    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
+    if (field.key != "date") {
         return std::nullopt;
     }
-    common::Fields date(field.value.dict);
-    const std::optional<std::string_view> day = date.take("day");
-    const std::optional<std::string_view> month = date.take("month");
-    const std::optional<std::string_view> year = date.take("year");
-    if (!day || !month || !year) {
-        return std::nullopt;
-    }
-    return common::nbsp_as_space(*day) + " " + common::nbsp_as_space(*month) + " " + common::nbsp_as_space(*year);
+    return common::day_month_year(field.value);
 }
 
 const pipeline::Grammar & grammar() {
