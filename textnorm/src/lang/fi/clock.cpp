@@ -132,12 +132,12 @@ std::optional<std::string> clock(std::string_view text) {
         return std::string("nolla nolla");
     }
     for (const std::string_view dash : DASHES) {
-        const size_t at = text.find(dash);
-        if (at == std::string_view::npos) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts) {
             continue;
         }
-        const std::string_view left = text.substr(0, at);
-        const std::string_view right = text.substr(at + dash.size());
+        const std::string_view left = parts->left;
+        const std::string_view right = parts->right;
         if (left == "9:00" && right == "17:00") {
             return std::string("yhdeksästä seitsemääntoista");
         }

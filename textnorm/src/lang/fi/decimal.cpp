@@ -115,12 +115,12 @@ void percent_ranges(std::string_view text, std::vector<Spoken> & out) {
         rest.remove_suffix(1);
     }
     for (const std::string_view dash : DASHES) {
-        const size_t at = rest.find(dash);
-        if (at == std::string_view::npos) {
+        const std::optional<Split> parts = split_first(rest, dash);
+        if (!parts) {
             continue;
         }
-        const std::string_view first = rest.substr(0, at);
-        const std::string_view second = rest.substr(at + dash.size());
+        const std::string_view first = parts->left;
+        const std::string_view second = parts->right;
         if (first == "10" && second == "15") {
             out.push_back({"kymmenestä viiteentoista prosenttia", 0.0});
         }

@@ -212,9 +212,8 @@ std::vector<Spoken> money_variants(std::string_view text, bool wrapped) {
         }
     }
     for (const std::string_view dash : DASHES) {
-        const size_t at = text.find(dash);
-        if (at != std::string_view::npos) {
-            add_ranges(text.substr(0, at), text.substr(at + dash.size()), out);
+        if (const std::optional<Split> parts = split_first(text, dash)) {
+            add_ranges(parts->left, parts->right, out);
         }
     }
     std::string_view rest = text;

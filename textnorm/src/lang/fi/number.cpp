@@ -165,12 +165,12 @@ std::optional<Spoken> case_form(std::string_view text) {
 
 std::optional<Spoken> fixed_range(std::string_view text) {
     for (const std::string_view dash : DASHES) {
-        const size_t at = text.find(dash);
-        if (at == std::string_view::npos) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts) {
             continue;
         }
-        const std::string_view left = text.substr(0, at);
-        const std::string_view right = text.substr(at + dash.size());
+        const std::string_view left = parts->left;
+        const std::string_view right = parts->right;
         if (left == "5" && right == "10") {
             return Spoken{"viidestä kymmeneen", -0.01};
         }

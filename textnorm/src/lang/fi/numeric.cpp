@@ -297,14 +297,13 @@ void clock_readings(std::string_view text, const Facts & f, std::vector<Reading>
         }
     }
     for (const std::string_view dash : DASHES) {
-        const size_t at = text.find(dash);
-        if (at == std::string_view::npos) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts) {
             continue;
         }
         std::vector<std::string> lefts;
         std::vector<std::string> rights;
-        for (const auto & [side, words] : {std::make_pair(text.substr(0, at), &lefts),
-                                           std::make_pair(text.substr(at + dash.size()), &rights)}) {
+        for (const auto & [side, words] : {std::make_pair(parts->left, &lefts), std::make_pair(parts->right, &rights)}) {
             for (std::optional<std::string> w : {clock_base(side), clock_short(side)}) {
                 if (w) {
                     words->push_back(std::move(*w));
@@ -337,12 +336,12 @@ void measures(std::string_view text, std::vector<Reading> & out) {
             collected.push_back({"viidestä kymmeneen kilogrammaa", 0.0});
         }
         for (const std::string_view dash : DASHES) {
-            const size_t at = amount.find(dash);
-            if (at == std::string_view::npos) {
+            const std::optional<Split> parts = split_first(amount, dash);
+            if (!parts) {
                 continue;
             }
-            const std::optional<Spoken> l = number(amount.substr(0, at));
-            const std::optional<Spoken> r = number(amount.substr(at + dash.size()));
+            const std::optional<Spoken> l = number(parts->left);
+            const std::optional<Spoken> r = number(parts->right);
             if (l && r) {
                 collected.push_back({l->text + " viiva " + r->text + " " + unit.partitive, l->penalty + r->penalty});
             }

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -20,6 +21,20 @@ inline bool holds_dash(std::string_view text) {
         }
     }
     return false;
+}
+
+struct Split {
+    std::string_view left;
+    std::string_view right;
+};
+
+// `text` cut at the first `separator`, which belongs to neither side.
+inline std::optional<Split> split_first(std::string_view text, std::string_view separator) {
+    const size_t at = text.find(separator);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    return Split{text.substr(0, at), text.substr(at + separator.size())};
 }
 
 // Candidate ids; the core adds them up as a late tie-break between paths.
