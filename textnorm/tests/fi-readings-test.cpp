@@ -307,7 +307,7 @@ TEST(FiClassify, ClockAndMeasureForms) {
     std::vector<std::string> measures;
     for (const fi::Reading & r : fi::classify_inner("5-10 kg", true)) {
         if (r.id == fi::MEASURE) {
-            EXPECT_NEAR(r.weight, r.tag == fi::tag("viidestä kymmeneen kilogrammaa") ? 1.1 : 1.1, 1e-9);
+            EXPECT_NEAR(r.weight, 1.1, 1e-9);
             measures.push_back(r.tag);
         }
     }

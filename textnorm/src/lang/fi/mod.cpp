@@ -98,17 +98,17 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
     return {std::string(), end, weight, id};
 }
 
-// The candidates of the span text `t` ending at `end`; `last` is its last character.
+// A span text offered at a boundary, with what the scan knows of it.
 struct Span {
     const std::string & t;
     size_t              end;
     char32_t            first;
-    char32_t            last;
     bool                all_letters;
     bool                numeric;
     bool                colon_span;
 };
 
+// The candidates of one offered span, by the first case that applies.
 void emit(const Span & span, std::vector<lattice::Candidate> & out) {
     const std::string_view t = span.t;
     if (span.colon_span) {
@@ -264,7 +264,7 @@ void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<la
                 return;
             }
             const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
-            emit({t, e, c0, c, all_letters, numeric, colon_span}, out);
+            emit({t, e, c0, all_letters, numeric, colon_span}, out);
         }
         digits_colons = digits_colons && (digit || c == ':');
         prev = c;
