@@ -393,17 +393,25 @@ TEST(FiCandidates, EveryCandidateMaterializes) {
         "1 234 567 ja 1.000; 2023-05-07 15.3.2020 25. joulukuuta, x^2, AB-123-CD, +358 40 123 4567, 3,14 %, "
         "www.yle.fi info@yle.fi Kaarle XII:n ½ 1½ 1:ksi talo esim. ± 0,5 2 + 2 3:4 5–8 kr");
     const fi::Finnish classifier;
+    size_t count = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
-        std::vector<lattice::Candidate> out;
-        classifier.candidates(chars, start, out);
-        for (lattice::Candidate & c : out) {
-            lattice::Candidate again = c;
-            classifier.materialize(chars, start, c);
-            classifier.materialize(chars, start, again);
-            EXPECT_FALSE(c.text.empty()) << start << " " << c.end;
-            EXPECT_EQ(c.text, again.text);
+        std::vector<lattice::Candidate> first;
+        std::vector<lattice::Candidate> second;
+        classifier.candidates(chars, start, first);
+        classifier.candidates(chars, start, second);
+        ASSERT_EQ(first.size(), second.size()) << start;
+        for (size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].end, second[i].end);
+            EXPECT_EQ(first[i].weight, second[i].weight);
+            EXPECT_EQ(first[i].id, second[i].id);
+            classifier.materialize(chars, start, first[i]);
+            classifier.materialize(chars, start, second[i]);
+            EXPECT_FALSE(first[i].text.empty()) << start << " " << first[i].end;
+            EXPECT_EQ(first[i].text, second[i].text);
         }
+        count += first.size();
     }
+    EXPECT_GT(count, 100u);
 }
 
 TEST(FiGrammar, Verbalize) {
