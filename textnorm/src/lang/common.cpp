@@ -182,6 +182,20 @@ std::optional<std::string> day_month_year(const tag::Value & value) {
     return nbsp_as_space(*day) + " " + nbsp_as_space(*month) + " " + nbsp_as_space(*year);
 }
 
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return name_words(field.value);
+    }
+    if (field.key != "date") {
+        return std::nullopt;
+    }
+    return day_month_year(field.value);
+}
+
 std::string nbsp_as_space(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -96,6 +96,9 @@ std::optional<std::string> name_words(const tag::Value & value);
 // order, joined by blanks, their no-break spaces written as blanks; nothing for any other
 // value.
 std::optional<std::string> day_month_year(const tag::Value & value);
+// The words of a token that is one `name` field (name_words) or one `date` field
+// (day_month_year), for grammars whose tags already hold the spoken words.
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields);
 
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given

@@ -136,8 +136,7 @@ std::optional<std::string> clock(std::string_view text) {
         if (!parts) {
             continue;
         }
-        const std::string_view left = parts->left;
-        const std::string_view right = parts->right;
+        const auto & [left, right] = *parts;
         if (left == "9:00" && right == "17:00") {
             return std::string("yhdeksästä seitsemääntoista");
         }

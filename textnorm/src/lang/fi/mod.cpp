@@ -337,17 +337,7 @@ void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Cand
 Fi::Fi() : classifiers_{&finnish_}, punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
-    if (fields.size() != 1) {
-        return std::nullopt;
-    }
-    const tag::Field & field = fields[0];
-    if (field.key == "name") {
-        return common::name_words(field.value);
-    }
-    if (field.key != "date") {
-        return std::nullopt;
-    }
-    return common::day_month_year(field.value);
+    return common::name_or_date_words(fields);
 }
 
 const pipeline::Grammar & grammar() {

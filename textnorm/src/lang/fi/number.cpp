@@ -169,8 +169,7 @@ std::optional<Spoken> fixed_range(std::string_view text) {
         if (!parts) {
             continue;
         }
-        const std::string_view left = parts->left;
-        const std::string_view right = parts->right;
+        const auto & [left, right] = *parts;
         if (left == "5" && right == "10") {
             return Spoken{"viidestä kymmeneen", -0.01};
         }

@@ -367,17 +367,7 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Dutch::Dutch() : classifiers_{&union_} {}
 
 std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const {
-    if (fields.size() != 1) {
-        return std::nullopt;
-    }
-    const tag::Field & field = fields[0];
-    if (field.key == "name") {
-        return common::name_words(field.value);
-    }
-    if (field.key != "date") {
-        return std::nullopt;
-    }
-    return common::day_month_year(field.value);
+    return common::name_or_date_words(fields);
 }
 
 const pipeline::Grammar & grammar() {
