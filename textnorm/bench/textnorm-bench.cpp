@@ -290,6 +290,11 @@ const News NEWS[] = {
      "Στις 15 Μαρτίου 2024 η εταιρεία ανακοίνωσε κέρδη 5 εκατ. ευρώ, αύξηση 12,5% σε σχέση με πέρσι. "
      "Η συνέντευξη ξεκινά στις 14:30 για 12.500 άτομα, 120 km από την Αθήνα. Το εισιτήριο κοστίζει "
      "2,50 € και ο Δρ Abc απαντά στο info@example.gr ή στο +30 210 1234567."},
+    {"fi",
+     "Helsingissä 15.3.2024 pidetyssä kokouksessa kerrottiin, että yhtiön liikevaihto kasvoi 2,5 "
+     "miljardiin euroon eli 3,4 %. Yhtiöllä on 12 000 työntekijää. Juna saapuu klo 14.30, matka on "
+     "120 km ja lippu maksaa 25,50 €. Lisätietoja: www.yle.fi tai info@yle.fi. Kaarle XII ja "
+     "1. sija; noin 1/2 tuntia ja -5 °C."},
 };
 
 const char * news_of(std::string_view code) {

@@ -4,6 +4,7 @@
 #include "lang/el/mod.h"
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
+#include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -46,7 +47,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // uk
     nullptr,      // cs
     nullptr,      // da
-    nullptr,      // fi
+    fi::grammar,  // fi
     el::grammar,  // el
     nullptr,      // nb
     ro::grammar,  // ro

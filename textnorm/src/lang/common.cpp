@@ -112,6 +112,31 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name) {
     return text::csv_rows(bytes);
 }
 
+std::vector<std::vector<std::string>> tab_rows(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    std::vector<std::vector<std::string>> rows;
+    for_each_line(bytes, [&rows](std::string_view line) {
+        if (line.empty() || line[0] == '#') {
+            return;
+        }
+        std::vector<std::string> fields;
+        size_t from = 0;
+        for (;;) {
+            const size_t tab = line.find('\t', from);
+            fields.emplace_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+        rows.push_back(std::move(fields));
+    });
+    return rows;
+}
+
 bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }
@@ -141,6 +166,34 @@ std::optional<std::string> name_words(const tag::Value & value) {
         return std::nullopt;
     }
     return nbsp_as_space(value.text);
+}
+
+std::optional<std::string> day_month_year(const tag::Value & value) {
+    if (value.kind != tag::Value::Kind::Dict || value.dict.size() != 3) {
+        return std::nullopt;
+    }
+    Fields date(value.dict);
+    const std::optional<std::string_view> day = date.take("day");
+    const std::optional<std::string_view> month = date.take("month");
+    const std::optional<std::string_view> year = date.take("year");
+    if (!day || !month || !year) {
+        return std::nullopt;
+    }
+    return nbsp_as_space(*day) + " " + nbsp_as_space(*month) + " " + nbsp_as_space(*year);
+}
+
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return name_words(field.value);
+    }
+    if (field.key != "date") {
+        return std::nullopt;
+    }
+    return day_month_year(field.value);
 }
 
 std::string nbsp_as_space(std::string_view text) {

@@ -73,6 +73,10 @@ private:
 text::Table embedded_table(const char * name);
 // The text::csv_rows of the embedded data file `name`; a missing file is an internal failure.
 std::vector<std::vector<std::string>> embedded_rows(const char * name);
+// The tab-separated fields of every line of the embedded data file `name`; lines starting
+// with '#' and empty lines are skipped, a trailing carriage return is dropped. A missing
+// file is an internal failure.
+std::vector<std::vector<std::string>> tab_rows(const char * name);
 
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
@@ -87,6 +91,14 @@ std::string nbsp_as_space(std::string_view text);
 // The words of a `name` value: a string without a plain blank, its no-break spaces
 // written as spaces; nothing for any other value.
 std::optional<std::string> name_words(const tag::Value & value);
+
+// The words of a date dict holding exactly the string fields day, month and year in this
+// order, joined by blanks, their no-break spaces written as blanks; nothing for any other
+// value.
+std::optional<std::string> day_month_year(const tag::Value & value);
+// The words of a token that is one `name` field (name_words) or one `date` field
+// (day_month_year), for grammars whose tags already hold the spoken words.
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields);
 
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
@@ -117,7 +129,7 @@ inline bool is_ascii_letter(char32_t c) {
 
 // Whether every byte of `text` is an ASCII digit (true for the empty text).
 inline bool all_ascii_digits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 // One or more ASCII digits and nothing else.
 inline bool only_ascii_digits(std::string_view text) {
@@ -154,6 +166,18 @@ std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t
 // hold.
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
 
+// The first and the last code point of non-empty UTF-8.
+inline char32_t first_char(std::string_view text) {
+    size_t i = 0;
+    return text::next_char(text, i);
+}
+inline char32_t last_char(std::string_view text) {
+    size_t start = text.size() - 1;
+    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
+        --start;
+    }
+    return text::next_char(text, start);
+}
 // Whether the text at `pos` begins with `word`.
 inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
     return pos <= chars.size() && chars.substr(pos, word.size()) == word;

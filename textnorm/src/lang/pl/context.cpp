@@ -1,6 +1,5 @@
 #include "context.h"
 
-#include "data.h"
 #include "number_names.h"
 #include "numeric.h"
 #include "roman.h"
@@ -28,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOLS =
 const std::vector<Abbreviation> & abbreviations() {
     static const std::vector<Abbreviation> ROWS = [] {
         std::vector<Abbreviation> rows;
-        for (const std::vector<std::string> & row : data_rows("pl-abbreviations.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("pl-abbreviations.tsv")) {
             if (row.size() >= 2) {
                 rows.push_back({row[0], row[1]});
             }
@@ -60,7 +59,7 @@ const std::array<RomanGroup, 4> & roman_groups() {
             {{}, false, true, 16},
             {{}, true, true, 3},
         }};
-        for (const std::vector<std::string> & row : data_rows("pl-roman-context.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("pl-roman-context.tsv")) {
             if (row.size() >= 2 && row[0].size() == 1 && row[0][0] >= '0' && row[0][0] <= '3') {
                 groups[static_cast<size_t>(row[0][0] - '0')].words.push_back(row[1]);
             }

@@ -1,6 +1,5 @@
 #include "number_names.h"
 
-#include "data.h"
 #include "strings.h"
 
 #include "../common.h"
@@ -25,7 +24,7 @@ constexpr size_t ORDINAL_FORMS = 4;
 template <size_t N>
 std::array<Words, N> read_words(const char * name, const std::array<int, N> & fallback) {
     std::array<Words, N> tables;
-    for (const std::vector<std::string> & row : data_rows(name)) {
+    for (const std::vector<std::string> & row : common::tab_rows(name)) {
         const std::string & key = row[0];
         if (key.empty() || key.size() > 3 || key.find_first_not_of("0123456789") != std::string::npos) {
             continue;

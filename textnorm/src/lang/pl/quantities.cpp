@@ -1,6 +1,5 @@
 #include "quantities.h"
 
-#include "data.h"
 #include "frame.h"
 #include "strings.h"
 
@@ -19,7 +18,7 @@ struct CurrencyIndex {
 
 std::vector<Row> read_rows(const char * name, size_t fields) {
     std::vector<Row> rows;
-    for (Row & row : data_rows(name)) {
+    for (Row & row : common::tab_rows(name)) {
         if (row.size() >= fields) {
             rows.push_back(std::move(row));
         }

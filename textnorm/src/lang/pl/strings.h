@@ -2,7 +2,7 @@
 
 // Byte-string tests the Polish readers share.
 
-#include "../../text.h"
+#include "../common.h"
 
 #include <cstdint>
 #include <string_view>
@@ -18,18 +18,7 @@ inline uint64_t digits_value(std::string_view digits) {
     return v;
 }
 
-// The first and the last code point of non-empty UTF-8.
-inline char32_t first_char(std::string_view text) {
-    size_t i = 0;
-    return text::next_char(text, i);
-}
-
-inline char32_t last_char(std::string_view text) {
-    size_t start = text.size() - 1;
-    while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-        --start;
-    }
-    return text::next_char(text, start);
-}
+using common::first_char;
+using common::last_char;
 
 }  // namespace talvex_textnorm::lang::pl

@@ -1,0 +1,248 @@
+#include "date.h"
+
+#include "number.h"
+
+#include "readings.h"
+
+#include "../common.h"
+
+namespace talvex_textnorm::lang::fi {
+
+const std::array<std::string_view, 12> MONTHS = {"tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta",
+                                                 "toukokuuta", "kesäkuuta",  "heinäkuuta",  "elokuuta",
+                                                 "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta"};
+
+namespace {
+
+// The stems of the month names; stem + "kuu" is the nominative, stem + "kuuta" the partitive.
+constexpr std::array<std::string_view, 12> MONTH_STEMS = {"tammi", "helmi", "maalis", "huhti", "touko", "kesä",
+                                                          "heinä", "elo",   "syys",   "loka",  "marras", "joulu"};
+
+constexpr std::array<std::string_view, 5> LATE_DAYS = {"viides", "kuudes", "seitsemäs", "kahdeksas", "yhdeksäs"};
+
+constexpr std::array<std::string_view, 11> LUKU_DECADES = {"1920", "1930", "1940", "1950", "1960", "1970",
+                                                           "1980", "1990", "2000", "2010", "2020"};
+
+struct Era {
+    std::string_view suffix;
+    std::string_view words;
+};
+
+constexpr std::string_view BEFORE = "ennen ajanlaskun alkua";
+constexpr std::string_view AFTER = "jälkeen ajanlaskun alun";
+
+constexpr std::array<Era, 16> ERAS = {{
+    {"eaa.", BEFORE},
+    {"eaa", BEFORE},
+    {"e.a.a.", BEFORE},
+    {"eKr.", BEFORE},
+    {"e.Kr.", BEFORE},
+    {"BC", BEFORE},
+    {"B.C.", BEFORE},
+    {"BCE", BEFORE},
+    {"jaa.", AFTER},
+    {"jaa", AFTER},
+    {"j.a.a.", AFTER},
+    {"jKr.", AFTER},
+    {"j.Kr.", AFTER},
+    {"AD", AFTER},
+    {"A.D.", AFTER},
+    {"CE", AFTER},
+}};
+
+// The value of one or two ASCII digits, or 0.
+unsigned small_value(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return 0;
+    }
+    unsigned v = 0;
+    for (const char c : text) {
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    return v;
+}
+
+// The month word after a day: the partitive for a stem or a partitive, a nominative as written.
+std::optional<std::string_view> month_word(std::string_view word) {
+    for (size_t m = 0; m < MONTH_STEMS.size(); ++m) {
+        const std::string_view stem = MONTH_STEMS[m];
+        if (!common::starts_with(word, stem)) {
+            continue;
+        }
+        const std::string_view ending = word.substr(stem.size());
+        if (ending.empty() || ending == "kuuta") {
+            return MONTHS[m];
+        }
+        if (ending == "kuu") {
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
+// Matches a decade shape; nothing when none matches, an empty optional inside when one
+// matches without a reading.
+std::optional<std::optional<std::string>> decade(std::string_view text) {
+    struct Shape {
+        size_t           size;
+        std::string_view suffix;
+        bool             all_decades;
+    };
+    for (const Shape shape : {Shape{9, "-luku", true}, Shape{12, "-luvulla", false}, Shape{10, "-luvun", false}}) {
+        const std::string_view year = text.substr(0, 4);
+        if (text.size() != shape.size || !common::ends_with(text, shape.suffix)) {
+            continue;
+        }
+        if (shape.all_decades ? !common::contains(LUKU_DECADES, year) : (year != "1990" && year != "2020")) {
+            continue;
+        }
+        std::optional<std::string> words = number_words(year);
+        if (words) {
+            *words += shape.suffix.substr(1);
+        }
+        return words;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> numeric_date(std::string_view text, char separator) {
+    const size_t first = text.find(separator);
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t second = text.find(separator, first + 1);
+    if (second == std::string_view::npos || text.find(separator, second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const unsigned month = small_value(text.substr(first + 1, second - first - 1));
+    const std::optional<std::string> day_words = day(text.substr(0, first));
+    if (month < 1 || month > 12 || !day_words) {
+        return std::nullopt;
+    }
+    const std::string_view year = text.substr(second + 1);
+    std::string out = *day_words + " " + std::string(MONTHS[month - 1]);
+    if (separator == '.' && year.empty()) {
+        return out;
+    }
+    if (year.size() != 4) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> year_words = number_words(year);
+    if (!year_words) {
+        return std::nullopt;
+    }
+    return out + " " + *year_words;
+}
+
+std::optional<std::string> day_and_month(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || common::ends_with(text, " ")) {
+        return std::nullopt;
+    }
+    std::string_view day_text = text.substr(0, blank);
+    for (int i = 0; i < 2 && common::ends_with(day_text, "."); ++i) {
+        day_text.remove_suffix(1);
+    }
+    const std::optional<std::string> day_words = day(day_text);
+    if (!day_words) {
+        return std::nullopt;
+    }
+    std::vector<std::string_view> pieces;
+    for (size_t from = blank + 1; from <= text.size();) {
+        size_t end = text.find(' ', from);
+        if (end == std::string_view::npos) {
+            end = text.size();
+        }
+        if (end > from) {
+            if (pieces.size() == 2) {
+                return std::nullopt;
+            }
+            pieces.push_back(text.substr(from, end - from));
+        }
+        from = end + 1;
+    }
+    if (pieces.empty()) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> month = month_word(pieces[0]);
+    if (!month) {
+        return std::nullopt;
+    }
+    std::string out = *day_words + " " + std::string(*month);
+    if (pieces.size() == 1) {
+        return out;
+    }
+    const std::optional<std::string> year_words = pieces[1].size() == 4 ? number_words(pieces[1]) : std::nullopt;
+    if (!year_words) {
+        return std::nullopt;
+    }
+    return out + " " + *year_words;
+}
+
+std::optional<std::string> era_year(std::string_view text) {
+    for (const Era & era : ERAS) {
+        if (!common::ends_with(text, era.suffix)) {
+            continue;
+        }
+        std::string_view amount = text.substr(0, text.size() - era.suffix.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        if (const std::optional<std::string> words = number_words(amount)) {
+            return *words + " " + std::string(era.words);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> year_range(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        const size_t at = text.find(dash);
+        if (at != 4 || text.size() != 8 + dash.size()) {
+            continue;
+        }
+        const std::optional<std::string> first = number_words(text.substr(0, 4));
+        const std::optional<std::string> second = number_words(text.substr(4 + dash.size()));
+        if (!first || !second) {
+            return std::nullopt;
+        }
+        return *first + " viiva " + *second;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> day(std::string_view text) {
+    const unsigned v = small_value(text);
+    if (v < 1 || v > 31) {
+        return std::nullopt;
+    }
+    if (v >= 25 && v <= 29) {
+        return "kaksikymmentä" + std::string(LATE_DAYS[v - 25]);
+    }
+    return ordinal(std::to_string(v));
+}
+
+std::optional<std::string> date(std::string_view text) {
+    if (const std::optional<std::optional<std::string>> d = decade(text)) {
+        return *d;
+    }
+    for (const char separator : {'.', '/'}) {
+        if (std::optional<std::string> words = numeric_date(text, separator)) {
+            return words;
+        }
+    }
+    if (std::optional<std::string> words = day_and_month(text)) {
+        return words;
+    }
+    if (std::optional<std::string> words = era_year(text)) {
+        return words;
+    }
+    if (text.size() == 5 && text.back() == '.') {
+        return number_words(text.substr(0, 4));
+    }
+    return year_range(text);
+}
+
+}  // namespace talvex_textnorm::lang::fi

@@ -1,0 +1,266 @@
+#include "decimal.h"
+
+#include "money.h"
+
+#include "readings.h"
+
+#include "../common.h"
+
+#include <array>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::fi {
+
+namespace {
+
+struct Scale {
+    std::string_view suffix;
+    std::string_view word;
+};
+
+constexpr std::array<Scale, 8> SCALES = {{
+    {"miljoonaa", "miljoonaa"},
+    {"miljoona", "miljoonaa"},
+    {"milj.", "miljoonaa"},
+    {"milj", "miljoonaa"},
+    {"miljardia", "miljardia"},
+    {"miljardi", "miljardia"},
+    {"mrd.", "miljardia"},
+    {"mrd", "miljardia"},
+}};
+
+constexpr std::array<Scale, 2> ABBREVIATED_CURRENCIES = {{{"$", "dollaria"}, {"€", "euroa"}}};
+
+constexpr std::array<std::string_view, 10> RATE_SUFFIXES = {"/h",  "/t",  "/kk", "/v",   "/kg",
+                                                            "/kilo", "/km", "/m", "/kpl", "/hlö"};
+
+// Words that may follow a number inside one span: months, eras, day halves and time
+// zones, scale words, ordinal nouns and the kilogram.
+constexpr std::array<std::string_view, 97> SUFFIX_WORDS = {
+    "tammikuuta", "helmikuuta", "maaliskuuta", "huhtikuuta", "toukokuuta", "kesäkuuta", "heinäkuuta", "elokuuta",
+    "syyskuuta",  "lokakuuta",  "marraskuuta", "joulukuuta", "tammikuu",   "helmikuu",  "maaliskuu",  "huhtikuu",
+    "toukokuu",   "kesäkuu",    "heinäkuu",    "elokuu",     "syyskuu",    "lokakuu",   "marraskuu",  "joulukuu",
+    "tammi",      "helmi",      "maalis",      "huhti",      "touko",      "kesä",      "heinä",      "elo",
+    "syys",       "loka",       "marras",      "joulu",      "eaa.",       "eaa",       "e.a.a.",     "eKr.",
+    "e.Kr.",      "BC",         "B.C.",        "BCE",        "jaa.",       "jaa",       "j.a.a.",     "jKr.",
+    "j.Kr.",      "AD",         "A.D.",        "CE",         "AM",         "am",        "A.M.",       "a.m.",
+    "PM",         "pm",         "P.M.",        "p.m.",       "ap.",        "ip.",       "UTC",        "GMT",
+    "EET",        "EEST",       "CET",         "CEST",       "PST",        "EST",       "milj.",      "milj",
+    "miljoonaa",  "miljoona",   "mrd.",        "mrd",        "miljardia",  "miljardi",  "sija",       "sijan",
+    "sijalle",    "palkinto",   "palkinnon",   "kerros",     "kerroksen",  "kerroksessa", "luokka",   "luokan",
+    "osa",        "luku",       "vuosisata",   "vuosisadan", "vuosisadalla", "päivä",   "päivänä",    "kilogramma",
+    "kilo"};
+
+using TextSet = std::unordered_set<std::string>;
+
+const TextSet & prefixes() {
+    static const TextSet PREFIXES = [] {
+        TextSet set;
+        for (const std::string_view word : SUFFIX_WORDS) {
+            common::insert_char_prefixes(set, word);
+        }
+        for (const Unit & unit : units()) {
+            common::insert_char_prefixes(set, unit.abbreviation);
+        }
+        for (const Currency & currency : currencies()) {
+            common::insert_char_prefixes(set, currency.key);
+        }
+        return set;
+    }();
+    return PREFIXES;
+}
+
+const TextSet & rate_prefixes() {
+    static const TextSet RATE_PREFIXES = [] {
+        TextSet set;
+        for (const Currency & currency : currencies()) {
+            for (const std::string_view suffix : RATE_SUFFIXES) {
+                TextSet suffix_prefixes;
+                common::insert_char_prefixes(suffix_prefixes, suffix);
+                for (const std::string & p : suffix_prefixes) {
+                    set.insert(currency.key + p);
+                }
+            }
+        }
+        return set;
+    }();
+    return RATE_PREFIXES;
+}
+
+std::string_view drop_final_blank(std::string_view text) {
+    if (common::ends_with(text, " ")) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void scale_words(std::string_view text, std::vector<Spoken> & out) {
+    for (const Scale & row : SCALES) {
+        if (!common::ends_with(text, row.suffix)) {
+            continue;
+        }
+        const std::string_view amount = drop_final_blank(text.substr(0, text.size() - row.suffix.size()));
+        for (const Spoken & r : decimal_or_cardinal(amount)) {
+            out.push_back({r.text + " " + std::string(row.word), r.penalty});
+        }
+    }
+}
+
+void percent_ranges(std::string_view text, std::vector<Spoken> & out) {
+    if (!common::ends_with(text, "%")) {
+        return;
+    }
+    std::string_view rest = text.substr(0, text.size() - 1);
+    if (text.size() > 1 && common::ends_with(rest, " ")) {
+        rest.remove_suffix(1);
+    }
+    for (const std::string_view dash : DASHES) {
+        const std::optional<Split> parts = split_first(rest, dash);
+        if (!parts) {
+            continue;
+        }
+        const std::string_view first = parts->left;
+        const std::string_view second = parts->right;
+        if (first == "10" && second == "15") {
+            out.push_back({"kymmenestä viiteentoista prosenttia", 0.0});
+        }
+        const std::vector<Spoken> uppers = decimal_or_cardinal(second);
+        for (const Spoken & x : decimal_or_cardinal(first)) {
+            for (const Spoken & y : uppers) {
+                out.push_back({x.text + " viiva " + y.text + " prosenttia", x.penalty + y.penalty});
+            }
+        }
+    }
+}
+
+// `number` followed by the abbreviation letter `letter`: thousands or millions of `word`.
+void abbreviated(std::string_view number_text, char letter, std::string_view word, std::vector<Spoken> & out) {
+    if (letter == 'k' || letter == 'K') {
+        if (const std::optional<Spoken> n = number(number_text)) {
+            out.push_back({n->text + "tuhatta " + std::string(word), n->penalty});
+        }
+    }
+    if (letter == 'm' || letter == 'M') {
+        if (const std::optional<Spoken> d = decimal_weighted(number_text)) {
+            out.push_back({d->text + " miljoonaa " + std::string(word), d->penalty});
+        }
+    }
+}
+
+void abbreviated_amounts(std::string_view text, std::vector<Spoken> & out) {
+    for (const Scale & currency : ABBREVIATED_CURRENCIES) {
+        const std::string_view symbol = currency.suffix;
+        if (text.size() > symbol.size() && common::starts_with(text, symbol)) {
+            const std::string_view middle = text.substr(symbol.size(), text.size() - symbol.size() - 1);
+            abbreviated(middle, text.back(), currency.word, out);
+        }
+        if (text.size() > symbol.size() && common::ends_with(text, symbol)) {
+            size_t p = text.size() - symbol.size();
+            if (text[p - 1] == ' ') {
+                --p;
+            }
+            if (p > 0) {
+                abbreviated(text.substr(0, p - 1), text[p - 1], currency.word, out);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<Spoken> decimal_weighted(std::string_view text) {
+    std::string_view rest = text;
+    const std::string_view sign = cut_sign(rest) ? "miinus " : "";
+    // A full stop also groups thousands in Finnish: 1.000 is a thousand, not a decimal.
+    if (rest.find('.') != std::string_view::npos && number_value(rest)) {
+        return std::nullopt;
+    }
+    for (size_t p = first_of(rest, ",."); p != std::string_view::npos; p = first_of(rest, ",.", p + 1)) {
+        const std::optional<Spoken> whole = number(rest.substr(0, p));
+        if (!whole) {
+            continue;
+        }
+        const std::optional<std::string> digits = digit_seq(rest.substr(p + 1));
+        if (digits && !digits->empty()) {
+            return Spoken{std::string(sign) + whole->text + " pilkku " + *digits, whole->penalty};
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Spoken> decimal_or_cardinal(std::string_view text) {
+    std::vector<Spoken> out;
+    if (std::optional<Spoken> n = number(text)) {
+        out.push_back(std::move(*n));
+    }
+    if (std::optional<Spoken> d = decimal_weighted(text)) {
+        out.push_back(std::move(*d));
+    }
+    return out;
+}
+
+std::vector<Spoken> decimal_extras(std::string_view text) {
+    std::vector<Spoken> out;
+    scale_words(text, out);
+    percent_ranges(text, out);
+    abbreviated_amounts(text, out);
+    return out;
+}
+
+double embedded_number_weight(std::string_view text) {
+    const size_t first = first_of(text, "0123456789");
+    if (first == std::string_view::npos) {
+        return 0.0;
+    }
+    size_t end = first;
+    size_t last_digit = first;
+    while (end < text.size()) {
+        if (common::is_ascii_digit(static_cast<unsigned char>(text[end]))) {
+            last_digit = end++;
+        } else if (text[end] == ' ' || text[end] == ',' || text[end] == '.') {
+            ++end;
+        } else if (text.substr(end, common::NBSP.size()) == common::NBSP) {
+            end += common::NBSP.size();
+        } else {
+            break;
+        }
+    }
+    const std::optional<Spoken> n = number(text.substr(first, last_digit + 1 - first));
+    return n ? n->penalty : 0.0;
+}
+
+std::optional<std::string> version_numbers(std::string_view text, size_t min_parts) {
+    std::string out;
+    size_t parts = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = text.find('.', from);
+        const std::string_view part = text.substr(from, dot == std::string_view::npos ? dot : dot - from);
+        if (part.empty() || part.size() > 4 || !common::all_ascii_digits(part)) {
+            return std::nullopt;
+        }
+        const std::optional<Spoken> n = number(part);
+        if (!n) {
+            return std::nullopt;
+        }
+        if (parts++ > 0) {
+            out += " piste ";
+        }
+        out += n->text;
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        from = dot + 1;
+    }
+    if (parts < min_parts) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool numeric_suffix_prefix(std::string_view text) {
+    const std::string key(text);
+    return prefixes().count(key) > 0 || rate_prefixes().count(key) > 0;
+}
+
+}  // namespace talvex_textnorm::lang::fi

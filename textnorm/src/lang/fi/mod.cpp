@@ -1,0 +1,348 @@
+#include "mod.h"
+
+#include "classify.h"
+#include "clock.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "money.h"
+#include "number.h"
+#include "readings.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::fi {
+
+namespace {
+
+// The longest spans offered, in characters, unless still a run of letters or a (signed)
+// run of digits: every reading fits well within them (the longest are web and e-mail
+// addresses, which begin with a letter), and they keep the work per start position
+// bounded. A span that begins with a mark ends when its first characters hold no letter
+// or digit.
+constexpr size_t MAX_LETTER_SPAN = 64;
+constexpr size_t MAX_SPAN = 32;
+constexpr size_t MAX_BARE_MARKS = 4;
+// White space a span that begins with a digit or a mark may hold: six groups of a
+// telephone number, or a day, a month name and a year.
+constexpr size_t MAX_BLANKS = 5;
+
+constexpr std::u32string_view BOUNDARY_MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"[]";
+
+constexpr std::array<std::string_view, 10> CHAPTER_WORDS = {"Osa",  "osa",     "Luku",    "luku",    "Part",
+                                                            "part", "Kappale", "kappale", "Chapter", "chapter"};
+
+constexpr std::array<std::string_view, 12> ROMAN_10_TO_21 = {"X",    "XI",    "XII", "XIII", "XIV", "XV",
+                                                             "XVI",  "XVII", "XVIII", "XIX", "XX",  "XXI"};
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || common::is_alphabetic(c);
+}
+
+bool is_boundary(char32_t c) {
+    return text::is_lattice_space(c) || text::is_punct(c) || text::among(BOUNDARY_MARKS, c);
+}
+
+// A first word after which a letter span may cross its blank.
+bool is_name_word(std::string_view word) {
+    std::string_view bare = word;
+    if (common::ends_with(bare, ".")) {
+        bare.remove_suffix(1);
+    }
+    return common::contains(ROMAN_10_TO_21, bare) || common::contains(CHAPTER_WORDS, word) || is_regnal_name(word);
+}
+
+// Whether a currency key that begins with the word's first character begins the word.
+bool is_currency_word(std::string_view word) {
+    for (const size_t row : rows_of(currency_edge_indexes().by_first, common::first_char(word))) {
+        if (common::starts_with(word, currencies()[row].key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// H:MM or H:MM:SS, hours below 24, minutes and seconds at most 59.
+bool is_clock_shape(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon != 1 && colon != 2) {
+        return false;
+    }
+    const auto value = [](std::string_view digits) {
+        return common::only_ascii_digits(digits) ? std::stoi(std::string(digits)) : 100;
+    };
+    if (value(text.substr(0, colon)) >= 24) {
+        return false;
+    }
+    for (size_t at = colon; at != std::string_view::npos;) {
+        const std::string_view field = text.substr(at + 1, 2);
+        if (field.size() != 2 || value(field) > 59) {
+            return false;
+        }
+        at += 3;
+        if (at == text.size()) {
+            return true;
+        }
+        if (text[at] != ':' || at != colon + 3) {
+            return false;
+        }
+    }
+    return false;
+}
+
+lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
+    return {std::string(), end, weight, id};
+}
+
+// A span text offered at a boundary, with what the scan knows of it.
+struct Span {
+    const std::string & t;
+    size_t              end;
+    char32_t            first;
+    bool                all_letters;
+    bool                numeric;
+    bool                colon_span;
+};
+
+// The candidates of one offered span, by the first case that applies.
+void emit(const Span & span, std::vector<lattice::Candidate> & out) {
+    const std::string_view t = span.t;
+    if (span.colon_span) {
+        const std::string_view bare = common::ends_with(t, ".") ? t.substr(0, t.size() - 1) : t;
+        if (is_clock_shape(bare)) {
+            out.push_back(lazy(span.end, bare == "0:00" || bare == "00:00" ? 950000 : 1050000, CLOCK));
+            return;
+        }
+        const size_t colon = t.find(':');
+        const auto left = number_value(t.substr(0, colon));
+        const auto right = number_value(t.substr(colon + 1));
+        if (left && right) {
+            out.push_back(lazy(span.end, to_weight(left->second + 1.15 + right->second), RATIO));
+        } else {
+            out.push_back(lazy(span.end, 100000000, PLAIN));
+        }
+        return;
+    }
+    if ((common::is_ascii_digit(span.first) || span.first == '-' || span.first == U'\u2212') && simple_measure(t)) {
+        out.push_back(lazy(span.end, 1100000, MEASURE));
+        return;
+    }
+    if (span.all_letters) {
+        out.push_back(whitelist_word(t) ? lazy(span.end, 1010000, WHITELIST) : lazy(span.end, 100000000, PLAIN));
+        return;
+    }
+    std::string_view digits = t;
+    cut_sign(digits);
+    if (span.numeric && !digits.empty()) {
+        if (const auto value = number_value(digits)) {
+            out.push_back(lazy(span.end, to_weight(value->second + 1.12), CARDINAL));
+        } else if (digits.size() >= 2 && digits[0] == '0') {
+            out.push_back(lazy(span.end, 1220000, CARDINAL));
+        } else {
+            out.push_back(lazy(span.end, 100000000, PLAIN));
+        }
+        return;
+    }
+    for (Reading & r : classify_inner(t, true)) {
+        out.push_back({std::move(r.tag), span.end, to_weight(r.weight), r.id});
+    }
+}
+
+std::string required_number_words(std::string_view digits, const char * failure) {
+    std::optional<std::string> words = number_words(digits);
+    if (!words) {
+        fatal(failure);
+    }
+    return std::move(*words);
+}
+
+}  // namespace
+
+void Finnish::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    if (start >= n || (start > 0 && common::is_alphanumeric(chars[start - 1]))) {
+        return;
+    }
+    const char32_t c0 = chars[start];
+    const bool first_letter = is_letter(c0);
+    const bool first_digit = common::is_ascii_digit(c0);
+    bool all_letters = true;
+    bool numeric = true;
+    bool digits_colons = true;  // every character before the last one
+    bool has_colon = false;
+    // Letter spans: what the first word allows after its blank.
+    bool past_blank = false;
+    bool name_word = false;
+    bool currency_word = false;
+    bool digit_seen = false;
+    bool letter_word = false;
+    // Digit spans: the words after the digits.
+    bool dash_seen = false;
+    bool letters_seen = false;
+    size_t words = 0;
+    size_t suffix = std::string::npos;  // byte offset of the suffix word in the span text
+    char32_t prev = 0;
+    bool bare_marks = true;  // no letter or digit yet
+    size_t blanks = 0;
+    std::string t;
+    for (size_t e = start + 1; e <= n; ++e) {
+        const char32_t c = chars[e - 1];
+        const bool letter = is_letter(c);
+        const bool space = text::is_lattice_space(c);
+        const bool digit = common::is_ascii_digit(c);
+        if (!digit && !(e - 1 == start && (c == '-' || c == U'\u2212'))) {
+            numeric = false;
+        }
+        const size_t length = e - start;
+        if (length > (first_letter ? MAX_LETTER_SPAN : MAX_SPAN) && !(all_letters && letter) && !numeric) {
+            return;
+        }
+        bare_marks = bare_marks && !letter && !digit;
+        if (bare_marks && length > MAX_BARE_MARKS) {
+            return;
+        }
+        if (!first_letter && space && ++blanks > MAX_BLANKS) {
+            return;
+        }
+        if (first_letter) {
+            if (space && c != ' ') {
+                return;
+            }
+            if (c == ' ') {
+                if (!past_blank) {
+                    past_blank = true;
+                    name_word = is_name_word(t);
+                    currency_word = is_currency_word(t);
+                    digit_seen = first_of(t, "0123456789") != std::string::npos;
+                } else if (letter_word || !digit_seen) {
+                    return;
+                }
+            } else if (past_blank) {
+                if (digit_seen && !currency_word && (letter || text::among(U"*+-/:=^\u2013\u2014\u00D7\u00F7", c))) {
+                    return;
+                }
+                if (digit) {
+                    digit_seen = true;
+                } else if (letter && !digit_seen) {
+                    if (!name_word) {
+                        return;
+                    }
+                    letter_word = true;
+                }
+            }
+        } else if (first_digit) {
+            if (c == '-' || c == U'\u2013' || c == U'\u2014') {
+                dash_seen = true;
+            }
+            if (letter && !is_letter(prev)) {
+                const bool after_space = text::is_lattice_space(prev);
+                if (after_space || !letters_seen) {
+                    if (++words >= 2 && !dash_seen) {
+                        return;
+                    }
+                }
+                if (after_space) {
+                    suffix = t.size();
+                }
+                letters_seen = true;
+            }
+            if (space) {
+                suffix = std::string::npos;
+            }
+        }
+        text::append_utf8(t, c);
+        all_letters = all_letters && letter;
+        has_colon = has_colon || c == ':';
+        const bool boundary = (e == n || is_boundary(chars[e])) && !(first_digit && space);
+        if (boundary) {
+            if (first_digit && suffix != std::string::npos && !dash_seen &&
+                !numeric_suffix_prefix(std::string_view(t).substr(suffix))) {
+                return;
+            }
+            const bool colon_span = has_colon && digits_colons && (digit || c == ':' || c == '.');
+            emit({t, e, c0, all_letters, numeric, colon_span}, out);
+        }
+        digits_colons = digits_colons && (digit || c == ':');
+        prev = c;
+    }
+}
+
+void Finnish::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string t = text::encode_utf8(chars.substr(start, candidate.end - start));
+    switch (candidate.id) {
+        case PLAIN:
+            candidate.text = verbatim_tag(t);
+            return;
+        case WHITELIST: {
+            const std::optional<std::string_view> words = whitelist_word(t);
+            if (!words) {
+                fatal("recognized whitelist word");
+            }
+            candidate.text = tag(*words);
+            return;
+        }
+        case CLOCK: {
+            const std::optional<std::string> words = clock(t);
+            if (!words) {
+                fatal("recognized clock");
+            }
+            candidate.text = tag(*words);
+            return;
+        }
+        case RATIO: {
+            const size_t colon = t.find(':');
+            if (colon == std::string::npos) {
+                fatal("recognized ratio");
+            }
+            candidate.text = tag(required_number_words(std::string_view(t).substr(0, colon), "recognized ratio") +
+                                 " kaksoispiste " +
+                                 required_number_words(std::string_view(t).substr(colon + 1), "recognized ratio"));
+            return;
+        }
+        case MEASURE: {
+            const std::optional<Measure> measure = simple_measure(t);
+            if (!measure) {
+                fatal("recognized measure");
+            }
+            const Unit & unit = units()[measure->unit];
+            candidate.text = tag(std::string(measure->sign) + required_number_words(measure->number, "recognized measure") + " " +
+                                 (measure->number == "1" ? unit.singular : unit.partitive));
+            return;
+        }
+        default: {
+            std::string_view rest = t;
+            const std::string_view sign = cut_sign(rest) ? "miinus " : "";
+            std::optional<std::string> words;
+            if (const std::optional<Spoken> n = number(rest)) {
+                words = n->text;
+            } else {
+                words = digit_seq(rest);
+            }
+            if (!words) {
+                fatal("recognized numeric span");
+            }
+            candidate.text = tag(std::string(sign) + *words);
+            return;
+        }
+    }
+}
+
+Fi::Fi() : classifiers_{&finnish_}, punct_(common::Punctuation::en(1100000)) {}
+
+std::optional<std::string> Fi::verbalize(const tag::FieldList & fields) const {
+    return common::name_or_date_words(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Fi GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::fi

@@ -1,0 +1,38 @@
+#pragma once
+
+// The Finnish grammar: one classifier whose span scanner offers spans to the
+// classification step (readings that already hold the spoken words), the shared
+// punctuation classifier, and the verbalizer that only undoes the blank encoding.
+
+#include "../punctuation.h"
+
+#include "../../pipeline.h"
+
+namespace talvex_textnorm::lang::fi {
+
+class Finnish : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Fi : public pipeline::Grammar {
+public:
+    Fi();
+
+    std::string_view code() const override { return "fi"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(2); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+private:
+    Finnish               finnish_;
+    pipeline::Classifiers classifiers_;
+    common::Punctuation   punct_;
+};
+
+// The grammar of code "fi", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::fi

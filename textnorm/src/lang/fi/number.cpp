@@ -1,0 +1,469 @@
+#include "number.h"
+
+#include "readings.h"
+
+#include "../common.h"
+
+#include <vector>
+
+namespace talvex_textnorm::lang::fi {
+
+const std::array<std::string_view, 10> DIGIT_WORDS = {"nolla", "yksi",  "kaksi",     "kolme",     "neljä",
+                                                      "viisi", "kuusi", "seitsemän", "kahdeksan", "yhdeksän"};
+
+namespace {
+
+constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
+constexpr std::string_view NBSP = common::NBSP;
+
+constexpr std::array<std::string_view, 20> ORDINAL_WORDS = {
+    "",           "ensimmäinen",  "toinen",       "kolmas",       "neljäs",        "viides",         "kuudes",
+    "seitsemäs",  "kahdeksas",    "yhdeksäs",     "kymmenes",     "yhdestoista",   "kahdestoista",   "kolmestoista",
+    "neljästoista", "viidestoista", "kuudestoista", "seitsemästoista", "kahdeksastoista", "yhdeksästoista"};
+
+constexpr std::array<std::string_view, 10> ORDINAL_TENS = {
+    "",         "",         "kahdeskymmenes", "kolmaskymmenes",    "neljäskymmenes",
+    "viideskymmenes", "kuudeskymmenes", "seitsemäskymmenes", "kahdeksaskymmenes", "yhdeksäskymmenes"};
+
+struct Pattern {
+    std::string_view text;
+    std::string_view words;
+};
+
+// Tried in this order: the vulgar fraction characters, then the written ones.
+constexpr std::array<Pattern, 35> FRACTIONS = {{
+    {"½", "puoli"},
+    {"⅓", "yksi kolmasosa"},
+    {"⅔", "kaksi kolmasosaa"},
+    {"¼", "yksi neljäsosa"},
+    {"¾", "kolme neljäsosaa"},
+    {"⅕", "yksi viidesosa"},
+    {"⅖", "kaksi viidesosaa"},
+    {"⅗", "kolme viidesosaa"},
+    {"⅘", "neljä viidesosaa"},
+    {"⅙", "yksi kuudesosa"},
+    {"⅚", "viisi kuudesosaa"},
+    {"⅛", "yksi kahdeksasosa"},
+    {"⅜", "kolme kahdeksasosaa"},
+    {"⅝", "viisi kahdeksasosaa"},
+    {"⅞", "seitsemän kahdeksasosaa"},
+    {"⅐", "yksi seitsemäsosa"},
+    {"⅑", "yksi yhdeksäsosa"},
+    {"⅒", "yksi kymmenesosa"},
+    {"1/2", "puoli"},
+    {"1/3", "yksi kolmasosa"},
+    {"2/3", "kaksi kolmasosaa"},
+    {"1/4", "yksi neljäsosa"},
+    {"2/4", "kaksi neljäsosaa"},
+    {"3/4", "kolme neljäsosaa"},
+    {"1/5", "yksi viidesosa"},
+    {"2/5", "kaksi viidesosaa"},
+    {"3/5", "kolme viidesosaa"},
+    {"4/5", "neljä viidesosaa"},
+    {"1/6", "yksi kuudesosa"},
+    {"5/6", "viisi kuudesosaa"},
+    {"1/8", "yksi kahdeksasosa"},
+    {"3/8", "kolme kahdeksasosaa"},
+    {"5/8", "viisi kahdeksasosaa"},
+    {"7/8", "seitsemän kahdeksasosaa"},
+    {"1/10", "yksi kymmenesosa"},
+}};
+
+struct CaseForm {
+    std::string_view digits;
+    std::string_view ending;
+    std::string_view word;
+};
+
+// After ":" or "-".
+constexpr std::array<CaseForm, 13> CASE_FORMS = {{
+    {"1", "n", "yhden"},
+    {"2", "n", "kahden"},
+    {"2", "ssa", "kahdessa"},
+    {"3", "n", "kolmen"},
+    {"3", "lla", "kolmella"},
+    {"3", "lle", "kolmelle"},
+    {"3", "ssa", "kolmessa"},
+    {"3", "sta", "kolmesta"},
+    {"3", "een", "kolmeen"},
+    {"4", "n", "neljän"},
+    {"5", "n", "viiden"},
+    {"5", "een", "viiteen"},
+    {"10", "een", "kymmeneen"},
+}};
+
+constexpr std::array<Pattern, 20> FIXED_TOKENS = {{
+    {"5G", "viisi G"},   {"5g", "viisi g"},          {"4G", "neljä G"},
+    {"4g", "neljä g"},   {"3G", "kolme G"},          {"3g", "kolme g"},
+    {"2G", "kaksi G"},   {"2g", "kaksi g"},          {"4K", "neljä K"},
+    {"4k", "neljä k"},   {"8K", "kahdeksan K"},      {"8k", "kahdeksan k"},
+    {"COVID-19", "COVID yhdeksäntoista"}, {"covid-19", "covid yhdeksäntoista"}, {"CO2", "C O kaksi"},
+    {"co2", "c o kaksi"}, {"A4", "A neljä"},         {"a4", "a neljä"},
+    {"A3", "A kolme"},   {"a3", "a kolme"},
+}};
+
+constexpr std::array<std::string_view, 12> DECADES = {"1920", "1930", "1940", "1950", "1960", "1970",
+                                                      "1980", "1990", "2000", "2010", "2020", "2030"};
+
+constexpr std::string_view POWER_BASES = "ABNXYZabnxyz";
+
+bool is_digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// The length of the group separator at byte i (blank, comma, full stop, no-break space), or 0.
+size_t separator_at(std::string_view text, size_t i) {
+    const char c = text[i];
+    if (c == ' ' || c == ',' || c == '.') {
+        return 1;
+    }
+    return text.substr(i, NBSP.size()) == NBSP ? NBSP.size() : 0;
+}
+
+// The part of `text` after a leading sign, and the spoken sign.
+std::string_view sign_words(std::string_view & text) {
+    return cut_sign(text) ? "miinus " : "";
+}
+
+// `text` without one blank directly at its end.
+std::string_view drop_final_blank(std::string_view text) {
+    if (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+// The unsigned value of a run of digits, or nothing when it is longer than 19 digits.
+std::optional<uint64_t> digits_value(std::string_view digits) {
+    if (digits.empty() || digits.size() > 19 || !common::all_ascii_digits(digits)) {
+        return std::nullopt;
+    }
+    uint64_t v = 0;
+    for (const char c : digits) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return v;
+}
+
+std::optional<Spoken> case_form(std::string_view text) {
+    size_t sep = text.find(':');
+    if (sep == std::string_view::npos) {
+        sep = text.find('-');
+    }
+    if (sep != 1 && sep != 2) {
+        return std::nullopt;
+    }
+    const std::string_view digits = text.substr(0, sep);
+    const std::string_view ending = text.substr(sep + 1);
+    for (const CaseForm & row : CASE_FORMS) {
+        if (row.digits == digits && row.ending == ending) {
+            return Spoken{std::string(row.word), 0.0};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Spoken> fixed_range(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts) {
+            continue;
+        }
+        const auto & [left, right] = *parts;
+        if (left == "5" && right == "10") {
+            return Spoken{"viidestä kymmeneen", -0.01};
+        }
+        if (left == "10" && right == "20") {
+            return Spoken{"kymmenestä kahteenkymmeneen", -0.01};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Spoken> comma_list(std::string_view text) {
+    if (std::count(text.begin(), text.end(), ',') < 2) {
+        return std::nullopt;
+    }
+    Spoken out;
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string_view part = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+        if (part.empty() || part.size() > 3) {
+            return std::nullopt;
+        }
+        if (!out.text.empty()) {
+            out.text += ", ";
+        }
+        if (const std::optional<Spoken> n = number(part)) {
+            out.text += n->text;
+            out.penalty += n->penalty;
+        } else if (part.size() >= 2 && part[0] == '0' && common::all_ascii_digits(part)) {
+            out.text += *digit_seq(part);
+            out.penalty += 0.1;
+        } else {
+            return std::nullopt;
+        }
+        if (comma == std::string_view::npos) {
+            return out;
+        }
+        from = comma + 1;
+    }
+}
+
+}  // namespace
+
+bool cut_sign(std::string_view & text) {
+    if (common::starts_with(text, "-")) {
+        text.remove_prefix(1);
+        return true;
+    }
+    if (common::starts_with(text, MINUS_SIGN)) {
+        text.remove_prefix(MINUS_SIGN.size());
+        return true;
+    }
+    return false;
+}
+
+std::optional<std::pair<uint64_t, double>> number_value(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    size_t digits = 0;
+    size_t i = 0;
+    while (i < text.size() && is_digit(text[i])) {
+        if (++digits > 12) {
+            return std::nullopt;
+        }
+        value = value * 10 + static_cast<uint64_t>(text[i] - '0');
+        ++i;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    bool grouped = false;
+    while (i < text.size()) {
+        const size_t sep = separator_at(text, i);
+        if (sep == 0 || (!grouped && digits > 3) || digits > 9) {
+            return std::nullopt;
+        }
+        grouped = true;
+        i += sep;
+        if (i + 3 > text.size() || !is_digit(text[i]) || !is_digit(text[i + 1]) || !is_digit(text[i + 2])) {
+            return std::nullopt;
+        }
+        for (size_t k = i; k < i + 3; ++k) {
+            value = value * 10 + static_cast<uint64_t>(text[k] - '0');
+        }
+        digits += 3;
+        i += 3;
+        if (i < text.size() && is_digit(text[i])) {
+            return std::nullopt;
+        }
+    }
+    if (text[0] == '0' && (digits > 1 || grouped)) {
+        return std::nullopt;
+    }
+    return std::make_pair(value, grouped ? 0.01 : 0.0);
+}
+
+void append_small(std::string & out, uint32_t n) {
+    const uint32_t h = n / 100;
+    const uint32_t r = n % 100;
+    if (h == 1) {
+        out += "sata";
+    } else if (h > 1) {
+        out += DIGIT_WORDS[h];
+        out += "sataa";
+    }
+    if (r == 0) {
+        return;
+    }
+    if (r < 10) {
+        out += DIGIT_WORDS[r];
+    } else if (r == 10) {
+        out += "kymmenen";
+    } else if (r < 20) {
+        out += DIGIT_WORDS[r - 10];
+        out += "toista";
+    } else {
+        out += DIGIT_WORDS[r / 10];
+        out += "kymmentä";
+        if (r % 10 != 0) {
+            out += DIGIT_WORDS[r % 10];
+        }
+    }
+}
+
+std::string small(uint32_t n) {
+    std::string out;
+    append_small(out, n);
+    return out;
+}
+
+std::optional<Spoken> number(std::string_view text) {
+    const std::optional<std::pair<uint64_t, double>> parsed = number_value(text);
+    if (!parsed) {
+        return std::nullopt;
+    }
+    const uint64_t v = parsed->first;
+    Spoken out{"", parsed->second};
+    if (v == 0) {
+        out.text = "nolla";
+        return out;
+    }
+    const auto b = static_cast<uint32_t>(v / 1000000000);
+    const auto m = static_cast<uint32_t>(v / 1000000 % 1000);
+    const auto t = static_cast<uint32_t>(v / 1000 % 1000);
+    const auto u = static_cast<uint32_t>(v % 1000);
+    std::string & s = out.text;
+    if (b == 1) {
+        s += "miljardi";
+    } else if (b > 1) {
+        append_small(s, b);
+        s += " miljardia";
+    }
+    if (m > 0) {
+        if (!s.empty()) {
+            s += ' ';
+        }
+        if (m == 1) {
+            s += "miljoona";
+        } else {
+            append_small(s, m);
+            s += " miljoonaa";
+        }
+    }
+    if (t > 0 || u > 0) {
+        if (!s.empty()) {
+            s += ' ';
+        }
+        if (t == 1) {
+            s += "tuhat";
+        } else if (t > 1) {
+            append_small(s, t);
+            s += "tuhatta";
+        }
+        append_small(s, u);
+    }
+    return out;
+}
+
+std::optional<std::string> number_words(std::string_view text) {
+    std::optional<Spoken> n = number(text);
+    if (!n) {
+        return std::nullopt;
+    }
+    return std::move(n->text);
+}
+
+std::optional<std::string> ordinal(std::string_view text) {
+    if (text.empty() || text[0] == '0') {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> v = digits_value(text);
+    if (!v) {
+        return std::nullopt;
+    }
+    if (*v < 20) {
+        return std::string(ORDINAL_WORDS[*v]);
+    }
+    if (*v < 100) {
+        return std::string(ORDINAL_TENS[*v / 10]) + std::string(ORDINAL_WORDS[*v % 10]);
+    }
+    switch (*v) {
+        case 100:
+            return std::string("sadas");
+        case 200:
+            return std::string("kahdessadas");
+        case 1000:
+            return std::string("tuhannes");
+        case 1000000:
+            return std::string("miljoonas");
+        default:
+            return std::nullopt;
+    }
+}
+
+std::optional<std::string> digit_seq(std::string_view text) {
+    if (!common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+    }
+    return out;
+}
+
+std::optional<Spoken> fraction(std::string_view text) {
+    std::string_view rest = text;
+    const std::string_view sign = sign_words(rest);
+    std::string_view unit;
+    for (const std::string_view kilo : {"kilogramma", "kg", "kilo"}) {
+        if (rest.size() >= 2 && common::ends_with(rest, kilo)) {
+            rest.remove_suffix(kilo.size());
+            if (!rest.empty()) {
+                rest = drop_final_blank(rest);
+            }
+            unit = " kilogrammaa";
+            break;
+        }
+    }
+    for (const Pattern & p : FRACTIONS) {
+        if (!common::ends_with(rest, p.text)) {
+            continue;
+        }
+        const std::string_view before = rest.substr(0, rest.size() - p.text.size());
+        if (before.empty() || before == " ") {
+            return Spoken{std::string(sign) + std::string(p.words) + std::string(unit), 0.0};
+        }
+        if (const std::optional<Spoken> whole = number(drop_final_blank(before))) {
+            return Spoken{std::string(sign) + whole->text + " ja " + std::string(p.words) + std::string(unit),
+                          whole->penalty};
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Spoken> cardinal_extra(std::string_view text) {
+    if (std::optional<Spoken> form = case_form(text)) {
+        return form;
+    }
+    if (std::optional<Spoken> range = fixed_range(text)) {
+        return range;
+    }
+    const size_t caret = text.find('^');
+    if (caret == 1 && POWER_BASES.find(text[0]) != std::string_view::npos) {
+        const std::string_view exponent = text.substr(2);
+        std::string words;
+        double penalty = 0.0;
+        if (const std::optional<Spoken> n = number(exponent)) {
+            words = exponent == "2" ? "toiseen" : exponent == "3" ? "kolmanteen" : "potenssiin " + n->text;
+            penalty = n->penalty;
+        } else if (exponent.size() >= 2 && exponent[0] == '0' && common::all_ascii_digits(exponent)) {
+            words = "potenssiin " + *digit_seq(exponent);
+            penalty = 0.1;
+        } else {
+            return std::nullopt;
+        }
+        return Spoken{std::string(1, text[0]) + " " + words, penalty};
+    }
+    for (const Pattern & token : FIXED_TOKENS) {
+        if (token.text == text) {
+            return Spoken{std::string(token.words), 0.0};
+        }
+    }
+    if ((text.size() == 5 && text[4] == 's') || (text.size() == 6 && common::ends_with(text, "'s"))) {
+        if (common::contains(DECADES, text.substr(0, 4))) {
+            return Spoken{number(text.substr(0, 4))->text + "luku", 0.0};
+        }
+    }
+    return comma_list(text);
+}
+
+}  // namespace talvex_textnorm::lang::fi

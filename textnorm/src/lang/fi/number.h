@@ -1,0 +1,47 @@
+#pragma once
+
+// Finnish number words: the value of a grouped digit string, cardinals up to
+// 999 999 999 999, nominative ordinals, digit-by-digit readings, fractions and the special
+// cardinal forms (case endings, fixed ranges, powers, fixed tokens, decades, comma lists).
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace talvex_textnorm::lang::fi {
+
+// Spoken words (joined by single blanks) and the penalty, in weight units, that the
+// candidate using them adds to its weight.
+struct Spoken {
+    std::string text;
+    double      penalty = 0.0;
+};
+
+extern const std::array<std::string_view, 10> DIGIT_WORDS;
+
+// The value of digits grouped by blanks, commas, full stops or no-break spaces, with the
+// penalty 0.01 when a separator was used.
+std::optional<std::pair<uint64_t, double>> number_value(std::string_view text);
+// Appends the words of n (0 to 999) written together; nothing for 0.
+void append_small(std::string & out, uint32_t n);
+std::string small(uint32_t n);
+// Cardinal words of a digit string that number_value accepts.
+std::optional<Spoken> number(std::string_view text);
+// The words of `number` without their penalty.
+std::optional<std::string> number_words(std::string_view text);
+// Nominative ordinal words of a digit string without leading zero.
+std::optional<std::string> ordinal(std::string_view text);
+// One digit word per character; the empty text for the empty text.
+std::optional<std::string> digit_seq(std::string_view text);
+// A fraction, with an optional whole part, sign and kilogram unit.
+std::optional<Spoken> fraction(std::string_view text);
+// Case endings, fixed ranges, powers, fixed tokens, decades and comma lists.
+std::optional<Spoken> cardinal_extra(std::string_view text);
+
+// A leading '-' or U+2212 cut from `text`: whether it was there.
+bool cut_sign(std::string_view & text);
+
+}  // namespace talvex_textnorm::lang::fi

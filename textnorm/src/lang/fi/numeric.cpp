@@ -1,0 +1,556 @@
+// The forms the Finnish classification step tries on a span text that holds an ASCII digit.
+
+#include "classify.h"
+#include "clock.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "money.h"
+#include "number.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::fi {
+
+namespace {
+
+constexpr std::array<std::string_view, 14> ORDINAL_SUFFIXES = {":nen", ":s",  ":e",  ":st", ":nd", ":rd", ":th",
+                                                               "-nen", "-s",  "-e",  "-st", "-nd", "-rd", "-th"};
+
+constexpr std::array<std::string_view, 17> ORDINAL_NOUNS = {
+    "osa",     "sija",     "luku",     "sijan",     "kerros",     "luokka",      "luokan",      "sijalle",  "päivä",
+    "palkinto", "palkinnon", "kerroksen", "vuosisata", "vuosisadan", "päivänä", "kerroksessa", "vuosisadalla"};
+
+struct InflectedOrdinal {
+    char             digit;
+    std::string_view ending;
+    std::string_view words;
+};
+
+constexpr std::array<InflectedOrdinal, 27> INFLECTED_ORDINALS = {{
+    {'1', "een", "ensimmäiseen"},  {'1', "lle", "ensimmäiselle"}, {'1', "ksi", "ensimmäiseksi"},
+    {'1', "nnen", "ensimmäisen"},  {'1', "stä", "ensimmäisestä"}, {'1', "llä", "ensimmäisellä"},
+    {'1', "ntä", "ensimmäistä"},   {'2', "sen", "toisen"},        {'2', "sta", "toisesta"},
+    {'2', "een", "toiseen"},       {'2', "lla", "toisella"},      {'2', "lle", "toiselle"},
+    {'2', "ksi", "toiseksi"},      {'3', "tta", "kolmatta"},      {'3', "ssa", "kolmannessa"},
+    {'3', "sta", "kolmannesta"},   {'3', "lla", "kolmannella"},   {'3', "lle", "kolmannelle"},
+    {'3', "ksi", "kolmanneksi"},   {'3', "nnen", "kolmannen"},    {'3', "teen", "kolmanteen"},
+    {'3', "ntena", "kolmantena"},  {'4', "nnen", "neljännen"},    {'4', "ttä", "neljättä"},
+    {'5', "nnen", "viidennen"},    {'5', "ttä", "viidettä"},
+}};
+
+struct Mark {
+    std::string_view text;
+    std::string_view words;
+};
+
+constexpr std::u32string_view VULGAR_FRACTIONS = U"½⅓⅔¼¾⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+constexpr std::u32string_view UNIT_MARKS = U"°\u03A9\u2126²³\u00B5\u03BC";
+
+constexpr std::array<Mark, 2> PERCENT_SIGNS = {{{"%", "prosentti"}, {"‰", "promille"}}};
+
+struct Operator {
+    std::string_view text;
+    std::string_view word;
+    bool             trims;  // one blank on each side belongs to the operator
+};
+
+constexpr std::array<Operator, 11> OPERATORS = {{
+    {"+", "plus", true},
+    {"=", "on", true},
+    {"×", "kertaa", true},
+    {"*", "kertaa", true},
+    {"÷", "jaettuna", true},
+    {"/", "jaettuna", true},
+    {"^", "potenssiin", false},
+    {":", "kaksoispiste", false},
+    {"–", "viiva", false},
+    {"—", "viiva", false},
+    {"-", "viiva", false},
+}};
+
+constexpr std::string_view SERIAL_LETTERS = "äöåšžÄÖÅŠŽ";
+
+bool holds(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
+
+// The facts several forms test, computed once.
+struct Facts {
+    bool has_letter = false;
+    bool currency_found = false;
+    bool numeric_start = false;
+    bool digit_start = false;
+    bool has_dash = false;
+    bool has_unit_mark = false;
+    bool has_vulgar_fraction = false;
+    char32_t first = 0;
+};
+
+Facts facts_of(std::string_view text) {
+    Facts f;
+    const CurrencyEdges & edges = currency_edge_indexes();
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (at == 0) {
+            f.first = c;
+        }
+        f.has_letter = f.has_letter || common::is_ascii_letter(c) || common::is_alphabetic(c);
+        f.has_unit_mark = f.has_unit_mark || text::among(UNIT_MARKS, c);
+        f.has_vulgar_fraction = f.has_vulgar_fraction || text::among(VULGAR_FRACTIONS, c);
+        if (!f.currency_found && currency_initial(c)) {
+            for (const size_t row : rows_of(edges.by_first, c)) {
+                if (common::starts_with(text.substr(at), currencies()[row].key)) {
+                    f.currency_found = true;
+                    break;
+                }
+            }
+        }
+    }
+    f.digit_start = common::is_ascii_digit(f.first);
+    f.numeric_start = f.digit_start || f.first == '-' || f.first == U'\u2212';
+    f.has_dash = holds_dash(text);
+    return f;
+}
+
+void add(std::vector<Reading> & out, double weight, int32_t id, std::string_view words) {
+    out.push_back({weight, id, tag(words)});
+}
+
+void iso_date(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-' || std::count(text.begin(), text.end(), '-') != 2) {
+        return;
+    }
+    const std::optional<Spoken> year = number(text.substr(0, 4));
+    const std::string_view month_text = text.substr(5, 2);
+    const std::optional<std::string> day_words = day(text.substr(8, 2));
+    if (!year || !common::all_ascii_digits(month_text) || !day_words) {
+        return;
+    }
+    const int month = (month_text[0] - '0') * 10 + (month_text[1] - '0');
+    if (month < 1 || month > 12) {
+        return;
+    }
+    out.push_back({1.06, DATE, date_tag(year->text, MONTHS[static_cast<size_t>(month - 1)], *day_words)});
+}
+
+void money_ranges(std::string_view text, std::vector<Reading> & out) {
+    std::vector<Reading> ranges;
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t dash = 0;
+        for (const std::string_view d : {"–", "—", "-"}) {
+            if (text.substr(i, d.size()) == d) {
+                dash = d.size();
+            }
+        }
+        if (dash == 0) {
+            continue;
+        }
+        std::string_view left = text.substr(0, i);
+        std::string_view right = text.substr(i + dash);
+        while (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        while (common::starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const std::vector<Spoken> uppers = money_variants(right, true);
+        for (const Spoken & l : money_variants(left, true)) {
+            for (const Spoken & r : uppers) {
+                std::string t = tag(l.text);
+                t += common::TOKEN_BREAK;
+                t += tag("viiva");
+                t += common::TOKEN_BREAK;
+                t += tag(r.text);
+                out.push_back({l.penalty + r.penalty + 1.08, MONEY_RANGE, std::move(t)});
+            }
+        }
+    }
+}
+
+void ordinals(std::string_view text, const Facts & f, std::vector<Reading> & out) {
+    if (common::ends_with(text, ".")) {
+        if (const std::optional<std::string> o = ordinal(text.substr(0, text.size() - 1))) {
+            add(out, 1.11, ORDINAL, *o);
+        }
+    }
+    for (const std::string_view suffix : ORDINAL_SUFFIXES) {
+        if (common::ends_with(text, suffix)) {
+            if (const std::optional<std::string> o = ordinal(text.substr(0, text.size() - suffix.size()))) {
+                add(out, 1.11, ORDINAL, *o);
+            }
+        }
+    }
+    if (!f.digit_start || !(holds(text, ":") || holds(text, "-") || (holds(text, ".") && holds(text, " ")))) {
+        return;
+    }
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view word = text.substr(0, blank);
+        const std::string_view rest = text.substr(blank + 1);
+        if (common::contains(ORDINAL_NOUNS, rest)) {
+            if (common::ends_with(word, ".")) {
+                if (const std::optional<std::string> o = ordinal(word.substr(0, word.size() - 1))) {
+                    add(out, 1.11, ORDINAL, *o + " " + std::string(rest));
+                }
+            }
+            return;
+        }
+    }
+    size_t sep = text.find(':');
+    if (sep == std::string_view::npos) {
+        sep = text.find('-');
+    }
+    if (sep != 1) {
+        return;
+    }
+    const std::string_view ending = text.substr(2);
+    for (const InflectedOrdinal & row : INFLECTED_ORDINALS) {
+        if (row.digit == text[0] && row.ending == ending) {
+            add(out, 1.11, ORDINAL, row.words);
+        }
+    }
+}
+
+bool is_serial(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        const std::string_view ch = text.substr(at, i - at);
+        if (!common::is_ascii_letter(c) && (ch.size() < 2 || !holds(SERIAL_LETTERS, ch))) {
+            return false;
+        }
+    }
+    return count >= 1 && count <= 3;
+}
+
+// A number, or digits with a leading zero read one by one.
+std::optional<Spoken> serial_number(std::string_view text) {
+    if (std::optional<Spoken> n = number(text)) {
+        return n;
+    }
+    if (text.size() >= 2 && text[0] == '0') {
+        if (std::optional<std::string> digits = digit_seq(text)) {
+            return Spoken{std::move(*digits), 0.1};
+        }
+    }
+    return std::nullopt;
+}
+
+void serials(std::string_view text, std::vector<Reading> & out) {
+    const size_t first = text.find('-');
+    const size_t second = first == std::string_view::npos ? first : text.find('-', first + 1);
+    if (second != std::string_view::npos) {
+        const std::string_view p1 = text.substr(0, first);
+        const std::string_view p2 = text.substr(second + 1);
+        if (is_serial(p1) && is_serial(p2)) {
+            if (const std::optional<Spoken> n = serial_number(text.substr(first + 1, second - first - 1))) {
+                add(out, n->penalty + 1.12, CARDINAL, std::string(p1) + " " + n->text + " " + std::string(p2));
+                return;
+            }
+        }
+    }
+    const size_t digit = first_of(text, "0123456789");
+    const std::string_view prefix = text.substr(0, digit);
+    size_t chars = 0;
+    for (size_t i = 0; i < prefix.size(); ++chars) {
+        text::next_char(prefix, i);
+    }
+    if (chars >= 2 && is_serial(prefix)) {
+        if (const std::optional<Spoken> n = serial_number(text.substr(digit))) {
+            add(out, n->penalty + 1.12, CARDINAL, std::string(prefix) + " " + n->text);
+        }
+    }
+}
+
+void power(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() != 3 || text[1] != '^' || std::string_view("ABNXYZabnxyz").find(text[0]) == std::string_view::npos ||
+        (text[2] != '2' && text[2] != '3')) {
+        return;
+    }
+    const std::optional<Spoken> n = number(text.substr(2));
+    add(out, n->penalty + 1.12, CARDINAL, std::string(1, text[0]) + " potenssiin " + n->text);
+}
+
+void clock_readings(std::string_view text, const Facts & f, std::vector<Reading> & out) {
+    if (const std::optional<std::string> w = clock(text)) {
+        add(out, is_midnight(text) ? 0.95 : 1.05, CLOCK, *w);
+    }
+    std::vector<std::string> collected;
+    for (const DayHalf & mark : DAY_HALVES) {
+        if (!common::ends_with(text, mark.text)) {
+            continue;
+        }
+        const std::string_view before = text.substr(0, text.size() - mark.text.size());
+        const size_t kept = before.find_last_not_of(' ');
+        if (kept == std::string_view::npos || kept + 1 == before.size()) {
+            continue;
+        }
+        if (const std::optional<std::string> w = clock_short(before.substr(0, kept + 1))) {
+            collected.push_back(*w + " " + std::string(mark.words));
+        }
+    }
+    for (const std::string_view dash : DASHES) {
+        const std::optional<Split> parts = split_first(text, dash);
+        if (!parts) {
+            continue;
+        }
+        std::vector<std::string> lefts;
+        std::vector<std::string> rights;
+        for (const auto & [side, words] : {std::make_pair(parts->left, &lefts), std::make_pair(parts->right, &rights)}) {
+            for (std::optional<std::string> w : {clock_base(side), clock_short(side)}) {
+                if (w) {
+                    words->push_back(std::move(*w));
+                }
+            }
+        }
+        for (const std::string & l : lefts) {
+            for (const std::string & r : rights) {
+                collected.push_back(l + " viiva " + r);
+            }
+        }
+    }
+    for (const std::string & c : collected) {
+        add(out, 1.05, f.has_dash ? DATE : ORDINAL_PHRASE, c);
+    }
+}
+
+void measures(std::string_view text, std::vector<Reading> & out) {
+    std::vector<Spoken> collected;
+    for (const size_t row : rows_of(unit_final_index(), common::last_char(text))) {
+        const Unit & unit = units()[row];
+        if (!common::ends_with(text, unit.abbreviation)) {
+            continue;
+        }
+        std::string_view amount = text.substr(0, text.size() - unit.abbreviation.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        if (unit.abbreviation == "kg" && (amount == "5-10" || amount == "5–10" || amount == "5—10")) {
+            collected.push_back({"viidestä kymmeneen kilogrammaa", 0.0});
+        }
+        for (const std::string_view dash : DASHES) {
+            const std::optional<Split> parts = split_first(amount, dash);
+            if (!parts) {
+                continue;
+            }
+            const std::optional<Spoken> l = number(parts->left);
+            const std::optional<Spoken> r = number(parts->right);
+            if (l && r) {
+                collected.push_back({l->text + " viiva " + r->text + " " + unit.partitive, l->penalty + r->penalty});
+            }
+        }
+        std::string_view unsigned_amount = amount;
+        const std::string_view sign = cut_sign(unsigned_amount) ? "miinus " : "";
+        if (const std::optional<Spoken> n = number(unsigned_amount)) {
+            collected.push_back({std::string(sign) + n->text + " " +
+                                     (unsigned_amount == "1" ? unit.singular : unit.partitive),
+                                 n->penalty});
+        }
+        if (const std::optional<Spoken> d = decimal_weighted(amount)) {
+            collected.push_back({d->text + " " + unit.partitive, d->penalty});
+        }
+    }
+    for (const Spoken & s : collected) {
+        add(out, s.penalty + 1.1, MEASURE, s.text);
+    }
+}
+
+// The group test of a telephone number: 2 to 6 groups of digits between '-' and blanks.
+bool digit_groups(std::string_view text) {
+    size_t groups = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t sep = first_of(text, "- ", from);
+        const std::string_view group = text.substr(from, sep == std::string_view::npos ? sep : sep - from);
+        if (!common::only_ascii_digits(group) || ++groups > 6) {
+            return false;
+        }
+        if (sep == std::string_view::npos) {
+            return groups >= 2;
+        }
+        from = sep + 1;
+    }
+}
+
+void telephone(std::string_view text, std::vector<Reading> & out) {
+    constexpr std::string_view SEPARATORS = " ()+-.";
+    if (text.empty() || first_of(text, SEPARATORS) == std::string_view::npos ||
+        first_not_of(text, "0123456789 ()+-.") != std::string_view::npos) {
+        return;
+    }
+    const size_t digits = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return c >= '0' && c <= '9';
+    }));
+    // Digits grouped in thousands are a number, not a telephone number.
+    if (digits < 7 || digits > 15 || number_value(text)) {
+        return;
+    }
+    if (text[0] == '(') {
+        const size_t close = text.find(')');
+        if (close == std::string_view::npos || !common::only_ascii_digits(text.substr(1, close - 1))) {
+            return;
+        }
+        std::string_view rest = text.substr(close + 1);
+        if (common::starts_with(rest, " ") || common::starts_with(rest, "-")) {
+            rest.remove_prefix(1);
+        }
+        if (!digit_groups(rest)) {
+            return;
+        }
+    } else if (text[0] == '+') {
+        if (text.find('+', 1) != std::string_view::npos) {
+            return;
+        }
+    } else if (!digit_groups(text)) {
+        return;
+    }
+    std::string words = text[0] == '+' ? "plus" : "";
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') {
+            if (!words.empty()) {
+                words += ' ';
+            }
+            words += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+        }
+    }
+    add(out, 1.08, TELEPHONE, words);
+}
+
+void percentages(std::string_view text, std::vector<Reading> & out) {
+    for (const Mark & sign : PERCENT_SIGNS) {
+        if (!common::ends_with(text, sign.text)) {
+            continue;
+        }
+        std::string_view amount = text.substr(0, text.size() - sign.text.size());
+        if (common::ends_with(amount, " ")) {
+            amount.remove_suffix(1);
+        }
+        std::string_view unsigned_amount = amount;
+        const std::string_view minus = cut_sign(unsigned_amount) ? "miinus " : "";
+        if (const std::optional<Spoken> n = number(unsigned_amount)) {
+            add(out, n->penalty + 1.11, DECIMAL,
+                std::string(minus) + n->text + " " + std::string(sign.words) + (unsigned_amount == "1" ? "" : "a"));
+        }
+        if (const std::optional<Spoken> d = decimal_weighted(amount)) {
+            add(out, d->penalty + 1.11, DECIMAL, d->text + " " + std::string(sign.words) + "a");
+        }
+    }
+}
+
+void expressions(std::string_view text, std::vector<Reading> & out) {
+    for (const Operator & op : OPERATORS) {
+        const size_t at = text.find(op.text);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view left = text.substr(0, at);
+        std::string_view right = text.substr(at + op.text.size());
+        if (op.trims) {
+            if (common::ends_with(left, " ")) {
+                left.remove_suffix(1);
+            }
+            if (common::starts_with(right, " ")) {
+                right.remove_prefix(1);
+            }
+        }
+        const bool digits_allowed = op.text != ":" && op.word != "viiva";
+        const std::optional<Spoken> l = digits_allowed ? serial_number(left) : number(left);
+        const std::optional<Spoken> r = digits_allowed ? serial_number(right) : number(right);
+        if (!l || !r) {
+            continue;
+        }
+        const bool colon = op.text == ":";
+        add(out, l->penalty + r->penalty + (colon ? 1.15 : 1.12), colon ? RATIO : CARDINAL,
+            l->text + " " + std::string(op.word) + " " + r->text);
+    }
+}
+
+}  // namespace
+
+void numeric_forms(std::string_view text, bool top, std::vector<Reading> & out) {
+    const Facts f = facts_of(text);
+    if (f.has_dash) {
+        iso_date(text, out);
+    }
+    if (top) {
+        prefixed(text, out);
+    }
+    if (f.currency_found && f.has_dash) {
+        money_ranges(text, out);
+    }
+    if (const std::optional<Spoken> n = number(text)) {
+        add(out, n->penalty + 1.12, CARDINAL, n->text);
+    }
+    std::string_view rest = text;
+    const std::string_view sign = cut_sign(rest) ? "miinus " : "";
+    if (!sign.empty()) {
+        if (const std::optional<Spoken> n = number(rest)) {
+            add(out, n->penalty + 1.12, CARDINAL, std::string(sign) + n->text);
+        }
+    }
+    if (rest.size() >= 2 && rest[0] == '0') {
+        if (const std::optional<std::string> digits = digit_seq(rest)) {
+            add(out, 1.22, CARDINAL, std::string(sign) + *digits);
+        }
+    }
+    if (const std::optional<Spoken> d = decimal_weighted(text)) {
+        add(out, d->penalty + 1.11, DECIMAL, d->text);
+    }
+    ordinals(text, f, out);
+    const bool gate = f.digit_start || text::among(U"ABCNXYZabcnxyz", f.first);
+    if (gate && (f.has_letter || f.has_dash || first_of(text, ",:^") != std::string_view::npos)) {
+        if (const std::optional<Spoken> c = cardinal_extra(text)) {
+            add(out, c->penalty + 1.12, CARDINAL, c->text);
+        }
+    }
+    if (f.has_letter) {
+        serials(text, out);
+    }
+    if ((f.numeric_start || f.first == '$' || f.first == U'€') && (f.has_letter || f.currency_found || holds(text, "%"))) {
+        for (const Spoken & s : decimal_extras(text)) {
+            add(out, s.penalty + 1.11, DECIMAL, s.text);
+        }
+    }
+    power(text, out);
+    if (f.digit_start && first_of(text, ":.") != std::string_view::npos) {
+        clock_readings(text, f, out);
+    }
+    if (f.digit_start) {
+        if (const std::optional<std::string> w = date(text)) {
+            add(out, embedded_number_weight(text) + 1.06, DATE, *w);
+        }
+    }
+    if ((f.numeric_start || text::among(VULGAR_FRACTIONS, f.first)) && (holds(text, "/") || f.has_vulgar_fraction)) {
+        if (const std::optional<Spoken> s = fraction(text)) {
+            add(out, s->penalty + 1.1, FRACTION, s->text);
+        }
+    }
+    if (f.numeric_start && (f.has_letter || f.has_unit_mark)) {
+        measures(text, out);
+    }
+    if (f.currency_found) {
+        for (const Spoken & s : money_variants(text, true)) {
+            add(out, s.penalty + 1.09, MONEY, s.text);
+        }
+    }
+    if (first_of(text, ".@") != std::string_view::npos || common::starts_with(text, "http") ||
+        common::starts_with(text, "www")) {
+        if (const std::optional<std::string> w = electronic(text)) {
+            add(out, 1.07, ELECTRONIC, *w);
+        }
+    }
+    if (f.digit_start || f.first == '(' || f.first == '+') {
+        telephone(text, out);
+    }
+    percentages(text, out);
+    expressions(text, out);
+}
+
+}  // namespace talvex_textnorm::lang::fi

@@ -1,0 +1,191 @@
+// Whole Finnish texts through the C interface: the worked examples of every reading class,
+// texts that keep their words, a news paragraph, and threads meeting the grammar at once.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(FiSentences, NumbersAndOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5", "viisi"},
+        {"-5", "miinus viisi"},
+        {"007", "nolla nolla seitsemän"},
+        {"05", "nolla viisi"},
+        {"2345", "kaksituhattakolmesataaneljäkymmentäviisi"},
+        {"3.", "kolmas"},
+        {"21-st", "kahdeskymmenesensimmäinen"},
+        {"2:nen", "toinen"},
+        {"3. luokka", "kolmas luokka"},
+        {"1:ksi", "ensimmäiseksi"},
+        {"3:lla", "kolmannella"},
+        {"1. sija ja 2. palkinto", "ensimmäinen sija ja toinen palkinto"},
+        {"3,14", "kolme pilkku yksi neljä"},
+        {"1,5 milj. euroa", "yksi pilkku viisi miljoonaa euroa"},
+        {"½", "puoli"},
+        {"1½", "yksi ja puoli"},
+        {"x^2", "x toiseen"},
+        {"2 + 2", "kaksi plus kaksi"},
+        {"3:4", "kolme kaksoispiste neljä"},
+        {"25:30", "kaksikymmentäviisi kaksoispiste kolmekymmentä"},
+        {"AB-123-CD", "AB satakaksikymmentäkolme CD"},
+        {"ABC123", "ABC satakaksikymmentäkolme"},
+        {"COVID-19 ja CO2", "COVID yhdeksäntoista ja C O kaksi"},
+        {"1990s", "tuhatyhdeksänsataayhdeksänkymmentäluku"},
+        {"Luku XII", "Luku kaksitoista"},
+        {"Kaarle XIV", "Kaarle neljästoista"},
+        {"XII. vuosisadalla", "kahdennellatoista vuosisadalla"},
+        {"XXI vuosisata", "kaksikymmentäensimmäinen vuosisata"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+// Digits grouped by blanks, no-break spaces or full stops read as the cardinal of their
+// value: never digit by digit, as a telephone number or as a decimal.
+TEST(FiSentences, GroupedThousands) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1 234 567", "miljoona kaksisataakolmekymmentäneljätuhattaviisisataakuusikymmentäseitsemän"},
+        {"1 000 000", "miljoona"},
+        {"12\xC2\xA0" "000 työntekijää", "kaksitoistatuhatta työntekijää"},
+        {"1.000", "tuhat"},
+        {"5.500.000", "viisi miljoonaa viisisataatuhatta"},
+        {"Hinta nousi 1.250 euroon.", "Hinta nousi tuhatkaksisataaviisikymmentä euroon."},
+        {"1.000 km", "tuhat kilometriä"},
+        {"Hinta oli 5 000 €.", "Hinta oli viisituhatta euroa."},
+        {"Väkiluku on 5 500 000.", "Väkiluku on viisi miljoonaa viisisataatuhatta."},
+        {"999 999 999 999",
+         "yhdeksänsataayhdeksänkymmentäyhdeksän miljardia yhdeksänsataayhdeksänkymmentäyhdeksän miljoonaa "
+         "yhdeksänsataayhdeksänkymmentäyhdeksäntuhattayhdeksänsataayhdeksänkymmentäyhdeksän"},
+        {"040 123 4567", "nolla neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, DatesAndClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"2023-05-07", "seitsemäs toukokuuta kaksituhattakaksikymmentäkolme"},
+        {"15.3.2020", "viidestoista maaliskuuta kaksituhattakaksikymmentä"},
+        {"15/3/2020", "viidestoista maaliskuuta kaksituhattakaksikymmentä"},
+        {"25. joulukuuta", "kaksikymmentäviides joulukuuta"},
+        {"Tapahtuma on 24.12. klo 18.", "Tapahtuma on kahdeskymmenesneljäs joulukuuta kello kahdeksantoista."},
+        {"500 eKr.", "viisisataa ennen ajanlaskun alkua"},
+        {"1980-luku", "tuhatyhdeksänsataakahdeksankymmentäluku"},
+        {"Se tapahtui 1990-luvulla.", "Se tapahtui tuhatyhdeksänsataayhdeksänkymmentäluvulla."},
+        {"1990–1995", "tuhatyhdeksänsataayhdeksänkymmentä viiva tuhatyhdeksänsataayhdeksänkymmentäviisi"},
+        {"12:30", "kaksitoista kolmekymmentä"},
+        {"0:00", "nolla nolla"},
+        {"7.05", "seitsemän nolla viisi"},
+        {"14:30:05", "neljätoista kolmekymmentä nolla viisi"},
+        {"9:00-17:00", "yhdeksästä seitsemääntoista"},
+        {"10.00 am", "kymmenen aamupäivällä"},
+        {"7:00 PM", "seitsemän iltapäivällä"},
+        {"8.15 EEST", "kahdeksan viisitoista EEST"},
+        {"Juna lähtee 7:15 ja saapuu 10.45.", "Juna lähtee seitsemän viisitoista ja saapuu kymmenen neljäkymmentäviisi."},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 €", "viisi euroa"},
+        {"€5", "viisi euroa"},
+        {"1 €", "yksi euro"},
+        {"1,50 €", "yksi euro viisikymmentä senttiä"},
+        {"0,50 €", "viisikymmentä senttiä"},
+        {"CHF 5", "viisi Sveitsin frangia"},
+        {"10-20 €", "kymmenestä kahteenkymmeneen euroa"},
+        {"-5 €/kk", "miinus viisi euroa kuukaudessa"},
+        {"(5 €)", "(viisi euroa)"},
+        {"Rs. 500", "viisisataa rupiaa"},
+        {"5k €", "viisituhatta euroa"},
+        {"50¢", "viisikymmentä senttiä"},
+        {"5 kg", "viisi kilogrammaa"},
+        {"1 kg", "yksi kilogramma"},
+        {"5-10 kg", "viidestä kymmeneen kilogrammaa"},
+        {"5 km/h", "viisi kilometriä tunnissa"},
+        {"-5 °C", "miinus viisi celsiusastetta"},
+        {"~5 km", "noin viisi kilometriä"},
+        {"1 %", "yksi prosentti"},
+        {"5 %", "viisi prosenttia"},
+        {"5%", "viisi prosenttia"},
+        {"10-15 %", "kymmenestä viiteentoista prosenttia"},
+        {"+358 40 123 4567", "plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+TEST(FiSentences, ElectronicFormsAndWhitelist) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"www.yle.fi", "w w w piste y l e piste f i"},
+        {"info@yle.fi", "i n f o miuku mauku y l e piste fi"},
+        {"v2.1", "versio kaksi piste yksi"},
+        {"Päivitä iOS 14.2 nyt.", "Päivitä iOS neljätoista piste kaksi nyt."},
+        {"klo 12", "kello kaksitoista"},
+        {"esim. talo", "esimerkiksi talo"},
+        {"nro 5", "numero viisi"},
+        {"© 2020", "tekijänoikeus kaksituhattakaksikymmentä"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+// Forms no reader accepts keep their text.
+TEST(FiSentences, TextsThatKeepTheirWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"talo", "talo"},
+        {"Talo on punainen.", "Talo on punainen."},
+        {"25:00", "25:00"},
+        {"1:2:3:4", "1:2:3:4"},
+        {"Klo", "Klo"},
+        {"IX vuosisata", "IX vuosisata"},
+    };
+    textnorm_test::check(cases, "fi");
+}
+
+constexpr const char * NEWS =
+    "Helsingissä 15.3.2024 pidetyssä kokouksessa kerrottiin, että yhtiön liikevaihto kasvoi 2,5 miljardiin "
+    "euroon eli 3,4 %. Yhtiöllä on 12 000 työntekijää ja 1 250 000 asiakasta. Osakkeen hinta nousi 1,50 € "
+    "klo 14.30 alkaen. Kuljetus painaa 5 kg, ja tiedot löytyvät osoitteesta www.yle.fi tai info@yle.fi.";
+
+constexpr const char * NEWS_SPOKEN =
+    "Helsingissä viidestoista maaliskuuta kaksituhattakaksikymmentäneljä pidetyssä kokouksessa kerrottiin, "
+    "että yhtiön liikevaihto kasvoi kaksi pilkku viisi miljardiin euroon eli kolme pilkku neljä prosenttia. "
+    "Yhtiöllä on kaksitoistatuhatta työntekijää ja miljoona kaksisataaviisikymmentätuhatta asiakasta. Osakkeen "
+    "hinta nousi yksi euro viisikymmentä senttiä kello neljätoista kolmekymmentä alkaen. Kuljetus painaa viisi "
+    "kilogrammaa, ja tiedot löytyvät osoitteesta w w w piste y l e piste f i tai i n f o miuku mauku y l e "
+    "piste fi.";
+
+TEST(FiSentences, NewsParagraph) {
+    EXPECT_EQ(textnorm_test::normalize(NEWS, "fi"), NEWS_SPOKEN);
+}
+
+// Threads that meet the grammar and its tables on first use read alike.
+TEST(FiSentences, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {NEWS, "Kaarle XII:n aikana 5 US$ oli ~5 € ja 10-20 €/h."};
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const textnorm_test::Handle handle = textnorm_test::new_handle();
+            for (int round = 0; round < 5; ++round) {
+                for (const std::string & text : texts) {
+                    results[t].push_back(textnorm_test::normalize(handle.get(), text, "fi"));
+                }
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    ASSERT_EQ(results[0].front(), NEWS_SPOKEN);
+    for (const std::vector<std::string> & result : results) {
+        EXPECT_EQ(result, results[0]);
+    }
+}
+
+}  // namespace
