@@ -7,6 +7,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
@@ -41,6 +42,12 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
+    nullptr,      // uk
+    nullptr,      // cs
+    nullptr,      // da
+    nullptr,      // fi
+    nullptr,      // el
+    nb::grammar,  // nb
 };
 
 }  // namespace
