@@ -226,6 +226,11 @@ BENCHMARK_CAPTURE(BM_News, nl, "nl",
                   "ca. 2,5 miljoen pakketten van 3 kg verstuurd, o.a. naar Berlijn. Bel (020) 123 4567 of mail naar "
                   "info@post.nl. De 1e prijs is $500 en 15% van de 1.250 plaatsen is al bezet.")
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_News, nb, "nb",
+                  "Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. "
+                  "Møtet starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km, og billetten "
+                  "koster 49,90 kr. Ring 22 33 44 55 eller skriv til post@regjeringen.no, f.eks. før 1. juni.")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MixedText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfMarks)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RunOfLettersAndHyphens)->Unit(benchmark::kMillisecond);

@@ -102,6 +102,13 @@ Readings numbers(std::string_view text, bool neuter) {
     if (std::optional<std::string> c = number::cardinal(text, neuter)) {
         out.push_back({std::move(*c), 0.0});
     }
+    // «-5 °C»: a whole number with a sign.
+    const size_t sign = sign_length(text);
+    if (sign > 0) {
+        if (std::optional<std::string> c = number::cardinal(text.substr(sign), neuter)) {
+            out.push_back({"minus " + *c, 0.0});
+        }
+    }
     if (!neuter) {
         for (Reading & f : basic::fraction(text)) {
             out.push_back(std::move(f));
