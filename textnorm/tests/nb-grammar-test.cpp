@@ -94,16 +94,13 @@ TEST(NbGrammar, VerbalizesNameAndDateTokens) {
 
 TEST(NbGrammar, DigitStringsGiveOneLazyCandidatePerVariant) {
     const struct {
-        const char *         digits;
+        const char * digits;
         std::vector<int64_t> weights;
-        int32_t              id;
+        int32_t id;
     } cases[] = {
-        {"150", {1070000, 1170000}, nb::CARDINAL},
-        {"1100", {1070000, 1170000, 1170000, 1270000}, nb::CARDINAL},
-        {"2000", {1070000}, nb::CARDINAL},
-        {"0", {1070000}, nb::CARDINAL},
-        {"007", {1070000}, nb::CARDINAL},
-        {"1234567890123456", {100000000}, nb::LITERAL},
+        {"150", {1070000, 1170000}, nb::CARDINAL}, {"1100", {1070000, 1170000, 1170000, 1270000}, nb::CARDINAL},
+        {"2000", {1070000}, nb::CARDINAL},         {"0", {1070000}, nb::CARDINAL},
+        {"007", {1070000}, nb::CARDINAL},          {"1234567890123456", {100000000}, nb::LITERAL},
     };
     for (const auto & c : cases) {
         const std::u32string chars = tn::text::decode_utf8(c.digits);
@@ -118,8 +115,13 @@ TEST(NbGrammar, DigitStringsGiveOneLazyCandidatePerVariant) {
     }
     const std::u32string chars = U"1100";
     const Candidates all = candidates_at(chars, 0);
-    const char * readings[] = {"tusen\xC2\xA0hundre", "tusen\xC2\xA0" "ett\xC2\xA0hundre", "tusen\xC2\xA0" "ett\xC2\xA0hundre",
-                               "ett\xC2\xA0tusen\xC2\xA0" "ett\xC2\xA0hundre"};
+    const char * readings[] = {"tusen\xC2\xA0hundre",
+                               "tusen\xC2\xA0"
+                               "ett\xC2\xA0hundre",
+                               "tusen\xC2\xA0"
+                               "ett\xC2\xA0hundre",
+                               "ett\xC2\xA0tusen\xC2\xA0"
+                               "ett\xC2\xA0hundre"};
     for (size_t i = 0; i < all.size(); ++i) {
         EXPECT_EQ(materialized(chars, 0, all[i]), std::string("name: \"") + readings[i] + "\"");
     }
@@ -143,7 +145,10 @@ TEST(NbGrammar, SpansStartAtWordsAndStopAtOrdinaryBlanks) {
     ASSERT_EQ(king.size(), 1u);
     EXPECT_EQ(king[0].id, nb::TITLE);
     EXPECT_EQ(king[0].weight, 1030000);
-    EXPECT_EQ(king[0].text, "name: \"Kong\xC2\xA0" "den\xC2\xA0" "femte\"");
+    EXPECT_EQ(king[0].text,
+              "name: \"Kong\xC2\xA0"
+              "den\xC2\xA0"
+              "femte\"");
     EXPECT_TRUE(ending_at(candidates_at(U"Hus V", 0), 5).empty());
     EXPECT_FALSE(ending_at(candidates_at(U"NOK 50", 0), 6).empty());
     // A zero amount in the simple money shape gives no money candidate at all.
@@ -180,7 +185,9 @@ TEST(NbGrammar, MaterializeWritesLazyCandidatesOnly) {
     const std::u32string chars = U"12 kr";
     tn::lattice::Candidate written{"name: \"x\"", 5, 1090000, nb::MONEY};
     EXPECT_EQ(materialized(chars, 0, written), "name: \"x\"");
-    EXPECT_EQ(materialized(U"a b", 0, {"", 3, 100000000, nb::LITERAL}), "name: \"a\xC2\xA0" "b\"");
+    EXPECT_EQ(materialized(U"a b", 0, {"", 3, 100000000, nb::LITERAL}),
+              "name: \"a\xC2\xA0"
+              "b\"");
     EXPECT_EQ(materialized(U"007", 0, {"", 3, 1070000, nb::CARDINAL}), "name: \"null\xC2\xA0null\xC2\xA0sju\"");
     EXPECT_EQ(materialized(U"-12", 0, {"", 3, 1070000, nb::CARDINAL}), "name: \"minus\xC2\xA0tolv\"");
     for (const char32_t * text : {U"12 kr", U"12 NOK", U"12 kroner", U"12"}) {
@@ -189,7 +196,9 @@ TEST(NbGrammar, MaterializeWritesLazyCandidatesOnly) {
     }
     EXPECT_EQ(materialized(U"5 SEK", 0, {"", 5, 1090000, nb::MONEY}), "name: \"fem\xC2\xA0svenske\xC2\xA0kroner\"");
     EXPECT_EQ(materialized(U"1 stk", 0, {"", 5, 1100000, nb::MEASURE}), "name: \"ett\xC2\xA0stykk\"");
-    EXPECT_EQ(materialized(U"3,5", 0, {"", 3, 1080000, nb::DECIMAL}), "name: \"tre\xC2\xA0komma\xC2\xA0" "fem\"");
+    EXPECT_EQ(materialized(U"3,5", 0, {"", 3, 1080000, nb::DECIMAL}),
+              "name: \"tre\xC2\xA0komma\xC2\xA0"
+              "fem\"");
 }
 
 // Every candidate of a varied text materializes to a tag, and a second search gives the

@@ -360,6 +360,10 @@ TEST(NbModules, ElectronicForms) {
         {"1.2.3.4.5", {}},
         {"1000.2.3", {}},
         {"01.2.3", {}},
+        // Thousands grouped with full stops are no address.
+        {"12.345.678.901", {}},
+        {"192.168.100.200",
+         {{"hundre og nittito punktum hundre og sekstiåtte punktum hundre punktum to hundre", -0.1}}},
         {"iOS 17.2.1", {{"iOS sytten punktum to punktum en", 0.0}}},
         {"iOS 17.2", {}},
         {"v2.1", {{"v to punktum en", 0.0}}},

@@ -31,8 +31,12 @@ TEST(NbSentences, ReadingClasses) {
         // percentages and fractions
         {"5 %", "fem prosent"},
         {"2,5%", "to komma fem prosent"},
-        {"\xC2\xB1" "2 %", "pluss minus to prosent"},
-        {"10\xE2\x80\x93" "20 %", "ti til tjue prosent"},
+        {"\xC2\xB1"
+         "2 %",
+         "pluss minus to prosent"},
+        {"10\xE2\x80\x93"
+         "20 %",
+         "ti til tjue prosent"},
         {"3 \xE2\x80\xB0", "tre promille"},
         {"1/2", "en halv"},
         {"2 1/2", "to og en halv"},
@@ -52,7 +56,9 @@ TEST(NbSentences, ReadingClasses) {
         {"5. mai 2024", "femte mai to tusen og tjuefire"},
         {"17.05.2024", "syttende mai to tusen og tjuefire"},
         {"2024-05-17", "syttende mai to tusen og tjuefire"},
-        {"1990\xE2\x80\x93" "2000", "nitten nitti til to tusen"},
+        {"1990\xE2\x80\x93"
+         "2000",
+         "nitten nitti til to tusen"},
         {"1980-tallet", "nitten åttitallet"},
         {"500 f.Kr.", "fem hundre før Kristus"},
         {"1066 e.Kr.", "tusen og sekstiseks etter Kristus"},
@@ -72,7 +78,9 @@ TEST(NbSentences, ReadingClasses) {
         {"49,90 kr", "førtini kroner og nitti øre"},
         {"USD 12.50", "tolv dollar og femti cent"},
         {"100,-", "hundre kroner"},
-        {"\xC2\xA3" "20", "tjue pund"},
+        {"\xC2\xA3"
+         "20",
+         "tjue pund"},
         {"20 GBP", "tjue pund"},
         {"5 SEK", "fem svenske kroner"},
         {"-20 \xE2\x82\xAC", "minus tjue euro"},
@@ -82,8 +90,12 @@ TEST(NbSentences, ReadingClasses) {
         {"5 kg", "fem kilogram"},
         {"1 kg", "ett kilogram"},
         {"1 km", "en kilometer"},
-        {"20 \xC2\xB0" "C", "tjue celsiusgrader"},
-        {"-5 \xC2\xB0" "C", "minus fem celsiusgrader"},
+        {"20 \xC2\xB0"
+         "C",
+         "tjue celsiusgrader"},
+        {"-5 \xC2\xB0"
+         "C",
+         "minus fem celsiusgrader"},
         {"1 ss", "en spiseskje"},
         {"3 stk", "tre stykker"},
         {"5 km/t", "fem kilometer i timen"},
@@ -115,16 +127,23 @@ TEST(NbSentences, ReadingClasses) {
 TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
     const std::pair<const char *, const char *> cases[] = {
         {"12 345", "tolv tusen tre hundre og førtifem"},
-        {"12\xC2\xA0" "345", "tolv tusen tre hundre og førtifem"},
+        {"12\xC2\xA0"
+         "345",
+         "tolv tusen tre hundre og førtifem"},
         {"12.345", "tolv tusen tre hundre og førtifem"},
         {"1.000.000", "en million"},
-        {"12 345 678 901", "tolv milliarder tre hundre og førtifem millioner seks hundre og syttiåtte tusen ni hundre og en"},
+        {"12.345.678.901",
+         "tolv milliarder tre hundre og førtifem millioner seks hundre og syttiåtte tusen ni hundre og en"},
+        {"12 345 678 901",
+         "tolv milliarder tre hundre og førtifem millioner seks hundre og syttiåtte tusen ni hundre og en"},
         {"Det kom 12 500 tilskuere.", "Det kom tolv tusen fem hundre tilskuere."},
         {"Det kom 12.500 tilskuere.", "Det kom tolv tusen fem hundre tilskuere."},
         {"1 500 kr", "tusen fem hundre kroner"},
         {"1.500 kr", "tusen fem hundre kroner"},
         {"kr 1 500", "tusen fem hundre kroner"},
-        {"1\xC2\xA0" "500 kr", "tusen fem hundre kroner"},
+        {"1\xC2\xA0"
+         "500 kr",
+         "tusen fem hundre kroner"},
         {"12 345,67 kr", "tolv tusen tre hundre og førtifem kroner og sekstisju øre"},
         {"1.299,50 kr", "tusen to hundre og nittini kroner og femti øre"},
         {"1 500 km", "tusen fem hundre kilometer"},
@@ -172,8 +191,9 @@ TEST(NbSentences, ThreadsReadAlike) {
     for (const std::vector<std::string> & r : results) {
         EXPECT_EQ(r, results[0]);
     }
-    EXPECT_EQ(results[0][0], "Den syttende mai to tusen og tjuefire klokken fjorten tretti kostet det førtini kroner og "
-                             "nitti øre for to kilogram.");
+    EXPECT_EQ(results[0][0],
+              "Den syttende mai to tusen og tjuefire klokken fjorten tretti kostet det førtini kroner og "
+              "nitti øre for to kilogram.");
 }
 
 }  // namespace

@@ -20,20 +20,43 @@ constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 constexpr std::array<Pair, 2> PERCENT_SIGNS = {{{"%", "prosent"}, {"\xE2\x80\xB0", "promille"}}};
 
 constexpr std::array<Pair, 17> GLYPHS = {{
-    {"½", "en halv"},          {"⅓", "en tredjedel"},     {"⅔", "to tredjedeler"},   {"¼", "en fjerdedel"},
-    {"¾", "tre fjerdedeler"},  {"⅕", "en femtedel"},      {"⅖", "to femtedeler"},    {"⅗", "tre femtedeler"},
-    {"⅘", "fire femtedeler"},  {"⅙", "en sjettedel"},     {"⅚", "fem sjettedeler"},  {"⅛", "en åttendedel"},
-    {"⅜", "tre åttendedeler"}, {"⅝", "fem åttendedeler"}, {"⅞", "sju åttendedeler"}, {"⅑", "en niendedel"},
+    {"½", "en halv"},
+    {"⅓", "en tredjedel"},
+    {"⅔", "to tredjedeler"},
+    {"¼", "en fjerdedel"},
+    {"¾", "tre fjerdedeler"},
+    {"⅕", "en femtedel"},
+    {"⅖", "to femtedeler"},
+    {"⅗", "tre femtedeler"},
+    {"⅘", "fire femtedeler"},
+    {"⅙", "en sjettedel"},
+    {"⅚", "fem sjettedeler"},
+    {"⅛", "en åttendedel"},
+    {"⅜", "tre åttendedeler"},
+    {"⅝", "fem åttendedeler"},
+    {"⅞", "sju åttendedeler"},
+    {"⅑", "en niendedel"},
     {"⅒", "en tiendedel"},
 }};
 
 constexpr std::array<Pair, 17> WRITTEN_FRACTIONS = {{
-    {"1/2", "en halv"},          {"1/3", "en tredjedel"},     {"2/3", "to tredjedeler"},
-    {"1/4", "en fjerdedel"},     {"3/4", "tre fjerdedeler"},  {"1/5", "en femtedel"},
-    {"2/5", "to femtedeler"},    {"3/5", "tre femtedeler"},   {"4/5", "fire femtedeler"},
-    {"1/6", "en sjettedel"},     {"5/6", "fem sjettedeler"},  {"1/8", "en åttendedel"},
-    {"3/8", "tre åttendedeler"}, {"5/8", "fem åttendedeler"}, {"7/8", "sju åttendedeler"},
-    {"1/10", "en tiendedel"},    {"24/12", "tjuefire tolvtedeler"},
+    {"1/2", "en halv"},
+    {"1/3", "en tredjedel"},
+    {"2/3", "to tredjedeler"},
+    {"1/4", "en fjerdedel"},
+    {"3/4", "tre fjerdedeler"},
+    {"1/5", "en femtedel"},
+    {"2/5", "to femtedeler"},
+    {"3/5", "tre femtedeler"},
+    {"4/5", "fire femtedeler"},
+    {"1/6", "en sjettedel"},
+    {"5/6", "fem sjettedeler"},
+    {"1/8", "en åttendedel"},
+    {"3/8", "tre åttendedeler"},
+    {"5/8", "fem åttendedeler"},
+    {"7/8", "sju åttendedeler"},
+    {"1/10", "en tiendedel"},
+    {"24/12", "tjuefire tolvtedeler"},
 }};
 
 constexpr std::array<Pair, 12> DENOMINATORS = {{

@@ -41,12 +41,11 @@ constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
 
 // Words after which a span that starts with a letter takes its first blank.
 constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
-    "f.",       "nr",       "Nr",       "kl",      "Kl",       "kr",       "Rs",       "A$",    "R$",    "bl.",
-    "nr.",      "Nr.",      "No.",      "no.",     "den",      "Den",      "det",      "kl.",   "Kl.",   "iOS",
-    "ca.",      "kr.",      "Rs.",      "US$",     "CA$",      "MX$",      "Del",      "del",   "Akt",   "akt",
-    "Bok",      "bok",      "Pave",     "Kong",    "Bind",     "bind",     "Vol.",     "vol.",  "Scene", "scene",
-    "Volum",    "volum",    "klasse",   "Klasse",  "klokken",  "Dronning", "Kapittel", "kapittel", "Århundre",
-    "århundre"};
+    "f.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
+    "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
+    "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
+    "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
+    "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre"};
 
 constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
 constexpr std::u32string_view CURRENCY_SIGNS =
@@ -55,7 +54,7 @@ constexpr std::u32string_view CURRENCY_SIGNS =
 constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
 constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};
 
-constexpr std::array<std::string_view, 12> DATE_ABBREVIATIONS = {"jan.", "feb.", "mar.", "apr.",  "jun.", "jul.",
+constexpr std::array<std::string_view, 12> DATE_ABBREVIATIONS = {"jan.", "feb.", "mar.",  "apr.", "jun.", "jul.",
                                                                  "aug.", "sep.", "sept.", "okt.", "nov.", "des."};
 constexpr std::array<std::string_view, 10> ERA_MARKS = {"f.Kr.", "e.Kr.", "f. Kr.", "e. Kr.", "BC",
                                                         "B.C.",  "BCE",   "AD",     "A.D.",   "CE"};
@@ -112,20 +111,20 @@ bool takes_blank(std::string_view word) {
 }
 
 struct Flags {
-    bool    digits_only = true;
-    bool    digit_seen = false;
-    bool    blank_seen = false;
-    bool    no_white_space = true;
-    bool    no_mark = true;
-    bool    no_digit_or_sign = true;
-    bool    money_chars_only = true;
+    bool digits_only = true;
+    bool digit_seen = false;
+    bool blank_seen = false;
+    bool no_white_space = true;
+    bool no_mark = true;
+    bool no_digit_or_sign = true;
+    bool money_chars_only = true;
     uint8_t dash_dot_count = 0;
-    bool    letter_or_dash = false;
-    bool    letter_colon_dot = false;
-    bool    currency_seen = false;
-    bool    fraction_glyph = false;
-    bool    web_mark = false;
-    bool    phone_mark = false;
+    bool letter_or_dash = false;
+    bool letter_colon_dot = false;
+    bool currency_seen = false;
+    bool fraction_glyph = false;
+    bool web_mark = false;
+    bool phone_mark = false;
 };
 
 void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctuation & marks) {
@@ -156,22 +155,22 @@ void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctu
 
 struct Start {
     char32_t first = 0;
-    bool     letter = false;
-    bool     digit = false;
-    bool     numeric = false;
-    bool     signed_start = false;
+    bool letter = false;
+    bool digit = false;
+    bool numeric = false;
+    bool signed_start = false;
 };
 
 // The candidates of one span at one word boundary.
 class Boundary {
-public:
+  public:
     Boundary(std::string_view span, char32_t last, size_t end, const Start & start, const Flags & flags,
              const common::Punctuation & marks, std::vector<lattice::Candidate> & out)
         : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), out_(out) {}
 
     void evaluate();
 
-private:
+  private:
     void push(std::string_view reading, int64_t weight, int32_t id) {
         min_ = std::min(min_, weight);
         out_.push_back({name_tag(reading), end_, weight, id});
@@ -195,16 +194,18 @@ private:
     void lazy_cardinals(uint64_t value);
     bool clock_shaped() const;
     bool date_shaped() const;
-    char back() const { return span_.back(); }
+    char back() const {
+        return span_.back();
+    }
 
-    std::string_view                  span_;
-    char32_t                          last_;  // the span's last character
-    size_t                            end_;
-    const Start &                     start_;
-    const Flags &                     flags_;
-    const common::Punctuation &       marks_;
+    std::string_view span_;
+    char32_t last_;  // the span's last character
+    size_t end_;
+    const Start & start_;
+    const Flags & flags_;
+    const common::Punctuation & marks_;
     std::vector<lattice::Candidate> & out_;
-    int64_t                           min_ = std::numeric_limits<int64_t>::max();
+    int64_t min_ = std::numeric_limits<int64_t>::max();
 };
 
 void Boundary::lazy_cardinals(uint64_t value) {
@@ -288,7 +289,8 @@ void Boundary::evaluate() {
             date_shaped()) {
             push_all(date::parse(span_), 1.05, DATE);
         }
-        if (min_ >= 1060000 && (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
+        if (min_ >= 1060000 &&
+            (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
             (last == '.' || last == 'e')) {
             push_all(readings::ordinals(span_), 1.06, ORDINAL);
         }

@@ -8,7 +8,7 @@
 
 namespace talvex_textnorm::lang::nb::date {
 
-const std::array<std::string_view, 12> MONTHS = {"januar", "februar", "mars",     "april",   "mai",      "juni",
+const std::array<std::string_view, 12> MONTHS = {"januar", "februar", "mars",      "april",   "mai",      "juni",
                                                  "juli",   "august",  "september", "oktober", "november", "desember"};
 
 namespace {
@@ -154,7 +154,8 @@ Readings year(std::string_view text) {
         out.push_back({"to tusen og " + rest, 0.0});
         out.push_back({"tjue " + rest, 0.0});
     } else if (y >= 1100 && y < 2000) {
-        out.push_back({*number::cardinal(std::to_string(y / 100), false) + " " + (rest.empty() ? "hundre" : rest), 0.0});
+        out.push_back(
+            {*number::cardinal(std::to_string(y / 100), false) + " " + (rest.empty() ? "hundre" : rest), 0.0});
     }
     for (Reading & v : number::cardinal_variants(text)) {
         v.weight += 0.1;

@@ -115,6 +115,19 @@ std::optional<std::string> email(std::string_view text) {
     return out;
 }
 
+// «12.345.678.901» groups thousands: a number with a part above 255 is no address.
+bool grouped_thousands(std::string_view text, const std::vector<std::string_view> & parts) {
+    if (!number::parse_cardinal(text)) {
+        return false;
+    }
+    for (const std::string_view part : parts) {
+        if (part.size() == 3 && part > "255") {
+            return true;
+        }
+    }
+    return false;
+}
+
 void add_power(Readings & out, std::string_view text) {
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
@@ -173,8 +186,7 @@ std::optional<std::string> code(std::string_view text) {
         bool dash = text[at] == '-';
         at += dash ? 1 : 0;
         const size_t digits_end = run_end(text, at, is_digit);
-        const std::optional<std::string> w =
-            digits_end > at ? words(text.substr(at, digits_end - at)) : std::nullopt;
+        const std::optional<std::string> w = digits_end > at ? words(text.substr(at, digits_end - at)) : std::nullopt;
         if (!w) {
             return std::nullopt;
         }
@@ -259,7 +271,7 @@ Readings parse(std::string_view text) {
         out.push_back({std::move(*e), 0.0});
     }
     const std::vector<std::string_view> parts = split(text, '.');
-    if (parts.size() == 3 || parts.size() == 4) {
+    if ((parts.size() == 3 || parts.size() == 4) && !grouped_thousands(text, parts)) {
         if (std::optional<std::string> d = dotted(parts)) {
             out.push_back({std::move(*d), parts.size() == 4 ? -0.1 : 0.0});
         }

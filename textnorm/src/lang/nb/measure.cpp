@@ -29,7 +29,7 @@ struct CountedUnit {
 };
 
 struct Units {
-    std::vector<SymbolUnit>  symbols;
+    std::vector<SymbolUnit> symbols;
     std::vector<CountedUnit> counted;
     // By the last character of a symbol: the symbol rows, then the counted rows.
     std::unordered_map<char32_t, std::pair<std::vector<size_t>, std::vector<size_t>>> index;

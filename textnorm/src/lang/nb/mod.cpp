@@ -131,7 +131,8 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 
 char32_t span_char(std::u32string_view chars, size_t i) {
     const char32_t c = chars[i];
-    if (c == 0xA0 && i > 0 && common::is_ascii_digit(chars[i - 1]) && common::is_ascii_digit(common::char_at(chars, i + 1))) {
+    if (c == 0xA0 && i > 0 && common::is_ascii_digit(chars[i - 1]) &&
+        common::is_ascii_digit(common::char_at(chars, i + 1))) {
         return U' ';
     }
     return c;

@@ -49,31 +49,39 @@ std::string date_tag(std::string_view year, std::string_view month, std::string_
 extern thread_local std::string SPAN_BUFFER;
 
 class Union : public lattice::Classifier {
-public:
+  public:
     Union();
 
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
-private:
+  private:
     common::Punctuation marks_;
 };
 
 class Norwegian : public pipeline::Grammar {
-public:
+  public:
     Norwegian();
 
-    std::string_view code() const override { return "nb"; }
-    lattice::Shape shape() const override { return lattice::Shape::of(2); }
-    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier * punct() const override { return &punct_; }
+    std::string_view code() const override {
+        return "nb";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
     std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 
-private:
-    Union                 union_;
+  private:
+    Union union_;
     pipeline::Classifiers classifiers_;
-    common::Punctuation   punct_;
+    common::Punctuation punct_;
 };
 
 // The grammar of code "nb", built on first use.

@@ -18,7 +18,8 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Pair, 4> SCALE_LETTERS = {{{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}}};
+constexpr std::array<Pair, 4> SCALE_LETTERS = {
+    {{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}}};
 
 constexpr std::array<Pair, 4> PER_UNITS = {
     {{"/h", "per time"}, {"/t", "per time"}, {"/kg", "per kilogram"}, {"/kilo", "per kilo"}}};

@@ -13,11 +13,11 @@
 namespace talvex_textnorm::lang::nb::money {
 
 struct Currency {
-    bool                     major = false;
+    bool major = false;
     std::vector<std::string> prefixes;
     std::vector<std::string> suffixes;
-    std::string              name;
-    std::string              minor;  // major currencies only
+    std::string name;
+    std::string minor;  // major currencies only
 };
 
 // The 25 currencies in table order: the three major ones first.

@@ -9,16 +9,16 @@ namespace talvex_textnorm::lang::nb::number {
 namespace {
 
 constexpr std::array<std::string_view, 20> UNITS = {
-    "null", "en",  "to",      "tre",     "fire",    "fem",    "seks",    "sju",    "åtte",  "ni",
+    "null", "en",     "to",   "tre",     "fire",    "fem",    "seks",    "sju",    "åtte",  "ni",
     "ti",   "elleve", "tolv", "tretten", "fjorten", "femten", "seksten", "sytten", "atten", "nitten"};
 
-constexpr std::array<std::string_view, 10> TENS = {"",      "",      "tjue",   "tretti", "førti",
+constexpr std::array<std::string_view, 10> TENS = {"",      "",       "tjue",  "tretti", "førti",
                                                    "femti", "seksti", "sytti", "åtti",   "nitti"};
 
-constexpr std::array<std::string_view, 20> ORDINALS = {
-    "nullte",   "første",   "andre",     "tredje",    "fjerde",    "femte",     "sjette",
-    "sjuende",  "åttende",  "niende",    "tiende",    "ellevte",   "tolvte",    "trettende",
-    "fjortende", "femtende", "sekstende", "syttende", "attende",   "nittende"};
+constexpr std::array<std::string_view, 20> ORDINALS = {"nullte",   "første",    "andre",    "tredje",    "fjerde",
+                                                       "femte",    "sjette",    "sjuende",  "åttende",   "niende",
+                                                       "tiende",   "ellevte",   "tolvte",   "trettende", "fjortende",
+                                                       "femtende", "sekstende", "syttende", "attende",   "nittende"};
 
 // The words after which a group begins anew in a cardinal's words.
 constexpr std::array<std::string_view, 7> GROUP_ENDS = {"tusen",     "million",   "billion",   "milliard",
@@ -174,12 +174,12 @@ Readings cardinal_variants(std::string_view text) {
     const std::vector<std::string_view> words = split_words(*plain);
     struct Partial {
         std::vector<std::string_view> words;
-        double                        weight = 0.0;
+        double weight = 0.0;
     };
     struct Alternative {
         std::string_view text;
-        double           weight;
-        size_t           consumed;
+        double weight;
+        size_t consumed;
     };
     std::vector<Partial> partials(1);
     size_t i = 0;

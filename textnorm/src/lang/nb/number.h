@@ -14,9 +14,11 @@ namespace talvex_textnorm::lang::nb {
 // A spoken text with a weight added to its candidate's base weight (lower is better).
 struct Reading {
     std::string text;
-    double      weight = 0.0;
+    double weight = 0.0;
 
-    bool operator==(const Reading & o) const { return text == o.text && weight == o.weight; }
+    bool operator==(const Reading & o) const {
+        return text == o.text && weight == o.weight;
+    }
 };
 using Readings = std::vector<Reading>;
 

@@ -19,17 +19,17 @@ namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<std::string_view, 21> ROMAN = {"I",   "II",   "III",  "IV",  "V",    "VI",    "VII",
-                                                    "VIII", "IX",  "X",    "XI",  "XII",  "XIII",  "XIV",
-                                                    "XV",  "XVI",  "XVII", "XVIII", "XIX", "XX",   "XXI"};
+constexpr std::array<std::string_view, 21> ROMAN = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                                    "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                                    "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
 
 constexpr std::array<std::string_view, 3> TITLES = {"Pave", "Kong", "Dronning"};
 
 constexpr std::array<Pair, 20> CHAPTER_WORDS = {{
-    {"Del", "Del"},       {"del", "del"},       {"Akt", "Akt"},           {"akt", "akt"},
-    {"Bok", "Bok"},       {"bok", "bok"},       {"Bind", "Bind"},         {"bind", "bind"},
-    {"Vol.", "volum"},    {"vol.", "volum"},    {"Scene", "Scene"},       {"scene", "scene"},
-    {"Volum", "Volum"},   {"volum", "volum"},   {"klasse", "klasse"},     {"Klasse", "Klasse"},
+    {"Del", "Del"},           {"del", "del"},           {"Akt", "Akt"},           {"akt", "akt"},
+    {"Bok", "Bok"},           {"bok", "bok"},           {"Bind", "Bind"},         {"bind", "bind"},
+    {"Vol.", "volum"},        {"vol.", "volum"},        {"Scene", "Scene"},       {"scene", "scene"},
+    {"Volum", "Volum"},       {"volum", "volum"},       {"klasse", "klasse"},     {"Klasse", "Klasse"},
     {"Kapittel", "Kapittel"}, {"kapittel", "kapittel"}, {"Århundre", "Århundre"}, {"århundre", "århundre"},
 }};
 
@@ -75,8 +75,8 @@ const std::vector<std::string> & regnal_names() {
 
 struct Inventory {
     std::unordered_set<std::string_view> symbols;
-    size_t                               longest = 0;
-    std::vector<std::string>             storage;
+    size_t longest = 0;
+    std::vector<std::string> storage;
 };
 
 const Inventory & inventory() {

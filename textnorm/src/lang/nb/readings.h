@@ -24,10 +24,10 @@ std::vector<std::string> clock(std::string_view span);
 Readings ordinals(std::string_view span);
 
 struct IsoDate {
-    std::string      year;
+    std::string year;
     std::string_view month;
-    std::string      day;
-    double           weight = 0.0;
+    std::string day;
+    double weight = 0.0;
 };
 // «2024-05-17»: one date per reading of the year.
 std::vector<IsoDate> iso_dates(std::string_view span);

@@ -14,25 +14,24 @@ namespace {
 
 struct Token {
     std::string_view text;
-    int              count;
+    int count;
 };
 
 constexpr std::array<Token, 42> TOKENS_AFTER = {{
-    {"$", 1},   {"kr", 1},  {"£", 1},   {"¥", 1},   {"֏", 1},   {"¢", 1},    {"kr.", 1},    {"NOK", 1},
-    {"USD", 1}, {"€", 1},   {"EUR", 1}, {"JPY", 1}, {"yen", 1}, {"CAD", 1},  {"AUD", 1},    {"SEK", 1},
-    {"DKK", 1}, {"CHF", 1}, {"INR", 1}, {"₽", 1},   {"RUB", 1}, {"₩", 1},    {"KRW", 1},    {"₺", 1},
-    {"TRY", 1}, {"₪", 1},   {"ILS", 1}, {"₴", 1},   {"UAH", 1}, {"₫", 1},    {"VND", 1},    {"৳", 1},
-    {"BDT", 1}, {"₱", 1},   {"PHP", 1}, {"฿", 1},   {"THB", 1}, {"AMD", 1},  {"GBP", 2},    {"euro", 1},
-    {"kroner", 1}, {"dollar", 1},
+    {"$", 1},   {"kr", 1},  {"£", 1},   {"¥", 1},    {"֏", 1},      {"¢", 1},      {"kr.", 1}, {"NOK", 1}, {"USD", 1},
+    {"€", 1},   {"EUR", 1}, {"JPY", 1}, {"yen", 1},  {"CAD", 1},    {"AUD", 1},    {"SEK", 1}, {"DKK", 1}, {"CHF", 1},
+    {"INR", 1}, {"₽", 1}, {"RUB", 1}, {"₩", 1},    {"KRW", 1},    {"₺", 1},      {"TRY", 1}, {"₪", 1},   {"ILS", 1},
+    {"₴", 1},   {"UAH", 1}, {"₫", 1},   {"VND", 1},  {"৳", 1},      {"BDT", 1},    {"₱", 1},   {"PHP", 1}, {"฿", 1},
+    {"THB", 1}, {"AMD", 1}, {"GBP", 2}, {"euro", 1}, {"kroner", 1}, {"dollar", 1},
 }};
 
 constexpr std::array<std::string_view, 28> TOKENS_BEFORE = {
-    "$",   "kr",  "£",   "¥",   "A$",  "Rs",  "R$",  "kr.", "NOK", "USD", "US$", "€",   "EUR", "GBP",
-    "JPY", "CA$", "CAD", "AUD", "₹",   "INR", "Rs.", "₽",   "RUB", "BRL", "MX$", "MXN", "₦",   "NGN"};
+    "$",   "kr",  "£",   "¥",   "A$", "Rs",  "R$",  "kr.", "NOK", "USD", "US$", "€",   "EUR", "GBP",
+    "JPY", "CA$", "CAD", "AUD", "₹",  "INR", "Rs.", "₽", "RUB", "BRL", "MX$", "MXN", "₦",   "NGN"};
 
 // Tokens of a zero amount that give no money candidate at all.
-constexpr std::array<std::string_view, 11> ZERO_TOKENS = {"$",   "kr",  "kr.",  "NOK",    "USD",   "US$",
-                                                          "€",   "EUR", "euro", "kroner", "dollar"};
+constexpr std::array<std::string_view, 11> ZERO_TOKENS = {"$", "kr",  "kr.",  "NOK",    "USD",   "US$",
+                                                          "€", "EUR", "euro", "kroner", "dollar"};
 
 constexpr std::array<std::string_view, 8> DECIMAL_TOKENS_BEFORE = {"$", "kr", "kr.", "NOK", "US$", "USD", "€", "EUR"};
 constexpr std::array<std::string_view, 10> DECIMAL_TOKENS_AFTER = {"$", "kr",  "kr.",  "NOK",    "USD",
@@ -149,7 +148,8 @@ Decimal decimal(std::string_view span, const SpanFacts & facts) {
     if (text[mark] == '.' && number::parse_cardinal(text)) {
         return {};
     }
-    const int count = (fraction.size() > 1 ? 1 : 0) + (fraction.size() <= 15 && (fraction.size() == 1 || fraction[0] != '0') ? 1 : 0);
+    const int count =
+        (fraction.size() > 1 ? 1 : 0) + (fraction.size() <= 15 && (fraction.size() == 1 || fraction[0] != '0') ? 1 : 0);
     return {true, count};
 }
 

@@ -21,12 +21,12 @@ struct SpanFacts {
 
 struct Decimal {
     bool holds = false;
-    int  count = 0;
+    int count = 0;
 };
 
 struct Money {
     bool simple = false;
-    int  count = 0;
+    int count = 0;
 };
 
 Decimal decimal(std::string_view span, const SpanFacts & facts);

@@ -37,7 +37,8 @@ std::optional<unsigned> two_digit_value(std::string_view text) {
 }
 
 bool minute_shaped(std::string_view part) {
-    return part.size() == 2 && part[0] >= '0' && part[0] <= '5' && common::is_ascii_digit(static_cast<unsigned char>(part[1]));
+    return part.size() == 2 && part[0] >= '0' && part[0] <= '5' &&
+           common::is_ascii_digit(static_cast<unsigned char>(part[1]));
 }
 
 // base_time followed by hour: what a prefix or a suffix may stand with.
@@ -118,7 +119,8 @@ std::vector<std::string> single_time(std::string_view text) {
         if (!common::ends_with(text, suffix.first)) {
             continue;
         }
-        for (const std::string & t : time_or_hour(less_trailing_blank(text.substr(0, text.size() - suffix.first.size())))) {
+        for (const std::string & t :
+             time_or_hour(less_trailing_blank(text.substr(0, text.size() - suffix.first.size())))) {
             out.push_back(t + " " + std::string(suffix.second));
         }
     }

@@ -16,9 +16,9 @@ namespace {
 constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
 
 struct Entries {
-    text::Table                                                 table;
+    text::Table table;
     std::unordered_map<std::string_view, std::string_view> map;
-    size_t                                                      longest = 0;
+    size_t longest = 0;
 };
 
 const Entries & entries() {
