@@ -143,6 +143,27 @@ std::optional<std::string> name_words(const tag::Value & value) {
     return nbsp_as_space(value.text);
 }
 
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return name_words(field.value);
+    }
+    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
+        return std::nullopt;
+    }
+    Fields date(field.value.dict);
+    const std::optional<std::string_view> day = date.take("day");
+    const std::optional<std::string_view> month = date.take("month");
+    const std::optional<std::string_view> year = date.take("year");
+    if (!day || !month || !year) {
+        return std::nullopt;
+    }
+    return nbsp_as_space(*day) + " " + nbsp_as_space(*month) + " " + nbsp_as_space(*year);
+}
+
 std::string nbsp_as_space(std::string_view text) {
     std::string out;
     out.reserve(text.size());

@@ -88,6 +88,11 @@ std::string nbsp_as_space(std::string_view text);
 // written as spaces; nothing for any other value.
 std::optional<std::string> name_words(const tag::Value & value);
 
+// The words of a token of one field: a `name` (as name_words reads it) or a `date` dict
+// of exactly the fields day, month and year in this order, spoken in that order with
+// their no-break spaces as spaces; nothing for any other token.
+std::optional<std::string> name_or_date_words(const tag::FieldList & fields);
+
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
 // and leaves it unchanged when it refuses); the words follow one another with nothing

@@ -14,7 +14,6 @@ using Pair = std::pair<std::string_view, std::string_view>;
 constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"null", "en",   "to",  "tre",  "fire",
                                                           "fem",  "seks", "sju", "åtte", "ni"};
 
-constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 constexpr std::string_view PLUS_MINUS = "\xC2\xB1";
 
 constexpr std::array<Pair, 2> PERCENT_SIGNS = {{{"%", "prosent"}, {"\xE2\x80\xB0", "promille"}}};
@@ -126,32 +125,6 @@ void add_range(Readings & out, std::string_view prefix, std::string_view left, s
 
 }  // namespace
 
-size_t dash_at(std::string_view text, size_t i) {
-    if (text[i] == '-') {
-        return 1;
-    }
-    const std::string_view rest = text.substr(i);
-    if (common::starts_with(rest, "\xE2\x80\x93") || common::starts_with(rest, "\xE2\x80\x94")) {
-        return 3;
-    }
-    return 0;
-}
-
-size_t sign_length(std::string_view text) {
-    if (common::starts_with(text, "-")) {
-        return 1;
-    }
-    return common::starts_with(text, MINUS_SIGN) ? MINUS_SIGN.size() : 0;
-}
-
-std::string_view less_trailing_blank(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
-std::string_view less_leading_blank(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
-}
-
 namespace basic {
 
 std::optional<std::string> digits(std::string_view text) {
@@ -169,9 +142,7 @@ std::optional<std::string> digits(std::string_view text) {
 }
 
 std::vector<std::string> decimal_number(std::string_view text) {
-    const size_t sign = sign_length(text);
-    const std::string_view prefix = sign > 0 ? "minus " : "";
-    const std::string_view rest = text.substr(sign);
+    const auto [prefix, rest] = without_sign(text);
     std::vector<std::string> out;
     // Full stops that group thousands («1.500») mark no decimals.
     if (rest.find('.') != std::string_view::npos && number::parse_cardinal(rest)) {
@@ -186,7 +157,7 @@ std::vector<std::string> decimal_number(std::string_view text) {
             continue;
         }
         const std::string_view fraction = rest.substr(i + 1);
-        const std::string head = std::string(prefix) + *whole + " komma ";
+        const std::string head = prefix + *whole + " komma ";
         if (fraction.size() >= 2) {
             if (std::optional<std::string> d = digits(fraction)) {
                 out.push_back(head + *d);
@@ -217,16 +188,12 @@ std::vector<std::string> decimal(std::string_view text) {
         if (!prefix.empty()) {
             continue;
         }
-        for (size_t i = 0; i < number.size(); ++i) {
-            const size_t dash = dash_at(number, i);
-            if (dash == 0) {
-                continue;
-            }
-            const std::vector<std::string> left = percent_numbers(less_trailing_blank(number.substr(0, i)));
+        for (const DashSplit & sides : dash_splits(number)) {
+            const std::vector<std::string> left = percent_numbers(sides.left);
             if (left.empty()) {
                 continue;
             }
-            const std::vector<std::string> right = percent_numbers(less_leading_blank(number.substr(i + dash)));
+            const std::vector<std::string> right = percent_numbers(sides.right);
             for (const std::string & l : left) {
                 for (const std::string & r : right) {
                     out.push_back(l + " til " + r + " " + std::string(percent.second));
@@ -250,15 +217,9 @@ Readings cardinal(std::string_view text) {
             out.push_back({std::move(*d), 0.0});
         }
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t dash = dash_at(text, i);
-        if (dash == 0) {
-            continue;
-        }
-        std::string_view left = less_trailing_blank(text.substr(0, i));
-        const size_t left_sign = sign_length(left);
-        left.remove_prefix(left_sign);
-        add_range(out, left_sign > 0 ? "minus " : "", left, less_leading_blank(text.substr(i + dash)));
+    for (const DashSplit & sides : dash_splits(text)) {
+        const Unsigned left = without_sign(sides.left);
+        add_range(out, left.minus, left.rest, sides.right);
     }
     const size_t colon = text.find(':');
     if (colon != std::string_view::npos) {
@@ -298,9 +259,7 @@ Readings fraction(std::string_view text) {
     if (text.find('/') == std::string_view::npos && !has_fraction_glyph(text)) {
         return out;
     }
-    const size_t sign = sign_length(text);
-    const std::string prefix = sign > 0 ? "minus " : "";
-    const std::string_view body = text.substr(sign);
+    const auto [prefix, body] = without_sign(text);
     for (const Reading & r : base_fraction(body)) {
         out.push_back({prefix + r.text, r.weight});
     }

@@ -6,6 +6,7 @@
 // order and leaves the choice to the caller.
 
 #include "number.h"
+#include "pieces.h"
 
 #include <optional>
 #include <string>
@@ -13,13 +14,6 @@
 #include <vector>
 
 namespace talvex_textnorm::lang::nb {
-
-// The range dash at byte i ("-", U+2013, U+2014) as its byte length, or 0.
-size_t dash_at(std::string_view text, size_t i);
-// A leading "-" or U+2212 as its byte length, or 0.
-size_t sign_length(std::string_view text);
-std::string_view less_trailing_blank(std::string_view text);
-std::string_view less_leading_blank(std::string_view text);
 
 namespace basic {
 

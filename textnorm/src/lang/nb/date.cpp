@@ -65,19 +65,6 @@ bool is_date_separator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
-std::vector<std::string_view> split_blanks(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    while (true) {
-        const size_t end = text.find(' ', at);
-        pieces.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        if (end == std::string_view::npos || pieces.size() > 3) {
-            return pieces;
-        }
-        at = end + 1;
-    }
-}
-
 // Every day reading (outer) with every year reading (inner), the month name between.
 void add_day_month_year(Readings & out, std::string_view day_text, std::string_view month_name,
                         std::string_view year_text) {
@@ -166,7 +153,7 @@ Readings year(std::string_view text) {
 
 Readings parse(std::string_view text) {
     Readings out;
-    const std::vector<std::string_view> pieces = split_blanks(text);
+    const std::vector<std::string_view> pieces = split(text, ' ', 4);
     if (pieces.size() == 2 || pieces.size() == 3) {
         const std::string_view month_piece = pieces[1];
         const std::optional<std::string_view> name =
@@ -207,16 +194,12 @@ Readings parse(std::string_view text) {
             }
         }
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t dash = dash_at(text, i);
-        if (dash == 0) {
-            continue;
-        }
-        const Readings left = year(less_trailing_blank(text.substr(0, i)));
+    for (const DashSplit & sides : dash_splits(text)) {
+        const Readings left = year(sides.left);
         if (left.empty()) {
             continue;
         }
-        const Readings right = year(less_leading_blank(text.substr(i + dash)));
+        const Readings right = year(sides.right);
         for (const Reading & l : left) {
             for (const Reading & r : right) {
                 out.push_back({l.text + " til " + r.text, l.weight + r.weight});

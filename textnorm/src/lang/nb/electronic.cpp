@@ -59,19 +59,6 @@ std::optional<std::string> words(std::string_view text) {
     return number::cardinal(text, false);
 }
 
-std::vector<std::string_view> split(std::string_view text, char mark) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    while (true) {
-        const size_t end = text.find(mark, at);
-        pieces.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        if (end == std::string_view::npos) {
-            return pieces;
-        }
-        at = end + 1;
-    }
-}
-
 // Parts of at most three bytes with words, joined by " punktum "; nothing otherwise.
 std::optional<std::string> dotted(const std::vector<std::string_view> & parts) {
     std::string out;

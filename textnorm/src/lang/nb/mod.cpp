@@ -35,10 +35,9 @@ std::string cardinal_reading(std::string_view span, int64_t weight) {
         return reading_or_fail(basic::digits(span), "leading-zero candidate");
     }
     if (weight == 1070000) {
-        const size_t sign = sign_length(span);
-        const std::optional<std::string> c = number::cardinal(span.substr(sign), false);
-        return reading_or_fail(c ? std::optional<std::string>((sign > 0 ? "minus " : "") + *c) : std::nullopt,
-                               "cardinal candidate");
+        const Unsigned value = without_sign(span);
+        const std::optional<std::string> c = number::cardinal(value.rest, false);
+        return reading_or_fail(c ? std::optional<std::string>(value.minus + *c) : std::nullopt, "cardinal candidate");
     }
     for (Reading & r : basic::cardinal(span)) {
         if (to_weight(r.weight + 1.07) == weight) {
@@ -191,24 +190,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Norwegian::Norwegian() : classifiers_{&union_}, punct_(common::Punctuation::en(PUNCT_WEIGHT)) {}
 
 std::optional<std::string> Norwegian::verbalize(const tag::FieldList & fields) const {
-    if (fields.size() != 1) {
-        return std::nullopt;
-    }
-    const tag::Field & field = fields[0];
-    if (field.key == "name") {
-        return common::name_words(field.value);
-    }
-    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
-        return std::nullopt;
-    }
-    common::Fields date(field.value.dict);
-    const std::optional<std::string_view> day = date.take("day");
-    const std::optional<std::string_view> month = date.take("month");
-    const std::optional<std::string_view> year = date.take("year");
-    if (!day || !month || !year) {
-        return std::nullopt;
-    }
-    return common::nbsp_as_space(*day) + " " + common::nbsp_as_space(*month) + " " + common::nbsp_as_space(*year);
+    return common::name_or_date_words(fields);
 }
 
 std::optional<std::string> Norwegian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {

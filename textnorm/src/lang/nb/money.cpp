@@ -30,17 +30,10 @@ using ByteIndex = std::array<std::vector<std::string_view>, 256>;
 
 std::vector<std::string> split_keys(const std::string & field) {
     std::vector<std::string> keys;
-    if (field == "-") {
-        return keys;
-    }
-    size_t at = 0;
-    while (at <= field.size()) {
-        size_t end = field.find('|', at);
-        if (end == std::string::npos) {
-            end = field.size();
+    if (field != "-") {
+        for (const std::string_view key : split(field, '|')) {
+            keys.emplace_back(key);
         }
-        keys.push_back(field.substr(at, end - at));
-        at = end + 1;
     }
     return keys;
 }
@@ -383,9 +376,7 @@ std::vector<std::string> base(std::string_view text) {
 }
 
 std::vector<std::string> parse(std::string_view text) {
-    const size_t sign = sign_length(text);
-    const std::string prefix = sign > 0 ? "minus " : "";
-    const std::string_view body = text.substr(sign);
+    const auto [prefix, body] = without_sign(text);
     std::vector<std::string> out;
     for (const std::string & r : base(body)) {
         out.push_back(prefix + r);
@@ -398,13 +389,9 @@ std::vector<std::string> parse(std::string_view text) {
             out.push_back(prefix + r + " " + std::string(per.second));
         }
     }
-    for (size_t i = 0; i < text.size(); ++i) {
-        const size_t dash = dash_at(text, i);
-        if (dash == 0) {
-            continue;
-        }
-        const std::string_view left = less_trailing_blank(text.substr(0, i));
-        const std::string_view right = less_leading_blank(text.substr(i + dash));
+    for (const DashSplit & sides : dash_splits(text)) {
+        const std::string_view left = sides.left;
+        const std::string_view right = sides.right;
         if (!possible_base(right)) {
             continue;
         }

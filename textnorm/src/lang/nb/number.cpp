@@ -1,5 +1,7 @@
 #include "number.h"
 
+#include "pieces.h"
+
 #include "../common.h"
 
 #include <array>
@@ -38,20 +40,6 @@ void scale_group(std::string & out, uint64_t n, std::string_view one, std::strin
     under_thousand(out, static_cast<uint16_t>(n), neuter);
     out += ' ';
     out += many;
-}
-
-std::vector<std::string_view> split_words(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find(' ', at);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        words.push_back(text.substr(at, end - at));
-        at = end + 1;
-    }
-    return words;
 }
 
 }  // namespace
@@ -171,7 +159,7 @@ Readings cardinal_variants(std::string_view text) {
     if (plain->find("hundre") == std::string::npos && plain->find("tusen") == std::string::npos) {
         return {{*plain, 0.0}};
     }
-    const std::vector<std::string_view> words = split_words(*plain);
+    const std::vector<std::string_view> words = split(*plain, ' ');
     struct Partial {
         std::vector<std::string_view> words;
         double weight = 0.0;

@@ -202,21 +202,14 @@ std::vector<std::string> titles(std::string_view span) {
 
 std::vector<std::string> clock(std::string_view span) {
     std::vector<std::string> out = basic::single_time(span);
-    for (size_t i = 1; i < span.size(); ++i) {
-        const size_t dash = dash_at(span, i);
-        if (dash == 0) {
-            continue;
-        }
-        const std::vector<std::string> left = basic::base_time(less_trailing_blank(span.substr(0, i)));
-        if (!left.empty()) {
-            const std::vector<std::string> right = basic::base_time(less_leading_blank(span.substr(i + dash)));
-            for (const std::string & x : left) {
-                for (const std::string & y : right) {
-                    out.push_back(x + " til " + y);
-                }
+    const std::vector<DashSplit> ranges = dash_splits(span, 1);
+    if (!ranges.empty()) {
+        const std::vector<std::string> right = basic::base_time(ranges.front().right);
+        for (const std::string & x : basic::base_time(ranges.front().left)) {
+            for (const std::string & y : right) {
+                out.push_back(x + " til " + y);
             }
         }
-        break;
     }
     for (const Pair & zone : ZONES) {
         for (size_t at = span.find(zone.first); at != std::string_view::npos; at = span.find(zone.first, at + 1)) {
@@ -305,18 +298,13 @@ Readings measures(std::string_view span) {
             out.push_back({std::string(approximation.second) + r.text, r.weight});
         }
     }
-    for (size_t i = 0; i < span.size(); ++i) {
-        const size_t dash = dash_at(span, i);
-        if (dash == 0) {
-            continue;
-        }
-        const Readings right = measure::single(less_leading_blank(span.substr(i + dash)));
+    for (const DashSplit & sides : dash_splits(span)) {
+        const Readings right = measure::single(sides.right);
         if (right.empty()) {
             continue;
         }
-        const std::string_view left = less_trailing_blank(span.substr(0, i));
         for (const bool neuter : {false, true}) {
-            for (const Reading & x : measure::numbers(left, neuter)) {
+            for (const Reading & x : measure::numbers(sides.left, neuter)) {
                 for (const Reading & y : right) {
                     out.push_back({x.text + " til " + y.text, x.weight + y.weight});
                 }

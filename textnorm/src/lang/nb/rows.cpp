@@ -1,5 +1,7 @@
 #include "rows.h"
 
+#include "pieces.h"
+
 #include "../common.h"
 
 #include "../../embedded.h"
@@ -18,14 +20,8 @@ std::vector<std::vector<std::string>> data_rows(const char * name) {
             return;
         }
         std::vector<std::string> fields;
-        size_t at = 0;
-        while (at <= line.size()) {
-            size_t end = line.find('\t', at);
-            if (end == std::string_view::npos) {
-                end = line.size();
-            }
-            fields.emplace_back(line.substr(at, end - at));
-            at = end + 1;
+        for (const std::string_view field : split(line, '\t')) {
+            fields.emplace_back(field);
         }
         rows.push_back(std::move(fields));
     });

@@ -12,21 +12,6 @@ std::optional<std::string> words(std::string_view text) {
     return number::cardinal(text, false);
 }
 
-// The pieces of `text` between the marks; past `limit` pieces the rest stays uncut, as
-// no form has that many.
-std::vector<std::string_view> split(std::string_view text, char mark, size_t limit) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    while (true) {
-        const size_t end = pieces.size() + 1 == limit ? std::string_view::npos : text.find(mark, at);
-        pieces.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        if (end == std::string_view::npos) {
-            return pieces;
-        }
-        at = end + 1;
-    }
-}
-
 // Every split of `last` into a head and a tail with words, after `lead`: the even split
 // first («4455» as "førtifire femtifem"), then the others by head length.
 void add_splits(Readings & out, const std::string & lead, std::string_view last) {

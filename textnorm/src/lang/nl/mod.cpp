@@ -367,24 +367,7 @@ void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Dutch::Dutch() : classifiers_{&union_} {}
 
 std::optional<std::string> Dutch::verbalize(const tag::FieldList & fields) const {
-    if (fields.size() != 1) {
-        return std::nullopt;
-    }
-    const tag::Field & field = fields[0];
-    if (field.key == "name") {
-        return common::name_words(field.value);
-    }
-    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 3) {
-        return std::nullopt;
-    }
-    common::Fields date(field.value.dict);
-    const std::optional<std::string_view> day = date.take("day");
-    const std::optional<std::string_view> month = date.take("month");
-    const std::optional<std::string_view> year = date.take("year");
-    if (!day || !month || !year) {
-        return std::nullopt;
-    }
-    return common::nbsp_as_space(*day) + " " + common::nbsp_as_space(*month) + " " + common::nbsp_as_space(*year);
+    return common::name_or_date_words(fields);
 }
 
 const pipeline::Grammar & grammar() {
