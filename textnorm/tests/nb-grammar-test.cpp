@@ -201,13 +201,35 @@ TEST(NbGrammar, MaterializeWritesLazyCandidatesOnly) {
               "fem\"");
 }
 
+// A lazy candidate that no reading matches is an internal fault: the process ends with
+// a line naming the kind of candidate.
+TEST(NbGrammarDeathTest, UnreadableLazyCandidateEndsTheProcess) {
+    const struct {
+        const char32_t * text;
+        int64_t weight;
+        int32_t id;
+        const char * message;
+    } cases[] = {
+        {U"0a", 1070000, nb::CARDINAL, "leading-zero candidate"},
+        {U"abc", 1070000, nb::CARDINAL, "cardinal candidate"},
+        {U"12", 1170000, nb::CARDINAL, "cardinal candidate"},
+        {U"abc", 1080000, nb::DECIMAL, "decimal candidate"},
+        {U"abc", 1090000, nb::MONEY, "currency candidate"},
+        {U"5 x", 1100000, nb::MEASURE, "measurement candidate"},
+    };
+    for (const auto & c : cases) {
+        const std::u32string chars = c.text;
+        EXPECT_DEATH(materialized(chars, 0, {"", chars.size(), c.weight, c.id}), c.message) << c.message;
+    }
+}
+
 // Every candidate of a varied text materializes to a tag, and a second search gives the
 // same candidates and the same tags.
 TEST(NbGrammar, EveryCandidateMaterializesAlike) {
     const std::u32string chars = tn::text::decode_utf8(
         "Den 17.05.2024 kl. 14:30 kostet 1 200 kr, ca. 5 km og 2,5 % av 12 345; "
         "ring +47 22 33 44 55 eller skriv til ola@nrk.no (se https://nrk.no). "
-        "Kong Harald V, 3. plass, 007, 1/2, ±2 %, ~5 kg, 20 °C, $5k, 100,-, 2024-05-17, [ˈnuːr], "
+        "Kong V, Kapittel III, 3. plass, 007, 1/2, ±2 %, ~5 kg, 20 °C, $5k, 100,-, 2024-05-17, [ˈnuːr], "
         "f.eks. nr. 5, § 12, det XXI. århundre, 1990–2000, 4G, COVID-19, v2.1, 10^3.");
     for (int run = 0; run < 2; ++run) {
         static std::vector<std::string> first;

@@ -378,6 +378,7 @@ TEST(NbModules, ElectronicForms) {
         {"4G", {{"fire G", 0.0}}},
         {"ABC-DEF", {}},
         {"4G-nett", {}},
+        {"05G", {}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(weighted(nb::electronic::parse(text)), readings) << text;

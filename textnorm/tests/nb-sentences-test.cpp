@@ -67,7 +67,8 @@ TEST(NbSentences, ReadingClasses) {
         {"nr. 5", "nummer fem"},
         {"\xC2\xA7 12", "paragraf tolv"},
         {"\xC2\xA9 2024", "copyright to tusen og tjuefire"},
-        {"Kong Harald V", "Kong Harald den femte"},
+        {"Kong V", "Kong den femte"},
+        {"Pave XX", "Pave den tjuende"},
         {"Kapittel III", "Kapittel tre"},
         {"det XXI. århundre", "det tjueførste århundre"},
         // money

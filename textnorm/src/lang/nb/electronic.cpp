@@ -161,7 +161,11 @@ std::optional<std::string> code(std::string_view text) {
         if (digits_end == text.size() || run_end(text, digits_end, is_letter) != text.size()) {
             return std::nullopt;
         }
-        return *words(text.substr(0, digits_end)) + " " + std::string(text.substr(digits_end));
+        const std::optional<std::string> w = words(text.substr(0, digits_end));
+        if (!w) {
+            return std::nullopt;
+        }
+        return *w + " " + std::string(text.substr(digits_end));
     }
     if (!is_letter(text[0])) {
         return std::nullopt;
