@@ -146,7 +146,8 @@ void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctu
     f.letter_colon_dot = f.letter_colon_dot || letter || c == U':' || c == U'.';
     // Besides the signs and words, a currency code («50 NOK», «USD 12.50») counts.
     if (!f.currency_seen) {
-        f.currency_seen = text::among(CURRENCY_SIGNS, c) || money::ends_with_currency_key(buffer);
+        f.currency_seen = text::among(CURRENCY_SIGNS, c) ||
+                          ((letter || c == U'.' || c == U'$') && money::ends_with_currency_key(buffer));
     }
     f.fraction_glyph = f.fraction_glyph || is_fraction_glyph(c);
     f.web_mark = f.web_mark || c == U'.' || c == U'/' || c == U':' || c == U'@' || c == U'^';
