@@ -178,7 +178,7 @@ class Boundary {
     }
     void push_all(const Readings & readings, double base, int32_t id) {
         for (const Reading & r : readings) {
-            push(r.text, to_weight(base + r.weight), id);
+            push(r.text, common::to_weight(base + r.weight), id);
         }
     }
     void push_texts(const std::vector<std::string> & readings, int64_t weight, int32_t id) {
@@ -217,7 +217,7 @@ void Boundary::lazy_cardinals(uint64_t value) {
     k += (value / 1000) % 1000 == 1 ? 1 : 0;
     for (size_t i = 0; i < (size_t{1} << k); ++i) {
         const int bits = __builtin_popcountll(i);
-        out_.push_back({std::string(), end_, to_weight(1.07 + 0.1 * bits), CARDINAL});
+        out_.push_back({std::string(), end_, common::to_weight(1.07 + 0.1 * bits), CARDINAL});
     }
 }
 
@@ -332,7 +332,7 @@ void Boundary::evaluate() {
     }
     if (start_.digit && min_ >= 1050000 && is_digit(last) && span_.size() == 10 && span_[4] == '-') {
         for (const readings::IsoDate & d : readings::iso_dates(span_)) {
-            const int64_t weight = to_weight(1.05 + d.weight);
+            const int64_t weight = common::to_weight(1.05 + d.weight);
             min_ = std::min(min_, weight);
             out_.push_back({date_tag(d.year, d.month, d.day), end_, weight, ISO_DATE});
         }

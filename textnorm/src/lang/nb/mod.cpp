@@ -10,8 +10,6 @@
 #include "../../permute.h"
 #include "../../text.h"
 
-#include <cmath>
-#include <limits>
 
 namespace talvex_textnorm::lang::nb {
 
@@ -40,7 +38,7 @@ std::string cardinal_reading(std::string_view span, int64_t weight) {
         return reading_or_fail(c ? std::optional<std::string>(value.minus + *c) : std::nullopt, "cardinal candidate");
     }
     for (Reading & r : basic::cardinal(span)) {
-        if (to_weight(r.weight + 1.07) == weight) {
+        if (common::to_weight(r.weight + 1.07) == weight) {
             return std::move(r.text);
         }
     }
@@ -89,21 +87,6 @@ std::optional<std::string> measure_reading(std::string_view span) {
 }  // namespace
 
 thread_local std::string SPAN_BUFFER;
-
-int64_t to_weight(double units) {
-    if (std::isnan(units)) {
-        return 0;
-    }
-    const double x = units * 1000000.0;
-    const double rounded = x >= 0.0 ? std::floor(x + 0.5) : std::ceil(x - 0.5);
-    if (rounded >= 9.223372036854775807e18) {
-        return std::numeric_limits<int64_t>::max();
-    }
-    if (rounded <= -9.223372036854775807e18) {
-        return std::numeric_limits<int64_t>::min();
-    }
-    return static_cast<int64_t>(rounded);
-}
 
 std::string name_tag(std::string_view reading) {
     std::string out;

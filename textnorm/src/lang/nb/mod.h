@@ -35,10 +35,6 @@ enum Member : int32_t {
     LITERAL = 13000,
 };
 
-// A weight in units (1.0 for 1000000) as a candidate weight: rounded half away from zero,
-// saturated at the signed 64-bit limit, 0 for a value that is not a number.
-int64_t to_weight(double units);
-
 // `name: "reading"` with every blank written as U+00A0.
 std::string name_tag(std::string_view reading);
 // The name tag of a prefix word, then a second token holding `inner`.
