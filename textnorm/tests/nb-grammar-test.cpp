@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,6 +161,33 @@ TEST(NbGrammar, SpansStartAtWordsAndStopAtOrdinaryBlanks) {
     ASSERT_EQ(key.size(), 1u);
     EXPECT_EQ(key[0].weight, 1010000);
     EXPECT_EQ(key[0].id, nb::WHITELIST);
+}
+
+// The scan reads a bounded span, so the work at one start position stays constant: a
+// word longer than any reading is one literal candidate, marks alone end soon, and a
+// span takes a bounded number of blanks.
+TEST(NbGrammar, SpansAreBounded) {
+    for (const char32_t c : {U'x', U'7'}) {
+        const std::u32string word(1000, c);
+        const Candidates all = candidates_at(word, 0);
+        ASSERT_EQ(all.size(), 1u);
+        EXPECT_EQ(all[0].end, word.size());
+        EXPECT_EQ(all[0].id, nb::LITERAL);
+    }
+    size_t longest = 0;
+    for (const tn::lattice::Candidate & c : candidates_at(std::u32string(1000, U'!'), 0)) {
+        longest = std::max(longest, c.end);
+    }
+    EXPECT_LE(longest, 3u);
+    std::u32string ones;
+    for (int i = 0; i < 100; ++i) {
+        ones += U"1 ";
+    }
+    longest = 0;
+    for (const tn::lattice::Candidate & c : candidates_at(ones, 0)) {
+        longest = std::max(longest, c.end);
+    }
+    EXPECT_LE(longest, 18u);
 }
 
 TEST(NbGrammar, SignPrefixWrapsTheCandidatesAfterIt) {
