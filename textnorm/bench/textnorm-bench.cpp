@@ -295,6 +295,10 @@ const News NEWS[] = {
      "miljardiin euroon eli 3,4 %. Yhtiöllä on 12 000 työntekijää. Juna saapuu klo 14.30, matka on "
      "120 km ja lippu maksaa 25,50 €. Lisätietoja: www.yle.fi tai info@yle.fi. Kaarle XII ja "
      "1. sija; noin 1/2 tuntia ja -5 °C."},
+    {"nb",
+     "Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. "
+     "Møtet starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km, og billetten "
+     "koster 49,90 kr. Ring 22 33 44 55 eller skriv til post@regjeringen.no, f.eks. før 1. juni."},
 };
 
 const char * news_of(std::string_view code) {

@@ -9,6 +9,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
@@ -49,7 +50,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // da
     fi::grammar,  // fi
     el::grammar,  // el
-    nullptr,      // nb
+    nb::grammar,  // nb
     ro::grammar,  // ro
 };
 

@@ -6,6 +6,9 @@
 #include "../permute.h"
 #include "../wrapper.h"
 
+#include <cmath>
+#include <limits>
+
 namespace talvex_textnorm::lang::common {
 
 std::optional<std::string_view> str_value(const tag::Value & value) {
@@ -180,6 +183,21 @@ std::optional<std::string> day_month_year(const tag::Value & value) {
         return std::nullopt;
     }
     return nbsp_as_space(*day) + " " + nbsp_as_space(*month) + " " + nbsp_as_space(*year);
+}
+
+int64_t to_weight(double cost) {
+    if (std::isnan(cost)) {
+        return 0;
+    }
+    const double x = cost * 1000000.0;
+    const double rounded = x >= 0.0 ? x + 0.5 : x - 0.5;
+    if (rounded > 9.223372036854775e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (rounded <= static_cast<double>(std::numeric_limits<int64_t>::min())) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(rounded);
 }
 
 std::optional<std::string> name_or_date_words(const tag::FieldList & fields) {

@@ -7,6 +7,7 @@
 #include "../text.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <iterator>
 #include <optional>
@@ -91,6 +92,10 @@ std::string nbsp_as_space(std::string_view text);
 // The words of a `name` value: a string without a plain blank, its no-break spaces
 // written as spaces; nothing for any other value.
 std::optional<std::string> name_words(const tag::Value & value);
+
+// A cost in plain units (1.0 for 1000000) as a weight in millionths: rounded half away
+// from zero, NaN as 0, saturated at the signed 64-bit limits.
+int64_t to_weight(double cost);
 
 // The words of a date dict holding exactly the string fields day, month and year in this
 // order, joined by blanks, their no-break spaces written as blanks; nothing for any other

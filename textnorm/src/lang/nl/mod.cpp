@@ -15,8 +15,6 @@
 #include "../../text.h"
 
 #include <array>
-#include <cmath>
-#include <limits>
 
 namespace talvex_textnorm::lang::nl {
 
@@ -194,21 +192,6 @@ void plain_word(std::string_view word, size_t end, std::vector<lattice::Candidat
 }
 
 }  // namespace
-
-int64_t to_weight(double cost) {
-    if (std::isnan(cost)) {
-        return 0;
-    }
-    const double x = cost * 1000000.0;
-    const double rounded = x >= 0.0 ? x + 0.5 : x - 0.5;
-    if (rounded > 9.223372036854775e18) {
-        return std::numeric_limits<int64_t>::max();
-    }
-    if (rounded <= static_cast<double>(std::numeric_limits<int64_t>::min())) {
-        return std::numeric_limits<int64_t>::min();
-    }
-    return static_cast<int64_t>(rounded);
-}
 
 void append_name_text(std::string & out, std::string_view text) {
     for (const char c : text) {

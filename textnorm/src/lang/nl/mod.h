@@ -4,6 +4,8 @@
 // turns the readings of the category modules into candidates already holding the final
 // words, the punctuation classifier, and the verbalizer that only undoes the space encoding.
 
+#include "../common.h"
+
 #include "../../pipeline.h"
 
 #include <cstdint>
@@ -32,9 +34,7 @@ enum Category : int32_t {
     VERBATIM = 13000,
 };
 
-// A cost in plain units as a weight in millionths: rounded half away from zero, NaN as 0,
-// saturated at the signed 64-bit limits.
-int64_t to_weight(double cost);
+using common::to_weight;
 
 // `name: "text"` with every space written as U+00A0.
 std::string name(std::string_view text);

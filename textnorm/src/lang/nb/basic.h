@@ -1,0 +1,41 @@
+#pragma once
+
+// The basic Norwegian readings of a span: digits, cardinals with signs, ranges and
+// ratios, decimals with "komma", percentages, fractions, clock times and the whitelist of
+// abbreviations and numbered forms. Every operation lists all its readings in a fixed
+// order and leaves the choice to the caller.
+
+#include "number.h"
+#include "pieces.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::nb {
+
+namespace basic {
+
+// Each digit's word, joined by blanks; nothing for any other byte.
+std::optional<std::string> digits(std::string_view text);
+std::vector<std::string> decimal_number(std::string_view text);
+// decimal_number, then percentages and per-mille values.
+std::vector<std::string> decimal(std::string_view text);
+// Cardinal variants with signs, leading zeros, ranges and ratios.
+Readings cardinal(std::string_view text);
+Readings fraction(std::string_view text);
+Readings base_fraction(std::string_view text);
+
+// One or two digits below 24.
+std::optional<std::string> hour(std::string_view text);
+// Two digits below 60; "00" gives the empty text with `empty_zero`.
+std::optional<std::string> minsec(std::string_view text, bool empty_zero);
+std::vector<std::string> base_time(std::string_view text);
+// base_time, then the readings after "kl." or "klokken" and before "am" or "pm".
+std::vector<std::string> single_time(std::string_view text);
+
+Readings whitelist(std::string_view span);
+
+}  // namespace basic
+}  // namespace talvex_textnorm::lang::nb

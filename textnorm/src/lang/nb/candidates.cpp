@@ -1,0 +1,414 @@
+// The candidate search of the Norwegian union: one scan from the start position that
+// reads the span into the per-thread buffer, keeps the span's flags, and at each word
+// boundary asks the reading modules in member order, skipping those that could no longer
+// win against the cheapest reading found there.
+
+#include "mod.h"
+
+#include "basic.h"
+#include "date.h"
+#include "electronic.h"
+#include "measure.h"
+#include "money.h"
+#include "readings.h"
+#include "shapes.h"
+#include "telephone.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+#include <limits>
+#include <utility>
+
+namespace talvex_textnorm::lang::nb {
+
+namespace {
+
+// The longest span the scan reads: every reading of the grammar is shorter, and the bound
+// keeps the work at one start position constant. A word that runs past it is covered by
+// one literal candidate.
+constexpr size_t MAX_SPAN_CHARS = 64;
+// No reading holds more blanks than this («1 000 000 kr - 2 000 000 kr»).
+constexpr size_t MAX_BLANKS = 8;
+// A span of marks alone ends here: no reading starts with more marks than this («(+47»),
+// and a run of marks then costs a few spans per position.
+constexpr size_t MAX_MARKS_ONLY = 3;
+
+constexpr int64_t LITERAL_WEIGHT = 100000000;
+constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
+
+// Words after which a span that starts with a letter takes its first blank.
+constexpr std::array<std::string_view, 50> CONTEXT_WORDS = {
+    "f.",    "nr",    "Nr",     "kl",     "Kl",      "kr",       "Rs",       "A$",       "R$",       "bl.",
+    "nr.",   "Nr.",   "No.",    "no.",    "den",     "Den",      "det",      "kl.",      "Kl.",      "iOS",
+    "ca.",   "kr.",   "Rs.",    "US$",    "CA$",     "MX$",      "Del",      "del",      "Akt",      "akt",
+    "Bok",   "bok",   "Pave",   "Kong",   "Bind",    "bind",     "Vol.",     "vol.",     "Scene",    "scene",
+    "Volum", "volum", "klasse", "Klasse", "klokken", "Dronning", "Kapittel", "kapittel", "Århundre", "århundre"};
+
+constexpr std::u32string_view SIGN_SET = U"$€₩£¥₹₦₽₱₪₺₴₫৳₵¢#%‰";
+constexpr std::u32string_view CURRENCY_SIGNS =
+    U"\u00A2\u00A3\u00A5$\u058F\u09F3\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+
+constexpr std::array<std::string_view, 7> TIME_ENDINGS = {"am", "AM", "a.m.", "f.m.", "pm", "PM", "p.m."};
+constexpr std::array<std::string_view, 8> TIME_ENDINGS_MORE = {"e.m.", "UTC", "GMT", "CET", "EST", "PST", "cet", "est"};
+
+constexpr std::array<std::string_view, 12> DATE_ABBREVIATIONS = {"jan.", "feb.", "mar.",  "apr.", "jun.", "jul.",
+                                                                 "aug.", "sep.", "sept.", "okt.", "nov.", "des."};
+constexpr std::array<std::string_view, 10> ERA_MARKS = {"f.Kr.", "e.Kr.", "f. Kr.", "e. Kr.", "BC",
+                                                        "B.C.",  "BCE",   "AD",     "A.D.",   "CE"};
+
+bool is_space(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
+}
+
+bool is_alnum(char32_t c) {
+    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || (c > 0xA9 && common::is_alphabetic(c)) ||
+           (c > 0xB1 && common::is_alphanumeric(c));
+}
+
+bool is_letter_start(char32_t c) {
+    return common::is_ascii_letter(c) || (c > 0xA9 && common::is_alphabetic(c));
+}
+
+bool is_fraction_glyph(char32_t c) {
+    return (c >= 0x2151 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
+}
+
+bool is_digit(char c) {
+    return common::is_ascii_digit(static_cast<unsigned char>(c));
+}
+
+bool ends_with_any(std::string_view text, const std::string_view * words, size_t count) {
+    for (size_t i = 0; i < count; ++i) {
+        if (common::ends_with(text, words[i])) {
+            return true;
+        }
+    }
+    return false;
+}
+
+template <size_t N>
+bool ends_with_any(std::string_view text, const std::array<std::string_view, N> & words) {
+    return ends_with_any(text, words.data(), N);
+}
+
+// The word before the first blank lets a span that starts with a letter go on.
+bool takes_blank(std::string_view word) {
+    if (common::contains(CONTEXT_WORDS, word) || readings::is_regnal_name(word)) {
+        return true;
+    }
+    if (word.size() > 3 || word.empty()) {
+        return false;
+    }
+    for (const char c : word) {
+        if (c < 'A' || c > 'Z') {
+            return false;
+        }
+    }
+    return true;
+}
+
+struct Flags {
+    bool digits_only = true;
+    bool digit_seen = false;
+    bool blank_seen = false;
+    bool no_white_space = true;
+    bool no_mark = true;
+    bool no_digit_or_sign = true;
+    bool money_chars_only = true;
+    uint8_t dash_dot_count = 0;
+    bool letter_or_dash = false;
+    bool letter_colon_dot = false;
+    bool currency_seen = false;
+    bool fraction_glyph = false;
+    bool web_mark = false;
+    bool phone_mark = false;
+};
+
+void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctuation & marks) {
+    const bool digit = common::is_ascii_digit(c);
+    const bool letter = common::is_ascii_letter(c);
+    f.digits_only = f.digits_only && digit;
+    f.digit_seen = f.digit_seen || digit;
+    f.blank_seen = f.blank_seen || c == U' ';
+    f.no_white_space = f.no_white_space && !is_space(c);
+    if (f.no_mark && marks.is_mark(c)) {
+        f.no_mark = false;
+    }
+    f.no_digit_or_sign = f.no_digit_or_sign && !digit && !text::among(SIGN_SET, c);
+    f.money_chars_only = f.money_chars_only && money::possible_char(c);
+    if ((c == U'-' || c == U'.' || c == U'/') && f.dash_dot_count < 255) {
+        ++f.dash_dot_count;
+    }
+    f.letter_or_dash = f.letter_or_dash || letter || c == U'-' || c == 0x2013 || c == 0x2014;
+    f.letter_colon_dot = f.letter_colon_dot || letter || c == U':' || c == U'.';
+    // Besides the signs and words, a currency code («50 NOK», «USD 12.50») counts.
+    if (!f.currency_seen) {
+        f.currency_seen = text::among(CURRENCY_SIGNS, c) ||
+                          ((letter || c == U'.' || c == U'$') && money::ends_with_currency_key(buffer));
+    }
+    f.fraction_glyph = f.fraction_glyph || is_fraction_glyph(c);
+    f.web_mark = f.web_mark || c == U'.' || c == U'/' || c == U':' || c == U'@' || c == U'^';
+    f.phone_mark = f.phone_mark || c == U' ' || c == U'(' || c == U')' || c == U'-' || c == U'.';
+}
+
+struct Start {
+    char32_t first = 0;
+    bool letter = false;
+    bool digit = false;
+    bool numeric = false;
+    bool signed_start = false;
+};
+
+// The candidates of one span at one word boundary.
+class Boundary {
+  public:
+    Boundary(std::string_view span, char32_t last, size_t end, const Start & start, const Flags & flags,
+             const common::Punctuation & marks, std::vector<lattice::Candidate> & out)
+        : span_(span), last_(last), end_(end), start_(start), flags_(flags), marks_(marks), out_(out) {}
+
+    void evaluate();
+
+  private:
+    void push(std::string_view reading, int64_t weight, int32_t id) {
+        min_ = std::min(min_, weight);
+        out_.push_back({name_tag(reading), end_, weight, id});
+    }
+    void push_all(const Readings & readings, double base, int32_t id) {
+        for (const Reading & r : readings) {
+            push(r.text, common::to_weight(base + r.weight), id);
+        }
+    }
+    void push_texts(const std::vector<std::string> & readings, int64_t weight, int32_t id) {
+        for (const std::string & r : readings) {
+            push(r, weight, id);
+        }
+    }
+    void push_lazy(size_t count, int64_t weight, int32_t id) {
+        for (size_t i = 0; i < count; ++i) {
+            out_.push_back({std::string(), end_, weight, id});
+        }
+    }
+    void digit_string();
+    void lazy_cardinals(uint64_t value);
+    bool clock_shaped() const;
+    bool date_shaped() const;
+    char back() const {
+        return span_.back();
+    }
+
+    std::string_view span_;
+    char32_t last_;  // the span's last character
+    size_t end_;
+    const Start & start_;
+    const Flags & flags_;
+    const common::Punctuation & marks_;
+    std::vector<lattice::Candidate> & out_;
+    int64_t min_ = std::numeric_limits<int64_t>::max();
+};
+
+void Boundary::lazy_cardinals(uint64_t value) {
+    size_t k = 0;
+    for (uint64_t v = value; v > 0; v /= 1000) {
+        k += (v % 1000 >= 100 && v % 1000 <= 199) ? 1 : 0;
+    }
+    k += (value / 1000) % 1000 == 1 ? 1 : 0;
+    for (size_t i = 0; i < (size_t{1} << k); ++i) {
+        const int bits = __builtin_popcountll(i);
+        out_.push_back({std::string(), end_, common::to_weight(1.07 + 0.1 * bits), CARDINAL});
+    }
+}
+
+void Boundary::digit_string() {
+    if (span_.size() > 1 && span_[0] == '0') {
+        push_lazy(1, 1070000, CARDINAL);
+    } else if (span_.size() > 15) {
+        push_lazy(1, LITERAL_WEIGHT, LITERAL);
+    } else {
+        lazy_cardinals(*number::parse_cardinal(span_));
+    }
+}
+
+bool Boundary::clock_shaped() const {
+    if (!(start_.digit || common::starts_with(span_, "kl") || common::starts_with(span_, "Kl")) || is_space(last_)) {
+        return false;
+    }
+    return is_digit(back()) || ends_with_any(span_, TIME_ENDINGS) || ends_with_any(span_, TIME_ENDINGS_MORE);
+}
+
+bool Boundary::date_shaped() const {
+    const size_t n = span_.size();
+    const bool four_digits = n >= 4 && common::all_ascii_digits(span_.substr(n - 4));
+    const bool digit_s = n >= 2 && span_[n - 1] == 's' && is_digit(span_[n - 2]);
+    return four_digits || digit_s || common::ends_with(span_, "-tallet") || ends_with_any(span_, date::MONTHS) ||
+           ends_with_any(span_, DATE_ABBREVIATIONS) || ends_with_any(span_, ERA_MARKS);
+}
+
+void Boundary::evaluate() {
+    if (flags_.digits_only) {
+        digit_string();
+        return;
+    }
+    push_all(basic::whitelist(span_), 1.01, WHITELIST);
+    const char last = back();
+    const bool phone_end = is_digit(last) || last == ' ' || last == '(' || last == ')' || last == '-' || last == '.';
+    const bool phone_start = start_.first == U'(' || start_.first == U'+' || (flags_.phone_mark && start_.digit);
+    const shapes::SpanFacts facts{start_.digit, start_.numeric, flags_.money_chars_only, flags_.digit_seen,
+                                  flags_.currency_seen};
+    const std::optional<uint64_t> cardinal_value = shapes::cardinal(span_, facts);
+    // Grouped thousands («12 345 678 901») read as their value, never as a telephone number.
+    if (flags_.digit_seen && min_ >= 1020000 && phone_start && phone_end && !cardinal_value) {
+        push_all(telephone::parse(span_), 1.02, TELEPHONE);
+    }
+    if (flags_.blank_seen && min_ >= 1030000) {
+        push_texts(readings::titles(span_), 1030000, TITLE);
+    }
+    const shapes::Decimal decimal_shape = shapes::decimal(span_, facts);
+    const size_t measure_count = shapes::measure(span_, facts);
+    const bool money_test = shapes::money_test(span_, facts);
+    const shapes::Money money_shape = money_test ? shapes::money(span_) : shapes::Money{};
+    if (cardinal_value) {
+        min_ = std::min<int64_t>(min_, 1070000);
+    }
+    if (decimal_shape.count > 0) {
+        min_ = std::min<int64_t>(min_, 1080000);
+    }
+    if (money_shape.simple && money_shape.count > 0) {
+        min_ = std::min<int64_t>(min_, 1090000);
+    }
+    if (measure_count > 0) {
+        min_ = std::min<int64_t>(min_, 1100000);
+    }
+    const bool ends_in_space = is_space(last_);
+    if (flags_.digit_seen) {
+        if (min_ >= 1040000 && flags_.letter_colon_dot && clock_shaped()) {
+            push_texts(readings::clock(span_), 1040000, TIME);
+        }
+        if (start_.digit && min_ >= 1050000 && (flags_.dash_dot_count > 1 || flags_.letter_or_dash) && !ends_in_space &&
+            date_shaped()) {
+            push_all(date::parse(span_), 1.05, DATE);
+        }
+        if (min_ >= 1060000 &&
+            (start_.digit || common::starts_with(span_, "den ") || common::starts_with(span_, "Den ")) &&
+            (last == '.' || last == 'e')) {
+            push_all(readings::ordinals(span_), 1.06, ORDINAL);
+        }
+        if (!cardinal_value && is_digit(last) && min_ >= 1070000 && start_.numeric) {
+            push_all(basic::cardinal(span_), 1.07, CARDINAL);
+        }
+        if (!decimal_shape.holds && start_.signed_start && min_ >= 1080000 &&
+            (is_digit(last) || common::ends_with(span_, "‰") || last == '%')) {
+            push_texts(basic::decimal(span_), 1080000, DECIMAL);
+        }
+        if (money_test && !money_shape.simple && min_ >= 1090000) {
+            push_texts(money::parse(span_), 1090000, MONEY);
+        }
+    }
+    if (start_.first == U'~' || start_.numeric || flags_.fraction_glyph || common::starts_with(span_, "ca.")) {
+        if (!is_digit(last) && measure_count == 0 && min_ >= 900000) {
+            push_all(readings::measures(span_), 1.10, MEASURE);
+        }
+        if ((start_.numeric || flags_.fraction_glyph) && min_ >= 1010000 && (is_digit(last) || flags_.fraction_glyph)) {
+            push_all(basic::fraction(span_), 1.11, FRACTION);
+        }
+    }
+    if (min_ >= 1020000 && (flags_.digit_seen || flags_.web_mark) &&
+        (flags_.no_white_space || common::starts_with(span_, "iOS "))) {
+        push_all(electronic::parse(span_), 1.12, ELECTRONIC);
+    }
+    if (money_shape.simple && min_ >= 1090000) {
+        push_lazy(static_cast<size_t>(money_shape.count), 1090000, MONEY);
+    }
+    if (measure_count > 0 && min_ >= 1100000) {
+        push_lazy(measure_count, 1100000, MEASURE);
+    }
+    if (min_ >= 1070000 && cardinal_value) {
+        lazy_cardinals(*cardinal_value);
+    }
+    if (min_ >= 1080000 && decimal_shape.holds && decimal_shape.count > 0) {
+        push_lazy(static_cast<size_t>(decimal_shape.count), 1080000, DECIMAL);
+    }
+    if (start_.digit && min_ >= 1050000 && is_digit(last) && span_.size() == 10 && span_[4] == '-') {
+        for (const readings::IsoDate & d : readings::iso_dates(span_)) {
+            const int64_t weight = common::to_weight(1.05 + d.weight);
+            min_ = std::min(min_, weight);
+            out_.push_back({date_tag(d.year, d.month, d.day), end_, weight, ISO_DATE});
+        }
+    }
+    if (min_ >= LITERAL_WEIGHT && readings::bracketed(span_, marks_)) {
+        push_lazy(1, LITERAL_WEIGHT, LITERAL);
+    } else if (min_ >= WORD_LITERAL_WEIGHT && flags_.no_white_space && (flags_.no_mark || flags_.no_digit_or_sign)) {
+        push_lazy(1, flags_.no_digit_or_sign ? WORD_LITERAL_WEIGHT : LITERAL_WEIGHT, LITERAL);
+    }
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || is_space(chars[start]) || (start > 0 && is_alnum(chars[start - 1]))) {
+        return;
+    }
+    const char32_t first = chars[start];
+    if (first == 0xB1 || first == U'~') {
+        size_t p = start + 1;
+        if (p < chars.size() && chars[p] == U' ') {
+            ++p;
+        }
+        if (p < chars.size() && chars[p] != U'~' && chars[p] != 0xB1) {
+            std::vector<lattice::Candidate> inner;
+            candidates(chars, p, inner);
+            const std::string_view word = first == U'~' ? "omtrent" : "pluss minus";
+            for (lattice::Candidate & c : inner) {
+                if (c.text.empty()) {
+                    materialize(chars, p, c);
+                }
+                out.push_back({prefix_tag(word, c.text), c.end, c.weight + 1050000, c.id});
+            }
+        }
+    }
+    std::string buffer;
+    std::swap(buffer, SPAN_BUFFER);
+    buffer.clear();
+    Start s;
+    s.first = first;
+    s.letter = is_letter_start(first);
+    s.digit = common::is_ascii_digit(first);
+    s.numeric = s.digit || first == U'-' || first == 0x2212;
+    s.signed_start = s.numeric || first == 0xB1;
+    Flags flags;
+    bool alnum_seen = false;
+    size_t blanks = 0;
+    for (size_t i = start; i < chars.size(); ++i) {
+        const char32_t c = span_char(chars, i);
+        if (i - start == MAX_SPAN_CHARS) {
+            // A word longer than any reading: one literal candidate to its end.
+            if (is_alnum(chars[i]) && is_alnum(chars[i - 1]) && flags.no_white_space) {
+                size_t end = i;
+                bool digit_or_sign = !flags.no_digit_or_sign;
+                while (end < chars.size() && is_alnum(chars[end])) {
+                    digit_or_sign = digit_or_sign || common::is_ascii_digit(chars[end]);
+                    ++end;
+                }
+                out.push_back({std::string(), end, digit_or_sign ? LITERAL_WEIGHT : WORD_LITERAL_WEIGHT, LITERAL});
+            }
+            break;
+        }
+        if (c == U' ' && !flags.blank_seen && s.letter && !takes_blank(buffer)) {
+            break;
+        }
+        if ((i - start == MAX_MARKS_ONLY && !alnum_seen) || (c == U' ' && ++blanks > MAX_BLANKS)) {
+            break;
+        }
+        alnum_seen = alnum_seen || is_alnum(c);
+        text::append_utf8(buffer, c);
+        update(flags, c, buffer, marks_);
+        if (i + 1 == chars.size() || !is_alnum(chars[i + 1])) {
+            Boundary(buffer, c, i + 1, s, flags, marks_, out).evaluate();
+        }
+    }
+    std::swap(buffer, SPAN_BUFFER);
+}
+
+}  // namespace talvex_textnorm::lang::nb

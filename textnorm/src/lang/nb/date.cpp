@@ -1,0 +1,226 @@
+#include "date.h"
+
+#include "basic.h"
+
+#include "../common.h"
+
+#include <utility>
+
+namespace talvex_textnorm::lang::nb::date {
+
+const std::array<std::string_view, 12> MONTHS = {"januar", "februar", "mars",      "april",   "mai",      "juni",
+                                                 "juli",   "august",  "september", "oktober", "november", "desember"};
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<std::pair<std::string_view, size_t>, 12> ABBREVIATIONS = {{
+    {"jan.", 0},
+    {"feb.", 1},
+    {"mar.", 2},
+    {"apr.", 3},
+    {"jun.", 5},
+    {"jul.", 6},
+    {"aug.", 7},
+    {"sep.", 8},
+    {"sept.", 8},
+    {"okt.", 9},
+    {"nov.", 10},
+    {"des.", 11},
+}};
+
+constexpr std::array<Pair, 15> DECADES = {{
+    {"1980s", "nitten åttitallet"},
+    {"1990s", "nitten nittitallet"},
+    {"2010s", "totusenogtitalls"},
+    {"2020s", "tjuetjuetallet"},
+    {"1920-tallet", "nitten tjuetallet"},
+    {"1930-tallet", "nitten trettitallet"},
+    {"1940-tallet", "nitten førtitallet"},
+    {"1950-tallet", "nitten femtitallet"},
+    {"1960-tallet", "nitten sekstitallet"},
+    {"1970-tallet", "nitten syttitallet"},
+    {"1980-tallet", "nitten åttitallet"},
+    {"1990-tallet", "nitten nittitallet"},
+    {"2000-tallet", "totusentallet"},
+    {"2010-tallet", "totusenogtitalls"},
+    {"2020-tallet", "tjuetjuetallet"},
+}};
+
+constexpr std::array<Pair, 10> ERAS = {{
+    {"f.Kr.", "før Kristus"},
+    {"f. Kr.", "før Kristus"},
+    {"BC", "før Kristus"},
+    {"B.C.", "før Kristus"},
+    {"BCE", "før Kristus"},
+    {"e.Kr.", "etter Kristus"},
+    {"e. Kr.", "etter Kristus"},
+    {"AD", "etter Kristus"},
+    {"A.D.", "etter Kristus"},
+    {"CE", "etter Kristus"},
+}};
+
+bool is_date_separator(char c) {
+    return c == '-' || c == '.' || c == '/';
+}
+
+// Every day reading (outer) with every year reading (inner), the month name between.
+void add_day_month_year(Readings & out, std::string_view day_text, std::string_view month_name,
+                        std::string_view year_text) {
+    const Readings days = day(day_text);
+    if (days.empty()) {
+        return;
+    }
+    const Readings years = year(year_text);
+    for (const Reading & d : days) {
+        for (const Reading & y : years) {
+            out.push_back({d.text + " " + std::string(month_name) + " " + y.text, d.weight + y.weight});
+        }
+    }
+}
+
+}  // namespace
+
+Readings day(std::string_view text) {
+    if (common::ends_with(text, ".")) {
+        text.remove_suffix(1);
+    }
+    // «05.05.2024»: a day written with two digits.
+    if (text.size() == 2 && text[0] == '0') {
+        text.remove_prefix(1);
+    }
+    const std::optional<std::string> o = number::ordinal(text);
+    if (!o) {
+        return {};
+    }
+    Readings out = {{*o, 0.0}};
+    if (text == "1000" || text == "100") {
+        out.push_back({"ett " + *o, 0.0});
+    } else if (text.size() == 3 && text[0] == '1') {
+        out.push_back({"ett " + *o, 0.1});
+    }
+    return out;
+}
+
+std::optional<std::string_view> month(std::string_view text) {
+    if (!text.empty() && text.size() <= 2 && common::all_ascii_digits(text)) {
+        const int v = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+        if (v >= 1 && v <= 12) {
+            return MONTHS[static_cast<size_t>(v - 1)];
+        }
+        return std::nullopt;
+    }
+    for (const std::string_view name : MONTHS) {
+        if (name == text) {
+            return name;
+        }
+    }
+    for (const auto & abbreviation : ABBREVIATIONS) {
+        if (abbreviation.first == text) {
+            return MONTHS[abbreviation.second];
+        }
+    }
+    return std::nullopt;
+}
+
+Readings year(std::string_view text) {
+    if (text.size() != 4 || !common::all_ascii_digits(text)) {
+        return {};
+    }
+    const unsigned y = static_cast<unsigned>(std::stoul(std::string(text)));
+    Readings out;
+    const std::string rest = y % 100 == 0 ? std::string() : *number::cardinal(std::to_string(y % 100), false);
+    if (y == 1000) {
+        out.push_back({"tusen", 0.0});
+    } else if (y == 2000) {
+        out.push_back({"to tusen", 0.0});
+    } else if (y > 1000 && y < 1100) {
+        out.push_back({"tusen og " + rest, 0.0});
+    } else if (y > 2000 && y < 2100) {
+        out.push_back({"to tusen og " + rest, 0.0});
+        out.push_back({"tjue " + rest, 0.0});
+    } else if (y >= 1100 && y < 2000) {
+        out.push_back(
+            {*number::cardinal(std::to_string(y / 100), false) + " " + (rest.empty() ? "hundre" : rest), 0.0});
+    }
+    for (Reading & v : number::cardinal_variants(text)) {
+        v.weight += 0.1;
+        out.push_back(std::move(v));
+    }
+    return out;
+}
+
+Readings parse(std::string_view text) {
+    Readings out;
+    const std::vector<std::string_view> pieces = split(text, ' ', 4);
+    if (pieces.size() == 2 || pieces.size() == 3) {
+        const std::string_view month_piece = pieces[1];
+        const std::optional<std::string_view> name =
+            month_piece.find_first_of("0123456789") == std::string_view::npos ? month(month_piece) : std::nullopt;
+        if (name) {
+            if (pieces.size() == 2) {
+                for (const Reading & d : day(pieces[0])) {
+                    out.push_back({d.text + " " + std::string(*name), d.weight});
+                }
+            } else {
+                add_day_month_year(out, pieces[0], *name, pieces[2]);
+            }
+        }
+    }
+    // Numeric dates: a day of digits (perhaps with its full stop), a month of digits, a
+    // year of four digits; only those separators can give a reading.
+    for (size_t first = 0; first < text.size(); ++first) {
+        if (!is_date_separator(text[first])) {
+            continue;
+        }
+        const std::string_view day_piece = text.substr(0, first);
+        if (day(day_piece).empty()) {
+            if (common::all_ascii_digits(day_piece) || common::all_ascii_digits(day_piece.substr(0, first - 1))) {
+                continue;
+            }
+            break;
+        }
+        for (size_t second = first + 1; second < text.size(); ++second) {
+            if (!is_date_separator(text[second])) {
+                continue;
+            }
+            const std::string_view month_piece = text.substr(first + 1, second - first - 1);
+            if (!common::all_ascii_digits(month_piece)) {
+                break;
+            }
+            if (const std::optional<std::string_view> name = month(month_piece)) {
+                add_day_month_year(out, day_piece, *name, text.substr(second + 1));
+            }
+        }
+    }
+    for (const DashSplit & sides : dash_splits(text)) {
+        const Readings left = year(sides.left);
+        if (left.empty()) {
+            continue;
+        }
+        const Readings right = year(sides.right);
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                out.push_back({l.text + " til " + r.text, l.weight + r.weight});
+            }
+        }
+    }
+    for (const Pair & decade : DECADES) {
+        if (decade.first == text) {
+            out.push_back({std::string(decade.second), 0.0});
+        }
+    }
+    for (const Pair & era : ERAS) {
+        if (!common::ends_with(text, era.first)) {
+            continue;
+        }
+        const std::string_view number = less_trailing_blank(text.substr(0, text.size() - era.first.size()));
+        if (std::optional<std::string> n = number::cardinal(number, false)) {
+            out.push_back({*n + " " + std::string(era.second), 0.0});
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nb::date

@@ -1,0 +1,91 @@
+#pragma once
+
+// The Norwegian Bokmål grammar: one union classifier that scans a span through a
+// per-thread buffer and asks the reading modules in a fixed member order, writing the
+// finished words into name tags (lazy candidates are written at materialize), the shared
+// punctuation classifier, and the verbalizer that only undoes the blank encoding.
+
+#include "../punctuation.h"
+
+#include "../../pipeline.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::nb {
+
+// Candidate ids: the member number times 1000.
+enum Member : int32_t {
+    WHITELIST = 0,
+    TELEPHONE = 1000,
+    TITLE = 2000,
+    TIME = 3000,
+    DATE = 4000,
+    ISO_DATE = 5000,
+    ORDINAL = 6000,
+    CARDINAL = 7000,
+    DECIMAL = 8000,
+    MONEY = 9000,
+    MEASURE = 10000,
+    FRACTION = 11000,
+    ELECTRONIC = 12000,
+    LITERAL = 13000,
+};
+
+// `name: "reading"` with every blank written as U+00A0.
+std::string name_tag(std::string_view reading);
+// The name tag of a prefix word, then a second token holding `inner`.
+std::string prefix_tag(std::string_view word, std::string_view inner);
+std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
+
+// The per-thread text the candidate search reads a span into.
+extern thread_local std::string SPAN_BUFFER;
+
+class Union : public lattice::Classifier {
+  public:
+    Union();
+
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+  private:
+    common::Punctuation marks_;
+};
+
+class Norwegian : public pipeline::Grammar {
+  public:
+    Norwegian();
+
+    std::string_view code() const override {
+        return "nb";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+
+  private:
+    Union union_;
+    pipeline::Classifiers classifiers_;
+    common::Punctuation punct_;
+};
+
+// The grammar of code "nb", built on first use.
+const pipeline::Grammar & grammar();
+
+// The span text of chars[start, end) as the candidate search reads it: a no-break space
+// between two digits stands for a blank («12 345»).
+std::string span_text(std::u32string_view chars, size_t start, size_t end);
+char32_t span_char(std::u32string_view chars, size_t i);
+
+}  // namespace talvex_textnorm::lang::nb

@@ -1,0 +1,421 @@
+#include "money.h"
+
+#include "basic.h"
+#include "rows.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::nb::money {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Pair, 4> SCALE_LETTERS = {
+    {{"k", "tusen"}, {"K", "tusen"}, {"M", "millioner"}, {"m", "millioner"}}};
+
+constexpr std::array<Pair, 4> PER_UNITS = {
+    {{"/h", "per time"}, {"/t", "per time"}, {"/kg", "per kilogram"}, {"/kilo", "per kilo"}}};
+
+constexpr std::string_view AMOUNT_CHARS = "0123456789 ,-.KMkm";
+
+using ByteIndex = std::array<std::vector<std::string_view>, 256>;
+
+std::vector<std::string> split_keys(const std::string & field) {
+    std::vector<std::string> keys;
+    if (field != "-") {
+        for (const std::string_view key : split(field, '|')) {
+            keys.emplace_back(key);
+        }
+    }
+    return keys;
+}
+
+unsigned char first_byte(std::string_view key) {
+    return static_cast<unsigned char>(key.front());
+}
+
+unsigned char last_byte(std::string_view key) {
+    return static_cast<unsigned char>(key.back());
+}
+
+struct CurrencyKeys {
+    ByteIndex prefixes;  // by first byte
+    ByteIndex suffixes;  // by last byte
+    ByteIndex all;       // prefixes and suffixes by last byte
+};
+
+const CurrencyKeys & keys() {
+    static const CurrencyKeys KEYS = [] {
+        CurrencyKeys k;
+        for (const Currency & c : currencies()) {
+            for (const std::string & p : c.prefixes) {
+                k.prefixes[first_byte(p)].push_back(p);
+                k.all[last_byte(p)].push_back(p);
+            }
+            for (const std::string & s : c.suffixes) {
+                k.suffixes[last_byte(s)].push_back(s);
+                k.all[last_byte(s)].push_back(s);
+            }
+        }
+        return k;
+    }();
+    return KEYS;
+}
+
+const ByteIndex & suffixes() {
+    static const ByteIndex SUFFIXES = [] {
+        ByteIndex index;
+        for (const Currency & c : currencies()) {
+            for (const std::string & s : c.suffixes) {
+                index[last_byte(s)].push_back(s);
+            }
+        }
+        for (const std::string_view extra : {"/h", "/t", "/kg", "/kilo", "k", "K", "M", "m", ",-"}) {
+            index[last_byte(extra)].push_back(extra);
+        }
+        return index;
+    }();
+    return SUFFIXES;
+}
+
+struct Alphabet {
+    std::array<bool, 128> ascii{};
+    std::vector<char32_t> high;  // ascending
+};
+
+const Alphabet & alphabet() {
+    static const Alphabet ALPHABET = [] {
+        Alphabet a;
+        std::u32string chars = U"0123456789 .,-\u2212\u2013\u2014/kKMmht/giklo";
+        for (const Currency & c : currencies()) {
+            for (const std::vector<std::string> * keys : {&c.prefixes, &c.suffixes}) {
+                for (const std::string & key : *keys) {
+                    chars += text::decode_utf8(key);
+                }
+            }
+        }
+        for (const char32_t c : chars) {
+            if (c < 128) {
+                a.ascii[c] = true;
+            } else {
+                a.high.push_back(c);
+            }
+        }
+        std::sort(a.high.begin(), a.high.end());
+        a.high.erase(std::unique(a.high.begin(), a.high.end()), a.high.end());
+        return a;
+    }();
+    return ALPHABET;
+}
+
+bool all_amount_chars(std::string_view text) {
+    return text.find_first_not_of(AMOUNT_CHARS) == std::string_view::npos;
+}
+
+bool has_zero_cents_end(std::string_view text) {
+    return (text.size() >= 2 && common::ends_with(text, ",-")) ||
+           (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00")));
+}
+
+std::optional<std::string> words(std::string_view text, bool neuter = false) {
+    return number::cardinal(text, neuter);
+}
+
+// The words of a whole amount and the currency's name ("krone" for one).
+std::optional<std::string> whole_amount(std::string_view text, std::string_view name) {
+    if (text == "0") {
+        return std::nullopt;
+    }
+    const std::optional<std::string> w = words(text);
+    if (!w) {
+        return std::nullopt;
+    }
+    return *w + " " + std::string(name == "kroner" && text == "1" ? "krone" : name);
+}
+
+// The split of an amount into its whole part and two minor digits (not "00").
+std::optional<size_t> minor_split(std::string_view text, char mark) {
+    const size_t at = text.find(mark);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view after = text.substr(at + 1);
+    if (after.size() != 2 || !common::all_ascii_digits(after) || after == "00") {
+        return std::nullopt;
+    }
+    return at;
+}
+
+void push(std::vector<std::string> & out, std::optional<std::string> reading) {
+    if (reading) {
+        out.push_back(std::move(*reading));
+    }
+}
+
+// The readings under the three major currencies (base steps 2 and 3).
+void major_readings(std::string_view text, std::vector<std::string> & out) {
+    for (const Currency & c : currencies()) {
+        if (!c.major) {
+            continue;
+        }
+        for (const std::string & p : c.prefixes) {
+            if (common::starts_with(text, p)) {
+                push(out, amount(less_leading_blank(text.substr(p.size())), c.name, c.minor));
+            }
+        }
+        for (const std::string & s : c.suffixes) {
+            if (common::ends_with(text, s)) {
+                push(out, amount(less_trailing_blank(text.substr(0, text.size() - s.size())), c.name, c.minor));
+            }
+        }
+    }
+    if (has_zero_cents_end(text)) {
+        push(out, amount(text, "kroner", "øre"));
+    }
+}
+
+void add_named(std::vector<std::string> & out, std::string_view number, std::string_view name) {
+    if (std::optional<std::string> w = words(number)) {
+        out.push_back(*w + " " + std::string(name));
+    }
+}
+
+// «$5k», «€1,5M».
+void scaled_readings(std::string_view text, std::vector<std::string> & out) {
+    for (const Pair & symbol : {Pair{"$", "dollar"}, Pair{"€", "euro"}}) {
+        if (!common::starts_with(text, symbol.first)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(symbol.first.size());
+        for (const Pair & scale : SCALE_LETTERS) {
+            if (!common::ends_with(rest, scale.first)) {
+                continue;
+            }
+            const std::string_view number = rest.substr(0, rest.size() - scale.first.size());
+            const std::string tail = " " + std::string(scale.second) + " " + std::string(symbol.second);
+            if (std::optional<std::string> w = words(number)) {
+                out.push_back(*w + tail);
+            }
+            if (scale.second != "millioner") {
+                continue;
+            }
+            for (size_t i = 0; i < number.size(); ++i) {
+                if (number[i] != ',' && number[i] != '.') {
+                    continue;
+                }
+                const std::optional<std::string> left = words(number.substr(0, i));
+                if (!left) {
+                    continue;
+                }
+                for (const bool neuter : {false, true}) {
+                    if (std::optional<std::string> right = words(number.substr(i + 1), neuter)) {
+                        out.push_back(*left + " komma " + *right + tail);
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<Currency> & currencies() {
+    static const std::vector<Currency> CURRENCIES = [] {
+        std::vector<Currency> list;
+        for (const std::vector<std::string> & fields : data_rows("nb-currencies.tsv")) {
+            if (fields.size() < 4) {
+                fatal("nb: misshapen currency row");
+            }
+            Currency c;
+            c.major = fields[0] == "major";
+            c.prefixes = split_keys(fields[1]);
+            c.suffixes = split_keys(fields[2]);
+            c.name = fields[3];
+            if (fields.size() > 4) {
+                c.minor = fields[4];
+            }
+            list.push_back(std::move(c));
+        }
+        return list;
+    }();
+    return CURRENCIES;
+}
+
+const Currency * currency_of(std::string_view token) {
+    for (const Currency & c : currencies()) {
+        if (common::contains(c.prefixes, token) || common::contains(c.suffixes, token)) {
+            return &c;
+        }
+    }
+    return nullptr;
+}
+
+bool ends_with_currency_key(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const std::string_view key : keys().all[last_byte(text)]) {
+        if (common::ends_with(text, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool possible_char(char32_t c) {
+    const Alphabet & a = alphabet();
+    if (c < 128) {
+        return a.ascii[c];
+    }
+    return std::binary_search(a.high.begin(), a.high.end(), c);
+}
+
+bool possible_end(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
+        return true;
+    }
+    for (const std::string_view s : suffixes()[last_byte(text)]) {
+        if (common::ends_with(text, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool possible_base(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (has_zero_cents_end(text) && all_amount_chars(text)) {
+        return true;
+    }
+    const CurrencyKeys & k = keys();
+    for (const std::string_view key : k.prefixes[first_byte(text)]) {
+        if (common::starts_with(text, key) && all_amount_chars(text.substr(key.size()))) {
+            return true;
+        }
+    }
+    for (const std::string_view key : k.suffixes[last_byte(text)]) {
+        if (common::ends_with(text, key) && all_amount_chars(text.substr(0, text.size() - key.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> amount(std::string_view text, std::string_view name, std::string_view minor) {
+    if (text.size() >= 2 && common::ends_with(text, ",-")) {
+        return whole_amount(text.substr(0, text.size() - 2), name);
+    }
+    if (text.size() >= 3 && (common::ends_with(text, ",00") || common::ends_with(text, ".00"))) {
+        return whole_amount(text.substr(0, text.size() - 3), name);
+    }
+    std::optional<size_t> split = minor_split(text, ',');
+    if (!split) {
+        split = minor_split(text, '.');
+    }
+    if (!split) {
+        return whole_amount(text, name);
+    }
+    const std::string_view digits = text.substr(*split + 1);
+    const unsigned count = static_cast<unsigned>((digits[0] - '0') * 10 + (digits[1] - '0'));
+    const std::string count_words = count == 1 ? std::string("ett") : *words(std::to_string(count), name == "kroner");
+    const std::string phrase = count_words + " " + std::string(minor);
+    const std::string_view before = text.substr(0, *split);
+    if (before == "0") {
+        return phrase;
+    }
+    const std::optional<std::string> whole = whole_amount(before, name);
+    if (!whole) {
+        return std::nullopt;
+    }
+    return *whole + " og " + phrase;
+}
+
+std::vector<std::string> base(std::string_view text) {
+    std::vector<std::string> out;
+    if (text.empty() ||
+        (common::is_ascii_digit(static_cast<unsigned char>(text.front())) &&
+         common::is_ascii_digit(static_cast<unsigned char>(text.back())) && !common::ends_with(text, ",00") &&
+         !common::ends_with(text, ".00")) ||
+        !possible_base(text)) {
+        return out;
+    }
+    major_readings(text, out);
+    for (const Currency & c : currencies()) {
+        if (c.major) {
+            continue;
+        }
+        for (const std::string & p : c.prefixes) {
+            if (common::starts_with(text, p)) {
+                add_named(out, less_leading_blank(text.substr(p.size())), c.name);
+            }
+        }
+        for (const std::string & s : c.suffixes) {
+            if (common::ends_with(text, s)) {
+                add_named(out, less_trailing_blank(text.substr(0, text.size() - s.size())), c.name);
+            }
+        }
+    }
+    if (text.size() >= 3 && common::ends_with(text, "GBP")) {
+        add_named(out, less_trailing_blank(text.substr(0, text.size() - 3)), "britiske pund");
+    }
+    scaled_readings(text, out);
+    return out;
+}
+
+std::vector<std::string> parse(std::string_view text) {
+    const auto [prefix, body] = without_sign(text);
+    std::vector<std::string> out;
+    for (const std::string & r : base(body)) {
+        out.push_back(prefix + r);
+    }
+    for (const Pair & per : PER_UNITS) {
+        if (!common::ends_with(body, per.first)) {
+            continue;
+        }
+        for (const std::string & r : base(body.substr(0, body.size() - per.first.size()))) {
+            out.push_back(prefix + r + " " + std::string(per.second));
+        }
+    }
+    for (const DashSplit & sides : dash_splits(text)) {
+        const std::string_view left = sides.left;
+        const std::string_view right = sides.right;
+        if (!possible_base(right)) {
+            continue;
+        }
+        const std::vector<std::string> lefts = base(left);
+        if (!lefts.empty()) {
+            const std::vector<std::string> rights = base(right);
+            for (const std::string & a : lefts) {
+                for (const std::string & b : rights) {
+                    out.push_back(a + " til " + b);
+                }
+            }
+        }
+        if (number::parse_cardinal(left)) {
+            std::vector<std::string> collected;
+            major_readings(right, collected);
+            const std::optional<std::string> w = words(left);
+            if (w) {
+                for (const std::string & c : collected) {
+                    out.push_back(*w + " til " + c);
+                }
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nb::money

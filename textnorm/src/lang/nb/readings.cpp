@@ -1,0 +1,325 @@
+#include "readings.h"
+
+#include "basic.h"
+#include "date.h"
+#include "measure.h"
+#include "rows.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+#include <unordered_set>
+#include <utility>
+
+namespace talvex_textnorm::lang::nb::readings {
+
+namespace {
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<std::string_view, 21> ROMAN = {"I",    "II",  "III",  "IV",    "V",   "VI",   "VII",
+                                                    "VIII", "IX",  "X",    "XI",    "XII", "XIII", "XIV",
+                                                    "XV",   "XVI", "XVII", "XVIII", "XIX", "XX",   "XXI"};
+
+constexpr std::array<std::string_view, 3> TITLES = {"Pave", "Kong", "Dronning"};
+
+constexpr std::array<Pair, 20> CHAPTER_WORDS = {{
+    {"Del", "Del"},           {"del", "del"},           {"Akt", "Akt"},           {"akt", "akt"},
+    {"Bok", "Bok"},           {"bok", "bok"},           {"Bind", "Bind"},         {"bind", "bind"},
+    {"Vol.", "volum"},        {"vol.", "volum"},        {"Scene", "Scene"},       {"scene", "scene"},
+    {"Volum", "Volum"},       {"volum", "volum"},       {"klasse", "klasse"},     {"Klasse", "Klasse"},
+    {"Kapittel", "Kapittel"}, {"kapittel", "kapittel"}, {"Århundre", "Århundre"}, {"århundre", "århundre"},
+}};
+
+constexpr std::array<Pair, 7> ZONES = {{
+    {"UTC", "u t c"},
+    {"GMT", "g m t"},
+    {"CET", "c e t"},
+    {"EST", "e s t"},
+    {"PST", "p s t"},
+    {"cet", "c e t"},
+    {"est", "e s t"},
+}};
+
+constexpr std::array<std::string_view, 7> ORDINAL_ENDINGS = {".", "ste", "dre", "dje", "de", "ende", "te"};
+
+constexpr std::array<Pair, 3> APPROXIMATIONS = {{{"~", "omtrent "}, {"ca.", "cirka "}, {"ca. ", "cirka "}}};
+
+constexpr std::string_view CENTURY = " århundre";
+
+std::optional<unsigned> roman_value(std::string_view text) {
+    for (size_t i = 0; i < ROMAN.size(); ++i) {
+        if (ROMAN[i] == text) {
+            return static_cast<unsigned>(i + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string regnal_ordinal(unsigned v) {
+    return v == 20 ? std::string("tjuende") : *number::ordinal(std::to_string(v));
+}
+
+const std::vector<std::string> & regnal_names() {
+    static const std::vector<std::string> NAMES = [] {
+        std::vector<std::string> names;
+        for (const std::vector<std::string> & row : data_rows("nb-regnal-names.tsv")) {
+            names.push_back(row.at(0));
+        }
+        return names;
+    }();
+    return NAMES;
+}
+
+struct Inventory {
+    std::unordered_set<std::string_view> symbols;
+    size_t longest = 0;
+    std::vector<std::string> storage;
+};
+
+const Inventory & inventory() {
+    static const Inventory INVENTORY = [] {
+        Inventory inv;
+        for (const std::vector<std::string> & row : data_rows("nb-ipa-symbols.tsv")) {
+            inv.storage.push_back(row.at(0));
+        }
+        for (const std::string & s : inv.storage) {
+            inv.symbols.insert(s);
+            inv.longest = std::max(inv.longest, s.size());
+        }
+        return inv;
+    }();
+    return INVENTORY;
+}
+
+// Words of one or more ASCII letters followed only by ASCII digits («AH0 B»).
+bool letter_digit_words(std::string_view inner) {
+    size_t at = 0;
+    while (at <= inner.size()) {
+        size_t end = inner.find(' ', at);
+        if (end == std::string_view::npos) {
+            end = inner.size();
+        }
+        const std::string_view word = inner.substr(at, end - at);
+        size_t k = 0;
+        while (k < word.size() && common::is_ascii_letter(static_cast<unsigned char>(word[k]))) {
+            ++k;
+        }
+        if (k == 0 || !common::all_ascii_digits(word.substr(k))) {
+            return false;
+        }
+        at = end + 1;
+    }
+    return true;
+}
+
+enum IpaFlag : uint8_t {
+    START = 1,
+    AFTER_STRESS = 2,
+    AFTER_PHONEME = 4,
+    AFTER_SEPARATOR = 8,
+    AFTER_STRESS_SEPARATOR = 16,
+};
+
+bool ipa_form(std::string_view inner, const common::Punctuation & marks) {
+    const Inventory & inv = inventory();
+    std::vector<uint8_t> flags(inner.size() + 1, 0);
+    flags[0] = START;
+    for (size_t p = 0; p < inner.size(); ++p) {
+        const uint8_t f = flags[p];
+        if (f == 0) {
+            continue;
+        }
+        size_t next = p;
+        const char32_t c = text::next_char(inner, next);
+        const bool after = (f & (AFTER_PHONEME | AFTER_SEPARATOR)) != 0;
+        if (c == U' ') {
+            if (after) {
+                flags[next] |= AFTER_SEPARATOR;
+            }
+        } else {
+            if (c == 0x02C8 || c == 0x02CC || c == U'\'') {
+                flags[next] |= (f & START) ? AFTER_STRESS : 0;
+                flags[next] |= (f & AFTER_PHONEME) ? AFTER_PHONEME : 0;
+                flags[next] |= (f & AFTER_SEPARATOR) ? AFTER_STRESS_SEPARATOR : 0;
+            }
+            if (after && marks.is_mark(c)) {
+                flags[next] |= AFTER_SEPARATOR;
+            }
+        }
+        for (size_t len = 1; len <= inv.longest && p + len <= inner.size(); ++len) {
+            if (inv.symbols.count(inner.substr(p, len)) > 0) {
+                flags[p + len] |= AFTER_PHONEME;
+            }
+        }
+    }
+    return (flags[inner.size()] & (AFTER_PHONEME | AFTER_SEPARATOR)) != 0;
+}
+
+}  // namespace
+
+bool is_regnal_name(std::string_view word) {
+    return common::contains(regnal_names(), word);
+}
+
+std::vector<std::string> titles(std::string_view span) {
+    std::vector<std::string> out;
+    const size_t blank = span.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view word = span.substr(0, blank);
+        if (const std::optional<unsigned> v = roman_value(span.substr(blank + 1))) {
+            if (common::contains(TITLES, word) || is_regnal_name(word)) {
+                out.push_back(std::string(word) + " den " + regnal_ordinal(*v));
+            } else {
+                for (const Pair & chapter : CHAPTER_WORDS) {
+                    if (chapter.first == word) {
+                        out.push_back(std::string(chapter.second) + " " + *number::cardinal(std::to_string(*v), false));
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    if (span.size() > 9 && common::ends_with(span, CENTURY)) {
+        std::string_view n = span.substr(0, span.size() - CENTURY.size());
+        std::string_view prefix;
+        if (n.size() > 3 && common::starts_with(n, "det ")) {
+            prefix = "det ";
+            n.remove_prefix(4);
+        }
+        if (common::ends_with(n, ".")) {
+            n.remove_suffix(1);
+        }
+        if (const std::optional<unsigned> v = roman_value(n)) {
+            // «det XXI. århundre» is "det tjueførste århundre", the bare form "den tjueførste".
+            out.push_back(std::string(prefix.empty() ? "den " : prefix) + regnal_ordinal(*v) + " århundre");
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> clock(std::string_view span) {
+    std::vector<std::string> out = basic::single_time(span);
+    const std::vector<DashSplit> ranges = dash_splits(span, 1);
+    if (!ranges.empty()) {
+        const std::vector<std::string> right = basic::base_time(ranges.front().right);
+        for (const std::string & x : basic::base_time(ranges.front().left)) {
+            for (const std::string & y : right) {
+                out.push_back(x + " til " + y);
+            }
+        }
+    }
+    for (const Pair & zone : ZONES) {
+        for (size_t at = span.find(zone.first); at != std::string_view::npos; at = span.find(zone.first, at + 1)) {
+            const std::string_view before = less_trailing_blank(span.substr(0, at));
+            const std::string_view after = span.substr(at + zone.first.size());
+            std::string offset;
+            if (!after.empty()) {
+                const size_t sign = common::starts_with(after, "+") ? 1 : sign_length(after);
+                const std::optional<std::string> n =
+                    sign > 0 ? number::cardinal(after.substr(sign), false) : std::nullopt;
+                if (!n) {
+                    continue;
+                }
+                offset = (after[0] == '+' ? " pluss " : " minus ") + *n;
+            }
+            for (const std::string & x : basic::single_time(before)) {
+                out.push_back(x + " " + std::string(zone.second) + offset);
+            }
+        }
+    }
+    return out;
+}
+
+Readings ordinals(std::string_view span) {
+    std::string_view prefix;
+    std::string_view rest = span;
+    if (span.size() > 3 && (common::starts_with(span, "den ") || common::starts_with(span, "Den "))) {
+        prefix = span.substr(0, 4);
+        rest = span.substr(4);
+    }
+    Readings out;
+    for (const std::string_view ending : ORDINAL_ENDINGS) {
+        if (!common::ends_with(rest, ending) || (!prefix.empty() && ending != ".")) {
+            continue;
+        }
+        const std::string_view digits = rest.substr(0, rest.size() - ending.size());
+        const std::optional<std::string> o = number::ordinal(digits);
+        if (!o) {
+            continue;
+        }
+        const std::string head(prefix);
+        out.push_back({head + *o, 0.0});
+        if (digits == "1000" || digits == "100") {
+            out.push_back({head + "ett " + *o, 0.0});
+        } else if (digits.size() == 3 && digits[0] == '1') {
+            out.push_back({head + "ett " + *o, 0.1});
+        }
+    }
+    return out;
+}
+
+std::vector<IsoDate> iso_dates(std::string_view span) {
+    std::vector<IsoDate> out;
+    if (span.size() != 10 || span[4] != '-' || span[7] != '-') {
+        return out;
+    }
+    const std::string_view month_digits = span.substr(5, 2);
+    if (!common::all_ascii_digits(month_digits)) {
+        return out;
+    }
+    const int m = (month_digits[0] - '0') * 10 + (month_digits[1] - '0');
+    if (m < 1 || m > 12) {
+        return out;
+    }
+    std::string_view day = span.substr(8);
+    if (day[0] == '0') {
+        day.remove_prefix(1);
+    }
+    const std::optional<std::string> o = number::ordinal(day);
+    if (!o) {
+        return out;
+    }
+    for (Reading & y : date::year(span.substr(0, 4))) {
+        out.push_back({std::move(y.text), date::MONTHS[static_cast<size_t>(m - 1)], *o, y.weight});
+    }
+    return out;
+}
+
+Readings measures(std::string_view span) {
+    Readings out = measure::single(span);
+    for (const Pair & approximation : APPROXIMATIONS) {
+        if (!common::starts_with(span, approximation.first)) {
+            continue;
+        }
+        for (const Reading & r : measure::single(span.substr(approximation.first.size()))) {
+            out.push_back({std::string(approximation.second) + r.text, r.weight});
+        }
+    }
+    for (const DashSplit & sides : dash_splits(span)) {
+        const Readings right = measure::single(sides.right);
+        if (right.empty()) {
+            continue;
+        }
+        for (const bool neuter : {false, true}) {
+            for (const Reading & x : measure::numbers(sides.left, neuter)) {
+                for (const Reading & y : right) {
+                    out.push_back({x.text + " til " + y.text, x.weight + y.weight});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+bool bracketed(std::string_view span, const common::Punctuation & marks) {
+    if (span.size() < 3 || span.front() != '[' || span.back() != ']') {
+        return false;
+    }
+    const std::string_view inner = span.substr(1, span.size() - 2);
+    return letter_digit_words(inner) || ipa_form(inner, marks);
+}
+
+}  // namespace talvex_textnorm::lang::nb::readings

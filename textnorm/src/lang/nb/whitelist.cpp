@@ -1,0 +1,72 @@
+// Norwegian abbreviations and symbols with fixed spoken forms, and the numbered forms
+// «nr. 5», «§ 12» and «© 2024».
+
+#include "basic.h"
+
+#include "../common.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::nb::basic {
+
+namespace {
+
+constexpr std::array<std::string_view, 6> NUMBER_PREFIXES = {"nr. ", "nr ", "Nr. ", "Nr ", "No. ", "no. "};
+
+struct Entries {
+    text::Table table;
+    std::unordered_map<std::string_view, std::string_view> map;
+    size_t longest = 0;
+};
+
+const Entries & entries() {
+    static const Entries ENTRIES = [] {
+        Entries e;
+        e.table = common::embedded_table("nb-whitelist.tsv");
+        e.map.reserve(e.table.rows.size());
+        for (const text::Row & row : e.table.rows) {
+            e.map.emplace(row.key, row.value);
+            e.longest = std::max(e.longest, row.key.size());
+        }
+        return e;
+    }();
+    return ENTRIES;
+}
+
+// «§ 12» and «©2024»: the sign's word and the number after it (one blank skipped).
+void add_signed_number(Readings & out, std::string_view span, std::string_view sign, std::string_view word) {
+    if (span.size() < 2 || !common::starts_with(span, sign)) {
+        return;
+    }
+    if (std::optional<std::string> n = number::cardinal(less_leading_blank(span.substr(sign.size())), false)) {
+        out.push_back({std::string(word) + " " + *n, 0.0});
+    }
+}
+
+}  // namespace
+
+Readings whitelist(std::string_view span) {
+    Readings out;
+    const Entries & e = entries();
+    if (span.size() <= e.longest) {
+        const auto found = e.map.find(span);
+        if (found != e.map.end()) {
+            out.push_back({std::string(found->second), 0.0});
+        }
+    }
+    for (const std::string_view prefix : NUMBER_PREFIXES) {
+        if (!common::starts_with(span, prefix)) {
+            continue;
+        }
+        if (std::optional<std::string> n = number::cardinal(span.substr(prefix.size()), false)) {
+            out.push_back({"nummer " + *n, 0.0});
+        }
+    }
+    add_signed_number(out, span, "§", "paragraf");
+    add_signed_number(out, span, "©", "copyright");
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::nb::basic

@@ -1,0 +1,200 @@
+// Whole Norwegian Bokmål texts through the C interface: the worked examples of each
+// reading class, forms that get no reading, grouped thousands, a news paragraph, and
+// threads that meet the grammar on first use.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(NbSentences, ReadingClasses) {
+    const std::pair<const char *, const char *> cases[] = {
+        // numbers
+        {"5", "fem"},
+        {"1000", "tusen"},
+        {"1100", "tusen hundre"},
+        {"007", "null null sju"},
+        {"-5", "minus fem"},
+        {"5-10", "fem til ti"},
+        {"3:1", "tre til en"},
+        {"3,14", "tre komma en fire"},
+        {"-0,5", "minus null komma fem"},
+        {"Han kom 3.", "Han kom tre."},
+        {"Han var 1. mann.", "Han var første mann."},
+        {"21ste", "tjueførste"},
+        // percentages and fractions
+        {"5 %", "fem prosent"},
+        {"2,5%", "to komma fem prosent"},
+        {"\xC2\xB1"
+         "2 %",
+         "pluss minus to prosent"},
+        {"10\xE2\x80\x93"
+         "20 %",
+         "ti til tjue prosent"},
+        {"3 \xE2\x80\xB0", "tre promille"},
+        {"1/2", "en halv"},
+        {"2 1/2", "to og en halv"},
+        {"3/7", "tre sjuendedeler"},
+        {"\xC2\xBD", "en halv"},
+        // clock times
+        {"12:30", "tolv tretti"},
+        {"12:00", "tolv"},
+        {"kl. 7", "klokken sju"},
+        {"klokken 14.30", "klokken fjorten tretti"},
+        {"7 pm", "sju ettermiddag"},
+        {"7:30 a.m.", "sju tretti formiddag"},
+        {"14:30 UTC+1", "fjorten tretti u t c pluss en"},
+        {"12:30-14:00", "tolv tretti til fjorten"},
+        // dates
+        {"5. mai", "femte mai"},
+        {"5. mai 2024", "femte mai to tusen og tjuefire"},
+        {"17.05.2024", "syttende mai to tusen og tjuefire"},
+        {"2024-05-17", "syttende mai to tusen og tjuefire"},
+        {"1990\xE2\x80\x93"
+         "2000",
+         "nitten nitti til to tusen"},
+        {"1980-tallet", "nitten åttitallet"},
+        {"500 f.Kr.", "fem hundre før Kristus"},
+        {"1066 e.Kr.", "tusen og sekstiseks etter Kristus"},
+        // whitelist, titles and centuries
+        {"f.eks.", "for eksempel"},
+        {"nr. 5", "nummer fem"},
+        {"\xC2\xA7 12", "paragraf tolv"},
+        {"\xC2\xA9 2024", "copyright to tusen og tjuefire"},
+        {"Kong V", "Kong den femte"},
+        {"Pave XX", "Pave den tjuende"},
+        {"Kapittel III", "Kapittel tre"},
+        {"det XXI. århundre", "det tjueførste århundre"},
+        // money
+        {"kr 50", "femti kroner"},
+        {"50 kr", "femti kroner"},
+        {"1 kr", "en krone"},
+        {"0,50 kr", "femti øre"},
+        {"49,90 kr", "førtini kroner og nitti øre"},
+        {"USD 12.50", "tolv dollar og femti cent"},
+        {"100,-", "hundre kroner"},
+        {"\xC2\xA3"
+         "20",
+         "tjue pund"},
+        {"20 GBP", "tjue pund"},
+        {"5 SEK", "fem svenske kroner"},
+        {"-20 \xE2\x82\xAC", "minus tjue euro"},
+        {"50 kr/kg", "femti kroner per kilogram"},
+        {"100-200 kr", "hundre til to hundre kroner"},
+        // measures
+        {"5 kg", "fem kilogram"},
+        {"1 kg", "ett kilogram"},
+        {"1 km", "en kilometer"},
+        {"20 \xC2\xB0"
+         "C",
+         "tjue celsiusgrader"},
+        {"-5 \xC2\xB0"
+         "C",
+         "minus fem celsiusgrader"},
+        {"1 ss", "en spiseskje"},
+        {"3 stk", "tre stykker"},
+        {"5 km/t", "fem kilometer i timen"},
+        {"~5 km", "omtrent fem kilometer"},
+        {"ca. 5 km", "cirka fem kilometer"},
+        {"5-10 km", "fem til ti kilometer"},
+        // telephone numbers
+        {"22 33 44 55", "tjueto trettitre førtifire femtifem"},
+        {"+47 22 33 44 55", "pluss fire sju to to tre tre fire fire fem fem"},
+        {"(22) 33-4455", "tjueto, trettitre førtifire femtifem"},
+        // electronic forms
+        {"https://vg.no", "h t t p s kolon dobbelt skråstrek vg punktum no"},
+        {"ola.hansen@firma.no", "ola punktum hansen krøllalfa firma punktum no"},
+        {"nrk.no", "nrk punktum n o"},
+        {"192.168.1.1", "hundre og nittito punktum hundre og sekstiåtte punktum en punktum en"},
+        {"iOS 17.2.1", "iOS sytten punktum to punktum en"},
+        {"COVID-19", "COVID bindestrek nitten"},
+        {"A4-papir", "A fire bindestrek papir"},
+        // kept as written
+        {"[\xCB\x88nu\xCB\x90r]", "[\xCB\x88nu\xCB\x90r]"},
+        {"hei på deg", "hei på deg"},
+        {"5. Mai", "fem. Mai"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
+// Thousands grouped with a blank, a no-break space or a full stop read as the number,
+// never digit by digit, as a telephone number or as a decimal.
+TEST(NbSentences, GroupedThousandsReadAsTheirValue) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12 345", "tolv tusen tre hundre og førtifem"},
+        {"12\xC2\xA0"
+         "345",
+         "tolv tusen tre hundre og førtifem"},
+        {"12.345", "tolv tusen tre hundre og førtifem"},
+        {"1.000.000", "en million"},
+        {"12.345.678.901",
+         "tolv milliarder tre hundre og førtifem millioner seks hundre og syttiåtte tusen ni hundre og en"},
+        {"12 345 678 901",
+         "tolv milliarder tre hundre og førtifem millioner seks hundre og syttiåtte tusen ni hundre og en"},
+        {"Det kom 12 500 tilskuere.", "Det kom tolv tusen fem hundre tilskuere."},
+        {"Det kom 12.500 tilskuere.", "Det kom tolv tusen fem hundre tilskuere."},
+        {"1 500 kr", "tusen fem hundre kroner"},
+        {"1.500 kr", "tusen fem hundre kroner"},
+        {"kr 1 500", "tusen fem hundre kroner"},
+        {"1\xC2\xA0"
+         "500 kr",
+         "tusen fem hundre kroner"},
+        {"12 345,67 kr", "tolv tusen tre hundre og førtifem kroner og sekstisju øre"},
+        {"1.299,50 kr", "tusen to hundre og nittini kroner og femti øre"},
+        {"1 500 km", "tusen fem hundre kilometer"},
+        {"1.500 km", "tusen fem hundre kilometer"},
+        {"1 500 %", "tusen fem hundre prosent"},
+        {"1.234,5", "tusen to hundre og trettifire komma fem"},
+        {"nr. 1 000", "nummer tusen"},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
+TEST(NbSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. Møtet "
+         "starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km. Les mer på "
+         "https://www.regjeringen.no eller send e-post til post@regjeringen.no.",
+         "Oslo, syttende mai to tusen og tjuefire: Regjeringen bevilger tre komma fem millioner kroner til "
+         "prosjektet, en økning på tolv prosent. Møtet starter klokken fjorten tretti i sal to, og tolv tusen fem "
+         "hundre gjester er ventet. Distansen er førtito kilometer. Les mer på h t t p s kolon dobbelt skråstrek www "
+         "punktum regjeringen punktum no eller send e-post til post krøllalfa regjeringen punktum no."},
+        {"Aksjen steg til kr 1 250 etter at selskapet fikk $2M i støtte.",
+         "Aksjen steg til tusen to hundre og femti kroner etter at selskapet fikk to millioner dollar i støtte."},
+    };
+    textnorm_test::check(cases, "nb");
+}
+
+// Threads that meet the grammar and its tables on first use read alike.
+TEST(NbSentences, ThreadsReadAlike) {
+    const std::vector<std::string> texts = {
+        "Den 17.05.2024 kl. 14:30 kostet det 49,90 kr for 2 kg.",
+        "Ring +47 22 33 44 55 eller skriv til ola@nrk.no, f.eks. i dag.",
+    };
+    std::vector<std::vector<std::string>> results(4);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < results.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (const std::string & text : texts) {
+                results[t].push_back(textnorm_test::normalize(text, "nb"));
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::vector<std::string> & r : results) {
+        EXPECT_EQ(r, results[0]);
+    }
+    EXPECT_EQ(results[0][0],
+              "Den syttende mai to tusen og tjuefire klokken fjorten tretti kostet det førtini kroner og "
+              "nitti øre for to kilogram.");
+}
+
+}  // namespace
