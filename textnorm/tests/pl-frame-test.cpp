@@ -238,7 +238,8 @@ TEST(PolishFrame, Verbalizer) {
     EXPECT_EQ(verbalize("tokens { date { month: \"maja\" day: \"pierwszego\" } }"), std::nullopt);
     EXPECT_EQ(verbalize("tokens { cardinal { integer: \"5\" } }"), std::nullopt);
 
-    const tag::FieldList plain = {{"name", tag::Value::string("dwa" + NBSP + "tysiące")}};
+    const std::string words = "dwa" + NBSP + "tysiące";  // a tag value is a view: the text outlives it
+    const tag::FieldList plain = {{"name", tag::Value::string(words)}};
     EXPECT_EQ(pl::grammar().verbalize(plain), "dwa tysiące");
     const tag::FieldList not_tokens = {{"other", tag::Value::of_dict(plain)}};
     EXPECT_EQ(pl::grammar().verbalize_split({not_tokens}), std::nullopt);
