@@ -72,6 +72,26 @@ double num(const json & request, const std::string & key, double def) {
     return set(request, key) ? request[key].get<double>() : def;
 }
 
+int32_t int32_field(const json & value, const std::string & key) {
+    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
+    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= uint64_t(hi)) {
+            return int32_t(value.get<uint64_t>());
+        }
+    } else if (value.is_number_integer()) {
+        if (value.get<int64_t>() >= lo && value.get<int64_t>() <= hi) {
+            return int32_t(value.get<int64_t>());
+        }
+    } else {
+        const double number = value.get<double>();  // a whole number written with a fraction
+        if (number == std::trunc(number) && number >= double(lo) && number <= double(hi)) {
+            return int32_t(number);
+        }
+    }
+    fail(400, key + " must be an integer within 32 bits");
+}
+
 std::string py_list(const std::vector<std::string> & names) {
     std::string out = "[";
     for (size_t i = 0; i < names.size(); ++i) {
@@ -154,8 +174,8 @@ void apply_controls(const ServerState & state, const json & request, GenReq & pl
     if (set(request, "control_spans")) {
         for (const json & item : request["control_spans"]) {
             kavel3_control_span span;
-            span.start = item.at("start").get<int32_t>();
-            span.end = item.at("end").get<int32_t>();
+            span.start = int32_field(item.at("start"), "control_spans start");
+            span.end = int32_field(item.at("end"), "control_spans end");
             if (set(item, "controls")) {
                 for (auto it = item["controls"].begin(); it != item["controls"].end(); ++it) {
                     span.doses[it.key()] = it.value().get<double>();

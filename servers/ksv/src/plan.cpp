@@ -58,7 +58,7 @@ void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_
     if (set(request, "temperature"))
         sampling.temperature = float(request["temperature"].get<double>());
     if (set(request, "topk"))
-        sampling.topk = request["topk"].get<int32_t>();
+        sampling.topk = int32_field(request["topk"], "topk");
     if (set(request, "top_p"))
         sampling.top_p = float(request["top_p"].get<double>());
     if (set(request, "min_p"))
@@ -67,9 +67,9 @@ void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_
         sampling.repetition_penalty = float(request["repetition_penalty"].get<double>());
     }
     if (set(request, "repetition_window"))
-        sampling.repetition_window = request["repetition_window"].get<int32_t>();
+        sampling.repetition_window = int32_field(request["repetition_window"], "repetition_window");
     if (set(request, "repetition_codebooks")) {
-        sampling.repetition_codebooks = request["repetition_codebooks"].get<int32_t>();
+        sampling.repetition_codebooks = int32_field(request["repetition_codebooks"], "repetition_codebooks");
     }
     if (sampling.repetition_codebooks < 0) {
         sampling.repetition_codebooks = n_codebooks;

@@ -86,6 +86,9 @@ struct GeneratePlan : GenReq {
 // The key's number when set(request, key), else def.
 double num(const json & request, const std::string & key, double def);
 
+// An integer the schema let through, refused (400, naming `key`) outside 32 bits.
+int32_t int32_field(const json & value, const std::string & key);
+
 // "[" + the py_repr of each name joined by ", " + "]".
 std::string py_list(const std::vector<std::string> & names);
 
