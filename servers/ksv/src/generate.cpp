@@ -105,6 +105,7 @@ void generate(ServerState & state, const json & body, const Session & session, h
         fail(400, "format=wav needs stream=false");
     }
     GeneratePlan plan = plan_generate(state, body, session, false);
+    require_decodable_frames(state, body, plan);
     const std::string follow = plan.span_follow;
     const JobPtr job = make_job(state, std::move(plan));
     const Decoder & decoder = *job->req.decoder;

@@ -83,6 +83,7 @@ std::shared_ptr<ReqJob> plan_laci_take(ServerState & state, const LaciTake & tak
         fail(400, "A LACI duration target needs laci=true");
     }
     GeneratePlan plan = plan_generate(state, take.request, session, true);
+    require_decodable_frames(state, take.request, plan);
     plan.stream = false;
     plan.prefix_decode = false;
     plan.laci_target = std::make_pair(take.target_frames, take.adjust_rate);

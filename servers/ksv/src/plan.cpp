@@ -135,6 +135,18 @@ GenReq::GenReq()
       stream_codebooks(kavel3_generation().stream_codebooks_default),
       stream_codebooks_first_only(kavel3_generation().stream_first_only) {}
 
+void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan) {
+    const int32_t least = int32_t(state.model.hparams.n_codebooks);
+    if (plan.max_frames >= least) {
+        return;
+    }
+    if (set(request, "max_tokens") && request["max_tokens"].get<int64_t>() < least) {
+        fail(400, "max_tokens must be at least " + std::to_string(least) + ", the smallest frame limit that yields audio");
+    }
+    fail(400, "TTS input len " + std::to_string(std::max(plan.prompt.rows, plan.twin.rows)) + " leaves fewer than " +
+                  std::to_string(least) + " frames of " + std::to_string(state.frame_budget));
+}
+
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take) {
     const kavel3_model & model = state.model;
     const int32_t n = int32_t(model.hparams.n_codebooks);

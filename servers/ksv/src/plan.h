@@ -96,6 +96,10 @@ std::string py_list(const std::vector<std::string> & names);
 // short-text handling).
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take);
 
+// Refuses (400) a plan to be decoded whose frame limit yields no frame of audio:
+// the delay pattern holds a frame back until every codebook has been sampled.
+void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan);
+
 // The start of every message about a missing steering bundle.
 extern const char NO_STEER_BUNDLE[];
 

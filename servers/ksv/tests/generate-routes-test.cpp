@@ -257,6 +257,24 @@ TEST_F(GenerateRoutes, ControlSpansNameHowTheyFollowTheText) {
     EXPECT_NE(spanned->body, plain->body);  // the span's steering reached the backbone
 }
 
+TEST_F(GenerateRoutes, AFrameLimitTooSmallForAFrameIsRefusedOnEveryStreamMode) {
+    start();
+    const json modes[] = {{{"stream", false}}, {{"stream", true}, {"stream_decode", "prefix"}},
+                          {{"stream", true}, {"stream_decode", "whole"}}};
+    for (const json & mode : modes) {
+        for (int frames : {5, 7, 9}) {
+            EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", frames, mode), 400),
+                      "max_tokens must be at least 10, the smallest frame limit that yields audio")
+                << mode << " " << frames;
+        }
+        // The smallest limit gives a whole answer with audio in it.
+        auto res = post("/v2/generate", greedy("Hello there.", 10, mode));
+        ASSERT_TRUE(res) << mode;
+        EXPECT_EQ(res->status, 200) << mode << res->body;
+        EXPECT_GT(res->body.size(), 0u) << mode;
+    }
+}
+
 TEST_F(GenerateRoutes, AClientThatLeavesMidStreamFreesItsSlot) {
     start(true, 1);  // one slot: the next job runs only once the abandoned one has left
     state_.profile_decode = true;
@@ -285,13 +303,13 @@ TEST_F(GenerateRoutes, AClientThatLeavesMidStreamFreesItsSlot) {
 
 TEST_F(GenerateRoutes, AServerWithoutADecoderRefusesTheRequest) {
     start(false);
-    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 8), 503), "this server serves no codec decoder");
+    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 10), 503), "this server serves no codec decoder");
 }
 
 TEST_F(GenerateRoutes, AWorkerThatFailedToStartAnswers503) {
     start(true, 0);  // no batch slots: the worker cannot make its batch context
     ASSERT_TRUE(state_.worker_failed);
-    for (const json & body : {greedy("Hello there.", 8), greedy("Hello there.", 8, {{"stream", false}})}) {
+    for (const json & body : {greedy("Hello there.", 10), greedy("Hello there.", 10, {{"stream", false}})}) {
         EXPECT_EQ(refused("/v2/generate", body, 503), "the generation worker failed to start");
     }
 }
