@@ -80,6 +80,7 @@ struct ServerState {
     int32_t max_session_voices = 32;          // per session
     int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
     int32_t max_total_session_voices = 4096;  // over all sessions
+    int32_t max_total_session_audio_seconds = 1800;  // over all sessions' audio voices
 
     TextNormalizer normalizer;
 

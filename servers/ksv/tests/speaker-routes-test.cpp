@@ -406,6 +406,16 @@ TEST_F(SpeakerRoutes, SessionVoicesAreBounded) {
     EXPECT_EQ(list("one").size(), 4u);
     EXPECT_EQ(list("two").size(), 4u);
     EXPECT_EQ(list("three").size(), 2u);
+
+    // Rotating session ids does not get around the server's own bound on audio.
+    state_.max_session_audio_seconds = 600;
+    state_.max_total_session_audio_seconds = 2;
+    EXPECT_EQ(post(half, "four")->status, 200);  // 1.5 s in all sessions
+    EXPECT_EQ(post(half, "five")->status, 200);  // 2.0 s
+    auto server_audio = post(half, "six");
+    EXPECT_EQ(server_audio->status, 413);
+    EXPECT_EQ(server_audio->body,
+              R"({"detail":"The session voices of the server may hold at most 2 seconds of audio in total."})");
 }
 
 TEST_F(SpeakerRoutes, CheckpointWithoutEmbeddings) {
