@@ -135,6 +135,20 @@ GenReq::GenReq()
       stream_codebooks(kavel3_generation().stream_codebooks_default),
       stream_codebooks_first_only(kavel3_generation().stream_first_only) {}
 
+size_t max_text_bytes(const ServerState & state) {
+    // Vocabulary keys spell each byte in one or two bytes: their length bounds a token's bytes.
+    size_t longest = 1;
+    for (const auto & token : state.model.tokenizer.vocab) {
+        longest = std::max(longest, token.first.size());
+    }
+    for (const auto & token : state.model.tokenizer.added_tokens) {
+        longest = std::max(longest, token.first.size());
+    }
+    // Every text token takes a prompt row; the normalizer may drop some of the text
+    // (runs of white space, markup), which the fourfold allowance leaves room for.
+    return size_t(std::max(state.frame_budget, 1)) * longest * 4;
+}
+
 void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan) {
     const int32_t least = int32_t(state.model.hparams.n_codebooks);
     if (plan.max_frames >= least) {
@@ -153,6 +167,12 @@ GeneratePlan plan_generate(ServerState & state, const json & request, const Sess
     GeneratePlan plan;
 
     const std::string text = request.value("text", json()).get<std::string>();
+    // Refused before any work: normalizing and tokenizing a text costs far more than its bytes.
+    const size_t most = max_text_bytes(state);
+    if (text.size() > most) {
+        fail(400, "text is too long for the model's context: " + std::to_string(text.size()) + " bytes, at most " +
+                      std::to_string(most));
+    }
     plan.decoder = resolve_decoder(state, request);
     plan.raw_text = text;
     const double speaker_scale = num(request, "speaker_cfg_scale", 1.0);

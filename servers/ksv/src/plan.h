@@ -96,6 +96,9 @@ std::string py_list(const std::vector<std::string> & names);
 // short-text handling).
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take);
 
+// The longest text, in bytes, that could fit the prompt rows of the frame budget.
+size_t max_text_bytes(const ServerState & state);
+
 // Refuses (400) a plan to be decoded whose frame limit yields no frame of audio:
 // the delay pattern holds a frame back until every codebook has been sampled.
 void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan);

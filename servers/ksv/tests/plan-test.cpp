@@ -140,6 +140,21 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
     }
 }
 
+TEST(Planning, ATextLongerThanTheContextCanHoldIsRefusedByItsBytes) {
+    PlanState s;
+    const size_t most = ksv::max_text_bytes(s.state);
+    // Every text token is at least one byte and takes a prompt row: the bound is above the budget.
+    EXPECT_GT(most, size_t(s.state.frame_budget));
+    const std::string over(most + 1, 'a');
+    EXPECT_EQ(refusal([&] { ksv::plan_generate(s.state, req({{"text", over}}), std::nullopt, false); }),
+              "text is too long for the model's context: " + std::to_string(most + 1) + " bytes, at most " +
+                  std::to_string(most));
+    // Below the bound the text reaches the prompt, whose own check refuses it.
+    const std::string under(most, 'a');
+    EXPECT_THAT(refusal([&] { ksv::plan_generate(s.state, req({{"text", under}}), std::nullopt, false); }),
+                HasSubstr("256-position context"));
+}
+
 TEST(Planning, ConditionBucketsFromBucketsAndValues) {
     PlanState s;
     const std::vector<int32_t> & counts = s.state.model.hparams.condition_buckets;
