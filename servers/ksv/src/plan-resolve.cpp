@@ -3,6 +3,7 @@
 
 #include "plan.h"
 
+#include "host-calls.h"
 #include "http.h"
 #include "state.h"
 #include "util.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace ksv {
 
@@ -73,23 +75,11 @@ double num(const json & request, const std::string & key, double def) {
 }
 
 int32_t int32_field(const json & value, const std::string & key) {
-    constexpr int64_t lo = std::numeric_limits<int32_t>::min();
-    constexpr int64_t hi = std::numeric_limits<int32_t>::max();
-    if (value.is_number_unsigned()) {
-        if (value.get<uint64_t>() <= uint64_t(hi)) {
-            return int32_t(value.get<uint64_t>());
-        }
-    } else if (value.is_number_integer()) {
-        if (value.get<int64_t>() >= lo && value.get<int64_t>() <= hi) {
-            return int32_t(value.get<int64_t>());
-        }
-    } else {
-        const double number = value.get<double>();  // a whole number written with a fraction
-        if (number == std::trunc(number) && number >= double(lo) && number <= double(hi)) {
-            return int32_t(number);
-        }
+    try {
+        return checked_int32(value, key);
+    } catch (const std::invalid_argument & e) {
+        fail(400, e.what());
     }
-    fail(400, key + " must be an integer within 32 bits");
 }
 
 std::string py_list(const std::vector<std::string> & names) {
