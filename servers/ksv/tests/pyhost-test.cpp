@@ -357,11 +357,11 @@ TEST_F(PyHostTest, KeepsARunStartedWhileClosing) {
     });
     entered.get_future().wait();
     std::future<void> closing = std::async(std::launch::async, [&] { shared.close(); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    // close() waits for the call; a request meanwhile starts a run of its own.
+    // The request fails once close() has stopped the run; close() then waits for
+    // the call, and a request meanwhile starts a run of its own.
+    EXPECT_EQ(calling.get().status, 503);
     const json during = echo();
     closing.get();
-    EXPECT_EQ(calling.get().status, 503);
     EXPECT_EQ(echo()["pid"], during["pid"]);
 }
 
