@@ -1,12 +1,15 @@
 #include "child-process.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pthread.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <ctime>
 
@@ -158,7 +161,11 @@ child_spawn_step child_process_spawn(child_process & child, const std::vector<st
         rc = posix_spawnattr_setsigdefault(&attr, &default_signals);
     }
     if (rc == 0) {
-        rc = posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+        rc = posix_spawnattr_setpgroup(&attr, 0);
+    }
+    if (rc == 0) {
+        const short group_flag = options.own_group ? POSIX_SPAWN_SETPGROUP : 0;
+        rc = posix_spawnattr_setflags(&attr, short(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | group_flag));
     }
     if (rc != 0) {
         if (attr_made) {
@@ -201,6 +208,7 @@ child_spawn_step child_process_spawn(child_process & child, const std::vector<st
         return child_spawn_step::start;
     }
     child.pid = pid;
+    child.group = options.own_group;
     child.in_fd = fds.parent[0];
     child.out_fd = fds.parent[1];
     child.err_fd = fds.parent[2];
@@ -259,6 +267,13 @@ bool child_process_read_all(child_process & child, std::vector<uint8_t> & out, i
 }
 
 bool child_write_all(int fd, const char * data, size_t size) {
+    bool timed_out = false;
+    return child_write_all(fd, data, size, -1, timed_out);
+}
+
+bool child_write_all(int fd, const char * data, size_t size, int64_t timeout_ms, bool & timed_out) {
+    timed_out = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeout_ms);
     // A write to a pipe without reader raises SIGPIPE in the writing thread: block it
     // here and take back the one the write raised, unless one was pending already.
     sigset_t pipe_set;
@@ -274,6 +289,22 @@ bool child_write_all(int fd, const char * data, size_t size) {
     while (size > 0) {
         ssize_t n = write(fd, data, size);
         if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            // A non-blocking end: wait until the reader takes more, at most until the deadline.
+            int64_t left = -1;
+            if (timeout_ms >= 0) {
+                left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
+                           .count();
+                if (left <= 0) {
+                    timed_out = true;
+                    ok = false;
+                    break;
+                }
+            }
+            pollfd p = {fd, POLLOUT, 0};
+            poll(&p, 1, int(std::min<int64_t>(left, 1 << 30)));
             continue;
         }
         if (n < 0) {
@@ -315,7 +346,7 @@ bool child_process_wait(child_process & child, int & exit_code, int & error_code
 
 void child_process_kill(const child_process & child) {
     if (child.pid > 0) {
-        kill(child.pid, SIGKILL);
+        kill(child.group ? -child.pid : child.pid, SIGKILL);
     }
 }
 

@@ -19,6 +19,7 @@ struct child_process {
     int in_fd = -1;   // parent's write end of the child's standard input; -1 when none or closed
     int out_fd = -1;  // parent's read end of the child's standard output; -1 when none or closed
     int err_fd = -1;  // parent's read end of the child's standard error; -1 when none or closed
+    bool group = false;  // the child leads a process group of its own
 };
 
 // Where one standard stream of a child goes.
@@ -34,6 +35,7 @@ struct child_spawn_options {
     child_stream error = child_stream::inherit;
     bool search_path = false;                                // a program without "/" is looked up in PATH
     const std::vector<std::string> * environment = nullptr;  // "NAME=value" entries; null: the parent's
+    bool own_group = false;  // the child leads a new process group, which child_process_kill ends whole
 };
 
 // The step at which a start failed.
@@ -65,8 +67,11 @@ bool child_process_read_all(child_process & child, std::vector<uint8_t> & out, i
 ssize_t child_read(int fd, void * data, size_t size);
 
 // Writes all `size` bytes to a pipe end. False when a write fails, also when the reader
-// has gone: that raises no SIGPIPE in the process.
+// has gone: that raises no SIGPIPE in the process. A non-blocking `fd` is waited on
+// while full; with `timeout_ms` at 0 or more, a write not done in that time fails
+// with `timed_out` set.
 bool child_write_all(int fd, const char * data, size_t size);
+bool child_write_all(int fd, const char * data, size_t size, int64_t timeout_ms, bool & timed_out);
 
 // Closes one of the parent's ends if it is open.
 void child_close_fd(int & fd);
@@ -76,7 +81,8 @@ void child_close_fd(int & fd);
 // `error_code` when the wait fails.
 bool child_process_wait(child_process & child, int & exit_code, int & error_code);
 
-// Ends a child that has not been waited for at once (SIGKILL); its pipes then close.
+// Ends a child that has not been waited for at once (SIGKILL), with every process of
+// its group when it leads one; its pipes then close.
 void child_process_kill(const child_process & child);
 
 // Closes every end still open and reaps the child if not yet waited for.

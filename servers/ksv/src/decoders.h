@@ -37,9 +37,10 @@ struct QebTask {
 struct QebLane {
     qeb_model model;  // a clone of the decoder's model
     std::thread thread;
-    std::mutex mutex;  // guards tasks
+    std::mutex mutex;  // guards tasks and ended
     std::condition_variable cv;
     std::deque<QebTask> tasks;  // oldest first
+    bool ended = false;         // the thread takes no more tasks
 };
 
 struct Decoder {

@@ -1,5 +1,6 @@
 #include "generate.h"
 
+#include "connection.h"
 #include "http.h"
 #include "job.h"
 #include "plan.h"
@@ -10,6 +11,7 @@
 
 #include "wav.h"
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,14 +52,25 @@ json speech_to_generate(ServerState & state, json body, const Session & session)
     return body;
 }
 
+// Waits under the job's lock until `ready`. A client that has gone meanwhile (its
+// connection on `socket`) cancels the job, which the worker then ends soon.
+template <typename Ready>
+void wait_watching(ReqJob & job, std::unique_lock<std::mutex> & lock, int socket, Ready ready) {
+    while (!job.cv.wait_for(lock, std::chrono::milliseconds(100), ready)) {
+        if (!job.cancel && client_gone(socket)) {
+            job.cancel = true;
+        }
+    }
+}
+
 // Writes the job's blocks as chunks while it runs; false ends the stream without
 // its closing chunk (a refused write or a failed job).
-bool stream_blocks(const JobPtr & job, httplib::DataSink & sink) {
+bool stream_blocks(const JobPtr & job, httplib::DataSink & sink, int socket) {
     while (true) {
         std::vector<float> block;
         {
             std::unique_lock<std::mutex> lock(job->mutex);
-            job->cv.wait(lock, [&] { return !job->pcm_queue.empty() || job->done; });
+            wait_watching(*job, lock, socket, [&] { return !job->pcm_queue.empty() || job->done; });
             if (job->pcm_queue.empty()) {
                 if (job->failed) {
                     return false;
@@ -79,12 +92,12 @@ bool stream_blocks(const JobPtr & job, httplib::DataSink & sink) {
 
 // Waits for the job and joins its blocks; 500 when it failed, 503 when the
 // scheduler stopped under it.
-std::vector<float> wait_samples(ServerState & state, ReqJob & job) {
+std::vector<float> wait_samples(ServerState & state, ReqJob & job, int socket) {
     std::vector<float> samples;
     bool failed = false;
     {
         std::unique_lock<std::mutex> lock(job.mutex);
-        job.cv.wait(lock, [&] { return job.done; });
+        wait_watching(job, lock, socket, [&] { return job.done; });
         failed = job.failed;
         for (const std::vector<float> & block : job.pcm_queue) {
             samples.insert(samples.end(), block.begin(), block.end());
@@ -99,17 +112,20 @@ std::vector<float> wait_samples(ServerState & state, ReqJob & job) {
     return samples;
 }
 
-void generate(ServerState & state, const json & body, const Session & session, httplib::Response & res) {
+void generate(ServerState & state, const json & body, const Session & session, const httplib::Request & req,
+              httplib::Response & res) {
     const bool wav = set(body, "format") && body["format"] == "wav";
     if (wav && !(set(body, "stream") && !body["stream"].get<bool>())) {
         fail(400, "format=wav needs stream=false");
     }
     GeneratePlan plan = plan_generate(state, body, session, false);
+    require_decodable_frames(state, body, plan);
     const std::string follow = plan.span_follow;
     const JobPtr job = make_job(state, std::move(plan));
     const Decoder & decoder = *job->req.decoder;
     const int32_t rate = decoder.model.sample_rate;
     submit_job(state, job);
+    const int socket = request_socket(req);
 
     res.set_header("X-Audio-Sample-Rate", std::to_string(rate));
     res.set_header("X-Audio-Channels", "1");
@@ -121,7 +137,7 @@ void generate(ServerState & state, const json & body, const Session & session, h
     }
     if (job->req.stream) {
         res.set_chunked_content_provider(
-            "audio/pcm", [job](size_t, httplib::DataSink & sink) { return stream_blocks(job, sink); },
+            "audio/pcm", [job, socket](size_t, httplib::DataSink & sink) { return stream_blocks(job, sink, socket); },
             [job](bool) {
                 const std::lock_guard<std::mutex> lock(job->mutex);
                 if (!job->done) {
@@ -130,7 +146,7 @@ void generate(ServerState & state, const json & body, const Session & session, h
             });
         return;
     }
-    const std::vector<float> samples = wait_samples(state, *job);
+    const std::vector<float> samples = wait_samples(state, *job, socket);
     if (wav) {
         const std::vector<uint8_t> bytes = wav_pcm16_bytes(samples, rate);
         res.set_content(reinterpret_cast<const char *>(bytes.data()), bytes.size(), "audio/wav");
@@ -144,12 +160,12 @@ void generate(ServerState & state, const json & body, const Session & session, h
 void register_generate_routes(httplib::Server & server, ServerState & state) {
     server.Post("/v2/generate", guarded([&state](const httplib::Request & req, httplib::Response & res) {
                     const json body = schema::parse_body(req, "GenerateRequest");
-                    generate(state, body, session_id(req), res);
+                    generate(state, body, session_id(req), req, res);
                 }));
     server.Post("/v1/audio/speech", guarded([&state](const httplib::Request & req, httplib::Response & res) {
                     const Session session = session_id(req);
                     const json body = speech_to_generate(state, schema::parse_body(req, "SpeechRequest"), session);
-                    generate(state, body, session, res);
+                    generate(state, body, session, req, res);
                 }));
 }
 

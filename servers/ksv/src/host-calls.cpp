@@ -145,6 +145,9 @@ std::vector<float> decode_codes(ServerState & state, const Decoder & decoder, co
     submit_decode(state, job);
     std::unique_lock<std::mutex> lock(job->mutex);
     job->cv.wait(lock, [&job] { return job->done; });
+    if (job->failed && state.stopping) {
+        fail(503, "the generation service is stopping");
+    }
     if (job->failed) {
         fail(500, "decoding the edited codes failed");
     }
@@ -197,6 +200,22 @@ float checked_float(const json & value, const std::string & key) {
         throw std::invalid_argument(key + " must be a finite number");
     }
     return float(number);
+}
+
+int64_t checked_int64(const json & value, const std::string & key) {
+    if (value.is_number_unsigned()) {
+        if (value.get<uint64_t>() <= uint64_t(std::numeric_limits<int64_t>::max())) {
+            return int64_t(value.get<uint64_t>());
+        }
+    } else if (value.is_number_integer()) {
+        return value.get<int64_t>();
+    } else {
+        const double number = std::trunc(value.get<double>());
+        if (number >= -0x1p63 && number < 0x1p63) {
+            return int64_t(number);
+        }
+    }
+    throw std::invalid_argument(key + " must be an integer within 64 bits");
 }
 
 int32_t checked_int32(const json & value, const std::string & key) {
@@ -267,7 +286,9 @@ void write_float_wav(const fs::path & path, const std::vector<float> & pcm, int3
     put_u32(file, data_bytes);
     const size_t header = file.size();
     file.resize(header + data_bytes);
-    std::memcpy(file.data() + header, pcm.data(), data_bytes);  // little-endian floats, as the host stores them
+    if (data_bytes > 0) {  // an empty vector may hold no buffer at all
+        std::memcpy(file.data() + header, pcm.data(), data_bytes);  // little-endian floats, as the host stores them
+    }
 
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(file.data(), std::streamsize(file.size()));

@@ -26,10 +26,11 @@ json call_fill(ServerState & state, const json & call);
 json call_laci_takes(ServerState & state, PyHost & host, const json & call);
 
 // Numbers from Python, checked: a finite value a float can hold, an integral value
-// an int32 can hold (a float is truncated toward zero); anything else is an
-// invalid argument naming `key`, a value that is no number a JSON type failure.
+// an int32 or int64 can hold (a float is truncated toward zero); anything else is
+// an invalid argument naming `key`, a value that is no number a JSON type failure.
 float checked_float(const json & value, const std::string & key);
 int32_t checked_int32(const json & value, const std::string & key);
+int64_t checked_int64(const json & value, const std::string & key);
 
 // Flattens code rows of n codes each (a list of rows; null is no rows); a row of
 // another width or a code outside the codebook is an invalid argument.

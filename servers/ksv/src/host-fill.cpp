@@ -50,7 +50,7 @@ kavel3_sampling fill_sampling(const json & call, int n_codebooks) {
     if (sampling.repetition_codebooks < 0) {
         sampling.repetition_codebooks = n_codebooks;
     }
-    sampling.seed = uint32_t(call.at("seed").get<int64_t>());  // the low 32 bits
+    sampling.seed = uint32_t(checked_int64(call.at("seed"), "seed"));  // the low 32 bits
     sampling.greedy = sampling.temperature <= 0.0f;
     return sampling;
 }

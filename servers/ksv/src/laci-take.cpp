@@ -6,11 +6,15 @@
 #include "state.h"
 
 #include <algorithm>
+#include <limits>
 #include <stdexcept>
 
 namespace ksv {
 
 namespace {
+
+// Each bucket of a scale carries a hidden delta: the scale is held to a size a take can afford.
+const size_t k_max_scale_edges = 1024;
 
 // The hidden delta of one bucket of the scale: the rate control's own delta plus
 // the request's, or the request's alone for a bucket without a dose.
@@ -46,16 +50,22 @@ void apply_scale(const ServerState & state, const LaciTake::Scale & scale, Gener
         fail(400, "an extended speaking-rate scale needs the checkpoint's speaking-rate condition");
     }
     const int32_t condition = int32_t(names.rend() - named) - 1;
-    const int32_t first = scale.first;
-    const int32_t top = first + int32_t(scale.edges.size());
+    if (scale.edges.size() > k_max_scale_edges) {
+        fail(400, "an extended speaking-rate scale holds at most " + std::to_string(k_max_scale_edges) + " edges");
+    }
+    const int64_t first = scale.first;
+    const int64_t top = first + int64_t(scale.edges.size());
+    if (top > std::numeric_limits<int32_t>::max()) {
+        fail(400, "the speaking-rate scale's buckets must lie within 32 bits");
+    }
     if (scale.bucket < first || scale.bucket > top) {
         fail(400, "speaking-rate bucket " + std::to_string(scale.bucket) + " is outside the scale [" +
                       std::to_string(first) + ", " + std::to_string(top) + "]");
     }
     const std::vector<float> base = plan.steering.base;
     std::vector<std::vector<float>> deltas;
-    for (int32_t j = first; j <= top; ++j) {
-        deltas.push_back(bucket_delta(state, scale, j, base));
+    for (int64_t j = first; j <= top; ++j) {
+        deltas.push_back(bucket_delta(state, scale, int32_t(j), base));
     }
     plan.steering.base = deltas[size_t(scale.bucket - first)];
     plan.rate_condition = condition;
@@ -73,6 +83,7 @@ std::shared_ptr<ReqJob> plan_laci_take(ServerState & state, const LaciTake & tak
         fail(400, "A LACI duration target needs laci=true");
     }
     GeneratePlan plan = plan_generate(state, take.request, session, true);
+    require_decodable_frames(state, take.request, plan);
     plan.stream = false;
     plan.prefix_decode = false;
     plan.laci_target = std::make_pair(take.target_frames, take.adjust_rate);

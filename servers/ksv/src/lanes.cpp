@@ -140,6 +140,7 @@ void qeb_lane_loop(ServerState & state, QebLane & lane) {
             std::unique_lock<std::mutex> lock(lane.mutex);
             while (lane.tasks.empty()) {
                 if (state.stopping) {
+                    lane.ended = true;
                     return;
                 }
                 lane.cv.wait(lock);
@@ -152,9 +153,18 @@ void qeb_lane_loop(ServerState & state, QebLane & lane) {
 }
 
 void qeb_lane_submit(QebLane & lane, QebTask && task) {
+    const std::shared_ptr<ReqJob> job = task.job;
+    bool queued = false;
     {
         std::lock_guard<std::mutex> lock(lane.mutex);
-        lane.tasks.push_back(std::move(task));
+        if (!lane.ended) {
+            lane.tasks.push_back(std::move(task));
+            queued = true;
+        }
+    }
+    if (!queued) {
+        job_finish(*job, true);  // the lane has ended: nobody would run it
+        return;
     }
     lane.cv.notify_one();
 }

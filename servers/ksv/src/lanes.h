@@ -23,6 +23,7 @@ void qeb_lane_loop(ServerState & state, QebLane & lane);
 // The lane of the job's decoder that serves it; null when there is none.
 QebLane * job_lane(const ReqJob & job);
 
+// Queues the task on the lane; once the lane has ended its job fails instead.
 void qeb_lane_submit(QebLane & lane, QebTask && task);
 
 // Picks the job's lane of its decoder in turn and queues its finalize task, for

@@ -16,14 +16,15 @@ const kavel3_laci::Config LACI_CONFIG = {8, 0.5, 0.15, 3.0, 45, 15, 8, 8, 16, 2,
 // condition when it has edges.
 std::optional<kavel3_laci::RateBuckets> rate_scale(const kavel3_model & model, const GenReq & req) {
     if (req.rate_edges) {
-        const int first = req.rate_first_bucket;
-        const int top = first + int(req.rate_edges->size());
+        const int64_t first = req.rate_first_bucket;
+        const int64_t top = first + int64_t(req.rate_edges->size());
         if (req.rate_bucket && (*req.rate_bucket < first || *req.rate_bucket > top)) {
             throw std::invalid_argument("speaking-rate bucket " + std::to_string(*req.rate_bucket) +
                                         " is outside the scale [" + std::to_string(first) + ", " + std::to_string(top) +
                                         "]");
         }
-        return kavel3_laci::RateBuckets{req.rate_condition, *req.rate_edges, req.rate_unknown_bucket, first};
+        return kavel3_laci::RateBuckets{req.rate_condition, *req.rate_edges, req.rate_unknown_bucket,
+                                        req.rate_first_bucket};
     }
     const kavel3_hparams & hp = model.hparams;
     const auto named = std::find(hp.condition_names.begin(), hp.condition_names.end(), "speaking_rate");

@@ -3,6 +3,7 @@
 
 #include "plan.h"
 
+#include "host-calls.h"
 #include "http.h"
 #include "state.h"
 #include "util.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace ksv {
 
@@ -70,6 +72,14 @@ double num_or_nan(const json & request, const std::string & key) {
 
 double num(const json & request, const std::string & key, double def) {
     return set(request, key) ? request[key].get<double>() : def;
+}
+
+int32_t int32_field(const json & value, const std::string & key) {
+    try {
+        return checked_int32(value, key);
+    } catch (const std::invalid_argument & e) {
+        fail(400, e.what());
+    }
 }
 
 std::string py_list(const std::vector<std::string> & names) {
@@ -154,8 +164,8 @@ void apply_controls(const ServerState & state, const json & request, GenReq & pl
     if (set(request, "control_spans")) {
         for (const json & item : request["control_spans"]) {
             kavel3_control_span span;
-            span.start = item.at("start").get<int32_t>();
-            span.end = item.at("end").get<int32_t>();
+            span.start = int32_field(item.at("start"), "control_spans start");
+            span.end = int32_field(item.at("end"), "control_spans end");
             if (set(item, "controls")) {
                 for (auto it = item["controls"].begin(); it != item["controls"].end(); ++it) {
                     span.doses[it.key()] = it.value().get<double>();

@@ -58,7 +58,7 @@ void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_
     if (set(request, "temperature"))
         sampling.temperature = float(request["temperature"].get<double>());
     if (set(request, "topk"))
-        sampling.topk = request["topk"].get<int32_t>();
+        sampling.topk = int32_field(request["topk"], "topk");
     if (set(request, "top_p"))
         sampling.top_p = float(request["top_p"].get<double>());
     if (set(request, "min_p"))
@@ -67,9 +67,9 @@ void apply_sampling(const json & request, kavel3_sampling & sampling, int32_t n_
         sampling.repetition_penalty = float(request["repetition_penalty"].get<double>());
     }
     if (set(request, "repetition_window"))
-        sampling.repetition_window = request["repetition_window"].get<int32_t>();
+        sampling.repetition_window = int32_field(request["repetition_window"], "repetition_window");
     if (set(request, "repetition_codebooks")) {
-        sampling.repetition_codebooks = request["repetition_codebooks"].get<int32_t>();
+        sampling.repetition_codebooks = int32_field(request["repetition_codebooks"], "repetition_codebooks");
     }
     if (sampling.repetition_codebooks < 0) {
         sampling.repetition_codebooks = n_codebooks;
@@ -135,12 +135,44 @@ GenReq::GenReq()
       stream_codebooks(kavel3_generation().stream_codebooks_default),
       stream_codebooks_first_only(kavel3_generation().stream_first_only) {}
 
+size_t max_text_bytes(const ServerState & state) {
+    // Vocabulary keys spell each byte in one or two bytes: their length bounds a token's bytes.
+    size_t longest = 1;
+    for (const auto & token : state.model.tokenizer.vocab) {
+        longest = std::max(longest, token.first.size());
+    }
+    for (const auto & token : state.model.tokenizer.added_tokens) {
+        longest = std::max(longest, token.first.size());
+    }
+    // Every text token takes a prompt row; the normalizer may drop some of the text
+    // (runs of white space, markup), which the fourfold allowance leaves room for.
+    return size_t(std::max(state.frame_budget, 1)) * longest * 4;
+}
+
+void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan) {
+    const int32_t least = int32_t(state.model.hparams.n_codebooks);
+    if (plan.max_frames >= least) {
+        return;
+    }
+    if (set(request, "max_tokens") && request["max_tokens"].get<int64_t>() < least) {
+        fail(400, "max_tokens must be at least " + std::to_string(least) + ", the smallest frame limit that yields audio");
+    }
+    fail(400, "TTS input len " + std::to_string(std::max(plan.prompt.rows, plan.twin.rows)) + " leaves fewer than " +
+                  std::to_string(least) + " frames of " + std::to_string(state.frame_budget));
+}
+
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take) {
     const kavel3_model & model = state.model;
     const int32_t n = int32_t(model.hparams.n_codebooks);
     GeneratePlan plan;
 
     const std::string text = request.value("text", json()).get<std::string>();
+    // Refused before any work: normalizing and tokenizing a text costs far more than its bytes.
+    const size_t most = max_text_bytes(state);
+    if (text.size() > most) {
+        fail(400, "text is too long for the model's context: " + std::to_string(text.size()) + " bytes, at most " +
+                      std::to_string(most));
+    }
     plan.decoder = resolve_decoder(state, request);
     plan.raw_text = text;
     const double speaker_scale = num(request, "speaker_cfg_scale", 1.0);

@@ -86,12 +86,22 @@ struct GeneratePlan : GenReq {
 // The key's number when set(request, key), else def.
 double num(const json & request, const std::string & key, double def);
 
+// An integer the schema let through, refused (400, naming `key`) outside 32 bits.
+int32_t int32_field(const json & value, const std::string & key);
+
 // "[" + the py_repr of each name joined by ", " + "]".
 std::string py_list(const std::vector<std::string> & names);
 
 // Plans a body already validated against "GenerateRequest". take: a LACI take (no
 // short-text handling).
 GeneratePlan plan_generate(ServerState & state, const json & request, const Session & session, bool take);
+
+// The longest text, in bytes, that could fit the prompt rows of the frame budget.
+size_t max_text_bytes(const ServerState & state);
+
+// Refuses (400) a plan to be decoded whose frame limit yields no frame of audio:
+// the delay pattern holds a frame back until every codebook has been sampled.
+void require_decodable_frames(const ServerState & state, const json & request, const GeneratePlan & plan);
 
 // The start of every message about a missing steering bundle.
 extern const char NO_STEER_BUNDLE[];

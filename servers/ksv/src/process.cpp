@@ -1,5 +1,8 @@
 #include "process.h"
 
+#include <fcntl.h>
+#include <poll.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -56,9 +59,12 @@ ChildProcess::ChildProcess(const std::vector<std::string> & arguments, const Env
     options.input = child_stream::pipe;
     options.output = child_stream::pipe;
     options.error = child_stream::inherit;
+    options.own_group = true;
     int error_code = 0;
     switch (child_process_spawn(child_, arguments, options, error_code)) {
         case child_spawn_step::none:
+            // Writes wait on the child with a time limit.
+            fcntl(child_.in_fd, F_SETFL, fcntl(child_.in_fd, F_GETFL) | O_NONBLOCK);
             return;
         case child_spawn_step::input_pipe:
             throw WorkerError("cannot create the worker's stdin pipe");
@@ -73,18 +79,37 @@ ChildProcess::~ChildProcess() {
     wait();
 }
 
-bool ChildProcess::write(const std::string & text) {
-    if (child_.in_fd < 0) {
+bool ChildProcess::write(const std::string & text, int64_t timeout_ms, bool & timed_out) {
+    timed_out = false;
+    if (child_.in_fd < 0 || killed_) {
         return false;
     }
-    return child_write_all(child_.in_fd, text.data(), text.size());
+    return child_write_all(child_.in_fd, text.data(), text.size(), timeout_ms, timed_out);
 }
 
-bool ChildProcess::read_line(std::string & line) {
+bool ChildProcess::write(const std::string & text) {
+    bool timed_out = false;
+    return write(text, -1, timed_out);
+}
+
+bool ChildProcess::read_line(std::string & line, size_t max_line) {
     size_t end;
-    while ((end = pending_.find('\n')) == std::string::npos) {
-        if (child_.out_fd < 0) {
+    size_t searched = 0;
+    while ((end = pending_.find('\n', searched)) == std::string::npos) {
+        searched = pending_.size();
+        if (searched > max_line) {
+            line_too_long_ = true;
             return false;
+        }
+        if (child_.out_fd < 0 || killed_) {
+            return false;
+        }
+        // A killed child's output may stay open in a process that left its group:
+        // the wait wakes now and then to see the kill.
+        pollfd ready = {child_.out_fd, POLLIN, 0};
+        const int polled = poll(&ready, 1, 100);
+        if (polled == 0 || (polled < 0 && errno == EINTR)) {
+            continue;
         }
         char block[65536];
         ssize_t n = child_read(child_.out_fd, block, sizeof(block));
@@ -92,6 +117,10 @@ bool ChildProcess::read_line(std::string & line) {
             return false;
         }
         pending_.append(block, static_cast<size_t>(n));
+    }
+    if (end > max_line) {
+        line_too_long_ = true;
+        return false;
     }
     line.assign(pending_, 0, end);
     pending_.erase(0, end + 1);
@@ -103,6 +132,7 @@ void ChildProcess::close_input() {
 }
 
 void ChildProcess::kill() {
+    killed_ = true;
     child_process_kill(child_);
 }
 

@@ -71,6 +71,9 @@ bool announced_over(const std::string & length, int64_t limit) {
 
 void put_media(ProjectStore & store, const httplib::Request & req, const MediaReader & reader,
                httplib::Response & res) {
+    if (req.is_multipart_form_data()) {
+        fail(415, "media is sent as the raw request body, not as a multipart form");
+    }
     if (announced_over(req.get_header_value("Content-Length"), store.max_media_bytes)) {
         fail(413, "media too large (> " + std::to_string(store.max_media_bytes) + " bytes)");
     }

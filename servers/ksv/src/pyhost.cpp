@@ -36,16 +36,40 @@ struct PyHost::Run {
     std::atomic<int32_t> calls{0};
     std::atomic<Clock::rep> last_answer{0};
 
-    void write_line(const json & message) {
+    // Writes one whole line unless the child takes none of it for `timeout`:
+    // false then, and the child is ended, since the lines behind it would wait too.
+    bool write_line(const json & message, std::chrono::milliseconds timeout) {
         const std::string line = message.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
         std::lock_guard<std::mutex> lock(write_mutex);
-        child->write(line);  // a child that cannot be written to is ending: its reader sees it
+        bool timed_out = false;
+        child->write(line, std::max<int64_t>(timeout.count(), 0), timed_out);  // a failed write: its reader sees the end
+        if (timed_out) {
+            fprintf(stderr, "kavel3-server: Python host: not reading its input for %lld ms; ending it\n",
+                    static_cast<long long>(timeout.count()));
+            end();
+        }
+        return !timed_out;
+    }
+
+    // Kills the child and its group and marks the run exited at once, so that no
+    // request waits on it any longer; the reader then ends too.
+    void end() {
+        child->kill();
+        {
+            std::lock_guard<std::mutex> lock(state_mutex);
+            exited = true;
+        }
+        reply_cv.notify_all();
     }
 };
 
 namespace {
 
 const char * const k_exited = "the Python host exited";
+const char * const k_late = "the Python host did not answer in time";
+
+// Engine calls of one run being answered at once; further calls are refused.
+const int32_t k_max_calls_in_flight = 64;
 
 std::optional<std::string> environment_value(const char * name) {
     const char * value = std::getenv(name);
@@ -195,13 +219,19 @@ json PyHost::exchange(Run & run, const std::string & op, json payload) {
         }
         run.pending[id];
     }
-    run.write_line(payload);
+    // The line is written under the exchange's deadline: a host that stops reading
+    // must not hold this request, nor every line queued behind it.
+    Clock::time_point deadline = Clock::now() + timeout_;
+    if (!run.write_line(payload, timeout_)) {
+        std::lock_guard<std::mutex> lock(run.state_mutex);
+        run.pending.erase(id);
+        fail(504, k_late);
+    }
 
     json reply;
     {
         std::unique_lock<std::mutex> lock(run.state_mutex);
         auto entry = run.pending.find(id);
-        Clock::time_point deadline = Clock::now() + timeout_;
         while (!entry->second) {
             if (run.exited) {
                 run.pending.erase(entry);
@@ -224,9 +254,9 @@ json PyHost::exchange(Run & run, const std::string & op, json payload) {
             fprintf(stderr, "kavel3-server: Python host: no answer to \"%s\" in %lld ms; ending it\n", op.c_str(),
                     static_cast<long long>(timeout_.count()));
             // Ended before the failure leaves, so that the next request starts a new process.
-            run.child->kill();
-            run.reply_cv.wait_for(lock, timeout_, [&] { return run.exited; });
-            fail(504, "the Python host did not answer in time");
+            lock.unlock();
+            run.end();
+            fail(504, k_late);
         }
         reply = std::move(*entry->second);
         run.pending.erase(entry);
@@ -254,7 +284,8 @@ void PyHost::stop_run(Run & run) {
         if (!run.reply_cv.wait_for(lock, timeout_, [&] { return run.exited; })) {
             fprintf(stderr, "kavel3-server: Python host: still running %lld ms after its input closed; ending it\n",
                     static_cast<long long>(timeout_.count()));
-            run.child->kill();
+            lock.unlock();
+            run.end();
         }
     }
     if (run.reader.joinable()) {
@@ -265,7 +296,8 @@ void PyHost::stop_run(Run & run) {
 void PyHost::read_loop(const std::weak_ptr<Run> & weak) {
     Run * run = weak.lock().get();
     std::string line;
-    while (run->child->read_line(line)) {
+    const size_t max_line = size_t(std::max<int64_t>(state_.pyhost_max_line_bytes, 1));
+    while (run->child->read_line(line, max_line)) {
         json message = json::parse(line, nullptr, false);
         const bool is_object = message.is_object();
         if (is_object && message.contains("id") && message["id"].is_number_integer()) {
@@ -286,6 +318,10 @@ void PyHost::read_loop(const std::weak_ptr<Run> & weak) {
             fprintf(stderr, "kavel3-server: Python host: unexpected line: %.200s\n", line.c_str());
         }
     }
+    if (run->child->line_too_long()) {
+        fprintf(stderr, "kavel3-server: Python host: a line longer than %zu bytes; ending it\n", max_line);
+        run->child->kill();
+    }
     {
         std::lock_guard<std::mutex> lock(run->write_mutex);
         run->child->close_input();
@@ -298,6 +334,15 @@ void PyHost::read_loop(const std::weak_ptr<Run> & weak) {
 }
 
 void PyHost::answer(std::shared_ptr<Run> run, json call) {
+    if (run->calls.load() >= k_max_calls_in_flight) {
+        run->write_line({{"call", call.at("call")},
+                         {"code", 503},
+                         {"message", "too many engine calls in flight (at most " +
+                                         std::to_string(k_max_calls_in_flight) + ")"},
+                         {"status", "error"}},
+                        timeout_);
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(calls_mutex_);
         ++calls_in_flight_;
@@ -348,7 +393,7 @@ void PyHost::answer_call(Run & run, const json & call) {
         };
     }
     out["call"] = call.at("call");
-    run.write_line(out);
+    run.write_line(out, timeout_);
     run.last_answer = Clock::now().time_since_epoch().count();
 }
 
@@ -375,18 +420,23 @@ bool PyHost::keepalive(const std::string & path) {
 }
 
 void PyHost::close() {
+    std::shared_ptr<Run> stopped;
     {
         std::lock_guard<std::mutex> lock(host_mutex_);
-        if (run_) {
-            stop_run(*run_);
+        stopped = run_;
+        if (stopped) {
+            stop_run(*stopped);
         }
     }
     {
         std::unique_lock<std::mutex> lock(calls_mutex_);
         calls_cv_.wait(lock, [&] { return calls_in_flight_ == 0; });
     }
+    // A request may have started a new run meanwhile: that one stays.
     std::lock_guard<std::mutex> lock(host_mutex_);
-    run_.reset();
+    if (run_ == stopped) {
+        run_.reset();
+    }
 }
 
 void PyHost::acquire_laci_slot() {

@@ -10,9 +10,12 @@
 // "code" and "message"). Calls of Python carry "call" and "op"; each is
 // answered on a thread of its own by the handler registered for its "op".
 //
-// Every exchange is bounded by the state's pyhost_timeout_ms, counted afresh
-// while Python waits on one of its calls: a host that stays silent longer is
-// ended and the request fails with 504.
+// Every exchange, the writing of its line included, is bounded by the state's
+// pyhost_timeout_ms, counted afresh while Python waits on one of its calls: a
+// host that stays silent or stops reading longer is ended, with every process
+// of its group, and the request fails with 504. A line of Python's longer than
+// pyhost_max_line_bytes ends it too, and a run answers a bounded number of
+// calls at once.
 
 #include "http.h"
 #include "process.h"

@@ -63,7 +63,8 @@ json speaker_json(const ServerState & state, const Speaker & voice) {
         {"speaker_modes", modes},
         {"embedding_dim", d != 0 ? json(d) : json(nullptr)},
         {"transcript", optional_text(voice.transcript)},
-        {"disabled_controls", json::array()},
+        {"disabled_controls",
+         state.steer_loaded ? json(kavel3_steer_disabled_controls(state.steer, voice.id)) : json::array()},
     };
 }
 

@@ -211,8 +211,12 @@ std::vector<std::string> checkpoint_speaker_modes(const ServerState & state) {
 void store_session_voice(ServerState & state, const std::string & session, Speaker voice) {
     std::lock_guard<std::mutex> lock(state.voices_mutex);
     size_t total = 0;
+    uint64_t all_samples = voice.pcm.size();
     for (const auto & entry : state.session_speakers) {
         total += entry.second.size();
+        for (const auto & stored : entry.second) {
+            all_samples += stored.second.pcm.size();
+        }
     }
     const auto known = state.session_speakers.find(session);
     size_t count = 0;
@@ -230,6 +234,10 @@ void store_session_voice(ServerState & state, const std::string & session, Speak
     if (samples > uint64_t(std::max(state.max_session_audio_seconds, 0)) * rate) {
         fail(413, "The voices of a session may hold at most " + std::to_string(state.max_session_audio_seconds) +
                       " seconds of audio in total.");
+    }
+    if (all_samples > uint64_t(std::max(state.max_total_session_audio_seconds, 0)) * rate) {
+        fail(413, "The session voices of the server may hold at most " +
+                      std::to_string(state.max_total_session_audio_seconds) + " seconds of audio in total.");
     }
     if (total >= size_t(std::max(state.max_total_session_voices, 0))) {
         fail(413, "The server already holds the most session voices it keeps (" +

@@ -1,11 +1,13 @@
 #include "state.h"
 
 #include "scheduler.h"
+#include "speakers.h"
 
 namespace ksv {
 
 ServerState::~ServerState() {
-    stop_scheduler(*this);  // its threads use everything below
+    stop_scheduler(*this);  // its threads use everything below; sets stopping
+    stop_reference_reaper(*this);
     pyhost.reset();  // its engine calls use the models below
     decoders.clear();
     qeb_encoder_free(qeb_encoder);

@@ -80,6 +80,7 @@ struct ServerState {
     int32_t max_session_voices = 32;          // per session
     int32_t max_session_audio_seconds = 600;  // per session, over its audio voices
     int32_t max_total_session_voices = 4096;  // over all sessions
+    int32_t max_total_session_audio_seconds = 1800;  // over all sessions' audio voices
 
     TextNormalizer normalizer;
 
@@ -97,6 +98,7 @@ struct ServerState {
     std::string root_dir;
     std::vector<std::string> plugins;
     int32_t pyhost_timeout_ms = 600000;
+    int64_t pyhost_max_line_bytes = int64_t(64) << 20;  // a longer line from the host ends it
     std::string pyhost_work_dir;  // the host's files; empty: a private temporary folder
     std::unique_ptr<PyHost> pyhost;  // null: no Python host
     bool edit_enabled = false;       // speech editing configured; offered with a host and reference audio

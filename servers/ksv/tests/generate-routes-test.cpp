@@ -257,41 +257,74 @@ TEST_F(GenerateRoutes, ControlSpansNameHowTheyFollowTheText) {
     EXPECT_NE(spanned->body, plain->body);  // the span's steering reached the backbone
 }
 
-TEST_F(GenerateRoutes, AClientThatLeavesMidStreamFreesItsSlot) {
+TEST_F(GenerateRoutes, AFrameLimitTooSmallForAFrameIsRefusedOnEveryStreamMode) {
+    start();
+    const json modes[] = {{{"stream", false}}, {{"stream", true}, {"stream_decode", "prefix"}},
+                          {{"stream", true}, {"stream_decode", "whole"}}};
+    for (const json & mode : modes) {
+        for (int frames : {5, 7, 9}) {
+            EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", frames, mode), 400),
+                      "max_tokens must be at least 10, the smallest frame limit that yields audio")
+                << mode << " " << frames;
+        }
+        // The smallest limit gives a whole answer with audio in it.
+        auto res = post("/v2/generate", greedy("Hello there.", 10, mode));
+        ASSERT_TRUE(res) << mode;
+        EXPECT_EQ(res->status, 200) << mode << res->body;
+        EXPECT_GT(res->body.size(), 0u) << mode;
+    }
+}
+
+TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
     start(true, 1);  // one slot: the next job runs only once the abandoned one has left
     state_.profile_decode = true;
-    testing::internal::CaptureStderr();
-    {
-        ksv_test::RawConnection connection(host_->port());
-        const std::string body =
-            json{{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 200}}.dump();
-        ASSERT_TRUE(
-            connection.send("POST /v2/generate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
-                            "Content-Length: " +
-                            std::to_string(body.size()) + "\r\n\r\n" + body));
-        ASSERT_TRUE(connection.read_until("\r\n\r\n"));
-        connection.close();
+    // A prefix stream notices on its next write; a whole-decode stream and a buffered
+    // answer write nothing until the end and watch the connection instead.
+    const struct {
+        json mode;
+        bool headers_first;
+    } cases[] = {
+        {json::object(), true},
+        {{{"stream_decode", "whole"}}, true},
+        {{{"stream", false}}, false},
+    };
+    for (const auto & c : cases) {
+        testing::internal::CaptureStderr();
+        {
+            ksv_test::RawConnection connection(host_->port());
+            json request = {{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 200}};
+            request.update(c.mode);
+            const std::string body = request.dump();
+            ASSERT_TRUE(
+                connection.send("POST /v2/generate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
+                                "Content-Length: " +
+                                std::to_string(body.size()) + "\r\n\r\n" + body));
+            if (c.headers_first) {
+                ASSERT_TRUE(connection.read_until("\r\n\r\n"));
+            }
+            connection.close();
+        }
+        auto next = post("/v2/generate", greedy("Hello there.", 10, {{"stream", false}}));
+        ASSERT_TRUE(next);
+        EXPECT_EQ(next->status, 200);
+        const std::string err = testing::internal::GetCapturedStderr();
+        // the abandoned job's line first, well short of its frame limit, then the next job's
+        const size_t first = err.find("decode[prof]: ");
+        ASSERT_NE(first, std::string::npos) << err;
+        EXPECT_LT(std::stoi(err.substr(first + 14)), 100) << c.mode << err;
+        EXPECT_NE(err.find("decode[prof]: 10 frames", first + 1), std::string::npos) << err;
     }
-    auto next = post("/v2/generate", greedy("Hello there.", 10, {{"stream", false}}));
-    ASSERT_TRUE(next);
-    EXPECT_EQ(next->status, 200);
-    const std::string err = testing::internal::GetCapturedStderr();
-    // the abandoned job's line first, well short of its frame limit, then the next job's
-    const size_t first = err.find("decode[prof]: ");
-    ASSERT_NE(first, std::string::npos) << err;
-    EXPECT_LT(std::stoi(err.substr(first + 14)), 100) << err;
-    EXPECT_NE(err.find("decode[prof]: 10 frames", first + 1), std::string::npos) << err;
 }
 
 TEST_F(GenerateRoutes, AServerWithoutADecoderRefusesTheRequest) {
     start(false);
-    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 8), 503), "this server serves no codec decoder");
+    EXPECT_EQ(refused("/v2/generate", greedy("Hello there.", 10), 503), "this server serves no codec decoder");
 }
 
 TEST_F(GenerateRoutes, AWorkerThatFailedToStartAnswers503) {
     start(true, 0);  // no batch slots: the worker cannot make its batch context
     ASSERT_TRUE(state_.worker_failed);
-    for (const json & body : {greedy("Hello there.", 8), greedy("Hello there.", 8, {{"stream", false}})}) {
+    for (const json & body : {greedy("Hello there.", 10), greedy("Hello there.", 10, {{"stream", false}})}) {
         EXPECT_EQ(refused("/v2/generate", body, 503), "the generation worker failed to start");
     }
 }

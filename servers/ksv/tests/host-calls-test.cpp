@@ -170,6 +170,15 @@ TEST_F(HostCalls, DecodeWritesTheAudioOfPlainFrames) {
     EXPECT_EQ(count, 4 * 2940) << "four frames of 2940 samples";
 }
 
+TEST_F(HostCalls, DecodeAfterTheLanesStoppedAnswersTheStoppingError) {
+    ksv_test::load_codec(state);
+    { ksv_test::LaneThreads lanes(state); }
+    const json frames = json::array({json::array_t(10, 5), json::array_t(10, 6)});
+    const json got = answers({{{"op", "decode"}, {"codes", frames}, {"out", (work / "late.wav").string()}}});
+    EXPECT_EQ(got[0]["code"], 503);
+    EXPECT_EQ(got[0]["message"], "the generation service is stopping");
+}
+
 TEST_F(HostCalls, FilesOutsideTheWorkDirectoryAndBadSecondsAreRefused) {
     const std::string clip = (work / "clip.wav").string();
     const fs::path outside = fs::path(dir) / "outside";

@@ -129,6 +129,7 @@ TEST_F(HostEdit, FillRefusesBadSpansCodesAndNumbers) {
         {{{"max_tokens", 1e12}}, 400, "max_tokens must be an integer within 32 bits"},
         {{{"sampling", {{"temperature", 1e300}}}}, 400, "temperature must be a finite number"},
         {{{"spans", {{1, int64_t(1) << 40}}}}, 400, "spans must be an integer within 32 bits"},
+        {{{"seed", 1e30}}, 400, "seed must be an integer within 64 bits"},
     };
     json calls = json::array();
     for (const auto & c : cases) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <chrono>
 #include <future>
 #include <stdexcept>
@@ -79,6 +81,16 @@ TEST(PlanLaciTake, RefusesWhatCannotBeTaken) {
     EXPECT_EQ(s.refusal(out), "speaking-rate bucket 8 is outside the scale [4, 7]");
     out.scale->bucket = 3;
     EXPECT_EQ(s.refusal(out), "speaking-rate bucket 3 is outside the scale [4, 7]");
+
+    // A scale that ends at the last 32-bit bucket is planned; one beyond it, or one
+    // of more edges than a take can carry deltas for, is refused.
+    const int32_t last = std::numeric_limits<int32_t>::max();
+    out.scale = scale_of(last - 3, 3, last);
+    EXPECT_EQ(ksv::plan_laci_take(s.state, out, std::nullopt)->req.rate_deltas->size(), 4u);
+    out.scale = scale_of(last - 1, 3, last);
+    EXPECT_EQ(s.refusal(out), "the speaking-rate scale's buckets must lie within 32 bits");
+    out.scale = scale_of(0, 1025, 1);
+    EXPECT_EQ(s.refusal(out), "an extended speaking-rate scale holds at most 1024 edges");
 
     ksv::LaciTake dosed = take_of();
     dosed.scale = scale_of(4, 3, 5);

@@ -125,6 +125,9 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
         {{{"laci", true}, {"language", "de"}},
          "LACI is not enabled on this server (start it with --laci-heads LANG=PATH)"},
         {{{"short_text", "on"}}, "short_text must be 'auto' or 'off'"},
+        {{{"topk", 4294967376u}}, "topk must be an integer within 32 bits"},
+        {{{"repetition_window", -4294967296}}, "repetition_window must be an integer within 32 bits"},
+        {{{"repetition_codebooks", 4294967296u}}, "repetition_codebooks must be an integer within 32 bits"},
     };
     for (const auto & c : cases) {
         const json & extra = c.first;
@@ -137,6 +140,21 @@ TEST(Planning, RefusalsCarryTheirFixedMessages) {
             EXPECT_THAT(got, testing::StartsWith(message)) << extra;
         }
     }
+}
+
+TEST(Planning, ATextLongerThanTheContextCanHoldIsRefusedByItsBytes) {
+    PlanState s;
+    const size_t most = ksv::max_text_bytes(s.state);
+    // Every text token is at least one byte and takes a prompt row: the bound is above the budget.
+    EXPECT_GT(most, size_t(s.state.frame_budget));
+    const std::string over(most + 1, 'a');
+    EXPECT_EQ(refusal([&] { ksv::plan_generate(s.state, req({{"text", over}}), std::nullopt, false); }),
+              "text is too long for the model's context: " + std::to_string(most + 1) + " bytes, at most " +
+                  std::to_string(most));
+    // Below the bound the text reaches the prompt, whose own check refuses it.
+    const std::string under(most, 'a');
+    EXPECT_THAT(refusal([&] { ksv::plan_generate(s.state, req({{"text", under}}), std::nullopt, false); }),
+                HasSubstr("256-position context"));
 }
 
 TEST(Planning, ConditionBucketsFromBucketsAndValues) {
@@ -305,6 +323,13 @@ TEST(Planning, ControlSpansFollowTheReadingWithHeads) {
     EXPECT_EQ(rate.follow_heads, nullptr);
     EXPECT_TRUE(rate.span_tokens.empty());
     ASSERT_EQ(rate.steering.spans.size(), 1u);
+    // Span bounds that would wrap to small numbers are refused, not read as 0 and 5.
+    for (const char * key : {"start", "end"}) {
+        json wrapped = spans;
+        wrapped[0][key] = int64_t(1) << 32 | (key[0] == 's' ? 0 : 5);
+        EXPECT_EQ(refusal([&] { ksv::plan_generate(s.state, req({{"control_spans", wrapped}}), std::nullopt, false); }),
+                  std::string("control_spans ") + key + " must be an integer within 32 bits");
+    }
 
     s.state.laci_heads["en_us"] = kavel3_laci::LaciHeads{};
     const ksv::GeneratePlan reading = ksv::plan_generate(s.state, body, std::nullopt, false);

@@ -298,6 +298,12 @@ TEST_F(RoutesTest, RefusesBadUploads) {
         EXPECT_EQ(res->body, c.reply);
         EXPECT_EQ(res->get_header_value("Connection") == "close", c.closes) << c.path;
     }
+    // A form upload is refused as such; the raw bytes are the only media body.
+    const std::string form = "--b\r\nContent-Disposition: form-data; name=\"f\"\r\n\r\nabc\r\n--b--\r\n";
+    auto res = small_client.Put(("/v2/media/" + k_abc_sha).c_str(), form, "multipart/form-data; boundary=b");
+    ASSERT_TRUE(res);
+    EXPECT_EQ(res->status, 415);
+    EXPECT_EQ(res->body, R"({"detail":"media is sent as the raw request body, not as a multipart form"})");
     EXPECT_TRUE(fs::is_empty(root / "media"));
     EXPECT_TRUE(fs::is_empty(root / "tmp"));
 }

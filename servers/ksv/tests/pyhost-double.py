@@ -3,7 +3,8 @@
 Speaks the host's JSON lines on standard input and output (standard library
 only; numpy for the "arrays" request), answers the requests the tests send,
 calls back into the engine when asked, and misbehaves on demand: it exits in
-the middle of a request, writes a broken line or stalls. The plugin names of "init" steer its start.
+the middle of a request, writes a broken line, stalls, stops reading, leaves a
+process of its own behind or writes without line feeds. The plugin names of "init" steer its start.
 """
 
 import json
@@ -183,6 +184,24 @@ def handle(message):
         sys.stdout.write('{"id": %d, "status": ok}\n' % message["id"])
         sys.stdout.flush()
     elif op == "stall":
+        time.sleep(3600)
+    elif op == "deaf":
+        # Answers, then reads nothing more.
+        reply(message, {})
+        time.sleep(3600)
+    elif op == "spawn-stall":
+        # A process of its own that keeps our output open, then silence.
+        import subprocess
+        child = subprocess.Popen(["sleep", "3600"])
+        with open(message["pid_file"], "w") as f:
+            f.write(str(child.pid))
+        time.sleep(3600)
+    elif op == "flood":
+        # Output without a line feed.
+        block = "z" * 65536
+        for _ in range(message["blocks"]):
+            sys.stdout.write(block)
+        sys.stdout.flush()
         time.sleep(3600)
     else:
         send({"id": message["id"], "status": "error", "code": 400, "message": "unknown op " + str(op)})

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
+
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -278,6 +280,89 @@ TEST_F(PyHostTest, RecoversFromCrashesGarbledRepliesAndStalls) {
         // The next request gets a fresh process.
         EXPECT_NE(echo()["pid"], before["pid"]) << c.op;
     }
+}
+
+TEST_F(PyHostTest, EndsAHostThatStopsReading) {
+    state.pyhost_timeout_ms = 300;
+    testing::internal::CaptureStderr();
+    const json before = echo();
+    host().request("deaf", json::object());
+    // Far more than a pipe holds: the write itself must give up.
+    const Refusal r = refusal([&] { echo(std::string(size_t(1) << 20, 'x')); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.status, 504);
+    EXPECT_EQ(r.detail, "the Python host did not answer in time");
+    EXPECT_NE(log.find("not reading its input"), std::string::npos) << log;
+    EXPECT_NE(echo()["pid"], before["pid"]);
+}
+
+TEST_F(PyHostTest, EndsTheProcessesAKilledHostStarted) {
+    state.pyhost_timeout_ms = 300;
+    testing::internal::CaptureStderr();
+    const std::string pid_file = dir + "/grandchild";
+    const json before = echo();
+    EXPECT_EQ(refusal([&] { host().request("spawn-stall", {{"pid_file", pid_file}}); }).status, 504);
+    testing::internal::GetCapturedStderr();
+    // The next request gets a fresh process at once, and the one left behind is gone.
+    EXPECT_NE(echo()["pid"], before["pid"]);
+    std::ifstream in(pid_file);
+    pid_t grandchild = 0;
+    ASSERT_TRUE(in >> grandchild);
+    bool gone = false;
+    for (int attempt = 0; attempt < 200 && !gone; ++attempt) {
+        gone = ::kill(grandchild, 0) != 0;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_TRUE(gone);
+    host().close();
+}
+
+TEST_F(PyHostTest, EndsAHostWhoseLineOutgrowsTheLimit) {
+    state.pyhost_max_line_bytes = int64_t(1) << 20;
+    testing::internal::CaptureStderr();
+    const Refusal r = refusal([&] { host().request("flood", {{"blocks", 32}}); });
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(r.status, 503);
+    EXPECT_EQ(r.detail, "the Python host exited");
+    EXPECT_NE(log.find("a line longer than 1048576 bytes; ending it"), std::string::npos) << log;
+}
+
+TEST_F(PyHostTest, RefusesCallsBeyondTheBoundInFlight) {
+    host().add_call("slow", [](ksv::ServerState &, ksv::PyHost &, const json &) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+        return json{{"done", true}};
+    });
+    const json answers =
+        host().request("calls", {{"calls", json::array_t(80, {{"op", "slow"}})}})["answers"];
+    int done = 0;
+    int refused = 0;
+    for (const json & answer : answers) {
+        done += answer.value("done", false);
+        refused += answer.value("code", 0) == 503;
+    }
+    EXPECT_EQ(done, 64);
+    EXPECT_EQ(refused, 16);
+}
+
+TEST_F(PyHostTest, KeepsARunStartedWhileClosing) {
+    std::promise<void> entered;
+    host().add_call("slow", [&entered](ksv::ServerState &, ksv::PyHost &, const json &) {
+        entered.set_value();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        return json::object();
+    });
+    ksv::PyHost & shared = host();
+    std::future<Refusal> calling = std::async(std::launch::async, [&] {
+        return refusal([&] { shared.request("calls", {{"calls", {{{"op", "slow"}}}}}); });
+    });
+    entered.get_future().wait();
+    std::future<void> closing = std::async(std::launch::async, [&] { shared.close(); });
+    // The request fails once close() has stopped the run; close() then waits for
+    // the call, and a request meanwhile starts a run of its own.
+    EXPECT_EQ(calling.get().status, 503);
+    const json during = echo();
+    closing.get();
+    EXPECT_EQ(echo()["pid"], during["pid"]);
 }
 
 TEST_F(PyHostTest, FailsToStartAMissingPythonEveryTime) {

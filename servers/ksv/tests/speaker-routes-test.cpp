@@ -202,6 +202,25 @@ TEST_F(SpeakerRoutes, ListsDefaultVoicesThenSessionVoicesNewestFirst) {
     EXPECT_EQ(gone->body, R"({"detail":"Unknown cached speaker id ')" + b_id + R"('."})");
 }
 
+TEST_F(SpeakerRoutes, ListsTheControlsACalibrationSwitchesOffForEachVoice) {
+    const std::string b_id = default_id("b");
+    ASSERT_FALSE(b_id.empty());
+    ksv_test::load_steer_bundle(state_);
+    // The fixture's calibration of set "tone", keyed by this voice's id.
+    for (kavel3_steer_set & set : state_.steer.sets) {
+        if (set.name == "tone") {
+            std::string error;
+            ASSERT_TRUE(kavel3_steer_calibration::parse(
+                R"({"by_speaker": {")" + b_id + R"(": {"warm": 0, "bright-": 0}}})", set.calibration.emplace(), error))
+                << error;
+        }
+    }
+    for (const json & voice : list("")) {
+        const json expected = voice["id"] == b_id ? json({"tone.warm", "tone.bright-"}) : json::array();
+        EXPECT_EQ(voice["disabled_controls"], expected) << voice["label"];
+    }
+}
+
 TEST_F(SpeakerRoutes, UploadsRecordingsAsSessionAudio) {
     ksv_test::ScopedEnv threads("SPK_THREADS", "1");
     const std::vector<fs::path> before = {fs::directory_iterator(dir_ / "voices"), fs::directory_iterator()};
@@ -387,6 +406,16 @@ TEST_F(SpeakerRoutes, SessionVoicesAreBounded) {
     EXPECT_EQ(list("one").size(), 4u);
     EXPECT_EQ(list("two").size(), 4u);
     EXPECT_EQ(list("three").size(), 2u);
+
+    // Rotating session ids does not get around the server's own bound on audio.
+    state_.max_session_audio_seconds = 600;
+    state_.max_total_session_audio_seconds = 2;
+    EXPECT_EQ(post(half, "four")->status, 200);  // 1.5 s in all sessions
+    EXPECT_EQ(post(half, "five")->status, 200);  // 2.0 s
+    auto server_audio = post(half, "six");
+    EXPECT_EQ(server_audio->status, 413);
+    EXPECT_EQ(server_audio->body,
+              R"({"detail":"The session voices of the server may hold at most 2 seconds of audio in total."})");
 }
 
 TEST_F(SpeakerRoutes, CheckpointWithoutEmbeddings) {

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <cmath>
 
 namespace {
@@ -165,6 +167,12 @@ TEST(ReferenceReaper, StartsOnlyWithAnIdleTimeAndStopsWhenAsked) {
     state.stopping = true;
     ksv::stop_reference_reaper(state);
     EXPECT_FALSE(state.reaper.joinable());
+
+    // A host that never stops it: the state's own end stops it.
+    auto forgotten = std::make_unique<ksv::ServerState>();
+    forgotten->encoder_idle_seconds = 1;
+    ksv::start_reference_reaper(*forgotten);
+    forgotten.reset();
 }
 
 }  // namespace
