@@ -59,18 +59,6 @@ const char USAGE[] =
     std::exit(2);
 }
 
-// OpenMP threads that spin between graphs starve the codec lanes and every other
-// process on a busy machine. libgomp reads the policy when the program loads, so
-// the program starts itself again with it set.
-void wait_passively(char ** argv) {
-    if (std::getenv("OMP_WAIT_POLICY")) {
-        return;
-    }
-    setenv("OMP_WAIT_POLICY", "passive", 1);
-    execv("/proc/self/exe", argv);
-    std::perror("ksv-example-host: cannot restart itself with OMP_WAIT_POLICY=passive");
-}
-
 Options parse(int argc, char ** argv, ksv::ServerState & state) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -205,7 +193,6 @@ void register_routes(httplib::Server & server, ksv::ServerState & state) {
 }  // namespace
 
 int main(int argc, char ** argv) {
-    wait_passively(argv);
     // Signals go to the one thread that waits for them; every thread started later inherits the mask.
     sigset_t stop_signals;
     sigemptyset(&stop_signals);
