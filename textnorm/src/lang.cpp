@@ -1,5 +1,6 @@
 #include "lang.h"
 
+#include "lang/bg/mod.h"
 #include "lang/de/mod.h"
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
@@ -41,6 +42,15 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
+    nullptr,      // uk
+    nullptr,      // cs
+    nullptr,      // da
+    nullptr,      // fi
+    nullptr,      // el
+    nullptr,      // nb
+    nullptr,      // ro
+    nullptr,      // sk
+    bg::grammar,  // bg
 };
 
 }  // namespace
