@@ -1,5 +1,6 @@
 #include "graph_utils.h"
 
+#include "../../embedded.h"
 #include "../common.h"
 
 #include <array>
@@ -33,6 +34,25 @@ std::string name_owned(std::string text) {
     text.insert(0, NAME_PREFIX);
     text.push_back('"');
     return text;
+}
+
+void for_each_row(const char * file, const std::function<void(const std::vector<std::string_view> &)> & row) {
+    std::vector<std::string_view> fields;
+    common::for_each_line(talvex_textnorm_data(file), [&row, &fields](std::string_view line) {
+        if (line.empty() || line[0] == '#') {
+            return;
+        }
+        fields.clear();
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            at = tab + 1;
+        }
+        row(fields);
+    });
 }
 
 namespace graph_utils {

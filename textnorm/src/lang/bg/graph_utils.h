@@ -4,9 +4,11 @@
 // through which every Bulgarian reading reaches the core.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvex_textnorm::lang::bg {
 
@@ -25,6 +27,10 @@ inline constexpr std::string_view NAME_PREFIX = "name: \"";
 std::string name(std::string_view text);
 // The same as name(text), reusing the buffer of `text` when it holds no blank.
 std::string name_owned(std::string text);
+
+// Calls `row` with the tab-separated fields of every line of the embedded table `file`
+// that is neither empty nor a comment (a line beginning with "#").
+void for_each_row(const char * file, const std::function<void(const std::vector<std::string_view> &)> & row);
 
 namespace graph_utils {
 

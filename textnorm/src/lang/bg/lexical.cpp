@@ -1,6 +1,5 @@
 #include "lexical.h"
 
-#include "../../embedded.h"
 #include "../common.h"
 #include "ordinal.h"
 
@@ -14,17 +13,6 @@ constexpr std::array<std::string_view, 22> ROMANS = {"I",   "II",   "III",   "IV
 constexpr std::array<std::string_view, 16> FIXED_PREFIXES = {"No.",   "No",    "no.",   "no",    "№",   "ном.",
                                                              "Номер", "номер", "§",     "©",     "Глава", "глава",
                                                              "Част",  "част",  "Том",   "том"};
-
-// Calls `row` with the fields of every line that is no comment.
-template <class Row>
-void for_each_row(const char * file, Row && row) {
-    common::for_each_line(talvex_textnorm_data(file), [&row](std::string_view line) {
-        if (line.empty() || line[0] == '#') {
-            return;
-        }
-        row(line);
-    });
-}
 
 }  // namespace
 
@@ -50,10 +38,9 @@ const std::array<std::pair<std::string_view, std::string_view>, 5> POWERS = {{
 const std::map<std::string, std::vector<std::string>, std::less<>> & whitelist() {
     static const auto TABLE = [] {
         std::map<std::string, std::vector<std::string>, std::less<>> out;
-        for_each_row("bg-whitelist.tsv", [&out](std::string_view line) {
-            const size_t tab = line.find('\t');
-            if (tab != std::string_view::npos) {
-                out[std::string(line.substr(0, tab))].emplace_back(line.substr(tab + 1));
+        for_each_row("bg-whitelist.tsv", [&out](const std::vector<std::string_view> & fields) {
+            if (fields.size() == 2) {
+                out[std::string(fields[0])].emplace_back(fields[1]);
             }
         });
         return out;
@@ -64,7 +51,8 @@ const std::map<std::string, std::vector<std::string>, std::less<>> & whitelist()
 const std::vector<std::string> & monarchs() {
     static const auto NAMES = [] {
         std::vector<std::string> out;
-        for_each_row("bg-monarchs.tsv", [&out](std::string_view line) { out.emplace_back(line); });
+        for_each_row("bg-monarchs.tsv",
+                     [&out](const std::vector<std::string_view> & fields) { out.emplace_back(fields[0]); });
         return out;
     }();
     return NAMES;

@@ -1,6 +1,5 @@
 #include "measure.h"
 
-#include "../../embedded.h"
 #include "../common.h"
 #include "numeric.h"
 
@@ -47,20 +46,7 @@ bool before_suffix(std::string_view text, std::string_view suffix, std::string_v
 const std::unordered_map<char32_t, std::vector<Unit>> & units() {
     static const auto TABLE = [] {
         std::unordered_map<char32_t, std::vector<Unit>> out;
-        common::for_each_line(talvex_textnorm_data("bg-units.tsv"), [&out](std::string_view line) {
-            if (line.empty() || line[0] == '#') {
-                return;
-            }
-            std::vector<std::string_view> fields;
-            size_t at = 0;
-            while (fields.size() < 4) {
-                const size_t tab = line.find('\t', at);
-                fields.push_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
-                if (tab == std::string_view::npos) {
-                    break;
-                }
-                at = tab + 1;
-            }
+        for_each_row("bg-units.tsv", [&out](const std::vector<std::string_view> & fields) {
             if (fields.size() < 4 || fields[0].empty()) {
                 return;
             }

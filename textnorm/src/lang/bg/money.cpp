@@ -1,12 +1,12 @@
 #include "money.h"
 
-#include "../../embedded.h"
 #include "../common.h"
 #include "measure.h"
 #include "numeric.h"
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 
 namespace talvex_textnorm::lang::bg::money {
 
@@ -48,6 +48,15 @@ bool is_known_key(std::string_view key) {
            key == "jpy";
 }
 
+// An amount cut at the "," or "." followed by exactly two bytes (only the third byte from
+// the end can be one): the whole part and the two-byte fraction.
+std::optional<std::pair<std::string_view, std::string_view>> cent_split(std::string_view amt) {
+    if (amt.size() < 3 || (amt[amt.size() - 3] != ',' && amt[amt.size() - 3] != '.')) {
+        return std::nullopt;
+    }
+    return std::make_pair(amt.substr(0, amt.size() - 3), amt.substr(amt.size() - 2));
+}
+
 void read_amount(std::vector<Reading> & out, const Currency & c, std::string_view amt) {
     if (amt.empty()) {
         return;
@@ -72,12 +81,9 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
         return;
     }
     const bool lev = c.key == "lev";
-    for (size_t i = 0; i < amt.size(); ++i) {
-        if ((amt[i] != ',' && amt[i] != '.') || amt.size() - i - 1 != 2) {
-            continue;
-        }
-        const std::string_view whole = amt.substr(0, i);
-        const std::string_view fraction = amt.substr(i + 1);
+    if (const auto split = cent_split(amt)) {
+        const std::string_view whole = split->first;
+        const std::string_view fraction = split->second;
         const std::string variant = whole == "1" && c.key != "eur" ? one_variant(c) : "";
         const std::optional<std::string> whole_words = amount(whole, c.key);
         if (fraction == "00") {
@@ -87,11 +93,11 @@ void read_amount(std::vector<Reading> & out, const Currency & c, std::string_vie
             if (!variant.empty()) {
                 out.push_back({variant, c.cost});
             }
-            continue;
+            return;
         }
         const std::optional<std::string> cents = minor(fraction, lev);
         if (!cents) {
-            continue;
+            return;
         }
         if (whole == "0") {
             out.push_back({*cents, c.cost - 0.01});
@@ -123,12 +129,9 @@ void decimal_cents(std::vector<Reading> & out, std::string_view text, std::strin
             if (amt.empty()) {
                 continue;
             }
-            for (size_t i = 0; i < amt.size(); ++i) {
-                if ((amt[i] != ',' && amt[i] != '.') || amt.size() - i - 1 != 2) {
-                    continue;
-                }
-                const std::string_view whole = amt.substr(0, i);
-                const std::string_view fraction = amt.substr(i + 1);
+            if (const auto split = cent_split(amt)) {
+                const std::string_view whole = split->first;
+                const std::string_view fraction = split->second;
                 if (whole == "0") {
                     if (const std::optional<std::string> cents = minor(fraction, false)) {
                         out.push_back({*cents, 1.04});
@@ -149,25 +152,14 @@ void decimal_cents(std::vector<Reading> & out, std::string_view text, std::strin
 const std::vector<Currency> & currencies() {
     static const auto TABLE = [] {
         std::vector<Currency> out;
-        common::for_each_line(talvex_textnorm_data("bg-currencies.tsv"), [&out](std::string_view line) {
-            if (line.empty() || line[0] == '#') {
-                return;
-            }
-            std::vector<std::string> f;
-            size_t at = 0;
-            for (;;) {
-                const size_t tab = line.find('\t', at);
-                f.emplace_back(line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at));
-                if (tab == std::string_view::npos) {
-                    break;
-                }
-                at = tab + 1;
-            }
-            if (f.size() != 8) {
+        for_each_row("bg-currencies.tsv", [&out](const std::vector<std::string_view> & f) {
+            double cost = 0;
+            if (f.size() != 8 || std::from_chars(f[4].data(), f[4].data() + f[4].size(), cost).ec != std::errc()) {
                 return;
             }
             const Gender gender = f[5] == "f" ? FEMININE : f[5] == "n" ? NEUTER : MASCULINE;
-            out.push_back({f[0], f[1] == "y", f[2] == "y", f[3], std::stod(f[4]), gender, f[6], f[7]});
+            out.push_back({std::string(f[0]), f[1] == "y", f[2] == "y", std::string(f[3]), cost, gender,
+                           std::string(f[6]), std::string(f[7])});
         });
         return out;
     }();
@@ -214,36 +206,24 @@ bool is_end_char(char32_t c) {
     return std::binary_search(chars.begin(), chars.end(), c);
 }
 
+// The words of the keys with their own unit words come from their first table entry; the
+// euro count takes no group separators.
 std::optional<std::string> amount(std::string_view digits, std::string_view key) {
-    const bool one = digits == "1";
-    std::optional<std::string> count;
-    std::string_view unit;
-    if (key == "stot") {
-        count = numeric::number(digits, FEMININE);
-        unit = one ? "стотинка" : "стотинки";
-    } else if (key == "lev") {
-        count = numeric::number(digits, MASCULINE);
-        unit = one ? "лев" : "лева";
-    } else if (key == "eur") {
-        count = graph_utils::cardinal(digits, NEUTER);
-        unit = "евро";
-    } else if (key == "usd") {
-        count = numeric::number(digits, MASCULINE);
-        unit = one ? "долар" : "долара";
-    } else if (key == "gbp") {
-        count = numeric::number(digits, MASCULINE);
-        unit = one ? "паунд" : "паунда";
-    } else if (key == "rub") {
-        count = numeric::number(digits, FEMININE);
-        unit = one ? "рубла" : "рубли";
-    } else if (key == "jpy") {
-        count = numeric::number(digits, FEMININE);
-        unit = "йени";
-    }
-    if (!count) {
+    if (!is_known_key(key)) {
         return std::nullopt;
     }
-    return *count + " " + std::string(unit);
+    for (const Currency & c : currencies()) {
+        if (c.key != key) {
+            continue;
+        }
+        const std::optional<std::string> count =
+            key == "eur" ? graph_utils::cardinal(digits, NEUTER) : numeric::number(digits, c.gender);
+        if (!count) {
+            return std::nullopt;
+        }
+        return *count + " " + (digits == "1" ? c.one : c.other);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> minor(std::string_view d, bool lev) {
