@@ -221,6 +221,9 @@ TEST(BgScan, ClassReadings) {
         {"http://localhost:8080/a", 4000, 2000000,
          "х т т п двоеточие наклонена черта наклонена черта localhost двоеточие осем нула осем нула наклонена черта a"},
         {"+359 88 123 4567", 5000, 1060000, "плюс триста петдесет и девет осемдесет и осем сто двадесет и три четири хиляди петстотин шестдесет и седем"},
+        {"02 123 456", 5000, 1060000, "нула две сто двадесет и три четиристотин петдесет и шест"},
+        {"1941-1945 г.", 2000, 2020000,
+         "хиляда деветстотин четиридесет и първа до хиляда деветстотин четиридесет и пета година"},
         {"(02) 123 456", 5000, 1060000, "нула две сто двадесет и три четиристотин петдесет и шест"},
         {"1/2", 9000, 1080000, "една втора"},
         {"3/4", 9000, 1090000, "три четвърти"},
@@ -242,8 +245,11 @@ TEST(BgScan, ClassReadings) {
     for (const lattice::Candidate & c : whole("http://localhost/")) {
         EXPECT_NE(c.id, 4000);
     }
-    for (const lattice::Candidate & c : whole("02 123 456")) {
-        EXPECT_NE(c.id, 5000);
+    // Grouped thousands are a number, not a telephone number.
+    for (const char * grouped : {"12 345 678", "1 234 567 890"}) {
+        for (const lattice::Candidate & c : whole(grouped)) {
+            EXPECT_NE(c.id, 5000) << grouped;
+        }
     }
     for (const lattice::Candidate & c : whole("1/11")) {
         EXPECT_NE(c.id, 9000);

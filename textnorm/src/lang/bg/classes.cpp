@@ -264,7 +264,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (lighter_than(out, from, 1060000)) {
         return;
     }
-    if (f.digit && !f.colon && (f.separators >= 3 || (f.separators >= 1 && f.close_paren)) &&
+    if (f.digit && !f.colon &&
+        (f.separators >= 3 || (f.separators >= 1 && f.close_paren) || (first == '0' && f.separators == 2)) &&
         (common::is_ascii_digit(first) || first == '(' || first == '+')) {
         sink.fixed(TELEPHONE_CLASS, 1060000, readings::telephone(span));
     }

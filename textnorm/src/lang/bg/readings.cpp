@@ -242,16 +242,18 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     if (year_word) {
         add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);
     }
-    for (const auto & dash : numeric::dashes(span)) {
-        std::string_view left = span.substr(0, dash.first);
-        std::string_view right = rest_after(span.substr(dash.first), span.substr(dash.first, dash.second));
+    // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
+    const std::string_view range = year_word ? stripped : span;
+    for (const auto & dash : numeric::dashes(range)) {
+        std::string_view left = range.substr(0, dash.first);
+        std::string_view right = rest_after(range.substr(dash.first), range.substr(dash.first, dash.second));
         if (common::ends_with(left, " ")) {
             left.remove_suffix(1);
         }
         const std::optional<std::string> a = ordinal::ordinal(left, FEMININE);
         const std::optional<std::string> b = a ? ordinal::ordinal(right, FEMININE) : std::nullopt;
         if (b) {
-            out.push_back({*a + " до " + *b, 0.99});
+            out.push_back({*a + " до " + *b + (year_word ? " година" : ""), 0.99});
         }
     }
     for (const auto & era : datetime::ERAS) {
@@ -482,7 +484,10 @@ std::vector<Reading> telephone(std::string_view span) {
             }
             at = sep + 1;
         }
-        if (!(groups.size() == 4 || (plus && groups.size() >= 4 && groups.size() <= 6))) {
+        // Three groups after a trunk zero ("0888 123 456") are a telephone number too: as
+        // numbers they would read as a digit string and a count of thousands.
+        const bool trunk = groups.size() == 3 && groups[0].size() >= 2 && groups[0][0] == '0';
+        if (!(groups.size() == 4 || trunk || (plus && groups.size() >= 4 && groups.size() <= 6))) {
             return {};
         }
     }
