@@ -196,10 +196,13 @@ bool plain_side(std::string_view text) {
 }
 
 bool number_eligible(std::string_view span, char32_t first, const Flags & flags) {
+    if (span == "5G" || span == "4K") {
+        return true;
+    }
     if (sign_start(first)) {
         return flags.number_chars;
     }
-    if (span == "5G" || span == "4K" || span == "BA249" || span == "CO2" || span == "A4") {
+    if (span == "BA249" || span == "CO2" || span == "A4") {
         return true;
     }
     if (first == 'v' || first == 'V') {
