@@ -35,10 +35,6 @@ bool is_vulgar(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
 }
 
-bool is_cyrillic(char32_t c) {
-    return (c >= 0x410 && c <= 0x44F) || c == 0x400 || c == 0x40C || c == 0x450 || c == 0x45C;
-}
-
 constexpr std::u32string_view CURRENCY_SIGNS = U"\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool money_start(char32_t c) {
@@ -85,7 +81,7 @@ struct Flags {
 
     void update(char32_t c, char32_t first) {
         const bool d = common::is_ascii_digit(c);
-        if (cyrillic && is_cyrillic(c)) {
+        if (cyrillic && numeric::is_cyrillic(c)) {
             ++letters;
         } else {
             cyrillic = false;
@@ -393,7 +389,7 @@ bool serial_possible(std::string_view span) {
     size_t count = 0;
     for (size_t i = 0; i < head.size(); ++count) {
         const char32_t c = text::next_char(head, i);
-        if (!common::is_ascii_letter(c) && !is_cyrillic(c)) {
+        if (!common::is_ascii_letter(c) && !numeric::is_cyrillic(c)) {
             return false;
         }
     }
@@ -408,7 +404,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     std::string & span = scratch.text;
     const char32_t first = chars[start];
     Flags f;
-    f.cyrillic = is_cyrillic(first);
+    f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {

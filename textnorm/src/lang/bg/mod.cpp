@@ -10,13 +10,9 @@ namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 
+// The marks where a span may end, white space and U+00A0 left out.
 bool is_punct(char32_t c) {
-    if (c < 0x80) {
-        return c > 0x20 && c < 0x7F && !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && c != '&' &&
-               c != '\\';
-    }
-    static constexpr std::u32string_view MORE = U"\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026";
-    return MORE.find(c) != std::u32string_view::npos;
+    return boundary(c) && c != '\t' && c != '\n' && c != '\r' && c != ' ' && c != 0xA0;
 }
 
 // The value of a `name` field whose words hold no plain blank, blanks restored.

@@ -35,8 +35,7 @@ bool is_long_dash(std::string_view text, size_t i) {
 }
 
 bool is_code_letter(char32_t c) {
-    return common::is_ascii_letter(c) || (c >= 0x410 && c <= 0x44F) || c == 0x400 || c == 0x40C || c == 0x450 ||
-           c == 0x45C;
+    return common::is_ascii_letter(c) || is_cyrillic(c);
 }
 
 // 1 to 4 letters of the code forms.
@@ -84,6 +83,10 @@ void dotted(std::vector<Reading> & out, std::string_view text) {
 }
 
 }  // namespace
+
+bool is_cyrillic(char32_t c) {
+    return (c >= 0x410 && c <= 0x44F) || c == 0x400 || c == 0x40C || c == 0x450 || c == 0x45C;
+}
 
 bool strip_minus(std::string_view text, std::string_view & rest) {
     if (common::starts_with(text, "-")) {

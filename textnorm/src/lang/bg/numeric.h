@@ -12,6 +12,9 @@
 
 namespace talvex_textnorm::lang::bg::numeric {
 
+// The Cyrillic letters of Bulgarian text: U+0410 to U+044F, Ѐ, Ќ, ѐ and ќ.
+bool is_cyrillic(char32_t c);
+
 // One digit word per ASCII digit, joined by blanks.
 std::optional<std::string> digits(std::string_view text);
 // A cardinal, plain or grouped in threes by blanks, U+00A0 or '.' (',' is the decimal mark).
