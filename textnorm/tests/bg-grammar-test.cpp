@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
 #include <string>
 #include <thread>
 
@@ -125,6 +127,14 @@ TEST(BgGrammar, VerbalizesGroups) {
     EXPECT_EQ(*g.verbalize_split({}), "");
     EXPECT_FALSE(g.verbalize_split({token(a), {{"name", tag::Value::string("x")}}}));
     EXPECT_FALSE(g.verbalize_split({token("две хиляди")}));
+}
+
+TEST(BgScan, WeightsFromCosts) {
+    EXPECT_EQ(lang::bg::weight_of(1.1), 1100000);
+    EXPECT_EQ(lang::bg::weight_of(-0.01 + 1.09), 1080000);
+    EXPECT_EQ(lang::bg::weight_of(std::nan("")), 0);
+    EXPECT_EQ(lang::bg::weight_of(1e300), INT64_MAX);
+    EXPECT_EQ(lang::bg::weight_of(-1e300), INT64_MIN);
 }
 
 TEST(BgScan, StartsOnlyAfterABoundary) {
