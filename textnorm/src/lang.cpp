@@ -1,5 +1,6 @@
 #include "lang.h"
 
+#include "lang/bg/mod.h"
 #include "lang/de/mod.h"
 #include "lang/el/mod.h"
 #include "lang/en/mod.h"
@@ -52,6 +53,8 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     el::grammar,  // el
     nb::grammar,  // nb
     ro::grammar,  // ro
+    nullptr,      // sk
+    bg::grammar,  // bg
 };
 
 }  // namespace

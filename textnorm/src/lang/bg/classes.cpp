@@ -1,0 +1,485 @@
+#include "classes.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "datetime.h"
+#include "lexical.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric.h"
+
+#include <cmath>
+#include <limits>
+
+namespace talvex_textnorm::lang::bg {
+
+namespace {
+
+// Spans longer than these are read by no class, so a scan that white space does not stop
+// (a run of digits and blanks) stays short: the longest readings of several words (a money
+// range, a date with its year word) fit in the second.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_WORDS_SPAN = 32;
+
+constexpr int64_t FALLBACK_WEIGHT = 100000000;
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
+
+bool is_vulgar(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+constexpr std::u32string_view CURRENCY_SIGNS = U"\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+
+bool money_start(char32_t c) {
+    return common::is_ascii_digit(c) || in(U"\"$-~ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
+           in(U"\u0408\u041C\u0420\u0432\u0435\u0440\u0449\u058F\u09F3\u0E3F\u2212", c) || in(CURRENCY_SIGNS, c);
+}
+
+bool is_money_marker(char32_t c) {
+    return in(U"$,.ABCEGHIJKMPRTUV\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449", c) ||
+           in(U"\u058F\u09F3\u0E3F", c) || in(CURRENCY_SIGNS, c);
+}
+
+bool sign_start(char32_t c) {
+    return common::is_ascii_digit(c) || in(U"\"-~\u00B1\u2212", c);
+}
+
+bool context_start(char32_t c) {
+    return in(U"ГгЧчТтСБПИКАНХЛЕIVXM C", c);
+}
+
+// Which classes the span can still belong to, updated once per character.
+struct Flags {
+    bool prefix = true;
+    bool cyrillic = false;
+    size_t letters = 0;
+    bool money_marker = false;
+    bool dot_or_at = false;
+    bool digit = false;
+    bool colon = false;
+    bool vulgar = false;
+    bool close_paren = false;
+    bool decimal_mark = false;
+    size_t separators = 0;
+    bool single_word = true;
+    bool digits_separators = true;
+    bool number_chars = true;
+    bool fraction_chars = true;
+    bool decimal_chars = true;
+    bool decade_chars = true;
+    bool time_chars = true;
+    bool date_chars = true;
+    bool date_mark = false;
+    bool dated = false;  // the first character may begin a date
+
+    void update(char32_t c, char32_t first) {
+        const bool d = common::is_ascii_digit(c);
+        if (cyrillic && numeric::is_cyrillic(c)) {
+            ++letters;
+        } else {
+            cyrillic = false;
+        }
+        money_marker = money_marker || (money_start(first) && is_money_marker(c));
+        dot_or_at = dot_or_at || c == '.' || c == '@';
+        digit = digit || d;
+        colon = colon || c == ':';
+        vulgar = vulgar || is_vulgar(c);
+        close_paren = close_paren || c == ')';
+        decimal_mark = decimal_mark || c == ',' || c == '.';
+        separators += c == ' ' || c == '-' || c == '.';
+        digits_separators = digits_separators && (d || in(U" ,.:\u00A0", c));
+        number_chars = number_chars && (d || in(U" ,-.:~\u00A0\u00B1\u2013\u2014\u2212", c));
+        fraction_chars = fraction_chars && (d || in(U" -/\u2212", c) || is_vulgar(c));
+        decimal_chars = decimal_chars && (d || in(U" ,-.\u2212\u00A0", c));
+        decade_chars = decade_chars && (d || in(U" '-.sавгдеимнорт", c));
+        time_chars = time_chars && (d || in(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
+        date_chars = date_chars && (!dated || d || in(U" ,-./\u2013\u2014\u00A0", c) || datetime::is_date_char(c));
+        date_mark = date_mark || in(U" -./ABгопс\u2013\u2014", c);
+    }
+};
+
+// The per-thread span buffer: borrowed for one scan or materialize, handed back with the
+// larger of the two capacities.
+class Scratch {
+public:
+    Scratch() {
+        Slot & slot = this_slot();
+        if (slot.borrowed) {
+            std::abort();
+        }
+        slot.borrowed = true;
+        text.swap(slot.buffer);
+    }
+    ~Scratch() {
+        Slot & slot = this_slot();
+        text.clear();
+        if (text.capacity() > slot.buffer.capacity()) {
+            text.swap(slot.buffer);
+        }
+        slot.borrowed = false;
+    }
+    Scratch(const Scratch &) = delete;
+    Scratch & operator=(const Scratch &) = delete;
+
+    std::string text;
+
+private:
+    struct Slot {
+        std::string buffer;
+        bool        borrowed = false;
+    };
+    static Slot & this_slot() {
+        thread_local Slot SCAN_BUFFER;
+        return SCAN_BUFFER;
+    }
+};
+
+bool prefix_alive(std::string_view span, char32_t first) {
+    const auto & index = lexical::whitelist_prefixes();
+    if (const auto found = index.find(first); found != index.end()) {
+        for (const std::string & form : found->second) {
+            if (form.size() >= span.size() && common::starts_with(form, span)) {
+                return true;
+            }
+        }
+    }
+    if (!in(U"NnНн№§©", first)) {
+        return false;
+    }
+    static constexpr std::array<std::string_view, 8> LONG = {"No.", "no.", "№", "ном.", "Номер", "номер", "§", "©"};
+    static constexpr std::array<std::string_view, 8> SHORT = {"No", "no", "№", "ном.", "Номер", "номер", "§", "©"};
+    for (std::string_view word : LONG) {
+        if (common::starts_with(word, span)) {
+            return true;
+        }
+    }
+    for (std::string_view word : SHORT) {
+        if (common::starts_with(span, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool lighter_than(const std::vector<lattice::Candidate> & out, size_t from, int64_t weight) {
+    for (size_t k = from; k < out.size(); ++k) {
+        if (out[k].weight < weight) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void fallback(std::vector<lattice::Candidate> & out, size_t end) {
+    lattice::Candidate candidate;
+    candidate.end = end;
+    candidate.weight = FALLBACK_WEIGHT;
+    candidate.id = WORD_CLASS;
+    out.push_back(std::move(candidate));
+}
+
+// The plain test of the two sides of a ratio.
+bool plain_side(std::string_view text) {
+    return !text.empty() && text.size() <= 12 && common::all_ascii_digits(text) &&
+           (text.size() == 1 || text[0] != '0') && graph_utils::cardinal(text, NEUTER).has_value();
+}
+
+bool number_eligible(std::string_view span, char32_t first, const Flags & flags) {
+    if (span == "5G" || span == "4K") {
+        return true;
+    }
+    if (sign_start(first)) {
+        return flags.number_chars;
+    }
+    if (span == "BA249" || span == "CO2" || span == "A4") {
+        return true;
+    }
+    if (first == 'v' || first == 'V') {
+        return true;
+    }
+    if (span.size() > 5 &&
+        (common::starts_with(span, "COVID-") || common::starts_with(span, "Covid-") ||
+         common::starts_with(span, "covid-"))) {
+        return true;
+    }
+    return serial_possible(span);
+}
+
+void number_class(std::string_view span, const Sink & sink) {
+    if (common::all_ascii_digits(span)) {
+        if (const std::optional<double> cost = plain_cardinal(span)) {
+            sink.lazy(NUMBER_CLASS, weight_of(*cost + 1.12));
+        }
+        return;
+    }
+    const size_t colon = span.find(':');
+    if (colon != std::string_view::npos && plain_side(span.substr(0, colon)) && plain_side(span.substr(colon + 1))) {
+        sink.lazy(NUMBER_CLASS, 2620000);
+        return;
+    }
+    sink.eager(NUMBER_CLASS, 1.12, numeric::cardinals(span));
+}
+
+// Runs the readers of the classes the flags allow for the span ending at `end`.
+void read_end(std::string_view span, char32_t first, char32_t last, const Flags & f, size_t end,
+              std::vector<lattice::Candidate> & out) {
+    const Sink sink{&out, end};
+    const size_t from = out.size();
+    if (f.prefix) {
+        sink.eager(SYMBOL_CLASS, 1.01, readings::symbols(span));
+    }
+    if (!f.digit && context_start(first)) {
+        sink.fixed(ROMAN_CLASS, 1020000, readings::roman(span));
+    }
+    if ((common::is_ascii_digit(first) || first == 'A') && f.digit && !f.colon && f.date_chars && f.date_mark) {
+        bool iso = false;
+        std::vector<Reading> dates = readings::date(span, iso);
+        for (size_t k = 0; k < dates.size(); ++k) {
+            lattice::Candidate candidate;
+            candidate.text = iso && k == 0 ? std::move(dates[k].text) : name_owned(std::move(dates[k].text));
+            candidate.end = end;
+            candidate.weight = weight_of(dates[k].cost + 1.03);
+            candidate.id = DATE_CLASS;
+            out.push_back(std::move(candidate));
+        }
+    }
+    if (lighter_than(out, from, 1050000)) {
+        return;
+    }
+    if (common::is_ascii_digit(first) && f.digit && f.colon && f.time_chars) {
+        readings::time(span, sink);
+    }
+    if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&
+        (f.dot_or_at || common::starts_with(span, "http://") || common::starts_with(span, "https://"))) {
+        sink.eager(ELECTRONIC_CLASS, 1.05, readings::electronic(span));
+    }
+    if (lighter_than(out, from, 1060000)) {
+        return;
+    }
+    if (f.digit && !f.colon &&
+        (f.separators >= 3 || (f.separators >= 1 && f.close_paren) || (first == '0' && f.separators == 2)) &&
+        (common::is_ascii_digit(first) || first == '(' || first == '+')) {
+        sink.fixed(TELEPHONE_CLASS, 1060000, readings::telephone(span));
+    }
+    if (lighter_than(out, from, 1080000)) {
+        return;
+    }
+    if (money_start(first) && f.digit && !f.colon && f.money_marker &&
+        (common::is_ascii_digit(last) || last == ' ' || money::is_end_char(last))) {
+        readings::money(span, sink);
+    }
+    if (sign_start(first) && f.digit && !f.colon &&
+        (last == '"' || last == '%' || last == U'‰' || measure::units().count(last) != 0)) {
+        readings::measure(span, sink);
+    }
+    if (!f.colon && f.fraction_chars && (sign_start(first) || is_vulgar(first)) &&
+        (f.vulgar || (f.digit && span.find('/') != std::string_view::npos))) {
+        sink.eager(FRACTION_CLASS, 1.09, readings::fraction(span));
+    }
+    if (lighter_than(out, from, 1100000)) {
+        return;
+    }
+    if (f.digit && !f.colon && sign_start(first) && f.decimal_chars && f.decimal_mark) {
+        if (std::optional<std::string> words = numeric::decimal(span)) {
+            sink.fixed(DECIMAL_CLASS, 1100000, {{std::move(*words), 0}});
+        }
+    }
+    if (lighter_than(out, from, 2110000)) {
+        return;
+    }
+    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && in(U"аеино.s", last)) {
+        sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span));
+    }
+    if (lighter_than(out, from, 2120000)) {
+        return;
+    }
+    if (f.digit && (!f.colon || f.digits_separators) && number_eligible(span, first, f)) {
+        number_class(span, sink);
+    }
+    if (f.single_word && !lighter_than(out, from, FALLBACK_WEIGHT)) {
+        fallback(out, end);
+    }
+}
+
+}  // namespace
+
+bool boundary(char32_t c) {
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0) {
+        return true;
+    }
+    if (c < 0x80) {
+        return c > 0x20 && c < 0x7F && !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && c != '&' &&
+               c != '\\';
+    }
+    return in(U"\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026", c);
+}
+
+int64_t weight_of(double cost) {
+    const double scaled = std::round(cost * 1000000.0);
+    if (std::isnan(scaled)) {
+        return 0;
+    }
+    if (scaled >= 9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (scaled <= -9.2233720368547758e18) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return int64_t(scaled);
+}
+
+void Sink::eager(int32_t id, double offset, const std::vector<Reading> & readings) const {
+    for (const Reading & reading : readings) {
+        lattice::Candidate candidate;
+        candidate.text = name(reading.text);
+        candidate.end = end;
+        candidate.weight = weight_of(reading.cost + offset);
+        candidate.id = id;
+        out->push_back(std::move(candidate));
+    }
+}
+
+void Sink::fixed(int32_t id, int64_t weight, const std::vector<Reading> & readings) const {
+    for (const Reading & reading : readings) {
+        lattice::Candidate candidate;
+        candidate.text = name(reading.text);
+        candidate.end = end;
+        candidate.weight = weight;
+        candidate.id = id;
+        out->push_back(std::move(candidate));
+    }
+}
+
+void Sink::lazy(int32_t id, int64_t weight, size_t count) const {
+    for (size_t k = 0; k < count; ++k) {
+        lattice::Candidate candidate;
+        candidate.end = end;
+        candidate.weight = weight;
+        candidate.id = id;
+        out->push_back(std::move(candidate));
+    }
+}
+
+std::optional<double> plain_cardinal(std::string_view text) {
+    if (!common::only_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    if (text.size() >= 2 && text[0] == '0') {
+        return text.size() < 12 ? std::optional<double>(1.1) : std::nullopt;
+    }
+    if (text.size() > 12 || !graph_utils::cardinal(text, NEUTER)) {
+        return std::nullopt;
+    }
+    return 1.2;
+}
+
+bool serial_possible(std::string_view span) {
+    const size_t dash = span.find('-');
+    if (dash == 0 || dash == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view head = span.substr(0, dash);
+    size_t count = 0;
+    for (size_t i = 0; i < head.size(); ++count) {
+        const char32_t c = text::next_char(head, i);
+        if (!common::is_ascii_letter(c) && !numeric::is_cyrillic(c)) {
+            return false;
+        }
+    }
+    return count <= 4 && span.find('-', dash + 1) != std::string_view::npos;
+}
+
+void Classes::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
+        return;
+    }
+    Scratch scratch;
+    std::string & span = scratch.text;
+    const char32_t first = chars[start];
+    Flags f;
+    f.cyrillic = numeric::is_cyrillic(first);
+    f.date_mark = first == 'A';
+    f.dated = common::is_ascii_digit(first) || first == 'A';
+    for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
+        const char32_t ch = chars[i];
+        text::append_utf8(span, ch);
+        f.update(ch, first);
+        if (f.prefix) {
+            f.prefix = prefix_alive(span, first);
+        }
+        if (f.cyrillic && f.letters >= 5 && !f.prefix && !money_start(first) && !context_start(first)) {
+            for (size_t p = i + 1; p - start <= MAX_SPAN; ++p) {
+                if (p == chars.size()) {
+                    fallback(out, p);
+                    return;
+                }
+                if (boundary(chars[p])) {
+                    fallback(out, p);
+                    if (is_white(chars[p]) || chars[p] == 0xA0) {
+                        return;
+                    }
+                }
+            }
+            return;
+        }
+        if ((is_white(ch) || ch == 0xA0) && f.single_word) {
+            const bool go_on =
+                money_start(first) || first == '(' || first == '+' ||
+                (ch == ' ' && lexical::multiword_prefixes().count(std::string_view(span).substr(0, span.size() - 1)) != 0);
+            if (!go_on) {
+                return;
+            }
+            f.single_word = false;
+        }
+        if (!f.single_word && (i - start >= MAX_WORDS_SPAN ||
+                               (common::is_ascii_digit(first) && f.colon && !f.time_chars && !f.digits_separators))) {
+            return;
+        }
+        const size_t end = i + 1;
+        if (end < chars.size() && !boundary(chars[end])) {
+            continue;
+        }
+        read_end(span, first, ch, f, end, out);
+    }
+}
+
+void Classes::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    if (candidate.end < start || candidate.end > chars.size()) {
+        std::abort();
+    }
+    const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
+    if (candidate.id == WORD_CLASS) {
+        candidate.text.assign(NAME_PREFIX);
+        common::append_chars(candidate.text, span_chars);
+        candidate.text.push_back('"');
+        return;
+    }
+    if (candidate.id != TIME_CLASS && candidate.id != MONEY_CLASS && candidate.id != MEASURE_CLASS &&
+        candidate.id != NUMBER_CLASS) {
+        return;
+    }
+    Scratch scratch;
+    common::append_chars(scratch.text, span_chars);
+    std::optional<std::string> words;
+    switch (candidate.id) {
+    case TIME_CLASS: words = readings::lazy_time(scratch.text, candidate.weight); break;
+    case MONEY_CLASS: words = readings::lazy_money(scratch.text); break;
+    case MEASURE_CLASS: words = readings::lazy_measure(scratch.text); break;
+    default: words = readings::lazy_number(scratch.text); break;
+    }
+    if (words) {
+        candidate.text = name_owned(std::move(*words));
+    }
+}
+
+}  // namespace talvex_textnorm::lang::bg

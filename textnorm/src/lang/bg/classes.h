@@ -1,0 +1,85 @@
+#pragma once
+
+// The one classifier of the Bulgarian grammar: a forward scan from each start that grows
+// the span a character at a time, keeps flags of the classes the span may still belong to,
+// and runs those classes' readers at every end where a span may stop. Most candidates carry
+// their words at once; clock times, leva, measures, plain numbers and the word fallback are
+// written by materialize.
+
+#include "../../lattice.h"
+#include "graph_utils.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::bg {
+
+enum ClassId : int32_t {
+    SYMBOL_CLASS = 0,
+    ROMAN_CLASS = 1000,
+    DATE_CLASS = 2000,
+    TIME_CLASS = 3000,
+    ELECTRONIC_CLASS = 4000,
+    TELEPHONE_CLASS = 5000,
+    MONEY_CLASS = 6000,
+    MONEY_RANGE_CLASS = 7000,
+    MEASURE_CLASS = 8000,
+    FRACTION_CLASS = 9000,
+    DECIMAL_CLASS = 10000,
+    ORDINAL_CLASS = 11000,
+    NUMBER_CLASS = 12000,
+    WORD_CLASS = 13000,
+};
+
+// Where a span may end: white space, the ASCII marks but "&" and "\", and a few typographic marks.
+bool boundary(char32_t c);
+
+// (cost + offset) in millionths, halves away from zero, saturating; NaN gives 0.
+int64_t weight_of(double cost);
+
+// The candidates of one end of a span: readers append eager readings or lazy candidates.
+struct Sink {
+    std::vector<lattice::Candidate> * out;
+    size_t                            end;
+
+    void eager(int32_t id, double offset, const std::vector<Reading> & readings) const;
+    void fixed(int32_t id, int64_t weight, const std::vector<Reading> & readings) const;
+    void lazy(int32_t id, int64_t weight, size_t count = 1) const;
+};
+
+// The class readers, each over the span text.
+namespace readings {
+
+std::vector<Reading> symbols(std::string_view span);
+std::vector<Reading> roman(std::string_view span);
+// The ISO date comes first, as ready tag text, when the span is one.
+std::vector<Reading> date(std::string_view span, bool & iso);
+void time(std::string_view span, const Sink & sink);
+std::vector<Reading> electronic(std::string_view span);
+std::vector<Reading> telephone(std::string_view span);
+void money(std::string_view span, const Sink & sink);
+void measure(std::string_view span, const Sink & sink);
+std::vector<Reading> fraction(std::string_view span);
+std::vector<Reading> ordinal(std::string_view span);
+
+// The lazy readings materialize writes.
+std::optional<std::string> lazy_time(std::string_view span, int64_t weight);
+std::optional<std::string> lazy_money(std::string_view span);
+std::optional<std::string> lazy_measure(std::string_view span);
+std::optional<std::string> lazy_number(std::string_view span);
+
+}  // namespace readings
+
+// Whether `text` is a number the number class reads lazily, and its cost.
+std::optional<double> plain_cardinal(std::string_view text);
+bool serial_possible(std::string_view span);
+
+class Classes : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+}  // namespace talvex_textnorm::lang::bg

@@ -1,0 +1,122 @@
+#include "measure.h"
+
+#include "../common.h"
+#include "numeric.h"
+
+namespace talvex_textnorm::lang::bg::measure {
+
+namespace {
+
+void add_count(std::vector<std::string> & out, std::string_view count, Gender gender, std::string_view singular,
+               std::string_view plural) {
+    const std::optional<std::string> words = numeric::number(count, gender);
+    if (!words) {
+        return;
+    }
+    if (count == "1") {
+        out.push_back(*words + " " + std::string(singular));
+    }
+    out.push_back(*words + " " + std::string(plural));
+}
+
+}  // namespace
+
+char32_t last_char(std::string_view text) {
+    if (text.empty()) {
+        return 0;
+    }
+    size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) {
+        --i;
+    }
+    return text::next_char(text, i);
+}
+
+bool before_suffix(std::string_view text, std::string_view suffix, std::string_view & before) {
+    if (!common::ends_with(text, suffix)) {
+        return false;
+    }
+    before = text.substr(0, text.size() - suffix.size());
+    if (common::ends_with(before, " ")) {
+        before.remove_suffix(1);
+    }
+    return true;
+}
+
+const std::unordered_map<char32_t, std::vector<Unit>> & units() {
+    static const auto TABLE = [] {
+        std::unordered_map<char32_t, std::vector<Unit>> out;
+        for_each_row("bg-units.tsv", [&out](const std::vector<std::string_view> & fields) {
+            if (fields.size() < 4 || fields[0].empty()) {
+                return;
+            }
+            out[last_char(fields[0])].push_back(
+                {std::string(fields[0]), std::string(fields[1]), std::string(fields[2]), fields[3] == "f"});
+        });
+        return out;
+    }();
+    return TABLE;
+}
+
+const std::vector<Unit> & units_ending(std::string_view text) {
+    static const std::vector<Unit> NONE;
+    const auto & table = units();
+    const auto found = text.empty() ? table.end() : table.find(last_char(text));
+    return found == table.end() ? NONE : found->second;
+}
+
+std::vector<std::string> base(std::string_view text) {
+    std::vector<std::string> out;
+    for (const Unit & unit : units_ending(text)) {
+        std::string_view count;
+        if (!before_suffix(text, unit.written, count)) {
+            continue;
+        }
+        add_count(out, count, unit.feminine ? FEMININE : MASCULINE, unit.singular, unit.plural);
+        if (!unit.feminine) {
+            if (const std::optional<std::string> words = numeric::decimal(count)) {
+                out.push_back(*words + " " + unit.plural);
+            }
+        }
+        std::string_view rest;
+        if (numeric::strip_minus(count, rest)) {
+            std::optional<std::string> words = numeric::number(rest, MASCULINE);
+            if (!words) {
+                words = numeric::decimal(rest);
+            }
+            if (words) {
+                out.push_back("минус " + *words + " " + unit.plural);
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> percent(std::string_view text) {
+    std::vector<std::string> out;
+    std::string_view count;
+    if (before_suffix(text, "%", count)) {
+        add_count(out, count, MASCULINE, "процент", "процента");
+        if (const std::optional<std::string> words = numeric::decimal(count)) {
+            out.push_back(*words + " процента");
+        }
+    }
+    if (before_suffix(text, "‰", count)) {
+        add_count(out, count, MASCULINE, "промил", "промила");
+    }
+    return out;
+}
+
+bool numeric_body(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        const bool ok = common::is_ascii_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '~' ||
+                        c == 0xA0 || c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212;
+        if (!ok) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace talvex_textnorm::lang::bg::measure

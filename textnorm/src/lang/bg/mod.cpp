@@ -1,0 +1,102 @@
+#include "mod.h"
+
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+
+namespace talvex_textnorm::lang::bg {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+// The marks where a span may end, white space and U+00A0 left out.
+bool is_punct(char32_t c) {
+    return boundary(c) && c != '\t' && c != '\n' && c != '\r' && c != ' ' && c != 0xA0;
+}
+
+// The value of a `name` field whose words hold no plain blank, blanks restored.
+std::optional<std::string> name_value(const tag::FieldList & fields) {
+    if (fields.size() != 1 || fields[0].key != "name" || fields[0].value.kind != tag::Value::Kind::String ||
+        fields[0].value.text.find(' ') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(fields[0].value.text);
+}
+
+}  // namespace
+
+void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || !is_punct(chars[start])) {
+        return;
+    }
+    lattice::Candidate candidate;
+    candidate.end = start + 1;
+    candidate.weight = PUNCT_WEIGHT;
+    out.push_back(std::move(candidate));
+}
+
+void Punct::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (start >= chars.size()) {
+        std::abort();
+    }
+    candidate.text.assign(NAME_PREFIX);
+    text::append_utf8(candidate.text, chars[start]);
+    candidate.text.push_back('"');
+}
+
+std::optional<std::string> Bulgarian::verbalize(const tag::FieldList & fields) const {
+    if (std::optional<std::string> words = name_value(fields)) {
+        return words;
+    }
+    if (fields.size() != 1 || fields[0].key != "date" || fields[0].value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & date = fields[0].value.dict;
+    if (date.size() != 3 || date[0].key != "day" || date[1].key != "month") {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> day = common::str_value(date[0].value);
+    const std::optional<std::string_view> month = common::str_value(date[1].value);
+    common::Fields cursor(date);
+    cursor.take("day");
+    cursor.take("month");
+    const std::optional<std::string_view> year = cursor.take("year");
+    if (!day || !month || !year || !cursor.at_end() || day->empty() || month->empty() || year->empty()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
+}
+
+std::optional<std::string> Bulgarian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    out.reserve(16 * tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        const tag::FieldList & inner = token[0].value.dict;
+        if (std::optional<std::string> words = name_value(inner)) {
+            out.append(*words);
+            continue;
+        }
+        std::optional<std::string> words = permute::first_ordering(
+            inner, [this](const tag::FieldList & fields) { return verbalize(fields); });
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(*words);
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Bulgarian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::bg

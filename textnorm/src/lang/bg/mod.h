@@ -1,0 +1,46 @@
+#pragma once
+
+// The Bulgarian grammar: the one classes classifier, a punctuation classifier of single
+// marks, and the verbalizer of name and date tokens.
+
+#include "../../pipeline.h"
+#include "classes.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::bg {
+
+// One candidate per punctuation mark, never a run.
+class Punct : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Bulgarian : public pipeline::Grammar {
+public:
+    Bulgarian() : classifiers_{&classes_} {}
+
+    std::string_view code() const override { return "bg"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(4); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::u32string> pre_classify(std::u32string_view) const override { return std::nullopt; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+    std::string_view token_join() const override { return " "; }
+    std::string post_process(std::string text) const override { return text; }
+
+private:
+    Classes               classes_;
+    Punct                 punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "bg", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::bg

@@ -1,0 +1,414 @@
+#include "money.h"
+
+#include "../common.h"
+#include "measure.h"
+#include "numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+
+namespace talvex_textnorm::lang::bg::money {
+
+namespace {
+
+constexpr std::array<std::string_view, 9> LEV_UNITS = {"лв.", "лв",  "лева",    "лев",     "BGN",
+                                                       "ст.", "ст",  "стотинки", "стотинка"};
+// (suffix, words) of the per-unit suffixes.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 5> PER_UNIT = {{
+    {"/h", "на час"},
+    {"/ч", "на час"},
+    {"/час", "на час"},
+    {"/kg", "на килограм"},
+    {"/кг", "на килограм"},
+}};
+constexpr std::array<std::string_view, 4> EUR_WORDS = {"", "€", "EUR", "евро"};
+constexpr std::array<std::string_view, 4> USD_WORDS = {"", "$", "USD", "щ.д."};
+
+char32_t first_char(std::string_view text) {
+    size_t i = 0;
+    return text.empty() ? 0 : text::next_char(text, i);
+}
+
+std::string_view skip_blank(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+bool is_one_key(std::string_view key) {
+    return key == "lev" || key == "stot" || key == "usd" || key == "gbp" || key == "rub";
+}
+
+// The reading for a count of one with the plural word.
+std::string one_variant(const Currency & c) {
+    return std::string(c.gender == FEMININE ? "една " : "един ") + c.other;
+}
+
+bool is_known_key(std::string_view key) {
+    return key == "lev" || key == "stot" || key == "eur" || key == "usd" || key == "gbp" || key == "rub" ||
+           key == "jpy";
+}
+
+// An amount cut at the "," or "." followed by exactly two bytes (only the third byte from
+// the end can be one): the whole part and the two-byte fraction.
+std::optional<std::pair<std::string_view, std::string_view>> cent_split(std::string_view amt) {
+    if (amt.size() < 3 || (amt[amt.size() - 3] != ',' && amt[amt.size() - 3] != '.')) {
+        return std::nullopt;
+    }
+    return std::make_pair(amt.substr(0, amt.size() - 3), amt.substr(amt.size() - 2));
+}
+
+void read_amount(std::vector<Reading> & out, const Currency & c, std::string_view amt) {
+    if (amt.empty()) {
+        return;
+    }
+    std::optional<std::string> main;
+    if (is_known_key(c.key)) {
+        main = amount(amt, c.key);
+    } else {
+        const std::optional<std::string> count =
+            c.gender == NEUTER ? graph_utils::cardinal(amt, NEUTER) : numeric::number(amt, c.gender);
+        if (count) {
+            main = *count + " " + c.key;
+        }
+    }
+    if (main) {
+        out.push_back({*main, c.cost});
+    }
+    if (amt == "1" && is_one_key(c.key)) {
+        out.push_back({one_variant(c), c.cost});
+    }
+    if (c.key != "lev" && c.key != "eur" && c.key != "usd") {
+        return;
+    }
+    const bool lev = c.key == "lev";
+    if (const auto split = cent_split(amt)) {
+        const std::string_view whole = split->first;
+        const std::string_view fraction = split->second;
+        const std::string variant = whole == "1" && c.key != "eur" ? one_variant(c) : "";
+        const std::optional<std::string> whole_words = amount(whole, c.key);
+        if (fraction == "00") {
+            if (whole_words) {
+                out.push_back({*whole_words, c.cost});
+            }
+            if (!variant.empty()) {
+                out.push_back({variant, c.cost});
+            }
+            return;
+        }
+        const std::optional<std::string> cents = minor(fraction, lev);
+        if (!cents) {
+            return;
+        }
+        if (whole == "0") {
+            out.push_back({*cents, c.cost - 0.01});
+        }
+        if (whole_words) {
+            out.push_back({*whole_words + " и " + *cents, c.cost});
+        }
+        if (!variant.empty()) {
+            out.push_back({variant + " и " + *cents, c.cost});
+        }
+    }
+}
+
+void decimal_cents(std::vector<Reading> & out, std::string_view text, std::string_view key,
+                   const std::array<std::string_view, 4> & words) {
+    for (std::string_view prefix : words) {
+        if (!common::starts_with(text, prefix)) {
+            continue;
+        }
+        const std::string_view rest = skip_blank(text.substr(prefix.size()));
+        for (std::string_view suffix : words) {
+            if (!common::ends_with(rest, suffix) || suffix.size() == rest.size()) {
+                continue;
+            }
+            std::string_view amt = rest.substr(0, rest.size() - suffix.size());
+            if (!suffix.empty() && common::ends_with(amt, " ")) {
+                amt.remove_suffix(1);
+            }
+            if (amt.empty()) {
+                continue;
+            }
+            if (const auto split = cent_split(amt)) {
+                const std::string_view whole = split->first;
+                const std::string_view fraction = split->second;
+                if (whole == "0") {
+                    if (const std::optional<std::string> cents = minor(fraction, false)) {
+                        out.push_back({*cents, 1.04});
+                    }
+                }
+                if (fraction == "00") {
+                    if (const std::optional<std::string> words_of = amount(whole, key)) {
+                        out.push_back({*words_of, 1.05});
+                    }
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<Currency> & currencies() {
+    static const auto TABLE = [] {
+        std::vector<Currency> out;
+        for_each_row("bg-currencies.tsv", [&out](const std::vector<std::string_view> & f) {
+            double cost = 0;
+            if (f.size() != 8 || std::from_chars(f[4].data(), f[4].data() + f[4].size(), cost).ec != std::errc()) {
+                return;
+            }
+            const Gender gender = f[5] == "f" ? FEMININE : f[5] == "n" ? NEUTER : MASCULINE;
+            out.push_back({std::string(f[0]), f[1] == "y", f[2] == "y", std::string(f[3]), cost, gender,
+                           std::string(f[6]), std::string(f[7])});
+        });
+        return out;
+    }();
+    return TABLE;
+}
+
+const SymbolIndex & symbol_index() {
+    static const auto INDEX = [] {
+        SymbolIndex out;
+        const std::vector<Currency> & table = currencies();
+        for (size_t i = 0; i < table.size(); ++i) {
+            if (table[i].before) {
+                out.first[first_char(table[i].symbol)].set(i);
+            }
+            if (table[i].after) {
+                out.last[measure::last_char(table[i].symbol)].set(i);
+            }
+        }
+        return out;
+    }();
+    return INDEX;
+}
+
+const std::vector<char32_t> & end_chars() {
+    static const auto CHARS = [] {
+        std::vector<char32_t> out;
+        for (const Currency & c : currencies()) {
+            if (c.after) {
+                out.push_back(measure::last_char(c.symbol));
+            }
+        }
+        for (std::string_view suffix : {"k", "K", "M", "млн", "млн.", "/h", "/ч", "/час", "/kg", "/кг"}) {
+            out.push_back(measure::last_char(suffix));
+        }
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return CHARS;
+}
+
+bool is_end_char(char32_t c) {
+    const std::vector<char32_t> & chars = end_chars();
+    return std::binary_search(chars.begin(), chars.end(), c);
+}
+
+// The words of the keys with their own unit words come from their first table entry; the
+// euro count takes no group separators.
+std::optional<std::string> amount(std::string_view digits, std::string_view key) {
+    if (!is_known_key(key)) {
+        return std::nullopt;
+    }
+    for (const Currency & c : currencies()) {
+        if (c.key != key) {
+            continue;
+        }
+        const std::optional<std::string> count =
+            key == "eur" ? graph_utils::cardinal(digits, NEUTER) : numeric::number(digits, c.gender);
+        if (!count) {
+            return std::nullopt;
+        }
+        return *count + " " + (digits == "1" ? c.one : c.other);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> minor(std::string_view d, bool lev) {
+    if (d.size() != 2 || !common::all_ascii_digits(d)) {
+        return std::nullopt;
+    }
+    const unsigned c = unsigned((d[0] - '0') * 10 + (d[1] - '0'));
+    if (c == 0) {
+        return std::nullopt;
+    }
+    const std::string words = *numeric::number(std::to_string(c), lev ? FEMININE : MASCULINE);
+    if (lev) {
+        return words + (c == 1 ? " стотинка" : " стотинки");
+    }
+    return words + (c == 1 ? " цент" : " цента");
+}
+
+bool is_lev(std::string_view text) {
+    return std::any_of(LEV_UNITS.begin(), LEV_UNITS.end(),
+                       [text](std::string_view unit) { return common::ends_with(text, unit); });
+}
+
+std::optional<std::pair<std::string, std::string>> lev_parts(std::string_view text) {
+    size_t n = 0;
+    while (n < text.size() && common::is_ascii_digit(char32_t(text[n]))) {
+        ++n;
+    }
+    const std::string_view digits = text.substr(0, n);
+    if (n == 0 || n > 12 || (n > 1 && digits[0] == '0') || !graph_utils::cardinal(digits, NEUTER)) {
+        return std::nullopt;
+    }
+    const std::string_view unit = skip_blank(text.substr(n));
+    static constexpr std::array<std::string_view, 5> LEV = {"BGN", "лв", "лв.", "лев", "лева"};
+    static constexpr std::array<std::string_view, 4> STOT = {"ст", "ст.", "стотинки", "стотинка"};
+    if (common::contains(LEV, unit)) {
+        return std::make_pair(std::string(digits), std::string("lev"));
+    }
+    if (common::contains(STOT, unit)) {
+        return std::make_pair(std::string(digits), std::string("stot"));
+    }
+    return std::nullopt;
+}
+
+std::vector<Reading> simple(std::string_view text) {
+    std::vector<Reading> out;
+    if (text.empty()) {
+        return out;
+    }
+    const SymbolIndex & index = symbol_index();
+    Entries entries;
+    if (const auto f = index.first.find(first_char(text)); f != index.first.end()) {
+        entries |= f->second;
+    }
+    if (const auto l = index.last.find(measure::last_char(text)); l != index.last.end()) {
+        entries |= l->second;
+    }
+    const std::vector<Currency> & table = currencies();
+    for (size_t i = 0; i < table.size(); ++i) {
+        if (!entries.test(i)) {
+            continue;
+        }
+        const Currency & c = table[i];
+        if (c.before && common::starts_with(text, c.symbol)) {
+            read_amount(out, c, skip_blank(text.substr(c.symbol.size())));
+        }
+        std::string_view before;
+        if (c.after && measure::before_suffix(text, c.symbol, before)) {
+            read_amount(out, c, before);
+        }
+    }
+    if (text.find_first_of(",.") != std::string_view::npos) {
+        decimal_cents(out, text, "eur", EUR_WORDS);
+        decimal_cents(out, text, "usd", USD_WORDS);
+    }
+    return out;
+}
+
+std::vector<Reading> primary(std::string_view text) {
+    std::vector<Reading> out;
+    for (Reading & r : simple(text)) {
+        if (r.cost <= 1.05) {
+            out.push_back({std::move(r.text), r.cost - 1.05});
+        }
+    }
+    std::string_view rest;
+    if (is_lev(text) && numeric::strip_minus(text, rest)) {
+        for (Reading & r : simple(rest)) {
+            if (r.cost <= 1.05) {
+                out.push_back({"минус " + r.text, r.cost - 1.05});
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Reading> classify(std::string_view text) {
+    std::vector<Reading> out = simple(text);
+    std::string_view rest;
+    if (numeric::strip_minus(text, rest)) {
+        for (Reading & r : primary(rest)) {
+            out.push_back({"минус " + r.text, r.cost + 1.0});
+        }
+    }
+    for (const auto & per : PER_UNIT) {
+        std::string_view body;
+        if (measure::before_suffix(text, per.first, body)) {
+            for (Reading & r : primary(body)) {
+                out.push_back({r.text + " " + std::string(per.second), r.cost + 0.96});
+            }
+        }
+    }
+    const bool dollar = common::starts_with(text, "$");
+    if (dollar || common::starts_with(text, "€")) {
+        const std::string_view body = skip_blank(text.substr(dollar ? 1 : std::string_view("€").size()));
+        const std::string_view currency = dollar ? "долара" : "евро";
+        static constexpr std::array<std::pair<std::string_view, bool>, 5> SCALES = {{
+            {"k", false},
+            {"K", false},
+            {"M", true},
+            {"млн.", true},
+            {"млн", true},
+        }};
+        for (const auto & scale : SCALES) {
+            if (!common::ends_with(body, scale.first)) {
+                continue;
+            }
+            std::string_view count = body.substr(0, body.size() - scale.first.size());
+            if (const std::optional<std::string> words = numeric::number(count, scale.second ? MASCULINE : FEMININE)) {
+                out.push_back({*words + (scale.second ? " милиона " : " хиляди ") + std::string(currency), 0.95});
+            }
+            if (!scale.second) {
+                continue;
+            }
+            if (common::ends_with(count, " ")) {
+                count.remove_suffix(1);
+            }
+            const size_t mark = count.find_first_of(",.");
+            if (mark != std::string_view::npos && count.size() - mark - 1 == 1) {
+                const std::optional<std::string> whole = numeric::number(count.substr(0, mark), MASCULINE);
+                const std::optional<std::string> digit = numeric::number(count.substr(mark + 1), MASCULINE);
+                if (whole && digit) {
+                    out.push_back({*whole + " цяло и " + *digit + " милиона " + std::string(currency), 0.95});
+                }
+            }
+        }
+    }
+    for (const auto & dash : numeric::dashes(text)) {
+        std::string_view left = text.substr(0, dash.first);
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        const std::string_view right = skip_blank(text.substr(dash.first + dash.second));
+        if (common::starts_with(left, "$") && common::starts_with(right, "$")) {
+            const std::optional<std::string> a = numeric::number(left.substr(1), MASCULINE);
+            const std::optional<std::string> b = numeric::number(right.substr(1), MASCULINE);
+            if (a && b) {
+                out.push_back({*a + " до " + *b + " долара", 0.98});
+            }
+        }
+        const std::vector<Reading> rights = primary(right);
+        for (const Reading & l : primary(left)) {
+            for (const Reading & r : rights) {
+                out.push_back({l.text + " до " + r.text, l.cost + 0.98 + r.cost});
+            }
+        }
+        if (is_lev(right)) {
+            if (const std::optional<std::string> a = numeric::number(left, MASCULINE)) {
+                for (const Reading & r : rights) {
+                    out.push_back({*a + " до " + r.text, r.cost + 0.98});
+                }
+            }
+        }
+        const bool euro_or_plain =
+            common::starts_with(right, "€") || common::ends_with(right, "€") || common::starts_with(right, "EUR") ||
+            common::ends_with(right, "EUR") || common::starts_with(right, "евро") || common::ends_with(right, "евро") ||
+            right.find_first_not_of("0123456789 ,.") == std::string_view::npos;
+        if (euro_or_plain) {
+            if (const std::optional<std::string> a = graph_utils::cardinal(left, NEUTER)) {
+                for (const Reading & r : rights) {
+                    out.push_back({*a + " до " + r.text, r.cost + 0.98});
+                }
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::bg::money

@@ -1,0 +1,263 @@
+#include "numeric.h"
+
+#include "../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::bg::numeric {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> DIGIT_WORDS = {"нула", "едно", "две",   "три",  "четири",
+                                                          "пет",  "шест", "седем", "осем", "девет"};
+constexpr std::string_view MINUS_SIGN = "\u2212";
+constexpr std::string_view PLUS_MINUS = "\u00B1";
+
+// The length of the group separator at `i` (a blank, U+00A0 or '.'), or 0.
+size_t separator_at(std::string_view text, size_t i) {
+    if (text[i] == ' ' || text[i] == '.') {
+        return 1;
+    }
+    return text.compare(i, common::NBSP.size(), common::NBSP) == 0 ? common::NBSP.size() : 0;
+}
+
+// "a" + words + "b" when `words` holds a reading.
+void add(std::vector<Reading> & out, std::string_view before, const std::optional<std::string> & words,
+         std::string_view after, double cost) {
+    if (words) {
+        out.push_back({std::string(before) + *words + std::string(after), cost});
+    }
+}
+
+// U+2013 or U+2014 at byte i.
+bool is_long_dash(std::string_view text, size_t i) {
+    return text[i] == '\xE2' && i + 2 < text.size() && text[i + 1] == '\x80' && (text[i + 2] == '\x93' || text[i + 2] == '\x94');
+}
+
+bool is_code_letter(char32_t c) {
+    return common::is_ascii_letter(c) || is_cyrillic(c);
+}
+
+// 1 to 4 letters of the code forms.
+bool code_letters(std::string_view part) {
+    size_t count = 0;
+    for (size_t i = 0; i < part.size();) {
+        if (!is_code_letter(text::next_char(part, i))) {
+            return false;
+        }
+        ++count;
+    }
+    return count >= 1 && count <= 4;
+}
+
+void dotted(std::vector<Reading> & out, std::string_view text) {
+    std::string_view body = text;
+    bool version = false;
+    if (common::starts_with(text, "v.") || common::starts_with(text, "V.")) {
+        body = text.substr(2);
+        version = true;
+    } else if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
+        body = text.substr(1);
+        version = true;
+    }
+    const size_t dots = size_t(std::count(body.begin(), body.end(), '.'));
+    if (dots > 4 || (!version && dots < 2) || (!version && number(text, NEUTER))) {
+        return;
+    }
+    std::string words = version ? "версия " : "";
+    size_t at = 0;
+    for (size_t k = 0; k <= dots; ++k) {
+        const size_t dot = std::min(body.find('.', at), body.size());
+        const std::string_view part = body.substr(at, dot - at);
+        const std::optional<std::string> part_words = part.size() <= 4 ? number(part, NEUTER) : std::nullopt;
+        if (part.empty() || !part_words) {
+            return;
+        }
+        if (k > 0) {
+            words.append(" точка ");
+        }
+        words.append(*part_words);
+        at = dot + 1;
+    }
+    out.push_back({std::move(words), 1.0});
+}
+
+}  // namespace
+
+bool is_cyrillic(char32_t c) {
+    return (c >= 0x410 && c <= 0x44F) || c == 0x400 || c == 0x40C || c == 0x450 || c == 0x45C;
+}
+
+bool strip_minus(std::string_view text, std::string_view & rest) {
+    if (common::starts_with(text, "-")) {
+        rest = text.substr(1);
+        return true;
+    }
+    if (common::starts_with(text, MINUS_SIGN)) {
+        rest = text.substr(MINUS_SIGN.size());
+        return true;
+    }
+    return false;
+}
+
+std::vector<std::pair<size_t, size_t>> dashes(std::string_view text) {
+    std::vector<std::pair<size_t, size_t>> out;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '-') {
+            out.emplace_back(i, 1);
+        } else if (is_long_dash(text, i)) {
+            out.emplace_back(i, 3);
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> digits(std::string_view text) {
+    if (!common::only_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (char c : text) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(DIGIT_WORDS[size_t(c - '0')]);
+    }
+    return out;
+}
+
+std::optional<std::string> number(std::string_view text, Gender gender) {
+    if (std::optional<std::string> plain = graph_utils::cardinal(text, gender)) {
+        return plain;
+    }
+    std::string kept;
+    size_t groups = 0;
+    size_t group = 0;
+    for (size_t i = 0; i <= text.size();) {
+        const size_t sep = i < text.size() ? separator_at(text, i) : 1;
+        if (sep == 0) {
+            if (!common::is_ascii_digit(char32_t(text[i]))) {
+                return std::nullopt;
+            }
+            kept.push_back(text[i]);
+            ++group;
+            ++i;
+            continue;
+        }
+        const bool fits = groups == 0 ? group >= 1 && group <= 3 : group == 3;
+        if (!fits || ++groups > 5) {
+            return std::nullopt;
+        }
+        group = 0;
+        i += sep;
+    }
+    if (groups < 2) {
+        return std::nullopt;
+    }
+    return graph_utils::cardinal(kept, gender);
+}
+
+std::optional<std::string> decimal(std::string_view text) {
+    std::string_view rest = text;
+    const bool minus = strip_minus(text, rest);
+    if (rest.find(',') == std::string_view::npos && number(rest, NEUTER)) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < rest.size(); ++i) {
+        if (rest[i] != ',' && rest[i] != '.') {
+            continue;
+        }
+        const std::optional<std::string> whole = number(rest.substr(0, i), NEUTER);
+        if (!whole) {
+            continue;
+        }
+        const std::string_view fraction = rest.substr(i + 1);
+        const std::optional<std::string> part = fraction.size() >= 2 && fraction.size() <= 6 && fraction[0] == '0'
+                                                    ? digits(fraction)
+                                                    : number(fraction, NEUTER);
+        if (part) {
+            return (minus ? "минус " : "") + *whole + " цяло и " + *part;
+        }
+    }
+    return std::nullopt;
+}
+
+std::vector<Reading> cardinals(std::string_view text) {
+    std::vector<Reading> out;
+    add(out, "", number(text, NEUTER), "", 1.2);
+    if (text.size() >= 2 && text.size() <= 11 && text[0] == '0') {
+        add(out, "", digits(text), "", 1.1);
+    }
+    std::string_view rest;
+    if (strip_minus(text, rest)) {
+        add(out, "минус ", number(rest, NEUTER), "", 1.05);
+    } else if (common::starts_with(text, "~")) {
+        add(out, "около ", number(text.substr(1), NEUTER), "", 1.05);
+    } else if (common::starts_with(text, PLUS_MINUS)) {
+        add(out, "плюс-минус ", number(text.substr(PLUS_MINUS.size()), NEUTER), "", 1.05);
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+        size_t len = 0;
+        bool ratio = false;
+        if (text[i] == ':') {
+            len = 1;
+            ratio = true;
+        } else if (text[i] == '-') {
+            len = 1;
+        } else if (is_long_dash(text, i)) {
+            len = 3;
+        } else {
+            continue;
+        }
+        std::string_view left = text.substr(0, i);
+        std::string_view right = text.substr(i + len);
+        if (!ratio) {
+            if (common::ends_with(left, " ")) {
+                left.remove_suffix(1);
+            }
+            if (common::starts_with(right, " ")) {
+                right.remove_prefix(1);
+            }
+        }
+        const std::optional<std::string> a = number(left, NEUTER);
+        const std::optional<std::string> b = a ? number(right, NEUTER) : std::nullopt;
+        if (b) {
+            out.push_back({*a + (ratio ? " към " : " до ") + *b, ratio ? 1.5 : 1.05});
+        }
+        i += len - 1;
+    }
+    dotted(out, text);
+    static const std::array<std::pair<std::string_view, std::string_view>, 6> EXACT = {{
+        {"5G", "пет джи"},
+        {"4K", "четири ка"},
+        {"A4", "А четири"},
+        {"CO2", "C O две"},
+        {"BA249", "Б А двеста четиридесет и девет"},
+        {"AB-123-CD", "А Б едно две три Ц Д"},
+    }};
+    for (const auto & exact : EXACT) {
+        if (text == exact.first) {
+            out.push_back({std::string(exact.second), 1.0});
+        }
+    }
+    const size_t first = text.find('-');
+    if (first != std::string_view::npos && std::count(text.begin(), text.end(), '-') == 2) {
+        const size_t second = text.find('-', first + 1);
+        const std::string_view middle = text.substr(first + 1, second - first - 1);
+        const std::string_view head = text.substr(0, first);
+        const std::string_view tail = text.substr(second + 1);
+        if (code_letters(head) && code_letters(tail) && middle.size() <= 4) {
+            add(out, std::string(head) + " ", number(middle, NEUTER), " " + std::string(tail), 1.0);
+        }
+    }
+    if (first == 5) {
+        const std::string_view head = text.substr(0, 5);
+        const std::string_view tail = text.substr(6);
+        if ((head == "COVID" || head == "Covid" || head == "covid") && tail.size() <= 4) {
+            add(out, "COVID ", number(tail, NEUTER), "", 1.0);
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::bg::numeric

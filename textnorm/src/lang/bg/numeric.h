@@ -1,0 +1,32 @@
+#pragma once
+
+// The readings of numeric tokens: digit by digit, grouped cardinals, decimals, and every
+// reading of a span that holds a number (signs, ranges, ratios, versions, codes) with its cost.
+
+#include "graph_utils.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::bg::numeric {
+
+// The Cyrillic letters of Bulgarian text: U+0410 to U+044F, Ѐ, Ќ, ѐ and ќ.
+bool is_cyrillic(char32_t c);
+
+// One digit word per ASCII digit, joined by blanks.
+std::optional<std::string> digits(std::string_view text);
+// A cardinal, plain or grouped in threes by blanks, U+00A0 or '.' (',' is the decimal mark).
+std::optional<std::string> number(std::string_view text, Gender gender);
+// A decimal number with ',' or '.' (a text that is a grouped number is not one).
+std::optional<std::string> decimal(std::string_view text);
+// Every cardinal reading of a numeric span, in a fixed order.
+std::vector<Reading> cardinals(std::string_view text);
+
+// `text` starts with '-' or U+2212; `rest` gets what follows the sign.
+bool strip_minus(std::string_view text, std::string_view & rest);
+// The positions of '-', U+2013 and U+2014 in `text`, with their byte lengths.
+std::vector<std::pair<size_t, size_t>> dashes(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::bg::numeric

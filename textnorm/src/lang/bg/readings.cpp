@@ -1,0 +1,797 @@
+#include "../common.h"
+#include "classes.h"
+#include "datetime.h"
+#include "electronic.h"
+#include "lexical.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric.h"
+#include "ordinal.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::bg::readings {
+
+namespace {
+
+std::string_view rest_after(std::string_view text, std::string_view prefix) {
+    std::string_view rest = text.substr(prefix.size());
+    return common::starts_with(rest, " ") ? rest.substr(1) : rest;
+}
+
+void add(std::vector<Reading> & out, std::string_view before, const std::optional<std::string> & words,
+         std::string_view after, double cost) {
+    if (words) {
+        out.push_back({std::string(before) + *words + std::string(after), cost});
+    }
+}
+
+// 1 to 12 ASCII digits that graph_utils::cardinal reads.
+bool lazy_count(std::string_view digits) {
+    return !digits.empty() && digits.size() <= 12 && common::all_ascii_digits(digits) &&
+           graph_utils::cardinal(digits, NEUTER).has_value();
+}
+
+// The digits, one optional blank and a non-empty unit.
+bool split_count(std::string_view span, std::string_view & digits, std::string_view & unit) {
+    size_t n = 0;
+    while (n < span.size() && common::is_ascii_digit(char32_t(span[n]))) {
+        ++n;
+    }
+    digits = span.substr(0, n);
+    unit = span.substr(n);
+    if (common::starts_with(unit, " ")) {
+        unit.remove_prefix(1);
+    }
+    return lazy_count(digits) && !unit.empty();
+}
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> VULGAR = {{
+    {"½", "една втора"},     {"⅓", "една трета"},  {"⅔", "две трети"},   {"¼", "една четвърт"},
+    {"¾", "три четвърти"},   {"⅕", "една пета"},   {"⅖", "две пети"},    {"⅗", "три пети"},
+    {"⅘", "четири пети"},    {"⅙", "една шеста"},  {"⅚", "пет шести"},   {"⅛", "една осма"},
+    {"⅜", "три осми"},       {"⅝", "пет осми"},    {"⅞", "седем осми"},  {"⅐", "една седма"},
+    {"⅑", "една девета"},    {"⅒", "една десета"},
+}};
+
+struct Denominator {
+    std::string_view digits, one, other;
+};
+constexpr std::array<Denominator, 13> DENOMINATORS = {{
+    {"2", "втора", "втори"},
+    {"3", "трета", "трети"},
+    {"4", "четвърт", "четвърти"},
+    {"5", "пета", "пети"},
+    {"6", "шеста", "шести"},
+    {"7", "седма", "седми"},
+    {"8", "осма", "осми"},
+    {"9", "девета", "девети"},
+    {"10", "десета", "десети"},
+    {"12", "дванадесета", "дванадесети"},
+    {"100", "стотна", "стотни"},
+    {"1000", "хилядна", "хилядни"},
+    {"250", "двеста и петдесета", "двеста и петдесети"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> DECADES = {{
+    {"90-те", "деветдесетте години"},
+    {"1990-те", "деветдесетте години"},
+    {"1990-те години", "деветдесетте години"},
+    {"1990s", "деветдесетте години"},
+    {"1990's", "деветдесетте години"},
+    {"2020-те", "двадесетте години на двадесет и първи век"},
+    {"2020-те години", "двадесетте години на двадесет и първи век"},
+    {"2020s", "двадесетте години на двадесет и първи век"},
+    {"2020's", "двадесетте години на двадесет и първи век"},
+    {"80-те", "осемдесетте години"},
+    {"1980-те", "осемдесетте години"},
+    {"1980s", "осемдесетте години"},
+    {"70-те", "седемдесетте години"},
+    {"1970-те", "седемдесетте години"},
+    {"1970s", "седемдесетте години"},
+    {"60-те", "шестдесетте години"},
+    {"1960-те", "шестдесетте години"},
+    {"1960s", "шестдесетте години"},
+}};
+
+constexpr std::array<std::pair<std::string_view, Gender>, 18> ORDINAL_ENDINGS = {{
+    {"ви", MASCULINE}, {"ри", MASCULINE}, {"ти", MASCULINE}, {"ми", MASCULINE}, {"тен", MASCULINE}, {"ен", MASCULINE},
+    {"ва", FEMININE},  {"ра", FEMININE},  {"та", FEMININE},  {"ма", FEMININE},  {"тна", FEMININE},  {"на", FEMININE},
+    {"во", NEUTER},    {"ро", NEUTER},    {"то", NEUTER},    {"мо", NEUTER},    {"тно", NEUTER},    {"но", NEUTER},
+}};
+
+}  // namespace
+
+std::vector<Reading> symbols(std::string_view span) {
+    std::vector<Reading> out;
+    const auto & list = lexical::whitelist();
+    if (const auto found = list.find(span); found != list.end()) {
+        for (const std::string & spoken : found->second) {
+            out.push_back({spoken, 1.0});
+        }
+    }
+    for (const auto & symbol : lexical::SYMBOLS) {
+        if (span == symbol.first) {
+            out.push_back({std::string(symbol.second), 1.05});
+        }
+    }
+    for (const auto & power : lexical::POWERS) {
+        if (span == power.first) {
+            out.push_back({std::string(power.second), 0.97});
+        }
+    }
+    static constexpr std::array<std::string_view, 9> NUMBER_PREFIXES = {"No.", "No",    "no.",   "no", "№",
+                                                                        "ном.", "Номер", "номер", "§"};
+    for (std::string_view prefix : NUMBER_PREFIXES) {
+        if (!common::starts_with(span, prefix)) {
+            continue;
+        }
+        const bool paragraph = prefix == "§";
+        add(out, paragraph ? "параграф " : "номер ", numeric::number(rest_after(span, prefix), NEUTER), "",
+            paragraph ? 0.95 : 0.96);
+    }
+    if (common::starts_with(span, "©")) {
+        add(out, "авторско право ", ordinal::ordinal(rest_after(span, "©"), FEMININE), "", 0.95);
+    }
+    return out;
+}
+
+std::vector<Reading> roman(std::string_view span) {
+    std::vector<Reading> out;
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LETTERS = {{
+        {"XL", "X L"},
+        {"CD", "C D"},
+        {"MIX", "M I X"},
+    }};
+    for (const auto & letters : LETTERS) {
+        if (span == letters.first) {
+            out.push_back({std::string(letters.second), 0});
+        }
+    }
+    static constexpr std::array<std::pair<std::string_view, Gender>, 6> CONTEXT = {{
+        {"Глава", FEMININE},
+        {"глава", FEMININE},
+        {"Част", FEMININE},
+        {"част", FEMININE},
+        {"Том", MASCULINE},
+        {"том", MASCULINE},
+    }};
+    const auto context = [&out, span](std::string_view word, Gender gender) {
+        if (common::starts_with(span, word)) {
+            add(out, std::string(word) + " ", lexical::roman(rest_after(span, word), gender), "", 0);
+        }
+    };
+    for (const auto & word : CONTEXT) {
+        context(word.first, word.second);
+    }
+    for (const std::string & name : lexical::monarchs()) {
+        context(name, MASCULINE);
+    }
+    std::string_view before;
+    if (span.size() >= 6 && measure::before_suffix(span, "век", before)) {
+        add(out, "", lexical::roman(before, MASCULINE), " век", 0);
+    }
+    if (measure::before_suffix(span, "в.", before)) {
+        add(out, "", lexical::roman(before, MASCULINE), " в.", 0);
+    }
+    return out;
+}
+
+std::vector<Reading> date(std::string_view span, bool & iso) {
+    std::vector<Reading> out;
+    iso = false;
+    if (span.size() == 10 && span[4] == '-' && span[7] == '-') {
+        const std::string_view m = span.substr(5, 2);
+        const std::optional<std::string> year = ordinal::ordinal(span.substr(0, 4), FEMININE);
+        const std::optional<std::string> day = datetime::day(span.substr(8, 2));
+        const unsigned month = common::all_ascii_digits(m) ? unsigned((m[0] - '0') * 10 + (m[1] - '0')) : 0;
+        if (year && day && month >= 1 && month <= 12) {
+            std::string tag = "date { ";
+            common::field(tag, "year", common::nbsp_for_blanks(*year + " година"));
+            tag.push_back(' ');
+            common::field(tag, "month", datetime::MONTHS[month - 1]);
+            tag.push_back(' ');
+            common::field(tag, "day", common::nbsp_for_blanks(*day));
+            tag.append(" }");
+            out.push_back({std::move(tag), 0});
+            iso = true;
+        }
+    }
+    std::string_view stripped = span;
+    bool year_word = false;
+    for (std::string_view word : {"година", "г.", "г"}) {
+        if (measure::before_suffix(span, word, stripped)) {
+            year_word = true;
+            break;
+        }
+        stripped = span;
+    }
+    // day . month . year
+    const size_t first = stripped.find_first_of("./");
+    const size_t second = first == std::string_view::npos ? first : stripped.find_first_of("./", first + 1);
+    if (second != std::string_view::npos) {
+        const std::string_view m = stripped.substr(first + 1, second - first - 1);
+        const std::string_view y = stripped.substr(second + 1);
+        const unsigned month = !m.empty() && m.size() <= 2 && common::all_ascii_digits(m) ? unsigned(std::stoul(std::string(m))) : 0;
+        if (month >= 1 && month <= 12 && (y.size() == 2 || y.size() == 4) &&
+            y.find_first_of("./") == std::string_view::npos) {
+            const std::optional<std::string> day = datetime::day(stripped.substr(0, first));
+            const std::optional<std::string> year = ordinal::ordinal(y, FEMININE);
+            if (day && year) {
+                out.push_back({*day + " " + std::string(datetime::MONTHS[month - 1]) + " " + *year + " година", 0.95});
+            }
+        }
+    }
+    const size_t space = stripped.find(' ');
+    if (space != std::string_view::npos) {
+        const std::string_view after = stripped.substr(space + 1);
+        const size_t next = after.find(' ');
+        const std::string_view month = after.substr(0, next);
+        if (common::contains(datetime::MONTHS, month)) {
+            const std::optional<std::string> day = datetime::day(stripped.substr(0, space));
+            if (next == std::string_view::npos && !year_word) {
+                add(out, "", day, " " + std::string(month), 0.97);
+            } else if (next != std::string_view::npos) {
+                const std::string_view year = after.substr(next + 1);
+                if (day && year.find(' ') == std::string_view::npos) {
+                    add(out, *day + " " + std::string(month) + " ", ordinal::ordinal(year, FEMININE), " година", 0.96);
+                }
+            }
+        }
+    }
+    if (year_word) {
+        add(out, "", ordinal::ordinal(stripped, FEMININE), " година", 0.98);
+    }
+    // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
+    const std::string_view range = year_word ? stripped : span;
+    for (const auto & dash : numeric::dashes(range)) {
+        std::string_view left = range.substr(0, dash.first);
+        std::string_view right = rest_after(range.substr(dash.first), range.substr(dash.first, dash.second));
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        const std::optional<std::string> a = ordinal::ordinal(left, FEMININE);
+        const std::optional<std::string> b = a ? ordinal::ordinal(right, FEMININE) : std::nullopt;
+        if (b) {
+            out.push_back({*a + " до " + *b + (year_word ? " година" : ""), 0.99});
+        }
+    }
+    for (const auto & era : datetime::ERAS) {
+        std::string_view before;
+        if (common::ends_with(span, era.first)) {
+            before = span.substr(0, span.size() - era.first.size());
+            if (common::ends_with(before, " ")) {
+                before.remove_suffix(1);
+            }
+            add(out, "", numeric::number(before, MASCULINE), " " + std::string(era.second), 1.0);
+        }
+    }
+    for (std::string_view prefix : {"AD", "A.D."}) {
+        if (common::starts_with(span, prefix)) {
+            add(out, "", numeric::number(rest_after(span, prefix), MASCULINE), " след новата ера", 1.0);
+        }
+    }
+    return out;
+}
+
+void time(std::string_view span, const Sink & sink) {
+    const size_t colon = span.find(':');
+    const std::string_view hours = span.substr(0, colon);
+    const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : span.substr(colon + 1);
+    if (!hours.empty() && hours.size() <= 2 && common::all_ascii_digits(hours) && minutes.size() == 2 &&
+        common::all_ascii_digits(minutes)) {
+        const unsigned h = unsigned(std::stoul(std::string(hours)));
+        const unsigned m = unsigned(std::stoul(std::string(minutes)));
+        if (h <= 23 && m <= 59) {
+            if (h == 0 && m == 0) {
+                sink.lazy(TIME_CLASS, 2030000);
+            }
+            sink.lazy(TIME_CLASS, m != 0 ? 2040000 : 2090000);
+        }
+        return;
+    }
+    std::vector<Reading> out;
+    if (const std::optional<datetime::Clock> clock = datetime::clock(span)) {
+        out.push_back({clock->words, clock->seconds ? 0.96 : common::ends_with(span, ":00") ? 1.05 : 1.0});
+    }
+    const auto plain = [](std::string_view text) -> std::optional<std::string> {
+        std::optional<datetime::Clock> clock = datetime::clock(text);
+        if (!clock || clock->seconds) {
+            return std::nullopt;
+        }
+        return clock->words;
+    };
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SUFFIXES = {{
+        {"AM", "сутринта"},
+        {"A.M.", "сутринта"},
+        {"am", "сутринта"},
+        {"a.m.", "сутринта"},
+        {"PM", "следобед"},
+        {"P.M.", "следобед"},
+        {"pm", "следобед"},
+        {"p.m.", "следобед"},
+    }};
+    for (const auto & suffix : SUFFIXES) {
+        std::string_view before;
+        if (measure::before_suffix(span, suffix.first, before)) {
+            add(out, "", plain(before), " " + std::string(suffix.second), 0.97);
+        }
+    }
+    for (std::string_view zone : {"UTC", "GMT", "EET", "EEST", "CET", "CEST"}) {
+        const std::string spaced = " " + std::string(zone);
+        if (common::ends_with(span, spaced)) {
+            add(out, "", plain(span.substr(0, span.size() - spaced.size())), spaced, 0.98);
+        }
+    }
+    for (const auto & dash : numeric::dashes(span)) {
+        std::string_view left = span.substr(0, dash.first);
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        const std::optional<std::string> a = plain(left);
+        const std::optional<std::string> b = a ? plain(rest_after(span.substr(dash.first), span.substr(dash.first, dash.second))) : std::nullopt;
+        if (b) {
+            out.push_back({*a + " до " + *b, 0.95});
+        }
+    }
+    sink.eager(TIME_CLASS, 1.04, out);
+}
+
+std::vector<Reading> electronic(std::string_view span) {
+    std::vector<Reading> out;
+    // Four fields of at most 255: a dotted number with larger groups is a grouped number.
+    size_t fields = 0;
+    bool ip = true;
+    for (size_t at = 0; ip && at <= span.size(); ++fields) {
+        const size_t dot = std::min(span.find('.', at), span.size());
+        const std::string_view field = span.substr(at, dot - at);
+        ip = common::only_ascii_digits(field) && field.size() <= 3 && std::stoul(std::string(field)) <= 255;
+        at = dot + 1;
+    }
+    if (ip && fields == 4) {
+        add(out, "", electronic::render(span, false), "", 0);
+    }
+    add(out, "", electronic::domain(span), "", 0.98);
+    for (size_t at = span.find('@', 1); at != std::string_view::npos; at = span.find('@', at + 1)) {
+        const std::optional<std::string> host = electronic::domain(span.substr(at + 1));
+        if (!host) {
+            continue;
+        }
+        const std::string_view local = span.substr(0, at);
+        bool ok = true;
+        size_t seg_start = 0;
+        for (size_t i = 0; ok && i <= local.size(); ++i) {
+            if (i < local.size() && local[i] != '-' && local[i] != '.' && local[i] != '_') {
+                continue;
+            }
+            const std::string_view seg = local.substr(seg_start, i - seg_start);
+            int changes = 0;
+            ok = !seg.empty();
+            for (size_t k = 0; ok && k < seg.size(); ++k) {
+                const char32_t c = char32_t(static_cast<unsigned char>(seg[k]));
+                ok = common::is_ascii_letter(c) || common::is_ascii_digit(c);
+                if (ok && k > 0 && common::is_ascii_digit(c) != common::is_ascii_digit(char32_t(seg[k - 1]))) {
+                    ok = ++changes <= 1;
+                }
+            }
+            seg_start = i + 1;
+        }
+        if (ok) {
+            add(out, "", electronic::render(local, true), " кльомба " + *host, 0.96);
+        }
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SCHEMES = {{
+        {"https://", "х т т п с двоеточие наклонена черта наклонена черта "},
+        {"http://", "х т т п двоеточие наклонена черта наклонена черта "},
+        {"www.", "в в в точка "},
+    }};
+    for (const auto & scheme : SCHEMES) {
+        if (!common::starts_with(span, scheme.first)) {
+            continue;
+        }
+        std::string_view after = span.substr(scheme.first.size());
+        // A web host after a scheme usually begins with "www.".
+        const bool www = scheme.first != "www." && common::starts_with(after, "www.");
+        if (www) {
+            after.remove_prefix(4);
+        }
+        const size_t host_end = std::min(after.find_first_of(":/"), after.size());
+        const std::string_view host = after.substr(0, host_end);
+        std::optional<std::string> host_words = electronic::domain(host);
+        if (!host_words && !host.empty() &&
+            std::all_of(host.begin(), host.end(), [](char c) { return common::is_ascii_letter(char32_t(c)); })) {
+            host_words = std::string(host);
+        }
+        if (!host_words) {
+            continue;
+        }
+        std::string_view rest = after.substr(host_end);
+        size_t k = 0;
+        if (common::starts_with(rest, ":")) {
+            k = 1;
+            while (k < rest.size() && common::is_ascii_digit(char32_t(rest[k]))) {
+                ++k;
+            }
+            if (k == 1) {
+                continue;
+            }
+        }
+        if (k < rest.size()) {
+            const std::string_view path = rest.substr(k);
+            const bool path_ok = path.size() >= 2 && path[0] == '/' &&
+                                 path.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-./_") ==
+                                     std::string_view::npos;
+            if (!path_ok) {
+                continue;
+            }
+        }
+        const std::optional<std::string> rest_words = electronic::render(rest, false);
+        if (!rest_words) {
+            continue;
+        }
+        const std::string head = std::string(scheme.second) + (www ? "в в в точка " : "");
+        out.push_back({head + *host_words + *rest_words, 0.95});
+        if (host == "localhost") {
+            out.push_back({head + "локалхост" + *rest_words, 0.95});
+        }
+    }
+    return out;
+}
+
+std::vector<Reading> telephone(std::string_view span) {
+    std::string words;
+    std::string_view body = span;
+    const bool plus = common::starts_with(span, "+");
+    if (plus) {
+        if (span.size() >= 4 && span[1] == '1' && (span[2] == ' ' || span[2] == '-' || span[2] == '.') && span[3] == '(') {
+            words = "плюс едно ";
+            body = span.substr(3);
+        } else if (span.size() >= 2 && span[1] == '(') {
+            return {};
+        } else {
+            words = "плюс ";
+            body = span.substr(1);
+        }
+    }
+    std::vector<std::string_view> groups;
+    if (common::starts_with(body, "(")) {
+        const size_t close = body.find(')');
+        if (close == std::string_view::npos) {
+            return {};
+        }
+        groups.push_back(body.substr(1, close - 1));
+        std::string_view rest = body.substr(close + 1);
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        const size_t sep = rest.find_first_of(" -.");
+        if (sep == std::string_view::npos || rest.find_first_of(" -.", sep + 1) != std::string_view::npos) {
+            return {};
+        }
+        groups.push_back(rest.substr(0, sep));
+        groups.push_back(rest.substr(sep + 1));
+    } else {
+        // Grouped thousands are a number, not a telephone number.
+        if (!plus && numeric::number(body, NEUTER)) {
+            return {};
+        }
+        size_t at = 0;
+        for (;;) {
+            const size_t sep = body.find_first_of(" -.", at);
+            groups.push_back(body.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
+            if (sep == std::string_view::npos) {
+                break;
+            }
+            at = sep + 1;
+        }
+        // Three groups after a trunk zero ("0888 123 456") are a telephone number too: as
+        // numbers they would read as a digit string and a count of thousands.
+        const bool trunk = groups.size() == 3 && groups[0].size() >= 2 && groups[0][0] == '0';
+        if (!(groups.size() == 4 || trunk || (plus && groups.size() >= 4 && groups.size() <= 6))) {
+            return {};
+        }
+    }
+    for (size_t i = 0; i < groups.size(); ++i) {
+        const std::string_view g = groups[i];
+        if (g.empty() || g.size() > 4 || !common::all_ascii_digits(g)) {
+            return {};
+        }
+        if (i > 0) {
+            words.push_back(' ');
+        }
+        words += g.size() >= 2 && g[0] == '0' ? *numeric::digits(g) : *graph_utils::cardinal(g, NEUTER);
+    }
+    return {{std::move(words), 0}};
+}
+
+void money(std::string_view span, const Sink & sink) {
+    if (const auto lev = money::lev_parts(span)) {
+        sink.lazy(MONEY_CLASS, 2120000, lev->first == "1" ? 2 : 1);
+        return;
+    }
+    const auto amount_only = [](std::string_view text) {
+        for (size_t i = 0; i < text.size();) {
+            const char32_t c = text::next_char(text, i);
+            if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.' && c != 0xA0) {
+                return false;
+            }
+        }
+        return true;
+    };
+    bool looks = span.find_first_of("-/") != std::string_view::npos || span.find("\u2013") != std::string_view::npos ||
+                 span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
+                 ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
+                  (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
+                 common::ends_with(span, "млн") || common::ends_with(span, "млн.") || amount_only(span);
+    const std::vector<money::Currency> & table = money::currencies();
+    const money::SymbolIndex & index = money::symbol_index();
+    size_t i0 = 0;
+    const char32_t first = span.empty() ? 0 : text::next_char(span, i0);
+    const char32_t last = measure::last_char(span);
+    const auto entries_of = [](const std::unordered_map<char32_t, money::Entries> & map, char32_t c) {
+        const auto found = map.find(c);
+        return found == map.end() ? money::Entries() : found->second;
+    };
+    const money::Entries firsts = entries_of(index.first, first);
+    const money::Entries lasts = entries_of(index.last, last);
+    for (size_t i = 0; !looks && i < table.size(); ++i) {
+        if (firsts.test(i) && common::starts_with(span, table[i].symbol)) {
+            std::string_view rest = span.substr(table[i].symbol.size());
+            bool closed = amount_only(rest);
+            for (size_t k = 0; !closed && k < table.size(); ++k) {
+                closed = lasts.test(k) && common::ends_with(rest, table[k].symbol) &&
+                         amount_only(rest.substr(0, rest.size() - table[k].symbol.size()));
+            }
+            looks = closed;
+        }
+        if (lasts.test(i) && common::ends_with(span, table[i].symbol)) {
+            looks = amount_only(span.substr(0, span.size() - table[i].symbol.size()));
+        }
+    }
+    if (!looks) {
+        return;
+    }
+    for (const auto & dash : numeric::dashes(span)) {
+        std::string_view left = span.substr(0, dash.first);
+        std::string_view right = span.substr(dash.first + dash.second);
+        while (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        while (common::starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        if (left.empty()) {
+            continue;
+        }
+        const std::vector<Reading> rights = money::classify(right);
+        for (const Reading & a : money::classify(left)) {
+            for (const Reading & b : rights) {
+                lattice::Candidate candidate;
+                candidate.text = name(a.text) + std::string(common::TOKEN_BREAK) + "name: \"до\"" +
+                                 std::string(common::TOKEN_BREAK) + name(b.text);
+                candidate.end = sink.end;
+                candidate.weight = weight_of(a.cost + 1.04 + b.cost);
+                candidate.id = MONEY_RANGE_CLASS;
+                sink.out->push_back(std::move(candidate));
+            }
+        }
+    }
+    sink.eager(MONEY_CLASS, 1.07, money::classify(span));
+}
+
+void measure(std::string_view span, const Sink & sink) {
+    std::string_view digits, unit;
+    if (split_count(span, digits, unit)) {
+        size_t matches = 0;
+        int64_t weight = 2130000;
+        if (unit == "%" || unit == "‰") {
+            matches = 1;
+            weight = 2080000;
+        } else {
+            for (const measure::Unit & row : measure::units_ending(span)) {
+                matches += row.written == unit;
+            }
+        }
+        if (matches > 0) {
+            sink.lazy(MEASURE_CLASS, weight, digits == "1" ? 2 * matches : matches);
+            return;
+        }
+    }
+    std::string_view body = span;
+    if (span.size() > 2 && span.front() == '"' && span.back() == '"') {
+        body = span.substr(1, span.size() - 2);
+    }
+    bool ok = false;
+    if (common::ends_with(body, "%")) {
+        ok = measure::numeric_body(body.substr(0, body.size() - 1));
+    } else if (common::ends_with(body, "‰")) {
+        ok = measure::numeric_body(body.substr(0, body.size() - std::string_view("‰").size()));
+    } else {
+        for (const measure::Unit & row : measure::units_ending(span)) {
+            ok = ok || (common::ends_with(span, row.written) &&
+                        measure::numeric_body(span.substr(0, span.size() - row.written.size())));
+        }
+    }
+    if (!ok) {
+        return;
+    }
+    std::vector<Reading> out;
+    for (std::string & text : measure::base(span)) {
+        out.push_back({std::move(text), 1.05});
+    }
+    for (std::string & text : measure::percent(span)) {
+        out.push_back({std::move(text), 1.0});
+    }
+    if (common::starts_with(span, "~")) {
+        for (std::string & text : measure::base(span.substr(1))) {
+            out.push_back({"около " + text, 0.95});
+        }
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SIGNS = {{
+        {"-", "минус "},
+        {"\u2212", "минус "},
+        {"±", "плюс-минус "},
+    }};
+    for (const auto & sign : SIGNS) {
+        if (common::starts_with(span, sign.first)) {
+            for (std::string & text : measure::percent(span.substr(sign.first.size()))) {
+                out.push_back({std::string(sign.second) + text, 1.0});
+            }
+        }
+    }
+    if (span.size() > 1 && span.front() == '"' && span.back() == '"') {
+        for (std::string & text : measure::percent(span.substr(1, span.size() - 2))) {
+            out.push_back({"\"" + text + "\"", 1.0});
+        }
+    }
+    for (const auto & dash : numeric::dashes(span)) {
+        const std::optional<std::string> count = numeric::number(span.substr(0, dash.first), MASCULINE);
+        if (!count) {
+            continue;
+        }
+        const std::string_view after = span.substr(dash.first + dash.second);
+        for (std::string & text : measure::base(after)) {
+            out.push_back({*count + " до " + text, 0.96});
+        }
+        for (std::string & text : measure::percent(after)) {
+            out.push_back({*count + " до " + text, 0.96});
+        }
+    }
+    sink.eager(MEASURE_CLASS, 1.08, out);
+}
+
+std::vector<Reading> fraction(std::string_view span) {
+    std::vector<Reading> out;
+    std::string_view rest = span;
+    const std::string sign = numeric::strip_minus(span, rest) ? "минус " : "";
+    for (const auto & vulgar : VULGAR) {
+        if (!common::ends_with(rest, vulgar.first)) {
+            continue;
+        }
+        if (rest.size() == vulgar.first.size()) {
+            out.push_back({sign + std::string(vulgar.second), 0});
+        } else {
+            add(out, sign, graph_utils::cardinal(rest.substr(0, rest.size() - vulgar.first.size()), NEUTER),
+                " и " + std::string(vulgar.second), 0);
+        }
+    }
+    const size_t slash = rest.find('/');
+    if (slash == std::string_view::npos) {
+        return out;
+    }
+    const std::string_view below = rest.substr(slash + 1);
+    for (const Denominator & d : DENOMINATORS) {
+        if (below != d.digits) {
+            continue;
+        }
+        std::string_view top = rest.substr(0, slash);
+        std::string_view whole;
+        const size_t space = top.find(' ');
+        if (space != std::string_view::npos) {
+            whole = top.substr(0, space);
+            top = top.substr(space + 1);
+        }
+        const std::optional<std::string> numerator = graph_utils::cardinal(top, FEMININE);
+        if (!numerator) {
+            break;
+        }
+        const std::string part =
+            top == "1" ? "една " + std::string(d.one) : *numerator + " " + std::string(d.other);
+        if (space != std::string_view::npos) {
+            add(out, sign, graph_utils::cardinal(whole, NEUTER), " и " + part, 0);
+        } else {
+            out.push_back({sign + part, top == "1" ? -0.01 : 0});
+        }
+    }
+    return out;
+}
+
+std::vector<Reading> ordinal(std::string_view span) {
+    std::vector<Reading> out;
+    for (const auto & decade : DECADES) {
+        if (span == decade.first) {
+            out.push_back({std::string(decade.second), 1.0});
+        }
+    }
+    for (const auto & ending : ORDINAL_ENDINGS) {
+        if (!common::ends_with(span, ending.first)) {
+            continue;
+        }
+        std::string_view before = span.substr(0, span.size() - ending.first.size());
+        if (common::ends_with(before, "-")) {
+            before.remove_suffix(1);
+        }
+        add(out, "", ordinal::ordinal(before, ending.second), "", 1.05);
+    }
+    if (common::ends_with(span, ".")) {
+        add(out, "", ordinal::ordinal(span.substr(0, span.size() - 1), MASCULINE), "", 1.1);
+    }
+    return out;
+}
+
+std::optional<std::string> lazy_time(std::string_view span, int64_t weight) {
+    if (weight == 2030000) {
+        return std::string("нула часа");
+    }
+    std::optional<datetime::Clock> clock = datetime::clock(span);
+    if (!clock) {
+        return std::nullopt;
+    }
+    return std::move(clock->words);
+}
+
+std::optional<std::string> lazy_money(std::string_view span) {
+    const auto parts = money::lev_parts(span);
+    return parts ? money::amount(parts->first, parts->second) : std::nullopt;
+}
+
+std::optional<std::string> lazy_measure(std::string_view span) {
+    std::string_view digits, unit;
+    if (!split_count(span, digits, unit)) {
+        return std::nullopt;
+    }
+    std::string_view one, other;
+    Gender gender = MASCULINE;
+    if (unit == "%") {
+        one = "процент";
+        other = "процента";
+    } else if (unit == "‰") {
+        one = "промил";
+        other = "промила";
+    } else {
+        for (const measure::Unit & row : measure::units_ending(span)) {
+            if (row.written == unit) {
+                one = row.singular;
+                other = row.plural;
+                gender = row.feminine ? FEMININE : MASCULINE;
+                break;
+            }
+        }
+        if (one.empty()) {
+            return std::nullopt;
+        }
+    }
+    const std::optional<std::string> count = numeric::number(digits, gender);
+    if (!count) {
+        return std::nullopt;
+    }
+    return *count + " " + std::string(digits == "1" ? one : other);
+}
+
+std::optional<std::string> lazy_number(std::string_view span) {
+    const size_t colon = span.find(':');
+    if (colon != std::string_view::npos) {
+        const std::optional<std::string> a = numeric::number(span.substr(0, colon), NEUTER);
+        const std::optional<std::string> b = a ? numeric::number(span.substr(colon + 1), NEUTER) : std::nullopt;
+        if (!b) {
+            return std::nullopt;
+        }
+        return *a + " към " + *b;
+    }
+    if (span.size() > 1 && span[0] == '0') {
+        return numeric::digits(span);
+    }
+    return graph_utils::cardinal(span, NEUTER);
+}
+
+}  // namespace talvex_textnorm::lang::bg::readings
