@@ -5,6 +5,7 @@
 #include "lang/es/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
+#include "lang/ka/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/nl/mod.h"
@@ -49,6 +50,13 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // el
     nullptr,      // nb
     ro::grammar,  // ro
+    nullptr,      // sk
+    nullptr,      // bg
+    nullptr,      // he
+    nullptr,      // th
+    nullptr,      // tl
+    nullptr,      // ms
+    ka::grammar,  // ka
 };
 
 }  // namespace
