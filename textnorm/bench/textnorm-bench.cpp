@@ -286,6 +286,10 @@ const News NEWS[] = {
      "o întârziere de 1/2 oră; trenul sosește la 14:30. Potrivit Dr. Popescu, aproximativ 2,5 milioane "
      "de colete de 3 kg au fost trimise pe 12.10.2020, cu 15% mai mult decât în 2019. Sunați la "
      "0721 234 567 sau scrieți la info@posta.ro. Premiul al II-lea este de 1.500 lei, intrarea $5."},
+    {"ka",
+     "2021 წლის 3 მაისს ბენზინის ლიტრის ფასი 3,15 ₾ გახდა. ბიუჯეტი ₾2.5B იქნება. 1 250 ადგილიდან 15% უკვე "
+     "დაკავებულია. მატარებელი 14:30-ზე ჩამოვა, 120 კმ-ის შემდეგ. დარეკეთ 0322 12 34 56, იხილეთ www.google.ge "
+     "ან მოგვწერეთ info@example.com. ბ-ნი გიორგი 5-ე ადგილზეა, ½ საათით ადრე."},
 };
 
 const char * news_of(std::string_view code) {
