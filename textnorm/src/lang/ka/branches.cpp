@@ -4,6 +4,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "amount.h"
+#include "context.h"
 #include "datetime.h"
 #include "electronic.h"
 #include "graph_utils.h"
@@ -22,6 +23,21 @@ namespace {
 using numeric::field;
 using numeric::Reading;
 using numeric::tag;
+
+struct Abbreviation {
+    std::string_view abbreviation;
+    std::string_view words;
+};
+constexpr std::array<Abbreviation, 9> NUMBER_PREFIXES = {{
+    {"№", "ნომერი"},  {"No.", "ნომერი"}, {"no.", "ნომერი"}, {"გვ.", "გვერდი"},  {"გვ", "გვერდი"},
+    {"ტ.", "ტომი"},   {"ტ", "ტომი"},     {"სურ.", "სურათი"}, {"ცხრ.", "ცხრილი"},
+}};
+constexpr std::array<Abbreviation, 13> ERA_SUFFIXES = {{
+    {"BC", "ჩვენს ერამდე"},     {"B.C.", "ჩვენს ერამდე"},  {"BCE", "ჩვენს ერამდე"}, {"B.C.E.", "ჩვენს ერამდე"},
+    {"ძვ. წ.", "ჩვენს ერამდე"}, {"ძვ.წ.", "ჩვენს ერამდე"}, {"AD", "ჩვენი ერით"},   {"A.D.", "ჩვენი ერით"},
+    {"CE", "ჩვენი ერით"},       {"C.E.", "ჩვენი ერით"},     {"ახ. წ.", "ჩვენი ერით"}, {"ახ.წ.", "ჩვენი ერით"},
+    {"ჩვ. წ.", "ჩვენი ერით"},
+}};
 
 constexpr std::array<std::string_view, 4> WEB_PREFIXES = {"https://www.", "http://www.", "https://", "http://"};
 
@@ -186,6 +202,10 @@ private:
     }
     bool lazy() const { return prefix_.empty(); }
 
+    bool phrase_guard() const;
+    void phrase();
+    void context();
+    void serial();
     void decimal();
     void measure();
     void cardinal();
@@ -213,6 +233,12 @@ void Dispatch::run() {
         return;
     }
     p_ = profile(t_);
+    if (phrase_guard()) {
+        phrase();
+    }
+    if (p_.has_space && !starts_with_digit(t_)) {
+        context();
+    }
     if (p_.has_digit) {
         if (p_.has_colon) {
             time();
@@ -247,9 +273,163 @@ void Dispatch::run() {
     if (p_.has_dot_or_at || common::starts_with(t_, "http://") || common::starts_with(t_, "https://")) {
         electronic();
     }
+    if (p_.has_digit && !p_.has_whitespace) {
+        serial();
+    }
     if (!p_.has_whitespace) {
         push(100.0, FALLBACK_ID, lazy() ? std::string() : field("name", t_));
     }
+}
+
+// The single name field of a phrase, its spaces kept inside the one token.
+std::string phrase_name(std::string_view words) {
+    return field("name", common::nbsp_for_blanks(words));
+}
+
+bool Dispatch::phrase_guard() const {
+    if (!p_.has_digit) {
+        return false;
+    }
+    for (const Abbreviation & a : NUMBER_PREFIXES) {
+        if (common::starts_with(t_, a.abbreviation)) {
+            return true;
+        }
+    }
+    if (!starts_with_digit(t_)) {
+        return false;
+    }
+    if (p_.has_colon && p_.has_dash) {
+        return true;
+    }
+    for (const Abbreviation & a : ERA_SUFFIXES) {
+        if (t_.size() > a.abbreviation.size() && common::ends_with(t_, a.abbreviation) &&
+            t_[t_.size() - a.abbreviation.size() - 1] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dispatch::phrase() {
+    std::vector<Reading> readings;
+    for (const Abbreviation & a : NUMBER_PREFIXES) {
+        if (!common::starts_with(t_, a.abbreviation)) {
+            continue;
+        }
+        std::string_view rest = t_.substr(a.abbreviation.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        std::string words;
+        const graph_utils::Accepted n = graph_utils::number_into(rest, words);
+        if (n.accepted) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
+        } else if (const auto r = numeric::range_weight(rest)) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + r->first), r->second);
+        }
+    }
+    for (const Abbreviation & a : ERA_SUFFIXES) {
+        if (!common::ends_with(t_, a.abbreviation)) {
+            continue;
+        }
+        const std::string_view before = t_.substr(0, t_.size() - a.abbreviation.size());
+        if (before.size() < 1 || before.size() > 5 || before.back() != ' ') {
+            continue;
+        }
+        if (const auto c = graph_utils::cardinal(before.substr(0, before.size() - 1))) {
+            readings.emplace_back(phrase_name(*c + " " + std::string(a.words)), 0);
+        }
+    }
+    for (size_t i = 0; i < t_.size();) {
+        const size_t at = i;
+        if (!numeric::is_dash(text::next_char(t_, i))) {
+            continue;
+        }
+        std::string_view l = t_.substr(0, at);
+        std::string_view r = t_.substr(i);
+        if (common::ends_with(l, " ")) {
+            l.remove_suffix(1);
+        }
+        if (common::starts_with(r, " ")) {
+            r.remove_prefix(1);
+        }
+        if (std::count(l.begin(), l.end(), ':') != 1 || std::count(r.begin(), r.end(), ':') != 1) {
+            continue;
+        }
+        const auto cl = datetime::clock(l);
+        const auto cr = datetime::clock(r);
+        if (cl && cr) {
+            readings.emplace_back(phrase_name(graph_utils::glue_suffix(cl->spoken, "დან") + " " +
+                                              graph_utils::glue_suffix(cr->spoken, "მდე")),
+                                  0);
+        }
+    }
+    push_all(readings, 1.02, PHRASE_ID);
+}
+
+void Dispatch::context() {
+    std::vector<Reading> readings;
+    const size_t space = t_.find(' ');
+    const std::string_view l = t_.substr(0, space);
+    const std::string_view r = t_.substr(space + 1);
+    auto without_dot = [](std::string_view text) {
+        return common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
+    };
+    if (context::pre_word(l) || l == "§") {
+        const std::string word(l == "§" ? std::string_view("პარაგრაფი") : l);
+        const std::string_view plain = without_dot(r);
+        const std::optional<unsigned> v = context::roman_value(plain);
+        if (v && plain != "C" && plain != "D" && plain != "L" && plain != "M") {
+            readings.emplace_back(phrase_name(word + " " + *graph_utils::cardinal(std::to_string(*v))), 0);
+        }
+        if (const auto o = context::roman_value(context::strip_mark(r))) {
+            readings.emplace_back(phrase_name(word + " " + *graph_utils::ordinal(std::to_string(*o))), 0);
+        }
+    }
+    if (context::post_word(r) || r == "ს." || r == "სს.") {
+        const std::string word(r == "ს." ? std::string_view("საუკუნე") : r == "სს." ? std::string_view("საუკუნეები") : r);
+        if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
+            readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
+        }
+    }
+    if (context::monarch_word(l)) {
+        const numeric::Split s = numeric::split_suffix(context::strip_mark(without_dot(r)));
+        const std::optional<unsigned> v = context::roman_value(s.head);
+        if (v && *v < 31) {
+            const std::string o = *graph_utils::ordinal(std::to_string(*v));
+            readings.emplace_back(
+                phrase_name(std::string(l) + " " + (s.suffix.empty() ? o : graph_utils::glue_suffix(o, s.suffix))), 0);
+        }
+    }
+    push_all(readings, 1.04, CONTEXT_ID);
+}
+
+void Dispatch::serial() {
+    std::vector<Reading> readings;
+    if (const auto s = context::serial(t_)) {
+        readings.emplace_back(*s, context::serial_weight(t_));
+    }
+    const numeric::Split split = numeric::split_suffix(t_);
+    if (!split.suffix.empty() && !split.head.empty()) {
+        size_t last = split.head.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(split.head[last]) & 0xC0) == 0x80) {
+            --last;
+        }
+        size_t i = last;
+        const char32_t c = text::next_char(split.head, i);
+        const bool georgian_end = (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA);
+        static constexpr std::string_view OPEN = "cardinal { integer: \"";
+        static constexpr std::string_view CLOSE = "\" }";
+        if (split.head.find('.') != std::string_view::npos || georgian_end) {
+            const auto s = context::serial(split.head);
+            if (s && s->size() >= 24 && common::starts_with(*s, OPEN) && common::ends_with(*s, CLOSE)) {
+                const std::string_view x = std::string_view(*s).substr(OPEN.size(), s->size() - OPEN.size() - CLOSE.size());
+                readings.emplace_back(tag("cardinal", field("integer", graph_utils::glue_suffix(x, split.suffix))),
+                                      context::serial_weight(split.head) - 0.05);
+            }
+        }
+    }
+    push_all(readings, 1.5, SERIAL_ID);
 }
 
 void Dispatch::decimal() {

@@ -14,6 +14,8 @@ namespace talvex_textnorm::lang::ka {
 // Candidate identifiers: the kind of reading, which materialize writes from.
 enum ReadingId : int32_t {
     WHITELIST_ID = 0,
+    PHRASE_ID = 1000,
+    CONTEXT_ID = 2000,
     TIME_ID = 3000,
     DECIMAL_ID = 4000,
     MEASURE_ID = 5000,
@@ -25,6 +27,7 @@ enum ReadingId : int32_t {
     DATE_ID = 11000,
     TELEPHONE_ID = 12000,
     ELECTRONIC_ID = 13000,
+    SERIAL_ID = 14000,
     FALLBACK_ID = 15000,
 };
 

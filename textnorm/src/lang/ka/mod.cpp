@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "amount.h"
 #include "branches.h"
+#include "context.h"
 #include "electronic.h"
 #include "graph_utils.h"
 #include "numeric.h"
@@ -30,6 +31,10 @@ constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
 };
 // Year words after a number that keep its span growing.
 constexpr std::array<std::string_view, 9> YEAR_LEADS = {"წ", "წ.", "წწ.", "ძვ.", "ახ.", "ჩვ.", "წლის", "წელს", "წელი"};
+
+// Abbreviations before a number that keep its span growing ("გვ. 5").
+constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§", "№", "No.", "no.", "ტ", "ტ.", "გვ", "გვ.", "სურ.",
+                                                           "ცხრ."};
 
 bool is_whitespace(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
@@ -123,6 +128,14 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
     }
     number_led = true;
     if (number_lead(w)) {
+        return true;
+    }
+    if (context::pre_word(w) || context::monarch_word(w)) {
+        number_led = false;
+        return true;
+    }
+    if (context::roman_value(context::strip_mark(common::ends_with(w, ".") ? w.substr(0, w.size() - 1) : w)) ||
+        common::contains(NUMBER_WORDS, w)) {
         return true;
     }
     number_led = false;
