@@ -179,7 +179,7 @@ bool begins_with_currency_key(std::string_view text) {
 
 bool holds_currency(std::string_view text) {
     const CurrencyIndex & x = index();
-    const size_t sign = common::starts_with(text, "-") ? 1 : common::starts_with(text, "\u2212") ? 3 : 0;
+    const size_t sign = numeric::sign_bytes(text);
     const std::string_view p = per(text.substr(sign)).body;
     const std::string_view b = numeric::split_suffix(p).head;
     if (!p.empty() && x.starts.count(first_char(p)) != 0) {
@@ -224,7 +224,7 @@ Per per(std::string_view text) {
 
 std::vector<Reading> money(std::string_view text) {
     std::vector<Reading> out;
-    const size_t sign = common::starts_with(text, "-") ? 1 : common::starts_with(text, "\u2212") ? 3 : 0;
+    const size_t sign = numeric::sign_bytes(text);
     const std::string negative = sign > 0 ? numeric::field("negative", "true") + " " : std::string();
     const Per p = per(text.substr(sign));
     const std::string features =
@@ -314,14 +314,19 @@ std::string attach(std::string_view tag, std::string_view ending) {
            std::string(tag.substr(close));
 }
 
-std::vector<std::string> units(std::string_view text, bool periods) {
-    const numeric::Split s = numeric::split_suffix(text);
-    std::string lower(s.head);
+std::string ascii_lower(std::string_view text) {
+    std::string lower(text);
     for (char & c : lower) {
         if (c >= 'A' && c <= 'Z') {
             c = static_cast<char>(c - 'A' + 'a');
         }
     }
+    return lower;
+}
+
+std::vector<std::string> units(std::string_view text, bool periods) {
+    const numeric::Split s = numeric::split_suffix(text);
+    const std::string lower = ascii_lower(s.head);
     std::vector<std::string> out;
     auto add = [&](std::optional<std::string_view> word) {
         if (!word) {

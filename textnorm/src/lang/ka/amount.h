@@ -32,6 +32,9 @@ std::vector<Reading> money(std::string_view text);
 // The tag with its first `currency` value glued to `ending`.
 std::string attach(std::string_view tag, std::string_view ending);
 
+// The text with ASCII capitals lowered, as the unit tables other than the Latin one
+// are keyed.
+std::string ascii_lower(std::string_view text);
 // The unit words of a unit text (with a glued case ending), without repeats; the period
 // units take part when `periods` is set.
 std::vector<std::string> units(std::string_view text, bool periods);

@@ -159,10 +159,6 @@ std::string_view trim_start(std::string_view text) {
     return text;
 }
 
-size_t sign_bytes(std::string_view text) {
-    return common::starts_with(text, "-") ? 1 : common::starts_with(text, "\u2212") ? 3 : 0;
-}
-
 bool starts_with_digit(std::string_view text) {
     return !text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0]));
 }
@@ -249,7 +245,7 @@ void Dispatch::run() {
         if (p_.has_other) {
             measure();
         }
-        if (starts_with_digit(t_) || sign_bytes(t_) > 0) {
+        if (starts_with_digit(t_) || numeric::sign_bytes(t_) > 0) {
             cardinal();
             if (p_.has_dash) {
                 ordinal();
@@ -455,7 +451,7 @@ void Dispatch::measure() {
         if (u.size() > longest_unit) {
             continue;
         }
-        const std::string_view digits = n.substr(sign_bytes(n));
+        const std::string_view digits = n.substr(numeric::sign_bytes(n));
         if (!starts_with_digit(digits)) {
             continue;
         }
@@ -479,12 +475,7 @@ void Dispatch::measure() {
             if (s.head.size() > amount::max_unit_bytes()) {
                 continue;
             }
-            std::string lower(s.head);
-            for (char & c : lower) {
-                if (c >= 'A' && c <= 'Z') {
-                    c = static_cast<char>(c - 'A' + 'a');
-                }
-            }
+            const std::string lower = amount::ascii_lower(s.head);
             if (!lookup(Table::GEORGIAN_UNITS, lower) && !lookup(Table::LATIN_UNITS, s.head)) {
                 if (!lookup(Table::PERIODS, lower)) {
                     continue;
@@ -502,7 +493,7 @@ void Dispatch::measure() {
         const std::vector<std::string> whole_units = amount::units(u, true);
         const std::vector<std::string> decimal_units = amount::units(u, false);
         if (!whole_units.empty()) {
-            const size_t sign = sign_bytes(n);
+            const size_t sign = numeric::sign_bytes(n);
             std::optional<Reading> words = graph_utils::all_number(n.substr(sign));
             if (!words) {
                 words = numeric::range_weight(n.substr(sign));
@@ -529,7 +520,7 @@ void Dispatch::measure() {
 }
 
 void Dispatch::cardinal() {
-    const size_t sign = sign_bytes(t_);
+    const size_t sign = numeric::sign_bytes(t_);
     if (lazy() && (p_.comma_count < 2 || sign > 0)) {
         const numeric::Cost c = numeric::all_number_cost(t_.substr(sign));
         if (c.accepted) {
@@ -677,7 +668,7 @@ void Dispatch::time() {
         }
         const std::string_view l = trim_end(t_.substr(0, at));
         const std::string_view tail = t_.substr(at + zone.size());
-        const size_t sign = tail.empty() ? 0 : tail[0] == '+' || tail[0] == '-' ? 1 : sign_bytes(tail);
+        const size_t sign = tail.empty() ? 0 : tail[0] == '+' || tail[0] == '-' ? 1 : numeric::sign_bytes(tail);
         const std::string_view offset = tail.substr(sign);
         const bool valid = tail.empty() || (sign > 0 && !offset.empty() && offset.size() <= 2 &&
                                             common::all_ascii_digits(offset));

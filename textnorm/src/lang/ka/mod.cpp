@@ -147,7 +147,7 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
 }
 
 void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate> & out) {
-    const size_t sign = common::starts_with(s, "-") ? 1 : common::starts_with(s, "\u2212") ? 3 : 0;
+    const size_t sign = numeric::sign_bytes(s);
     const std::string_view d = std::string_view(s).substr(sign);
     if (common::only_ascii_digits(d) && !(d.size() >= 16 && d[0] != '0')) {
         if (sign == 0 && d.size() >= 9 && d.size() <= 12 && d[0] == '0') {
@@ -201,12 +201,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         n.remove_suffix(2);
     }
     const numeric::Split u = numeric::split_suffix(s.substr(r.number_bytes));
-    std::string lower(u.head);
-    for (char & c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
+    const std::string lower = amount::ascii_lower(u.head);
     std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, lower);
     if (!unit) {
         unit = lookup(Table::GEORGIAN_UNITS, lower);
@@ -223,7 +218,7 @@ std::string measure_text(std::string_view s, const MeasureReading & r) {
         const auto b = numeric::decimal_body_weight(n);
         return b ? numeric::tag("measure", numeric::tag("decimal", b->first) + " " + units) : std::string();
     }
-    const size_t sign = common::starts_with(n, "-") ? 1 : common::starts_with(n, "\u2212") ? 3 : 0;
+    const size_t sign = numeric::sign_bytes(n);
     const std::string_view digits = n.substr(sign);
     std::optional<std::string> words;
     if (numeric::all_number_cost(digits).accepted) {
@@ -301,7 +296,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         return;
     case CARDINAL_ID: {
-        const size_t sign = common::starts_with(s, "-") ? 1 : common::starts_with(s, "\u2212") ? 3 : 0;
+        const size_t sign = numeric::sign_bytes(s);
         if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
             candidate.text = cardinal_tag(sign > 0, n->first);
         }
@@ -334,9 +329,7 @@ void Punctuation::candidates(std::u32string_view chars, size_t start, std::vecto
 }
 
 void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    candidate.text = "name: \"";
-    common::append_chars(candidate.text, chars.substr(start, candidate.end - start));
-    candidate.text.push_back('"');
+    candidate.text = numeric::field("name", text::encode_utf8(chars.substr(start, candidate.end - start)));
 }
 
 Georgian::Georgian() : classifiers_{&union_} {}

@@ -36,14 +36,6 @@ constexpr std::array<Vulgar, 18> VULGAR_FRACTIONS = {{
     {0x2159, 1, 6}, {0x215A, 5, 6}, {0x215B, 1, 8}, {0x215C, 3, 8}, {0x215D, 5, 8}, {0x215E, 7, 8},
 }};
 
-// The byte length of a leading "-" or U+2212, or 0.
-size_t sign_bytes(std::string_view text) {
-    if (common::starts_with(text, "-")) {
-        return 1;
-    }
-    return common::starts_with(text, "\u2212") ? 3 : 0;
-}
-
 struct Front {
     bool             negative = false;
     std::string_view integer;     // with a separator: the part before it; else the head
@@ -157,6 +149,13 @@ std::string field(std::string_view name, std::string_view value) {
 
 std::string tag(std::string_view name, std::string_view body) {
     return std::string(name) + " { " + std::string(body) + " }";
+}
+
+size_t sign_bytes(std::string_view text) {
+    if (common::starts_with(text, "-")) {
+        return 1;
+    }
+    return common::starts_with(text, "\u2212") ? 3 : 0;
 }
 
 bool is_dash(char32_t c) {
