@@ -112,8 +112,7 @@ TEST(KaUnion, MaterializedTexts) {
     EXPECT_EQ(first_text("10:00", 3000), "time { hours: \"ათი\" }");
     EXPECT_EQ(first_text("ბ-ნი", 0), "name: \"ბატონი\"");
     EXPECT_EQ(first_text("სახლი", 15000), "name: \"სახლი\"");
-    EXPECT_EQ(first_text("5კგ", 5000),
-              "measure { cardinal { integer: \"ხუთი\" } units: \"კილოგრამი\" }");
+    EXPECT_EQ(first_text("5კგ", 5000), "measure { cardinal { integer: \"ხუთი\" } units: \"კილოგრამი\" }");
     EXPECT_EQ(first_text("2,5 კმ", 5000),
               "measure { decimal { integer_part: \"ორი\" fractional_part: \"ხუთი\" } units: \"კილომეტრი\" }");
     EXPECT_EQ(first_text("3,5", 4000), "decimal { integer_part: \"სამი\" fractional_part: \"ხუთი\" }");
@@ -133,7 +132,8 @@ TEST(KaUnion, ApproximatePrefix) {
 // Every candidate of a varied text materializes to a tag text, and the same on a second run.
 TEST(KaUnion, EveryCandidateMaterializes) {
     const std::u32string chars = text::decode_utf8(
-        "2021 წლის 3 მაისს ფასი 3,15 ₾ იყო, 5კგ-ზე $5.50; 10:30-ზე 1 200 კაცი, 15% და 0322 12 34 56, "
+        "2021 წლის 3 მაისს ფასი 3,15 ₾ იყო, 5კგ-ზე $5.50; 10:30-ზე 1 200 კაცი, 15% და 0322 12 34 "
+        "56, "
         "info@posta.ge ~5 კმ ½ 1-ლი 5-ე 1990-2000 12.05.2020 −3/4 ბ-ნი და ა.შ.");
     std::vector<std::string> first;
     for (int run = 0; run < 2; ++run) {
@@ -231,8 +231,7 @@ TEST(KaVerbalize, Tokens) {
     EXPECT_EQ(spoken("tokens { time { hours: \"ათი\" minutes: \"ხუთი\" seconds: \"ორი\" } }"),
               "ათი და ხუთი და ორი წამი");
     EXPECT_EQ(spoken("tokens { time { minutes: \"ხუთი\" } }"), "none");
-    EXPECT_EQ(spoken("tokens { telephone { country_code: \"პლუს ერთი\" number_part: \"ორი\" } }"),
-              "პლუს ერთი, ორი");
+    EXPECT_EQ(spoken("tokens { telephone { country_code: \"პლუს ერთი\" number_part: \"ორი\" } }"), "პლუს ერთი, ორი");
     EXPECT_EQ(spoken("tokens { measure { cardinal { integer: \"ხუთი\" } units: \"მეტრი\" } }"), "ხუთი მეტრი");
     EXPECT_EQ(spoken("tokens { money { integer_part: \"ხუთი\" currency: \"ლარი\" fractional_part: \"ოცი\" "
                      "currency_min: \"თეთრი\" } }"),

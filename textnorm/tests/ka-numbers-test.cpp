@@ -65,9 +65,18 @@ TEST(KaNumberWords, CardinalsCrossEveryRule) {
 
 TEST(KaNumberWords, Ordinals) {
     const Case cases[] = {
-        {"1", "პირველი"},         {"2", "მეორე"},          {"20", "მეოცე"},           {"21", "ოცდამეერთე"},
-        {"99", "ოთხმოცდამეცხრამეტე"}, {"100", "მეასე"},     {"101", "ას მეერთე"},      {"121", "ას ოცდამეერთე"},
-        {"1000", "მეათასე"},      {"1001", "ათას მეერთე"}, {"2000", "ორი მეათასე"},   {"2001", "ორი ათას მეერთე"},
+        {"1", "პირველი"},
+        {"2", "მეორე"},
+        {"20", "მეოცე"},
+        {"21", "ოცდამეერთე"},
+        {"99", "ოთხმოცდამეცხრამეტე"},
+        {"100", "მეასე"},
+        {"101", "ას მეერთე"},
+        {"121", "ას ოცდამეერთე"},
+        {"1000", "მეათასე"},
+        {"1001", "ათას მეერთე"},
+        {"2000", "ორი მეათასე"},
+        {"2001", "ორი ათას მეერთე"},
         {"2500", "ორი ათას მეხუთასე"},
     };
     for (const auto & [digits, words] : cases) {
@@ -87,18 +96,20 @@ TEST(KaNumberWords, NumberReadings) {
     EXPECT_EQ(gu::number("1 000 000"), Reading({"ერთი მილიონი", 0.01}));
     EXPECT_EQ(gu::number("12\u00A0345"), Reading({"თორმეტი ათას სამას ორმოცდახუთი", 0.01}));
     EXPECT_EQ(gu::number("1.234,567"), Reading({"ერთი მილიონ ორას ოცდათოთხმეტი ათას ხუთას სამოცდაშვიდი", 0.01}));
-    for (const char * refused : {"1 000 0000", "12 34", "1,23", "0,500", "1234,567", "1,000,", "1 000 000 000 000 000",
-                                 ""}) {
+    for (const char * refused :
+         {"1 000 0000", "12 34", "1,23", "0,500", "1234,567", "1,000,", "1 000 000 000 000 000", ""}) {
         EXPECT_EQ(gu::number(refused), std::nullopt) << refused;
     }
 }
 
 TEST(KaNumberWords, GlueSuffix) {
     const std::pair<std::pair<const char *, const char *>, const char *> cases[] = {
-        {{"ათი", "ს"}, "ათს"},         {{"ათი", "დან"}, "ათიდან"},   {{"ათი", "მდე"}, "ათამდე"},
-        {{"ხუთი", "ში"}, "ხუთში"},     {{"რვა", "დან"}, "რვიდან"},   {{"რვა", "მა"}, "რვმ"},
-        {{"მეორე", "ად"}, "მეორედ"},   {{"ათი", "იანი წლები"}, "ათიანი წლები"},
-        {{"სამ", "ს"}, "სამს"},        {{"ოცი", "ზე"}, "ოცზე"},      {{"ათი", "ისთვის"}, "ათისთვის"},
+        {{"ათი", "ს"}, "ათს"},           {{"ათი", "დან"}, "ათიდან"},
+        {{"ათი", "მდე"}, "ათამდე"},      {{"ხუთი", "ში"}, "ხუთში"},
+        {{"რვა", "დან"}, "რვიდან"},      {{"რვა", "მა"}, "რვმ"},
+        {{"მეორე", "ად"}, "მეორედ"},     {{"ათი", "იანი წლები"}, "ათიანი წლები"},
+        {{"სამ", "ს"}, "სამს"},          {{"ოცი", "ზე"}, "ოცზე"},
+        {{"ათი", "ისთვის"}, "ათისთვის"},
     };
     for (const auto & [input, glued] : cases) {
         EXPECT_EQ(gu::glue_suffix(input.first, input.second), glued) << input.first << " + " << input.second;
@@ -148,7 +159,8 @@ TEST(KaNumericTags, SuffixAndDecimal) {
 
 TEST(KaNumericTags, Fractions) {
     using Readings = std::vector<numeric::Reading>;
-    EXPECT_EQ(numeric::fraction_tags("½"), Readings({{"fraction { numerator: \"ერთი\" denominator: \"მეორედი\" }", 0}}));
+    EXPECT_EQ(numeric::fraction_tags("½"),
+              Readings({{"fraction { numerator: \"ერთი\" denominator: \"მეორედი\" }", 0}}));
     EXPECT_EQ(numeric::fraction_tags("2 ½"),
               Readings({{"fraction { integer_part: \"ორი\" numerator: \"ერთი\" denominator: \"მეორედი\" }", 0}}));
     EXPECT_EQ(numeric::fraction_tags("23/4"),

@@ -22,14 +22,26 @@ struct PerUnit {
     std::string_view word;
 };
 constexpr std::array<PerUnit, 16> PER_UNITS = {{
-    {"h", "საათში"},      {"hr", "საათში"},      {"საათი", "საათში"},     {"სთ", "საათში"},
-    {"kg", "კილოგრამზე"}, {"კგ", "კილოგრამზე"}, {"m", "მეტრზე"},         {"მ", "მეტრზე"},
-    {"km", "კილომეტრზე"}, {"კმ", "კილომეტრზე"}, {"month", "თვეში"},      {"თვე", "თვეში"},
-    {"year", "წელიწადში"}, {"წელი", "წელიწადში"}, {"d", "დღეში"},        {"დღე", "დღეში"},
+    {"h", "საათში"},
+    {"hr", "საათში"},
+    {"საათი", "საათში"},
+    {"სთ", "საათში"},
+    {"kg", "კილოგრამზე"},
+    {"კგ", "კილოგრამზე"},
+    {"m", "მეტრზე"},
+    {"მ", "მეტრზე"},
+    {"km", "კილომეტრზე"},
+    {"კმ", "კილომეტრზე"},
+    {"month", "თვეში"},
+    {"თვე", "თვეში"},
+    {"year", "წელიწადში"},
+    {"წელი", "წელიწადში"},
+    {"d", "დღეში"},
+    {"დღე", "დღეში"},
 }};
 
 struct ScaleLetter {
-    char             letter;
+    char letter;
     std::string_view word;
 };
 constexpr std::array<ScaleLetter, 4> SCALE_LETTERS = {{
@@ -60,10 +72,10 @@ const std::vector<Row> & minor_rows() {
 struct CurrencyIndex {
     std::set<std::string, std::less<>> keys;
     std::set<std::string, std::less<>> minor_keys;
-    std::set<char32_t>                 starts;
-    std::set<char32_t>                 ends;
-    std::set<char32_t>                 initials;
-    size_t                             max_key_bytes = 0;
+    std::set<char32_t> starts;
+    std::set<char32_t> ends;
+    std::set<char32_t> initials;
+    size_t max_key_bytes = 0;
 };
 
 char32_t first_char(std::string_view text) {
@@ -138,8 +150,8 @@ std::vector<Reading> bodies(std::string_view amount) {
         const std::string_view head = drop_space_before(amount.substr(0, amount.size() - 1));
         if (s.letter == 'k' || s.letter == 'K') {
             if (plain_count(head)) {
-                const std::string value = head == "1" ? std::string(s.word) : *graph_utils::cardinal(head) + " " +
-                                                                                  std::string(s.word);
+                const std::string value =
+                    head == "1" ? std::string(s.word) : *graph_utils::cardinal(head) + " " + std::string(s.word);
                 out.emplace_back(numeric::field("integer_part", value), 0);
             }
             continue;
@@ -154,9 +166,9 @@ std::vector<Reading> bodies(std::string_view amount) {
                 }
             }
         } else if (plain_count(head)) {
-            out.emplace_back(numeric::field("integer_part", *graph_utils::cardinal(head)) + " " +
-                                 numeric::field("quantity", s.word),
-                             0);
+            out.emplace_back(
+                numeric::field("integer_part", *graph_utils::cardinal(head)) + " " + numeric::field("quantity", s.word),
+                0);
         }
     }
     return out;
@@ -285,10 +297,10 @@ std::vector<Reading> money(std::string_view text) {
             if (amount.substr(0, mark) == "0") {
                 out.emplace_back(numeric::tag("money", negative + minor_fields + features), -0.05);
             }
-            out.emplace_back(numeric::tag("money", negative + numeric::field("integer_part", major) + " " +
-                                                       numeric::field("currency_maj", r.second) + " " +
-                                                       minor_fields + features),
-                             a.weight - 0.05);
+            out.emplace_back(
+                numeric::tag("money", negative + numeric::field("integer_part", major) + " " +
+                                          numeric::field("currency_maj", r.second) + " " + minor_fields + features),
+                a.weight - 0.05);
         }
     }
     return out;
@@ -349,9 +361,8 @@ size_t max_unit_bytes() {
     static const size_t MAX = [] {
         size_t longest = 0;
         for (const char * name : {"ka-units-georgian.tsv", "ka-units-latin.tsv", "ka-periods.tsv"}) {
-            for_each_row(talvex_textnorm_data(name), [&](std::string_view key, std::string_view) {
-                longest = std::max(longest, key.size());
-            });
+            for_each_row(talvex_textnorm_data(name),
+                         [&](std::string_view key, std::string_view) { longest = std::max(longest, key.size()); });
         }
         return longest;
     }();

@@ -29,13 +29,29 @@ struct Abbreviation {
     std::string_view words;
 };
 constexpr std::array<Abbreviation, 9> NUMBER_PREFIXES = {{
-    {"№", "ნომერი"},  {"No.", "ნომერი"}, {"no.", "ნომერი"}, {"გვ.", "გვერდი"},  {"გვ", "გვერდი"},
-    {"ტ.", "ტომი"},   {"ტ", "ტომი"},     {"სურ.", "სურათი"}, {"ცხრ.", "ცხრილი"},
+    {"№", "ნომერი"},
+    {"No.", "ნომერი"},
+    {"no.", "ნომერი"},
+    {"გვ.", "გვერდი"},
+    {"გვ", "გვერდი"},
+    {"ტ.", "ტომი"},
+    {"ტ", "ტომი"},
+    {"სურ.", "სურათი"},
+    {"ცხრ.", "ცხრილი"},
 }};
 constexpr std::array<Abbreviation, 13> ERA_SUFFIXES = {{
-    {"BC", "ჩვენს ერამდე"},     {"B.C.", "ჩვენს ერამდე"},  {"BCE", "ჩვენს ერამდე"}, {"B.C.E.", "ჩვენს ერამდე"},
-    {"ძვ. წ.", "ჩვენს ერამდე"}, {"ძვ.წ.", "ჩვენს ერამდე"}, {"AD", "ჩვენი ერით"},   {"A.D.", "ჩვენი ერით"},
-    {"CE", "ჩვენი ერით"},       {"C.E.", "ჩვენი ერით"},     {"ახ. წ.", "ჩვენი ერით"}, {"ახ.წ.", "ჩვენი ერით"},
+    {"BC", "ჩვენს ერამდე"},
+    {"B.C.", "ჩვენს ერამდე"},
+    {"BCE", "ჩვენს ერამდე"},
+    {"B.C.E.", "ჩვენს ერამდე"},
+    {"ძვ. წ.", "ჩვენს ერამდე"},
+    {"ძვ.წ.", "ჩვენს ერამდე"},
+    {"AD", "ჩვენი ერით"},
+    {"A.D.", "ჩვენი ერით"},
+    {"CE", "ჩვენი ერით"},
+    {"C.E.", "ჩვენი ერით"},
+    {"ახ. წ.", "ჩვენი ერით"},
+    {"ახ.წ.", "ჩვენი ერით"},
     {"ჩვ. წ.", "ჩვენი ერით"},
 }};
 
@@ -44,7 +60,7 @@ constexpr std::array<std::string_view, 4> WEB_PREFIXES = {"https://www.", "http:
 struct YearWord {
     std::string_view ending;
     std::string_view era;
-    bool             four_digits;
+    bool four_digits;
 };
 constexpr std::array<YearWord, 13> YEAR_WORDS = {{
     {"წლის", "წლის", true},
@@ -64,7 +80,7 @@ constexpr std::array<YearWord, 13> YEAR_WORDS = {{
 
 struct ClockPeriod {
     std::string_view suffix;
-    bool             afternoon;
+    bool afternoon;
 };
 constexpr std::array<ClockPeriod, 10> CLOCK_PERIODS = {{
     {"am", false},
@@ -98,16 +114,16 @@ constexpr std::array<FirstForm, 10> FIRST_ORDINAL_FORMS = {{
 }};
 
 struct SpanProfile {
-    bool   has_digit = false;
-    bool   has_space = false;
-    bool   has_colon = false;
-    bool   has_dot_or_at = false;
-    bool   has_separator = false;
-    bool   has_dash = false;
-    bool   has_fraction_char = false;
-    bool   has_other = false;
-    bool   has_whitespace = false;
-    bool   has_currency_initial = false;
+    bool has_digit = false;
+    bool has_space = false;
+    bool has_colon = false;
+    bool has_dot_or_at = false;
+    bool has_separator = false;
+    bool has_dash = false;
+    bool has_fraction_char = false;
+    bool has_other = false;
+    bool has_whitespace = false;
+    bool has_currency_initial = false;
     size_t comma_count = 0;
     size_t char_count = 0;
 };
@@ -129,8 +145,8 @@ SpanProfile profile(std::string_view text) {
         p.has_dot_or_at |= c == '.' || c == '@';
         p.has_separator |= c == ',' || c == '.';
         p.has_dash |= numeric::is_dash(c);
-        p.has_fraction_char |= c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 ||
-                               (c >= 0x2150 && c <= 0x215E);
+        p.has_fraction_char |=
+            c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 || (c >= 0x2150 && c <= 0x215E);
         p.has_other |= !digit && !space && c != ',' && c != '.' && !numeric::is_dash(c) && c != 0x2212;
         p.has_whitespace |= space;
         p.has_currency_initial |= amount::currency_initial(c);
@@ -165,14 +181,14 @@ bool starts_with_digit(std::string_view text) {
 
 // One call of the dispatcher: its span, end, output, base and prefix.
 class Dispatch {
-public:
+  public:
     Dispatch(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
              std::string_view prefix)
         : t_(text), end_(end), out_(out), base_(base), prefix_(prefix) {}
 
     void run();
 
-private:
+  private:
     void push(double weight, int32_t id, std::string_view tag_text) {
         std::string text;
         if (!prefix_.empty()) {
@@ -196,7 +212,9 @@ private:
         measures().push_back({end_ - p_.char_count, end_, to_millionths(weight + 0.9), number_bytes, decimal});
         push(weight + 0.9, MEASURE_ID, {});
     }
-    bool lazy() const { return prefix_.empty(); }
+    bool lazy() const {
+        return prefix_.empty();
+    }
 
     bool phrase_guard() const;
     void phrase();
@@ -212,12 +230,12 @@ private:
     void date();
     void electronic();
 
-    std::string_view                  t_;
-    size_t                            end_;
+    std::string_view t_;
+    size_t end_;
     std::vector<lattice::Candidate> & out_;
-    double                            base_;
-    std::string_view                  prefix_;
-    SpanProfile                       p_;
+    double base_;
+    std::string_view prefix_;
+    SpanProfile p_;
 };
 
 void Dispatch::run() {
@@ -383,7 +401,9 @@ void Dispatch::context() {
         }
     }
     if (context::post_word(r) || r == "ს." || r == "სს.") {
-        const std::string word(r == "ს." ? std::string_view("საუკუნე") : r == "სს." ? std::string_view("საუკუნეები") : r);
+        const std::string word(r == "ს."    ? std::string_view("საუკუნე")
+                               : r == "სს." ? std::string_view("საუკუნეები")
+                                            : r);
         if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
             readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
         }
@@ -419,7 +439,8 @@ void Dispatch::serial() {
         if (split.head.find('.') != std::string_view::npos || georgian_end) {
             const auto s = context::serial(split.head);
             if (s && s->size() >= 24 && common::starts_with(*s, OPEN) && common::ends_with(*s, CLOSE)) {
-                const std::string_view x = std::string_view(*s).substr(OPEN.size(), s->size() - OPEN.size() - CLOSE.size());
+                const std::string_view x =
+                    std::string_view(*s).substr(OPEN.size(), s->size() - OPEN.size() - CLOSE.size());
                 readings.emplace_back(tag("cardinal", field("integer", graph_utils::glue_suffix(x, split.suffix))),
                                       context::serial_weight(split.head) - 0.05);
             }
@@ -606,9 +627,9 @@ void Dispatch::money() {
         const std::vector<Reading> right = amount::money(trim_start(t_.substr(i)));
         for (const Reading & l : left) {
             for (const Reading & r : right) {
-                ranges.emplace_back(amount::attach(l.first, "დან") + std::string(common::TOKEN_BREAK) +
-                                        amount::attach(r.first, "მდე"),
-                                    l.second + r.second);
+                ranges.emplace_back(
+                    amount::attach(l.first, "დან") + std::string(common::TOKEN_BREAK) + amount::attach(r.first, "მდე"),
+                    l.second + r.second);
             }
         }
     }
@@ -670,8 +691,8 @@ void Dispatch::time() {
         const std::string_view tail = t_.substr(at + zone.size());
         const size_t sign = tail.empty() ? 0 : tail[0] == '+' || tail[0] == '-' ? 1 : numeric::sign_bytes(tail);
         const std::string_view offset = tail.substr(sign);
-        const bool valid = tail.empty() || (sign > 0 && !offset.empty() && offset.size() <= 2 &&
-                                            common::all_ascii_digits(offset));
+        const bool valid =
+            tail.empty() || (sign > 0 && !offset.empty() && offset.size() <= 2 && common::all_ascii_digits(offset));
         if (!valid || !numeric::split_suffix(l).suffix.empty()) {
             continue;
         }
@@ -826,18 +847,20 @@ void Dispatch::electronic() {
         const std::string_view user = t_.substr(0, at);
         const std::string_view dom = t_.substr(at + 1);
         if (all_allowed(user, false) && electronic::domain(dom)) {
-            texts.push_back(tag("electronic", field("username", user) + " " + field("domain", dom) + std::string(order)));
+            texts.push_back(
+                tag("electronic", field("username", user) + " " + field("domain", dom) + std::string(order)));
         }
     }
     for (const std::string_view prefix : WEB_PREFIXES) {
-        if (common::starts_with(t_, prefix) && t_.size() > prefix.size() && all_allowed(t_.substr(prefix.size()), false)) {
-            texts.push_back(tag("electronic", field("protocol", prefix) + " " + field("domain", t_.substr(prefix.size())) +
-                                                  std::string(order)));
+        if (common::starts_with(t_, prefix) && t_.size() > prefix.size() &&
+            all_allowed(t_.substr(prefix.size()), false)) {
+            texts.push_back(tag("electronic", field("protocol", prefix) + " " +
+                                                  field("domain", t_.substr(prefix.size())) + std::string(order)));
         }
     }
     if (common::starts_with(t_, "www.") && electronic::domain(t_.substr(4))) {
-        texts.push_back(tag("electronic", field("protocol", "www.") + " " + field("domain", t_.substr(4)) +
-                                              std::string(order)));
+        texts.push_back(
+            tag("electronic", field("protocol", "www.") + " " + field("domain", t_.substr(4)) + std::string(order)));
     }
     const size_t dot = t_.find('.');
     if (electronic::domain(t_) && dot > 0) {
@@ -847,7 +870,8 @@ void Dispatch::electronic() {
         bool plain = true;
         for (size_t i = 0; i < label.size(); ++letters) {
             const char32_t c = text::next_char(label, i);
-            plain = plain && (common::is_ascii_letter(c) || (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA));
+            plain =
+                plain && (common::is_ascii_letter(c) || (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA));
         }
         if (plain && letters >= 2 && (slash == std::string_view::npos || all_allowed(t_.substr(slash + 1), true))) {
             texts.push_back(tag("electronic", field("domain", t_) + std::string(order)));

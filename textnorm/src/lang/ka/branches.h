@@ -35,9 +35,9 @@ enum ReadingId : int32_t {
 struct MeasureReading {
     uint64_t start = 0;
     uint64_t end = 0;
-    int64_t  weight = 0;
+    int64_t weight = 0;
     uint64_t number_bytes = 0;
-    bool     decimal = false;
+    bool decimal = false;
 };
 
 // The calling thread's measure records of the text being tagged.

@@ -18,11 +18,19 @@ namespace {
 using Keywords = std::unordered_set<std::string>;
 
 struct Numeral {
-    unsigned         value;
+    unsigned value;
     std::string_view letters;
 };
 constexpr std::array<Numeral, 9> ROMAN = {{
-    {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"},
+    {100, "C"},
+    {90, "XC"},
+    {50, "L"},
+    {40, "XL"},
+    {10, "X"},
+    {9, "IX"},
+    {5, "V"},
+    {4, "IV"},
+    {1, "I"},
 }};
 
 constexpr std::u32string_view GREEK_BASES = U"αβγδπθλμσω";
@@ -287,20 +295,20 @@ std::string_view strip_mark(std::string_view text) {
 
 bool pre_word(std::string_view word) {
     static const Keywords WORDS = build_keywords({
-        "თავი",    "თავის",    "თავში",    "ნაწილი",   "ნაწილის",  "ნაწილში", "ტომი",    "ტომის",  "ტომში",
-        "წიგნი",   "წიგნის",   "წიგნში",   "მუხლი",    "მუხლის",   "მუხლში",  "კლასი",   "კლასის", "კლასში",
-        "აქტი",    "აქტის",    "აქტში",    "სურათი",   "სურათის",  "პარაგრაფი", "კარი",  "ეტაპი",  "დონე",
-        "Chapter", "chapter",  "Section",  "section",  "Book",     "book",    "Volume",  "volume", "Part",
-        "part",    "Act",      "act",      "Scene",    "scene",    "Class",   "class",
+        "თავი",    "თავის",   "თავში",   "ნაწილი",  "ნაწილის", "ნაწილში",   "ტომი",   "ტომის",  "ტომში",
+        "წიგნი",   "წიგნის",  "წიგნში",  "მუხლი",   "მუხლის",  "მუხლში",    "კლასი",  "კლასის", "კლასში",
+        "აქტი",    "აქტის",   "აქტში",   "სურათი",  "სურათის", "პარაგრაფი", "კარი",   "ეტაპი",  "დონე",
+        "Chapter", "chapter", "Section", "section", "Book",    "book",      "Volume", "volume", "Part",
+        "part",    "Act",     "act",     "Scene",   "scene",   "Class",     "class",
     });
     return WORDS.count(std::string(word)) != 0;
 }
 
 bool post_word(std::string_view word) {
     static const Keywords WORDS = build_keywords({
-        "საუკუნე",    "საუკუნის",    "საუკუნეს",  "საუკუნეში",  "საუკუნით", "საუკუნეები", "საუკუნეების",
-        "საუკუნეებს", "საუკუნეებში", "ათასწლეული", "ათასწლეულის", "ათასწლეულში", "კლასი",  "კლასის",
-        "კლასში",     "ტომი",        "ტომის",     "ნაწილი",     "ნაწილის",  "თავი",       "თავის",
+        "საუკუნე",    "საუკუნის",    "საუკუნეს",   "საუკუნეში",   "საუკუნით",    "საუკუნეები", "საუკუნეების",
+        "საუკუნეებს", "საუკუნეებში", "ათასწლეული", "ათასწლეულის", "ათასწლეულში", "კლასი",      "კლასის",
+        "კლასში",     "ტომი",        "ტომის",      "ნაწილი",      "ნაწილის",     "თავი",       "თავის",
     });
     return WORDS.count(std::string(word)) != 0;
 }

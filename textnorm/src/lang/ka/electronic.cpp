@@ -123,9 +123,8 @@ std::vector<std::string> telephone(std::string_view text) {
                 out.push_back(telephone_tag({}, *d));
             }
         }
-        const size_t count = static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-            return common::is_ascii_digit(static_cast<unsigned char>(c));
-        }));
+        const size_t count = static_cast<size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); }));
         if (count > 6) {
             if (const auto g = groups(text)) {
                 out.push_back(telephone_tag({}, *g));

@@ -25,7 +25,7 @@ std::string ordinal_under_thousand(unsigned value, bool inner);
 std::optional<std::string> ordinal(std::string_view digits);
 
 struct Accepted {
-    bool   accepted = false;
+    bool accepted = false;
     double weight = 0;
 };
 // Zero-led digits one by one (0.1), plain digits (0) or grouped thousands (0.01);

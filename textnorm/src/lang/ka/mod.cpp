@@ -33,8 +33,8 @@ constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
 constexpr std::array<std::string_view, 9> YEAR_LEADS = {"წ", "წ.", "წწ.", "ძვ.", "ახ.", "ჩვ.", "წლის", "წელს", "წელი"};
 
 // Abbreviations before a number that keep its span growing ("გვ. 5").
-constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§", "№", "No.", "no.", "ტ", "ტ.", "გვ", "გვ.", "სურ.",
-                                                           "ცხრ."};
+constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§",  "№",  "No.", "no.",  "ტ",
+                                                           "ტ.", "გვ", "გვ.", "სურ.", "ცხრ."};
 
 bool is_whitespace(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
@@ -168,8 +168,8 @@ void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate>
             rest.remove_prefix(1);
         }
         if (!rest.empty()) {
-            const std::string prefix = numeric::field("name", approximate ? "დაახლოებით" : "პლუს-მინუს") +
-                                       std::string(common::TOKEN_BREAK);
+            const std::string prefix =
+                numeric::field("name", approximate ? "დაახლოებით" : "პლუს-მინუს") + std::string(common::TOKEN_BREAK);
             branches(rest, end, out, -2.0, prefix);
         }
         return;
@@ -261,56 +261,56 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
     const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
     switch (candidate.id) {
-    case FALLBACK_ID:
-        candidate.text = numeric::field("name", s);
-        return;
-    case WHITELIST_ID:
-        if (const auto v = lookup(Table::WHITELIST, s)) {
-            candidate.text = numeric::field("name", common::nbsp_for_blanks(*v));
-        }
-        return;
-    case TIME_ID: {
-        const size_t colon = s.find(':');
-        const auto h = lookup(Table::HOURS, std::string_view(s).substr(0, colon));
-        const auto m = lookup(Table::MINUTES, std::string_view(s).substr(colon + 1));
-        if (h && m) {
-            std::string fields = numeric::field("hours", *h);
-            if (s.substr(colon + 1) != "00") {
-                fields += " " + numeric::field("minutes", *m);
+        case FALLBACK_ID:
+            candidate.text = numeric::field("name", s);
+            return;
+        case WHITELIST_ID:
+            if (const auto v = lookup(Table::WHITELIST, s)) {
+                candidate.text = numeric::field("name", common::nbsp_for_blanks(*v));
             }
-            candidate.text = numeric::tag("time", fields);
-        }
-        return;
-    }
-    case DECIMAL_ID:
-        if (const auto b = numeric::decimal_body_weight(s)) {
-            candidate.text = numeric::tag("decimal", b->first);
-        }
-        return;
-    case MEASURE_ID:
-        for (const MeasureReading & r : measures()) {
-            if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
-                candidate.text = measure_text(s, r);
-                return;
+            return;
+        case TIME_ID: {
+            const size_t colon = s.find(':');
+            const auto h = lookup(Table::HOURS, std::string_view(s).substr(0, colon));
+            const auto m = lookup(Table::MINUTES, std::string_view(s).substr(colon + 1));
+            if (h && m) {
+                std::string fields = numeric::field("hours", *h);
+                if (s.substr(colon + 1) != "00") {
+                    fields += " " + numeric::field("minutes", *m);
+                }
+                candidate.text = numeric::tag("time", fields);
             }
+            return;
         }
-        return;
-    case CARDINAL_ID: {
-        const size_t sign = numeric::sign_bytes(s);
-        if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
-            candidate.text = cardinal_tag(sign > 0, n->first);
+        case DECIMAL_ID:
+            if (const auto b = numeric::decimal_body_weight(s)) {
+                candidate.text = numeric::tag("decimal", b->first);
+            }
+            return;
+        case MEASURE_ID:
+            for (const MeasureReading & r : measures()) {
+                if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
+                    candidate.text = measure_text(s, r);
+                    return;
+                }
+            }
+            return;
+        case CARDINAL_ID: {
+            const size_t sign = numeric::sign_bytes(s);
+            if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
+                candidate.text = cardinal_tag(sign > 0, n->first);
+            }
+            return;
         }
-        return;
-    }
-    case TELEPHONE_ID: {
-        const std::vector<std::string> readings = electronic::telephone(s);
-        if (!readings.empty()) {
-            candidate.text = readings[0];
+        case TELEPHONE_ID: {
+            const std::vector<std::string> readings = electronic::telephone(s);
+            if (!readings.empty()) {
+                candidate.text = readings[0];
+            }
+            return;
         }
-        return;
-    }
-    default:
-        return;
+        default:
+            return;
     }
 }
 

@@ -17,29 +17,37 @@ constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_EVALUATIONS = 12;
 
 class Union : public lattice::Classifier {
-public:
+  public:
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
 class Punctuation : public lattice::Classifier {
-public:
+  public:
     static bool is_mark(char32_t c);
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
 class Georgian : public pipeline::Grammar {
-public:
+  public:
     Georgian();
 
-    std::string_view code() const override { return "ka"; }
-    lattice::Shape shape() const override { return lattice::Shape::of(2); }
-    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
-    const lattice::Classifier * punct() const override { return &punct_; }
+    std::string_view code() const override {
+        return "ka";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
 
-private:
+  private:
     Union union_;
     Punctuation punct_;
     pipeline::Classifiers classifiers_;

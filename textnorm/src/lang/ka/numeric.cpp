@@ -11,8 +11,7 @@ namespace talvex_textnorm::lang::ka::numeric {
 
 namespace {
 
-constexpr std::array<std::string_view, 5> DECADE_SUFFIXES = {"იანი წლები", "იანები", "იანებში", "იანების",
-                                                             "იანებით"};
+constexpr std::array<std::string_view, 5> DECADE_SUFFIXES = {"იანი წლები", "იანები", "იანებში", "იანების", "იანებით"};
 struct ScaleMark {
     std::string_view mark;
     std::string_view word;
@@ -31,17 +30,32 @@ struct Vulgar {
     unsigned denominator;
 };
 constexpr std::array<Vulgar, 18> VULGAR_FRACTIONS = {{
-    {0xBC, 1, 4},   {0xBD, 1, 2},   {0xBE, 3, 4},   {0x2150, 1, 7}, {0x2151, 1, 9}, {0x2152, 1, 10},
-    {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5}, {0x2157, 3, 5}, {0x2158, 4, 5},
-    {0x2159, 1, 6}, {0x215A, 5, 6}, {0x215B, 1, 8}, {0x215C, 3, 8}, {0x215D, 5, 8}, {0x215E, 7, 8},
+    {0xBC, 1, 4},
+    {0xBD, 1, 2},
+    {0xBE, 3, 4},
+    {0x2150, 1, 7},
+    {0x2151, 1, 9},
+    {0x2152, 1, 10},
+    {0x2153, 1, 3},
+    {0x2154, 2, 3},
+    {0x2155, 1, 5},
+    {0x2156, 2, 5},
+    {0x2157, 3, 5},
+    {0x2158, 4, 5},
+    {0x2159, 1, 6},
+    {0x215A, 5, 6},
+    {0x215B, 1, 8},
+    {0x215C, 3, 8},
+    {0x215D, 5, 8},
+    {0x215E, 7, 8},
 }};
 
 struct Front {
-    bool             negative = false;
-    std::string_view integer;     // with a separator: the part before it; else the head
-    std::string_view fraction;    // empty without a separator
-    bool             separator = false;
-    std::string_view quantity;    // empty without a scale mark
+    bool negative = false;
+    std::string_view integer;   // with a separator: the part before it; else the head
+    std::string_view fraction;  // empty without a separator
+    bool separator = false;
+    std::string_view quantity;  // empty without a scale mark
 };
 
 std::optional<Front> decimal_front(std::string_view text) {
@@ -126,7 +140,7 @@ struct FractionRecord {
     std::string whole;
     std::string numerator;
     std::string denominator;
-    double      weight = 0;
+    double weight = 0;
 };
 
 // A number reading that is not the digit-by-digit one.
@@ -235,8 +249,8 @@ std::vector<Reading> cardinal_tag(std::string_view text) {
     std::vector<Reading> out;
     const size_t sign = sign_bytes(text);
     if (const auto n = graph_utils::number(text.substr(sign))) {
-        const std::string body = sign > 0 ? field("negative", "true") + " " + field("integer", n->first)
-                                          : field("integer", n->first);
+        const std::string body =
+            sign > 0 ? field("negative", "true") + " " + field("integer", n->first) : field("integer", n->first);
         out.emplace_back(tag("cardinal", body), n->second);
     }
     if (sign > 0) {
@@ -434,7 +448,8 @@ std::vector<Reading> fraction_tags(std::string_view text) {
             body += field("integer_part", r.whole) + " ";
         }
         body += field("numerator", r.numerator) + " ";
-        body += field("denominator", s.suffix.empty() ? r.denominator : graph_utils::glue_suffix(r.denominator, s.suffix));
+        body +=
+            field("denominator", s.suffix.empty() ? r.denominator : graph_utils::glue_suffix(r.denominator, s.suffix));
         out.emplace_back(tag("fraction", body), r.weight);
     }
     return out;

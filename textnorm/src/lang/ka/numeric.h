@@ -40,7 +40,7 @@ std::optional<Reading> range_weight(std::string_view text);
 std::vector<Reading> cardinal_tag(std::string_view text);
 
 struct Cost {
-    bool   accepted = false;
+    bool accepted = false;
     double weight = 0;
 };
 // What graph_utils::all_number accepts, with its weight, without building words.

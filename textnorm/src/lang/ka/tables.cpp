@@ -61,10 +61,17 @@ Map number_map(unsigned two_digit_end, unsigned plain_end) {
 
 const std::array<Map, TABLE_COUNT> & tables() {
     static const std::array<Map, TABLE_COUNT> TABLES = {
-        read_map("ka-whitelist.tsv"),     read_map("ka-units-georgian.tsv"), read_map("ka-units-latin.tsv"),
-        read_map("ka-periods.tsv"),       read_map("ka-minor-currencies.tsv"), read_map("ka-month-numbers.tsv"),
-        read_map("ka-month-names.tsv"),   number_map(24, 10),                number_map(60, 10),
-        read_map("ka-symbols.tsv"),       number_map(0, 20),
+        read_map("ka-whitelist.tsv"),
+        read_map("ka-units-georgian.tsv"),
+        read_map("ka-units-latin.tsv"),
+        read_map("ka-periods.tsv"),
+        read_map("ka-minor-currencies.tsv"),
+        read_map("ka-month-numbers.tsv"),
+        read_map("ka-month-names.tsv"),
+        number_map(24, 10),
+        number_map(60, 10),
+        read_map("ka-symbols.tsv"),
+        number_map(0, 20),
     };
     return TABLES;
 }

@@ -299,8 +299,8 @@ std::optional<std::string> electronic(const tag::FieldList & list) {
 
 std::string spell(std::string_view text) {
     struct Entry {
-        bool        present = false;
-        size_t      count = 0;
+        bool present = false;
+        size_t count = 0;
         std::string text;
     };
     std::vector<Entry> best(text.size() + 1);
