@@ -304,6 +304,10 @@ const News NEWS[] = {
      "Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. "
      "Møtet starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km, og billetten "
      "koster 49,90 kr. Ring 22 33 44 55 eller skriv til post@regjeringen.no, f.eks. før 1. juni."},
+    {"ka",
+     "2021 წლის 3 მაისს ბენზინის ლიტრის ფასი 3,15 ₾ გახდა. ბიუჯეტი ₾2.5B იქნება. 1 250 ადგილიდან 15% უკვე "
+     "დაკავებულია. მატარებელი 14:30-ზე ჩამოვა, 120 კმ-ის შემდეგ. დარეკეთ 0322 12 34 56, იხილეთ www.google.ge "
+     "ან მოგვწერეთ info@example.com. ბ-ნი გიორგი 5-ე ადგილზეა, ½ საათით ადრე."},
 };
 
 const char * news_of(std::string_view code) {

@@ -9,6 +9,7 @@
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
+#include "lang/ka/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -55,6 +56,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ro::grammar,  // ro
     nullptr,      // sk
     bg::grammar,  // bg
+    nullptr,      // he
+    nullptr,      // th
+    nullptr,      // tl
+    nullptr,      // ms
+    ka::grammar,  // ka
 };
 
 }  // namespace

@@ -1,0 +1,909 @@
+#include "branches.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "amount.h"
+#include "context.h"
+#include "datetime.h"
+#include "electronic.h"
+#include "graph_utils.h"
+#include "numeric.h"
+#include "tables.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+namespace talvex_textnorm::lang::ka {
+
+namespace {
+
+using numeric::field;
+using numeric::Reading;
+using numeric::tag;
+
+struct Abbreviation {
+    std::string_view abbreviation;
+    std::string_view words;
+};
+constexpr std::array<Abbreviation, 9> NUMBER_PREFIXES = {{
+    {"№", "ნომერი"},
+    {"No.", "ნომერი"},
+    {"no.", "ნომერი"},
+    {"გვ.", "გვერდი"},
+    {"გვ", "გვერდი"},
+    {"ტ.", "ტომი"},
+    {"ტ", "ტომი"},
+    {"სურ.", "სურათი"},
+    {"ცხრ.", "ცხრილი"},
+}};
+constexpr std::array<Abbreviation, 13> ERA_SUFFIXES = {{
+    {"BC", "ჩვენს ერამდე"},
+    {"B.C.", "ჩვენს ერამდე"},
+    {"BCE", "ჩვენს ერამდე"},
+    {"B.C.E.", "ჩვენს ერამდე"},
+    {"ძვ. წ.", "ჩვენს ერამდე"},
+    {"ძვ.წ.", "ჩვენს ერამდე"},
+    {"AD", "ჩვენი ერით"},
+    {"A.D.", "ჩვენი ერით"},
+    {"CE", "ჩვენი ერით"},
+    {"C.E.", "ჩვენი ერით"},
+    {"ახ. წ.", "ჩვენი ერით"},
+    {"ახ.წ.", "ჩვენი ერით"},
+    {"ჩვ. წ.", "ჩვენი ერით"},
+}};
+
+constexpr std::array<std::string_view, 4> WEB_PREFIXES = {"https://www.", "http://www.", "https://", "http://"};
+
+struct YearWord {
+    std::string_view ending;
+    std::string_view era;
+    bool four_digits;
+};
+constexpr std::array<YearWord, 13> YEAR_WORDS = {{
+    {"წლის", "წლის", true},
+    {"წელს", "წელს", true},
+    {"წ.", "წელს", true},
+    {"წელი", "წელი", true},
+    {"ძვ. წ.", "ჩვენს ერამდე", false},
+    {"ძვ.წ.", "ჩვენს ერამდე", false},
+    {"BC", "ჩვენს ერამდე", false},
+    {"B.C.", "ჩვენს ერამდე", false},
+    {"ახ. წ.", "ჩვენი ერით", false},
+    {"ახ.წ.", "ჩვენი ერით", false},
+    {"ჩვ. წ.", "ჩვენი ერით", false},
+    {"AD", "ჩვენი ერით", false},
+    {"A.D.", "ჩვენი ერით", false},
+}};
+
+struct ClockPeriod {
+    std::string_view suffix;
+    bool afternoon;
+};
+constexpr std::array<ClockPeriod, 10> CLOCK_PERIODS = {{
+    {"am", false},
+    {"AM", false},
+    {"a.m.", false},
+    {"A.M.", false},
+    {"Am", false},
+    {"pm", true},
+    {"PM", true},
+    {"p.m.", true},
+    {"P.M.", true},
+    {"Pm", true},
+}};
+constexpr std::array<std::string_view, 7> TIME_ZONES = {"UTC", "GMT", "EST", "PST", "CET", "EET", "MSK"};
+
+struct FirstForm {
+    std::string_view rest;
+    std::string_view word;
+};
+constexpr std::array<FirstForm, 10> FIRST_ORDINAL_FORMS = {{
+    {"ი", "პირველი"},
+    {"ს", "პირველს"},
+    {"მა", "პირველმა"},
+    {"ის", "პირველის"},
+    {"ით", "პირველით"},
+    {"ად", "პირველად"},
+    {"ში", "პირველში"},
+    {"ზე", "პირველზე"},
+    {"ამდე", "პირველამდე"},
+    {"იდან", "პირველიდან"},
+}};
+
+struct SpanProfile {
+    bool has_digit = false;
+    bool has_space = false;
+    bool has_colon = false;
+    bool has_dot_or_at = false;
+    bool has_separator = false;
+    bool has_dash = false;
+    bool has_fraction_char = false;
+    bool has_other = false;
+    bool has_whitespace = false;
+    bool has_currency_initial = false;
+    size_t comma_count = 0;
+    size_t char_count = 0;
+};
+
+bool is_whitespace(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+SpanProfile profile(std::string_view text) {
+    SpanProfile p;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        ++p.char_count;
+        const bool digit = common::is_ascii_digit(c);
+        const bool space = is_whitespace(c);
+        p.has_digit |= digit;
+        p.has_space |= c == ' ';
+        p.has_colon |= c == ':';
+        p.has_dot_or_at |= c == '.' || c == '@';
+        p.has_separator |= c == ',' || c == '.';
+        p.has_dash |= numeric::is_dash(c);
+        p.has_fraction_char |=
+            c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 || (c >= 0x2150 && c <= 0x215E);
+        p.has_other |= !digit && !space && c != ',' && c != '.' && !numeric::is_dash(c) && c != 0x2212;
+        p.has_whitespace |= space;
+        p.has_currency_initial |= amount::currency_initial(c);
+        p.comma_count += c == ',';
+    }
+    return p;
+}
+
+std::string_view trim_end(std::string_view text) {
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\n' || text.back() == '\r')) {
+        text.remove_suffix(1);
+    }
+    if (common::ends_with(text, common::NBSP)) {
+        return trim_end(text.substr(0, text.size() - 2));
+    }
+    return text;
+}
+
+std::string_view trim_start(std::string_view text) {
+    while (!text.empty() && (text[0] == ' ' || text[0] == '\t' || text[0] == '\n' || text[0] == '\r')) {
+        text.remove_prefix(1);
+    }
+    if (common::starts_with(text, common::NBSP)) {
+        return trim_start(text.substr(2));
+    }
+    return text;
+}
+
+bool starts_with_digit(std::string_view text) {
+    return !text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0]));
+}
+
+// One call of the dispatcher: its span, end, output, base and prefix.
+class Dispatch {
+  public:
+    Dispatch(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
+             std::string_view prefix)
+        : t_(text), end_(end), out_(out), base_(base), prefix_(prefix) {}
+
+    void run();
+
+  private:
+    void push(double weight, int32_t id, std::string_view tag_text) {
+        std::string text;
+        if (!prefix_.empty()) {
+            text = std::string(prefix_) + std::string(tag_text);
+        } else {
+            text = std::string(tag_text);
+        }
+        out_.push_back({std::move(text), end_, to_millionths(weight + base_), id});
+    }
+    void push_all(const std::vector<Reading> & readings, double offset, int32_t id) {
+        for (const Reading & r : readings) {
+            push(r.second + offset, id, r.first);
+        }
+    }
+    void push_fixed(const std::vector<std::string> & texts, double weight, int32_t id) {
+        for (const std::string & s : texts) {
+            push(weight, id, s);
+        }
+    }
+    void push_measure(size_t number_bytes, bool decimal, double weight) {
+        measures().push_back({end_ - p_.char_count, end_, to_millionths(weight + 0.9), number_bytes, decimal});
+        push(weight + 0.9, MEASURE_ID, {});
+    }
+    bool lazy() const {
+        return prefix_.empty();
+    }
+
+    bool phrase_guard() const;
+    void phrase();
+    void context();
+    void serial();
+    void decimal();
+    void measure();
+    void cardinal();
+    void ordinal();
+    void money();
+    void time();
+    bool date_guard() const;
+    void date();
+    void electronic();
+
+    std::string_view t_;
+    size_t end_;
+    std::vector<lattice::Candidate> & out_;
+    double base_;
+    std::string_view prefix_;
+    SpanProfile p_;
+};
+
+void Dispatch::run() {
+    if (lookup(Table::WHITELIST, t_)) {
+        push(1.01, WHITELIST_ID,
+             lazy() ? std::string() : field("name", common::nbsp_for_blanks(*lookup(Table::WHITELIST, t_))));
+    }
+    if (t_.empty()) {
+        return;
+    }
+    p_ = profile(t_);
+    if (phrase_guard()) {
+        phrase();
+    }
+    if (p_.has_space && !starts_with_digit(t_)) {
+        context();
+    }
+    if (p_.has_digit) {
+        if (p_.has_colon) {
+            time();
+        }
+        if (p_.has_whitespace || p_.has_separator) {
+            decimal();
+        }
+        if (p_.has_other) {
+            measure();
+        }
+        if (starts_with_digit(t_) || numeric::sign_bytes(t_) > 0) {
+            cardinal();
+            if (p_.has_dash) {
+                ordinal();
+            }
+        }
+        if (p_.has_fraction_char) {
+            push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
+        }
+        if (p_.has_currency_initial) {
+            money();
+        }
+        if (date_guard()) {
+            date();
+        }
+        if (t_[0] == '(' || t_[0] == '+' || t_[0] == '0') {
+            push_fixed(electronic::telephone(t_), 1.08, TELEPHONE_ID);
+        }
+    } else if (p_.has_fraction_char) {
+        push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
+    }
+    if (p_.has_dot_or_at || common::starts_with(t_, "http://") || common::starts_with(t_, "https://")) {
+        electronic();
+    }
+    if (p_.has_digit && !p_.has_whitespace) {
+        serial();
+    }
+    if (!p_.has_whitespace) {
+        push(100.0, FALLBACK_ID, lazy() ? std::string() : field("name", t_));
+    }
+}
+
+// The single name field of a phrase, its spaces kept inside the one token.
+std::string phrase_name(std::string_view words) {
+    return field("name", common::nbsp_for_blanks(words));
+}
+
+bool Dispatch::phrase_guard() const {
+    if (!p_.has_digit) {
+        return false;
+    }
+    for (const Abbreviation & a : NUMBER_PREFIXES) {
+        if (common::starts_with(t_, a.abbreviation)) {
+            return true;
+        }
+    }
+    if (!starts_with_digit(t_)) {
+        return false;
+    }
+    if (p_.has_colon && p_.has_dash) {
+        return true;
+    }
+    for (const Abbreviation & a : ERA_SUFFIXES) {
+        if (t_.size() > a.abbreviation.size() && common::ends_with(t_, a.abbreviation) &&
+            t_[t_.size() - a.abbreviation.size() - 1] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Dispatch::phrase() {
+    std::vector<Reading> readings;
+    for (const Abbreviation & a : NUMBER_PREFIXES) {
+        if (!common::starts_with(t_, a.abbreviation)) {
+            continue;
+        }
+        std::string_view rest = t_.substr(a.abbreviation.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        std::string words;
+        const graph_utils::Accepted n = graph_utils::number_into(rest, words);
+        if (n.accepted) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + words), n.weight);
+        } else if (const auto r = numeric::range_weight(rest)) {
+            readings.emplace_back(phrase_name(std::string(a.words) + " " + r->first), r->second);
+        }
+    }
+    for (const Abbreviation & a : ERA_SUFFIXES) {
+        if (!common::ends_with(t_, a.abbreviation)) {
+            continue;
+        }
+        const std::string_view before = t_.substr(0, t_.size() - a.abbreviation.size());
+        if (before.size() < 1 || before.size() > 5 || before.back() != ' ') {
+            continue;
+        }
+        if (const auto c = graph_utils::cardinal(before.substr(0, before.size() - 1))) {
+            readings.emplace_back(phrase_name(*c + " " + std::string(a.words)), 0);
+        }
+    }
+    for (size_t i = 0; i < t_.size();) {
+        const size_t at = i;
+        if (!numeric::is_dash(text::next_char(t_, i))) {
+            continue;
+        }
+        std::string_view l = t_.substr(0, at);
+        std::string_view r = t_.substr(i);
+        if (common::ends_with(l, " ")) {
+            l.remove_suffix(1);
+        }
+        if (common::starts_with(r, " ")) {
+            r.remove_prefix(1);
+        }
+        if (std::count(l.begin(), l.end(), ':') != 1 || std::count(r.begin(), r.end(), ':') != 1) {
+            continue;
+        }
+        const auto cl = datetime::clock(l);
+        const auto cr = datetime::clock(r);
+        if (cl && cr) {
+            readings.emplace_back(phrase_name(graph_utils::glue_suffix(cl->spoken, "დან") + " " +
+                                              graph_utils::glue_suffix(cr->spoken, "მდე")),
+                                  0);
+        }
+    }
+    push_all(readings, 1.02, PHRASE_ID);
+}
+
+void Dispatch::context() {
+    std::vector<Reading> readings;
+    const size_t space = t_.find(' ');
+    const std::string_view l = t_.substr(0, space);
+    const std::string_view r = t_.substr(space + 1);
+    auto without_dot = [](std::string_view text) {
+        return common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
+    };
+    if (context::pre_word(l) || l == "§") {
+        const std::string word(l == "§" ? std::string_view("პარაგრაფი") : l);
+        const std::string_view plain = without_dot(r);
+        const std::optional<unsigned> v = context::roman_value(plain);
+        if (v && plain != "C" && plain != "D" && plain != "L" && plain != "M") {
+            readings.emplace_back(phrase_name(word + " " + *graph_utils::cardinal(std::to_string(*v))), 0);
+        }
+        if (const auto o = context::roman_value(context::strip_mark(r))) {
+            readings.emplace_back(phrase_name(word + " " + *graph_utils::ordinal(std::to_string(*o))), 0);
+        }
+    }
+    if (context::post_word(r) || r == "ს." || r == "სს.") {
+        const std::string word(r == "ს."    ? std::string_view("საუკუნე")
+                               : r == "სს." ? std::string_view("საუკუნეები")
+                                            : r);
+        if (const auto v = context::roman_value(context::strip_mark(without_dot(l)))) {
+            readings.emplace_back(phrase_name(*graph_utils::ordinal(std::to_string(*v)) + " " + word), 0);
+        }
+    }
+    if (context::monarch_word(l)) {
+        const numeric::Split s = numeric::split_suffix(context::strip_mark(without_dot(r)));
+        const std::optional<unsigned> v = context::roman_value(s.head);
+        if (v && *v < 31) {
+            const std::string o = *graph_utils::ordinal(std::to_string(*v));
+            readings.emplace_back(
+                phrase_name(std::string(l) + " " + (s.suffix.empty() ? o : graph_utils::glue_suffix(o, s.suffix))), 0);
+        }
+    }
+    push_all(readings, 1.04, CONTEXT_ID);
+}
+
+void Dispatch::serial() {
+    std::vector<Reading> readings;
+    if (const auto s = context::serial(t_)) {
+        readings.emplace_back(*s, context::serial_weight(t_));
+    }
+    const numeric::Split split = numeric::split_suffix(t_);
+    if (!split.suffix.empty() && !split.head.empty()) {
+        size_t last = split.head.size() - 1;
+        while (last > 0 && (static_cast<unsigned char>(split.head[last]) & 0xC0) == 0x80) {
+            --last;
+        }
+        size_t i = last;
+        const char32_t c = text::next_char(split.head, i);
+        const bool georgian_end = (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA);
+        static constexpr std::string_view OPEN = "cardinal { integer: \"";
+        static constexpr std::string_view CLOSE = "\" }";
+        if (split.head.find('.') != std::string_view::npos || georgian_end) {
+            const auto s = context::serial(split.head);
+            if (s && s->size() >= 24 && common::starts_with(*s, OPEN) && common::ends_with(*s, CLOSE)) {
+                const std::string_view x =
+                    std::string_view(*s).substr(OPEN.size(), s->size() - OPEN.size() - CLOSE.size());
+                readings.emplace_back(tag("cardinal", field("integer", graph_utils::glue_suffix(x, split.suffix))),
+                                      context::serial_weight(split.head) - 0.05);
+            }
+        }
+    }
+    push_all(readings, 1.5, SERIAL_ID);
+}
+
+void Dispatch::decimal() {
+    if (lazy()) {
+        const numeric::Cost c = numeric::decimal_cost(t_);
+        if (c.accepted) {
+            push(1.1 + c.weight, DECIMAL_ID, {});
+        }
+    } else if (const auto b = numeric::decimal_body_weight(t_)) {
+        push(1.1 + b->second, DECIMAL_ID, tag("decimal", b->first));
+    }
+}
+
+void Dispatch::measure() {
+    // A unit part longer than a unit key with the longest case ending is no unit.
+    const size_t longest_unit = amount::max_unit_bytes() + 3 + 12 * 3;
+    std::vector<Reading> readings;
+    size_t i = 0;
+    text::next_char(t_, i);
+    for (; i < t_.size(); text::next_char(t_, i)) {
+        const std::string_view u = t_.substr(i);
+        const std::string_view n = trim_end(t_.substr(0, i));
+        if (u.size() > longest_unit) {
+            continue;
+        }
+        const std::string_view digits = n.substr(numeric::sign_bytes(n));
+        if (!starts_with_digit(digits)) {
+            continue;
+        }
+        if (lazy()) {
+            numeric::Cost integer = numeric::all_number_cost(digits);
+            if (!integer.accepted) {
+                const auto [at, width] = numeric::first_dash(digits);
+                if (at != std::string_view::npos) {
+                    const numeric::Cost l = numeric::all_number_cost(digits.substr(0, at));
+                    const numeric::Cost r = numeric::all_number_cost(digits.substr(at + width));
+                    if (l.accepted && r.accepted) {
+                        integer = {true, l.weight + r.weight};
+                    }
+                }
+            }
+            numeric::Cost dec = numeric::decimal_cost(n);
+            if (!integer.accepted && !dec.accepted) {
+                continue;
+            }
+            const numeric::Split s = numeric::split_suffix(u);
+            if (s.head.size() > amount::max_unit_bytes()) {
+                continue;
+            }
+            const std::string lower = amount::ascii_lower(s.head);
+            if (!lookup(Table::GEORGIAN_UNITS, lower) && !lookup(Table::LATIN_UNITS, s.head)) {
+                if (!lookup(Table::PERIODS, lower)) {
+                    continue;
+                }
+                dec.accepted = false;
+            }
+            if (integer.accepted) {
+                push_measure(i, false, integer.weight);
+            }
+            if (dec.accepted) {
+                push_measure(i, true, dec.weight);
+            }
+            continue;
+        }
+        const std::vector<std::string> whole_units = amount::units(u, true);
+        const std::vector<std::string> decimal_units = amount::units(u, false);
+        if (!whole_units.empty()) {
+            const size_t sign = numeric::sign_bytes(n);
+            std::optional<Reading> words = graph_utils::all_number(n.substr(sign));
+            if (!words) {
+                words = numeric::range_weight(n.substr(sign));
+            }
+            if (words) {
+                const std::string number =
+                    (sign > 0 ? field("negative", "true") + " " : std::string()) + field("integer", words->first);
+                for (const std::string & unit : whole_units) {
+                    readings.emplace_back(tag("measure", tag("cardinal", number) + " " + field("units", unit)),
+                                          words->second);
+                }
+            }
+        }
+        if (!decimal_units.empty()) {
+            if (const auto b = numeric::decimal_body_weight(n)) {
+                for (const std::string & unit : decimal_units) {
+                    readings.emplace_back(tag("measure", tag("decimal", b->first) + " " + field("units", unit)),
+                                          b->second);
+                }
+            }
+        }
+    }
+    push_all(readings, 0.9, MEASURE_ID);
+}
+
+void Dispatch::cardinal() {
+    const size_t sign = numeric::sign_bytes(t_);
+    if (lazy() && (p_.comma_count < 2 || sign > 0)) {
+        const numeric::Cost c = numeric::all_number_cost(t_.substr(sign));
+        if (c.accepted) {
+            push(1.1 + c.weight, CARDINAL_ID, {});
+            return;
+        }
+    }
+    if (numeric::may_cardinal(t_, p_.has_dash)) {
+        push_all(numeric::cardinal_tag(t_), 1.1, CARDINAL_ID);
+    }
+}
+
+void Dispatch::ordinal() {
+    const numeric::Split first = numeric::split_suffix(t_);
+    if (first.suffix.empty()) {
+        return;
+    }
+    std::optional<std::string> word;
+    const numeric::Split second = numeric::split_suffix(first.head);
+    if (!second.suffix.empty()) {
+        const std::optional<std::string> o = graph_utils::ordinal(second.head);
+        if (o && ((second.head == "1" && (second.suffix == "ლი" || second.suffix == "ელი")) ||
+                  (second.head != "1" && second.suffix == "ე"))) {
+            word = graph_utils::glue_suffix(*o, first.suffix);
+        }
+    }
+    if (!word) {
+        const std::optional<std::string> o = graph_utils::ordinal(first.head);
+        if (!o) {
+            return;
+        }
+        const std::string_view e = first.suffix;
+        if (first.head != "1") {
+            if (e == "ე") {
+                word = *o;
+            } else if (e == "ეს" || e == "ემ" || e == "ედ") {
+                word = graph_utils::glue_suffix(*o, e);
+            }
+        } else {
+            std::string_view rest;
+            if (e.size() >= 6 && common::starts_with(e, "ელ")) {
+                rest = e.substr(6);
+            } else if (common::starts_with(e, "ლ")) {
+                rest = e.substr(3);
+            } else {
+                return;
+            }
+            for (const FirstForm & f : FIRST_ORDINAL_FORMS) {
+                if (f.rest == rest) {
+                    word = std::string(f.word);
+                }
+            }
+        }
+    }
+    if (!word) {
+        return;
+    }
+    push(1.05, ORDINAL_ID, tag("ordinal", field("integer", *word)));
+    if (t_.size() >= 4 && common::all_ascii_digits(t_.substr(0, 4)) && t_[0] == '1' &&
+        (t_.size() == 4 || !common::is_ascii_digit(static_cast<unsigned char>(t_[4])))) {
+        push(1.05, ORDINAL_ID, tag("ordinal", field("integer", "ერთი " + *word)));
+    }
+}
+
+void Dispatch::money() {
+    if (!amount::holds_currency(t_)) {
+        return;
+    }
+    push_all(amount::money(t_), 1.05, MONEY_ID);
+    if (!p_.has_dash) {
+        return;
+    }
+    std::vector<Reading> ranges;
+    for (size_t i = 0; i < t_.size();) {
+        const size_t at = i;
+        if (!numeric::is_dash(text::next_char(t_, i))) {
+            continue;
+        }
+        const std::vector<Reading> left = amount::money(trim_end(t_.substr(0, at)));
+        if (left.empty()) {
+            continue;
+        }
+        const std::vector<Reading> right = amount::money(trim_start(t_.substr(i)));
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                ranges.emplace_back(
+                    amount::attach(l.first, "დან") + std::string(common::TOKEN_BREAK) + amount::attach(r.first, "მდე"),
+                    l.second + r.second);
+            }
+        }
+    }
+    push_all(ranges, 1.06, MONEY_RANGE_ID);
+}
+
+void Dispatch::time() {
+    std::vector<std::string> texts;
+    if (const auto c = datetime::clock(t_)) {
+        texts.push_back(tag("time", c->fields));
+    }
+    auto whole_minute = [](std::string_view text) -> std::optional<std::string> {
+        if (text.size() < 3 || !common::ends_with(text, ":00")) {
+            return std::nullopt;
+        }
+        const std::string_view head = text.substr(0, text.size() - 3);
+        const size_t colon = head.find(':');
+        if (colon == std::string_view::npos || head.substr(colon + 1) == "00") {
+            return std::nullopt;
+        }
+        if (const auto c = datetime::clock(head)) {
+            return c->fields + " " + field("seconds", "ნული");
+        }
+        return std::nullopt;
+    };
+    if (const auto f = whole_minute(t_)) {
+        texts.push_back(tag("time", *f));
+    }
+    for (const ClockPeriod & period : CLOCK_PERIODS) {
+        if (!common::ends_with(t_, period.suffix)) {
+            continue;
+        }
+        const std::string_view r = trim_end(t_.substr(0, t_.size() - period.suffix.size()));
+        const auto c = numeric::split_suffix(r).suffix.empty() ? datetime::clock(r) : std::nullopt;
+        if (!c) {
+            continue;
+        }
+        const std::string_view h = r.substr(0, r.find(':'));
+        if (h.empty() || h.size() > 2 || !common::all_ascii_digits(h)) {
+            continue;
+        }
+        const int hour = std::stoi(std::string(h));
+        if (hour < 1 || hour > 12) {
+            continue;
+        }
+        const std::string_view word = period.afternoon ? (hour <= 5 || hour == 12 ? "დღის" : "საღამოს")
+                                                       : (hour <= 5 || hour == 12 ? "ღამის" : "დილის");
+        texts.push_back(tag("time", c->fields + " " + field("period", word)));
+        if (const auto f = whole_minute(r)) {
+            texts.push_back(tag("time", *f + " " + field("period", word)));
+        }
+    }
+    for (const std::string_view zone : TIME_ZONES) {
+        const size_t at = t_.find(zone);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view l = trim_end(t_.substr(0, at));
+        const std::string_view tail = t_.substr(at + zone.size());
+        const size_t sign = tail.empty() ? 0 : tail[0] == '+' || tail[0] == '-' ? 1 : numeric::sign_bytes(tail);
+        const std::string_view offset = tail.substr(sign);
+        const bool valid =
+            tail.empty() || (sign > 0 && !offset.empty() && offset.size() <= 2 && common::all_ascii_digits(offset));
+        if (!valid || !numeric::split_suffix(l).suffix.empty()) {
+            continue;
+        }
+        const size_t colons = static_cast<size_t>(std::count(l.begin(), l.end(), ':'));
+        if (colons != 1 && !(l.size() >= 6 && common::ends_with(l, ":00:00"))) {
+            continue;
+        }
+        if (const auto c = datetime::clock(l)) {
+            texts.push_back(tag("time", c->fields + " " + field("zone", t_.substr(at))));
+        }
+    }
+    push_fixed(texts, 1.1, TIME_ID);
+}
+
+bool Dispatch::date_guard() const {
+    if (t_.find_first_of("./") != std::string_view::npos || p_.has_dash || t_.find("წ") != std::string_view::npos) {
+        return true;
+    }
+    if (t_.find("BC") != std::string_view::npos || t_.find("AD") != std::string_view::npos) {
+        return true;
+    }
+    const size_t space = t_.find(' ');
+    if (space == std::string_view::npos) {
+        return false;
+    }
+    for (size_t from = space + 1; from <= t_.size();) {
+        size_t next = t_.find(' ', from);
+        if (next == std::string_view::npos) {
+            next = t_.size();
+        }
+        const std::string_view word = t_.substr(from, next - from);
+        if (lookup(Table::MONTH_NAMES, word)) {
+            return true;
+        }
+        if (word.size() >= 4 && common::all_ascii_digits(word.substr(word.size() - 4)) &&
+            lookup(Table::MONTH_NAMES, trim_end(word.substr(0, word.size() - 4)))) {
+            return true;
+        }
+        from = next + 1;
+    }
+    return false;
+}
+
+void Dispatch::date() {
+    std::vector<std::string> texts;
+    auto year = [](std::string_view text) -> std::optional<std::string> {
+        return text.size() == 4 ? graph_utils::cardinal(text) : std::nullopt;
+    };
+    const datetime::YearSplit ys = datetime::year_suffix(t_);
+    const std::string_view h = ys.head;
+    for (const char separator : {'.', '/', '-'}) {
+        const size_t first = h.find(separator);
+        const size_t second = first == std::string_view::npos ? first : h.find(separator, first + 1);
+        if (second == std::string_view::npos || h.find(separator, second + 1) != std::string_view::npos) {
+            continue;
+        }
+        const std::string_view a = h.substr(0, first);
+        const std::string_view b = h.substr(first + 1, second - first - 1);
+        const std::string_view c = h.substr(second + 1);
+        const std::optional<std::string_view> month = lookup(Table::MONTH_NUMBERS, b);
+        if (numeric::split_suffix(a).suffix.empty()) {
+            const auto d = datetime::day(a);
+            const auto y = year(c);
+            if (d && month && y) {
+                texts.push_back(tag("date", field("day", *d) + " " + field("month", *month) + " " + field("year", *y)));
+            }
+        }
+        if (ys.mark.empty() && separator != '/' && numeric::split_suffix(c).suffix.empty()) {
+            const auto y = year(a);
+            const auto d = datetime::day(c);
+            if (d && month && y) {
+                texts.push_back(tag("date", field("year", *y) + " " + field("month", *month) + " " + field("day", *d)));
+            }
+        }
+    }
+    const size_t space = t_.find(' ');
+    if (space != std::string_view::npos) {
+        if (const auto y = year(t_.substr(0, space))) {
+            const std::string_view after = t_.substr(space + 1);
+            for (const std::string_view word : {"წლის", "წელს", "წ.", "წწ.", "წელი", "წ"}) {
+                if (!common::starts_with(after, word)) {
+                    continue;
+                }
+                const std::string_view rest = trim_start(after.substr(word.size()));
+                const size_t next = rest.find(' ');
+                if (next != std::string_view::npos) {
+                    const auto d = datetime::day(rest.substr(0, next));
+                    const auto m = lookup(Table::MONTH_NAMES, rest.substr(next + 1));
+                    if (d && m) {
+                        texts.push_back(
+                            tag("date", field("year", *y) + " " + field("day", *d) + " " + field("month", *m)));
+                    }
+                }
+                break;
+            }
+        }
+        if (const auto d = datetime::day(t_.substr(0, space))) {
+            const std::string_view after = t_.substr(space + 1);
+            if (const auto m = lookup(Table::MONTH_NAMES, after)) {
+                texts.push_back(tag("date", field("day", *d) + " " + field("month", *m)));
+            }
+            for_each_row(talvex_textnorm_data("ka-month-names.tsv"), [&](std::string_view key, std::string_view value) {
+                if (!common::starts_with(after, key)) {
+                    return;
+                }
+                const std::string_view rest = trim_start(after.substr(key.size()));
+                if (const auto y = year(datetime::year_suffix(rest).head)) {
+                    texts.push_back(
+                        tag("date", field("day", *d) + " " + field("month", value) + " " + field("year", *y)));
+                }
+            });
+        }
+    }
+    for (const YearWord & w : YEAR_WORDS) {
+        if (!common::ends_with(t_, w.ending)) {
+            continue;
+        }
+        const std::string_view y = trim_end(t_.substr(0, t_.size() - w.ending.size()));
+        if ((w.four_digits && y.size() != 4) || y.empty() || y.size() > 4) {
+            continue;
+        }
+        if (const auto words = graph_utils::cardinal(y)) {
+            texts.push_back(tag("date", field("year", *words) + " " + field("era", w.era)));
+        }
+    }
+    const auto [at, width] = numeric::first_dash(h);
+    if (at != std::string_view::npos) {
+        const auto l = year(h.substr(0, at));
+        const auto r = year(h.substr(at + width));
+        if (l && r) {
+            texts.push_back(tag("date", field("year", graph_utils::glue_suffix(*l, "დან") + " " +
+                                                          graph_utils::glue_suffix(*r, "მდე"))));
+        }
+    }
+    push_fixed(texts, 1.07, DATE_ID);
+}
+
+void Dispatch::electronic() {
+    std::vector<std::string> texts;
+    auto all_allowed = [](std::string_view text, bool at_sign) {
+        for (size_t i = 0; i < text.size();) {
+            const char32_t c = text::next_char(text, i);
+            if (!electronic::allowed(c) || (!at_sign && c == '@')) {
+                return false;
+            }
+        }
+        return true;
+    };
+    const std::string_view order = " preserve_order: true";
+    const size_t at = t_.find('@');
+    if (at != std::string_view::npos && at > 0) {
+        const std::string_view user = t_.substr(0, at);
+        const std::string_view dom = t_.substr(at + 1);
+        if (all_allowed(user, false) && electronic::domain(dom)) {
+            texts.push_back(
+                tag("electronic", field("username", user) + " " + field("domain", dom) + std::string(order)));
+        }
+    }
+    for (const std::string_view prefix : WEB_PREFIXES) {
+        if (common::starts_with(t_, prefix) && t_.size() > prefix.size() &&
+            all_allowed(t_.substr(prefix.size()), false)) {
+            texts.push_back(tag("electronic", field("protocol", prefix) + " " +
+                                                  field("domain", t_.substr(prefix.size())) + std::string(order)));
+        }
+    }
+    if (common::starts_with(t_, "www.") && electronic::domain(t_.substr(4))) {
+        texts.push_back(
+            tag("electronic", field("protocol", "www.") + " " + field("domain", t_.substr(4)) + std::string(order)));
+    }
+    const size_t dot = t_.find('.');
+    if (electronic::domain(t_) && dot > 0) {
+        const size_t slash = t_.find('/', dot);
+        const std::string_view label = t_.substr(dot + 1, slash == std::string_view::npos ? slash : slash - dot - 1);
+        size_t letters = 0;
+        bool plain = true;
+        for (size_t i = 0; i < label.size(); ++letters) {
+            const char32_t c = text::next_char(label, i);
+            plain =
+                plain && (common::is_ascii_letter(c) || (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA));
+        }
+        if (plain && letters >= 2 && (slash == std::string_view::npos || all_allowed(t_.substr(slash + 1), true))) {
+            texts.push_back(tag("electronic", field("domain", t_) + std::string(order)));
+        }
+    }
+    push_fixed(texts, 1.11, ELECTRONIC_ID);
+}
+
+}  // namespace
+
+std::vector<MeasureReading> & measures() {
+    thread_local std::vector<MeasureReading> MEASURES;
+    return MEASURES;
+}
+
+int64_t to_millionths(double weight) {
+    const double x = weight * 1000000.0;
+    if (std::isnan(x)) {
+        return 0;
+    }
+    if (x >= 9223372036854775808.0) {
+        return std::numeric_limits<int64_t>::max();
+    }
+    if (x < -9223372036854775808.0) {
+        return std::numeric_limits<int64_t>::min();
+    }
+    return static_cast<int64_t>(x >= 0 ? x + 0.5 : x - 0.5);
+}
+
+void branches(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
+              std::string_view prefix) {
+    Dispatch(text, end, out, base, prefix).run();
+}
+
+}  // namespace talvex_textnorm::lang::ka

@@ -1,0 +1,26 @@
+#pragma once
+
+// Codes that mix letters and digits, dotted numbers and versions, powers, and Roman
+// numerals licensed by a word next to them.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ka::context {
+
+// The spoken reading of a serial as a cardinal tag, or nothing.
+std::optional<std::string> serial(std::string_view text);
+// 0.1 for each zero-led run of two or more digits before any "^".
+double serial_weight(std::string_view text);
+// The value 1 to 100 of a Roman numeral in its canonical capital form.
+std::optional<unsigned> roman_value(std::string_view text);
+// The text without one ordinal mark at its end ("XX-ე" gives XX).
+std::string_view strip_mark(std::string_view text);
+
+// Words before a numeral ("თავი IV"), after it ("XX საუკუნე"), and rulers' names.
+bool pre_word(std::string_view word);
+bool post_word(std::string_view word);
+bool monarch_word(std::string_view word);
+
+}  // namespace talvex_textnorm::lang::ka::context

@@ -1,0 +1,175 @@
+#include "electronic.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+#include "numeric.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::ka::electronic {
+
+namespace {
+
+constexpr std::string_view PLUS = "პლუს";
+
+// The pieces of `text` between telephone group separators.
+std::vector<std::string_view> telephone_groups(std::string_view text) {
+    std::vector<std::string_view> out;
+    size_t from = 0;
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (c == ' ' || c == '.' || numeric::is_dash(c)) {
+            out.push_back(text.substr(from, at - from));
+            from = i;
+        }
+    }
+    out.push_back(text.substr(from));
+    return out;
+}
+
+std::string telephone_tag(std::string_view country, std::string_view number) {
+    std::string body;
+    if (!country.empty()) {
+        body = numeric::field("country_code", country) + " ";
+    }
+    body += numeric::field("number_part", number) + " preserve_order: true";
+    return numeric::tag("telephone", body);
+}
+
+bool sized_digits(std::string_view text, size_t low, size_t high) {
+    return text.size() >= low && text.size() <= high && common::only_ascii_digits(text);
+}
+
+}  // namespace
+
+bool allowed(char32_t c) {
+    static constexpr std::u32string_view MARKS = U"@./-_:?=&#%~+";
+    return common::is_ascii_letter(c) || (c >= 0x10D0 && c <= 0x10FA) || (c >= 0x1C90 && c <= 0x1CBA) ||
+           common::is_ascii_digit(c) || MARKS.find(c) != std::u32string_view::npos;
+}
+
+bool domain(std::string_view text) {
+    if (text.find('.') == std::string_view::npos || text.front() == '.' || text.back() == '.' ||
+        text.find("..") != std::string_view::npos) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (!allowed(c) || c == '@') {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> digits(std::string_view text) {
+    if (!common::only_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        out += out.empty() ? "" : " ";
+        out += graph_utils::unit_word(static_cast<unsigned>(c - '0'));
+    }
+    return out;
+}
+
+std::optional<std::string> groups(std::string_view text) {
+    std::vector<std::string> words;
+    std::string_view rest = text;
+    if (common::starts_with(text, "(")) {
+        const size_t close = text.find(')');
+        if (close == std::string_view::npos || close - 1 < 1 || close - 1 > 8) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> area = digits(text.substr(1, close - 1));
+        if (!area) {
+            return std::nullopt;
+        }
+        words.push_back(*area);
+        rest = text.substr(close + 1);
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+    }
+    for (const std::string_view piece : telephone_groups(rest)) {
+        const std::optional<std::string> w = piece.size() <= 8 ? digits(piece) : std::nullopt;
+        if (!w) {
+            return std::nullopt;
+        }
+        words.push_back(*w);
+    }
+    if (words.size() < 2) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const std::string & w : words) {
+        out += out.empty() ? "" : ", ";
+        out += w;
+    }
+    return out;
+}
+
+std::vector<std::string> telephone(std::string_view text) {
+    std::vector<std::string> out;
+    if (text.empty()) {
+        return out;
+    }
+    if (text[0] == '0') {
+        if (text.size() >= 9 && text.size() <= 12) {
+            if (const auto d = digits(text)) {
+                out.push_back(telephone_tag({}, *d));
+            }
+        }
+        const size_t count = static_cast<size_t>(std::count_if(
+            text.begin(), text.end(), [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); }));
+        if (count > 6) {
+            if (const auto g = groups(text)) {
+                out.push_back(telephone_tag({}, *g));
+            }
+        }
+    } else if (text[0] == '+') {
+        const std::string_view rest = text.substr(1);
+        if (text.size() <= 16 && rest.size() > 6) {
+            if (const auto d = digits(rest)) {
+                out.push_back(telephone_tag({}, std::string(PLUS) + " " + *d));
+            }
+        }
+        const size_t cut = rest.find_first_of(" -");
+        if (cut != std::string_view::npos) {
+            const std::string_view country = rest.substr(0, cut);
+            const auto c = country.size() <= 3 ? digits(country) : std::nullopt;
+            const auto g = groups(rest.substr(cut + 1));
+            if (c && g) {
+                out.push_back(telephone_tag(std::string(PLUS) + " " + *c, *g));
+            }
+        }
+    } else if (text[0] == '(') {
+        const size_t close = text.find(')');
+        if (close == std::string_view::npos || !sized_digits(text.substr(1, close - 1), 2, 5)) {
+            return out;
+        }
+        std::string_view number = text.substr(close + 1);
+        if (common::starts_with(number, " ")) {
+            number.remove_prefix(1);
+        }
+        bool accepted = sized_digits(number, 6, 8);
+        if (!accepted) {
+            const std::vector<std::string_view> g = telephone_groups(number);
+            accepted = g.size() >= 2 && sized_digits(g[0], 2, 4) && sized_digits(g[1], 2, 6);
+            for (size_t i = 2; accepted && i < g.size(); ++i) {
+                accepted = sized_digits(g[i], 1, 4);
+            }
+        }
+        if (accepted) {
+            if (const auto g = groups(text)) {
+                out.push_back(telephone_tag({}, *g));
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ka::electronic

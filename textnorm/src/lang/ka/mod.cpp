@@ -1,0 +1,374 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "amount.h"
+#include "branches.h"
+#include "context.h"
+#include "electronic.h"
+#include "graph_utils.h"
+#include "numeric.h"
+#include "tables.h"
+#include "verbalize.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ka {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t CLOCK_WEIGHT = 1100000;
+constexpr int64_t DIGITS_WEIGHT = 1100000;
+constexpr int64_t ZERO_LED_WEIGHT = 1200000;
+constexpr int64_t PHONE_WEIGHT = 1080000;
+constexpr int64_t FALLBACK_WEIGHT = 100000000;
+
+// Marks after a clock time that let its span cross the space before them.
+constexpr std::array<std::string_view, 17> CLOCK_SUFFIXES = {
+    "am", "AM", "a.m.", "A.M.", "Am", "pm", "PM", "p.m.", "P.M.", "Pm", "UTC", "GMT", "EST", "PST", "CET", "EET", "MSK",
+};
+// Year words after a number that keep its span growing.
+constexpr std::array<std::string_view, 9> YEAR_LEADS = {"წ", "წ.", "წწ.", "ძვ.", "ახ.", "ჩვ.", "წლის", "წელს", "წელი"};
+
+// Abbreviations before a number that keep its span growing ("გვ. 5").
+constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§",  "№",  "No.", "no.",  "ტ",
+                                                           "ტ.", "გვ", "გვ.", "სურ.", "ცხრ."};
+
+bool is_whitespace(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_boundary(char32_t c) {
+    return is_whitespace(c) || Punctuation::is_mark(c);
+}
+
+bool number_lead(std::string_view word) {
+    return !word.empty() && (common::is_ascii_digit(static_cast<unsigned char>(word[0])) || word[0] == '(' ||
+                             word[0] == '+' || word[0] == '-' || common::starts_with(word, "\u2212"));
+}
+
+bool holds_candidate(const std::vector<lattice::Candidate> & out, size_t end, int32_t id) {
+    for (const lattice::Candidate & c : out) {
+        if (c.end == end && c.id == id) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The first two words (runs without white space) of `text`.
+std::array<std::string_view, 2> first_words(std::string_view text, size_t & count) {
+    std::array<std::string_view, 2> words;
+    count = 0;
+    size_t i = 0;
+    while (i < text.size() && count < 2) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ||
+                                   common::starts_with(text.substr(i), common::NBSP))) {
+            i += text[i] == ' ' || text[i] == '\t' || text[i] == '\n' || text[i] == '\r' ? 1 : 2;
+        }
+        const size_t from = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\n' && text[i] != '\r' &&
+               !common::starts_with(text.substr(i), common::NBSP)) {
+            ++i;
+        }
+        if (i > from) {
+            words[count++] = text.substr(from, i - from);
+        }
+    }
+    return words;
+}
+
+// Whether the span may take the white space at `p`.
+bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bool & number_led,
+               const std::vector<lattice::Candidate> & out) {
+    if (simple_clock(span)) {
+        size_t q = p;
+        while (q < chars.size() && is_whitespace(chars[q])) {
+            ++q;
+        }
+        if (q == chars.size()) {
+            return false;
+        }
+        const char32_t next = chars[q];
+        if (!common::is_ascii_digit(next) && next != '-' && next != 0x058A && next != 0x2013 && next != 0x2014) {
+            bool suffix = false;
+            for (const std::string_view s : CLOCK_SUFFIXES) {
+                suffix = suffix || common::starts_with(chars, q, text::decode_utf8(s));
+            }
+            if (!suffix) {
+                return false;
+            }
+        }
+    }
+    if (!common::ends_with(span, "წელი") && holds_candidate(out, p, MEASURE_ID)) {
+        return false;
+    }
+    std::string_view w = span;
+    if (common::starts_with(w, "~")) {
+        w.remove_prefix(1);
+    } else if (common::starts_with(w, "±")) {
+        w.remove_prefix(2);
+    }
+    if (common::starts_with(w, " ")) {
+        w.remove_prefix(1);
+    }
+    if (number_led) {
+        size_t count = 0;
+        const std::array<std::string_view, 2> words = first_words(w, count);
+        if (count < 2 || !number_lead(words[0]) || words[1].find_first_of("0123456789") != std::string_view::npos ||
+            common::contains(YEAR_LEADS, words[1])) {
+            return true;
+        }
+        return holds_candidate(out, p, MONEY_ID) || holds_candidate(out, p, DATE_ID);
+    }
+    if (w.empty()) {
+        return span.empty() || span == "~" || span == "±";
+    }
+    number_led = true;
+    if (number_lead(w)) {
+        return true;
+    }
+    if (context::pre_word(w) || context::monarch_word(w)) {
+        number_led = false;
+        return true;
+    }
+    if (context::roman_value(context::strip_mark(common::ends_with(w, ".") ? w.substr(0, w.size() - 1) : w)) ||
+        common::contains(NUMBER_WORDS, w)) {
+        return true;
+    }
+    number_led = false;
+    return whitelist_first(w) || amount::begins_with_currency_key(w);
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
+    out.push_back({std::string(), end, weight, id});
+}
+
+void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t sign = numeric::sign_bytes(s);
+    const std::string_view d = std::string_view(s).substr(sign);
+    if (common::only_ascii_digits(d) && !(d.size() >= 16 && d[0] != '0')) {
+        if (sign == 0 && d.size() >= 9 && d.size() <= 12 && d[0] == '0') {
+            push(out, end, PHONE_WEIGHT, TELEPHONE_ID);
+        }
+        push(out, end, d.size() > 1 && d[0] == '0' ? ZERO_LED_WEIGHT : DIGITS_WEIGHT, CARDINAL_ID);
+        return;
+    }
+    if (simple_clock(s)) {
+        push(out, end, CLOCK_WEIGHT, TIME_ID);
+        return;
+    }
+    const bool approximate = common::starts_with(s, "~");
+    if (approximate || common::starts_with(s, "±")) {
+        branches(s, end, out, 0, {});
+        std::string_view rest = std::string_view(s).substr(approximate ? 1 : 2);
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (!rest.empty()) {
+            const std::string prefix =
+                numeric::field("name", approximate ? "დაახლოებით" : "პლუს-მინუს") + std::string(common::TOKEN_BREAK);
+            branches(rest, end, out, -2.0, prefix);
+        }
+        return;
+    }
+    static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+    for (size_t i = 0; i < s.size();) {
+        const char32_t c = text::next_char(s, i);
+        if (is_whitespace(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos) {
+            branches(s, end, out, 0, {});
+            return;
+        }
+    }
+    push(out, end, lookup(Table::WHITELIST, s) ? WHITELIST_WEIGHT : FALLBACK_WEIGHT,
+         lookup(Table::WHITELIST, s) ? WHITELIST_ID : FALLBACK_ID);
+}
+
+std::string cardinal_tag(bool negative, std::string_view words) {
+    const std::string integer = numeric::field("integer", words);
+    return numeric::tag("cardinal", negative ? numeric::field("negative", "true") + " " + integer : integer);
+}
+
+std::string measure_text(std::string_view s, const MeasureReading & r) {
+    const std::string_view n_raw = s.substr(0, r.number_bytes);
+    std::string_view n = n_raw;
+    while (!n.empty() && (n.back() == ' ' || n.back() == '\t' || n.back() == '\n' || n.back() == '\r')) {
+        n.remove_suffix(1);
+    }
+    while (common::ends_with(n, common::NBSP)) {
+        n.remove_suffix(2);
+    }
+    const numeric::Split u = numeric::split_suffix(s.substr(r.number_bytes));
+    const std::string lower = amount::ascii_lower(u.head);
+    std::optional<std::string_view> unit = r.decimal ? std::nullopt : lookup(Table::PERIODS, lower);
+    if (!unit) {
+        unit = lookup(Table::GEORGIAN_UNITS, lower);
+    }
+    if (!unit) {
+        unit = lookup(Table::LATIN_UNITS, u.head);
+    }
+    if (!unit) {
+        return {};
+    }
+    const std::string units =
+        numeric::field("units", u.suffix.empty() ? std::string(*unit) : graph_utils::glue_suffix(*unit, u.suffix));
+    if (r.decimal) {
+        const auto b = numeric::decimal_body_weight(n);
+        return b ? numeric::tag("measure", numeric::tag("decimal", b->first) + " " + units) : std::string();
+    }
+    const size_t sign = numeric::sign_bytes(n);
+    const std::string_view digits = n.substr(sign);
+    std::optional<std::string> words;
+    if (numeric::all_number_cost(digits).accepted) {
+        words = graph_utils::number(digits)->first;
+    } else if (const auto range = numeric::range_weight(digits)) {
+        words = range->first;
+    }
+    return words ? numeric::tag("measure", cardinal_tag(sign > 0, *words) + " " + units) : std::string();
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start > 0 && !is_boundary(chars[start - 1])) {
+        return;
+    }
+    if (start == 0) {
+        measures().clear();
+    }
+    thread_local std::string SPAN;
+    SPAN.clear();
+    bool number_led = false;
+    size_t evaluations = 0;
+    for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
+        const char32_t c = chars[p];
+        if (is_whitespace(c) && !may_cross(chars, p, SPAN, number_led, out)) {
+            return;
+        }
+        text::append_utf8(SPAN, c);
+        if (p + 1 == chars.size() || is_boundary(chars[p + 1])) {
+            evaluate(SPAN, p + 1, out);
+            ++evaluations;
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string s = text::encode_utf8(chars.substr(start, candidate.end - start));
+    switch (candidate.id) {
+        case FALLBACK_ID:
+            candidate.text = numeric::field("name", s);
+            return;
+        case WHITELIST_ID:
+            if (const auto v = lookup(Table::WHITELIST, s)) {
+                candidate.text = numeric::field("name", common::nbsp_for_blanks(*v));
+            }
+            return;
+        case TIME_ID: {
+            const size_t colon = s.find(':');
+            const auto h = lookup(Table::HOURS, std::string_view(s).substr(0, colon));
+            const auto m = lookup(Table::MINUTES, std::string_view(s).substr(colon + 1));
+            if (h && m) {
+                std::string fields = numeric::field("hours", *h);
+                if (s.substr(colon + 1) != "00") {
+                    fields += " " + numeric::field("minutes", *m);
+                }
+                candidate.text = numeric::tag("time", fields);
+            }
+            return;
+        }
+        case DECIMAL_ID:
+            if (const auto b = numeric::decimal_body_weight(s)) {
+                candidate.text = numeric::tag("decimal", b->first);
+            }
+            return;
+        case MEASURE_ID:
+            for (const MeasureReading & r : measures()) {
+                if (r.start == start && r.end == candidate.end && r.weight == candidate.weight) {
+                    candidate.text = measure_text(s, r);
+                    return;
+                }
+            }
+            return;
+        case CARDINAL_ID: {
+            const size_t sign = numeric::sign_bytes(s);
+            if (const auto n = graph_utils::number(std::string_view(s).substr(sign))) {
+                candidate.text = cardinal_tag(sign > 0, n->first);
+            }
+            return;
+        }
+        case TELEPHONE_ID: {
+            const std::vector<std::string> readings = electronic::telephone(s);
+            if (!readings.empty()) {
+                candidate.text = readings[0];
+            }
+            return;
+        }
+        default:
+            return;
+    }
+}
+
+bool Punctuation::is_mark(char32_t c) {
+    if (c >= 0x21 && c <= 0x7E) {
+        return c != '\\' && !common::is_ascii_letter(c) && !common::is_ascii_digit(c);
+    }
+    static constexpr std::u32string_view MORE = U"«»჻–—‘’“”„…";
+    return MORE.find(c) != std::u32string_view::npos;
+}
+
+void Punctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start < chars.size() && is_mark(chars[start])) {
+        push(out, start + 1, PUNCT_WEIGHT, 0);
+    }
+}
+
+void Punctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text = numeric::field("name", text::encode_utf8(chars.substr(start, candidate.end - start)));
+}
+
+Georgian::Georgian() : classifiers_{&union_} {}
+
+std::optional<std::string> Georgian::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return common::name_words(field.value);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+    static const std::array<std::pair<std::string_view, Verbalizer>, 10> BY_CLASS = {{
+        {"time", verbalize::time},
+        {"date", verbalize::date},
+        {"money", verbalize::money},
+        {"decimal", verbalize::decimal},
+        {"measure", verbalize::measure},
+        {"fraction", verbalize::fraction},
+        {"telephone", verbalize::telephone},
+        {"electronic", verbalize::electronic},
+        {"ordinal", verbalize::ordinal},
+        {"cardinal", verbalize::cardinal},
+    }};
+    for (const auto & entry : BY_CLASS) {
+        if (entry.first == field.key) {
+            return entry.second(field.value.dict);
+        }
+    }
+    return std::nullopt;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Georgian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ka

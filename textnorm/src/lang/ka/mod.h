@@ -1,0 +1,59 @@
+#pragma once
+
+// The Georgian grammar: one union classifier that grows spans word by word and hands
+// most of them to the branch dispatcher, a one-character punctuation classifier, and the
+// verbalizer that joins the words already written into the tags.
+
+#include "../../pipeline.h"
+
+#include <optional>
+#include <string>
+
+namespace talvex_textnorm::lang::ka {
+
+// The longest span the union grows from one start and the most spans it evaluates
+// there: a span that could run to the end of the text stays bounded.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_EVALUATIONS = 12;
+
+class Union : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Punctuation : public lattice::Classifier {
+  public:
+    static bool is_mark(char32_t c);
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Georgian : public pipeline::Grammar {
+  public:
+    Georgian();
+
+    std::string_view code() const override {
+        return "ka";
+    }
+    lattice::Shape shape() const override {
+        return lattice::Shape::of(2);
+    }
+    const pipeline::Classifiers & classifiers() const override {
+        return classifiers_;
+    }
+    const lattice::Classifier * punct() const override {
+        return &punct_;
+    }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+  private:
+    Union union_;
+    Punctuation punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "ka", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::ka

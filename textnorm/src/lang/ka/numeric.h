@@ -1,0 +1,55 @@
+#pragma once
+
+// Whether a Georgian token text is a number, a decimal, a number range or a fraction, and
+// the tag texts of those readings with their weights (lower is better).
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::ka::numeric {
+
+using Reading = std::pair<std::string, double>;
+
+// `name: "value"`.
+std::string field(std::string_view name, std::string_view value);
+// `name { body }`.
+std::string tag(std::string_view name, std::string_view body);
+
+bool is_dash(char32_t c);
+// The byte length of a leading "-" or U+2212, or 0.
+size_t sign_bytes(std::string_view text);
+bool is_georgian_letter(char32_t c);
+
+// The offset and byte length of the first dash character; npos when none.
+std::pair<size_t, size_t> first_dash(std::string_view text);
+
+struct Split {
+    std::string_view head;
+    std::string_view suffix;  // empty when none
+};
+// A Georgian ending of 1 to 12 letters after the last dash ("10-ში" gives 10 and ში).
+Split split_suffix(std::string_view text);
+
+// Whether every character may stand in a cardinal token.
+bool may_cardinal(std::string_view text, bool letters);
+// Two numbers joined by a dash: "from" and "up to" glued to them.
+std::optional<Reading> range_weight(std::string_view text);
+std::vector<Reading> cardinal_tag(std::string_view text);
+
+struct Cost {
+    bool accepted = false;
+    double weight = 0;
+};
+// What graph_utils::all_number accepts, with its weight, without building words.
+Cost all_number_cost(std::string_view text);
+Cost decimal_cost(std::string_view text);
+// The fields of a decimal tag (without class and braces) and its weight.
+std::optional<Reading> decimal_body_weight(std::string_view text);
+
+// The fraction readings of a vulgar fraction or a slash fraction.
+std::vector<Reading> fraction_tags(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::ka::numeric
