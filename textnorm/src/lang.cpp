@@ -4,6 +4,7 @@
 #include "lang/en/mod.h"
 #include "lang/es/mod.h"
 #include "lang/fr/mod.h"
+#include "lang/he/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ko/mod.h"
@@ -49,6 +50,9 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // el
     nullptr,      // nb
     ro::grammar,  // ro
+    nullptr,      // sk
+    nullptr,      // bg
+    he::grammar,  // he
 };
 
 }  // namespace

@@ -112,6 +112,31 @@ std::vector<std::vector<std::string>> embedded_rows(const char * name) {
     return text::csv_rows(bytes);
 }
 
+std::vector<std::vector<std::string>> tsv_rows(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    std::vector<std::vector<std::string>> rows;
+    for_each_line(bytes, [&rows](std::string_view line) {
+        if (line.empty() || line[0] == '#') {
+            return;
+        }
+        std::vector<std::string> fields;
+        size_t from = 0;
+        for (;;) {
+            const size_t tab = line.find('\t', from);
+            fields.emplace_back(line.substr(from, tab == std::string_view::npos ? std::string_view::npos : tab - from));
+            if (tab == std::string_view::npos) {
+                break;
+            }
+            from = tab + 1;
+        }
+        rows.push_back(std::move(fields));
+    });
+    return rows;
+}
+
 bool is_alphanumeric(char32_t c) {
     return c != '_' && wrapper::is_word_char(c);
 }

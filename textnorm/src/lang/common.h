@@ -74,6 +74,11 @@ text::Table embedded_table(const char * name);
 // The text::csv_rows of the embedded data file `name`; a missing file is an internal failure.
 std::vector<std::vector<std::string>> embedded_rows(const char * name);
 
+// The tab-separated fields of every line of the embedded file `name`, taken as written (no
+// quoting); lines starting with '#' and empty lines are skipped. A missing file is an
+// internal failure.
+std::vector<std::vector<std::string>> tsv_rows(const char * name);
+
 inline constexpr std::string_view NBSP = "\xC2\xA0";
 
 // Ends one token inside a candidate's tag text and opens the next: the core wraps every
