@@ -59,17 +59,6 @@ std::string scaled(uint64_t k, std::string_view one, std::string_view two, std::
     return under_thousand(k, true) + " " + std::string(word);
 }
 
-std::string feminine_digits(std::string_view text) {
-    std::string out;
-    for (const char d : text) {
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        out += UNITS_F[static_cast<size_t>(d - '0')];
-    }
-    return out;
-}
-
 // The pieces of a grouped number joined, or nothing when the grouping is not 1 to 3
 // digits and then groups of exactly 3.
 std::optional<std::string> ungrouped(std::string_view text) {
@@ -182,7 +171,7 @@ bool accepts_base(std::string_view text) {
 std::optional<std::string> base_num(std::string_view text, bool masculine) {
     if (text.find(',') == std::string_view::npos) {
         if (!masculine && text.size() > 1 && text[0] == '0' && common::all_ascii_digits(text)) {
-            return feminine_digits(text);
+            return digit_by_digit(text);
         }
         return cardinal(text, masculine);
     }
@@ -203,6 +192,17 @@ std::optional<std::string> cardinal(std::string_view digits, bool masculine) {
     if (r != 0) {
         out += joiner(r);
         out += under_billion(r, masculine);
+    }
+    return out;
+}
+
+std::string digit_by_digit(std::string_view digits) {
+    std::string out;
+    for (const char d : digits) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out += UNITS_F[static_cast<size_t>(d - '0')];
     }
     return out;
 }

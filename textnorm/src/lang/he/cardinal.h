@@ -19,6 +19,8 @@ bool accepts_base(std::string_view text);
 std::optional<std::string> base_num(std::string_view text, bool masculine);
 // The words of 1 to 12 digits without a leading zero (or "0").
 std::optional<std::string> cardinal(std::string_view digits, bool masculine);
+// The feminine names of the ASCII digits of `digits`, one by one, joined by blanks.
+std::string digit_by_digit(std::string_view digits);
 std::string under_thousand(uint64_t n, bool masculine);
 std::string under_million(uint64_t n, bool masculine);
 std::string under_billion(uint64_t n, bool masculine);

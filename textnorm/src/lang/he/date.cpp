@@ -227,23 +227,6 @@ void decades(Readings & out, std::string_view text) {
     }
 }
 
-std::vector<std::string_view> split_dashes(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i < text.size();) {
-        size_t width = 0;
-        if (dash_at(text, i, width)) {
-            parts.push_back(text.substr(start, i - start));
-            i += width;
-            start = i;
-        } else {
-            ++i;
-        }
-    }
-    parts.push_back(text.substr(start));
-    return parts;
-}
-
 void iso(Readings & out, std::string_view text) {
     const std::vector<std::string_view> parts = split_dashes(text);
     if (parts.size() != 3 || parts[0].size() != 4 || parts[1].size() != 2 || parts[2].size() != 2) {

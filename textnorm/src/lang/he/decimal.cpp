@@ -19,17 +19,6 @@ constexpr int64_t RANGE_OFFSET = 1950000;
 
 constexpr std::array<std::pair<char, std::string_view>, 3> SCALES = {{{'k', "אלף"}, {'M', "מיליון"}, {'B', "מיליארד"}}};
 
-std::string digit_words(std::string_view digits) {
-    std::string out;
-    for (const char d : digits) {
-        if (!out.empty()) {
-            out.push_back(' ');
-        }
-        out += *cardinal::base_num(std::string_view(&d, 1), false);
-    }
-    return out;
-}
-
 }  // namespace
 
 Readings decimal_num(std::string_view text) {
@@ -45,7 +34,7 @@ Readings decimal_num(std::string_view text) {
         return {};
     }
     const std::string head = sign + *integer + " נקודה ";
-    Readings out = {{head + digit_words(fraction), DIGITS_WEIGHT}};
+    Readings out = {{head + cardinal::digit_by_digit(fraction), DIGITS_WEIGHT}};
     if (fraction.size() == 2) {
         out.push_back({head + *cardinal::base_num(fraction, false), PAIR_WEIGHT});
     }

@@ -6,12 +6,18 @@
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "measure.h"
 #include "money.h"
 #include "ordinal.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
 #include "time.h"
+#include "whitelist.h"
 
+#include <algorithm>
 #include <map>
 
 namespace talvex_textnorm::lang::he {
@@ -27,6 +33,46 @@ constexpr std::string_view ABOUT = "בערך";
 constexpr std::string_view PLUS_MINUS = "פלוס\u00A0מינוס";
 
 constexpr std::u32string_view DATE_CONTEXT = U"שנות ה-";
+
+constexpr std::array<std::u32string_view, 13> REFERENCE_ABBREVIATIONS = {
+    U"מס'", U"מס׳", U"מס.", U"מס", U"מספר", U"עמ'", U"עמ׳", U"עמ.", U"עמוד", U"סע'", U"סע׳", U"סע.", U"סעיף",
+};
+
+// Words filed under their first code point.
+using Prefixes = std::map<char32_t, std::vector<std::u32string>>;
+
+Prefixes file_words(const std::vector<std::string> & words) {
+    Prefixes prefixes;
+    for (const std::string & w : words) {
+        std::u32string chars = text::decode_utf8(w);
+        prefixes[chars[0]].push_back(std::move(chars));
+    }
+    return prefixes;
+}
+
+const Prefixes & abbrev_prefixes() {
+    static const Prefixes PREFIXES = file_words(whitelist::abbreviations());
+    return PREFIXES;
+}
+
+const Prefixes & roman_context() {
+    static const Prefixes PREFIXES = file_words(roman::context_words());
+    return PREFIXES;
+}
+
+// Whether the text at q begins with a word filed under its code point.
+bool starts_any(std::u32string_view chars, size_t q, const Prefixes & prefixes) {
+    const auto found = prefixes.find(chars[q]);
+    if (found == prefixes.end()) {
+        return false;
+    }
+    for (const std::u32string & w : found->second) {
+        if (common::starts_with(chars, q, w)) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Where the body of a span starts: after one "~" or "±" and one blank after it.
 size_t body_start(std::u32string_view chars, size_t pos) {
@@ -306,13 +352,27 @@ bool is_boundary(char32_t c) {
     return MORE.find(c) != std::u32string_view::npos;
 }
 
-bool Rules::starts(std::u32string_view chars, size_t q) const {
+bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
     const char32_t c = chars[q];
     const bool digit = common::is_ascii_digit(c);
     const bool minus = c == '-' || c == 0x2212;
     switch (kind_) {
+    case WHITELIST:
+        return common::is_ascii_letter(c) || digit ||
+               std::u32string_view(U"#&~§©®±™").find(c) != std::u32string_view::npos ||
+               starts_any(chars, q, abbrev_prefixes()) ||
+               std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
+                           [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
+               chars[pos] == '~' || chars[pos] == U'±';
     case DATE:
         return digit || starts_date_context(chars, q);
+    case ROMAN:
+        return starts_any(chars, q, roman_context());
+    case ELECTRONIC:
+    case SERIAL:
+        return common::is_ascii_letter(c) || digit;
+    case TELEPHONE:
+        return digit || c == '(' || c == '+';
     case TIME:
         return digit;
     case MONEY:
@@ -327,9 +387,8 @@ bool Rules::starts(std::u32string_view chars, size_t q) const {
         return digit || minus || is_vulgar_fraction(c);
     case ORDINAL:
         return digit || c == U'ה';
-    default:
-        return false;
     }
+    return false;
 }
 
 void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
@@ -337,7 +396,7 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         return;
     }
     const size_t q = body_start(chars, pos);
-    if (q == chars.size() || !starts(chars, q)) {
+    if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
         return;
     }
     scan(chars, pos, q, out);
@@ -372,7 +431,7 @@ void Rules::offer(std::string_view span, uint16_t flags, bool complete, const We
 void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<lattice::Candidate> & out) const {
     BorrowedSpan borrowed;
     std::string & span = borrowed.text();
-    const bool digit_body = common::is_ascii_digit(chars[q]);
+    const bool digit_body = q < chars.size() && common::is_ascii_digit(chars[q]);
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
     uint16_t flags = 0;
     size_t unit_start = std::string::npos;
@@ -511,10 +570,13 @@ void Marks::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 Hebrew::Hebrew()
     : rules_{
-          Rules(DATE, date::readings),         Rules(TIME, time::readings),
-          Rules(MONEY, money::readings),       Rules(MEASURE, measure::readings),
-          Rules(FRACTION, fraction::readings), Rules(DECIMAL, decimal::readings),
-          Rules(ORDINAL, ordinal::readings),   Rules(CARDINAL, cardinal::readings),
+          Rules(WHITELIST, whitelist::readings), Rules(DATE, date::readings),
+          Rules(TIME, time::readings),           Rules(ROMAN, roman::readings),
+          Rules(MONEY, money::readings),         Rules(MEASURE, measure::readings),
+          Rules(ELECTRONIC, electronic::readings), Rules(TELEPHONE, telephone::readings),
+          Rules(SERIAL, serial::readings),       Rules(FRACTION, fraction::readings),
+          Rules(DECIMAL, decimal::readings),     Rules(ORDINAL, ordinal::readings),
+          Rules(CARDINAL, cardinal::readings),
       } {
     for (const Rules & r : rules_) {
         classifiers_.push_back(&r);

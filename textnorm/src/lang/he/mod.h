@@ -46,7 +46,7 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
-    bool starts(std::u32string_view chars, size_t body) const;
+    bool starts(std::u32string_view chars, size_t pos, size_t body) const;
     void scan(std::u32string_view chars, size_t pos, size_t body, std::vector<lattice::Candidate> & out) const;
     // Reports the weight of every reading of `span` that the scan offers.
     void offer(std::string_view span, uint16_t flags, bool complete, const WeightSink & report) const;

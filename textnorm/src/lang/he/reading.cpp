@@ -26,6 +26,23 @@ bool dash_at(std::string_view text, size_t i, size_t & width) {
     return false;
 }
 
+std::vector<std::string_view> split_dashes(std::string_view text) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    for (size_t i = 0; i < text.size();) {
+        size_t width = 0;
+        if (dash_at(text, i, width)) {
+            pieces.push_back(text.substr(start, i - start));
+            i += width;
+            start = i;
+        } else {
+            ++i;
+        }
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
+}
+
 std::string_view drop_last_blank(std::string_view text) {
     return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
 }

@@ -30,6 +30,9 @@ bool strip_minus(std::string_view text, std::string_view & rest);
 // `width` is its length in bytes.
 bool dash_at(std::string_view text, size_t i, size_t & width);
 
+// The pieces of `text` between its dashes.
+std::vector<std::string_view> split_dashes(std::string_view text);
+
 // `text` less one blank at its end or its start.
 std::string_view drop_last_blank(std::string_view text);
 std::string_view drop_first_blank(std::string_view text);
