@@ -286,6 +286,10 @@ const News NEWS[] = {
      "o întârziere de 1/2 oră; trenul sosește la 14:30. Potrivit Dr. Popescu, aproximativ 2,5 milioane "
      "de colete de 3 kg au fost trimise pe 12.10.2020, cu 15% mai mult decât în 2019. Sunați la "
      "0721 234 567 sau scrieți la info@posta.ro. Premiul al II-lea este de 1.500 lei, intrarea $5."},
+    {"he",
+     "ביום 3 במאי 2021 עלה מחיר ליטר דלק ל ₪7.50. רכבת ישראל מודיעה על עיכוב של 1/2 שעה בקו של 120 km; "
+     "הרכבת תגיע בשעה 14:30. לדברי ד״ר כהן נשלחו כ $2.5M חבילות של 3 ק״ג, עלייה של 15% לעומת 2019. "
+     "התקשרו ל 03-123-45-67 או כתבו ל info@post.co.il. בטקס השתתפו 1,250 איש, פרטים ב https://www.post.co.il."},
 };
 
 const char * news_of(std::string_view code) {

@@ -27,10 +27,8 @@ constexpr std::string_view DEFINITE_PREFIX = "ה-";
 
 Readings readings(std::string_view text) {
     if (text.size() > 1 && text.back() == '.') {
-        std::string_view number = text.substr(0, text.size() - 1);
-        if (common::starts_with(number, "+")) {
-            number.remove_prefix(1);
-        }
+        // No sign: "+3." is no ordinal.
+        const std::string_view number = text.substr(0, text.size() - 1);
         const bool canonical = common::only_ascii_digits(number) && number[0] != '0' && number.size() <= 2;
         const unsigned n = canonical ? static_cast<unsigned>(std::stoul(std::string(number))) : 0;
         if (n >= 1 && n <= 10) {
