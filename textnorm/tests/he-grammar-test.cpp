@@ -1,6 +1,7 @@
 // The Hebrew grammar's classifiers (where spans start, which candidates they carry), tag
 // writing and verbalization, and the readings of the code categories.
 
+#include "he-readings.h"
 #include "lang/he/electronic.h"
 #include "lang/he/mod.h"
 #include "lang/he/roman.h"
@@ -22,15 +23,8 @@ namespace he = talvex_textnorm::lang::he;
 namespace lattice = talvex_textnorm::lattice;
 namespace text = talvex_textnorm::text;
 
-using Pairs = std::vector<std::pair<std::string, int64_t>>;
-
-Pairs pairs(const he::Readings & readings) {
-    Pairs out;
-    for (const he::Reading & r : readings) {
-        out.emplace_back(r.words, r.weight);
-    }
-    return out;
-}
+using he_test::Pairs;
+using he_test::pairs;
 
 const lattice::Classifier & classifier(size_t index) {
     return *he::grammar().classifiers().at(index);

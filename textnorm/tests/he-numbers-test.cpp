@@ -1,5 +1,6 @@
 // Hebrew number words and the readings of the number categories, as module results.
 
+#include "he-readings.h"
 #include "lang/he/cardinal.h"
 #include "lang/he/date.h"
 #include "lang/he/decimal.h"
@@ -20,15 +21,8 @@ namespace {
 
 namespace he = talvex_textnorm::lang::he;
 
-using Pairs = std::vector<std::pair<std::string, int64_t>>;
-
-Pairs pairs(const he::Readings & readings) {
-    Pairs out;
-    for (const he::Reading & r : readings) {
-        out.emplace_back(r.words, r.weight);
-    }
-    return out;
-}
+using he_test::Pairs;
+using he_test::pairs;
 
 // Each expected reading derived from the number-word rules: units, teens, tens with the
 // conjunction, hundreds, the thousands table, multipliers of a thousand, million and

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::he::cardinal {
@@ -110,17 +111,8 @@ void for_each_shape(std::string_view text, Visit && visit) {
         }
     }
     if (text.find(',') != std::string_view::npos) {
-        bool all = true;
-        size_t start = 0;
-        for (;;) {
-            const size_t comma = text.find(',', start);
-            all = all && accepts_base(text.substr(start, comma == std::string_view::npos ? comma : comma - start));
-            if (comma == std::string_view::npos) {
-                break;
-            }
-            start = comma + 1;
-        }
-        if (all) {
+        const std::vector<std::string_view> pieces = split(text, ",");
+        if (std::all_of(pieces.begin(), pieces.end(), accepts_base)) {
             visit(Shape{Shape::LIST, 0, 0, LIST_WEIGHT});
         }
     }
@@ -140,19 +132,7 @@ std::string words_of(std::string_view text, const Shape & shape) {
     case Shape::LIST:
         break;
     }
-    std::string out;
-    size_t start = 0;
-    for (;;) {
-        const size_t comma = text.find(',', start);
-        if (!out.empty()) {
-            out += ", ";
-        }
-        out += *base_num(text.substr(start, comma == std::string_view::npos ? comma : comma - start), false);
-        if (comma == std::string_view::npos) {
-            return out;
-        }
-        start = comma + 1;
-    }
+    return *read_pieces(split(text, ","), ", ", [](std::string_view piece) { return base_num(piece, false); });
 }
 
 }  // namespace

@@ -96,19 +96,6 @@ const Index & date_starts() {
     return INDEX;
 }
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t at = text.find(separator, start);
-        parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        start = at + separator.size();
-    }
-}
-
 std::optional<std::string> year(std::string_view text) {
     return cardinal::base_num(text, false);
 }

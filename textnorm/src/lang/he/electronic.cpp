@@ -123,26 +123,6 @@ std::optional<Reading> seq(std::string_view text, std::string_view marks) {
     return out;
 }
 
-// The words of every label of a dotted name, joined by the dot word.
-std::optional<std::string> labels(std::string_view text) {
-    std::string out;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = text.find('.', start);
-        const std::optional<std::string> w =
-            domain_name(text.substr(start, dot == std::string_view::npos ? dot : dot - start));
-        if (!w) {
-            return std::nullopt;
-        }
-        out += start == 0 ? "" : DOT;
-        out += *w;
-        if (dot == std::string_view::npos) {
-            return out;
-        }
-        start = dot + 1;
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> domain_name(std::string_view label) {
@@ -192,29 +172,16 @@ Readings readings(std::string_view text) {
         if (const std::optional<std::string> d = bare(domain)) {
             out.push_back({user->words + std::string(AT) + *d, user->weight + EMAIL_OFFSET});
         }
-        if (const std::optional<std::string> d = labels(domain)) {
+        if (const std::optional<std::string> d = read_pieces(split(domain, "."), DOT, domain_name)) {
             out.push_back({user->words + std::string(AT) + *d, user->weight + EMAIL_OFFSET});
         }
     }
-    std::vector<std::string> parts;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = text.find('.', start);
-        const std::optional<std::string> w =
-            cardinal::base_num(text.substr(start, dot == std::string_view::npos ? dot : dot - start), false);
-        if (!w || parts.size() == 4) {
-            parts.clear();
-            break;
-        }
-        parts.push_back(*w);
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        start = dot + 1;
-    }
+    const std::vector<std::string_view> parts = split(text, ".");
     if (parts.size() == 4) {
-        out.push_back({parts[0] + std::string(DOT) + parts[1] + std::string(DOT) + parts[2] + std::string(DOT) + parts[3],
-                       IPV4_WEIGHT});
+        const auto number = [](std::string_view part) { return cardinal::base_num(part, false); };
+        if (const std::optional<std::string> w = read_pieces(parts, DOT, number)) {
+            out.push_back({*w, IPV4_WEIGHT});
+        }
     }
     return out;
 }

@@ -29,6 +29,10 @@ constexpr int64_t WORD_WEIGHT = 100000000;
 constexpr int64_t APPROXIMATE_WORD_WEIGHT = 98000000;
 constexpr int64_t MARK_WEIGHT = 1100000;
 
+// An area code and at most four groups: a number without "+" that holds more blanks and
+// dashes than this has no reading, however far it grows.
+constexpr size_t MAX_PHONE_SEPARATORS = 4;
+
 constexpr std::string_view ABOUT = "בערך";
 constexpr std::string_view PLUS_MINUS = "פלוס\u00A0מינוס";
 
@@ -436,6 +440,7 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     uint16_t flags = 0;
     size_t unit_start = std::string::npos;
     bool complete = false;
+    size_t separators = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (i >= q && !admits(kind_, digit_body, c)) {
@@ -465,6 +470,10 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
                        money::currency_parts().count(std::string_view(span).substr(unit_start)) == 0) {
                 return;
             }
+        }
+        if (kind_ == TELEPHONE && (c == ' ' || c == '-') && ++separators > MAX_PHONE_SEPARATORS &&
+            chars[q] != '+') {
+            return;
         }
         if (i + 1 < chars.size() && !is_boundary(chars[i + 1])) {
             continue;

@@ -26,6 +26,19 @@ bool dash_at(std::string_view text, size_t i, size_t & width) {
     return false;
 }
 
+std::vector<std::string_view> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string_view> parts;
+    size_t start = 0;
+    for (;;) {
+        const size_t at = text.find(separator, start);
+        parts.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        start = at + separator.size();
+    }
+}
+
 std::vector<std::string_view> split_dashes(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t start = 0;

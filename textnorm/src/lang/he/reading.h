@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,25 @@ bool strip_minus(std::string_view text, std::string_view & rest);
 // Whether the code point of `text` at byte `i` is a dash (-, maqaf, en dash, em dash);
 // `width` is its length in bytes.
 bool dash_at(std::string_view text, size_t i, size_t & width);
+
+// The pieces of `text` between the occurrences of `separator`, empty ones kept.
+std::vector<std::string_view> split(std::string_view text, std::string_view separator);
+
+// The readings of `pieces` by `read` joined by `joiner`; nothing when a piece has none.
+template <typename Read>
+std::optional<std::string> read_pieces(const std::vector<std::string_view> & pieces, std::string_view joiner,
+                                       Read && read) {
+    std::string out;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const std::optional<std::string> words = read(pieces[i]);
+        if (!words) {
+            return std::nullopt;
+        }
+        out += i == 0 ? std::string_view() : joiner;
+        out += *words;
+    }
+    return out;
+}
 
 // The pieces of `text` between its dashes.
 std::vector<std::string_view> split_dashes(std::string_view text);

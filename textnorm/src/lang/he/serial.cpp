@@ -55,24 +55,8 @@ std::optional<std::string> letters(std::string_view text) {
 }
 
 std::optional<std::string> version(std::string_view text) {
-    std::string out;
-    size_t parts = 0;
-    size_t start = 0;
-    for (;;) {
-        const size_t dot = text.find('.', start);
-        const std::optional<std::string> part =
-            number(text.substr(start, dot == std::string_view::npos ? dot : dot - start));
-        if (!part) {
-            return std::nullopt;
-        }
-        out += parts++ == 0 ? "" : " נקודה ";
-        out += *part;
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        start = dot + 1;
-    }
-    return parts >= 3 ? std::optional<std::string>(out) : std::nullopt;
+    const std::vector<std::string_view> parts = split(text, ".");
+    return parts.size() >= 3 ? read_pieces(parts, " נקודה ", number) : std::nullopt;
 }
 
 Readings readings(std::string_view text) {
