@@ -33,6 +33,17 @@ constexpr int64_t MARK_WEIGHT = 1100000;
 // dashes than this has no reading, however far it grows.
 constexpr size_t MAX_PHONE_SEPARATORS = 4;
 
+// Whether a telephone number without "+" may still be read once `c` is appended: it has
+// at most one pair of brackets, no dot, and a bounded number of groups.
+bool phone_may_grow(char32_t c, size_t & separators, size_t & brackets) {
+    if (c == ' ' || c == '-') {
+        ++separators;
+    } else if (c == '(' || c == ')') {
+        ++brackets;
+    }
+    return c != '.' && separators <= MAX_PHONE_SEPARATORS && brackets <= 2;
+}
+
 constexpr std::string_view ABOUT = "בערך";
 constexpr std::string_view PLUS_MINUS = "פלוס\u00A0מינוס";
 
@@ -436,11 +447,12 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     BorrowedSpan borrowed;
     std::string & span = borrowed.text();
     const bool digit_body = q < chars.size() && common::is_ascii_digit(chars[q]);
-    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    const size_t limit = std::min(chars.size(), pos + (kind_ == ELECTRONIC ? MAX_ADDRESS_SPAN : MAX_SPAN));
     uint16_t flags = 0;
     size_t unit_start = std::string::npos;
     bool complete = false;
     size_t separators = 0;
+    size_t brackets = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (i >= q && !admits(kind_, digit_body, c)) {
@@ -471,8 +483,7 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
                 return;
             }
         }
-        if (kind_ == TELEPHONE && (c == ' ' || c == '-') && ++separators > MAX_PHONE_SEPARATORS &&
-            chars[q] != '+') {
+        if (kind_ == TELEPHONE && chars[q] != '+' && !phone_may_grow(c, separators, brackets)) {
             return;
         }
         if (i + 1 < chars.size() && !is_boundary(chars[i + 1])) {

@@ -31,9 +31,10 @@ enum Kind : uint8_t {
     CARDINAL,
 };
 
-// The longest span a rule classifier grows from one start: the scans and their readings
-// stay bounded on text of any shape.
-constexpr size_t MAX_SPAN = 48;
+// The longest span a rule classifier grows from one start (longer for addresses, which
+// hold no blank): the scans and their readings stay bounded on text of any shape.
+constexpr size_t MAX_SPAN = 32;
+constexpr size_t MAX_ADDRESS_SPAN = 64;
 
 // Blanks, and every mark at which a span may begin or end.
 bool is_boundary(char32_t c);
