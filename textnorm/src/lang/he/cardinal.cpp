@@ -60,6 +60,15 @@ std::string scaled(uint64_t k, std::string_view one, std::string_view two, std::
     return under_thousand(k, true) + " " + std::string(word);
 }
 
+// A group word's phrase followed by the words of the remainder below it.
+std::string with_rest(std::string head, uint64_t rest, std::string (*below)(uint64_t, bool), bool masculine) {
+    if (rest != 0) {
+        head += joiner(rest);
+        head += below(rest, masculine);
+    }
+    return head;
+}
+
 // The pieces of a grouped number joined, or nothing when the grouping is not 1 to 3
 // digits and then groups of exactly 3.
 std::optional<std::string> ungrouped(std::string_view text) {
@@ -167,13 +176,8 @@ std::optional<std::string> cardinal(std::string_view digits, bool masculine) {
     if (v < 1000000000) {
         return under_billion(v, masculine);
     }
-    const uint64_t r = v % 1000000000;
-    std::string out = scaled(v / 1000000000, "מיליארד", "שני מיליארד", "מיליארד");
-    if (r != 0) {
-        out += joiner(r);
-        out += under_billion(r, masculine);
-    }
-    return out;
+    return with_rest(scaled(v / 1000000000, "מיליארד", "שני מיליארד", "מיליארד"), v % 1000000000, under_billion,
+                     masculine);
 }
 
 std::string digit_by_digit(std::string_view digits) {
@@ -191,13 +195,7 @@ std::string under_billion(uint64_t n, bool masculine) {
     if (n < 1000000) {
         return under_million(n, masculine);
     }
-    const uint64_t r = n % 1000000;
-    std::string out = scaled(n / 1000000, "מיליון", "שני מיליון", "מיליון");
-    if (r != 0) {
-        out += joiner(r);
-        out += under_million(r, masculine);
-    }
-    return out;
+    return with_rest(scaled(n / 1000000, "מיליון", "שני מיליון", "מיליון"), n % 1000000, under_million, masculine);
 }
 
 std::string under_million(uint64_t n, bool masculine) {
@@ -205,13 +203,8 @@ std::string under_million(uint64_t n, bool masculine) {
         return under_thousand(n, masculine);
     }
     const uint64_t k = n / 1000;
-    const uint64_t r = n % 1000;
-    std::string out = k <= 10 ? std::string(THOUSANDS[k]) : under_thousand(k, true) + " אלף";
-    if (r != 0) {
-        out += joiner(r);
-        out += under_thousand(r, masculine);
-    }
-    return out;
+    return with_rest(k <= 10 ? std::string(THOUSANDS[k]) : under_thousand(k, true) + " אלף", n % 1000, under_thousand,
+                     masculine);
 }
 
 std::string under_thousand(uint64_t n, bool masculine) {
