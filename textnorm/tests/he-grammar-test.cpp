@@ -102,7 +102,7 @@ TEST(HeGrammar, WordsAndMarks) {
 // each time.
 TEST(HeGrammar, EveryCandidateMaterializes) {
     const std::u32string chars = text::decode_utf8(
-        "ביום 5 במאי 2020 בשעה 10:00-12:30 UTC שילמו ~₪1,500.50 ו $2.5M, 3-5 ק״ג, 36.6°C, 15% ו 5-10% "
+        "ב-5 במאי 2020 ב-10:30 בשעה 10:00-12:30 UTC שילמו ~₪1,500.50 ו $2.5M, 3-5 ק״ג, 36.6°C, 15% ו 5-10% "
         "פרק XIV, המאה ה-XX, v1.2.3 x^2 A-12-B, ד״ר ו מס׳ 5, info@example.co.il https://www.example.com/a "
         "(03) 123-4567 +972-3-1234567 ¾ 1 1/2 3. ה-5 1.25-2.5 2020-01-01 01/01/2020 שנות ה-80 ±5 R&D 192.168.1.1");
     size_t seen = 0;

@@ -111,6 +111,18 @@ TEST(HeSentences, CodesAddressesAndAbbreviations) {
     check(cases, "he");
 }
 
+// A prefix letter and a dash before a number: the letter is spoken with the reading.
+TEST(HeSentences, PrefixLetterBeforeANumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ב-5 במאי 2024 הודיעה", "בחמישה במאי אלפיים עשרים וארבע הודיעה"},
+        {"ב-2020-01-01 היה", "באחד בינואר אלפיים ועשרים היה"},
+        {"ב-10:30 נפגשנו", "בעשר שלושים נפגשנו"},
+        {"עלה ב-15% השנה", "עלה בחמישה עשר אחוזים השנה"},
+        {"הוא ה-5 בתור", "הוא החמישי בתור"},
+    };
+    check(cases, "he");
+}
+
 TEST(HeSentences, KeepsWhatNoClassReads) {
     const std::pair<const char *, const char *> cases[] = {
         {"שלום עולם", "שלום עולם"},
@@ -124,11 +136,11 @@ TEST(HeSentences, KeepsWhatNoClassReads) {
 // A news paragraph: a date, money with a scale word, a percentage, a clock time, a grouped
 // number, a unit, a web address and an e-mail address.
 TEST(HeSentences, NewsParagraph) {
-    EXPECT_EQ(normalize("ביום 5 במאי 2024 הודיעה החברה על השקעה של $2.5M, עלייה של 15% לעומת השנה שעברה. "
+    EXPECT_EQ(normalize("ב-5 במאי 2024 הודיעה החברה על השקעה של $2.5M, עלייה של 15% לעומת השנה שעברה. "
                         "במסיבת העיתונאים בשעה 10:30 השתתפו 1,250 איש, והמפעל החדש ישתרע על 40 קמ״ר. "
                         "פרטים באתר https://www.example.com ובדוא״ל info@example.co.il.",
                         "he"),
-              "ביום חמישה במאי אלפיים עשרים וארבע הודיעה החברה על השקעה של שתיים נקודה חמש מיליון דולר, "
+              "בחמישה במאי אלפיים עשרים וארבע הודיעה החברה על השקעה של שתיים נקודה חמש מיליון דולר, "
               "עלייה של חמישה עשר אחוזים לעומת השנה שעברה. במסיבת העיתונאים בשעה עשר שלושים השתתפו "
               "אלף מאתיים וחמישים איש, והמפעל החדש ישתרע על ארבעים קילומטר רבוע. פרטים באתר אייץ' טי טי "
               "פי אס נקודתיים סלאש סלאש דבליו דבליו דבליו נקודה אקזמפל נקודה קום ובדוא״ל אינפו שטרודל "

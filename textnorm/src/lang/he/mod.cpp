@@ -309,6 +309,25 @@ bool ends_currency(const std::string & span, char32_t c) {
     return false;
 }
 
+// A prefix letter and a dash before a number ("ב-5 במאי"): the letter is spoken glued to the
+// reading's first word. Readings of the number after the prefix carry this identifier offset.
+constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
+constexpr int32_t PREFIXED = 500;
+
+// The tag text of a reading with the prefix letter glued to its first word (the day of a
+// date tag).
+std::string glued(char32_t letter, const std::string & tag) {
+    const size_t value = common::starts_with(tag, "date") ? tag.find("day: \"") : tag.find('"');
+    if (tag.empty() || value == std::string::npos) {
+        return std::string();
+    }
+    const size_t at = tag.find('"', value) + 1;
+    std::string out = tag.substr(0, at);
+    text::append_utf8(out, letter);
+    out += tag.substr(at);
+    return out;
+}
+
 // The per-thread text of the span being scanned or materialized.
 struct SpanBuffer {
     std::string text;
@@ -412,9 +431,24 @@ void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const size_t q = body_start(chars, pos);
     if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
+        prefixed_candidates(chars, pos, out);
         return;
     }
     scan(chars, pos, q, out);
+}
+
+void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t q = pos + 2;
+    const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
+                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) && common::is_ascii_digit(chars[q]);
+    if (!prefixed || !starts(chars, q, q)) {
+        return;
+    }
+    const size_t first = out.size();
+    scan(chars, q, q, out);
+    for (size_t k = first; k < out.size(); ++k) {
+        out[k].id += PREFIXED;
+    }
 }
 
 void Rules::offer(std::string_view span, uint16_t flags, bool complete, const WeightSink & report) const {
@@ -500,6 +534,12 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
 }
 
 void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id >= PREFIXED) {
+        lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
+        materialize(chars, start + 2, body);
+        candidate.text = glued(chars[start], body.text);
+        return;
+    }
     BorrowedSpan borrowed;
     std::string & span = borrowed.text();
     common::append_chars(span, chars.substr(start, candidate.end - start));
