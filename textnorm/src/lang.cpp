@@ -7,6 +7,7 @@
 #include "lang/es/mod.h"
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
+#include "lang/he/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ka/mod.h"
@@ -56,7 +57,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ro::grammar,  // ro
     nullptr,      // sk
     bg::grammar,  // bg
-    nullptr,      // he
+    he::grammar,  // he
     nullptr,      // th
     nullptr,      // tl
     nullptr,      // ms

@@ -1,0 +1,258 @@
+#include "cardinal.h"
+
+#include "../common.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::he::cardinal {
+
+namespace {
+
+constexpr size_t MAX_DIGITS = 12;
+
+constexpr std::array<std::string_view, 10> UNITS_F = {"אפס", "אחת", "שתיים", "שלוש", "ארבע",
+                                                      "חמש", "שש",  "שבע",   "שמונה", "תשע"};
+constexpr std::array<std::string_view, 10> UNITS_M = {"אפס", "אחד", "שניים", "שלושה", "ארבעה",
+                                                      "חמישה", "שישה", "שבעה", "שמונה", "תשעה"};
+constexpr std::array<std::string_view, 10> TEENS_F = {"עשר",       "אחת עשרה",  "שתים עשרה", "שלוש עשרה",
+                                                      "ארבע עשרה", "חמש עשרה",  "שש עשרה",   "שבע עשרה",
+                                                      "שמונה עשרה", "תשע עשרה"};
+constexpr std::array<std::string_view, 10> TEENS_M = {"עשרה",      "אחד עשר",   "שנים עשר",  "שלושה עשר",
+                                                      "ארבעה עשר", "חמישה עשר", "שישה עשר",  "שבעה עשר",
+                                                      "שמונה עשר", "תשעה עשר"};
+constexpr std::array<std::string_view, 10> TENS = {"",       "",       "עשרים",  "שלושים", "ארבעים",
+                                                   "חמישים", "שישים",  "שבעים",  "שמונים", "תשעים"};
+constexpr std::array<std::string_view, 10> HUNDREDS = {"",          "מאה",       "מאתיים",   "שלוש מאות",
+                                                       "ארבע מאות", "חמש מאות",  "שש מאות",  "שבע מאות",
+                                                       "שמונה מאות", "תשע מאות"};
+constexpr std::array<std::string_view, 11> THOUSANDS = {"",           "אלף",        "אלפיים",     "שלושת אלפים",
+                                                        "ארבעת אלפים", "חמשת אלפים", "ששת אלפים",  "שבעת אלפים",
+                                                        "שמונת אלפים", "תשעת אלפים", "עשרת אלפים"};
+
+constexpr int64_t BASE_WEIGHT = 2050000;
+constexpr int64_t MINUS_WEIGHT = 1950000;
+constexpr int64_t SCORE_WEIGHT = 3050000;
+constexpr int64_t RANGE_WEIGHT = 2000000;
+constexpr int64_t LIST_WEIGHT = 2250000;
+
+std::string_view unit(uint64_t n, bool masculine) {
+    return masculine ? UNITS_M[n] : UNITS_F[n];
+}
+
+std::string_view teen(uint64_t n, bool masculine) {
+    return masculine ? TEENS_M[n - 10] : TEENS_F[n - 10];
+}
+
+// The blank (and the conjunction) before the remainder of a group word.
+std::string_view joiner(uint64_t r) {
+    return r < 20 || (r < 100 && r % 10 == 0) ? " ו" : " ";
+}
+
+// The words of a group word's multiplier: one and two have their own phrases.
+std::string scaled(uint64_t k, std::string_view one, std::string_view two, std::string_view word) {
+    if (k == 1) {
+        return std::string(one);
+    }
+    if (k == 2) {
+        return std::string(two);
+    }
+    return under_thousand(k, true) + " " + std::string(word);
+}
+
+// A group word's phrase followed by the words of the remainder below it.
+std::string with_rest(std::string head, uint64_t rest, std::string (*below)(uint64_t, bool), bool masculine) {
+    if (rest != 0) {
+        head += joiner(rest);
+        head += below(rest, masculine);
+    }
+    return head;
+}
+
+// The pieces of a grouped number joined, or nothing when the grouping is not 1 to 3
+// digits and then groups of exactly 3.
+std::optional<std::string> ungrouped(std::string_view text) {
+    std::string digits;
+    size_t start = 0;
+    for (size_t piece = 0;; ++piece) {
+        const size_t comma = text.find(',', start);
+        const std::string_view part = text.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const bool fits = piece == 0 ? part.size() >= 1 && part.size() <= 3 : part.size() == 3;
+        if (!fits || !common::all_ascii_digits(part)) {
+            return std::nullopt;
+        }
+        digits += part;
+        if (comma == std::string_view::npos) {
+            return digits;
+        }
+        start = comma + 1;
+    }
+}
+
+// The readings of a span as shapes: which rule, and at which byte its separator stands.
+struct Shape {
+    enum Kind { BASE, MINUS, SEPARATOR, LIST } kind;
+    size_t  at = 0;
+    size_t  width = 0;
+    int64_t weight = 0;
+};
+
+template <typename Visit>
+void for_each_shape(std::string_view text, Visit && visit) {
+    if (accepts_base(text)) {
+        visit(Shape{Shape::BASE, 0, 0, BASE_WEIGHT});
+    }
+    std::string_view rest;
+    if (strip_minus(text, rest) && accepts_base(rest)) {
+        visit(Shape{Shape::MINUS, 0, text.size() - rest.size(), MINUS_WEIGHT});
+    }
+    for (size_t i = 0; i < text.size();) {
+        size_t width = 0;
+        const bool colon = text[i] == ':';
+        if (colon || dash_at(text, i, width)) {
+            width = colon ? 1 : width;
+            if (accepts_base(text.substr(0, i)) && accepts_base(text.substr(i + width))) {
+                visit(Shape{Shape::SEPARATOR, i, width, colon ? SCORE_WEIGHT : RANGE_WEIGHT});
+            }
+            i += width;
+        } else {
+            text::next_char(text, i);
+        }
+    }
+    if (text.find(',') != std::string_view::npos) {
+        const std::vector<std::string_view> pieces = split(text, ",");
+        if (std::all_of(pieces.begin(), pieces.end(), accepts_base)) {
+            visit(Shape{Shape::LIST, 0, 0, LIST_WEIGHT});
+        }
+    }
+}
+
+std::string words_of(std::string_view text, const Shape & shape) {
+    switch (shape.kind) {
+    case Shape::BASE:
+        return *base_num(text, false);
+    case Shape::MINUS:
+        return "מינוס " + *base_num(text.substr(shape.width), false);
+    case Shape::SEPARATOR: {
+        const std::string left = *base_num(text.substr(0, shape.at), false);
+        const std::string right = *base_num(text.substr(shape.at + shape.width), false);
+        return left + (text[shape.at] == ':' ? " ל" : " עד ") + right;
+    }
+    case Shape::LIST:
+        break;
+    }
+    return *read_pieces(split(text, ","), ", ", [](std::string_view piece) { return base_num(piece, false); });
+}
+
+}  // namespace
+
+bool accepts_base(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (common::all_ascii_digits(text)) {
+        return text.size() <= MAX_DIGITS || text[0] == '0';
+    }
+    const std::optional<std::string> digits = ungrouped(text);
+    return digits && (*digits)[0] != '0' && digits->size() <= MAX_DIGITS;
+}
+
+std::optional<std::string> base_num(std::string_view text, bool masculine) {
+    if (text.find(',') == std::string_view::npos) {
+        if (!masculine && text.size() > 1 && text[0] == '0' && common::all_ascii_digits(text)) {
+            return digit_by_digit(text);
+        }
+        return cardinal(text, masculine);
+    }
+    const std::optional<std::string> digits = ungrouped(text);
+    return digits ? cardinal(*digits, masculine) : std::nullopt;
+}
+
+std::optional<std::string> cardinal(std::string_view digits, bool masculine) {
+    if (!common::only_ascii_digits(digits) || digits.size() > MAX_DIGITS || (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    const uint64_t v = std::stoull(std::string(digits));
+    if (v < 1000000000) {
+        return under_billion(v, masculine);
+    }
+    return with_rest(scaled(v / 1000000000, "מיליארד", "שני מיליארד", "מיליארד"), v % 1000000000, under_billion,
+                     masculine);
+}
+
+std::string digit_by_digit(std::string_view digits) {
+    std::string out;
+    for (const char d : digits) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out += UNITS_F[static_cast<size_t>(d - '0')];
+    }
+    return out;
+}
+
+std::string under_billion(uint64_t n, bool masculine) {
+    if (n < 1000000) {
+        return under_million(n, masculine);
+    }
+    return with_rest(scaled(n / 1000000, "מיליון", "שני מיליון", "מיליון"), n % 1000000, under_million, masculine);
+}
+
+std::string under_million(uint64_t n, bool masculine) {
+    if (n < 1000) {
+        return under_thousand(n, masculine);
+    }
+    const uint64_t k = n / 1000;
+    return with_rest(k <= 10 ? std::string(THOUSANDS[k]) : under_thousand(k, true) + " אלף", n % 1000, under_thousand,
+                     masculine);
+}
+
+std::string under_thousand(uint64_t n, bool masculine) {
+    if (n < 10) {
+        return std::string(unit(n, masculine));
+    }
+    if (n < 20) {
+        return std::string(teen(n, masculine));
+    }
+    const uint64_t h = n / 100;
+    const uint64_t r = n % 100;
+    if (h != 0 && r == 0) {
+        return std::string(HUNDREDS[h]);
+    }
+    std::string rest;
+    if (r < 10) {
+        rest = unit(r, masculine);
+    } else if (r < 20) {
+        rest = teen(r, masculine);
+    } else {
+        rest = TENS[r / 10];
+        if (r % 10 != 0) {
+            rest += " ו";
+            rest += unit(r % 10, masculine);
+        }
+    }
+    return h != 0 ? std::string(HUNDREDS[h]) + " ו" + rest : rest;
+}
+
+Readings readings(std::string_view text) {
+    Readings out;
+    for_each_shape(text, [&](const Shape & s) { out.push_back({words_of(text, s), s.weight}); });
+    return out;
+}
+
+void weights(std::string_view text, const WeightSink & report) {
+    for_each_shape(text, [&](const Shape & s) { report(s.weight); });
+}
+
+std::optional<std::string> name_at(std::string_view text, size_t index) {
+    std::optional<std::string> words;
+    size_t k = 0;
+    for_each_shape(text, [&](const Shape & s) {
+        if (k++ == index) {
+            words = words_of(text, s);
+        }
+    });
+    return words;
+}
+
+}  // namespace talvex_textnorm::lang::he::cardinal

@@ -1,0 +1,34 @@
+#pragma once
+
+// Hebrew whole numbers in either gender: the number words every category reads with, and
+// the cardinal category (numbers, negatives, ranges and scores, lists).
+
+#include "reading.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::he::cardinal {
+
+// Whether base_num(text, false) gives words.
+bool accepts_base(std::string_view text);
+// The words of a written number (plain or grouped with ","), or nothing; a feminine number
+// with a leading zero is read digit by digit.
+std::optional<std::string> base_num(std::string_view text, bool masculine);
+// The words of 1 to 12 digits without a leading zero (or "0").
+std::optional<std::string> cardinal(std::string_view digits, bool masculine);
+// The feminine names of the ASCII digits of `digits`, one by one, joined by blanks.
+std::string digit_by_digit(std::string_view digits);
+std::string under_thousand(uint64_t n, bool masculine);
+std::string under_million(uint64_t n, bool masculine);
+std::string under_billion(uint64_t n, bool masculine);
+
+Readings readings(std::string_view text);
+// The weights of readings(text), in order, without building words.
+void weights(std::string_view text, const WeightSink & report);
+// The words of reading number `index`, built alone.
+std::optional<std::string> name_at(std::string_view text, size_t index);
+
+}  // namespace talvex_textnorm::lang::he::cardinal

@@ -1,0 +1,132 @@
+#include "measure.h"
+
+#include "../common.h"
+#include "cardinal.h"
+#include "decimal.h"
+
+#include <optional>
+#include <vector>
+
+namespace talvex_textnorm::lang::he::measure {
+
+namespace {
+
+constexpr int64_t DECIMAL_OFFSET = 900000;
+constexpr int64_t MASCULINE_WEIGHT = 950000;
+constexpr int64_t FEMININE_WEIGHT = 1050000;
+constexpr int64_t PLAIN_OFFSET = 1830000;
+constexpr int64_t DEGREES_WEIGHT = 1800000;
+constexpr int64_t PLURAL_WEIGHT = 1780000;
+constexpr int64_t RANGE_OFFSET = 1820000;
+constexpr int64_t PLURAL_RANGE_WEIGHT = 1750000;
+
+struct Unit {
+    std::string symbol;
+    std::string name;
+    std::string plural;  // empty for units without a plural name
+};
+
+const std::vector<Unit> & units() {
+    static const std::vector<Unit> UNITS = [] {
+        std::vector<Unit> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("he-units.tsv")) {
+            rows.push_back({row.at(0), row.at(1), row.size() > 2 ? row[2] : std::string()});
+        }
+        return rows;
+    }();
+    return UNITS;
+}
+
+bool is_degrees(std::string_view symbol) {
+    return symbol == "°" || symbol == "°C" || symbol == "℃" || symbol == "°F" || symbol == "℉";
+}
+
+// The masculine words of 3 to 10, written plainly.
+std::optional<std::string> small_count(std::string_view text) {
+    if (text == "10" || (text.size() == 1 && text[0] >= '3' && text[0] <= '9')) {
+        return cardinal::base_num(text, true);
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+Readings numbers(std::string_view text) {
+    std::string_view rest;
+    const std::string sign = strip_minus(text, rest) ? "מינוס " : "";
+    Readings out;
+    for (const Reading & r : decimal::decimal_num(rest)) {
+        out.push_back({sign + r.words, r.weight + DECIMAL_OFFSET});
+    }
+    if (const std::optional<std::string> m = cardinal::base_num(rest, true)) {
+        out.push_back({sign + *m, MASCULINE_WEIGHT});
+    }
+    if (const std::optional<std::string> f = cardinal::base_num(rest, false)) {
+        out.push_back({sign + *f, FEMININE_WEIGHT});
+    }
+    return out;
+}
+
+Readings readings(std::string_view text) {
+    Readings out;
+    for (const Unit & unit : units()) {
+        if (!common::ends_with(text, unit.symbol)) {
+            continue;
+        }
+        const std::string_view num = drop_last_blank(text.substr(0, text.size() - unit.symbol.size()));
+        const std::string name = " " + unit.name;
+        for (const Reading & r : numbers(num)) {
+            out.push_back({r.words + name, r.weight + PLAIN_OFFSET});
+        }
+        if (is_degrees(unit.symbol)) {
+            std::string_view rest;
+            const std::string sign = strip_minus(num, rest) ? "מינוס " : "";
+            if (const std::optional<std::string> f = cardinal::base_num(rest, false)) {
+                out.push_back({sign + *f + name, DEGREES_WEIGHT});
+            }
+        }
+        const std::optional<std::string> count = unit.plural.empty() ? std::nullopt : small_count(num);
+        if (count) {
+            out.push_back({*count + " " + unit.plural, PLURAL_WEIGHT});
+        }
+        for (size_t i = 1; i < num.size();) {
+            size_t width = 0;
+            if (!dash_at(num, i, width)) {
+                text::next_char(num, i);
+                continue;
+            }
+            const std::string_view left = drop_last_blank(num.substr(0, i));
+            const std::string_view right = drop_first_blank(num.substr(i + width));
+            const Readings rights = numbers(right);
+            for (const Reading & l : numbers(left)) {
+                for (const Reading & r : rights) {
+                    out.push_back({l.words + " עד " + r.words + name, l.weight + r.weight + RANGE_OFFSET});
+                }
+            }
+            const std::optional<std::string> ml = unit.plural.empty() ? std::nullopt : small_count(left);
+            const std::optional<std::string> mr = ml ? small_count(right) : std::nullopt;
+            if (mr) {
+                out.push_back({*ml + " עד " + *mr + " " + unit.plural, PLURAL_RANGE_WEIGHT});
+            }
+            i += width;
+        }
+    }
+    return out;
+}
+
+const std::map<std::string, bool, std::less<>> & unit_prefixes() {
+    static const std::map<std::string, bool, std::less<>> PREFIXES = [] {
+        std::map<std::string, bool, std::less<>> prefixes;
+        for (const Unit & unit : units()) {
+            for (size_t i = 0; i < unit.symbol.size();) {
+                text::next_char(unit.symbol, i);
+                prefixes.emplace(unit.symbol.substr(0, i), false);
+            }
+            prefixes[unit.symbol] = true;
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
+}
+
+}  // namespace talvex_textnorm::lang::he::measure

@@ -1,0 +1,673 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <map>
+
+namespace talvex_textnorm::lang::he {
+
+namespace {
+
+constexpr int64_t APPROXIMATE_BONUS = 2000000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t APPROXIMATE_WORD_WEIGHT = 98000000;
+constexpr int64_t MARK_WEIGHT = 1100000;
+
+// An area code and at most four groups: a number without "+" that holds more blanks and
+// dashes than this has no reading, however far it grows.
+constexpr size_t MAX_PHONE_SEPARATORS = 4;
+
+// Whether a telephone number without "+" may still be read once `c` is appended: it has
+// at most one pair of brackets, no dot, and a bounded number of groups.
+bool phone_may_grow(char32_t c, size_t & separators, size_t & brackets) {
+    if (c == ' ' || c == '-') {
+        ++separators;
+    } else if (c == '(' || c == ')') {
+        ++brackets;
+    }
+    return c != '.' && separators <= MAX_PHONE_SEPARATORS && brackets <= 2;
+}
+
+constexpr std::string_view ABOUT = "בערך";
+constexpr std::string_view PLUS_MINUS = "פלוס\u00A0מינוס";
+
+constexpr std::u32string_view DATE_CONTEXT = U"שנות ה-";
+
+constexpr std::array<std::u32string_view, 13> REFERENCE_ABBREVIATIONS = {
+    U"מס'", U"מס׳", U"מס.", U"מס", U"מספר", U"עמ'", U"עמ׳", U"עמ.", U"עמוד", U"סע'", U"סע׳", U"סע.", U"סעיף",
+};
+
+// Words filed under their first code point.
+using Prefixes = std::map<char32_t, std::vector<std::u32string>>;
+
+Prefixes file_words(const std::vector<std::string> & words) {
+    Prefixes prefixes;
+    for (const std::string & w : words) {
+        std::u32string chars = text::decode_utf8(w);
+        prefixes[chars[0]].push_back(std::move(chars));
+    }
+    return prefixes;
+}
+
+const Prefixes & abbrev_prefixes() {
+    static const Prefixes PREFIXES = file_words(whitelist::abbreviations());
+    return PREFIXES;
+}
+
+const Prefixes & roman_context() {
+    static const Prefixes PREFIXES = file_words(roman::context_words());
+    return PREFIXES;
+}
+
+// Whether the text at q begins with a word filed under its code point.
+bool starts_any(std::u32string_view chars, size_t q, const Prefixes & prefixes) {
+    const auto found = prefixes.find(chars[q]);
+    if (found == prefixes.end()) {
+        return false;
+    }
+    for (const std::u32string & w : found->second) {
+        if (common::starts_with(chars, q, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Where the body of a span starts: after one "~" or "±" and one blank after it.
+size_t body_start(std::u32string_view chars, size_t pos) {
+    size_t q = pos;
+    if (q < chars.size() && (chars[q] == '~' || chars[q] == U'±')) {
+        ++q;
+        if (q < chars.size() && chars[q] == ' ') {
+            ++q;
+        }
+    }
+    return q;
+}
+
+// The approximate word of a span and its body, or an empty word when it has no sign.
+std::string_view approximate(std::string_view span, std::string_view & body) {
+    std::string_view word;
+    body = span;
+    if (common::starts_with(span, "~")) {
+        word = ABOUT;
+        body = span.substr(1);
+    } else if (common::starts_with(span, "±")) {
+        word = PLUS_MINUS;
+        body = span.substr(std::string_view("±").size());
+    } else {
+        return word;
+    }
+    body = drop_first_blank(body);
+    return word;
+}
+
+bool is_digit_or(char32_t c, std::u32string_view more) {
+    return common::is_ascii_digit(c) || more.find(c) != std::u32string_view::npos;
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
+}
+
+// The code points a number is written with before its unit or currency.
+bool is_number_mark(char32_t c) {
+    return is_digit_or(c, U" ,-.\u2013\u2014\u05BE\u2212");
+}
+
+bool starts_date_context(std::u32string_view chars, size_t q) {
+    if (common::starts_with(chars, q, DATE_CONTEXT)) {
+        return true;
+    }
+    if (!common::is_ascii_letter(chars[q])) {
+        return false;
+    }
+    const std::string word = text::encode_utf8(chars.substr(q, 9));
+    const std::vector<std::string_view> * words = date::matching_words(word);
+    if (words == nullptr) {
+        return false;
+    }
+    for (const std::string_view w : *words) {
+        if (common::is_ascii_letter(static_cast<unsigned char>(w[0])) && common::starts_with(word, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool admits(Kind kind, bool digit_body, char32_t c) {
+    switch (kind) {
+    case WHITELIST:
+        return digit_body ? is_digit_or(c, U" %+,-.=^\u2013\u2014\u2030\u00A2\u05BE") : c != ':';
+    case DATE:
+    case ROMAN:
+    case MONEY:
+    case MEASURE:
+        return c != ':';
+    case TIME:
+        return (c >= 'A' && c <= 'Z') || is_digit_or(c, U" -:\u2013\u2014\u05BE");
+    case ELECTRONIC:
+        return common::is_ascii_letter(c) || is_digit_or(c, digit_body ? U"-.@_" : U"&-./:=?@_");
+    case TELEPHONE:
+        return is_digit_or(c, U" ()+-.");
+    case SERIAL:
+        return common::is_ascii_letter(c) || is_digit_or(c, U" -.^\u2013\u2014\u05BE");
+    case FRACTION:
+        return is_vulgar_fraction(c) || is_digit_or(c, U" ,-/\u2212");
+    case DECIMAL:
+        return is_digit_or(c, U" ,-.BMk\u2013\u2014\u05BE\u2212");
+    case ORDINAL:
+        return is_digit_or(c, U"-.ה");
+    case CARDINAL:
+        return is_digit_or(c, U",-:\u2013\u2014\u05BE\u2212");
+    }
+    return false;
+}
+
+uint16_t flag_of(Kind kind, char32_t c) {
+    switch (kind) {
+    case WHITELIST:
+        return std::u32string_view(U"%+=^\u00A2\u2030").find(c) != std::u32string_view::npos;
+    case TIME:
+        return c == ':';
+    case ELECTRONIC:
+        return c == '.' || c == ':' || c == '@';
+    case TELEPHONE:
+        return std::u32string_view(U" ()+-").find(c) != std::u32string_view::npos;
+    case SERIAL:
+        return common::is_ascii_letter(c) ? 2 : common::is_ascii_digit(c) ? 1 : (c == '^' || c == '.') ? 4 : 0;
+    case FRACTION:
+        return is_vulgar_fraction(c) || c == '/';
+    case DECIMAL:
+        return c == '.' || c == 'B' || c == 'M' || c == 'k';
+    case ORDINAL:
+        return c == '.';
+    default:
+        return 0;
+    }
+}
+
+// The length of the leading ASCII digits of `text`.
+size_t leading_digits(std::string_view text) {
+    size_t n = 0;
+    while (n < text.size() && text[n] >= '0' && text[n] <= '9') {
+        ++n;
+    }
+    return n;
+}
+
+bool is_date_mark(std::string_view text, size_t at) {
+    static constexpr std::string_view MARKS = ",-./s";
+    size_t width = 0;
+    return MARKS.find(text[at]) != std::string_view::npos || dash_at(text, at, width);
+}
+
+// The text after a date's leading number and its blanks, or false when no date word
+// needs to follow (no leading number, or a numeric date mark after it).
+bool date_rest(std::string_view text, std::string_view & rest) {
+    const size_t digits = leading_digits(text);
+    if (digits == 0 || digits == text.size() || is_date_mark(text, digits)) {
+        return false;
+    }
+    rest = text.substr(digits);
+    while (common::starts_with(rest, " ")) {
+        rest.remove_prefix(1);
+    }
+    return true;
+}
+
+// Whether the letters of a date span can still become, or already begin with, a date word.
+bool date_may_grow(std::string_view span) {
+    std::string_view text;
+    approximate(span, text);
+    std::string_view rest;
+    if (!date_rest(text, rest) || rest.empty()) {
+        return true;
+    }
+    const std::vector<std::string_view> * words = date::matching_words(rest);
+    if (words == nullptr) {
+        return false;
+    }
+    for (const std::string_view w : *words) {
+        if (common::starts_with(w, rest) || common::starts_with(rest, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool may_match(Kind kind, std::string_view text, uint16_t flags) {
+    switch (kind) {
+    case WHITELIST:
+        return text.empty() || flags != 0 || leading_digits(text) == 0;
+    case DATE: {
+        if (text.find_first_of("0123456789") == std::string_view::npos) {
+            return false;
+        }
+        if (leading_digits(text) == 0) {
+            return true;
+        }
+        if (leading_digits(text) == text.size()) {
+            return false;
+        }
+        std::string_view rest;
+        if (!date_rest(text, rest)) {
+            return true;
+        }
+        const std::vector<std::string_view> * words = date::matching_words(rest);
+        if (words != nullptr) {
+            for (const std::string_view w : *words) {
+                if (common::starts_with(rest, w)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    case ELECTRONIC:
+    case TELEPHONE:
+    case FRACTION:
+    case DECIMAL:
+        return flags != 0;
+    case SERIAL:
+        return flags >= 3;
+    case ORDINAL:
+        return flags != 0 || common::starts_with(text, "ה");
+    default:
+        return true;
+    }
+}
+
+// Whether the currency of a money span is complete once `c` is appended.
+bool ends_currency(const std::string & span, char32_t c) {
+    const auto & endings = money::currency_endings();
+    const auto found = endings.find(c);
+    if (found == endings.end()) {
+        return false;
+    }
+    for (const std::string & token : found->second) {
+        if (common::ends_with(span, token)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A prefix letter and a dash before a number ("ב-5 במאי"): the letter is spoken glued to the
+// reading's first word. Readings of the number after the prefix carry this identifier offset.
+constexpr std::u32string_view PREFIX_LETTERS = U"בהוכלמש";
+constexpr int32_t PREFIXED = 500;
+
+// The tag text of a reading with the prefix letter glued to its first word (the day of a
+// date tag).
+std::string glued(char32_t letter, const std::string & tag) {
+    const size_t value = common::starts_with(tag, "date") ? tag.find("day: \"") : tag.find('"');
+    if (tag.empty() || value == std::string::npos) {
+        return std::string();
+    }
+    const size_t at = tag.find('"', value) + 1;
+    std::string out = tag.substr(0, at);
+    text::append_utf8(out, letter);
+    out += tag.substr(at);
+    return out;
+}
+
+// The per-thread text of the span being scanned or materialized.
+struct SpanBuffer {
+    std::string text;
+    bool        busy = false;
+};
+
+class BorrowedSpan {
+public:
+    BorrowedSpan() : buffer_(span_buffer()) {
+        if (buffer_.busy) {
+            fatal("he: the span buffer is already in use");
+        }
+        buffer_.busy = true;
+        buffer_.text.clear();
+    }
+    ~BorrowedSpan() { buffer_.busy = false; }
+    BorrowedSpan(const BorrowedSpan &) = delete;
+    BorrowedSpan & operator=(const BorrowedSpan &) = delete;
+
+    std::string & text() { return buffer_.text; }
+
+private:
+    static SpanBuffer & span_buffer() {
+        thread_local SpanBuffer SPAN;
+        return SPAN;
+    }
+    SpanBuffer & buffer_;
+};
+
+std::string plain_form(std::string_view words) {
+    std::string out = "name: \"";
+    out += common::nbsp_for_blanks(words);
+    out.push_back('"');
+    return out;
+}
+
+// The approximate word as one token and the reading's tag text as the next.
+std::string approximate_form(std::string_view word, std::string_view reading) {
+    std::string out = "name: \"";
+    out += word;
+    out += "\"";
+    out += common::TOKEN_BREAK;
+    out += reading;
+    return out;
+}
+
+}  // namespace
+
+bool is_boundary(char32_t c) {
+    if (c < 0x80) {
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ' ||
+               (c > ' ' && c < 0x7F && c != '\\' && !common::is_ascii_letter(c) && !common::is_ascii_digit(c));
+    }
+    static constexpr std::u32string_view MORE = U"\u00A0\u00AB\u00BB\u05BE\u05C0\u05C3\u05F3\u05F4\u2013\u2014"
+                                                U"\u2018\u2019\u201C\u201D\u201E\u2026";
+    return MORE.find(c) != std::u32string_view::npos;
+}
+
+bool Rules::starts(std::u32string_view chars, size_t pos, size_t q) const {
+    const char32_t c = chars[q];
+    const bool digit = common::is_ascii_digit(c);
+    const bool minus = c == '-' || c == 0x2212;
+    switch (kind_) {
+    case WHITELIST:
+        return common::is_ascii_letter(c) || digit ||
+               std::u32string_view(U"#&~§©®±™").find(c) != std::u32string_view::npos ||
+               starts_any(chars, q, abbrev_prefixes()) ||
+               std::any_of(REFERENCE_ABBREVIATIONS.begin(), REFERENCE_ABBREVIATIONS.end(),
+                           [&](std::u32string_view w) { return common::starts_with(chars, q, w); }) ||
+               chars[pos] == '~' || chars[pos] == U'±';
+    case DATE:
+        return digit || starts_date_context(chars, q);
+    case ROMAN:
+        return starts_any(chars, q, roman_context());
+    case ELECTRONIC:
+    case SERIAL:
+        return common::is_ascii_letter(c) || digit;
+    case TELEPHONE:
+        return digit || c == '(' || c == '+';
+    case TIME:
+        return digit;
+    case MONEY:
+        return digit || minus || common::is_ascii_letter(c) ||
+               std::u32string_view(U"$£¥\u058F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u09F3\u0E3F")
+                       .find(c) != std::u32string_view::npos;
+    case MEASURE:
+    case DECIMAL:
+    case CARDINAL:
+        return digit || minus;
+    case FRACTION:
+        return digit || minus || is_vulgar_fraction(c);
+    case ORDINAL:
+        return digit || c == U'ה';
+    }
+    return false;
+}
+
+void Rules::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos > 0 && !is_boundary(chars[pos - 1])) {
+        return;
+    }
+    const size_t q = body_start(chars, pos);
+    if (q == chars.size() ? kind_ != WHITELIST : !starts(chars, pos, q)) {
+        prefixed_candidates(chars, pos, out);
+        return;
+    }
+    scan(chars, pos, q, out);
+}
+
+void Rules::prefixed_candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t q = pos + 2;
+    const bool prefixed = q < chars.size() && PREFIX_LETTERS.find(chars[pos]) != std::u32string_view::npos &&
+                          (chars[pos + 1] == '-' || chars[pos + 1] == 0x05BE) && common::is_ascii_digit(chars[q]);
+    if (!prefixed || !starts(chars, q, q)) {
+        return;
+    }
+    const size_t first = out.size();
+    scan(chars, q, q, out);
+    for (size_t k = first; k < out.size(); ++k) {
+        out[k].id += PREFIXED;
+    }
+}
+
+void Rules::offer(std::string_view span, uint16_t flags, bool complete, const WeightSink & report) const {
+    switch (kind_) {
+    case CARDINAL:
+        cardinal::weights(span, report);
+        return;
+    case TIME:
+        if (flags != 0) {
+            time::weights(span, report);
+        }
+        return;
+    case MONEY:
+    case MEASURE:
+        if (!complete) {
+            return;
+        }
+        break;
+    default:
+        if (!may_match(kind_, span, flags)) {
+            return;
+        }
+    }
+    for (const Reading & r : readings_(span)) {
+        report(r.weight);
+    }
+}
+
+void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<lattice::Candidate> & out) const {
+    BorrowedSpan borrowed;
+    std::string & span = borrowed.text();
+    const bool digit_body = q < chars.size() && common::is_ascii_digit(chars[q]);
+    const size_t limit = std::min(chars.size(), pos + (kind_ == ELECTRONIC ? MAX_ADDRESS_SPAN : MAX_SPAN));
+    uint16_t flags = 0;
+    size_t unit_start = std::string::npos;
+    bool complete = false;
+    size_t separators = 0;
+    size_t brackets = 0;
+    for (size_t i = pos; i < limit; ++i) {
+        const char32_t c = chars[i];
+        if (i >= q && !admits(kind_, digit_body, c)) {
+            return;
+        }
+        text::append_utf8(span, c);
+        flags = static_cast<uint16_t>(flags | flag_of(kind_, c));
+        if (kind_ == DATE && !common::is_ascii_digit(c) && !date_may_grow(span)) {
+            return;
+        }
+        if (i >= q && unit_start == std::string::npos && !complete && !is_number_mark(c) &&
+            (kind_ == MEASURE || kind_ == MONEY)) {
+            unit_start = span.size() - text::encode_utf8(std::u32string_view(&c, 1)).size();
+        }
+        if (kind_ == MEASURE && unit_start != std::string::npos) {
+            const auto & prefixes = measure::unit_prefixes();
+            const auto found = prefixes.find(std::string_view(span).substr(unit_start));
+            if (found == prefixes.end()) {
+                return;
+            }
+            complete = found->second;
+        }
+        if (kind_ == MONEY && !complete) {
+            if (c != ' ' && !common::is_ascii_digit(c) && ends_currency(span, c)) {
+                complete = true;
+            } else if (unit_start != std::string::npos &&
+                       money::currency_parts().count(std::string_view(span).substr(unit_start)) == 0) {
+                return;
+            }
+        }
+        if (kind_ == TELEPHONE && chars[q] != '+' && !phone_may_grow(c, separators, brackets)) {
+            return;
+        }
+        if (i + 1 < chars.size() && !is_boundary(chars[i + 1])) {
+            continue;
+        }
+        int32_t id = 0;
+        const auto push = [&](int64_t weight) { out.push_back({std::string(), i + 1, weight, id++}); };
+        offer(span, flags, complete, push);
+        std::string_view body;
+        if (!approximate(span, body).empty()) {
+            offer(body, flags, complete, [&](int64_t weight) { push(weight - APPROXIMATE_BONUS); });
+        }
+    }
+}
+
+void Rules::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.id >= PREFIXED) {
+        lattice::Candidate body{std::string(), candidate.end, candidate.weight, candidate.id - PREFIXED};
+        materialize(chars, start + 2, body);
+        candidate.text = glued(chars[start], body.text);
+        return;
+    }
+    BorrowedSpan borrowed;
+    std::string & span = borrowed.text();
+    common::append_chars(span, chars.substr(start, candidate.end - start));
+    const size_t id = static_cast<size_t>(candidate.id);
+    std::string_view body;
+    const std::string_view word = approximate(span, body);
+    if (kind_ == CARDINAL || kind_ == TIME) {
+        const std::optional<std::string> words = kind_ == CARDINAL ? cardinal::name_at(body, id)
+                                                                   : time::words_at(body, id);
+        if (words) {
+            candidate.text = word.empty() ? plain_form(*words) : approximate_form(word, plain_form(*words));
+        }
+        return;
+    }
+    const bool raw = kind_ == DATE;
+    size_t k = 0;
+    for (const Reading & r : readings_(span)) {
+        if (k++ == id) {
+            candidate.text = raw ? r.words : plain_form(r.words);
+            return;
+        }
+    }
+    if (word.empty()) {
+        return;
+    }
+    for (const Reading & r : readings_(body)) {
+        if (k++ == id) {
+            candidate.text = approximate_form(word, raw ? r.words : plain_form(r.words));
+            return;
+        }
+    }
+}
+
+void Word::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if ((pos > 0 && !is_boundary(chars[pos - 1])) || pos == chars.size()) {
+        return;
+    }
+    // A word offers every end up to MAX_SPAN and, past it, only the first: a run without
+    // blanks then takes a number of candidates linear in its length.
+    const auto propose = [&](size_t from, int64_t weight, int32_t id) {
+        for (size_t j = from + 1; j <= chars.size(); ++j) {
+            const char32_t last = chars[j - 1];
+            if (last == ' ' || last == '\t' || last == '\n' || last == '\r' || last == 0xA0) {
+                return;
+            }
+            if (j == chars.size() || is_boundary(chars[j])) {
+                out.push_back({std::string(), j, weight, id});
+                if (j - pos >= MAX_SPAN) {
+                    return;
+                }
+            }
+        }
+    };
+    propose(pos, WORD_WEIGHT, 0);
+    if (chars[pos] == '~' || chars[pos] == U'±') {
+        const size_t r = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+        if (r < chars.size()) {
+            propose(r, APPROXIMATE_WORD_WEIGHT, 1);
+        }
+    }
+}
+
+void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::string_view sign_word;
+    size_t from = start;
+    if (candidate.id == 1) {
+        sign_word = chars[start] == '~' ? ABOUT : PLUS_MINUS;
+        from = body_start(chars, start);
+    }
+    std::string text = "name: \"";
+    common::append_chars(text, chars.substr(from, candidate.end - from));
+    text.push_back('"');
+    candidate.text = sign_word.empty() ? text : approximate_form(sign_word, text);
+}
+
+void Marks::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const char32_t c = chars[pos];
+    if (is_boundary(c) && c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != 0xA0) {
+        out.push_back({std::string(), pos + 1, MARK_WEIGHT, 0});
+    }
+}
+
+void Marks::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text = "name: \"";
+    text::append_utf8(candidate.text, chars[start]);
+    candidate.text.push_back('"');
+}
+
+Hebrew::Hebrew()
+    : rules_{
+          Rules(WHITELIST, whitelist::readings), Rules(DATE, date::readings),
+          Rules(TIME, time::readings),           Rules(ROMAN, roman::readings),
+          Rules(MONEY, money::readings),         Rules(MEASURE, measure::readings),
+          Rules(ELECTRONIC, electronic::readings), Rules(TELEPHONE, telephone::readings),
+          Rules(SERIAL, serial::readings),       Rules(FRACTION, fraction::readings),
+          Rules(DECIMAL, decimal::readings),     Rules(ORDINAL, ordinal::readings),
+          Rules(CARDINAL, cardinal::readings),
+      } {
+    for (const Rules & r : rules_) {
+        classifiers_.push_back(&r);
+    }
+    classifiers_.push_back(&word_);
+}
+
+std::optional<std::string> Hebrew::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return common::name_words(field.value);
+    }
+    if (field.key != "date" || field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    common::Fields date(field.value.dict);
+    const std::optional<std::string_view> day = date.take("day");
+    const std::optional<std::string_view> month = day ? date.take("month") : std::nullopt;
+    const std::optional<std::string_view> year = month ? date.take("year") : std::nullopt;
+    if (!year || !date.at_end() || day->empty() || month->empty() || year->empty()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(std::string(*day) + " " + std::string(*month) + " " + std::string(*year));
+}
+
+const pipeline::Grammar & grammar() {
+    static const Hebrew GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::he

@@ -1,0 +1,353 @@
+#include "money.h"
+
+#include "../common.h"
+#include "cardinal.h"
+#include "decimal.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+namespace talvex_textnorm::lang::he::money {
+
+namespace {
+
+constexpr int64_t BASE_OFFSET = 1920000;
+constexpr int64_t SHORTHAND_OFFSET = 1870000;
+constexpr int64_t MINUS_OFFSET = 1820000;
+constexpr int64_t PER_UNIT_OFFSET = 1840000;
+constexpr int64_t RANGE_OFFSET = 1860000;
+constexpr int64_t AFTER_OTHER_WEIGHT = -100000;
+
+enum Kind { SHEKEL, DOLLAR, EURO, POUND, YEN };
+
+struct Currency {
+    std::array<std::string_view, 3> before;
+    std::array<std::string_view, 6> after;
+    std::string_view singular;
+    std::string_view plural;
+    std::string_view one;
+    std::string_view two;
+};
+
+constexpr std::array<Currency, 5> MAIN = {{
+    {{"₪", "ILS", ""}, {"₪", "ILS", "ש\"ח", "ש״ח", "שקלים", "שקל"}, "שקל", "שקלים", "שקל אחד", "שני שקלים"},
+    {{"$", "USD", "US$"}, {"$", "USD", "דולר", "דולרים", "", ""}, "דולר", "דולרים", "דולר אחד", "שני דולרים"},
+    {{"€", "EUR", ""}, {"€", "EUR", "אירו", "יורו", "", ""}, "אירו", "אירו", "אירו אחד", "שני אירו"},
+    {{"£", "GBP", ""}, {"£", "GBP", "פאונד", "לירה שטרלינג", "", ""}, "פאונד", "פאונד", "פאונד אחד", "שני פאונד"},
+    {{"¥", "JPY", ""}, {"¥", "JPY", "ין", "", "", ""}, "ין", "", "", ""},
+}};
+// The one word of the main currencies' after-signs that is no currency token.
+constexpr std::string_view DOLLARS = "דולרים";
+
+struct Minor {
+    std::string_view one;
+    std::string_view two;
+    std::string_view few;   // the noun after 3 to 10
+    std::string_view many;  // the noun after 11 to 99
+    bool masculine;
+};
+constexpr Minor AGOROT = {"אגורה אחת", "שתי אגורות", "אגורות", "אגורות", false};
+constexpr Minor CENTS = {"סנט אחד", "שני סנטים", "סנטים", "סנט", true};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> COMPOUND = {{
+    {"CA$", "דולר קנדי"}, {"A$", "דולר אוסטרלי"}, {"R$", "ריאל ברזילאי"}, {"MX$", "פזו מקסיקני"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> SHORTHAND = {
+    {{"$", "דולר"}, {"€", "אירו"}, {"₪", "שקלים"}}};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> PER_UNIT = {{
+    {"/h", "לשעה"}, {"/hr", "לשעה"}, {"/kg", "לקילוגרם"}, {"/m", "למטר"},
+    {"/km", "לקילומטר"}, {"/day", "ליום"}, {"/month", "לחודש"}, {"/year", "לשנה"},
+}};
+
+struct Other {
+    std::string sign;
+    std::string name;
+    bool before;
+};
+
+const std::vector<Other> & others() {
+    static const std::vector<Other> OTHERS = [] {
+        std::vector<Other> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("he-currencies.tsv")) {
+            rows.push_back({row.at(0), row.at(1), row.size() > 2 && row[2] == "before"});
+        }
+        return rows;
+    }();
+    return OTHERS;
+}
+
+std::vector<std::string> currency_tokens() {
+    std::vector<std::string> tokens;
+    for (const Currency & c : MAIN) {
+        for (const std::string_view sign : c.after) {
+            if (!sign.empty() && sign != DOLLARS) {
+                tokens.emplace_back(sign);
+            }
+        }
+    }
+    for (const Other & o : others()) {
+        tokens.push_back(o.sign);
+    }
+    return tokens;
+}
+
+std::optional<std::string> masculine(std::string_view text) {
+    return cardinal::base_num(text, true);
+}
+
+std::optional<std::string> feminine(std::string_view text) {
+    return cardinal::base_num(text, false);
+}
+
+void add_counted(Readings & out, const std::optional<std::string> & number, std::string_view noun, int64_t weight) {
+    if (number) {
+        out.push_back({*number + " " + std::string(noun), weight});
+    }
+}
+
+bool is_small(std::string_view text) {
+    return text == "10" || (text.size() == 1 && text[0] >= '3' && text[0] <= '9');
+}
+
+Readings major(std::string_view text, size_t kind) {
+    const Currency & c = MAIN[kind];
+    Readings out;
+    if (kind == YEN) {
+        add_counted(out, feminine(text), c.singular, 0);
+        return out;
+    }
+    if (text == "1" || text == "2") {
+        out.push_back({std::string(text == "1" ? c.one : c.two), 0});
+    }
+    if (kind == POUND) {
+        if (text != "1" && text != "2") {
+            add_counted(out, masculine(text), c.singular, 0);
+        }
+        add_counted(out, feminine(text), c.singular, 0);
+        return out;
+    }
+    if (is_small(text)) {
+        add_counted(out, masculine(text), c.plural, 0);
+        return out;
+    }
+    if (text.size() == 1) {
+        return out;
+    }
+    const std::string_view first = kind == SHEKEL ? c.plural : c.singular;
+    const std::string_view second = kind == SHEKEL ? c.singular : c.plural;
+    const std::optional<std::string> m = masculine(text);
+    const std::optional<std::string> f = feminine(text);
+    add_counted(out, m, first, 900000);
+    if (kind != EURO) {
+        add_counted(out, m, second, 950000);
+    }
+    add_counted(out, f, first, 1450000);
+    if (kind != EURO) {
+        add_counted(out, f, second, 1500000);
+    }
+    return out;
+}
+
+Readings minor(std::string_view text, size_t kind) {
+    if (!common::only_ascii_digits(text) || text.size() > 2) {
+        return {};
+    }
+    const unsigned v = static_cast<unsigned>(std::stoul(std::string(text)));
+    const Minor & m = kind == SHEKEL ? AGOROT : CENTS;
+    Readings out;
+    if (v == 1 || v == 2) {
+        out.push_back({std::string(v == 1 ? m.one : m.two), 0});
+    } else if (v >= 3 && v <= 10) {
+        add_counted(out, cardinal::base_num(std::to_string(v), m.masculine), m.few, 0);
+    } else if (v >= 11) {
+        add_counted(out, cardinal::base_num(text, m.masculine), m.many, 950000);
+        add_counted(out, cardinal::base_num(text, !m.masculine), m.many, 1000000);
+    }
+    return out;
+}
+
+void append(Readings & out, const Readings & more) {
+    out.insert(out.end(), more.begin(), more.end());
+}
+
+Readings amount(std::string_view text, size_t kind) {
+    Readings out = major(text, kind);
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        return out;
+    }
+    const std::string_view integer = text.substr(0, dot);
+    const std::string_view fraction = text.substr(dot + 1);
+    if (fraction == "00") {
+        append(out, major(integer, kind));
+    }
+    if (kind == POUND || kind == YEN) {
+        return out;
+    }
+    if (integer == "0") {
+        append(out, minor(fraction, kind));
+    }
+    const Readings cents = minor(fraction, kind);
+    for (const Reading & a : major(integer, kind)) {
+        for (const Reading & b : cents) {
+            out.push_back({a.words + " ו" + b.words, a.weight + b.weight});
+        }
+    }
+    return out;
+}
+
+Readings base(std::string_view text) {
+    Readings out;
+    for (size_t kind = 0; kind < MAIN.size(); ++kind) {
+        for (const std::string_view sign : MAIN[kind].before) {
+            if (!sign.empty() && common::starts_with(text, sign)) {
+                append(out, amount(drop_first_blank(text.substr(sign.size())), kind));
+            }
+        }
+        for (const std::string_view sign : MAIN[kind].after) {
+            if (!sign.empty() && common::ends_with(text, sign)) {
+                append(out, amount(drop_last_blank(text.substr(0, text.size() - sign.size())), kind));
+            }
+        }
+    }
+    for (const Other & o : others()) {
+        if (common::ends_with(text, o.sign)) {
+            add_counted(out, feminine(drop_last_blank(text.substr(0, text.size() - o.sign.size()))), o.name,
+                        AFTER_OTHER_WEIGHT);
+        }
+        if (o.before && common::starts_with(text, o.sign)) {
+            add_counted(out, feminine(drop_first_blank(text.substr(o.sign.size()))), o.name, 0);
+        }
+    }
+    for (const auto & compound : COMPOUND) {
+        if (common::starts_with(text, compound.first)) {
+            add_counted(out, feminine(drop_first_blank(text.substr(compound.first.size()))), compound.second, 0);
+        }
+    }
+    return out;
+}
+
+Readings shorthand(std::string_view text) {
+    Readings out;
+    for (const auto & row : SHORTHAND) {
+        if (!common::starts_with(text, row.first)) {
+            continue;
+        }
+        const std::string_view rest = drop_first_blank(text.substr(row.first.size()));
+        if (rest.empty()) {
+            continue;
+        }
+        const std::string_view number = rest.substr(0, rest.size() - 1);
+        const char scale = rest.back();
+        if (scale == 'k' || scale == 'K') {
+            add_counted(out, feminine(number), "אלף " + std::string(row.second), 0);
+        }
+        if (row.first != "₪" && (scale == 'M' || scale == 'm')) {
+            for (const Reading & d : decimal::decimal_num(number)) {
+                out.push_back({d.words + " מיליון " + std::string(row.second), d.weight});
+            }
+            // A whole number of millions ($5M) is read as well.
+            add_counted(out, feminine(number), "מיליון " + std::string(row.second), 0);
+        }
+    }
+    return out;
+}
+
+void add_offset(Readings & out, const Readings & more, int64_t offset, std::string_view before,
+                std::string_view after) {
+    for (const Reading & r : more) {
+        out.push_back({std::string(before) + r.words + std::string(after), r.weight + offset});
+    }
+}
+
+void ranges(Readings & out, std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        size_t width = 0;
+        if (i == 0 || !dash_at(text, i, width)) {
+            text::next_char(text, i);
+            continue;
+        }
+        std::string_view left = text.substr(0, i);
+        if (common::starts_with(text, " ")) {
+            left.remove_prefix(1);
+        }
+        left = drop_last_blank(left);
+        const std::string_view right = drop_last_blank(drop_first_blank(text.substr(i + width)));
+        const Readings rights = base(right);
+        for (const Reading & l : base(left)) {
+            for (const Reading & r : rights) {
+                out.push_back({l.words + " עד " + r.words, l.weight + r.weight + RANGE_OFFSET});
+            }
+        }
+        for (const auto & row : SHORTHAND) {
+            if (common::starts_with(left, row.first)) {
+                const std::string_view to =
+                    common::starts_with(right, row.first) ? right.substr(row.first.size()) : right;
+                const std::optional<std::string> a = masculine(left.substr(row.first.size()));
+                const std::optional<std::string> b = masculine(to);
+                if (a && b) {
+                    out.push_back({*a + " עד " + *b + " " + std::string(row.second), RANGE_OFFSET});
+                }
+            }
+            if (row.first == "₪" && right.size() > 2 && common::starts_with(right, row.first)) {
+                const std::optional<std::string> a = masculine(left);
+                const std::optional<std::string> b = masculine(right.substr(row.first.size()));
+                if (a && b) {
+                    out.push_back({*a + " עד " + *b + " " + std::string(row.second), RANGE_OFFSET});
+                }
+            }
+        }
+        i += width;
+    }
+}
+
+}  // namespace
+
+Readings readings(std::string_view text) {
+    Readings out;
+    add_offset(out, base(text), BASE_OFFSET, "", "");
+    add_offset(out, shorthand(text), SHORTHAND_OFFSET, "", "");
+    std::string_view rest;
+    if (strip_minus(text, rest)) {
+        add_offset(out, base(rest), MINUS_OFFSET, "מינוס ", "");
+        add_offset(out, shorthand(rest), MINUS_OFFSET, "מינוס ", "");
+    }
+    for (const auto & unit : PER_UNIT) {
+        if (common::ends_with(text, unit.first)) {
+            const std::string_view prefix = text.substr(0, text.size() - unit.first.size());
+            const std::string after = " " + std::string(unit.second);
+            add_offset(out, base(prefix), PER_UNIT_OFFSET, "", after);
+            add_offset(out, shorthand(prefix), PER_UNIT_OFFSET, "", after);
+        }
+    }
+    ranges(out, text);
+    return out;
+}
+
+const std::set<std::string, std::less<>> & currency_parts() {
+    static const std::set<std::string, std::less<>> PARTS = [] {
+        std::set<std::string, std::less<>> parts;
+        for (const std::string & token : currency_tokens()) {
+            common::insert_char_prefixes(parts, token);
+        }
+        for (const std::string_view sign : {"US$", "CA$", "A$", "R$", "MX$"}) {
+            common::insert_char_prefixes(parts, sign);
+        }
+        return parts;
+    }();
+    return PARTS;
+}
+
+const std::map<char32_t, std::vector<std::string>> & currency_endings() {
+    static const std::map<char32_t, std::vector<std::string>> ENDINGS = [] {
+        std::map<char32_t, std::vector<std::string>> endings;
+        for (std::string & token : currency_tokens()) {
+            const std::u32string chars = text::decode_utf8(token);
+            endings[chars.back()].push_back(std::move(token));
+        }
+        return endings;
+    }();
+    return ENDINGS;
+}
+
+}  // namespace talvex_textnorm::lang::he::money

@@ -1,0 +1,110 @@
+#include "serial.h"
+
+#include "../common.h"
+#include "cardinal.h"
+
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::he::serial {
+
+namespace {
+
+constexpr int64_t VERSION_WEIGHT = 2790000;
+constexpr int64_t PREFIXED_VERSION_WEIGHT = 2740000;
+constexpr int64_t POWER_WEIGHT = 1850000;
+constexpr int64_t HALVES_WEIGHT = 3460000;
+constexpr int64_t PIECES_WEIGHT = 1860000;
+
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "איי", "בי", "סי",  "די",  "אי", "אף", "ג'י", "אייץ'", "איי",  "ג'יי", "קיי", "אל", "אם",
+    "אן",  "או", "פי",  "קיו", "אר", "אס", "טי",  "יו",    "וי",   "דבליו", "איקס", "וואי", "זד",
+};
+
+constexpr std::array<std::pair<char, std::string_view>, 7> POWERS = {{
+    {'2', "בריבוע"}, {'3', "בשלישית"}, {'4', "ברביעית"}, {'5', "בחמישית"},
+    {'k', "בחזקת קיי"}, {'n', "בחזקת אן"}, {'x', "בחזקת איקס"},
+}};
+constexpr std::string_view POWER_BASES = "abnxyzABNXYZ";
+
+const std::vector<std::vector<std::string>> & version_prefixes() {
+    static const std::vector<std::vector<std::string>> ROWS = common::tab_rows("he-version-prefixes.tsv");
+    return ROWS;
+}
+
+std::optional<std::string> number(std::string_view text) {
+    return cardinal::base_num(text, false);
+}
+
+}  // namespace
+
+std::optional<std::string> letters(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!common::is_ascii_letter(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        out += out.empty() ? "" : " ";
+        out += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return out;
+}
+
+std::optional<std::string> version(std::string_view text) {
+    const std::vector<std::string_view> parts = split(text, ".");
+    return parts.size() >= 3 ? read_pieces(parts, " נקודה ", number) : std::nullopt;
+}
+
+Readings readings(std::string_view text) {
+    Readings out;
+    if (const std::optional<std::string> v = version(text)) {
+        out.push_back({*v, VERSION_WEIGHT});
+    }
+    for (const std::vector<std::string> & row : version_prefixes()) {
+        if (common::starts_with(text, row.at(0))) {
+            if (const std::optional<std::string> v = version(drop_first_blank(text.substr(row[0].size())))) {
+                out.push_back({row.at(1) + " " + *v, PREFIXED_VERSION_WEIGHT});
+            }
+        }
+    }
+    if (text.size() == 3 && text[1] == '^' && POWER_BASES.find(text[0]) != std::string_view::npos) {
+        for (const auto & power : POWERS) {
+            if (text[2] == power.first) {
+                out.push_back({*letters(text.substr(0, 1)) + " " + std::string(power.second), POWER_WEIGHT});
+            }
+        }
+    }
+    size_t o = 0;
+    text::next_char(text, o);
+    while (o < text.size()) {
+        const std::string_view left = drop_last_blank(text.substr(0, o));
+        const std::string_view right = drop_first_blank(text.substr(o));
+        const std::optional<std::string> ln = number(left);
+        const std::optional<std::string> rl = ln ? letters(right) : std::nullopt;
+        if (rl) {
+            out.push_back({*ln + " " + *rl, HALVES_WEIGHT});
+        }
+        const std::optional<std::string> ll = letters(left);
+        const std::optional<std::string> rn = ll ? number(right) : std::nullopt;
+        if (rn) {
+            out.push_back({*ll + " " + *rn, HALVES_WEIGHT});
+        }
+        text::next_char(text, o);
+    }
+    const std::vector<std::string_view> pieces = split_dashes(text);
+    if (pieces.size() == 3) {
+        const std::optional<std::string> a = letters(pieces[0]);
+        const std::optional<std::string> b = a ? number(pieces[1]) : std::nullopt;
+        const std::optional<std::string> c = b ? letters(pieces[2]) : std::nullopt;
+        if (c) {
+            out.push_back({*a + " " + *b + " " + *c, PIECES_WEIGHT});
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::he::serial

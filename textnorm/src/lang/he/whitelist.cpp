@@ -1,0 +1,200 @@
+#include "whitelist.h"
+
+#include "../common.h"
+#include "cardinal.h"
+#include "serial.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <utility>
+
+namespace talvex_textnorm::lang::he::whitelist {
+
+namespace {
+
+constexpr int64_t ABBREVIATION_WEIGHT = 1770000;
+constexpr int64_t SYMBOL_WEIGHT = 1850000;
+constexpr int64_t REFERENCE_WEIGHT = 1730000;
+constexpr int64_t DECIMAL_PERCENT_WEIGHT = 2660000;
+constexpr int64_t PERCENT_RANGE_WEIGHT = 2640000;
+constexpr int64_t LETTERS_WEIGHT = 1700000;
+constexpr int64_t SUM_WEIGHT = 2630000;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> SYMBOL_WORDS = {{
+    {"&", "וגם"},
+    {"©", "כל הזכויות שמורות"},
+    {"§", "סעיף"},
+    {"®", "סימן רשום"},
+    {"™", "סימן מסחרי"},
+    {"~", "בערך"},
+    {"±", "פלוס מינוס"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 21> REFERENCE_WORDS = {{
+    {"מס'", "מספר"},  {"מס׳", "מספר"},  {"מס.", "מספר"},  {"מס", "מספר"},    {"מספר", "מספר"}, {"No.", "מספר"},
+    {"No", "מספר"},   {"no.", "מספר"},  {"#", "מספר"},    {"עמ'", "עמוד"},   {"עמ׳", "עמוד"},  {"עמ.", "עמוד"},
+    {"עמוד", "עמוד"}, {"p.", "עמוד"},   {"pp.", "עמודים"}, {"סע'", "סעיף"},  {"סע׳", "סעיף"},  {"סע.", "סעיף"},
+    {"סעיף", "סעיף"}, {"§", "סעיף"},    {"©", "כל הזכויות שמורות"},
+}};
+
+struct Suffix {
+    std::string_view sign;
+    std::string_view word;
+    std::string_view feminine_word;
+    int64_t masculine_weight;
+    int64_t feminine_weight;
+};
+constexpr std::string_view PERCENT = "%";
+constexpr std::array<Suffix, 3> SUFFIX_WORDS = {{
+    {PERCENT, "אחוזים", "אחוז", 2640000, 3190000},
+    {"‰", "פרומיל", "פרומיל", 1690000, 2240000},
+    {"¢", "סנט", "סנט", 1690000, 2240000},
+}};
+
+struct Operator {
+    char sign;
+    std::string_view word;
+    int64_t weight;
+};
+constexpr std::array<Operator, 3> OPERATORS = {{{'+', "ועוד", 2650000}, {'=', "שווה", 2650000}, {'^', "בחזקת", 2670000}}};
+
+const std::vector<std::vector<std::string>> & rows() {
+    static const std::vector<std::vector<std::string>> ROWS = common::tab_rows("he-abbreviations.tsv");
+    return ROWS;
+}
+
+const std::multimap<std::string, std::string, std::less<>> & abbrev_index() {
+    static const std::multimap<std::string, std::string, std::less<>> INDEX = [] {
+        std::multimap<std::string, std::string, std::less<>> index;
+        for (const std::vector<std::string> & row : rows()) {
+            index.emplace(row.at(0), row.at(1));
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+std::string_view trimmed(std::string_view text) {
+    return drop_last_blank(drop_first_blank(text));
+}
+
+std::optional<std::string> feminine(std::string_view text) {
+    return cardinal::base_num(text, false);
+}
+
+std::optional<std::string> masculine(std::string_view text) {
+    return cardinal::base_num(text, true);
+}
+
+void numbers_before_sign(Readings & out, std::string_view text) {
+    for (const Suffix & s : SUFFIX_WORDS) {
+        if (!common::ends_with(text, s.sign)) {
+            continue;
+        }
+        std::string_view num = text.substr(0, text.size() - s.sign.size());
+        if (s.sign != PERCENT) {
+            num = drop_last_blank(num);
+        }
+        if (const std::optional<std::string> m = masculine(num)) {
+            out.push_back({*m + " " + std::string(s.word), s.masculine_weight});
+        }
+        if (const std::optional<std::string> f = feminine(num)) {
+            out.push_back({*f + " " + std::string(s.feminine_word), s.feminine_weight});
+        }
+        if (s.sign != PERCENT) {
+            continue;
+        }
+        const size_t dot = num.find('.');
+        if (dot != std::string_view::npos && dot + 2 == num.size()) {
+            const std::optional<std::string> integer = feminine(num.substr(0, dot));
+            const std::optional<std::string> digit = integer ? feminine(num.substr(dot + 1)) : std::nullopt;
+            if (digit) {
+                out.push_back({*integer + " נקודה " + *digit + " אחוז", DECIMAL_PERCENT_WEIGHT});
+            }
+        }
+        for (size_t i = 0; i < num.size();) {
+            size_t width = 0;
+            if (!dash_at(num, i, width)) {
+                text::next_char(num, i);
+                continue;
+            }
+            const std::optional<std::string> a = masculine(trimmed(num.substr(0, i)));
+            const std::optional<std::string> b = a ? masculine(trimmed(num.substr(i + width))) : std::nullopt;
+            if (b) {
+                out.push_back({*a + " עד " + *b + " אחוזים", PERCENT_RANGE_WEIGHT});
+            }
+            i += width;
+        }
+    }
+}
+
+void arithmetic(Readings & out, std::string_view text) {
+    const size_t amp = text.find('&');
+    if (amp != std::string_view::npos) {
+        const std::string_view left = trimmed(text.substr(0, amp));
+        const std::string_view right = trimmed(text.substr(amp + 1));
+        const std::optional<std::string> a = left.size() == 1 ? serial::letters(left) : std::nullopt;
+        const std::optional<std::string> b = a && right.size() == 1 ? serial::letters(right) : std::nullopt;
+        if (b) {
+            out.push_back({*a + " וגם " + *b, LETTERS_WEIGHT});
+        }
+    }
+    for (const Operator & op : OPERATORS) {
+        const size_t at = text.find(op.sign);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> a = feminine(trimmed(text.substr(0, at)));
+        const std::optional<std::string> b = a ? feminine(trimmed(text.substr(at + 1))) : std::nullopt;
+        if (b) {
+            out.push_back({*a + " " + std::string(op.word) + " " + *b, op.weight});
+        }
+    }
+    const size_t plus = text.find('+');
+    const size_t equals = plus == std::string_view::npos ? plus : text.find('=', plus);
+    if (equals != std::string_view::npos) {
+        const std::optional<std::string> a = feminine(trimmed(text.substr(0, plus)));
+        const std::optional<std::string> b = a ? feminine(trimmed(text.substr(plus + 1, equals - plus - 1)))
+                                               : std::nullopt;
+        const std::optional<std::string> c = b ? feminine(trimmed(text.substr(equals + 1))) : std::nullopt;
+        if (c) {
+            out.push_back({*a + " ועוד " + *b + " שווה " + *c, SUM_WEIGHT});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> abbreviations() {
+    std::vector<std::string> out;
+    for (const std::vector<std::string> & row : rows()) {
+        out.push_back(row.at(0));
+    }
+    return out;
+}
+
+Readings readings(std::string_view text) {
+    Readings out;
+    const auto found = abbrev_index().equal_range(text);
+    for (auto it = found.first; it != found.second; ++it) {
+        out.push_back({it->second, ABBREVIATION_WEIGHT});
+    }
+    for (const auto & symbol : SYMBOL_WORDS) {
+        if (text == symbol.first) {
+            out.push_back({std::string(symbol.second), SYMBOL_WEIGHT});
+        }
+    }
+    for (const auto & reference : REFERENCE_WORDS) {
+        if (common::starts_with(text, reference.first)) {
+            if (const std::optional<std::string> n = feminine(drop_first_blank(text.substr(reference.first.size())))) {
+                out.push_back({std::string(reference.second) + " " + *n, REFERENCE_WEIGHT});
+            }
+        }
+    }
+    numbers_before_sign(out, text);
+    arithmetic(out, text);
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::he::whitelist
