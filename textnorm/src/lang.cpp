@@ -14,6 +14,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
 
@@ -52,6 +53,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     el::grammar,  // el
     nb::grammar,  // nb
     ro::grammar,  // ro
+    nullptr,      // sk
+    nullptr,      // bg
+    nullptr,      // he
+    nullptr,      // th
+    tl::grammar,  // tl
 };
 
 }  // namespace
