@@ -154,7 +154,7 @@ std::string measure_tag(std::string_view t, bool with_quantity) {
         }
         const std::string * words = find(MEASURES_INDEX(), unit);
         std::optional<std::string> number_tag;
-        if (words && !(attached && spaced_unit_only(unit))) {
+        if (words && !(attached ? spaced_unit_only(unit) : unit == "ng")) {
             if (with_quantity) {
                 number_tag = decimal_input(number) ? decimal(number) : std::nullopt;
                 if (number_tag && number_tag->find(" quantity: ") == std::string::npos) {

@@ -461,7 +461,7 @@ bool numeric_date_gate(std::string_view t) {
 
 bool letter_date_gate(std::string_view t) {
     const std::string_view word = t.substr(0, t.find(' '));
-    if (month_name(word) || word == "mga" || word == "dekada" || word == "Dekada" || starts_with(t, "AD")) {
+    if (month_name(word) || word == "mga" || word == "Mga" || word == "dekada" || word == "Dekada" || starts_with(t, "AD")) {
         return true;
     }
     if (t.size() >= 4) {
@@ -555,6 +555,12 @@ bool spaced_unit_only(std::string_view unit) {
     return unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t";
 }
 
+// "ng" after a number and a blank is the Tagalog linker word ("5 ng umaga"), not
+// nanograms: that unit is read only when glued to the number.
+bool glued_unit_only(std::string_view unit) {
+    return unit == "ng";
+}
+
 std::string unit_words(const std::string & value) {
     return common::nbsp_for_blanks(value);
 }
@@ -584,7 +590,8 @@ void WordEnd::measure() {
         if (clean) {
             const std::string_view digits = t_.substr(0, d);
             if (cardinal_input(digits)) {
-                const bool whole_unit = find(MEASURES_INDEX(), unit) && (spaced || !spaced_unit_only(unit));
+                const bool whole_unit = find(MEASURES_INDEX(), unit) && (spaced || !spaced_unit_only(unit)) &&
+                                        !(spaced && glued_unit_only(unit));
                 if (whole_unit) {
                     direct(UNIT_WEIGHT, DIGITS_UNIT);
                 }
@@ -641,7 +648,8 @@ void WordEnd::measure() {
             slash == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(unit.substr(slash + 1));
         const std::string * proper_words = find(MEASURES_INDEX(), proper);
         const std::string * denom_words = denom ? find(DENOM_INDEX(), *denom) : nullptr;
-        if (!(attached && !denom && spaced_unit_only(unit)) && proper_words && (!denom || denom_words)) {
+        const bool refused = attached ? (!denom && spaced_unit_only(unit)) : glued_unit_only(proper);
+        if (!refused && proper_words && (!denom || denom_words)) {
             std::vector<std::string> units;
             if (denom) {
                 for (const char * per : {"kada", "bawat"}) {
@@ -839,7 +847,9 @@ void WordEnd::telephone() {
 }
 
 void WordEnd::international() {
-    if (!starts_with(t_, "+") || t_.size() < 2 || t_.find_first_not_of("0123456789 ()-.", 1) != std::string_view::npos) {
+    // The number ends with a digit: a period after it closes the sentence.
+    if (!starts_with(t_, "+") || t_.size() < 2 || t_.find_first_not_of("0123456789 ()-.", 1) != std::string_view::npos ||
+        !common::is_ascii_digit(static_cast<unsigned char>(t_.back()))) {
         return;
     }
     std::string digits;

@@ -198,6 +198,13 @@ void word_dates(std::string_view text, std::vector<std::pair<int, std::string>> 
 }
 
 void decade_date(std::string_view text, std::vector<std::pair<int, std::string>> & out) {
+    // "mga 1990s" says "mga" once: the reading begins with it.
+    if (starts_with(text, "mga ") || starts_with(text, "Mga ")) {
+        const std::string_view rest = text.substr(4);
+        if (ends_with(rest, "s") || ends_with(rest, "-an")) {
+            text = rest;
+        }
+    }
     std::string_view n;
     if (ends_with(text, "'s") || ends_with(text, "-an")) {
         n = text.substr(0, text.size() - (text.back() == 's' ? 2 : 3));
