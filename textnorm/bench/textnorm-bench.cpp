@@ -299,6 +299,10 @@ const News NEWS[] = {
      "Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. "
      "Møtet starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km, og billetten "
      "koster 49,90 kr. Ring 22 33 44 55 eller skriv til post@regjeringen.no, f.eks. før 1. juni."},
+    {"tl",
+     "Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang benta, "
+     "at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling 120 km mula sa "
+     "Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph. Tumawag sa +63 123-4567."},
 };
 
 const char * news_of(std::string_view code) {
