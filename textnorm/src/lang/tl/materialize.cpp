@@ -126,10 +126,6 @@ bool is_spacing_at(std::string_view t, size_t p, size_t & width) {
     return false;
 }
 
-bool spaced_unit_only(std::string_view unit) {
-    return unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t";
-}
-
 std::string measure_tag(std::string_view t, bool with_quantity) {
     size_t p = 0;
     text::next_char(t, p);
@@ -235,28 +231,28 @@ void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Cand
     std::string t;
     common::append_chars(t, chars.substr(start, candidate.end - start));
     switch (candidate.id) {
-    case 2:
+    case TIME:
         candidate.text = time_tag(t);
         break;
-    case 4:
+    case QUANTITY_UNIT:
         candidate.text = measure_tag(t, true);
         break;
-    case 6:
+    case DIGITS_UNIT:
         candidate.text = measure_tag(t, false);
         break;
-    case 7:
+    case CARDINAL:
         candidate.text = cardinal_tag(t, candidate.weight);
         break;
-    case 9:
+    case ORDINAL:
         candidate.text = ordinal_tag(t);
         break;
-    case 10:
+    case DECIMAL:
         candidate.text = decimal(t).value_or(std::string());
         break;
-    case 13:
+    case CODE:
         candidate.text = integer_tag(code_words(t));
         break;
-    case 14:
+    case FALLBACK:
         candidate.text = name(t);
         break;
     default:

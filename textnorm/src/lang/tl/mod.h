@@ -13,6 +13,27 @@ namespace talvex_textnorm::lang::tl {
 
 namespace taggers {
 
+// The kinds of reading, as candidate ids: the core prefers the lower id sum between paths
+// of equal weight.
+enum Id : int32_t {
+    WHITELIST = 0,
+    ROMAN = 1,
+    TIME = 2,
+    DATE = 3,
+    QUANTITY_UNIT = 4,
+    MONEY = 5,
+    DIGITS_UNIT = 6,
+    CARDINAL = 7,
+    FRACTION = 8,
+    ORDINAL = 9,
+    DECIMAL = 10,
+    TELEPHONE = 11,
+    ELECTRONIC = 12,
+    CODE = 13,
+    FALLBACK = 14,
+};
+
+
 // The longest span grown from one start (code points) and the most word ends read on
 // it: a span that could run to the end of the text stays bounded.
 constexpr size_t MAX_SPAN = 64;

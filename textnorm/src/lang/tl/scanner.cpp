@@ -27,24 +27,6 @@ constexpr int64_t UNIT_WEIGHT = 1110000;
 constexpr int64_t CODE_WEIGHT = 2000000;
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
 
-enum Id : int32_t {
-    WHITELIST = 0,
-    ROMAN = 1,
-    TIME = 2,
-    DATE = 3,
-    QUANTITY_UNIT = 4,
-    MONEY = 5,
-    DIGITS_UNIT = 6,
-    CARDINAL = 7,
-    FRACTION = 8,
-    ORDINAL = 9,
-    DECIMAL = 10,
-    TELEPHONE = 11,
-    ELECTRONIC = 12,
-    CODE = 13,
-    FALLBACK = 14,
-};
-
 constexpr std::array<std::string_view, 16> DIVISION_WORDS = {
     "kabanata", "siglo",    "bahagi", "tomo",  "aklat",  "aralin", "yugto", "baitang",
     "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig"};
@@ -538,7 +520,7 @@ bool unit_suffix(std::string_view text, size_t pos, size_t max_start, bool stric
             continue;
         }
         const std::string_view unit = head.substr(pos - n);
-        if (!strict && (unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t")) {
+        if (!strict && spaced_unit_only(unit)) {
             const std::string_view before = head.substr(0, pos - n);
             if (!ends_with(before, " ") && !ends_with(before, "\u00A0") && !ends_with(before, "\u202F")) {
                 continue;
@@ -549,10 +531,6 @@ bool unit_suffix(std::string_view text, size_t pos, size_t max_start, bool stric
         }
     }
     return false;
-}
-
-bool spaced_unit_only(std::string_view unit) {
-    return unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t";
 }
 
 // "ng" after a number and a blank is the Tagalog linker word ("5 ng umaga"), not

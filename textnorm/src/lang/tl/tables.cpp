@@ -93,16 +93,25 @@ const std::string * find(const Index & index, std::string_view key) {
     return it == index.end() ? nullptr : &it->second;
 }
 
-#define TL_INDEX(NAME, FILE)                                   \
-    const Index & NAME() {                                     \
-        static const Index TABLE = index_of(rows_of(FILE));    \
-        return TABLE;                                          \
-    }
-TL_INDEX(DENOM_INDEX, "tl-denominators.tsv")
-TL_INDEX(ZONES_INDEX, "tl-zones.tsv")
-TL_INDEX(MEASURES_INDEX, "tl-measures.tsv")
-TL_INDEX(WHITELIST_INDEX, "tl-whitelist.tsv")
-#undef TL_INDEX
+const Index & DENOM_INDEX() {
+    static const Index TABLE = index_of(rows_of("tl-denominators.tsv"));
+    return TABLE;
+}
+
+const Index & ZONES_INDEX() {
+    static const Index TABLE = index_of(rows_of("tl-zones.tsv"));
+    return TABLE;
+}
+
+const Index & MEASURES_INDEX() {
+    static const Index TABLE = index_of(rows_of("tl-measures.tsv"));
+    return TABLE;
+}
+
+const Index & WHITELIST_INDEX() {
+    static const Index TABLE = index_of(rows_of("tl-whitelist.tsv"));
+    return TABLE;
+}
 
 const Rows & CURRENCY_ROWS() {
     static const Rows ROWS = rows_of("tl-currencies.tsv");
@@ -182,6 +191,10 @@ const std::vector<std::string> & REGNAL_NAMES() {
         return names;
     }();
     return NAMES;
+}
+
+bool spaced_unit_only(std::string_view unit) {
+    return unit == "cd" || unit == "A" || unit == "J" || unit == "N" || unit == "s" || unit == "t";
 }
 
 bool is_quantity_end(char32_t c) {

@@ -43,6 +43,8 @@ const std::unordered_set<std::string, TableHasher> & WHITELIST_PREFIXES();
 const Rows & DOMAIN_ENDINGS();
 const std::vector<std::string> & REGNAL_NAMES();
 
+// The unit symbols read only after a blank when glued to nothing ("5 A", not "2A").
+bool spaced_unit_only(std::string_view unit);
 bool is_quantity_end(char32_t c);
 bool is_measure_end(char32_t c);
 bool is_whitelist_start(char32_t c);
