@@ -17,6 +17,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
 
@@ -59,7 +60,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     bg::grammar,  // bg
     he::grammar,  // he
     nullptr,      // th
-    nullptr,      // tl
+    tl::grammar,  // tl
     nullptr,      // ms
     ka::grammar,  // ka
 };

@@ -1,0 +1,263 @@
+// The tag texts of chosen candidates that the scanner left empty, rebuilt from the span
+// and the reading kind.
+
+#include "../../text.h"
+#include "../common.h"
+#include "electronic.h"
+#include "graph_utils.h"
+#include "mod.h"
+#include "tables.h"
+#include "taggers.h"
+
+namespace talvex_textnorm::lang::tl::taggers {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+std::string_view trim_blanks(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string range_side(const ClockParts & parts) {
+    std::string out = "ika-" + parts.hours;
+    if (parts.minutes) {
+        out += " at " + *parts.minutes + " minuto";
+    }
+    return out;
+}
+
+std::string time_tag(std::string_view t) {
+    bool marked = false;
+    for (const std::string_view prefix : {"oras ", "Oras ", "ika-", "Ika-"}) {
+        if (starts_with(t, prefix)) {
+            t.remove_prefix(prefix.size());
+            marked = true;
+            break;
+        }
+    }
+    std::string out;
+    size_t dash = t.find('-');
+    size_t width = 1;
+    if (dash == std::string_view::npos) {
+        dash = t.find("\u2013");
+        width = 3;
+    }
+    if (dash != std::string_view::npos) {
+        const std::optional<ClockParts> a = clock_parts(trim_blanks(t.substr(0, dash)), ':');
+        const std::optional<ClockParts> b = clock_parts(trim_blanks(t.substr(dash + width)), ':');
+        if (!a || !b) {
+            return out;
+        }
+        common::TagWriter tag(out, "time");
+        tag.field("range", common::nbsp_for_blanks(range_side(*a) + " hanggang " + range_side(*b)));
+        tag.preserve_order();
+        tag.close();
+        return out;
+    }
+    const std::string * zone = nullptr;
+    size_t blank = t.rfind(' ');
+    if (blank != std::string_view::npos) {
+        zone = find(ZONES_INDEX(), t.substr(blank + 1));
+        if (zone) {
+            t = t.substr(0, blank);
+        }
+    }
+    const char * suffix = nullptr;
+    blank = t.rfind(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view word = t.substr(blank + 1);
+        if (word == "a.m." || word == "A.M." || word == "n.u." || word == "am" || word == "AM") {
+            suffix = "ng umaga";
+        } else if (word == "p.m." || word == "P.M." || word == "n.h." || word == "pm" || word == "PM") {
+            suffix = "ng hapon";
+        } else if (word == "n.g.") {
+            suffix = "ng gabi";
+        }
+        if (suffix) {
+            t = t.substr(0, blank);
+            marked = true;
+        }
+    }
+    char separator = ':';
+    if (t.find(':') == std::string_view::npos) {
+        if (!zone && !marked) {
+            return out;
+        }
+        separator = '.';
+    }
+    const std::optional<ClockParts> parts = clock_parts(t, separator);
+    if (!parts) {
+        return out;
+    }
+    common::TagWriter tag(out, "time");
+    tag.field("hours", parts->hours);
+    if (parts->minutes) {
+        tag.field("minutes", *parts->minutes);
+    }
+    if (parts->seconds) {
+        tag.field("seconds", *parts->seconds);
+    }
+    if (suffix) {
+        tag.field("suffix", common::nbsp_for_blanks(suffix));
+    }
+    if (zone) {
+        tag.field("zone", common::nbsp_for_blanks(*zone));
+    }
+    tag.preserve_order();
+    tag.close();
+    return out;
+}
+
+bool is_spacing_at(std::string_view t, size_t p, size_t & width) {
+    for (const std::string_view blank : {" ", "\u00A0", "\u202F"}) {
+        if (t.substr(p, blank.size()) == blank) {
+            width = blank.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string measure_tag(std::string_view t, bool with_quantity) {
+    size_t p = 0;
+    text::next_char(t, p);
+    while (p < t.size()) {
+        std::string_view number = t.substr(0, p);
+        std::string_view unit;
+        size_t width = 0;
+        bool attached = false;
+        if (is_spacing_at(t, p, width)) {
+            unit = t.substr(p + width);
+        } else {
+            size_t b = p - 1;
+            while (b > 0 && (static_cast<unsigned char>(t[b]) & 0xC0) == 0x80) {
+                --b;
+            }
+            if (is_spacing_at(t, b, width)) {
+                number = t.substr(0, b);
+            } else {
+                attached = true;
+            }
+            unit = t.substr(p);
+        }
+        const std::string * words = find(MEASURES_INDEX(), unit);
+        std::optional<std::string> number_tag;
+        if (words && !(attached ? spaced_unit_only(unit) : unit == "ng")) {
+            if (with_quantity) {
+                number_tag = decimal_input(number) ? decimal(number) : std::nullopt;
+                if (number_tag && number_tag->find(" quantity: ") == std::string::npos) {
+                    number_tag.reset();
+                }
+            } else {
+                number_tag = cardinal_input(number) ? card(number) : std::nullopt;
+            }
+        }
+        if (number_tag) {
+            std::string out = "measure { " + *number_tag + " ";
+            common::field(out, "units", common::nbsp_for_blanks(*words));
+            return out + " preserve_order: true }";
+        }
+        text::next_char(t, p);
+    }
+    return std::string();
+}
+
+std::string cardinal_tag(std::string_view t, int64_t weight) {
+    if (std::optional<std::string> tag = card(t)) {
+        return *tag;
+    }
+    for (auto & reading : card_compound(t)) {
+        if (common::to_weight(reading.first) == weight) {
+            return std::move(reading.second);
+        }
+    }
+    return std::string();
+}
+
+std::string ordinal_tag(std::string_view t) {
+    std::string_view number;
+    bool found = false;
+    for (const std::string_view prefix : {"ika-", "ika", "Ika-", "Ika", "pang-", "Pang-"}) {
+        if (starts_with(t, prefix)) {
+            number = t.substr(prefix.size());
+            found = true;
+            break;
+        }
+    }
+    if (!found) {
+        for (const std::string_view suffix : {"st", "nd", "rd", "th", "ST", "ND", "RD", "TH"}) {
+            if (ends_with(t, suffix)) {
+                number = t.substr(0, t.size() - 2);
+                found = true;
+                break;
+            }
+        }
+    }
+    const std::optional<std::string> words = found ? graph_utils::cardinal_with_sep(number) : std::nullopt;
+    if (!words) {
+        return std::string();
+    }
+    std::string out;
+    common::TagWriter tag(out, "ordinal");
+    tag.field("integer", *words);
+    tag.close();
+    return out;
+}
+
+std::string integer_tag(const std::optional<std::string> & words) {
+    std::string out;
+    if (words) {
+        common::TagWriter tag(out, "cardinal");
+        tag.field("integer", common::nbsp_for_blanks(*words));
+        tag.close();
+    }
+    return out;
+}
+
+}  // namespace
+
+void Taggers::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    std::string t;
+    common::append_chars(t, chars.substr(start, candidate.end - start));
+    switch (candidate.id) {
+    case TIME:
+        candidate.text = time_tag(t);
+        break;
+    case QUANTITY_UNIT:
+        candidate.text = measure_tag(t, true);
+        break;
+    case DIGITS_UNIT:
+        candidate.text = measure_tag(t, false);
+        break;
+    case CARDINAL:
+        candidate.text = cardinal_tag(t, candidate.weight);
+        break;
+    case ORDINAL:
+        candidate.text = ordinal_tag(t);
+        break;
+    case DECIMAL:
+        candidate.text = decimal(t).value_or(std::string());
+        break;
+    case CODE:
+        candidate.text = integer_tag(code_words(t));
+        break;
+    case FALLBACK:
+        candidate.text = name(t);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace talvex_textnorm::lang::tl::taggers

@@ -1,0 +1,35 @@
+#include "mod.h"
+
+#include "../common.h"
+#include "verbalizers.h"
+
+namespace talvex_textnorm::lang::tl {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+}  // namespace
+
+Tagalog::Tagalog() : punct_(common::Punctuation::en(PUNCT_WEIGHT)), classifiers_{&taggers_} {}
+
+std::optional<std::string> Tagalog::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        return common::name_words(field.value);
+    }
+    if (field.value.kind == tag::Value::Kind::Dict) {
+        return verbalizers::body(field.key, field.value.dict);
+    }
+    return std::nullopt;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Tagalog GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::tl

@@ -1,0 +1,907 @@
+// The candidate scanner of the tagger union: one span grown from a start position, the
+// category steps run at every word end behind the facts gathered while it grows.
+
+#include "../../text.h"
+#include "../common.h"
+#include "electronic.h"
+#include "graph_utils.h"
+#include "mod.h"
+#include "tables.h"
+#include "taggers.h"
+
+#include <array>
+#include <limits>
+
+namespace talvex_textnorm::lang::tl::taggers {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t ROMAN_WEIGHT = 1080000;
+constexpr int64_t TIME_WEIGHT = 1090000;
+constexpr int64_t NUMBER_WEIGHT = 1100000;
+constexpr int64_t UNIT_WEIGHT = 1110000;
+constexpr int64_t CODE_WEIGHT = 2000000;
+constexpr int64_t FALLBACK_WEIGHT = 100000000;
+
+constexpr std::array<std::string_view, 16> DIVISION_WORDS = {
+    "kabanata", "siglo",    "bahagi", "tomo",  "aklat",  "aralin", "yugto", "baitang",
+    "antas",    "seksiyon", "artikulo", "batas", "bilang", "blg.",   "blg",   "digmaang pandaigdig"};
+constexpr std::array<std::string_view, 6> TITLE_WORDS = {"Papa", "Hari", "Reyna", "Pangulo", "Heneral", "Gobernador"};
+constexpr std::array<std::string_view, 12> MORE_CONTINUATIONS = {"no.", "n°", "nº",  "oras", "dekada", "mga",
+                                                                 "ad",  "a.d.", "mk", "m.k.", "ce",    "c.e."};
+constexpr std::array<std::string_view, 11> TIME_MARKERS = {"am",   "AM",   "pm",   "PM",   "a.m.", "A.M.",
+                                                           "n.u.", "p.m.", "P.M.", "n.h.", "n.g."};
+
+struct Pair {
+    std::string_view abbreviation;
+    const char *     word;
+};
+constexpr std::array<Pair, 12> PREFIX_ABBREVIATIONS = {{
+    {"No.", "bilang"}, {"no.", "bilang"}, {"Blg.", "bilang"}, {"blg.", "bilang"}, {"Blg", "bilang"},
+    {"blg", "bilang"}, {"N°", "bilang"},  {"n°", "bilang"},   {"Nº", "bilang"},   {"nº", "bilang"},
+    {"§", "seksiyon"}, {"©", "karapatang-ari"},
+}};
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_spacing(char32_t c) {
+    return c == ' ' || c == 0xA0 || c == 0x202F;
+}
+
+bool is_currency_or_capital(char32_t c) {
+    static constexpr std::u32string_view SIGNS =
+        U"$\u00A2\u00A3\u00A5\u058F\u09F3\u0E3F\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B5\u20B9\u20BA"
+        U"\u20BD\u20BF";
+    return (c >= 'A' && c <= 'Z') || SIGNS.find(c) != std::u32string_view::npos;
+}
+
+std::string ascii_case(std::string_view s, char from, char to) {
+    std::string out(s);
+    for (char & c : out) {
+        if (c >= from && c <= from + 25) {
+            c = static_cast<char>(c - from + to);
+        }
+    }
+    return out;
+}
+
+std::string ascii_lower(std::string_view s) {
+    return ascii_case(s, 'A', 'a');
+}
+
+std::string ascii_upper(std::string_view s) {
+    return ascii_case(s, 'a', 'A');
+}
+
+// The first words, in lower case, of the words that let a letter span cross its first
+// blank.
+const std::vector<std::string> & continuation_words() {
+    static const std::vector<std::string> WORDS = [] {
+        std::vector<std::string> words;
+        const auto first_word = [](std::string_view w) { return ascii_lower(w.substr(0, w.find(' '))); };
+        for (const std::string_view w : DIVISION_WORDS) {
+            words.push_back(first_word(w));
+        }
+        for (const std::string_view w : TITLE_WORDS) {
+            words.push_back(first_word(w));
+        }
+        for (const std::string & w : REGNAL_NAMES()) {
+            words.push_back(first_word(w));
+        }
+        for (const std::string_view w : MORE_CONTINUATIONS) {
+            words.emplace_back(w);
+        }
+        return words;
+    }();
+    return WORDS;
+}
+
+bool is_continuation(std::string_view text) {
+    if (text.size() >= 4 && (starts_with(text, "ika-") || starts_with(text, "Ika-"))) {
+        return true;
+    }
+    if (common::is_ascii_letter(static_cast<unsigned char>(text[0])) &&
+        common::contains(continuation_words(), ascii_lower(text))) {
+        return true;
+    }
+    return month_name(text) || find(CURRENCY_INDEX(), text) || WHITELIST_PREFIXES().count(std::string(text)) > 0;
+}
+
+// The regnal words: titles, then the given names.
+bool is_regnal(std::string_view context) {
+    const auto matches = [context](std::string_view entry) {
+        return context == entry || context == ascii_upper(entry);
+    };
+    for (const std::string_view w : TITLE_WORDS) {
+        if (matches(w)) {
+            return true;
+        }
+    }
+    for (const std::string & w : REGNAL_NAMES()) {
+        if (matches(w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_division(std::string_view context) {
+    for (const std::string_view w : DIVISION_WORDS) {
+        if (context == w || context == ascii_upper(w)) {
+            return true;
+        }
+        if (context == text::py_capitalize_pieces(w, ' ')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct SpanScan {
+    size_t      start = 0;
+    char32_t    first = 0;
+    std::string text;
+    bool        number_start = false;
+    bool        phone_start = false;
+    bool        first_is_letter = false;
+    bool        whitelist_start = false;
+    bool        has_space = false;
+    bool        has_digit = false;
+    bool        has_at_or_dot = false;
+    bool        has_comma_or_dot = false;
+    bool        no_ratio_mark = true;
+    bool        phone_like = true;
+    bool        all_number_chars = true;
+    size_t      number_run_len = 0;
+    bool        currency_or_capital = false;
+};
+
+struct Reading {
+    int64_t     weight;
+    int32_t     id;
+    std::string text;
+};
+
+class WordEnd {
+public:
+    WordEnd(const SpanScan & s, size_t end, std::vector<lattice::Candidate> & out)
+        : s_(s), t_(s.text), end_(end), out_(out), mark_(out.size()) {}
+
+    void run();
+
+private:
+    int64_t cheapest() const {
+        int64_t low = std::numeric_limits<int64_t>::max();
+        for (size_t i = mark_; i < out_.size(); ++i) {
+            low = std::min(low, out_[i].weight);
+        }
+        for (const Reading & r : pending_) {
+            low = std::min(low, r.weight);
+        }
+        return low;
+    }
+    void direct(int64_t weight, int32_t id) { out_.push_back({std::string(), end_, weight, id}); }
+    void later(int64_t weight, int32_t id, std::string text) { pending_.push_back({weight, id, std::move(text)}); }
+
+    bool whitelist();
+    void roman();
+    void time();
+    void date();
+    void money();
+    void measure();
+    void cardinal();
+    void fraction();
+    void decimal();
+    void ordinal();
+    void telephone();
+    void international();
+    void electronic();
+    void code();
+    void flush();
+
+    const SpanScan &                  s_;
+    std::string_view                  t_;
+    size_t                            end_;
+    std::vector<lattice::Candidate> & out_;
+    size_t                            mark_;
+    std::vector<Reading>              pending_;
+};
+
+void WordEnd::run() {
+    if (s_.whitelist_start && whitelist()) {
+        flush();
+        return;
+    }
+    if (s_.first_is_letter && std::u32string_view(U"CDILMVX").find(common::last_char(t_)) != std::u32string_view::npos) {
+        roman();
+    }
+    if (s_.has_digit) {
+        time();
+        date();
+        if (s_.currency_or_capital) {
+            money();
+        }
+    }
+    if (cheapest() >= NUMBER_WEIGHT && s_.number_start) {
+        if (is_measure_end(common::last_char(t_))) {
+            measure();
+        }
+        if (s_.all_number_chars) {
+            cardinal();
+            fraction();
+            decimal();
+        }
+    }
+    if (cheapest() >= NUMBER_WEIGHT && s_.has_digit) {
+        ordinal();
+        if (s_.phone_start && s_.phone_like) {
+            telephone();
+            international();
+        }
+    }
+    if (cheapest() >= UNIT_WEIGHT && !s_.has_space) {
+        electronic();
+    }
+    if (cheapest() >= CODE_WEIGHT && !s_.has_space) {
+        code();
+    }
+    flush();
+    if (cheapest() >= FALLBACK_WEIGHT && !s_.has_space &&
+        (common::is_alphanumeric(s_.first) || end_ == s_.start + 1)) {
+        direct(FALLBACK_WEIGHT, FALLBACK);
+    }
+}
+
+void WordEnd::flush() {
+    for (Reading & r : pending_) {
+        out_.push_back({std::move(r.text), end_, r.weight, r.id});
+    }
+    pending_.clear();
+}
+
+bool WordEnd::whitelist() {
+    if (const std::string * value = find(WHITELIST_INDEX(), t_)) {
+        later(WHITELIST_WEIGHT, WHITELIST, name(*value));
+    }
+    for (const Pair & p : PREFIX_ABBREVIATIONS) {
+        if (!starts_with(t_, p.abbreviation)) {
+            continue;
+        }
+        std::string_view rest = t_.substr(p.abbreviation.size());
+        for (const std::string_view blank : {" ", "\u00A0", "\u202F"}) {
+            if (starts_with(rest, blank)) {
+                rest.remove_prefix(blank.size());
+                break;
+            }
+        }
+        if (const std::optional<std::string> words = graph_utils::cardinal_with_sep(rest)) {
+            later(WHITELIST_WEIGHT, WHITELIST, name(std::string(p.word) + " " + *words));
+        }
+    }
+    return !pending_.empty();
+}
+
+void WordEnd::roman() {
+    const bool ika = starts_with(t_, "ika-") || starts_with(t_, "Ika-");
+    const bool pang = t_.size() > 4 && (starts_with(t_, "pang-") || starts_with(t_, "Pang-"));
+    if (!s_.has_space && (t_.size() < 4 || (!ika && !pang))) {
+        return;
+    }
+    const auto add = [this](const std::string & words) { later(ROMAN_WEIGHT, ROMAN, name(words)); };
+    if (ika || pang) {
+        if (const std::optional<uint32_t> v = roman_number(t_.substr(ika ? 4 : 5))) {
+            add(*ordinal_word(*v));
+        }
+    }
+    const size_t blank = t_.rfind(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    const std::string_view context = t_.substr(0, blank);
+    std::string_view numeral = t_.substr(blank + 1);
+    const bool division = is_division(context);
+    bool prefixed = false;
+    if (division && numeral.size() >= 4) {
+        if (starts_with(numeral, "ika-") || starts_with(numeral, "Ika-")) {
+            numeral.remove_prefix(4);
+            prefixed = true;
+        } else if (numeral.size() >= 5 && (starts_with(numeral, "pang-") || starts_with(numeral, "Pang-"))) {
+            numeral.remove_prefix(5);
+            prefixed = true;
+        }
+    }
+    const std::optional<uint32_t> value = roman_number(numeral);
+    if (!value) {
+        return;
+    }
+    const bool lone = numeral == "C" || numeral == "D" || numeral == "L" || numeral == "M";
+    const std::string head = std::string(context) + " ";
+    if (division) {
+        if (prefixed) {
+            add(head + *ordinal_word(*value));
+        } else if (!lone) {
+            add(head + graph_utils::spell(*value));
+        }
+    }
+    if (is_regnal(context)) {
+        add(head + *ordinal_word(*value));
+        if (!lone) {
+            add(head + graph_utils::spell(*value));
+        }
+    }
+}
+
+void WordEnd::time() {
+    const bool ika = t_.size() >= 4 && (starts_with(t_, "ika-") || starts_with(t_, "Ika-"));
+    const bool oras = t_.size() >= 5 && (starts_with(t_, "oras ") || starts_with(t_, "Oras "));
+    if (!s_.number_start && !ika && !oras) {
+        return;
+    }
+    if (t_.find_first_of(":.") == std::string_view::npos) {
+        return;
+    }
+    if (s_.number_start && s_.has_space) {
+        const size_t blank = t_.find(' ');
+        if (blank != std::string_view::npos && t_.substr(0, blank).find('-') == std::string_view::npos &&
+            t_.substr(0, blank).find("\u2013") == std::string_view::npos) {
+            size_t at = t_.find_first_not_of(' ', blank);
+            if (at != std::string_view::npos && t_[at] != '-' && !starts_with(t_.substr(at), "\u2013")) {
+                const size_t next = t_.find(' ', at);
+                const std::string word(t_.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+                if (TIME_CONTINUATIONS().count(word) == 0) {
+                    return;
+                }
+            }
+        }
+    }
+    std::string_view clock = oras ? t_.substr(5) : ika ? t_.substr(4) : t_;
+    bool marked = oras || ika;
+    size_t dash = clock.find('-');
+    size_t width = 1;
+    if (dash == std::string_view::npos) {
+        dash = clock.find("\u2013");
+        width = 3;
+    }
+    char separator = ':';
+    if (dash != std::string_view::npos) {
+        std::string_view left = clock.substr(0, dash);
+        while (!left.empty() && left.back() == ' ') {
+            left.remove_suffix(1);
+        }
+        if (!clock_input(left, ':')) {
+            return;
+        }
+        clock = clock.substr(dash + width);
+        while (!clock.empty() && clock.front() == ' ') {
+            clock.remove_prefix(1);
+        }
+    } else {
+        bool zoned = false;
+        size_t blank = clock.rfind(' ');
+        if (blank != std::string_view::npos && find(ZONES_INDEX(), clock.substr(blank + 1))) {
+            clock = clock.substr(0, blank);
+            zoned = true;
+        }
+        blank = clock.rfind(' ');
+        if (blank != std::string_view::npos && common::contains(TIME_MARKERS, clock.substr(blank + 1))) {
+            clock = clock.substr(0, blank);
+            marked = true;
+        }
+        if (clock.find(':') == std::string_view::npos) {
+            if (!zoned && !marked) {
+                return;
+            }
+            separator = '.';
+        }
+    }
+    if (clock_input(clock, separator)) {
+        direct(TIME_WEIGHT, TIME);
+    }
+}
+
+bool numeric_date_gate(std::string_view t) {
+    const auto count = [t](char c) { return std::count(t.begin(), t.end(), c); };
+    if (count('/') >= 2 || count('-') >= 2 || count('.') >= 2 || ends_with(t, "s")) {
+        return true;
+    }
+    if (t == "BC" || t == "BK" || t == "AD" || t == "MK" || t == "CE") {
+        return true;
+    }
+    if (t.size() >= 3 && (ends_with(t, "-an") || ends_with(t, "BC") || ends_with(t, "BK") || t == "BCE" ||
+                          ends_with(t, "AD") || ends_with(t, "MK") || ends_with(t, "CE"))) {
+        return true;
+    }
+    if (t.size() >= 4) {
+        for (const std::string_view e : {"B.C.", "B.K.", "BCE", "B.C.E.", "A.D.", "M.K.", "C.E."}) {
+            if (ends_with(t, e)) {
+                return true;
+            }
+        }
+    }
+    if (ends_with(t, "s'")) {
+        return true;
+    }
+    const size_t blank = t.find(' ');
+    if (blank == 1 || blank == 2) {
+        const std::string_view d = t.substr(0, blank);
+        if (common::all_ascii_digits(d)) {
+            const int v = std::stoi(std::string(d));
+            const size_t next = t.find(' ', blank + 1);
+            const std::string_view word =
+                t.substr(blank + 1, next == std::string_view::npos ? std::string_view::npos : next - blank - 1);
+            return v >= 1 && v <= 31 && month_name(word);
+        }
+    }
+    return false;
+}
+
+bool letter_date_gate(std::string_view t) {
+    const std::string_view word = t.substr(0, t.find(' '));
+    if (month_name(word) || word == "mga" || word == "Mga" || word == "dekada" || word == "Dekada" || starts_with(t, "AD")) {
+        return true;
+    }
+    if (t.size() >= 4) {
+        for (const std::string_view p : {"A.D.", "MK", "M.K.", "CE", "C.E."}) {
+            if (starts_with(t, p)) {
+                return true;
+            }
+        }
+    }
+    return (t.size() == 2 || t.size() == 3) && (starts_with(t, "MK") || starts_with(t, "CE"));
+}
+
+void WordEnd::date() {
+    const bool admitted = s_.number_start ? numeric_date_gate(t_) : s_.first_is_letter && letter_date_gate(t_);
+    if (!admitted) {
+        return;
+    }
+    for (std::pair<int, std::string> & reading : taggers::date(t_)) {
+        later(reading.first == 0 ? 1080000 : 1090000, DATE + reading.first, std::move(reading.second));
+    }
+}
+
+void WordEnd::money() {
+    if (!s_.number_start) {
+        bool keyed = false;
+        for (const auto & row : CURRENCY_ROWS()) {
+            keyed = keyed || starts_with(t_, row.first);
+        }
+        if (!keyed) {
+            return;
+        }
+    }
+    for (std::string & tag : taggers::money(t_)) {
+        const bool fractional = tag.find("fractional_part:") != std::string::npos;
+        const bool integer = tag.find("integer_part:") != std::string::npos;
+        later(TIME_WEIGHT, fractional && !integer ? QUANTITY_UNIT : MONEY, std::move(tag));
+    }
+    for (size_t p = 0; p < t_.size(); ++p) {
+        const bool dash = t_[p] == '-';
+        if (!dash && !starts_with(t_.substr(p), "\u2013")) {
+            continue;
+        }
+        std::string_view left = t_.substr(0, p);
+        std::string_view right = t_.substr(p + (dash ? 1 : 3));
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const std::vector<std::string> lefts = taggers::money(left);
+        if (lefts.empty()) {
+            continue;
+        }
+        const std::vector<std::string> rights = taggers::money(right);
+        for (const std::string & l : lefts) {
+            for (const std::string & r : rights) {
+                later(1080000, MONEY,
+                      l + std::string(common::TOKEN_BREAK) + "name: \"hanggang\"" + std::string(common::TOKEN_BREAK) + r);
+            }
+        }
+    }
+}
+
+// Whether the first `pos` bytes of `text` end with a unit that begins no later than
+// byte `max_start`.
+bool unit_suffix(std::string_view text, size_t pos, size_t max_start, bool strict) {
+    if (pos == 0) {
+        return false;
+    }
+    const std::string_view head = text.substr(0, pos);
+    for (const size_t n : unit_suffix_lengths(common::last_char(head))) {
+        if (n >= pos || pos - n > max_start || (static_cast<unsigned char>(head[pos - n]) & 0xC0) == 0x80) {
+            continue;
+        }
+        const std::string_view unit = head.substr(pos - n);
+        if (!strict && spaced_unit_only(unit)) {
+            const std::string_view before = head.substr(0, pos - n);
+            if (!ends_with(before, " ") && !ends_with(before, "\u00A0") && !ends_with(before, "\u202F")) {
+                continue;
+            }
+        }
+        if (find(MEASURES_INDEX(), unit)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// "ng" after a number and a blank is the Tagalog linker word ("5 ng umaga"), not
+// nanograms: that unit is read only when glued to the number.
+bool glued_unit_only(std::string_view unit) {
+    return unit == "ng";
+}
+
+std::string unit_words(const std::string & value) {
+    return common::nbsp_for_blanks(value);
+}
+
+void WordEnd::measure() {
+    size_t d = 0;
+    while (d < t_.size() && common::is_ascii_digit(static_cast<unsigned char>(t_[d]))) {
+        ++d;
+    }
+    if (d >= 1 && d <= 15 && !(d >= 2 && t_[0] == '0') && d < t_.size()) {
+        std::string_view unit = t_.substr(d);
+        bool spaced = false;
+        for (const std::string_view blank : {" ", "\u00A0", "\u202F"}) {
+            if (starts_with(unit, blank)) {
+                unit.remove_prefix(blank.size());
+                spaced = true;
+                break;
+            }
+        }
+        bool clean = !unit.empty();
+        for (const char32_t c : text::decode_utf8(unit)) {
+            if (std::u32string_view(U"\t\n\r ,-./\u00A0¼½¾\u2013\u202B\u2044").find(c) != std::u32string_view::npos ||
+                (c >= 0x2150 && c <= 0x215E)) {
+                clean = false;
+            }
+        }
+        if (clean) {
+            const std::string_view digits = t_.substr(0, d);
+            if (cardinal_input(digits)) {
+                const bool whole_unit = find(MEASURES_INDEX(), unit) && (spaced || !spaced_unit_only(unit)) &&
+                                        !(spaced && glued_unit_only(unit));
+                if (whole_unit) {
+                    direct(UNIT_WEIGHT, DIGITS_UNIT);
+                }
+                // "km" is a unit of its own, not "k" (libo) and "m": the split is only
+                // offered for units that are no symbol as a whole.
+                if (!whole_unit && d < 4 && digits != "0") {
+                    for (const auto & row : QUANTITY_ROWS()) {
+                        const std::string_view rest = unit.substr(std::min(unit.size(), row.first.size()));
+                        if (starts_with(unit, row.first) && find(MEASURES_INDEX(), rest) && !spaced_unit_only(rest)) {
+                            direct(UNIT_WEIGHT, QUANTITY_UNIT);
+                        }
+                    }
+                }
+            }
+            return;
+        }
+    }
+    bool built = unit_suffix(t_, t_.size(), s_.number_run_len, false);
+    for (size_t slash = t_.rfind('/'); !built && slash != std::string_view::npos;
+         slash = slash == 0 ? std::string_view::npos : t_.rfind('/', slash - 1)) {
+        built = find(DENOM_INDEX(), t_.substr(slash + 1)) && unit_suffix(t_, slash, s_.number_run_len, true);
+    }
+    if (!built) {
+        return;
+    }
+    std::vector<std::pair<double, std::string>> readings;
+    size_t p = 0;
+    const char32_t first = text::next_char(t_, p);
+    char32_t before = first;
+    while (p < t_.size() && number_char(before)) {
+        size_t q = p;
+        const char32_t c = text::next_char(t_, q);
+        std::string_view number;
+        std::string_view unit;
+        bool attached = false;
+        if (is_spacing(c)) {
+            number = t_.substr(0, p);
+            unit = t_.substr(q);
+        } else if (is_spacing(before)) {
+            size_t b = p - 1;
+            while ((static_cast<unsigned char>(t_[b]) & 0xC0) == 0x80) {
+                --b;
+            }
+            number = t_.substr(0, b);
+            unit = t_.substr(p);
+        } else {
+            number = t_.substr(0, p);
+            unit = t_.substr(p);
+            attached = true;
+        }
+        const size_t slash = unit.find('/');
+        const std::string_view proper = unit.substr(0, slash);
+        const std::optional<std::string_view> denom =
+            slash == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(unit.substr(slash + 1));
+        const std::string * proper_words = find(MEASURES_INDEX(), proper);
+        const std::string * denom_words = denom ? find(DENOM_INDEX(), *denom) : nullptr;
+        const bool refused = attached ? (!denom && spaced_unit_only(unit)) : glued_unit_only(proper);
+        if (!refused && proper_words && (!denom || denom_words)) {
+            std::vector<std::string> units;
+            if (denom) {
+                for (const char * per : {"kada", "bawat"}) {
+                    units.push_back(unit_words(*proper_words) + "\u00A0" + per + "\u00A0" + unit_words(*denom_words));
+                }
+            } else {
+                units.push_back(unit_words(*proper_words));
+            }
+            std::vector<std::pair<double, std::string>> numbers;
+            const std::array<std::optional<std::string>, 3> plain = {taggers::card(number), taggers::decimal(number),
+                                                                     taggers::fraction(number)};
+            for (const std::optional<std::string> & n : plain) {
+                if (n) {
+                    numbers.emplace_back(1.11, *n);
+                }
+            }
+            for (const auto & compound : card_compound(number)) {
+                numbers.emplace_back(compound.first + 0.01, compound.second);
+            }
+            for (const auto & n : numbers) {
+                for (const std::string & u : units) {
+                    readings.emplace_back(n.first,
+                                          "measure { " + n.second + " units: \"" + u + "\" preserve_order: true }");
+                }
+            }
+        }
+        before = c;
+        p = q;
+    }
+    const bool plain_unit = std::any_of(readings.begin(), readings.end(), [](const auto & r) {
+        return r.second.find(" quantity: ") == std::string::npos;
+    });
+    for (auto & r : readings) {
+        if (plain_unit && r.second.find(" quantity: ") != std::string::npos) {
+            continue;
+        }
+        const bool dec = starts_with(r.second, "measure { decimal {");
+        const int32_t id = dec ? (r.second.find(" quantity: ") != std::string::npos ? QUANTITY_UNIT : MONEY)
+                               : DIGITS_UNIT;
+        later(common::to_weight(r.first), id, std::move(r.second));
+    }
+}
+
+void WordEnd::cardinal() {
+    if (cardinal_input(t_)) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    if (s_.has_space) {
+        return;
+    }
+    const bool marked = t_.find_first_of("-,:") != std::string_view::npos || t_.find("\u2013") != std::string_view::npos;
+    if (!marked && (t_.size() < 2 || (t_.size() < 16 && t_[0] != '0'))) {
+        return;
+    }
+    const bool digit_first = common::is_ascii_digit(static_cast<unsigned char>(t_[0]));
+    const auto range = [&](std::string_view mark) {
+        const size_t p = t_.find(mark);
+        if (p == std::string_view::npos || p == 0 || !digit_first) {
+            return false;
+        }
+        const std::string_view right = t_.substr(p + mark.size());
+        return cardinal_input(t_.substr(0, p)) && !right.empty() &&
+               common::is_ascii_digit(static_cast<unsigned char>(right[0])) && cardinal_input(right);
+    };
+    if (range("-")) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    if (range("\u2013")) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    if (range(":")) {
+        direct(1200000, CARDINAL);
+    }
+    const size_t colon = t_.find(':');
+    if (colon != std::string_view::npos && colon > 0 && digit_first && cardinal_input(t_.substr(0, colon)) &&
+        common::only_ascii_digits(t_.substr(colon + 1))) {
+        direct(1300000, CARDINAL);
+    }
+    if (t_.size() >= 2 && (t_.size() >= 16 || t_[0] == '0') && common::only_ascii_digits(t_)) {
+        direct(NUMBER_WEIGHT, CARDINAL);
+    }
+    if (std::count(t_.begin(), t_.end(), ',') == 2) {
+        bool list = true;
+        size_t at = 0;
+        for (int k = 0; k < 3; ++k) {
+            const size_t comma = t_.find(',', at);
+            const std::string_view piece = t_.substr(at, comma == std::string_view::npos ? std::string_view::npos : comma - at);
+            list = list && !piece.empty() && piece.size() <= 3 &&
+                   common::is_ascii_digit(static_cast<unsigned char>(piece[0])) && cardinal_input(piece) &&
+                   piece.find('.') == std::string_view::npos;
+            at = comma + 1;
+        }
+        if (list) {
+            direct(NUMBER_WEIGHT, CARDINAL);
+        }
+    }
+}
+
+void WordEnd::fraction() {
+    bool marked = t_.find_first_of("/") != std::string_view::npos || t_.find("\u2044") != std::string_view::npos;
+    for (const char32_t c : text::decode_utf8(t_)) {
+        marked = marked || c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
+    }
+    if (!marked) {
+        return;
+    }
+    if (std::optional<std::string> tag = taggers::fraction(t_)) {
+        later(NUMBER_WEIGHT, FRACTION, std::move(*tag));
+    }
+}
+
+void WordEnd::decimal() {
+    if (s_.no_ratio_mark && (s_.has_comma_or_dot || is_quantity_end(common::last_char(t_))) && decimal_input(t_)) {
+        direct(NUMBER_WEIGHT, DECIMAL);
+    }
+}
+
+void WordEnd::ordinal() {
+    std::string_view number;
+    if (starts_with(t_, "ika-") || starts_with(t_, "Ika-")) {
+        number = t_.substr(4);
+    } else if (starts_with(t_, "ika") || starts_with(t_, "Ika")) {
+        number = t_.substr(3);
+    } else if (t_.size() >= 5 && (starts_with(t_, "pang-") || starts_with(t_, "Pang-"))) {
+        number = t_.substr(5);
+    } else if (!s_.number_start) {
+        return;
+    } else if (t_.size() >= 2) {
+        for (const std::string_view suffix : {"st", "nd", "rd", "th", "ST", "ND", "RD", "TH"}) {
+            if (ends_with(t_, suffix)) {
+                number = t_.substr(0, t_.size() - 2);
+            }
+        }
+    }
+    if (!number.empty() && common::is_ascii_digit(static_cast<unsigned char>(number[0])) && cardinal_input(number)) {
+        direct(NUMBER_WEIGHT, ORDINAL);
+    }
+}
+
+void WordEnd::telephone() {
+    std::string tag = "telephone { ";
+    std::string_view number = t_;
+    if (starts_with(t_, "+")) {
+        const size_t sep = t_.find_first_of(" -");
+        if (sep == std::string_view::npos) {
+            return;
+        }
+        const std::string_view code = t_.substr(1, sep - 1);
+        const std::optional<std::string> words = code.size() < 4 ? graph_utils::digit_sequence(code) : std::nullopt;
+        if (!words || sep + 1 >= t_.size()) {
+            return;
+        }
+        common::field(tag, "country_code", common::nbsp_for_blanks("plus " + *words));
+        tag += ' ';
+        number = t_.substr(sep + 1);
+    } else if (!starts_with(t_, "0") && !starts_with(t_, "(0")) {
+        return;
+    }
+    std::string_view groups = number;
+    if (starts_with(number, "(")) {
+        const size_t close = number.find(')');
+        if (close == std::string_view::npos || !common::only_ascii_digits(number.substr(1, close - 1))) {
+            return;
+        }
+        groups = number.substr(close + 1);
+        if (starts_with(groups, " ")) {
+            groups.remove_prefix(1);
+        }
+        if (groups.empty()) {
+            return;
+        }
+    }
+    size_t at = 0;
+    while (at <= groups.size()) {
+        const size_t sep = groups.find_first_of(" -.", at);
+        if (!common::only_ascii_digits(groups.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at))) {
+            return;
+        }
+        if (sep == std::string_view::npos) {
+            break;
+        }
+        at = sep + 1;
+    }
+    std::string digits;
+    for (const char c : number) {
+        if (common::is_ascii_digit(static_cast<unsigned char>(c))) {
+            digits += c;
+        }
+    }
+    if (digits.size() != 7) {
+        return;
+    }
+    common::field(tag, "number_part", common::nbsp_for_blanks(*graph_utils::digit_sequence(digits)));
+    later(NUMBER_WEIGHT, TELEPHONE, tag + " preserve_order: true }");
+}
+
+void WordEnd::international() {
+    // The number ends with a digit: a period after it closes the sentence.
+    if (!starts_with(t_, "+") || t_.size() < 2 || t_.find_first_not_of("0123456789 ()-.", 1) != std::string_view::npos ||
+        !common::is_ascii_digit(static_cast<unsigned char>(t_.back()))) {
+        return;
+    }
+    std::string digits;
+    for (const char c : t_) {
+        if (common::is_ascii_digit(static_cast<unsigned char>(c))) {
+            digits += c;
+        }
+    }
+    if (digits.size() >= 7 && digits.size() <= 15) {
+        later(NUMBER_WEIGHT, TELEPHONE, name("dagdag " + *graph_utils::digit_sequence(digits)));
+    }
+}
+
+void WordEnd::electronic() {
+    if (std::optional<std::string> tag = electronic_tag(t_, s_.has_at_or_dot)) {
+        later(UNIT_WEIGHT, ELECTRONIC, std::move(*tag));
+    }
+}
+
+void WordEnd::code() {
+    if (code_penalty(t_, s_.has_digit)) {
+        direct(common::to_weight(2.0 + 0.1 * static_cast<double>(*code_penalty(t_, s_.has_digit))), CODE);
+    }
+}
+
+}  // namespace
+
+void Taggers::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position > 0 && common::is_alphanumeric(chars[position - 1])) {
+        return;
+    }
+    SpanScan s;
+    s.start = position;
+    s.first = chars[position];
+    s.text.reserve(std::min<size_t>(chars.size() - position, 64));
+    s.number_start = common::is_ascii_digit(s.first) ||
+                     std::u32string_view(U"(-~±¼½¾\u2212").find(s.first) != std::u32string_view::npos ||
+                     (s.first >= 0x2150 && s.first <= 0x215E);
+    s.phone_start = s.number_start || s.first == '+';
+    s.first_is_letter = common::is_ascii_letter(s.first);
+    s.whitelist_start = is_whitelist_start(s.first);
+    // A span from a mark that starts no reading has its one-character word end only.
+    const bool may_grow =
+        common::is_alphanumeric(s.first) || s.phone_start || s.whitelist_start || is_currency_or_capital(s.first);
+    size_t word_ends = 0;
+    for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && word_ends < MAX_WORD_ENDS; ++i) {
+        const char32_t c = chars[i];
+        if (!s.has_space && is_blank(c) && s.first_is_letter && !is_continuation(s.text)) {
+            return;
+        }
+        text::append_utf8(s.text, c);
+        s.has_digit = s.has_digit || common::is_ascii_digit(c);
+        s.has_space = s.has_space || is_blank(c);
+        s.has_at_or_dot = s.has_at_or_dot || c == '@' || c == '.';
+        s.has_comma_or_dot = s.has_comma_or_dot || c == ',' || c == '.';
+        s.no_ratio_mark = s.no_ratio_mark && c != '/' && c != ':' && c != 0x2013 && c != 0x2044;
+        s.phone_like = s.phone_like && (common::is_ascii_digit(c) || c == ' ' || c == '(' || c == ')' || c == '+' ||
+                                        c == '-' || c == '.');
+        if (s.number_start && s.all_number_chars) {
+            s.all_number_chars = number_char(c);
+            if (s.all_number_chars) {
+                s.number_run_len = s.text.size();
+            }
+        }
+        s.currency_or_capital = s.currency_or_capital || is_currency_or_capital(c);
+        if (i + 1 < chars.size() && common::is_alphanumeric(chars[i + 1])) {
+            continue;
+        }
+        WordEnd(s, i + 1, out).run();
+        ++word_ends;
+        if (!may_grow) {
+            return;
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::tl::taggers

@@ -1,0 +1,50 @@
+#pragma once
+
+// The Tagalog readers: tests of numeric spans and the tag texts of numbers, dates, clock
+// times and money, their field values already Tagalog words.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::tl::taggers {
+
+struct Signed {
+    std::string_view            rest;
+    std::optional<std::string_view> sign;  // the value of a `negative` field
+};
+Signed signed_text(std::string_view text);
+
+bool number_char(char32_t c);
+bool cardinal_input(std::string_view text);
+bool decimal_input(std::string_view text);
+std::optional<std::string> card(std::string_view text);
+std::optional<std::string> decimal(std::string_view text);
+std::optional<std::string> fraction(std::string_view text);
+// Ranges, scores, digit strings and short comma lists, each with its cost.
+std::vector<std::pair<double, std::string>> card_compound(std::string_view text);
+std::optional<std::string> ordinal_word(uint32_t n);
+std::optional<uint32_t> roman_number(std::string_view text);
+// A `name` field whose value keeps its blanks as no-break spaces.
+std::string name(std::string_view text);
+
+std::optional<std::string> month_name(std::string_view word);
+std::optional<std::string> month_num(std::string_view text);
+std::optional<std::string> day(std::string_view text);
+// Date readings: kind 0 for the month-first numeric form, 1 for the others.
+std::vector<std::pair<int, std::string>> date(std::string_view text);
+
+struct ClockParts {
+    std::string                hours;
+    std::optional<std::string> minutes;
+    std::optional<std::string> seconds;
+};
+bool clock_input(std::string_view text, char separator);
+std::optional<ClockParts> clock_parts(std::string_view text, char separator);
+
+std::vector<std::string> money(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::tl::taggers

@@ -1,0 +1,120 @@
+// Tagalog texts through the C interface: the worked examples of each reading class,
+// texts that keep their written form, grouped numbers and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+using textnorm_test::normalize;
+
+TEST(TlSentences, NumbersAndOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"May 2024 na pahina.", "May dalawang libo dalawampu't apat na pahina."},
+        {"Dumating ang 21000 tao.", "Dumating ang dalawampu't isang libo tao."},
+        {"Ang iskor ay 5-3.", "Ang iskor ay lima hanggang tatlo."},
+        {"Ang code ay 007.", "Ang code ay wala wala pito."},
+        {"Ang 3.14 ay pi.", "Ang tatlo tuldok isa apat ay pi."},
+        {"Kumain ng 1/2 at 1 ½.", "Kumain ng kalahati at isa at kalahati."},
+        {"Tatlo ang 3/4 ng grupo.", "Tatlo ang tatlong-kapat ng grupo."},
+        {"Ang -25 ay negatibo.", "Ang minus dalawampu't lima ay negatibo."},
+        {"Sa ika-5 ng Hunyo.", "Sa ikalima ng Hunyo."},
+        {"Ang 1st at 22nd.", "Ang una at ikadalawampu't dalawa."},
+        {"Basahin ang Kabanata IV.", "Basahin ang Kabanata apat."},
+        {"Ang ika-IV na bahagi.", "Ang ikaapat na bahagi."},
+        {"Blg. 5 ang kuwarto.", "bilang lima ang kuwarto."},
+        {"Ang x^2 at x^-3.", "Ang x kuwadrado at x sa kapangyarihan ng minus tatlo."},
+        {"Ang B-52 ay eroplano.", "Ang B limampu't dalawa ay eroplano."},
+        {"Mga prutas atbp. ay narito.", "Mga prutas at iba pa ay narito."},
+    };
+    check(cases, "tl");
+}
+
+// Grouped thousands read as the cardinal of their value wherever a number is read.
+TEST(TlSentences, GroupedThousands) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Umabot sa 1,200 ang dumalo.", "Umabot sa isang libo dalawang daan ang dumalo."},
+        {"Ang 1,000,000 ay malaki.", "Ang isang milyon ay malaki."},
+        {"May 12,345 na kaso.", "May labindalawang libo tatlong daan at apatnapu't lima na kaso."},
+        {"Gumastos ng ₱1,500,000.", "Gumastos ng isang milyon limang daang libong piso."},
+        {"Ang layo ay 1,500 km.", "Ang layo ay isang libo limang daang kilometro."},
+        {"Tumawag sa 1,234,567.", "Tumawag sa isang milyon dalawang daan at tatlumpu't apat na libo limang daan at "
+                                  "animnapu't pito."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Noong 25/12/2020 umulan.", "Noong dalawampu't lima ng Disyembre dalawang libo dalawampu umulan."},
+        {"Noong 05/06/2020 umulan.", "Noong anim ng Mayo dalawang libo dalawampu umulan."},
+        {"Ang 2024-06-12 ay Miyerkules.", "Ang labindalawa ng Hunyo dalawang libo dalawampu't apat ay Miyerkules."},
+        {"Noong 12 Hunyo 2023 umulan.", "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo umulan."},
+        {"Noong Disyembre 2020 umulan.", "Noong Disyembre dalawang libo dalawampu umulan."},
+        {"Noong 1990s pa.", "Noong mga taong isang libo siyam na daan at siyamnapu pa."},
+        {"Noong 500 BC pa.", "Noong limang daan bago si Kristo pa."},
+        {"Alas 3:30 PM na.", "Alas ika-tatlo at tatlumpung minuto ng hapon na."},
+        {"Sa 3.30 n.h. tayo.", "Sa ika-tatlo at tatlumpung minuto ng hapon tayo."},
+        {"Sa 3:30 PHT tayo.", "Sa ika-tatlo at tatlumpung minuto P H T tayo."},
+        {"Bukas 3:00-5:00 ang tindahan.", "Bukas ika-tatlo hanggang ika-lima ang tindahan."},
+        {"Sa 12:05:09 eksakto.", "Sa ika-labindalawa at limang minuto at siyam na segundo eksakto."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ang presyo ay ₱100.", "Ang presyo ay isang daang piso."},
+        {"Ito ay ₱1.50 lamang.", "Ito ay isang piso at limampung sentimo lamang."},
+        {"Ito ay 100 PHP lamang.", "Ito ay isang daang piso lamang."},
+        {"Kumita ng $1.5M.", "Kumita ng isa tuldok limang milyong dolyar."},
+        {"Halaga ay ₱5 milyon.", "Halaga ay limang milyong piso."},
+        {"Mula ₱100-₱200 ito.", "Mula isang daang piso hanggang dalawang daang piso ito."},
+        {"Ang ₱50/kg na bigas.", "Ang limampung piso bawat kilo na bigas."},
+        {"Layo: 5 km.", "Layo: limang kilometro."},
+        {"Timbang 1.5 kg.", "Timbang isa tuldok limang kilo."},
+        {"Bilis 5km/h.", "Bilis limang kilometro kada oras."},
+        {"Tumaas ng 25%.", "Tumaas ng dalawampu't limang porsiyento."},
+        {"Init 20 °C.", "Init dalawampung digri Celsius."},
+        // "ng" after a number is the linker word, not nanograms.
+        {"Sa 5 ng umaga.", "Sa lima ng umaga."},
+    };
+    check(cases, "tl");
+}
+
+TEST(TlSentences, TelephoneAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tumawag sa +63 123-4567.", "Tumawag sa plus anim tatlo isa dalawa tatlo apat lima anim pito."},
+        {"Tumawag sa 0123456.", "Tumawag sa wala isa dalawa tatlo apat lima anim."},
+        {"Sumulat sa juan@example.com.", "Sumulat sa juan at example tuldok com."},
+        {"Bisitahin ang www.gov.ph ngayon.", "Bisitahin ang w w w tuldok gov tuldok p h ngayon."},
+        {"Buksan ang https://example.com ngayon.",
+         "Buksan ang h t t p s tutuldok slash slash example tuldok com ngayon."},
+    };
+    check(cases, "tl");
+}
+
+// Texts without a reading keep their written form.
+TEST(TlSentences, NoReading) {
+    for (const char * text : {"Kumusta ka?", "Ang IV ay numero.", "Ang papa II ay iba."}) {
+        EXPECT_EQ(normalize(text, "tl"), text) << text;
+    }
+}
+
+TEST(TlSentences, NewsParagraph) {
+    EXPECT_EQ(normalize("Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang "
+                        "benta, at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling "
+                        "120 km mula sa Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph.",
+                        "tl"),
+              "Noong labindalawa ng Hunyo dalawang libo dalawampu't tatlo, inanunsiyo ng kompanya ang dalawa tuldok "
+              "limang bilyong piso na puhunan. Tumaas ng labinlimang porsiyento ang benta, at isang libo dalawang "
+              "daan at limampu na manggagawa ang kinuha. Magsisimula ang pulong sa ika-tatlo at tatlumpung minuto ng "
+              "hapon sa gusaling isang daan at dalawampung kilometro mula sa Maynila. Bisitahin ang w w w tuldok dti "
+              "tuldok gov tuldok p h o sumulat sa info at dti tuldok gov tuldok p h.");
+}
+
+}  // namespace
