@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <set>
 
@@ -102,8 +103,10 @@ TEST(CodecEncoderLoader, LoadsBf16ModulesAndHostQuantizers) {
     w.retype_tensor("stage.0.in.weight", GGML_TYPE_Q8_0);
     const std::string path = fixture::test_dir() + "/encoder.gguf";
     ASSERT_TRUE(w.write(path));
+    unsetenv("NVIDIA_TF32_OVERRIDE");  // the other loaders set it; this one leaves it alone
     loaded_encoder e(path);
     ASSERT_TRUE(e.ok) << e.log;
+    EXPECT_EQ(std::getenv("NVIDIA_TF32_OVERRIDE"), nullptr);
     const qeb_encoder_model & m = e.model;
     // The resampler kernel and the 50 quantizer tensors live on the host.
     const size_t file_tensors = 2 + 2 * (3 * 8 + 4) + 5 * 2 + 5 * 10 + 8 * 8 + 4 + 1 + 50;
