@@ -192,12 +192,6 @@ ggml_tensor * convnext(ggml_context * ctx, ggml_cgraph * graph, const qeb_model 
     return convnext_block(rc, x, name);
 }
 
-}  // namespace qeb_encoder_detail
-
-namespace {
-
-using namespace qeb_encoder_detail;
-
 // [C, T] -> [P x C, T / P]: token t holds frames tP .. tP + P - 1 of each channel in turn.
 ggml_tensor * patch(ggml_context * ctx, ggml_tensor * x, int64_t P) {
     const int64_t C = x->ne[0], T = x->ne[1];
@@ -206,48 +200,42 @@ ggml_tensor * patch(ggml_context * ctx, ggml_tensor * x, int64_t P) {
     return ggml_reshape_2d(ctx, t, P * C, T / P);
 }
 
-// Positions 0..S-1 and the window mask of a stage, in a backend buffer of their own.
-struct stage_inputs {
-    ggml_context * ctx = nullptr;
-    ggml_backend_buffer_t buffer = nullptr;
-    ggml_tensor * positions = nullptr;
-    ggml_tensor * mask = nullptr;
-
-    ~stage_inputs() {
-        if (buffer) {
-            ggml_backend_buffer_free(buffer);
-        }
-        if (ctx) {
-            ggml_free(ctx);
-        }
+stage_inputs::~stage_inputs() {
+    if (buffer) {
+        ggml_backend_buffer_free(buffer);
     }
-
-    bool build(const qeb_model & m, int64_t S, int64_t context) {
-        ggml_init_params params = {2 * ggml_tensor_overhead(), nullptr, true};
-        ctx = ggml_init(params);
-        positions = ggml_new_tensor_1d(ctx, GGML_TYPE_I32, S);
-        mask = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, S, S);
-        buffer = ggml_backend_alloc_ctx_tensors_from_buft(ctx, m.buft);
-        if (!buffer) {
-            return false;
-        }
-        std::vector<int32_t> pos(S);
-        for (int64_t i = 0; i < S; ++i) {
-            pos[i] = (int32_t) i;
-        }
-        ggml_backend_tensor_set(positions, pos.data(), 0, pos.size() * sizeof(int32_t));
-        std::vector<float> row(S);
-        for (int64_t i = 0; i < S; ++i) {
-            for (int64_t j = 0; j < S; ++j) {
-                row[j] = j <= i && j >= i - context + 1 ? 0.0f : -std::numeric_limits<float>::infinity();
-            }
-            ggml_backend_tensor_set(mask, row.data(), (size_t) i * S * sizeof(float), S * sizeof(float));
-        }
-        return true;
+    if (ctx) {
+        ggml_free(ctx);
     }
-};
+}
 
-}  // namespace
+bool stage_inputs::build(const qeb_model & m, int64_t S, int64_t context) {
+    ggml_init_params params = {2 * ggml_tensor_overhead(), nullptr, true};
+    ctx = ggml_init(params);
+    positions = ggml_new_tensor_1d(ctx, GGML_TYPE_I32, S);
+    mask = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, S, S);
+    buffer = ggml_backend_alloc_ctx_tensors_from_buft(ctx, m.buft);
+    if (!buffer) {
+        return false;
+    }
+    std::vector<int32_t> pos(S);
+    for (int64_t i = 0; i < S; ++i) {
+        pos[i] = (int32_t) i;
+    }
+    ggml_backend_tensor_set(positions, pos.data(), 0, pos.size() * sizeof(int32_t));
+    std::vector<float> row(S);
+    for (int64_t i = 0; i < S; ++i) {
+        for (int64_t j = 0; j < S; ++j) {
+            row[j] = j <= i && j >= i - context + 1 ? 0.0f : -std::numeric_limits<float>::infinity();
+        }
+        ggml_backend_tensor_set(mask, row.data(), (size_t) i * S * sizeof(float), S * sizeof(float));
+    }
+    return true;
+}
+
+}  // namespace qeb_encoder_detail
+
+using namespace qeb_encoder_detail;
 
 bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float> & out, const std::string & name,
                    const qeb_encoder_trace & trace) {
