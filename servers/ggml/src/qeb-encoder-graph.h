@@ -35,6 +35,9 @@ struct encoder_graph {
     bool run(const step_builder & build, const qeb_encoder_trace & trace = {}, const std::string & prefix = {});
     // The current activation, frame after frame.
     std::vector<float> download() const;
+    // A channels x frames tensor at the base of the buffer the next step writes: a builder
+    // that fills it in place and returns it spares the copy. nullptr when it does not fit.
+    ggml_tensor * output(ggml_context * ctx, int64_t channels, int64_t frames) const;
 
     const qeb_model & model;
     ggml_backend_buffer_t buffers[2] = {nullptr, nullptr};
