@@ -57,8 +57,8 @@ ggml_tensor * projection(ggml_context * ctx, const qeb_model & m, ggml_tensor * 
     return b ? round_bf16(ctx, ggml_add(ctx, y, b)) : y;
 }
 
-// Output frames of one run of a front step.
-constexpr int64_t k_run_frames = 32768;
+// Input frames of one run of a step that runs in runs.
+constexpr int64_t k_run_frames = 16384;
 
 // A time-local step over x [C, T] in runs of output frames written into y [C', T / stride]:
 // output frame t reads input frames up to (t + 1) x stride - 1 and at most `history` frames
@@ -68,8 +68,9 @@ ggml_tensor * in_runs(ggml_context * ctx, ggml_tensor * x, ggml_tensor * y, int6
                       const std::function<ggml_tensor *(ggml_tensor *)> & local) {
     const int64_t T_out = y->ne[1];
     const int64_t back = (history + stride - 1) / stride;  // output frames whose input holds the history
-    for (int64_t first = 0; first < T_out; first += k_run_frames) {
-        const int64_t n = std::min(k_run_frames, T_out - first);
+    const int64_t run = std::max<int64_t>(1, k_run_frames / stride);
+    for (int64_t first = 0; first < T_out; first += run) {
+        const int64_t n = std::min(run, T_out - first);
         const int64_t from = std::max<int64_t>(0, first - back);
         ggml_tensor * part = local(
             ggml_view_2d(ctx, x, x->ne[0], (first + n - from) * stride, x->nb[1], from * stride * x->nb[1]));
@@ -289,16 +290,16 @@ bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float
     };
     auto rounded = [](ggml_context * ctx, ggml_tensor * t) { return t ? round_bf16(ctx, t) : nullptr; };
 
-    // The front's steps run over the 883200 frames in runs, written straight into the next buffer.
-    auto front = [&](const std::string & step_name, int64_t channels, int64_t stride, int64_t history,
-                     const std::function<ggml_tensor *(ggml_context *, ggml_cgraph *, ggml_tensor *)> & local) {
+    // Steps local in time run over their input in runs, written straight into the next buffer.
+    auto local_step = [&](const std::string & step_name, int64_t channels, int64_t stride, int64_t history,
+                          const std::function<ggml_tensor *(ggml_context *, ggml_cgraph *, ggml_tensor *)> & local) {
         return step(step_name, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
             ggml_tensor * y = g.output(ctx, channels, x->ne[1] / stride);
             return y ? in_runs(ctx, x, y, stride, history, [&](ggml_tensor * xs) { return local(ctx, gr, xs); })
                      : nullptr;
         });
     };
-    if (!front("enc.in", 64, 1, 6, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+    if (!local_step("enc.in", 64, 1, 6, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
             return conv(ctx, gr, m, x, "enc.in", 1, 1);
         })) {
         return false;
@@ -311,27 +312,30 @@ bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float
         for (int r = 0; r < 3; ++r) {
             const std::string unit = block + ".res" + std::to_string(r);
             // the 7-tap convolution reaches 6 x dilation frames back
-            if (!front(unit, C, 1, 6 * dilations[r], [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
-                    return rounded(ctx, residual(ctx, gr, m, x, unit, dilations[r]));
-                })) {
+            if (!local_step(unit, C, 1, 6 * dilations[r],
+                            [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+                                return rounded(ctx, residual(ctx, gr, m, x, unit, dilations[r]));
+                            })) {
                 return false;
             }
         }
         // its causal padding: taps - stride frames (2 x stride taps)
-        if (!front(block + ".conv", 2 * C, strides[b], strides[b],
-                   [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
-                       ggml_tensor * h = snake(ctx, gr, m, x, block + ".snake");
-                       return h ? conv(ctx, gr, m, h, block + ".conv", 1, strides[b]) : nullptr;
-                   })) {
+        if (!local_step(block + ".conv", 2 * C, strides[b], strides[b],
+                        [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+                            ggml_tensor * h = snake(ctx, gr, m, x, block + ".snake");
+                            return h ? conv(ctx, gr, m, h, block + ".conv", 1, strides[b]) : nullptr;
+                        })) {
             return false;
         }
     }
     for (size_t j = 0; j < m.stages.size(); ++j) {
         const qeb_stage_hp & stage = m.stages[j];
         const std::string prefix = "stage." + std::to_string(j);
-        if (!step(prefix + ".in", [&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x) {
-                return projection(ctx, m, patch(ctx, x, stage.patch), prefix + ".in", false);
-            })) {
+        // a token reads its own patch of frames only
+        if (!local_step(prefix + ".in", stage.d_model, stage.patch, 0,
+                        [&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x) {
+                            return projection(ctx, m, patch(ctx, x, stage.patch), prefix + ".in", false);
+                        })) {
             return false;
         }
         stage_inputs inputs;
