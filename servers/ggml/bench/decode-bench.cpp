@@ -296,6 +296,10 @@ run_figures run_slots(const kavel3_model & model, int n_slots, int prompt_rows, 
 }  // namespace
 
 int main(int argc, char ** argv) {
+    int status = 0;
+    if (fixture::bench_takes_option(argc, argv, "usage: decode-bench [model.gguf] [steps] [slot counts...]", status)) {
+        return status;
+    }
     const std::string path = argc > 1 ? argv[1] : "decode-bench-model.gguf";
     try {
         fixture::provide_bench_backbone(path, "decode-bench");

@@ -1,5 +1,5 @@
-// Reference-encoder speed on the CPU: seconds of compute per second of audio for one
-// 20 s lane, at 4 and 8 compute threads.
+// Reference-encoder speed and memory on the CPU: seconds of compute per second of audio
+// and per 20 s lane, and the peak resident memory of the run, at 4 and 8 compute threads.
 //
 // SSL teacher: the real sixteen-layer shape with BF16 weights (a 770 MB file).
 // Codec encoder: the fixed acoustic front, semantic module and quantizers, with
@@ -23,6 +23,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -67,9 +69,27 @@ const qeb_encoder_model & bench_encoder() {
     return model;
 }
 
+// The kernel's high-water mark of resident memory starts again from the current size.
+void reset_peak_memory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+// Peak resident memory since the last reset, in MB (VmHWM of /proc/self/status).
+double peak_memory_mb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            return std::atof(line.c_str() + 6) / 1024.0;
+        }
+    }
+    return 0.0;
+}
+
 template <typename F>
 void per_audio_second(benchmark::State & state, F && run) {
     double seconds = 0.0;
+    reset_peak_memory();
     for (auto _ : state) {
         const auto t0 = std::chrono::steady_clock::now();
         if (!run()) {
@@ -79,6 +99,8 @@ void per_audio_second(benchmark::State & state, F && run) {
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     }
     state.counters["compute_s_per_audio_s"] = seconds / state.iterations() / k_lane_seconds;
+    state.counters["s_per_lane"] = seconds / state.iterations();
+    state.counters["peak_MB"] = peak_memory_mb();
 }
 
 void ssl_teacher_lane(benchmark::State & state) {
@@ -104,8 +126,20 @@ void codec_encoder_lane(benchmark::State & state) {
     });
 }
 
+// One lane of a reference clone: the SSL teacher, the codec encoder and the quantizers.
+void reference_encode_lane(benchmark::State & state) {
+    const ssl_model & ssl = bench_ssl();
+    const qeb_encoder_model & m = bench_encoder();
+    ggml_backend_cpu_set_n_threads(ssl.backend, (int) state.range(0));
+    ggml_backend_cpu_set_n_threads(m.backend, (int) state.range(0));
+    const std::vector<float> pcm = fixture::random_values(882000, 1, 0.3f);
+    std::vector<int32_t> codes;
+    per_audio_second(state, [&] { return qeb_encode(m, ssl, pcm.data(), (int) pcm.size(), codes); });
+}
+
 }  // namespace
 
 BENCHMARK(ssl_teacher_lane)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK(codec_encoder_lane)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->Iterations(2);
+BENCHMARK(reference_encode_lane)->Arg(4)->Arg(8)->Unit(benchmark::kSecond)->Iterations(2);
 BENCHMARK_MAIN();

@@ -94,6 +94,10 @@ bool run_prefill(const kavel3_model & model) {
 }  // namespace
 
 int main(int argc, char ** argv) {
+    int status = 0;
+    if (fixture::bench_takes_option(argc, argv, "usage: prefill-bench [backbone.gguf]", status)) {
+        return status;
+    }
     if (argc > 1) {
         try {
             fixture::provide_bench_backbone(argv[1], "prefill-bench");

@@ -116,14 +116,15 @@ bool parse_long(const std::string & text, long & out) {
     return end != text.c_str() && *end == '\0' && errno != ERANGE;
 }
 
-// "ID=DOSE" split at the last "=", which must not be the first character.
+// "ID=DOSE" split at the last "=", which must not be the first character; the dose is
+// applied as a float32 and must stay finite as one.
 bool parse_dose(const std::string & item, std::string & id, double & dose) {
     const size_t eq = item.rfind('=');
     if (eq == std::string::npos || eq == 0) {
         return false;
     }
     id = item.substr(0, eq);
-    return cli_parse_finite(item.c_str() + eq + 1, dose);
+    return cli_parse_finite(item.c_str() + eq + 1, dose) && std::isfinite(float(dose));
 }
 
 }  // namespace
@@ -614,7 +615,7 @@ bool check_steering(cli_options & o) {
             return fail("error: --control-span-rate needs --control-span\n");
         }
         if (!cli_parse_finite(o.control_span_rate.c_str(), o.control_span_rate_value) ||
-            !(o.control_span_rate_value > 0)) {
+            !(o.control_span_rate_value > 0) || !std::isfinite(float(o.control_span_rate_value))) {
             return fail("error: --control-span-rate must be a positive number\n");
         }
     }

@@ -116,6 +116,17 @@ std::string compact(const nlohmann::json & body) {
     return body.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
+// The planner's missing-bundle text tells a server to place steer.gguf next to the backbone;
+// this mode reads a bundle only from --steer.
+std::string without_steer_companion(std::string text) {
+    const std::string server_hint = "place steer.gguf next to the backbone or pass --steer";
+    const size_t at = text.find(server_hint);
+    if (at != std::string::npos) {
+        text.replace(at, server_hint.size(), "pass --steer");
+    }
+    return text;
+}
+
 bool steering_present(const kavel3_steering & steering) {
     return !steering.base.empty() || !steering.release.empty() || !steering.spans.empty();
 }
@@ -139,6 +150,12 @@ bool dump_steering(const std::string & path, const kavel3_steering & steering, i
 int run_request(ksv::ServerState & state, const request_options & o, const std::string & backbone) {
     if (o.request_path.empty() || o.prompt_path.empty()) {
         std::fputs("error: --request needs --build-prompt <ids.npy>\n", stderr);
+        return 1;
+    }
+    // The dump holds no more frames than one request can generate.
+    if (o.steer_frames > state.max_frames) {
+        std::fprintf(stderr, "error: --steer-frames must be at most %d, the frame budget of a request\n",
+                     int(state.max_frames));
         return 1;
     }
     nlohmann::json body;
@@ -165,7 +182,11 @@ int run_request(ksv::ServerState & state, const request_options & o, const std::
     }
     state.model_path = backbone;
     if (!ksv::configure_frame_budget(state, message)) {
-        std::fprintf(stderr, "error: %s\n", message.c_str());
+        // this mode has no --max: the fixed budget needs a backbone with a longer context
+        std::fprintf(stderr,
+                     "error: the backbone's context of %u rows is too short for the request frame budget of %d "
+                     "frames; use a backbone with a context above %d rows\n",
+                     unsigned(state.model.hparams.n_ctx), int(state.max_frames), int(state.max_frames) + 16);
         return 1;
     }
     if (!o.steer.empty()) {
@@ -184,12 +205,20 @@ int run_request(ksv::ServerState & state, const request_options & o, const std::
     try {
         plan = ksv::plan_generate(state, body, std::nullopt, false);
     } catch (const ksv::HttpError & e) {
-        std::fprintf(stderr, "%d %s\n", e.status, compact(e.body).c_str());
+        std::fprintf(stderr, "%d %s\n", e.status, without_steer_companion(compact(e.body)).c_str());
         return 2;
     } catch (const std::exception & e) {
         // what the route wrapper answers for any other failure
         std::fprintf(stderr, "500 %s\n", compact(nlohmann::json{{"detail", e.what()}}).c_str());
         return 2;
+    }
+
+    if (plan.accent_index >= 0) {
+        // the sidecar carries no accent: the caller chooses it again when generating
+        std::fputs("error: the prompt files carry no accent; drop \"accent\" from the request and pass --accent "
+                   "when generating from them\n",
+                   stderr);
+        return 1;
     }
 
     const int width = int(state.model.hparams.n_codebooks) + 1;

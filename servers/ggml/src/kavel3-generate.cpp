@@ -16,6 +16,19 @@ void kavel3_cfg_mix(const float * cond, const float * uncond, float scale, uint6
 
 namespace {
 
+// Logits that overflowed (an absurd dose or accent strength) would draw the same code in every
+// codebook; the run stops instead of writing that.
+bool finite_logits(const float * logits, size_t n, int frame) {
+    for (size_t i = 0; i < n; ++i) {
+        if (!std::isfinite(logits[i])) {
+            std::fprintf(stderr, "kavel3: the logits of frame %d are not finite\n", frame);
+            return false;
+        }
+    }
+    return true;
+}
+
+
 bool hidden_steering(const kavel3_steering * steering) {
     return steering && (!steering->base.empty() || !steering->release.empty() || !steering->spans.empty());
 }
@@ -99,6 +112,10 @@ int generate_kv(const kavel3_model & model, const std::vector<float> & rows, con
             kavel3_cfg_mix(cond.data(), uncond.data(), cfg_scale, n_logits, mixed.data());
             logits = mixed.data();
         }
+        if (!finite_logits(logits, n_logits, main.n_frames)) {
+            kavel3_batch_free(ctx);
+            return -1;
+        }
         kavel3_slot_sample(model, main, sampler, logits, codes_out, max_frames, on_frame);
         if (main.done) {
             end_frame = main.eos_frame;
@@ -179,6 +196,10 @@ int generate_recompute(const kavel3_model & model, const std::vector<float> & ro
             mixed.resize(cond.size());
             kavel3_cfg_mix(cond.data(), uncond.data(), cfg_scale, cond.size(), mixed.data());
             logits = mixed.data();
+        }
+        if (!finite_logits(logits, cond.size(), slot.n_frames)) {
+            end_frame = -1;
+            return -1;
         }
         kavel3_slot_sample(model, slot, sampler, logits, codes_out, max_frames, on_frame);
         if (slot.done) {

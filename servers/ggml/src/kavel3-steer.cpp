@@ -454,6 +454,11 @@ std::string not_finite(const std::string & name) {
     return "Control '" + name + "' must be finite.";
 }
 
+// Doses are applied as float32: a double beyond the float range would turn the deltas infinite.
+bool finite_dose(double dose) {
+    return std::isfinite(float(dose));
+}
+
 // Adds the speaker-space doses to the embedding, keeping its norm.
 bool shift_speaker(const kavel3_steer_bundle & b, const std::map<std::string, double> & doses,
                    const std::vector<std::string> & names, std::vector<float> * embedding, std::string & error) {
@@ -659,7 +664,7 @@ bool kavel3_steer_resolve(const kavel3_steer_bundle & bundle, const std::map<std
     }
     std::vector<std::string> speaker_names;
     for (const auto & [name, dose] : on) {
-        if (!std::isfinite(dose)) {
+        if (!finite_dose(dose)) {
             error = not_finite(name);
             return false;
         }
@@ -698,7 +703,7 @@ bool kavel3_steer_resolve(const kavel3_steer_bundle & bundle, const std::map<std
     if (span_rate > 0) {
         factor *= span_rate;
     }
-    if (!(factor > 0)) {
+    if (!(factor > 0) || !std::isfinite(float(factor))) {
         error = "control_span_rate must be positive.";
         return false;
     }
@@ -716,7 +721,7 @@ bool kavel3_steer_resolve(const kavel3_steer_bundle & bundle, const std::map<std
             return false;
         }
         for (const auto & [name, dose] : w.doses) {
-            if (!std::isfinite(dose)) {
+            if (!finite_dose(dose)) {
                 error = not_finite(name);
                 return false;
             }

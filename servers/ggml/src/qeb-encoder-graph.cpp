@@ -57,6 +57,32 @@ ggml_tensor * projection(ggml_context * ctx, const qeb_model & m, ggml_tensor * 
     return b ? round_bf16(ctx, ggml_add(ctx, y, b)) : y;
 }
 
+// Input frames of one run of a step that runs in runs.
+constexpr int64_t k_run_frames = 16384;
+
+// A time-local step over x [C, T] in runs of output frames written into y [C', T / stride]:
+// output frame t reads input frames up to (t + 1) x stride - 1 and at most `history` frames
+// before t x stride. Each run is built over its input and that history, so its frames come out
+// exactly as over the whole input, while the step's intermediates exist for one run at a time.
+ggml_tensor * in_runs(ggml_context * ctx, ggml_tensor * x, ggml_tensor * y, int64_t stride, int64_t history,
+                      const std::function<ggml_tensor *(ggml_tensor *)> & local) {
+    const int64_t T_out = y->ne[1];
+    const int64_t back = (history + stride - 1) / stride;  // output frames whose input holds the history
+    const int64_t run = std::max<int64_t>(1, k_run_frames / stride);
+    for (int64_t first = 0; first < T_out; first += run) {
+        const int64_t n = std::min(run, T_out - first);
+        const int64_t from = std::max<int64_t>(0, first - back);
+        ggml_tensor * part = local(
+            ggml_view_2d(ctx, x, x->ne[0], (first + n - from) * stride, x->nb[1], from * stride * x->nb[1]));
+        if (!part) {
+            return nullptr;
+        }
+        part = ggml_view_2d(ctx, part, part->ne[0], n, part->nb[1], (first - from) * part->nb[1]);
+        y = ggml_set_2d_inplace(ctx, y, part, y->nb[1], first * y->nb[1]);
+    }
+    return y;
+}
+
 }  // namespace
 
 encoder_graph::~encoder_graph() {
@@ -101,6 +127,11 @@ std::vector<float> encoder_graph::download() const {
     return out;
 }
 
+ggml_tensor * encoder_graph::output(ggml_context * ctx, int64_t c, int64_t f) const {
+    ggml_tensor * t = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, c, f);
+    return ggml_nbytes(t) <= capacity && place(buffers[1 - current], t) ? t : nullptr;
+}
+
 bool encoder_graph::run(const step_builder & build, const qeb_encoder_trace & trace, const std::string & prefix) {
     context_ptr owner = make_context(33554432);
     ggml_context * ctx = owner.get();
@@ -116,11 +147,15 @@ bool encoder_graph::run(const step_builder & build, const qeb_encoder_trace & tr
     if (!y || ggml_nelements(y) * sizeof(float) > capacity) {
         return false;
     }
-    ggml_tensor * dst = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, y->ne[0], y->ne[1]);
-    if (!place(buffers[1 - current], dst)) {
-        return false;
+    ggml_tensor * dst = y;
+    if (y->data != ggml_backend_buffer_get_base(buffers[1 - current])) {
+        dst = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, y->ne[0], y->ne[1]);
+        if (!place(buffers[1 - current], dst)) {
+            return false;
+        }
+        y = ggml_cpy(ctx, y, dst);
     }
-    ggml_build_forward_expand(graph, ggml_cpy(ctx, y, dst));
+    ggml_build_forward_expand(graph, y);
     std::vector<ggml_tensor *> traced;
     for (int i = 0; i < ggml_graph_n_nodes(graph); ++i) {
         ggml_tensor * node = ggml_graph_node(graph, i);
@@ -192,12 +227,6 @@ ggml_tensor * convnext(ggml_context * ctx, ggml_cgraph * graph, const qeb_model 
     return convnext_block(rc, x, name);
 }
 
-}  // namespace qeb_encoder_detail
-
-namespace {
-
-using namespace qeb_encoder_detail;
-
 // [C, T] -> [P x C, T / P]: token t holds frames tP .. tP + P - 1 of each channel in turn.
 ggml_tensor * patch(ggml_context * ctx, ggml_tensor * x, int64_t P) {
     const int64_t C = x->ne[0], T = x->ne[1];
@@ -206,48 +235,42 @@ ggml_tensor * patch(ggml_context * ctx, ggml_tensor * x, int64_t P) {
     return ggml_reshape_2d(ctx, t, P * C, T / P);
 }
 
-// Positions 0..S-1 and the window mask of a stage, in a backend buffer of their own.
-struct stage_inputs {
-    ggml_context * ctx = nullptr;
-    ggml_backend_buffer_t buffer = nullptr;
-    ggml_tensor * positions = nullptr;
-    ggml_tensor * mask = nullptr;
-
-    ~stage_inputs() {
-        if (buffer) {
-            ggml_backend_buffer_free(buffer);
-        }
-        if (ctx) {
-            ggml_free(ctx);
-        }
+stage_inputs::~stage_inputs() {
+    if (buffer) {
+        ggml_backend_buffer_free(buffer);
     }
-
-    bool build(const qeb_model & m, int64_t S, int64_t context) {
-        ggml_init_params params = {2 * ggml_tensor_overhead(), nullptr, true};
-        ctx = ggml_init(params);
-        positions = ggml_new_tensor_1d(ctx, GGML_TYPE_I32, S);
-        mask = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, S, S);
-        buffer = ggml_backend_alloc_ctx_tensors_from_buft(ctx, m.buft);
-        if (!buffer) {
-            return false;
-        }
-        std::vector<int32_t> pos(S);
-        for (int64_t i = 0; i < S; ++i) {
-            pos[i] = (int32_t) i;
-        }
-        ggml_backend_tensor_set(positions, pos.data(), 0, pos.size() * sizeof(int32_t));
-        std::vector<float> row(S);
-        for (int64_t i = 0; i < S; ++i) {
-            for (int64_t j = 0; j < S; ++j) {
-                row[j] = j <= i && j >= i - context + 1 ? 0.0f : -std::numeric_limits<float>::infinity();
-            }
-            ggml_backend_tensor_set(mask, row.data(), (size_t) i * S * sizeof(float), S * sizeof(float));
-        }
-        return true;
+    if (ctx) {
+        ggml_free(ctx);
     }
-};
+}
 
-}  // namespace
+bool stage_inputs::build(const qeb_model & m, int64_t S, int64_t context) {
+    ggml_init_params params = {2 * ggml_tensor_overhead(), nullptr, true};
+    ctx = ggml_init(params);
+    positions = ggml_new_tensor_1d(ctx, GGML_TYPE_I32, S);
+    mask = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, S, S);
+    buffer = ggml_backend_alloc_ctx_tensors_from_buft(ctx, m.buft);
+    if (!buffer) {
+        return false;
+    }
+    std::vector<int32_t> pos(S);
+    for (int64_t i = 0; i < S; ++i) {
+        pos[i] = (int32_t) i;
+    }
+    ggml_backend_tensor_set(positions, pos.data(), 0, pos.size() * sizeof(int32_t));
+    std::vector<float> row(S);
+    for (int64_t i = 0; i < S; ++i) {
+        for (int64_t j = 0; j < S; ++j) {
+            row[j] = j <= i && j >= i - context + 1 ? 0.0f : -std::numeric_limits<float>::infinity();
+        }
+        ggml_backend_tensor_set(mask, row.data(), (size_t) i * S * sizeof(float), S * sizeof(float));
+    }
+    return true;
+}
+
+}  // namespace qeb_encoder_detail
+
+using namespace qeb_encoder_detail;
 
 bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float> & out, const std::string & name,
                    const qeb_encoder_trace & trace) {
@@ -267,7 +290,16 @@ bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float
     };
     auto rounded = [](ggml_context * ctx, ggml_tensor * t) { return t ? round_bf16(ctx, t) : nullptr; };
 
-    if (!step("enc.in", [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+    // Steps local in time run over their input in runs, written straight into the next buffer.
+    auto local_step = [&](const std::string & step_name, int64_t channels, int64_t stride, int64_t history,
+                          const std::function<ggml_tensor *(ggml_context *, ggml_cgraph *, ggml_tensor *)> & local) {
+        return step(step_name, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+            ggml_tensor * y = g.output(ctx, channels, x->ne[1] / stride);
+            return y ? in_runs(ctx, x, y, stride, history, [&](ggml_tensor * xs) { return local(ctx, gr, xs); })
+                     : nullptr;
+        });
+    };
+    if (!local_step("enc.in", 64, 1, 6, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
             return conv(ctx, gr, m, x, "enc.in", 1, 1);
         })) {
         return false;
@@ -275,28 +307,35 @@ bool acoustic_lane(const qeb_model & m, const float * samples, std::vector<float
     const int strides[2] = {2, 4};
     for (int b = 0; b < 2; ++b) {
         const std::string block = "enc.b" + std::to_string(b);
+        const int64_t C = 64 << b;
         const int dilations[3] = {1, 3, 9};
         for (int r = 0; r < 3; ++r) {
             const std::string unit = block + ".res" + std::to_string(r);
-            if (!step(unit, [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
-                    return rounded(ctx, residual(ctx, gr, m, x, unit, dilations[r]));
-                })) {
+            // the 7-tap convolution reaches 6 x dilation frames back
+            if (!local_step(unit, C, 1, 6 * dilations[r],
+                            [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+                                return rounded(ctx, residual(ctx, gr, m, x, unit, dilations[r]));
+                            })) {
                 return false;
             }
         }
-        if (!step(block + ".conv", [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
-                ggml_tensor * h = snake(ctx, gr, m, x, block + ".snake");
-                return h ? conv(ctx, gr, m, h, block + ".conv", 1, strides[b]) : nullptr;
-            })) {
+        // its causal padding: taps - stride frames (2 x stride taps)
+        if (!local_step(block + ".conv", 2 * C, strides[b], strides[b],
+                        [&](ggml_context * ctx, ggml_cgraph * gr, ggml_tensor * x) {
+                            ggml_tensor * h = snake(ctx, gr, m, x, block + ".snake");
+                            return h ? conv(ctx, gr, m, h, block + ".conv", 1, strides[b]) : nullptr;
+                        })) {
             return false;
         }
     }
     for (size_t j = 0; j < m.stages.size(); ++j) {
         const qeb_stage_hp & stage = m.stages[j];
         const std::string prefix = "stage." + std::to_string(j);
-        if (!step(prefix + ".in", [&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x) {
-                return projection(ctx, m, patch(ctx, x, stage.patch), prefix + ".in", false);
-            })) {
+        // a token reads its own patch of frames only
+        if (!local_step(prefix + ".in", stage.d_model, stage.patch, 0,
+                        [&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x) {
+                            return projection(ctx, m, patch(ctx, x, stage.patch), prefix + ".in", false);
+                        })) {
             return false;
         }
         stage_inputs inputs;

@@ -8,6 +8,7 @@
 
 #include "qeb-encoder.h"
 
+#include "ggml-backend.h"
 #include "ggml.h"
 
 #include <functional>
@@ -34,6 +35,9 @@ struct encoder_graph {
     bool run(const step_builder & build, const qeb_encoder_trace & trace = {}, const std::string & prefix = {});
     // The current activation, frame after frame.
     std::vector<float> download() const;
+    // A channels x frames tensor at the base of the buffer the next step writes: a builder
+    // that fills it in place and returns it spares the copy. nullptr when it does not fit.
+    ggml_tensor * output(ggml_context * ctx, int64_t channels, int64_t frames) const;
 
     const qeb_model & model;
     ggml_backend_buffer_t buffers[2] = {nullptr, nullptr};
@@ -54,6 +58,24 @@ ggml_tensor * transformer(ggml_context * ctx, ggml_cgraph * graph, const qeb_mod
                           ggml_tensor * mask);
 ggml_tensor * convnext(ggml_context * ctx, ggml_cgraph * graph, const qeb_model & m, ggml_tensor * x,
                        const std::string & name, bool round_output);
+// [C, T] -> [P x C, T / P]: element p + P x c of token t is channel c of frame t x P + p.
+ggml_tensor * patch(ggml_context * ctx, ggml_tensor * x, int64_t P);
+
+// Positions 0..S-1 and the window mask of a stage (query i sees keys i - context + 1 .. i), in a
+// backend buffer of their own.
+struct stage_inputs {
+    stage_inputs() = default;
+    ~stage_inputs();
+    stage_inputs(const stage_inputs &) = delete;
+    stage_inputs & operator=(const stage_inputs &) = delete;
+
+    bool build(const qeb_model & m, int64_t S, int64_t context);
+
+    ggml_context * ctx = nullptr;
+    ggml_backend_buffer_t buffer = nullptr;
+    ggml_tensor * positions = nullptr;  // I32 [S]
+    ggml_tensor * mask = nullptr;       // F32 [S, S], key fastest: 0 or minus infinity
+};
 
 }  // namespace qeb_encoder_detail
 

@@ -366,7 +366,6 @@ qeb_encoder_model::quantizer make_quantizer(int q, std::map<std::string, std::ve
 }
 
 bool init_backend(qeb_encoder_model & m, bool gpu) {
-    kavel3_tf32_override_once();
     ggml_backend_dev_t dev = kavel3_choose_device(gpu);
     m.backend = dev ? ggml_backend_dev_init(dev, nullptr) : nullptr;
     if (!m.backend) {

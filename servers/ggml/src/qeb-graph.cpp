@@ -299,6 +299,46 @@ ggml_tensor * convnext_block(render_ctx & rc, ggml_tensor * x, const std::string
     return rc.bf16 && rc.narrow_out ? narrow(rc, out) : out;
 }
 
+namespace {
+
+// The unfolded input of one step holds at most this many values (64 MB).
+constexpr int64_t k_unfold_values = int64_t(1) << 24;
+
+// wk [K x IC, OC] times the causally padded input x [IC, T] unfolded (im2col) at stride s and
+// dilation d: [OC, T / s]. A long input is unfolded a run of output frames at a time, each run
+// written into its place of the result, so the unfolding (K times the input) never exists
+// whole; every output frame is the same product either way.
+ggml_tensor * unfolded_conv(ggml_context * ctx, ggml_tensor * wp, ggml_tensor * wk, ggml_tensor * x, int d, int s) {
+    const int64_t K = wp->ne[0], IC = wp->ne[1], OC = wk->ne[1], T = x->ne[1];
+    const int64_t pad = d * (K - 1) - s + 1;
+    const int64_t T_out = (T + pad - d * (K - 1) - 1) / s + 1;
+    const int64_t run = std::max<int64_t>(1, k_unfold_values / (K * IC));
+    // No implicit convolution in this ggml: im2col on both paths.
+    auto product = [&](int64_t first, int64_t n) {  // output frames [first, first + n): [OC, n]
+        const int64_t begin = first * s - pad, end = (first + n - 1) * s + d * (K - 1) + 1 - pad;
+        const int64_t from = std::max<int64_t>(begin, 0);
+        ggml_tensor * xs = ggml_view_2d(ctx, x, IC, end - from, x->nb[1], from * x->nb[1]);
+        if (from > begin) {
+            xs = ggml_pad_ext(ctx, xs, 0, 0, (int) (from - begin), 0, 0, 0, 0, 0);
+        }
+        ggml_tensor * xt = ggml_cont(ctx, ggml_transpose(ctx, xs));
+        ggml_tensor * col = ggml_im2col(ctx, wp, xt, s, 0, 0, 0, d, 0, false, GGML_TYPE_F32);
+        ggml_tensor * p = ggml_mul_mat(ctx, wk, ggml_reshape_2d(ctx, col, K * IC, col->ne[1]));
+        ggml_mul_mat_set_prec(p, GGML_PREC_F32);
+        return p;
+    };
+    if (T_out <= run) {
+        return product(0, T_out);
+    }
+    ggml_tensor * y = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, OC, T_out);
+    for (int64_t first = 0; first < T_out; first += run) {
+        y = ggml_set_2d_inplace(ctx, y, product(first, std::min(run, T_out - first)), y->nb[1], first * y->nb[1]);
+    }
+    return y;
+}
+
+}  // namespace
+
 ggml_tensor * encoder_conv(render_ctx & rc, ggml_tensor * w, ggml_tensor * b, ggml_tensor * x, int dilation,
                            int stride) {
     ggml_context * ctx = rc.ctx;
@@ -307,16 +347,12 @@ ggml_tensor * encoder_conv(render_ctx & rc, ggml_tensor * w, ggml_tensor * b, gg
     ggml_tensor * y = nullptr;
     if (K == 1 && stride == 1) {
         y = ggml_mul_mat(ctx, ggml_cast(ctx, ggml_reshape_2d(ctx, w, IC, OC), GGML_TYPE_BF16), x);
+        ggml_mul_mat_set_prec(y, GGML_PREC_F32);
     } else {
         ggml_tensor * wp = ggml_cont(ctx, ggml_permute(ctx, w, 1, 2, 0, 3));  // [K, IC, OC]
         ggml_tensor * wk = ggml_cast(ctx, ggml_reshape_2d(ctx, wp, K * IC, OC), GGML_TYPE_BF16);
-        const int pad = dilation * (int) (K - 1) - stride + 1;
-        // No implicit convolution in this ggml: im2col on both paths.
-        ggml_tensor * xt = ggml_cont(ctx, ggml_transpose(ctx, ggml_pad_ext(ctx, x, 0, 0, pad, 0, 0, 0, 0, 0)));
-        ggml_tensor * col = ggml_im2col(ctx, wp, xt, stride, 0, 0, 0, dilation, 0, false, GGML_TYPE_F32);
-        y = ggml_mul_mat(ctx, wk, ggml_reshape_2d(ctx, col, K * IC, col->ne[1]));
+        y = unfolded_conv(ctx, wp, wk, x, dilation, stride);
     }
-    ggml_mul_mat_set_prec(y, GGML_PREC_F32);
     y = narrow(rc, y);
     y = narrow(rc, ggml_add(ctx, y, ggml_reshape_2d(ctx, b, OC, 1)));
     return y;

@@ -635,6 +635,15 @@ std::vector<float> read_tensor(const ggml_tensor * t) {
     return v;
 }
 
+void accumulate_in_f32(ggml_cgraph * gf) {
+    for (int i = 0; i < ggml_graph_n_nodes(gf); ++i) {
+        ggml_tensor * node = ggml_graph_node(gf, i);
+        if (node->op == GGML_OP_MUL_MAT) {
+            ggml_mul_mat_set_prec(node, GGML_PREC_F32);
+        }
+    }
+}
+
 // Builds, allocates and runs the graph; the caller holds the model mutex. `out` gets the
 // embedding; false when the trace stopped or a step failed.
 bool run_graph(const spk_model & m, const filterbank & fb, std::vector<float> & out, const spk_trace & trace) {
@@ -662,12 +671,7 @@ bool run_graph(const spk_model & m, const filterbank & fb, std::vector<float> & 
     }
     ggml_cgraph * gf = ggml_new_graph_custom(ctx, k_graph_nodes, false);
     ggml_build_forward_expand(gf, g.embedding);
-    for (int i = 0; i < ggml_graph_n_nodes(gf); ++i) {
-        ggml_tensor * node = ggml_graph_node(gf, i);
-        if (node->op == GGML_OP_MUL_MAT) {
-            ggml_mul_mat_set_prec(node, GGML_PREC_F32);
-        }
-    }
+    accumulate_in_f32(gf);
     ggml_backend_sched_reset(m.scheduler);
     if (!ggml_backend_sched_alloc_graph(m.scheduler, gf)) {
         std::fprintf(stderr, "spk: graph allocation failed (%d frames)\n", T);
@@ -834,6 +838,42 @@ bool spk_load(spk_model & m, const char * path, bool use_gpu) {
     std::fprintf(stderr, "spk: loaded %zu tensors on %s (MECT-B2, 192-d)\n", m.tensors.size(),
                  m.on_gpu ? "GPU" : "CPU");
     return true;
+}
+
+bool spk_block_attention(const spk_model & m, const std::string & block, const float * rows, int T,
+                         std::vector<float> & out) {
+    out.clear();
+    std::lock_guard<std::mutex> lock(m.mutex);
+    ggml_init_params params = {4096 * ggml_tensor_overhead() + ggml_graph_overhead(), nullptr, true};
+    ggml_context * ctx = ggml_init(params);
+    if (!ctx) {
+        return false;
+    }
+    builder bld{ctx, m};
+    ggml_tensor * x = ggml_new_tensor_2d(ctx, GGML_TYPE_F32, k_inner, T);
+    ggml_set_input(x);
+    ggml_tensor * y = nullptr;
+    try {
+        y = bld.attention(x, block);
+    } catch (const missing_tensor &) {
+    }
+    bool ok = y != nullptr;
+    if (ok) {
+        ggml_cgraph * gf = ggml_new_graph(ctx);
+        ggml_build_forward_expand(gf, y);
+        accumulate_in_f32(gf);
+        ggml_backend_sched_reset(m.scheduler);
+        ok = ggml_backend_sched_alloc_graph(m.scheduler, gf);
+        if (ok) {
+            ggml_backend_tensor_set(x, rows, 0, ggml_nbytes(x));
+            ok = ggml_backend_sched_graph_compute(m.scheduler, gf) == GGML_STATUS_SUCCESS;
+        }
+        if (ok) {
+            out = read_tensor(y);
+        }
+    }
+    ggml_free(ctx);
+    return ok;
 }
 
 bool spk_embed(const spk_model & m, const float * pcm, int64_t n, int rate, std::vector<float> & out,

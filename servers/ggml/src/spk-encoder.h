@@ -92,3 +92,8 @@ using spk_trace = std::function<bool(const char * name, const float * data, int 
 // False with out empty after printing the reason (none when the trace stopped).
 bool spk_embed(const spk_model & model, const float * pcm, int64_t n, int rate, std::vector<float> & out,
                const spk_trace & trace = {});
+
+// The attention of one block (prefix such as "fe.b1.0.") alone, over T rows of 64 values:
+// T rows of 64 in out. The network's check on long inputs, whose queries run in chunks.
+bool spk_block_attention(const spk_model & model, const std::string & block, const float * rows, int T,
+                         std::vector<float> & out);

@@ -129,11 +129,24 @@ TEST(CliRequest, SettingsThatDoNotFitStopTheRun) {
     fixture::program_result r =
         fixture::run_program(k_cli, {m.backbone, "--request", "ok.json", "--build-prompt", "p.npy"}, m.dir);
     EXPECT_EQ(r.status, 1);
-    EXPECT_THAT(r.err,
-                testing::EndsWith("\nerror: --max must be positive and leave prompt headroom in model context\n"));
+    EXPECT_THAT(r.err, testing::EndsWith("\nerror: the backbone's context of 2016 rows is too short for the "
+                                         "request frame budget of 2000 frames; use a backbone with a context "
+                                         "above 2016 rows\n"));
     r = fixture::run_program("/bin/sh", {"-c", "KAVEL3_SILENCE_PREFILL_FRAMES=31 " + k_cli + " " + args}, m.dir);
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.err, "error: KAVEL3_SILENCE_PREFILL_FRAMES must be 0..30\n");
+}
+
+TEST(CliRequest, RunsOnTheDemoModels) {
+    const std::string dir = fixture::test_dir();
+    const fixture::program_result made =
+        fixture::run_program(KAVEL3_BINARY_DIR "/servers/ggml/tests/make-demo-models", {dir}, dir);
+    ASSERT_EQ(made.status, 0) << made.err;
+    write_text(dir + "/r.json", R"({"text": "Hello there."})");
+    const fixture::program_result r = fixture::run_program(
+        k_cli, {dir + "/backbone-f16.gguf", "--request", "r.json", "--build-prompt", "p.npy"}, dir);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(fixture::run_numpy(dir, "p = np.load('p.npy'); print(p.dtype, p.shape[1], end='')"), "float32 11");
 }
 
 TEST(CliRequest, PromptEqualsTheBuildPromptMode) {
@@ -216,9 +229,13 @@ TEST(CliRequest, AccentAdaptersNextToTheBackboneLoad) {
     const models m = write_models_with_companions();
     write_text(m.dir + "/north.json", R"({"text": "Hello there.", "accent": "north"})");
     write_text(m.dir + "/east.json", R"({"text": "Hello there.", "accent": "east"})");
+    // the prompt files cannot carry an accent: naming one is refused, not dropped
     fixture::program_result r = cli(m, {"--request", "north.json", "--build-prompt", "p.npy"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.status, 1);
     EXPECT_THAT(r.err, HasSubstr("\nkavel3-server: accent adapters " + m.dir + "/accents.gguf: north, south\n"));
+    EXPECT_THAT(r.err, testing::EndsWith("\nerror: the prompt files carry no accent; drop \"accent\" from the "
+                                         "request and pass --accent when generating from them\n"));
+    EXPECT_FALSE(file_exists(m.dir + "/p.npy"));
     r = cli(m, {"--request", "east.json", "--build-prompt", "p.npy"});
     EXPECT_EQ(r.status, 2);
     EXPECT_THAT(r.err,
@@ -234,11 +251,27 @@ TEST(CliRequest, ControlsNeedSteerAndDumpTheirDeltas) {
                        "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1.0},\n"
                        "           'controls_cfg_scale': 2.0, 'speaker_mode': 'embedding',\n"
                        "           'speaker_embedding_base64': e}, open('twin.json', 'w'))\n"
-                       "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n");
-    // steer.gguf next to the backbone is not used by this mode
+                       "json.dump({'text': 'Hello there.'}, open('plain.json', 'w'))\n"
+                       "json.dump({'text': 'Hello there.', 'controls': {'tone.warm': 1e308}},\n"
+                       "          open('huge.json', 'w'))\n");
+    // steer.gguf next to the backbone is not used by this mode, and the answer says so
     fixture::program_result r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy"});
     EXPECT_EQ(r.status, 2);
-    EXPECT_THAT(r.err, HasSubstr("`controls` are unavailable."));
+    EXPECT_THAT(r.err, HasSubstr(" {\"detail\":\"This server has no steering bundle (pass --steer); `controls` "
+                                 "are unavailable.\"}\n"));
+
+    // a dose beyond the float range would fill the deltas with infinities
+    r = cli(m, {"--request", "huge.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer", "s.npy"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_THAT(r.err, testing::EndsWith("\n400 {\"detail\":\"Control 'tone.warm' must be finite.\"}\n"));
+    EXPECT_FALSE(file_exists(m.dir + "/s.npy"));
+
+    // more frames than a request can generate are refused before anything is allocated
+    r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer",
+                "s.npy", "--steer-frames", "99999999999"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "error: --steer-frames must be at most 2000, the frame budget of a request\n");
+    EXPECT_FALSE(file_exists(m.dir + "/s.npy"));
 
     r = cli(m, {"--request", "warm.json", "--build-prompt", "p.npy", "--steer", "steer.gguf", "--dump-steer", "s.npy"});
     ASSERT_EQ(r.status, 0) << r.err;

@@ -220,6 +220,13 @@ TEST(CliSteering, RefusesWithItsMessages) {
         EXPECT_EQ(r.err.substr(r.err.size() - std::min(r.err.size(), c.err.size())), c.err) << r.err;
         EXPECT_EQ(r.out, "");
     }
+    // A strength that overflows the logits stops the run before anything is written.
+    std::remove((m.dir + "/o.npy").c_str());
+    const fixture::program_result overflow =
+        cli(m, {"--tts", "Hello there.", m.dir + "/o.npy", "--max", "2", "--accent", "north", "--accent-strength", "1e6"});
+    EXPECT_EQ(overflow.status, 1);
+    EXPECT_THAT(overflow.err, testing::EndsWith("\nkavel3: the logits of frame 0 are not finite\n"));
+    EXPECT_FALSE(std::filesystem::exists(m.dir + "/o.npy"));
     // A hold of exactly 1 needs no bundle; a speaker-space control with an embedding adds no hidden
     // delta, so the recompute path takes it.
     for (const std::vector<std::string> & more :

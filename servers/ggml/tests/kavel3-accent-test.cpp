@@ -201,6 +201,36 @@ TEST(AccentAdapters, LoadsAndPacksEveryFactorSideBySide) {
     expect_empty(acc);
 }
 
+TEST(AccentAdapters, ALowerRankAfterAHigherOnePacksIntoItsOwnBlock) {
+    gguf_writer w;
+    w.set_str("general.architecture", "kavel3_accents");
+    w.set_arr_str("kavel3_accents.names", {"wide", "narrow"});
+    w.set_arr_str("kavel3_accents.format", {"kavel-accent-lora/2", "kavel-accent-lora/2"});
+    w.set_arr_u32("kavel3_accents.rank", {8, 4});
+    const std::vector<int64_t> & ne = base().writer.shape("output.weight");
+    const int64_t in = ne[0], out = ne[1], width = 16;
+    w.add_random("acc.0.output.lora_down", GGML_TYPE_F32, {in, 8}, 1, 0.3f);
+    w.add_random("acc.0.output.lora_up", GGML_TYPE_F32, {8, out}, 2, 0.3f);
+    w.add_random("acc.1.output.lora_down", GGML_TYPE_F32, {in, 4}, 3, 0.3f);
+    w.add_random("acc.1.output.lora_up", GGML_TYPE_F32, {4, out}, 4, 0.3f);
+    kavel3_accents acc;
+    const load_result r = load(acc, write(w, "ranks.gguf"), base().model);
+    ASSERT_TRUE(r.ok) << r.error;
+    // Slot 1 takes columns 8..15 (slot times the widest rank), its rank 4 the first four of them.
+    const kavel3_accents::factors & f = acc.linear.at("output");
+    const std::vector<float> down = read(f.down), up = read(f.up);
+    const std::vector<float> src_down = w.values("acc.1.output.lora_down"), src_up = w.values("acc.1.output.lora_up");
+    for (int64_t j = 0; j < 8; ++j) {
+        for (int64_t i = 0; i < in; ++i) {
+            ASSERT_EQ(down[(8 + j) * in + i], j < 4 ? src_down[j * in + i] : 0.0f) << j << " " << i;
+        }
+        for (int64_t o = 0; o < out; ++o) {
+            ASSERT_EQ(up[o * width + 8 + j], j < 4 ? src_up[o * 4 + j] : 0.0f) << j << " " << o;
+        }
+    }
+    kavel3_accents_free(acc);
+}
+
 TEST(AccentAdapters, AcceptsTheSpeechEditAdapterAndItsOutput) {
     backbone_options o;
     o.text = fixture::backbone_text::edit;

@@ -93,6 +93,16 @@ TEST(LaciDetector, RaisesSkipHallucinationAndTruncation) {
         EXPECT_EQ(d.frontier_bin(), 0);
     }
     {
+        // Bin 1 read for 2 of its 8 expected rows: above the skip share (1.2 rows), though short of
+        // the reach share (4 rows), so passing on to bin 2 is no skip.
+        Detector d(24, 1.0, c, 2);
+        int row = 10;
+        ASSERT_EQ(text_of(feed(d, row, 0, 2)), "none");
+        ASSERT_EQ(text_of(feed(d, row, 9, 2)), "none");
+        EXPECT_EQ(text_of(feed(d, row, 17, 4)), "none");
+        EXPECT_EQ(d.frontier_bin(), 2);
+    }
+    {
         // Pace 5: the stall limit is max(45, 8 x 3 x 5) = 120 rows after the frontier row.
         Detector d(24, 5.0, c, 0);
         int row = 100;

@@ -180,6 +180,9 @@ TEST(ShortTextCut, CutsAtTheFirstQualifyingSilenceOrRunsOn) {
         {"run on", std::string(30, 'v'), 10, "run_on", 10, 26},
         // Silence before the lookback window does not count.
         {"before lookback", "vvvsvvvvv", 7, nullptr, 0, 0},
+        // The window opens exactly lookback frames before the reach.
+        {"first frame of the lookback", "vvvsvvvvv", 5, "cut", 4, 5},
+        {"one frame before the lookback", "vvvsvvvvv", 6, nullptr, 0, 0},
     };
     for (const auto & c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +226,15 @@ TEST(ShortTextCut, ClassifierRefusesPaddingCodesAndIncompleteFrames) {
         wide.observe_row(row);
     }
     EXPECT_EQ(wide.silent(), (std::vector<bool>{true, false}));
+
+    // A frame that scores exactly the threshold is voiced: 42 + 60 = 102.
+    auto edge = std::make_shared<Registry>(*silence_rules());
+    edge->weights[1] = 42;
+    ShortCut exact(100, 2, edge);
+    for (const auto & row : std::vector<std::vector<int>>{{1, 2, 2}, {2, 0, 2}}) {
+        exact.observe_row(row);
+    }
+    EXPECT_EQ(exact.silent(), (std::vector<bool>{false}));
 }
 
 TEST(ShortTextCut, TruncateForgetsTheReachAndTheDecision) {

@@ -166,6 +166,10 @@ TEST(SpanDiff, SpansBecomeTokenRangesOfTheNormalizedText) {
     EXPECT_EQ(span_token_ranges(text, text, {{5, 6}}, token_char_ranges(text, words, TextMarkers())),
               (std::vector<TokenRange>{{3, 3}}));
     EXPECT_EQ(span_token_ranges(text, text, {{0, 2}}, {}), (std::vector<TokenRange>{{-1, -1}}));
+    // A token of white space alone trims to an empty range, which an empty span passes over.
+    const std::u32string spaced = U"ab  cd";
+    EXPECT_EQ(span_token_ranges(spaced, spaced, {{2, 2}}, {{0, 0}, {0, 2}, {2, 3}, {3, 6}, {6, 6}}),
+              (std::vector<TokenRange>{{3, 3}}));
 }
 
 TEST(SpanFollowerConfig, RefusesMismatchedDeltasAndZeroSmoothing) {

@@ -3,6 +3,7 @@
 #include "codec-encoder-fixture.h"
 #include "gguf-writer.h"
 #include "qeb-encoder-graph.h"
+#include "reference-math.h"
 #include "ssl-encoder.h"
 #include "ssl-fixture.h"
 #include "test-dir.h"
@@ -14,7 +15,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -48,10 +51,15 @@ struct loaded_pair {
     ~loaded_pair() { ssl_free(ssl); }
 };
 
+// F32 and BF16 tensors read back as floats (other types as zeros).
 std::vector<float> backend_values(const ggml_tensor * t) {
     std::vector<float> v(ggml_nelements(t));
     if (t->type == GGML_TYPE_F32) {
         ggml_backend_tensor_get(t, v.data(), 0, v.size() * sizeof(float));
+    } else if (t->type == GGML_TYPE_BF16) {
+        std::vector<ggml_bf16_t> raw(v.size());
+        ggml_backend_tensor_get(t, raw.data(), 0, raw.size() * sizeof(ggml_bf16_t));
+        std::transform(raw.begin(), raw.end(), v.begin(), ggml_bf16_to_fp32);
     }
     return v;
 }
@@ -102,8 +110,10 @@ TEST(CodecEncoderLoader, LoadsBf16ModulesAndHostQuantizers) {
     w.retype_tensor("stage.0.in.weight", GGML_TYPE_Q8_0);
     const std::string path = fixture::test_dir() + "/encoder.gguf";
     ASSERT_TRUE(w.write(path));
+    unsetenv("NVIDIA_TF32_OVERRIDE");  // the other loaders set it; this one leaves it alone
     loaded_encoder e(path);
     ASSERT_TRUE(e.ok) << e.log;
+    EXPECT_EQ(std::getenv("NVIDIA_TF32_OVERRIDE"), nullptr);
     const qeb_encoder_model & m = e.model;
     // The resampler kernel and the 50 quantizer tensors live on the host.
     const size_t file_tensors = 2 + 2 * (3 * 8 + 4) + 5 * 2 + 5 * 10 + 8 * 8 + 4 + 1 + 50;
@@ -284,8 +294,15 @@ TEST(CodecEncoder, OneSecondBecomesRepeatableCodes) {
     const std::vector<float> pcm = fixture::random_values(n, 3, 0.3f);
     std::vector<int32_t> a, b;
     std::vector<std::string> names;
+    std::map<std::string, std::vector<float>> kept;
     auto trace = [&](const std::string & name, const float * data, int64_t rows, int64_t cols) {
         names.push_back(name);
+        for (const char * wanted : {"lane.0.ssl", "lane.0.pooled", "lane.0.acoustic", "lane.0.semantic_prediction",
+                                    "lane.0.residual"}) {
+            if (name == wanted) {
+                kept[name].assign(data, data + rows * cols);
+            }
+        }
         EXPECT_TRUE(std::all_of(data, data + rows * cols, [](float v) { return std::isfinite(v); })) << name;
         if (name == "internal_audio") {
             EXPECT_EQ(rows, 15 * 2944);
@@ -308,6 +325,38 @@ TEST(CodecEncoder, OneSecondBecomesRepeatableCodes) {
     }
     EXPECT_EQ(names.front(), "internal_audio");
     EXPECT_EQ(names.back(), "codes");
+
+    // The pooled features: the mean of the piecewise-constant SSL rows over a window of
+    // window_ratio lane frames centred on each frame, clipped to the rows.
+    const std::vector<float> & ssl = kept["lane.0.ssl"];
+    const std::vector<float> & pooled = kept["lane.0.pooled"];
+    ASSERT_EQ(ssl.size(), 999u * 1024);
+    ASSERT_EQ(pooled.size(), 300u * 1024);
+    const double N = 999, step = N / 300, half = p.encoder.model.window_ratio * step / 2;
+    double worst = 0;
+    for (int j = 0; j < 300; j += 7) {
+        const double lo = std::max(0.0, step * (j + 0.5) - half), hi = std::min(N, step * (j + 0.5) + half);
+        for (int c = 0; c < 1024; c += 5) {
+            double sum = 0;
+            for (int r = (int) lo; r < std::min(999.0, std::ceil(hi)); ++r) {
+                sum += ssl[(size_t) r * 1024 + c] * (std::min(hi, r + 1.0) - std::max(lo, (double) r));
+            }
+            worst = std::max(worst, std::fabs(pooled[(size_t) j * 1024 + c] - sum / (hi - lo)));
+        }
+    }
+    EXPECT_LT(worst, 1e-3);
+    // What codebooks 1 to 9 quantize: the acoustic latent minus the semantic prediction.
+    const std::vector<float> & acoustic = kept["lane.0.acoustic"];
+    const std::vector<float> & prediction = kept["lane.0.semantic_prediction"];
+    const std::vector<float> & residual = kept["lane.0.residual"];
+    ASSERT_EQ(residual.size(), 300u * 1024);
+    ASSERT_EQ(acoustic.size(), residual.size());
+    ASSERT_EQ(prediction.size(), residual.size());
+    EXPECT_GT(fixture::max_abs(prediction), 0.1f);
+    for (size_t i = 0; i < residual.size(); ++i) {
+        ASSERT_EQ(residual[i], acoustic[i] - prediction[i]) << i;
+    }
+
     ASSERT_TRUE(qeb_encode(p.encoder.model, p.ssl, pcm.data(), n, b));
     EXPECT_EQ(a, b);
 }
@@ -410,7 +459,219 @@ std::vector<double> reference_snake(const qeb_model & m, const std::string & nam
     return y;
 }
 
+std::vector<double> rounded(std::vector<double> v) {
+    std::transform(v.begin(), v.end(), v.begin(), round_bf16);
+    return v;
+}
+
+double gelu(double x) {
+    return 0.5 * x * (1.0 + std::erf(x / std::sqrt(2.0)));
+}
+
+// Per frame of C values: layer norm, times the weight, plus the bias.
+std::vector<double> reference_layer_norm(const qeb_model & m, const std::string & name, const std::vector<double> & x,
+                                         int64_t C, double eps) {
+    const std::vector<float> w = backend_values(m.get(name + ".weight")), b = backend_values(m.get(name + ".bias"));
+    std::vector<double> y(x.size());
+    for (size_t t = 0; t < x.size() / C; ++t) {
+        double mean = 0, var = 0;
+        for (int64_t c = 0; c < C; ++c) {
+            mean += x[t * C + c] / C;
+        }
+        for (int64_t c = 0; c < C; ++c) {
+            var += (x[t * C + c] - mean) * (x[t * C + c] - mean) / C;
+        }
+        for (int64_t c = 0; c < C; ++c) {
+            y[t * C + c] = (x[t * C + c] - mean) / std::sqrt(var + eps) * w[c] + b[c];
+        }
+    }
+    return y;
+}
+
+// The weight [I, O] times each frame of I values, plus the bias when the model has one under name.
+std::vector<double> reference_product(const qeb_model & m, const std::string & weight, const std::vector<double> & x,
+                                      const std::string & bias = {}) {
+    const ggml_tensor * wt = m.get(weight);
+    const int64_t I = wt->ne[0], O = wt->ne[1];
+    const std::vector<float> w = backend_values(wt);
+    const std::vector<float> b = bias.empty() ? std::vector<float>(O, 0.0f) : backend_values(m.get(bias));
+    std::vector<double> y(x.size() / I * O);
+    for (size_t t = 0; t < x.size() / I; ++t) {
+        for (int64_t o = 0; o < O; ++o) {
+            double s = 0;
+            for (int64_t i = 0; i < I; ++i) {
+                s += (double) w[o * I + i] * x[t * I + i];
+            }
+            y[t * O + o] = s + b[o];
+        }
+    }
+    return y;
+}
+
+// Worst |got - want| / (1 + |want|).
+double worst_relative(const std::vector<float> & got, const std::vector<double> & want) {
+    EXPECT_EQ(got.size(), want.size());
+    double worst = 0;
+    for (size_t i = 0; i < std::min(got.size(), want.size()); ++i) {
+        worst = std::max(worst, std::fabs(got[i] - want[i]) / (1.0 + std::fabs(want[i])));
+    }
+    return worst;
+}
+
 }  // namespace
+
+TEST(CodecEncoderGraph, PatchInterleavesFramesOfEachChannel) {
+    loaded_encoder e;
+    ASSERT_TRUE(e.ok) << e.log;
+    const int64_t C = 2, T = 6, P = 3;
+    std::vector<float> input(C * T);
+    for (size_t i = 0; i < input.size(); ++i) {
+        input[i] = (float) i;  // frame t, channel c holds 2t + c
+    }
+    qeb_encoder_detail::encoder_graph g(e.model);
+    ASSERT_TRUE(g.allocate(C * T * sizeof(float)));
+    ASSERT_TRUE(g.upload(input.data(), C, T));
+    ASSERT_TRUE(g.run([&](ggml_context * ctx, ggml_cgraph *, ggml_tensor * x) {
+        return qeb_encoder_detail::patch(ctx, x, P);
+    }));
+    EXPECT_EQ(g.channels, P * C);
+    EXPECT_EQ(g.frames, T / P);
+    // token 0: channel 0 of frames 0, 1, 2, then channel 1 of them; token 1 the same from frame 3
+    EXPECT_EQ(g.download(), (std::vector<float>{0, 2, 4, 1, 3, 5, 6, 8, 10, 7, 9, 11}));
+}
+
+TEST(CodecEncoderGraph, TransformerStepMatchesPlainLoops) {
+    loaded_encoder e;
+    ASSERT_TRUE(e.ok) << e.log;
+    const qeb_model & m = e.model;
+    // More queries than one chunk of 512, and a window far shorter than the sequence.
+    qeb_stage_hp stage = m.stages[0];
+    stage.context = 24;
+    const int64_t D = stage.d_model, H = stage.n_head, hd = D / H, S = 600, w = stage.context;
+    const std::vector<float> input = fixture::random_values(D * S, 21, 1.0f);
+    qeb_encoder_detail::stage_inputs inputs;
+    ASSERT_TRUE(inputs.build(m, S, w));
+    qeb_encoder_detail::encoder_graph g(m);
+    ASSERT_TRUE(g.allocate(D * S * sizeof(float)));
+    ASSERT_TRUE(g.upload(input.data(), D, S));
+    std::map<std::string, std::vector<float>> traced;
+    auto keep = [&](const std::string & name, const float * data, int64_t rows, int64_t cols) {
+        traced[name].assign(data, data + rows * cols);
+        return true;
+    };
+    ASSERT_TRUE(g.run(
+        [&](ggml_context * ctx, ggml_cgraph * graph, ggml_tensor * x) {
+            return qeb_encoder_detail::transformer(ctx, graph, m, x, "stage.0.l0", stage, inputs.positions,
+                                                   inputs.mask);
+        },
+        keep, "t"));
+    const std::vector<float> got = g.download();
+
+    const std::string p = "stage.0.l0";
+    const std::vector<double> x(input.begin(), input.end());
+    const std::vector<double> h = rounded(reference_layer_norm(m, p + ".norm1", x, D, m.ln_eps));
+    std::vector<double> qkv = rounded(reference_product(m, p + ".qkv.weight", h));
+    // Rotary embedding of queries and keys: adjacent channel pairs of each head.
+    for (int64_t t = 0; t < S; ++t) {
+        for (int64_t part = 0; part < 2; ++part) {
+            for (int64_t n = 0; n < H; ++n) {
+                double * head = &qkv[t * 3 * D + part * D + n * hd];
+                for (int64_t i = 0; i < hd / 2; ++i) {
+                    const double theta = t * std::pow(10000.0, -2.0 * i / hd);
+                    const double a = head[2 * i], b = head[2 * i + 1];
+                    head[2 * i] = round_bf16(a * std::cos(theta) - b * std::sin(theta));
+                    head[2 * i + 1] = round_bf16(a * std::sin(theta) + b * std::cos(theta));
+                }
+            }
+        }
+    }
+    // Query t attends to keys max(0, t - w + 1) .. t.
+    std::vector<double> attended(D * S);
+    for (int64_t t = 0; t < S; ++t) {
+        for (int64_t n = 0; n < H; ++n) {
+            const int64_t first = std::max<int64_t>(0, t - w + 1);
+            std::vector<double> score;
+            for (int64_t j = first; j <= t; ++j) {
+                double s = 0;
+                for (int64_t i = 0; i < hd; ++i) {
+                    s += qkv[t * 3 * D + n * hd + i] * qkv[j * 3 * D + D + n * hd + i];
+                }
+                score.push_back(s / std::sqrt((double) hd));
+            }
+            const double top = *std::max_element(score.begin(), score.end());
+            double total = 0;
+            for (double & s : score) {
+                s = std::exp(s - top);
+                total += s;
+            }
+            for (int64_t i = 0; i < hd; ++i) {
+                double o = 0;
+                for (int64_t j = first; j <= t; ++j) {
+                    o += score[j - first] / total * qkv[j * 3 * D + 2 * D + n * hd + i];
+                }
+                attended[t * D + n * hd + i] = round_bf16(o);
+            }
+        }
+    }
+    EXPECT_LT(worst_relative(traced["t.stage.0.l0.sdpa"], attended), 2e-2);
+
+    const std::vector<float> attn_scale = backend_values(m.get(p + ".attn_scale"));
+    const std::vector<float> ffn_scale = backend_values(m.get(p + ".ffn_scale"));
+    const std::vector<double> a = rounded(reference_product(m, p + ".wo.weight", attended));
+    std::vector<double> x1(D * S);
+    for (size_t i = 0; i < x1.size(); ++i) {
+        x1[i] = x[i] + a[i] * attn_scale[i % D];
+    }
+    const std::vector<double> h2 = rounded(reference_layer_norm(m, p + ".norm2", x1, D, m.ln_eps));
+    std::vector<double> f = rounded(reference_product(m, p + ".ffn1.weight", h2));
+    std::transform(f.begin(), f.end(), f.begin(), [](double v) { return round_bf16(gelu(v)); });
+    f = rounded(reference_product(m, p + ".ffn2.weight", f));
+    std::vector<double> y(D * S);
+    for (size_t i = 0; i < y.size(); ++i) {
+        y[i] = x1[i] + f[i] * ffn_scale[i % D];
+    }
+    EXPECT_LT(worst_relative(got, y), 1e-2);
+}
+
+TEST(CodecEncoderGraph, ConvNeXtStepMatchesPlainLoops) {
+    loaded_encoder e;
+    ASSERT_TRUE(e.ok) << e.log;
+    const qeb_model & m = e.model;
+    const int64_t C = 768, T = 12, K = 7;
+    const std::vector<float> input = fixture::random_values(C * T, 31, 1.0f);
+    qeb_encoder_detail::encoder_graph g(m);
+    ASSERT_TRUE(g.allocate(2048 * T * sizeof(float)));
+    ASSERT_TRUE(g.upload(input.data(), C, T));
+    ASSERT_TRUE(g.run([&](ggml_context * ctx, ggml_cgraph * graph, ggml_tensor * x) {
+        return qeb_encoder_detail::convnext(ctx, graph, m, x, "sem_enc.1", true);
+    }));
+    const std::vector<float> got = g.download();
+
+    const std::string p = "sem_enc.1";
+    const std::vector<double> x(input.begin(), input.end());
+    const std::vector<float> dw = backend_values(m.get(p + ".dw.weight")), dw_b = backend_values(m.get(p + ".dw.bias"));
+    // Causal depthwise convolution: tap i of frame t reads frame t + i - 6.
+    std::vector<double> h(C * T);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t c = 0; c < C; ++c) {
+            double s = 0;
+            for (int64_t i = 0; i < K; ++i) {
+                const int64_t src = t + i - (K - 1);
+                s += src >= 0 ? round_bf16(x[src * C + c]) * dw[c + C * i] : 0.0;
+            }
+            h[t * C + c] = round_bf16(round_bf16(s) + dw_b[c]);
+        }
+    }
+    h = rounded(reference_layer_norm(m, p + ".norm", h, C, m.convnext_eps));
+    h = rounded(reference_product(m, p + ".pw1.weight", h, p + ".pw1.bias"));
+    std::transform(h.begin(), h.end(), h.begin(), [](double v) { return round_bf16(gelu(v)); });
+    h = rounded(reference_product(m, p + ".pw2.weight", h, p + ".pw2.bias"));
+    for (size_t i = 0; i < h.size(); ++i) {
+        h[i] = round_bf16(x[i] + h[i]);
+    }
+    EXPECT_LT(worst_relative(got, h), 1e-2);
+    EXPECT_TRUE(std::all_of(got.begin(), got.end(), bf16_exact));  // the sem_enc blocks round their output
+}
 
 TEST(CodecEncoderGraph, ResidualUnitMatchesPlainLoops) {
     loaded_encoder e;

@@ -711,6 +711,24 @@ TEST(SpkGraph, EmbeddingMatchesPlainLoops) {
     }
 }
 
+// 600 frames: the queries run as a chunk of 512 and one of 88, each over all the keys.
+TEST(SpkGraph, AttentionOverLongInputsMatchesPlainAttention) {
+    const spk_model & m = shared_model();
+    fixture::gguf_writer w;
+    fixture::build_spk_encoder(w);
+    const int T = 600;
+    const std::vector<float> input = fixture::random_values((size_t)T * 64, 17, 1.0f);
+    std::vector<float> got;
+    ASSERT_TRUE(spk_block_attention(m, "fe.b1.0.", input.data(), T, got));
+    reference_net::rows rows(T);
+    for (int t = 0; t < T; ++t) {
+        rows[t].assign(input.begin() + (size_t)t * 64, input.begin() + (size_t)(t + 1) * 64);
+    }
+    const std::vector<double> expected = joined(reference_net{w}.attention(rows, "fe.b1.0."));
+    ASSERT_EQ(got.size(), expected.size());
+    EXPECT_LT(max_diff(got, expected), 1e-4 * fixture::max_abs(expected));
+}
+
 TEST(SpkGraph, TraceStopsAndEdgeInputsStayFinite) {
     const spk_model & m = shared_model();
     const std::vector<float> x = test_signal(4000, 16000, 5);

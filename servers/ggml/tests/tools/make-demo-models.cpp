@@ -23,7 +23,7 @@ int main(int argc, char ** argv) {
     const std::string decoder = dir + "/qeb-keep2.gguf";
     try {
         fixture::backbone_options options;
-        options.n_ctx = 1024;  // room for a sentence and a few seconds of frames
+        options.n_ctx = 4096;  // the server's frame budget of 2000 frames plus prompt headroom
         fixture::write_backbone(backbone, options);
     } catch (const std::exception & e) {
         std::fprintf(stderr, "make-demo-models: cannot write %s: %s\n", backbone.c_str(), e.what());
