@@ -8,6 +8,7 @@
 #include "lang/fr/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
+#include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -52,6 +53,16 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     el::grammar,  // el
     nb::grammar,  // nb
     ro::grammar,  // ro
+    nullptr,      // sk
+    nullptr,      // bg
+    nullptr,      // he
+    nullptr,      // th
+    nullptr,      // tl
+    nullptr,      // ms
+    nullptr,      // ka
+    nullptr,      // ta
+    nullptr,      // gu
+    kn::grammar,  // kn
 };
 
 }  // namespace
