@@ -277,6 +277,12 @@ std::vector<Part> amount_parts(std::string_view amount, std::string_view major, 
             }
         }
     }
+    // "₹2.5 ಕೋಟಿ": the amount with its quantity word, before the currency.
+    if (const std::optional<std::string> q = numeric::quantity_words(amount)) {
+        std::string f;
+        common::field(f, "integer_part", *q);
+        parts.push_back({f, 0});
+    }
     if (front) {
         if (const std::optional<std::string> x = scaled(amount)) {
             std::string f;

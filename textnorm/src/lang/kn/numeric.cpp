@@ -267,49 +267,73 @@ std::optional<std::pair<std::string, int64_t>> cardinal_tag(std::string_view tex
     return std::make_pair(std::move(fields), words->second);
 }
 
-std::optional<std::string> decimal_tag(std::string_view text) {
-    const bool negative = take_sign(text);
+namespace {
+
+// A number and its quantity word: the number's integer and fraction words.
+struct Decimal {
+    std::string integer;
+    std::optional<std::string> fraction;
+    std::optional<std::string_view> quantity;
+};
+
+std::optional<Decimal> split_decimal(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    std::optional<std::string_view> quantity;
+    Decimal d;
     for (const auto & [key, word] : quantities()) {
         if (common::ends_with(text, key)) {
-            quantity = word;
+            d.quantity = word;
             text.remove_suffix(key.size());
             text = drop_space_end(text);
             break;
         }
     }
-    if (!quantity && text.find('.') == std::string_view::npos) {
+    const size_t point = text.find('.');
+    if (!d.quantity && point == std::string_view::npos) {
         return std::nullopt;
     }
-    std::optional<std::string> integer;
-    std::optional<std::string> fraction;
-    const size_t point = text.find('.');
+    std::optional<std::string> integer = graph_utils::cardinal(text.substr(0, point));
     if (point != std::string_view::npos) {
-        integer = graph_utils::cardinal(text.substr(0, point));
-        fraction = graph_utils::digitwise(text.substr(point + 1));
-        if (!integer || !fraction) {
+        d.fraction = graph_utils::digitwise(text.substr(point + 1));
+        if (!d.fraction) {
             return std::nullopt;
         }
-    } else {
-        integer = graph_utils::cardinal(text);
-        if (!integer) {
-            return std::nullopt;
-        }
+    }
+    if (!integer) {
+        return std::nullopt;
+    }
+    d.integer = std::move(*integer);
+    return d;
+}
+
+}  // namespace
+
+std::optional<std::string> decimal_tag(std::string_view text) {
+    const bool negative = take_sign(text);
+    const std::optional<Decimal> d = split_decimal(text);
+    if (!d) {
+        return std::nullopt;
     }
     std::string fields(negative ? NEGATIVE : std::string_view());
-    common::field(fields, "integer_part", *integer);
-    if (fraction) {
+    common::field(fields, "integer_part", d->integer);
+    if (d->fraction) {
         fields += ' ';
-        common::field(fields, "fractional_part", *fraction);
+        common::field(fields, "fractional_part", *d->fraction);
     }
-    if (quantity) {
+    if (d->quantity) {
         fields += ' ';
-        common::field(fields, "quantity", *quantity);
+        common::field(fields, "quantity", *d->quantity);
     }
     return fields;
+}
+
+std::optional<std::string> quantity_words(std::string_view text) {
+    const std::optional<Decimal> d = split_decimal(text);
+    if (!d || !d->quantity) {
+        return std::nullopt;
+    }
+    return d->integer + (d->fraction ? " ದಶಮಾಂಶ " + *d->fraction : std::string()) + " " + std::string(*d->quantity);
 }
 
 void analyze(std::string_view text, Analyses & out) {

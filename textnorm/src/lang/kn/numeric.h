@@ -23,6 +23,9 @@ std::optional<std::pair<std::string, int64_t>> cardinal_tag(std::string_view tex
 // The fields of a decimal token: integer_part, then fractional_part and/or quantity.
 std::optional<std::string> decimal_tag(std::string_view text);
 
+// The words of a number with a quantity word ("2.5 ಕೋಟಿ": the number, then the word).
+std::optional<std::string> quantity_words(std::string_view text);
+
 // Appends the readings of the whole of `text`.
 void analyze(std::string_view text, Analyses & out);
 
