@@ -3,7 +3,9 @@
 #include "../common.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
+#include <map>
 #include <vector>
 
 namespace talvex_textnorm::lang::kn::amount {
@@ -46,6 +48,19 @@ const std::vector<Unit> & units() {
         return all;
     }();
     return UNITS;
+}
+
+// The units by the last character of their key, each list in the order of units().
+const std::vector<const Unit *> * units_ending_with(char32_t c) {
+    static const std::map<char32_t, std::vector<const Unit *>> ENDS = [] {
+        std::map<char32_t, std::vector<const Unit *>> ends;
+        for (const Unit & u : units()) {
+            ends[common::last_char(u.key)].push_back(&u);
+        }
+        return ends;
+    }();
+    const auto found = ENDS.find(c);
+    return found == ENDS.end() ? nullptr : &found->second;
 }
 
 const std::vector<Row> & currencies() {
@@ -93,7 +108,12 @@ bool short_digits(std::string_view text) {
 }
 
 void measure(std::string_view text, Analyses & out) {
-    for (const Unit & u : units()) {
+    const std::vector<const Unit *> * candidates = units_ending_with(common::last_char(text));
+    if (candidates == nullptr) {
+        return;
+    }
+    for (const Unit * unit : *candidates) {
+        const Unit & u = *unit;
         if (text.size() <= u.key.size() || !common::ends_with(text, u.key)) {
             continue;
         }
@@ -388,23 +408,43 @@ void money(std::string_view text, Analyses & out) {
     }
 }
 
+// The first and the last characters of the currency keys, sorted.
+struct Edges {
+    std::vector<char32_t> first;
+    std::vector<char32_t> last;
+};
+
+const Edges & currency_edges() {
+    static const Edges EDGES = [] {
+        Edges e;
+        for (const Row & c : currencies()) {
+            e.first.push_back(common::first_char(c.key));
+            e.last.push_back(common::last_char(c.key));
+        }
+        for (std::vector<char32_t> * v : {&e.first, &e.last}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        return e;
+    }();
+    return EDGES;
+}
+
 bool may_be_money(std::string_view text) {
     if (text.empty()) {
         return false;
     }
-    const char32_t first = common::first_char(text);
+    const Edges & e = currency_edges();
     const char32_t last = common::last_char(text);
-    for (const Row & c : currencies()) {
-        if (common::first_char(c.key) == first || common::last_char(c.key) == last) {
-            return true;
-        }
-    }
-    if (last == 'c') {
+    if (std::binary_search(e.first.begin(), e.first.end(), common::first_char(text)) || last == 'c' ||
+        std::binary_search(e.last.begin(), e.last.end(), last)) {
         return true;
     }
     if (text.find('/') != std::string_view::npos) {
         const PerUnit per = per_unit(text);
-        return per.word && !per.head.empty() && may_be_money(per.head);
+        return per.word && !per.head.empty() &&
+               (common::last_char(per.head) == 'c' ||
+                std::binary_search(e.last.begin(), e.last.end(), common::last_char(per.head)));
     }
     return false;
 }

@@ -249,6 +249,8 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
     bool crossed = false;
     bool cross_ok = false;
     bool after_space = false;
+    // A span of marks alone has no reading beyond its first mark's.
+    bool unmarked = false;
     size_t analysed = 0;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = chars[i];
@@ -273,6 +275,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             }
         }
         text::append_utf8(buffer, c);
+        unmarked = unmarked || !boundary(c);
         if (is_digit(c)) {
             if (g.digits++ == 0) {
                 g.first_digit = graph_utils::digit_value(c);
@@ -290,8 +293,10 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             if (end - start > MAX_SPAN || analysed == MAX_ANALYSED_SPANS) {
                 return;
             }
-            analyse_span(chars, start, end, buffer, g, f, out);
-            ++analysed;
+            if (unmarked || end == start + 1) {
+                analyse_span(chars, start, end, buffer, g, f, out);
+                ++analysed;
+            }
         }
     }
 }
