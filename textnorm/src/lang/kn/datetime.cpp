@@ -244,9 +244,10 @@ void decade(std::string_view text, Analyses & out) {
         if (!w) {
             continue;
         }
+        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone.
         constexpr std::string_view TENS = "ತ್ತು";
         if (common::ends_with(*w, TENS)) {
-            *w = w->substr(0, w->size() - TENS.size()) + "ತ್ತರ ದಶಕ";
+            *w = w->substr(0, w->size() - TENS.size()) + (suffix == "s" ? "ತ್ತರ ದಶಕ" : "ತ್ತರ");
         }
         emit(out, "date", {{"year", *w}}, DATE_WEIGHT + year_weight(stem));
     }

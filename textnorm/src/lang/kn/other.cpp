@@ -4,6 +4,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "datetime.h"
+#include "numeric.h"
 
 #include <array>
 #include <vector>
@@ -20,7 +21,6 @@ constexpr int64_t EMAIL_WEIGHT = 2100000;
 constexpr int64_t URL_WEIGHT = 2110000;
 constexpr int64_t IP_WEIGHT = 2120000;
 constexpr int64_t DOMAIN_WEIGHT = 2130000;
-constexpr int64_t SERIAL_WEIGHT = 1200000;
 
 constexpr std::array<std::string_view, 20> ROMAN_KEYS = {
     "ಅಧ್ಯಾಯ", "ಅಧ್ಯಾಯಂ", "ಭಾಗ", "ಭಾಗಂ", "ಸಂಪುಟ", "ಖಂಡ", "ತರಗತಿ", "ದರ್ಜೆ", "ವಿಶ್ವಯುದ್ಧ", "ಮಹಾಯುದ್ಧ",
@@ -334,49 +334,182 @@ void electronic(std::string_view text, Analyses & out) {
     }
 }
 
-// A code of Latin letters, digits and hyphens ("KA01", "COVID-19"): the letters spelled
-// and the digit runs read as numbers.
-void serial(std::string_view text, Analyses & out) {
-    std::string words;
-    bool letter = false;
-    bool digit = false;
-    size_t at = 0;
-    while (at < text.size()) {
-        const char c = text[at];
-        size_t end = at + 1;
-        std::optional<std::string> piece;
-        if (c >= '0' && c <= '9') {
-            while (end < text.size() && text[end] >= '0' && text[end] <= '9') {
-                ++end;
-            }
-            const auto n = graph_utils::final_cardinal(text.substr(at, end - at));
-            if (n && end - at <= 4) {
-                piece = n->first;
-            } else {
-                piece = graph_utils::digitwise(text.substr(at, end - at));
-            }
-            digit = true;
-        } else if (common::is_ascii_letter(static_cast<unsigned char>(c))) {
-            while (end < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[end]))) {
-                ++end;
-            }
-            piece = letters(text.substr(at, end - at));
-            letter = true;
-        } else if (c == '-' || c == '/') {
-            at = end;
-            continue;
+// The words of a digit run inside a code: a number below a thousand, digits beyond and
+// after a leading zero ("KA01" reads zero one).
+std::optional<std::string> code_number(std::string_view digits) {
+    if (text::decode_utf8(digits).size() < 4) {
+        if (std::optional<std::string> n = graph_utils::cardinal(digits)) {
+            return n;
         }
-        if (!piece) {
+    }
+    return graph_utils::digitwise(digits);
+}
+
+bool nonempty_digits(std::string_view text) {
+    return !text.empty() && graph_utils::all_digits(text);
+}
+
+void power(std::string_view text, Analyses & out) {
+    const size_t caret = text.find('^');
+    if (caret == std::string_view::npos) {
+        return;
+    }
+    const std::string_view base = text.substr(0, caret);
+    std::string_view exponent = text.substr(caret + 1);
+    const bool negative = numeric::take_sign(exponent);
+    const std::string sign = negative ? "ಋಣ " : "";
+    std::optional<std::string> e = code_number(exponent);
+    if (!e) {
+        e = letters(exponent);
+    }
+    if (!e) {
+        return;
+    }
+    if (const std::optional<std::string> b = code_number(base)) {
+        out.push_back({2110000, 0, name(*b + " ಟು ದಿ ಪವರ್ " + sign + *e)});
+    }
+    if (const std::optional<std::string> l = letters(base)) {
+        if (!negative && (exponent == "2" || exponent == "3")) {
+            out.push_back({1100000, 0, name(*l + (exponent == "2" ? " ವರ್ಗ" : " ಘನ"))});
+        } else {
+            out.push_back({1110000, 0, name(*l + " ರ " + sign + *e + " ಘಾತ")});
+        }
+    }
+}
+
+void version(std::string_view text, Analyses & out) {
+    const bool flagged = text[0] == 'v' || text[0] == 'V';
+    const std::string_view rest = flagged ? text.substr(1) : text;
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = rest.find('.', from);
+        pieces.push_back(rest.substr(from, dot == std::string_view::npos ? dot : dot - from));
+        if (dot == std::string_view::npos || pieces.size() > 3) {
+            break;
+        }
+        from = dot + 1;
+    }
+    const bool date = pieces.size() == 3 && pieces[0].size() >= 1 && pieces[0].size() <= 2 && pieces[1].size() >= 1 &&
+                      pieces[1].size() <= 2 && pieces[2].size() == 4 && common::all_ascii_digits(pieces[0]) &&
+                      common::all_ascii_digits(pieces[1]) && common::all_ascii_digits(pieces[2]);
+    if (!((pieces.size() == 3 && !flagged && !date) || (pieces.size() == 2 && flagged))) {
+        return;
+    }
+    std::string words = flagged ? "ವಿ " : "";
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
+        if (!n) {
             return;
         }
-        if (!words.empty()) {
+        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
+    }
+    out.push_back({1060000, 0, name(words)});
+}
+
+// Texts other readings own: dimensions, ordinals, decades and words of Latin letters.
+bool owned_elsewhere(std::string_view text) {
+    for (const char x : {'x', 'X'}) {
+        const size_t at = text.find(x);
+        if (at != std::string_view::npos && nonempty_digits(text.substr(0, at)) && nonempty_digits(text.substr(at + 1))) {
+            return true;
+        }
+    }
+    for (const std::string_view ending : {"ನೇ", "ನೆ", "st", "nd", "rd", "th"}) {
+        if (text.size() > ending.size() && common::ends_with(text, ending) &&
+            graph_utils::all_digits(text.substr(0, text.size() - ending.size()))) {
+            return true;
+        }
+    }
+    for (const std::string_view ending : {"s", "ರ", "ರಲ್ಲಿ"}) {
+        if (common::ends_with(text, ending)) {
+            const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - ending.size()));
+            if (stem.size() == 4 && graph_utils::all_digits(text.substr(0, text.size() - ending.size())) &&
+                (graph_utils::digit_value(stem[0]) == 1 || graph_utils::digit_value(stem[0]) == 2) &&
+                graph_utils::digit_value(stem[3]) == 0) {
+                return true;
+            }
+        }
+    }
+    return text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-/") == std::string_view::npos;
+}
+
+enum class Run { NONE, DIGITS, LATIN, KANNADA };
+
+Run run_of(char32_t c) {
+    if (graph_utils::digit_value(c) >= 0) {
+        return Run::DIGITS;
+    }
+    if (common::is_ascii_letter(c)) {
+        return Run::LATIN;
+    }
+    if ((c >= 0x0C80 && c <= 0x0CFF) || c == 0x200C || c == 0x200D) {
+        return Run::KANNADA;
+    }
+    return Run::NONE;
+}
+
+// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them.
+void runs(std::string_view text, Analyses & out) {
+    std::string words;
+    std::string run;
+    Run kind = Run::NONE;
+    size_t written = 0;
+    // A number with a Kannada case ending glued to it ("2024ರಲ್ಲಿ") is a number.
+    const auto write = [&](Run next) {
+        std::optional<std::string> w;
+        if (kind == Run::DIGITS) {
+            w = next == Run::KANNADA ? graph_utils::cardinal(run) : std::nullopt;
+            if (!w) {
+                w = code_number(run);
+            }
+        } else {
+            w = kind == Run::LATIN ? letters(run) : std::optional<std::string>(run);
+        }
+        if (!w) {
+            return false;
+        }
+        if (!words.empty() && words.back() != '-' && words.back() != '/') {
             words += ' ';
         }
-        words += *piece;
-        at = end;
+        words += *w;
+        ++written;
+        run.clear();
+        kind = Run::NONE;
+        return true;
+    };
+    for (const char32_t c : text::decode_utf8(text)) {
+        const Run r = run_of(c);
+        if (r == Run::NONE) {
+            if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
+                return;
+            }
+            words.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (kind != Run::NONE && r != kind) {
+            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN) || !write(r)) {
+                return;
+            }
+        }
+        kind = r;
+        text::append_utf8(run, c);
     }
-    if (letter && digit) {
-        out.push_back({SERIAL_WEIGHT, 0, name(words)});
+    if (!run.empty() && write(Run::NONE) && written > 1) {
+        out.push_back({1110000, 0, name(words)});
+    }
+}
+
+// A code rather than a number or a word: a power, a version number, or runs of letters
+// and digits.
+void serial(std::string_view text, Analyses & out) {
+    if (text::decode_utf8(text).size() < 2) {
+        return;
+    }
+    power(text, out);
+    version(text, out);
+    if (!owned_elsewhere(text)) {
+        runs(text, out);
     }
 }
 
@@ -449,8 +582,11 @@ void analyze(std::string_view text, Analyses & out) {
     if (text.find_first_of(" \t\n\r") != std::string_view::npos || graph_utils::all_digits(text)) {
         return;
     }
-    if (text.find_first_of("0123456789-/") != std::string_view::npos) {
-        serial(text, out);
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (graph_utils::digit_value(c) >= 0 || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³') {
+            serial(text, out);
+            return;
+        }
     }
 }
 
