@@ -6,7 +6,9 @@
 #include "datetime.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
+#include <set>
 #include <vector>
 
 namespace talvex_textnorm::lang::kn::other {
@@ -57,6 +59,16 @@ constexpr std::array<UrlPrefix, 5> URL_PREFIXES = {{
 
 constexpr std::string_view PLUS = "ಪ್ಲಸ್";
 
+constexpr std::array<std::string_view, 7> CARD_KEYWORDS = {
+    "ಕಾರ್ಡ್", "ಕಾರ್ಡ್ ನಂ", "ಕಾರ್ಡ್ ಸಂಖ್ಯೆ", "ಕ್ರೆಡಿಟ್ ಕಾರ್ಡ್", "ಡೆಬಿಟ್ ಕಾರ್ಡ್", "ಖಾತೆ ಸಂಖ್ಯೆ", "ಖಾತೆ",
+};
+constexpr std::array<std::string_view, 5> PIN_KEYWORDS = {
+    "ಪಿನ್", "ಪಿನ್‌ಕೋಡ್", "ಪಿನ್ ಕೋಡ್", "ಪಿನ್ ಸಂಖ್ಯೆ", "ಪಿನ್ ಕೋಡ್ ಸಂಖ್ಯೆ",
+};
+constexpr size_t CARD_MIN_DIGITS = 16;
+constexpr size_t PIN_MIN_DIGITS = 6;
+constexpr size_t KEYWORD_MAX_DIGITS = 19;
+
 struct Row {
     std::string key;
     std::string value;
@@ -89,6 +101,23 @@ std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::strin
         }
     }
     return std::nullopt;
+}
+
+// Every leading part of the first word of each card and PIN keyword.
+const std::set<std::string> & context_prefixes() {
+    static const std::set<std::string> PREFIXES = [] {
+        std::set<std::string> prefixes;
+        std::vector<std::string_view> keys(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end());
+        keys.insert(keys.end(), PIN_KEYWORDS.begin(), PIN_KEYWORDS.end());
+        for (const std::string_view k : keys) {
+            const std::u32string word = text::decode_utf8(k.substr(0, k.find(' ')));
+            for (size_t n = 1; n <= word.size(); ++n) {
+                prefixes.insert(text::encode_utf8(std::u32string_view(word).substr(0, n)));
+            }
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
 }
 
 bool is_capital(char c) {
@@ -189,87 +218,188 @@ void roman(std::string_view text, Analyses & out) {
     }
 }
 
-// The digits of a telephone text, and the groups its separators leave.
-struct Grouping {
-    std::string digits;
-    std::vector<std::string_view> groups;
-};
+constexpr std::u32string_view PHONE_MARKS = U" ()-.";
+constexpr std::string_view KEYWORD_SEPARATORS = " -:";
 
-std::optional<Grouping> phone_groups(std::string_view text) {
-    Grouping g;
-    size_t at = 0;
-    while (at <= text.size()) {
-        size_t end = text.find_first_of(" -", at);
-        if (end == std::string_view::npos) {
-            end = text.size();
-        }
-        std::string_view group = text.substr(at, end - at);
-        if (group.empty()) {
-            return std::nullopt;
-        }
-        g.groups.push_back(group);
-        if (group.size() >= 2 && group.front() == '(' && group.back() == ')') {
-            group = group.substr(1, group.size() - 2);
-        }
-        const std::optional<std::string> d = graph_utils::ascii_digits(group);
-        if (!d || d->empty()) {
-            return std::nullopt;
-        }
-        g.digits += *d;
-        at = end + 1;
-    }
-    return g;
+bool is_phone_char(char32_t c) {
+    return graph_utils::digit_value(c) >= 0 || PHONE_MARKS.find(c) != std::u32string_view::npos;
 }
 
-void telephone(std::string_view text, Analyses & out) {
-    if (common::starts_with(text, "+")) {
-        const std::string_view rest = text.substr(1);
-        for (size_t k = 1; k <= 3; ++k) {
-            const std::optional<std::string> code = graph_utils::ascii_digits(rest.substr(0, k));
-            if (!code || code->size() != k || rest.size() <= k) {
-                continue;
-            }
-            std::string_view number = rest.substr(k);
-            if (common::starts_with(number, " ") || common::starts_with(number, "-")) {
-                number.remove_prefix(1);
-            }
-            const std::optional<Grouping> g = phone_groups(number);
-            if (!g || g->digits.size() < 6 || g->digits.size() > 12) {
-                continue;
-            }
-            std::string tag;
-            common::TagWriter w(tag, "telephone");
-            w.field("country_code", std::string(PLUS) + " " + *graph_utils::digitwise(*code) + " ");
-            w.field("number_part", *graph_utils::digitwise(g->digits) + " ");
-            w.close();
-            out.push_back({PHONE_WEIGHT, 0, std::move(tag)});
+std::string telephone_tag(std::string_view country_code, std::string_view number) {
+    std::string tag;
+    common::TagWriter w(tag, "telephone");
+    if (!country_code.empty()) {
+        w.field("country_code", country_code);
+    }
+    w.field("number_part", number);
+    w.close();
+    return tag;
+}
+
+void country_code(std::string_view text, const std::u32string & digits, Analyses & out) {
+    const std::u32string c = text::decode_utf8(text.substr(1));
+    bool plain = true;
+    bool ascii = true;
+    for (const char32_t ch : c) {
+        plain = plain && (graph_utils::digit_value(ch) >= 0 || ch == ' ' || ch == '-' || ch == '.');
+        ascii = ascii && (common::is_ascii_digit(ch) || PHONE_MARKS.find(ch) != std::u32string_view::npos);
+    }
+    for (size_t k = 1; plain && k <= 3 && k <= c.size(); ++k) {
+        const std::u32string_view code = std::u32string_view(c).substr(0, k);
+        if (std::any_of(code.begin(), code.end(), [](char32_t ch) { return graph_utils::digit_value(ch) < 0; })) {
+            break;
         }
+        std::u32string number;
+        for (const char32_t ch : std::u32string_view(c).substr(k)) {
+            if (graph_utils::digit_value(ch) >= 0) {
+                number.push_back(ch);
+            }
+        }
+        const std::optional<std::string> cw = graph_utils::digitwise(text::encode_utf8(code));
+        const std::optional<std::string> nw = graph_utils::digitwise(text::encode_utf8(number));
+        if (number.size() >= 6 && number.size() <= 12 && cw && nw) {
+            out.push_back({PHONE_WEIGHT, 0, telephone_tag(std::string(PLUS) + " " + *cw + " ", *nw + " ")});
+        }
+    }
+    if (ascii && digits.size() >= 7 && digits.size() <= 15) {
+        out.push_back({PHONE_WEIGHT, -1, name(std::string(PLUS) + " " + *graph_utils::digitwise(text::encode_utf8(digits)))});
+    }
+}
+
+bool has_digit_or_space(std::string_view text) {
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (graph_utils::digit_value(c) >= 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool digit_count_within(std::string_view text, size_t least) {
+    const size_t n = text::decode_utf8(text).size();
+    return n >= least && n <= KEYWORD_MAX_DIGITS;
+}
+
+// A card, account or PIN number written after or before its keyword.
+void keyword_numbers(std::string_view text, Analyses & out) {
+    const auto lists = {std::make_pair(std::vector<std::string_view>(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end()),
+                                       CARD_MIN_DIGITS),
+                        std::make_pair(std::vector<std::string_view>(PIN_KEYWORDS.begin(), PIN_KEYWORDS.end()),
+                                       PIN_MIN_DIGITS)};
+    for (const auto & list : lists) {
+        for (const std::string_view k : list.first) {
+            const size_t p = text.find(k);
+            if (p == std::string_view::npos) {
+                continue;
+            }
+            const size_t q = p + k.size();
+            if (!has_digit_or_space(text.substr(0, p))) {
+                size_t r = q;
+                while (r < text.size() && KEYWORD_SEPARATORS.find(text[r]) != std::string_view::npos) {
+                    ++r;
+                }
+                const std::string_view rest = text.substr(r);
+                if (r > q && digit_count_within(rest, list.second)) {
+                    if (const std::optional<std::string> w = graph_utils::digitwise(rest)) {
+                        out.push_back({PHONE_WEIGHT, 0, telephone_tag("", std::string(text.substr(0, r)) + *w)});
+                    }
+                }
+            }
+            if (p > 0) {
+                size_t e = p;
+                while (e > 0 && KEYWORD_SEPARATORS.find(text[e - 1]) != std::string_view::npos) {
+                    --e;
+                }
+                const std::string_view before = text.substr(0, e);
+                if (e < p && !has_digit_or_space(text.substr(q)) && digit_count_within(before, list.second)) {
+                    if (const std::optional<std::string> w = graph_utils::digitwise(before)) {
+                        out.push_back({PHONE_WEIGHT, 0, telephone_tag("", *w + std::string(text.substr(e)))});
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A telephone number written whole or in groups: a mobile number, or an area code and
+// the number.
+void telephone_grouping(std::string_view text, const std::u32string & chars, const std::u32string & digits,
+                        Analyses & out) {
+    const size_t n = digits.size();
+    const int d0 = graph_utils::digit_value(digits[0]);
+    const bool leading_zero = n == 11 && d0 == 0;
+    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+    std::vector<std::u32string_view> groups;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = std::u32string_view(chars).find_first_of(U" -.", from);
+        groups.push_back(std::u32string_view(chars).substr(from, at == std::u32string_view::npos ? at : at - from));
+        if (at == std::u32string_view::npos) {
+            break;
+        }
+        from = at + 1;
+    }
+    bool pattern = false;
+    const size_t z = leading_zero ? 1 : 0;
+    if (groups.size() == 1) {
+        pattern = true;
+    } else if (groups.size() == 3) {
+        if (groups[0].size() != 3 + z || groups[1].size() != 3) {
+            return;
+        }
+        pattern = groups[2].size() == 4;
+    } else if (groups.size() == 2) {
+        pattern = groups[0].size() == 5 + z && groups[1].size() == 5;
+    } else {
         return;
     }
-    const std::optional<Grouping> g = phone_groups(text);
-    if (!g) {
-        return;
-    }
-    const std::string & d = g->digits;
-    const bool mobile = (d.size() == 10 && d[0] >= '6') || (d.size() == 11 && d[0] == '0' && d[1] >= '6');
+    const bool brackets = text.find_first_of("()") != std::string_view::npos;
+    const bool mobile = pattern && (n == 10 || leading_zero) && lead >= 6 && !brackets;
     bool area = false;
-    if (!mobile && g->groups.size() == 2 && d[0] == '0') {
-        std::string_view first = g->groups[0];
+    if (!mobile && groups.size() == 2 && d0 == 0) {
+        std::u32string_view first = groups[0];
         if (first.size() >= 2 && first.front() == '(' && first.back() == ')') {
             first = first.substr(1, first.size() - 2);
         }
-        const size_t a = text::decode_utf8(first).size();
-        const size_t b = text::decode_utf8(g->groups[1]).size();
-        area = a >= 2 && a <= 5 && b >= 6 && b <= 8;
+        const auto all_digits = [](std::u32string_view g) {
+            return std::all_of(g.begin(), g.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
+        };
+        area = first.size() >= 2 && first.size() <= 5 && groups[1].size() >= 6 && groups[1].size() <= 8 &&
+               all_digits(first) && all_digits(groups[1]);
     }
-    if (!mobile && !area) {
+    if (mobile || area) {
+        out.push_back({mobile ? MOBILE_WEIGHT : PHONE_WEIGHT, 0,
+                       telephone_tag("", *graph_utils::digitwise(text::encode_utf8(digits)) + " ")});
+    }
+}
+
+void telephone(std::string_view text, Analyses & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    std::u32string digits;
+    bool phone_chars = true;
+    for (const char32_t c : chars) {
+        if (graph_utils::digit_value(c) >= 0) {
+            digits.push_back(c);
+        }
+        phone_chars = phone_chars && (is_phone_char(c) || c == '+');
+    }
+    if (digits.empty()) {
         return;
     }
-    std::string tag;
-    common::TagWriter w(tag, "telephone");
-    w.field("number_part", *graph_utils::digitwise(d) + " ");
-    w.close();
-    out.push_back({mobile ? MOBILE_WEIGHT : PHONE_WEIGHT, 0, std::move(tag)});
+    const bool keyword = text.find("ಕಾರ್ಡ್") != std::string_view::npos || text.find("ಖಾತೆ") != std::string_view::npos ||
+                         text.find("ಪಿನ್") != std::string_view::npos;
+    const bool phone_like = phone_chars && (chars[0] == '(' || chars[0] == '+' ||
+                                            (graph_utils::digit_value(chars[0]) >= 0 && chars.size() >= 9));
+    if (!keyword && !phone_like) {
+        return;
+    }
+    if (chars[0] == '+') {
+        country_code(text, digits, out);
+    }
+    keyword_numbers(text, out);
+    if (std::all_of(chars.begin(), chars.end(), is_phone_char)) {
+        telephone_grouping(text, chars, digits, out);
+    }
 }
 
 bool ascii_alnum(char c) {
@@ -554,10 +684,37 @@ bool can_cross_space(std::string_view text) {
             return true;
         }
     }
+    if (text.size() >= 3 && text[1] == ':' && text[2] == '\\') {
+        return true;
+    }
+    // The text ends with the beginning of a keyword's first word ("ಪಿನ್ ಕೋಡ್ 560001").
+    const std::u32string chars = text::decode_utf8(text);
+    for (size_t from = 0; from < chars.size(); ++from) {
+        if (context_prefixes().count(text::encode_utf8(std::u32string_view(chars).substr(from))) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_context_initial(char32_t c) {
+    for (const std::string_view k : CARD_KEYWORDS) {
+        if (common::first_char(k) == c) {
+            return true;
+        }
+    }
+    for (const std::string_view k : PIN_KEYWORDS) {
+        if (common::first_char(k) == c) {
+            return true;
+        }
+    }
     return false;
 }
 
 bool is_word_key(std::u32string_view span, bool space_follows) {
+    if (space_follows && std::any_of(span.begin(), span.end(), is_context_initial)) {
+        return true;
+    }
     const std::string word = text::encode_utf8(span);
     if (lookup(abbreviations(), word)) {
         return true;
