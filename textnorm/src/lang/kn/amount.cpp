@@ -18,20 +18,6 @@ struct Unit {
     std::string per;  // the per word of a rate; empty for a plain unit
 };
 
-struct Row {
-    std::string key;
-    std::string value;
-};
-
-std::vector<Row> rows_of(const char * file) {
-    std::vector<Row> rows;
-    for (const std::vector<std::string> & row : common::tab_rows(file)) {
-        if (row.size() >= 2 && !row[0].empty()) {
-            rows.push_back({row[0], row[1]});
-        }
-    }
-    return rows;
-}
 
 // Plain units first, then rates, each in table order.
 const std::vector<Unit> & units() {
@@ -94,18 +80,6 @@ constexpr std::array<Word, 8> SCALE_LETTERS = {{
     {"b", "ಬಿಲಿಯನ್"}, {"B", "ಬಿಲಿಯನ್"}, {"t", "ಟ್ರಿಲಿಯನ್"}, {"T", "ಟ್ರಿಲಿಯನ್"},
 }};
 
-std::string_view drop_space_end(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
-std::string_view drop_space_start(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
-}
-
-bool short_digits(std::string_view text) {
-    const size_t n = text::decode_utf8(text).size();
-    return n >= 1 && n <= 6 && graph_utils::all_digits(text);
-}
 
 void measure(std::string_view text, Analyses & out) {
     const std::vector<const Unit *> * candidates = units_ending_with(common::last_char(text));

@@ -10,20 +10,6 @@ namespace talvex_textnorm::lang::kn::datetime {
 
 namespace {
 
-struct Row {
-    std::string key;
-    std::string value;
-};
-
-std::vector<Row> rows_of(const char * file) {
-    std::vector<Row> rows;
-    for (const std::vector<std::string> & row : common::tab_rows(file)) {
-        if (row.size() >= 2) {
-            rows.push_back({row[0], row[1]});
-        }
-    }
-    return rows;
-}
 
 const std::vector<Row> & months() {
     static const std::vector<Row> ROWS = rows_of("kn-months.tsv");
@@ -35,14 +21,6 @@ const std::vector<Row> & eras() {
     return ROWS;
 }
 
-std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::string_view key) {
-    for (const Row & r : rows) {
-        if (r.key == key) {
-            return std::string_view(r.value);
-        }
-    }
-    return std::nullopt;
-}
 
 constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 constexpr int64_t DATE_WEIGHT = 1080000;

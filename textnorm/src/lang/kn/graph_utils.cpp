@@ -11,6 +11,38 @@ std::string name_tag(std::string_view words) {
     return out;
 }
 
+std::vector<Row> rows_of(const char * file) {
+    std::vector<Row> rows;
+    for (const std::vector<std::string> & row : common::tab_rows(file)) {
+        if (row.size() >= 2 && !row[0].empty()) {
+            rows.push_back({row[0], row[1]});
+        }
+    }
+    return rows;
+}
+
+std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::string_view key) {
+    for (const Row & r : rows) {
+        if (r.key == key) {
+            return std::string_view(r.value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view drop_space_end(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view drop_space_start(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+bool short_digits(std::string_view text) {
+    const size_t n = text::decode_utf8(text).size();
+    return n >= 1 && n <= 6 && graph_utils::all_digits(text);
+}
+
 namespace graph_utils {
 
 const std::array<std::string_view, 10> DIGIT_WORDS = {

@@ -24,6 +24,22 @@ using Analyses = std::vector<Analysis>;
 // `name: "…"` with every space written as U+00A0: a reading already in words.
 std::string name_tag(std::string_view words);
 
+// One row of a data table: the key and its value.
+struct Row {
+    std::string key;
+    std::string value;
+};
+// The rows of the embedded data file `file` that have a value, in file order.
+std::vector<Row> rows_of(const char * file);
+// The value of the first row whose key is `key`.
+std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::string_view key);
+
+// The text without one space at its end (start).
+std::string_view drop_space_end(std::string_view text);
+std::string_view drop_space_start(std::string_view text);
+// One to six digits.
+bool short_digits(std::string_view text);
+
 namespace graph_utils {
 
 // "ಸೊನ್ನೆ" to "ಒಂಬತ್ತು".

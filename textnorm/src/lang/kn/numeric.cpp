@@ -40,23 +40,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> SYMBOL_PR
 constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
 constexpr std::string_view NEGATIVE = "negative: \"true\" ";
 
-std::string_view drop_space_end(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
-std::string_view drop_space_start(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
-}
-
-size_t char_count(std::string_view text) {
-    return text::decode_utf8(text).size();
-}
-
-// A short digit run: one to six digits.
-bool short_digits(std::string_view text) {
-    const size_t n = char_count(text);
-    return n >= 1 && n <= 6 && graph_utils::all_digits(text);
-}
 
 const VulgarFraction * vulgar_ending(std::string_view text) {
     if (text.empty()) {

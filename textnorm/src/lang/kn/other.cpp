@@ -69,20 +69,6 @@ constexpr size_t CARD_MIN_DIGITS = 16;
 constexpr size_t PIN_MIN_DIGITS = 6;
 constexpr size_t KEYWORD_MAX_DIGITS = 19;
 
-struct Row {
-    std::string key;
-    std::string value;
-};
-
-std::vector<Row> rows_of(const char * file) {
-    std::vector<Row> rows;
-    for (const std::vector<std::string> & row : common::tab_rows(file)) {
-        if (row.size() >= 2) {
-            rows.push_back({row[0], row[1]});
-        }
-    }
-    return rows;
-}
 
 const std::vector<Row> & abbreviations() {
     static const std::vector<Row> ROWS = rows_of("kn-abbreviations.tsv");
@@ -94,14 +80,6 @@ const std::vector<Row> & roman_cardinals() {
     return ROWS;
 }
 
-std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::string_view key, size_t limit = SIZE_MAX) {
-    for (size_t k = 0; k < rows.size() && k < limit; ++k) {
-        if (rows[k].key == key) {
-            return std::string_view(rows[k].value);
-        }
-    }
-    return std::nullopt;
-}
 
 // Every leading part of the first word of each card and PIN keyword.
 const std::set<std::string> & context_prefixes() {
