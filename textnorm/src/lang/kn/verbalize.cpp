@@ -398,11 +398,8 @@ std::optional<std::string> token(const tag::FieldList & fields) {
         return std::nullopt;
     }
     const tag::Field & field = fields[0];
-    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
-        if (field.value.text.find(' ') != std::string_view::npos) {
-            return std::nullopt;
-        }
-        return common::nbsp_as_space(field.value.text);
+    if (field.key == "name") {
+        return common::name_words(field.value);
     }
     if (field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
