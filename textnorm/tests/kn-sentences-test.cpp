@@ -87,6 +87,8 @@ TEST(KnSentences, MoneyAndMeasures) {
         {"5-10 kg", "ಐದು ರಿಂದ ಹತ್ತು ಕಿಲೋಗ್ರಾಂ"},
         {"25°C", "ಇಪ್ಪತ್ತೈದು ಡಿಗ್ರಿ ಸೆಲ್ಸಿಯಸ್"},
         {"2.5 kg", "ಎರಡು ದಶಮಾಂಶ ಐದು ಕಿಲೋಗ್ರಾಂ"},
+        {"½ kg", "ಅರ್ಧ ಕಿಲೋಗ್ರಾಂ"},
+        {"2½ kg", "ಎರಡುವರೆ ಕಿಲೋಗ್ರಾಂ"},
     };
     check(cases, "kn");
 }
@@ -112,6 +114,8 @@ TEST(KnSentences, OtherForms) {
         {"www.example.com", "www ಡಾಟ್ example ಡಾಟ್ com"},
         {"https://www.example.com", "https ಕೋಲನ್ ಸ್ಲ್ಯಾಶ್ ಸ್ಲ್ಯಾಶ್ www ಡಾಟ್ example ಡಾಟ್ com"},
         {"example.com", "example ಡಾಟ್ com"},
+        {"/usr/local/bin", "ಸ್ಲ್ಯಾಶ್ usr ಸ್ಲ್ಯಾಶ್ local ಸ್ಲ್ಯಾಶ್ bin"},
+        {"C:\\Program Files\\kn", "C ಕೋಲನ್ ಬ್ಯಾಕ್ಸ್ಲ್ಯಾಶ್ Program ಸ್ಪೇಸ್ Files ಬ್ಯಾಕ್ಸ್ಲ್ಯಾಶ್ kn"},
         {"10^-3", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
         {"x^2", "ಎಕ್ಸ್ ವರ್ಗ"},
         {"x^n", "ಎಕ್ಸ್ ರ ಎನ್ ಘಾತ"},

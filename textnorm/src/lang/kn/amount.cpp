@@ -75,6 +75,11 @@ constexpr std::array<Word, 17> PER_WORDS = {{
     {"km", "ಕಿಲೋಮೀಟರ್‌ಗೆ"},
 }};
 
+// Halves before a unit ("½ kg", "2 1/2 kg").
+constexpr std::array<Word, 6> MEASURE_FRACTIONS = {{
+    {"½", "ಅರ್ಧ"}, {"1/2", "ಅರ್ಧ"}, {"1½", "ಒಂದೂವರೆ"}, {"1 1/2", "ಒಂದೂವರೆ"}, {"2½", "ಎರಡುವರೆ"}, {"2 1/2", "ಎರಡುವರೆ"},
+}};
+
 constexpr std::array<Word, 8> SCALE_LETTERS = {{
     {"k", "ಸಾವಿರ"}, {"K", "ಸಾವಿರ"}, {"m", "ಮಿಲಿಯನ್"}, {"M", "ಮಿಲಿಯನ್"},
     {"b", "ಬಿಲಿಯನ್"}, {"B", "ಬಿಲಿಯನ್"}, {"t", "ಟ್ರಿಲಿಯನ್"}, {"T", "ಟ್ರಿಲಿಯನ್"},
@@ -115,6 +120,13 @@ void measure(std::string_view text, Analyses & out) {
             readings.push_back({*d, "decimal", 0});
         }
         if (u.per.empty()) {
+            for (const Word & f : MEASURE_FRACTIONS) {
+                if (number == f.key) {
+                    std::string fields;
+                    common::field(fields, "integer", f.word);
+                    readings.push_back({fields, "cardinal", 0});
+                }
+            }
             for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
                 const size_t at = number.find(dash);
                 if (at == std::string_view::npos) {

@@ -23,6 +23,8 @@ constexpr int64_t EMAIL_WEIGHT = 2100000;
 constexpr int64_t URL_WEIGHT = 2110000;
 constexpr int64_t IP_WEIGHT = 2120000;
 constexpr int64_t DOMAIN_WEIGHT = 2130000;
+constexpr int64_t WINDOWS_PATH_WEIGHT = 2140000;
+constexpr int64_t UNIX_PATH_WEIGHT = 2150000;
 
 constexpr std::array<std::string_view, 20> ROMAN_KEYS = {
     "ಅಧ್ಯಾಯ", "ಅಧ್ಯಾಯಂ", "ಭಾಗ", "ಭಾಗಂ", "ಸಂಪುಟ", "ಖಂಡ", "ತರಗತಿ", "ದರ್ಜೆ", "ವಿಶ್ವಯುದ್ಧ", "ಮಹಾಯುದ್ಧ",
@@ -393,8 +395,20 @@ bool all_of(std::string_view text, std::string_view extra) {
     return true;
 }
 
+// A drive letter, ":", "\\" and a path, spaces allowed.
+void windows_path(std::string_view text, Analyses & out) {
+    if (text.size() >= 4 && common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+        text[2] == '\\' && all_of(text.substr(3), " .-_\\():")) {
+        out.push_back({WINDOWS_PATH_WEIGHT, 0, "electronic { path: \"" + std::string(text) + "\" }"});
+    }
+}
+
 void electronic(std::string_view text, Analyses & out) {
-    if (text.empty() || text.find(' ') != std::string_view::npos || text.find_first_of("./@\\") == std::string_view::npos) {
+    if (text.empty() || text.find_first_of("./@\\") == std::string_view::npos) {
+        return;
+    }
+    if (text.find(' ') != std::string_view::npos) {
+        windows_path(text, out);
         return;
     }
     const size_t at = text.find('@');
@@ -440,6 +454,10 @@ void electronic(std::string_view text, Analyses & out) {
             out.push_back({IP_WEIGHT, 0, domain_tag});
         }
     }
+    if (text.size() >= 2 && text.find('/') != std::string_view::npos && all_of(text, ".-_/$")) {
+        out.push_back({UNIX_PATH_WEIGHT, 0, "electronic { path: \"" + std::string(text) + "\" }"});
+    }
+    windows_path(text, out);
 }
 
 // The words of a digit run inside a code: a number below a thousand, digits beyond and
