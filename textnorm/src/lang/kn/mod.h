@@ -13,9 +13,9 @@
 
 namespace talvex_textnorm::lang::kn {
 
-// The span one start grows to before it stops at the next boundary, and the most spans
-// one start hands to the analysers: a span that could run to the end of the line stays
-// bounded. A run without boundaries is still read whole.
+// The longest span one start proposes, and the most spans one start hands to the
+// analysers: a span that could run to the end of the line stays bounded. A longer run
+// without boundaries gets no candidate here and is left to the core as written.
 constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_ANALYSED_SPANS = 12;
 
