@@ -158,6 +158,7 @@ TEST(KnVerbalize, FieldsInTheirOrder) {
         {"roman { preserve_order: true integer: \"XIV\" default_ordinal: \"ಹದಿನಾಲ್ಕನೇ\" }", "ಹದಿನಾಲ್ಕನೇ"},
         {"electronic { username: \"a.b\" domain: \"c.d\" }", "a ಡಾಟ್ b ಅಟ್ c ಡಾಟ್ d"},
         {"electronic { domain: \"A1\" }", "A ಒಂದು"},
+        {"electronic { fragment_id: \"Ab1\" }", "ಎ ಬಿ ಒಂದು"},
     };
     for (const auto & [tag_text, words] : accepted) {
         EXPECT_EQ(verbalized(tag_text), std::optional<std::string>(words)) << tag_text;

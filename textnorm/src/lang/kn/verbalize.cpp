@@ -317,6 +317,21 @@ std::optional<std::string> electronic_content(std::string_view text) {
     return out;
 }
 
+// Each letter by its name, every other character as electronic content.
+std::optional<std::string> fragment_words(std::string_view fragment) {
+    std::string out;
+    for (const char32_t c : text::decode_utf8(fragment)) {
+        std::string one;
+        text::append_utf8(one, c);
+        const std::optional<std::string> piece = common::is_ascii_letter(c) ? other::letters(one) : electronic_content(one);
+        if (!piece) {
+            return std::nullopt;
+        }
+        out += (out.empty() ? "" : " ") + *piece;
+    }
+    return out;
+}
+
 std::optional<std::string> electronic(const tag::FieldList & fields) {
     Fields f(fields);
     std::optional<std::string> out;
@@ -339,6 +354,8 @@ std::optional<std::string> electronic(const tag::FieldList & fields) {
         out = electronic_content(*domain);
     } else if (const std::optional<std::string_view> path = f.take("path")) {
         out = electronic_content(*path);
+    } else if (const std::optional<std::string_view> fragment = f.take("fragment_id")) {
+        out = fragment_words(*fragment);
     }
     return f.at_end() ? out : std::nullopt;
 }
