@@ -100,6 +100,10 @@ void measure(std::string_view text, Analyses & out) {
         if (number.empty()) {
             continue;
         }
+        // "1st" is an ordinal, not a stone.
+        if (u.key == "st" && number.size() + u.key.size() == text.size()) {
+            continue;
+        }
         if (u.key == "s") {
             const std::u32string n = text::decode_utf8(number);
             if (n.size() == 4 && graph_utils::digit_value(n[0]) >= 1 && graph_utils::digit_value(n[0]) <= 2 &&
