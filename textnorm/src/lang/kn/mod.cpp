@@ -310,13 +310,15 @@ bool word_key(std::u32string_view chars, size_t start, size_t e) {
 void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
     // A mark alone is read by the punctuation, and a run of marks needs no longer spans.
     const size_t limit = boundary(chars[start]) ? start + 1 : start + MAX_SPAN;
-    for (size_t p = start; p < chars.size() && p < limit && !is_white(chars[p]);) {
+    size_t proposed = 0;
+    for (size_t p = start; p < chars.size() && p < limit && !is_white(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
         if (chars[p] == '"') {
             return;
         }
         ++p;
         if (p == chars.size() || boundary(chars[p]) || p == limit) {
             push(out, p, verbatim_weight(chars.substr(start, p - start)), VERBATIM_ID);
+            ++proposed;
         }
     }
 }

@@ -14,7 +14,8 @@
 namespace talvex_textnorm::lang::kn {
 
 // The longest span one start proposes, and the most spans one start hands to the
-// analysers: a span that could run to the end of the line stays bounded. A longer run
+// analysers (and the most verbatim spans it proposes): a span that could run to the end
+// of the line stays bounded. A longer run
 // without boundaries gets no candidate here and is left to the core as written.
 constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_ANALYSED_SPANS = 12;
