@@ -353,8 +353,7 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     }
 }
 
-void telephone(std::string_view text, Analyses & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void telephone(std::string_view text, const std::u32string & chars, Analyses & out) {
     std::u32string digits;
     bool phone_chars = true;
     for (const char32_t c : chars) {
@@ -727,19 +726,22 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
 }
 
 void analyze(std::string_view text, Analyses & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    const bool digit = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
     abbreviation(text, out);
     initials(text, out);
     roman(text, out);
-    telephone(text, out);
+    if (digit) {
+        telephone(text, chars, out);
+    }
     electronic(text, out);
-    if (text.find_first_of(" \t\n\r") != std::string_view::npos || graph_utils::all_digits(text)) {
+    if (text.find_first_of(" \t\n\r") != std::string_view::npos || (digit && graph_utils::all_digits(text))) {
         return;
     }
-    for (const char32_t c : text::decode_utf8(text)) {
-        if (graph_utils::digit_value(c) >= 0 || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³') {
-            serial(text, out);
-            return;
-        }
+    if (digit || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
+            return c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+        })) {
+        serial(text, out);
     }
 }
 
