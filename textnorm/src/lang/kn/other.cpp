@@ -84,9 +84,9 @@ const std::vector<Row> & roman_cardinals() {
 
 
 // Every leading part of the first word of each card and PIN keyword.
-const std::set<std::string> & context_prefixes() {
-    static const std::set<std::string> PREFIXES = [] {
-        std::set<std::string> prefixes;
+const std::set<std::string, std::less<>> & context_prefixes() {
+    static const std::set<std::string, std::less<>> PREFIXES = [] {
+        std::set<std::string, std::less<>> prefixes;
         std::vector<std::string_view> keys(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end());
         keys.insert(keys.end(), PIN_KEYWORDS.begin(), PIN_KEYWORDS.end());
         for (const std::string_view k : keys) {
@@ -683,9 +683,9 @@ bool can_cross_space(std::string_view text) {
         return true;
     }
     // The text ends with the beginning of a keyword's first word ("ಪಿನ್ ಕೋಡ್ 560001").
-    const std::u32string chars = text::decode_utf8(text);
-    for (size_t from = 0; from < chars.size(); ++from) {
-        if (context_prefixes().count(text::encode_utf8(std::u32string_view(chars).substr(from))) > 0) {
+    for (size_t from = 0; from < text.size(); ++from) {
+        const bool starts_char = (static_cast<unsigned char>(text[from]) & 0xC0) != 0x80;
+        if (starts_char && context_prefixes().count(text.substr(from)) > 0) {
             return true;
         }
     }
