@@ -441,6 +441,10 @@ bool may_be_money(std::string_view text) {
 
 }  // namespace
 
+bool is_currency_key(std::string_view key) {
+    return lookup(currencies(), key).has_value();
+}
+
 bool known_currency(std::string_view word) {
     if (word == US_DOLLAR) {
         return true;

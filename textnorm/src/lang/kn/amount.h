@@ -13,6 +13,9 @@ namespace talvex_textnorm::lang::kn::amount {
 // Appends the measure and money readings of the whole of `text`.
 void analyze(std::string_view text, Analyses & out);
 
+// Whether `key` is a currency symbol or code.
+bool is_currency_key(std::string_view key);
+
 // Whether `word` names a currency's major unit.
 bool known_currency(std::string_view word);
 // The minor unit of a major unit's name.

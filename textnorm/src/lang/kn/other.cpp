@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "amount.h"
 #include "datetime.h"
 #include "numeric.h"
 
@@ -714,7 +715,7 @@ bool is_word_key(std::u32string_view span, bool space_follows) {
     if (lookup(abbreviations(), word)) {
         return true;
     }
-    return space_follows && (datetime::month(word) || is_roman_key(word));
+    return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
 }
 
 std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
