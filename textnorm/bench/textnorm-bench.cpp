@@ -316,6 +316,11 @@ const News NEWS[] = {
      "Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang benta, "
      "at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling 120 km mula sa "
      "Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph. Tumawag sa +63 123-4567."},
+    {"kn",
+     "12/05/2024 ರಂದು ಸರ್ಕಾರ ₹2.5 ಕೋಟಿ ಅನುದಾನ ಘೋಷಿಸಿತು. ಬೆಲೆ ಏರಿಕೆ 15% ಆಗಿದೆ; ಸಭೆ 10:30 ಕ್ಕೆ ಆರಂಭವಾಯಿತು. "
+     "ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದ್ದು, ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ಡಾ. ರಾವ್ ಅವರ ಪ್ರಕಾರ 5ನೇ ಹಂತದಲ್ಲಿ 1/2 ಭಾಗ "
+     "ಪೂರ್ಣಗೊಂಡಿದೆ. ವಿವರಗಳಿಗೆ www.karnataka.gov.in ನೋಡಿ ಅಥವಾ info@karnataka.gov.in ಗೆ ಬರೆಯಿರಿ; "
+     "ಕರೆ 9876543210."},
 };
 
 const char * news_of(std::string_view code) {

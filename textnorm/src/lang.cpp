@@ -11,6 +11,7 @@
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ka/mod.h"
+#include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -63,6 +64,9 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     tl::grammar,  // tl
     nullptr,      // ms
     ka::grammar,  // ka
+    nullptr,      // ta
+    nullptr,      // gu
+    kn::grammar,  // kn
 };
 
 }  // namespace

@@ -1,0 +1,481 @@
+#include "amount.h"
+
+#include "../common.h"
+#include "numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <vector>
+
+namespace talvex_textnorm::lang::kn::amount {
+
+namespace {
+
+struct Unit {
+    std::string key;
+    std::string name;
+    std::string per;  // the per word of a rate; empty for a plain unit
+};
+
+
+// Plain units first, then rates, each in table order.
+const std::vector<Unit> & units() {
+    static const std::vector<Unit> UNITS = [] {
+        std::vector<Unit> all;
+        for (const Row & r : rows_of("kn-units.tsv")) {
+            all.push_back({r.key, r.value, std::string()});
+        }
+        for (const std::vector<std::string> & row : common::tab_rows("kn-rate-units.tsv")) {
+            if (row.size() >= 3) {
+                all.push_back({row[0], row[1], row[2]});
+            }
+        }
+        return all;
+    }();
+    return UNITS;
+}
+
+// The units by the last character of their key, each list in the order of units().
+const std::vector<const Unit *> * units_ending_with(char32_t c) {
+    static const std::map<char32_t, std::vector<const Unit *>> ENDS = [] {
+        std::map<char32_t, std::vector<const Unit *>> ends;
+        for (const Unit & u : units()) {
+            ends[common::last_char(u.key)].push_back(&u);
+        }
+        return ends;
+    }();
+    const auto found = ENDS.find(c);
+    return found == ENDS.end() ? nullptr : &found->second;
+}
+
+const std::vector<Row> & currencies() {
+    static const std::vector<Row> ROWS = rows_of("kn-currencies.tsv");
+    return ROWS;
+}
+
+const std::vector<Row> & minor_units() {
+    static const std::vector<Row> ROWS = rows_of("kn-minor-units.tsv");
+    return ROWS;
+}
+
+constexpr std::string_view US_DOLLAR = "ಯುಎಸ್ ಡಾಲರ್";
+constexpr std::string_view POINT_WORD = " ದಶಮಾಂಶ ";
+constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
+
+struct Word {
+    std::string_view key;
+    std::string_view word;
+};
+
+constexpr std::array<Word, 17> PER_WORDS = {{
+    {"d", "ದಿನಕ್ಕೆ"}, {"day", "ದಿನಕ್ಕೆ"}, {"h", "ಗಂಟೆಗೆ"}, {"hr", "ಗಂಟೆಗೆ"}, {"m", "ತಿಂಗಳಿಗೆ"}, {"mo", "ತಿಂಗಳಿಗೆ"},
+    {"month", "ತಿಂಗಳಿಗೆ"}, {"s", "ಸೆಕೆಂಡಿಗೆ"}, {"sec", "ಸೆಕೆಂಡಿಗೆ"}, {"min", "ನಿಮಿಷಕ್ಕೆ"}, {"y", "ವರ್ಷಕ್ಕೆ"},
+    {"yr", "ವರ್ಷಕ್ಕೆ"}, {"year", "ವರ್ಷಕ್ಕೆ"}, {"g", "ಗ್ರಾಂಗೆ"}, {"kg", "ಕಿಲೋಗ್ರಾಂಗೆ"}, {"l", "ಲೀಟರ್‌ಗೆ"},
+    {"km", "ಕಿಲೋಮೀಟರ್‌ಗೆ"},
+}};
+
+// Halves before a unit ("½ kg", "2 1/2 kg").
+constexpr std::array<Word, 6> MEASURE_FRACTIONS = {{
+    {"½", "ಅರ್ಧ"}, {"1/2", "ಅರ್ಧ"}, {"1½", "ಒಂದೂವರೆ"}, {"1 1/2", "ಒಂದೂವರೆ"}, {"2½", "ಎರಡುವರೆ"}, {"2 1/2", "ಎರಡುವರೆ"},
+}};
+
+constexpr std::array<Word, 8> SCALE_LETTERS = {{
+    {"k", "ಸಾವಿರ"}, {"K", "ಸಾವಿರ"}, {"m", "ಮಿಲಿಯನ್"}, {"M", "ಮಿಲಿಯನ್"},
+    {"b", "ಬಿಲಿಯನ್"}, {"B", "ಬಿಲಿಯನ್"}, {"t", "ಟ್ರಿಲಿಯನ್"}, {"T", "ಟ್ರಿಲಿಯನ್"},
+}};
+
+
+void measure(std::string_view text, Analyses & out) {
+    const std::vector<const Unit *> * candidates = units_ending_with(common::last_char(text));
+    if (candidates == nullptr) {
+        return;
+    }
+    for (const Unit * unit : *candidates) {
+        const Unit & u = *unit;
+        if (text.size() <= u.key.size() || !common::ends_with(text, u.key)) {
+            continue;
+        }
+        const std::string_view number = drop_space_end(text.substr(0, text.size() - u.key.size()));
+        if (number.empty()) {
+            continue;
+        }
+        // "1st" is an ordinal, not a stone.
+        if (u.key == "st" && number.size() + u.key.size() == text.size()) {
+            continue;
+        }
+        if (u.key == "s") {
+            const std::u32string n = text::decode_utf8(number);
+            if (n.size() == 4 && graph_utils::digit_value(n[0]) >= 1 && graph_utils::digit_value(n[0]) <= 2 &&
+                graph_utils::digit_value(n[3]) == 0) {
+                continue;
+            }
+        }
+        struct Reading {
+            std::string fields;
+            std::string_view kind;
+            int64_t extra;
+        };
+        std::vector<Reading> readings;
+        if (const auto c = numeric::cardinal_tag(number)) {
+            readings.push_back({c->first, "cardinal", c->second});
+        }
+        if (const std::optional<std::string> d = numeric::decimal_tag(number)) {
+            readings.push_back({*d, "decimal", 0});
+        }
+        if (u.per.empty()) {
+            for (const Word & f : MEASURE_FRACTIONS) {
+                if (number == f.key) {
+                    std::string fields;
+                    common::field(fields, "integer", f.word);
+                    readings.push_back({fields, "cardinal", 0});
+                }
+            }
+            for (const std::string_view dash : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
+                const size_t at = number.find(dash);
+                if (at == std::string_view::npos) {
+                    continue;
+                }
+                const std::string_view left = drop_space_end(number.substr(0, at));
+                const std::string_view right = drop_space_start(number.substr(at + dash.size()));
+                if (!short_digits(left) || !short_digits(right)) {
+                    continue;
+                }
+                const auto l = graph_utils::final_cardinal(left);
+                const auto r = graph_utils::final_cardinal(right);
+                if (l && r) {
+                    std::string fields;
+                    common::field(fields, "integer", l->first + std::string(RANGE_WORD) + r->first);
+                    readings.push_back({fields, "cardinal", l->second + r->second});
+                }
+            }
+        }
+        for (const Reading & r : readings) {
+            std::string tag;
+            common::TagWriter w(tag, "measure");
+            if (!u.per.empty()) {
+                w.field("morphosyntactic_features", u.per);
+            }
+            tag += (u.per.empty() ? "" : " ");
+            tag += std::string(r.kind) + " { " + r.fields + " }";
+            tag += " ";
+            common::field(tag, "units", u.name);
+            tag += " preserve_order: true }";
+            out.push_back({1080000 + r.extra, u.per.empty() ? 0 : -1, std::move(tag)});
+        }
+    }
+}
+
+struct PerUnit {
+    std::string_view head;
+    std::optional<std::string_view> word;
+};
+
+PerUnit per_unit(std::string_view text) {
+    const size_t slash = text.rfind('/');
+    if (slash == std::string_view::npos) {
+        return {text, std::nullopt};
+    }
+    const std::string_view key = drop_space_start(text.substr(slash + 1));
+    for (const Word & p : PER_WORDS) {
+        if (p.key == key) {
+            return {drop_space_end(text.substr(0, slash)), p.word};
+        }
+    }
+    return {text, std::nullopt};
+}
+
+// "1.5" read with the point word, or a plain cardinal.
+std::optional<std::string> point_words(std::string_view text) {
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        return graph_utils::cardinal(text);
+    }
+    const std::optional<std::string> i = graph_utils::cardinal(text.substr(0, point));
+    const std::optional<std::string> f = graph_utils::digitwise(text.substr(point + 1));
+    if (!i || !f) {
+        return std::nullopt;
+    }
+    return *i + std::string(POINT_WORD) + *f;
+}
+
+std::optional<std::string> scaled(std::string_view text) {
+    for (const Word & s : SCALE_LETTERS) {
+        if (common::ends_with(text, s.key)) {
+            if (const std::optional<std::string> x = point_words(text.substr(0, text.size() - 1))) {
+                return *x + " " + std::string(s.word);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> range_amount(std::string_view text) {
+    if (!text.empty()) {
+        for (const Word & s : SCALE_LETTERS) {
+            if (common::ends_with(text, s.key)) {
+                return scaled(text);
+            }
+        }
+    }
+    const size_t point = text.find('.');
+    if (point != std::string_view::npos) {
+        if (text.size() - point - 1 > 2) {
+            return std::nullopt;
+        }
+        const auto i = graph_utils::final_cardinal(text.substr(0, point));
+        const std::optional<std::string> f = graph_utils::digitwise(text.substr(point + 1));
+        if (!i || !f) {
+            return std::nullopt;
+        }
+        return i->first + std::string(POINT_WORD) + *f;
+    }
+    if (const auto c = graph_utils::final_cardinal(text)) {
+        return c->first;
+    }
+    return std::nullopt;
+}
+
+struct Part {
+    std::string fields;
+    int64_t extra;
+};
+
+std::vector<Part> amount_parts(std::string_view amount, std::string_view major, bool front) {
+    std::vector<Part> parts;
+    const size_t point = amount.find('.');
+    std::string_view whole = amount;
+    if (point != std::string_view::npos && point + 1 < amount.size() &&
+        graph_utils::ascii_digits(amount.substr(point + 1)).value_or("x").find_first_not_of('0') == std::string::npos) {
+        whole = amount.substr(0, point);
+    }
+    if (const auto w = graph_utils::final_cardinal(whole)) {
+        std::string f;
+        common::field(f, "integer_part", w->first);
+        parts.push_back({f, w->second});
+    }
+    if (point != std::string_view::npos) {
+        const auto i = graph_utils::final_cardinal(amount.substr(0, point));
+        std::optional<std::string> digits = graph_utils::ascii_digits(amount.substr(point + 1));
+        if (i && digits) {
+            while (!digits->empty() && digits->back() == '0') {
+                digits->pop_back();
+            }
+            const std::optional<std::string_view> minor = minor_unit(major);
+            if (!digits->empty() && digits->size() <= 2 && minor) {
+                std::string cents = digits->size() == 1 ? *digits + "0" : *digits;
+                if (cents[0] == '0') {
+                    cents.erase(0, 1);
+                }
+                if (const std::optional<std::string> c = graph_utils::cardinal(cents)) {
+                    std::string f;
+                    common::field(f, "integer_part", i->first);
+                    f += ' ';
+                    common::field(f, "fractional_part", *c);
+                    f += ' ';
+                    common::field(f, "currency_min", *minor);
+                    parts.push_back({f, -1000});
+                }
+            } else if (digits->size() >= 3 && front) {
+                if (const std::optional<std::string> d = graph_utils::digitwise(amount.substr(point + 1))) {
+                    std::string f;
+                    common::field(f, "integer_part", i->first);
+                    f += ' ';
+                    common::field(f, "fractional_part", *d);
+                    parts.push_back({f, 1000});
+                }
+            }
+        }
+    }
+    // "₹2.5 ಕೋಟಿ": the amount with its quantity word, before the currency.
+    if (const std::optional<std::string> q = numeric::quantity_words(amount)) {
+        std::string f;
+        common::field(f, "integer_part", *q);
+        parts.push_back({f, 0});
+    }
+    if (front) {
+        if (const std::optional<std::string> x = scaled(amount)) {
+            std::string f;
+            common::field(f, "integer_part", *x);
+            parts.push_back({f, 0});
+        }
+    }
+    return parts;
+}
+
+void money(std::string_view text, Analyses & out) {
+    const bool negative = numeric::take_sign(text);
+    const std::string sign = negative ? "negative: \"true\" " : "";
+    const PerUnit per = per_unit(text);
+    const std::string_view main = per.word ? per.head : text;
+    std::string per_text;
+    if (per.word) {
+        per_text = " ";
+        common::field(per_text, "morphosyntactic_features", *per.word);
+    }
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = main.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view l = main.substr(0, at);
+        std::string_view r = main.substr(at + dash.size());
+        while (common::ends_with(l, " ")) {
+            l.remove_suffix(1);
+        }
+        while (common::starts_with(r, " ")) {
+            r.remove_prefix(1);
+        }
+        for (const Row & c : currencies()) {
+            if (common::starts_with(l, c.key)) {
+                std::string_view right = r;
+                for (const Row & d : currencies()) {
+                    if (d.value == c.value && common::starts_with(r, d.key)) {
+                        right = drop_space_start(r.substr(d.key.size()));
+                        break;
+                    }
+                }
+                const auto lw = range_amount(drop_space_start(l.substr(c.key.size())));
+                const auto rw = range_amount(right);
+                if (lw && rw) {
+                    std::string tag = "money { " + sign;
+                    common::field(tag, "currency_maj", c.value);
+                    tag += ' ';
+                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    out.push_back({1078000, 0, tag + per_text + " }"});
+                }
+            }
+            if (r.size() >= c.key.size() && common::ends_with(r, c.key)) {
+                const auto lw = range_amount(l);
+                const auto rw = range_amount(drop_space_end(r.substr(0, r.size() - c.key.size())));
+                if (lw && rw) {
+                    std::string tag = "money { " + sign;
+                    common::field(tag, "integer_part", *lw + std::string(RANGE_WORD) + *rw);
+                    tag += ' ';
+                    common::field(tag, "currency_maj", c.value);
+                    out.push_back({1078000, 0, tag + per_text + " }"});
+                }
+            }
+        }
+    }
+    for (const std::string_view cent : {std::string_view("¢"), std::string_view("c")}) {
+        if (!common::ends_with(main, cent)) {
+            continue;
+        }
+        const std::string_view number = drop_space_end(main.substr(0, main.size() - cent.size()));
+        if (text::decode_utf8(number).size() > 2) {
+            continue;
+        }
+        if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
+            std::string tag = "money { " + sign + "integer_part: \"ಸೊನ್ನೆ\" ";
+            common::field(tag, "fractional_part", *words);
+            out.push_back({1080000, 0, tag + " currency_maj: \"ಡಾಲರ್\" currency_min: \"ಸೆಂಟ್\" }"});
+        }
+    }
+    for (const Row & c : currencies()) {
+        for (const bool front : {true, false}) {
+            if (front ? !common::starts_with(main, c.key) : !common::ends_with(main, c.key)) {
+                continue;
+            }
+            const std::string_view amount = front ? drop_space_start(main.substr(c.key.size()))
+                                                  : drop_space_end(main.substr(0, main.size() - c.key.size()));
+            const std::string_view major = front && (c.key == "USD" || c.key == "US$") ? US_DOLLAR : c.value;
+            std::string major_field;
+            common::field(major_field, "currency_maj", major);
+            for (const Part & p : amount_parts(amount, major, front)) {
+                std::string inner;
+                if (front) {
+                    inner = major_field + " " + p.fields;
+                } else {
+                    const size_t minor = p.fields.find(" currency_min:");
+                    inner = minor != std::string::npos && p.fields.find(" fractional_part:") < minor
+                                ? p.fields.substr(0, minor) + " " + major_field + p.fields.substr(minor)
+                                : p.fields + " " + major_field;
+                }
+                out.push_back({1080000 + p.extra, 0, "money { " + sign + inner + per_text + " }"});
+            }
+        }
+    }
+}
+
+// The first and the last characters of the currency keys, sorted.
+struct Edges {
+    std::vector<char32_t> first;
+    std::vector<char32_t> last;
+};
+
+const Edges & currency_edges() {
+    static const Edges EDGES = [] {
+        Edges e;
+        for (const Row & c : currencies()) {
+            e.first.push_back(common::first_char(c.key));
+            e.last.push_back(common::last_char(c.key));
+        }
+        for (std::vector<char32_t> * v : {&e.first, &e.last}) {
+            std::sort(v->begin(), v->end());
+            v->erase(std::unique(v->begin(), v->end()), v->end());
+        }
+        return e;
+    }();
+    return EDGES;
+}
+
+bool may_be_money(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const Edges & e = currency_edges();
+    const char32_t last = common::last_char(text);
+    if (std::binary_search(e.first.begin(), e.first.end(), common::first_char(text)) || last == 'c' ||
+        std::binary_search(e.last.begin(), e.last.end(), last)) {
+        return true;
+    }
+    if (text.find('/') != std::string_view::npos) {
+        const PerUnit per = per_unit(text);
+        return per.word && !per.head.empty() &&
+               (common::last_char(per.head) == 'c' ||
+                std::binary_search(e.last.begin(), e.last.end(), common::last_char(per.head)));
+    }
+    return false;
+}
+
+}  // namespace
+
+bool is_currency_key(std::string_view key) {
+    return lookup(currencies(), key).has_value();
+}
+
+bool known_currency(std::string_view word) {
+    if (word == US_DOLLAR) {
+        return true;
+    }
+    for (const Row & c : currencies()) {
+        if (c.value == word) {
+            return true;
+        }
+    }
+    return minor_unit(word).has_value();
+}
+
+std::optional<std::string_view> minor_unit(std::string_view major) {
+    for (const Row & m : minor_units()) {
+        if (m.key == major) {
+            return std::string_view(m.value);
+        }
+    }
+    return std::nullopt;
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    if (text.empty()) {
+        return;
+    }
+    measure(text, out);
+    std::string_view rest = text;
+    numeric::take_sign(rest);
+    if (may_be_money(rest)) {
+        money(text, out);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::kn::amount

@@ -1,0 +1,427 @@
+#include "datetime.h"
+
+#include "../../text.h"
+#include "../common.h"
+
+#include <array>
+#include <vector>
+
+namespace talvex_textnorm::lang::kn::datetime {
+
+namespace {
+
+
+const std::vector<Row> & months() {
+    static const std::vector<Row> ROWS = rows_of("kn-months.tsv");
+    return ROWS;
+}
+
+const std::vector<Row> & eras() {
+    static const std::vector<Row> ROWS = rows_of("kn-eras.tsv");
+    return ROWS;
+}
+
+
+constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
+constexpr int64_t DATE_WEIGHT = 1080000;
+
+struct Zone {
+    std::string_view abbreviation;
+    std::string_view words;
+};
+
+constexpr std::array<Zone, 5> ZONES = {{
+    {"UTC", "ಯು ಟಿ ಸಿ"}, {"GMT", "ಜಿ ಎಮ್ ಟಿ"}, {"IST", "ಐ ಎಸ್ ಟಿ"}, {"PST", "ಪಿ ಎಸ್ ಟಿ"}, {"EST", "ಇ ಎಸ್ ಟಿ"},
+}};
+
+constexpr std::array<std::string_view, 4> LONG_MARKERS = {"a.m.", "A.M.", "p.m.", "P.M."};
+constexpr std::array<std::string_view, 6> SHORT_MARKERS = {"am", "AM", "Am", "pm", "PM", "Pm"};
+
+// The month of a number of one or two digits.
+std::optional<std::string_view> month_of_number(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.empty() || chars.size() > 2) {
+        return std::nullopt;
+    }
+    unsigned v = 0;
+    for (const char32_t c : chars) {
+        const int d = graph_utils::digit_value(c);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        v = v * 10 + static_cast<unsigned>(d);
+    }
+    if (v < 1 || v > 12) {
+        return std::nullopt;
+    }
+    return std::string_view(months()[v - 1].value);
+}
+
+std::optional<std::string> day(std::string_view text) {
+    if (common::starts_with(text, "0")) {
+        text.remove_prefix(1);
+    } else if (common::starts_with(text, "೦")) {
+        text.remove_prefix(std::string_view("೦").size());
+    }
+    const size_t n = text::decode_utf8(text).size();
+    if (n < 1 || n > 3) {
+        return std::nullopt;
+    }
+    return graph_utils::cardinal(text);
+}
+
+std::optional<std::string> year(std::string_view text) {
+    if (!graph_utils::all_digits(text)) {
+        return std::nullopt;
+    }
+    if (const auto y = graph_utils::final_cardinal(text)) {
+        return y->first;
+    }
+    return std::nullopt;
+}
+
+int64_t year_weight(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    return chars.size() >= 2 && graph_utils::digit_value(chars[0]) == 0 ? 500000 : 0;
+}
+
+using Fields = std::vector<std::pair<std::string_view, std::string>>;
+
+void emit(Analyses & out, std::string_view kind, const Fields & fields, int64_t weight, int32_t id = 0) {
+    std::string tag;
+    common::TagWriter w(tag, kind);
+    for (const auto & f : fields) {
+        w.field(f.first, f.second);
+    }
+    w.close();
+    out.push_back({weight, id, std::move(tag)});
+}
+
+bool is_separator(char c) {
+    return c == '-' || c == '.' || c == '/';
+}
+
+void numeric_date(std::string_view text, Analyses & out) {
+    size_t a = 0;
+    while (a < text.size() && !is_separator(text[a])) {
+        ++a;
+    }
+    size_t b = a + 1;
+    while (b < text.size() && !is_separator(text[b])) {
+        ++b;
+    }
+    if (b >= text.size()) {
+        return;
+    }
+    const std::string_view first = text.substr(0, a);
+    const std::string_view last = text.substr(b + 1);
+    if (last.find_first_of("-./") != std::string_view::npos) {
+        return;
+    }
+    const std::optional<std::string_view> m = month_of_number(text.substr(a + 1, b - a - 1));
+    if (!m) {
+        return;
+    }
+    const std::optional<std::string> d = day(first);
+    const std::optional<std::string> y = year(last);
+    if (d && y) {
+        emit(out, "date", {{"day", *d}, {"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT + year_weight(last));
+    }
+    if (std::count(text.begin(), text.end(), '-') == 2 && text::decode_utf8(first).size() == 4) {
+        const std::optional<std::string> iy = year(first);
+        const std::optional<std::string> id = day(last);
+        if (iy && id) {
+            emit(out, "date", {{"year", *iy}, {"month", std::string(*m)}, {"day", *id}},
+                 DATE_WEIGHT + year_weight(first));
+        }
+    }
+}
+
+void worded_date(std::string_view text, Analyses & out) {
+    std::vector<std::string_view> pieces;
+    size_t at = 0;
+    while (at < text.size() && pieces.size() < 4) {
+        const size_t space = text.find(' ', at);
+        const size_t end = space == std::string_view::npos ? text.size() : space;
+        if (end > at) {
+            pieces.push_back(text.substr(at, end - at));
+        }
+        at = end + 1;
+    }
+    if (pieces.size() < 2 || pieces.size() > 3) {
+        return;
+    }
+    const std::optional<std::string_view> m2 = month(pieces[1]);
+    const std::optional<std::string> d = day(pieces[0]);
+    if (m2 && d) {
+        if (pieces.size() == 3) {
+            if (const std::optional<std::string> y = year(pieces[2])) {
+                emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}, {"year", *y}},
+                     DATE_WEIGHT + year_weight(pieces[2]));
+            }
+        } else {
+            emit(out, "date", {{"day", *d}, {"month", std::string(*m2)}}, DATE_WEIGHT);
+        }
+    }
+    if (pieces.size() != 2) {
+        return;
+    }
+    if (const std::optional<std::string_view> m1 = month(pieces[0])) {
+        if (const std::optional<std::string> y = year(pieces[1])) {
+            emit(out, "date", {{"month", std::string(*m1)}, {"year", *y}}, DATE_WEIGHT + year_weight(pieces[1]));
+        }
+    }
+    if (const std::optional<std::string_view> era = lookup(eras(), pieces[1])) {
+        if (const std::optional<std::string> y = year(pieces[0])) {
+            emit(out, "date", {{"year", *y}, {"era", std::string(*era)}}, DATE_WEIGHT + year_weight(pieces[0]));
+        }
+    }
+}
+
+constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
+
+// The two sides of `text` at the first `dash`, one space trimmed on each side.
+std::optional<std::pair<std::string_view, std::string_view>> split_at(std::string_view text, std::string_view dash) {
+    const size_t at = text.find(dash);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string_view l = text.substr(0, at);
+    std::string_view r = text.substr(at + dash.size());
+    if (common::ends_with(l, " ")) {
+        l.remove_suffix(1);
+    }
+    if (common::starts_with(r, " ")) {
+        r.remove_prefix(1);
+    }
+    return std::make_pair(l, r);
+}
+
+void year_range(std::string_view text, Analyses & out) {
+    for (const std::string_view dash : DASHES) {
+        const auto sides = split_at(text, dash);
+        if (!sides || text::decode_utf8(sides->first).size() != 4 || text::decode_utf8(sides->second).size() != 4) {
+            continue;
+        }
+        const std::optional<std::string> l = year(sides->first);
+        const std::optional<std::string> r = year(sides->second);
+        if (l && r) {
+            emit(out, "date", {{"year", *l + std::string(RANGE_WORD) + *r}},
+                 DATE_WEIGHT + year_weight(sides->first) + year_weight(sides->second));
+        }
+    }
+}
+
+void decade(std::string_view text, Analyses & out) {
+    for (const std::string_view suffix : {std::string_view("s"), std::string_view("ರ")}) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view stem = text.substr(0, text.size() - suffix.size());
+        std::optional<std::string> w = year(stem);
+        if (!w) {
+            continue;
+        }
+        // "1990ರ" is written before the word "ದಶಕ" itself, so it reads as the genitive alone.
+        constexpr std::string_view TENS = "ತ್ತು";
+        if (common::ends_with(*w, TENS)) {
+            *w = w->substr(0, w->size() - TENS.size()) + (suffix == "s" ? "ತ್ತರ ದಶಕ" : "ತ್ತರ");
+        }
+        emit(out, "date", {{"year", *w}}, DATE_WEIGHT + year_weight(stem));
+    }
+}
+
+std::string_view day_period(bool before_noon, unsigned hour) {
+    if (before_noon) {
+        return hour >= 4 && hour <= 11 ? "ಬೆಳಗ್ಗೆ" : "ರಾತ್ರಿ";
+    }
+    if (hour == 12 || hour <= 3) {
+        return "ಮಧ್ಯಾಹ್ನ";
+    }
+    return hour <= 8 ? "ಸಂಜೆ" : "ರಾತ್ರಿ";
+}
+
+std::vector<std::string_view> split_colons(std::string_view text) {
+    std::vector<std::string_view> parts;
+    size_t at = 0;
+    for (;;) {
+        const size_t colon = text.find(':', at);
+        parts.push_back(text.substr(at, colon == std::string_view::npos ? colon : colon - at));
+        if (colon == std::string_view::npos || parts.size() > 3) {
+            return parts;
+        }
+        at = colon + 1;
+    }
+}
+
+bool on_the_hour(std::string_view minutes) {
+    return minutes == "00" || minutes == "೦೦";
+}
+
+std::optional<std::string> field_words(std::string_view text, unsigned max) {
+    return clock_field(text::decode_utf8(text), max);
+}
+
+void clock(std::string_view text, Analyses & out) {
+    std::optional<std::string_view> zone;
+    for (const Zone & z : ZONES) {
+        if (text.size() >= 4 && common::ends_with(text, " " + std::string(z.abbreviation))) {
+            zone = z.words;
+            text.remove_suffix(4);
+            break;
+        }
+    }
+    std::optional<bool> before_noon;
+    for (const auto & markers : {std::vector<std::string_view>(LONG_MARKERS.begin(), LONG_MARKERS.end()),
+                                 std::vector<std::string_view>(SHORT_MARKERS.begin(), SHORT_MARKERS.end())}) {
+        for (const std::string_view m : markers) {
+            if (!before_noon && text.size() >= m.size() && common::ends_with(text, m)) {
+                before_noon = m[0] == 'a' || m[0] == 'A';
+                text.remove_suffix(m.size());
+                if (common::ends_with(text, " ")) {
+                    text.remove_suffix(1);
+                }
+            }
+        }
+    }
+    const std::vector<std::string_view> parts = split_colons(text);
+    if (parts.size() > 3) {
+        return;
+    }
+    const std::optional<std::string> hours = field_words(parts[0], 24);
+    if (!hours) {
+        return;
+    }
+    Fields fields;
+    if (before_noon) {
+        if (parts.size() > 2 || !common::all_ascii_digits(parts[0])) {
+            return;
+        }
+        const unsigned hour = static_cast<unsigned>(std::stoul(std::string(parts[0])));
+        if (hour < 1 || hour > 12) {
+            return;
+        }
+        fields.emplace_back("day_period", std::string(day_period(*before_noon, hour)));
+    } else if (parts.size() < 2) {
+        return;
+    }
+    fields.emplace_back("hours", *hours);
+    const int64_t weight = before_noon ? 1000000 : 1100000;
+    if (parts.size() >= 2) {
+        const std::optional<std::string> minutes = field_words(parts[1], 59);
+        if (!minutes) {
+            return;
+        }
+        if (parts.size() == 2 && on_the_hour(parts[1])) {
+            Fields with = fields;
+            with.emplace_back("minutes", *minutes);
+            if (zone) {
+                with.emplace_back("zone", std::string(*zone));
+            }
+            emit(out, "time", with, weight, 1);
+        } else {
+            fields.emplace_back("minutes", *minutes);
+        }
+    }
+    if (parts.size() == 3) {
+        const std::optional<std::string> seconds = field_words(parts[2], 59);
+        if (!seconds) {
+            return;
+        }
+        fields.emplace_back("seconds", *seconds);
+    }
+    if (zone) {
+        fields.emplace_back("zone", std::string(*zone));
+    }
+    emit(out, "time", fields, weight);
+}
+
+std::optional<std::string> spoken_clock(std::string_view text) {
+    const std::vector<std::string_view> parts = split_colons(text);
+    if (parts.size() < 2 || parts.size() > 3 || text::decode_utf8(parts[1]).size() != 2 ||
+        (parts.size() == 3 && text::decode_utf8(parts[2]).size() != 2)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> h = field_words(parts[0], 24);
+    const std::optional<std::string> m = field_words(parts[1], 59);
+    const std::optional<std::string> s = parts.size() == 3 ? field_words(parts[2], 59) : std::optional<std::string>("");
+    if (!h || !m || !s) {
+        return std::nullopt;
+    }
+    std::string words = *h + " ಗಂಟೆ";
+    if (parts.size() == 3 || !on_the_hour(parts[1])) {
+        words += " " + *m + " ನಿಮಿಷ";
+    }
+    if (parts.size() == 3) {
+        words += " " + *s + " ಸೆಕೆಂಡ್";
+    }
+    return words;
+}
+
+void clock_range(std::string_view text, Analyses & out) {
+    for (const std::string_view dash : DASHES) {
+        const auto sides = split_at(text, dash);
+        if (!sides) {
+            continue;
+        }
+        const std::optional<std::string> l = spoken_clock(sides->first);
+        const std::optional<std::string> r = spoken_clock(sides->second);
+        if (l && r) {
+            out.push_back({1030000, 0, name_tag(*l + std::string(RANGE_WORD) + *r)});
+        }
+        if (dash == "—") {
+            continue;
+        }
+        const size_t lc = sides->first.find(':');
+        const size_t rc = sides->second.find(':');
+        const auto hour_only = [](std::string_view side, size_t colon) {
+            return colon != std::string_view::npos && on_the_hour(side.substr(colon + 1));
+        };
+        if (hour_only(sides->first, lc) && hour_only(sides->second, rc)) {
+            const std::optional<std::string> hl = field_words(sides->first.substr(0, lc), 24);
+            const std::optional<std::string> hr = field_words(sides->second.substr(0, rc), 24);
+            if (hl && hr) {
+                emit(out, "time", {{"hours", *hl + " ಗಂಟೆ ರಿಂದ " + *hr}}, 1100000);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string_view> month(std::string_view key) {
+    return lookup(months(), key);
+}
+
+std::optional<std::string> clock_field(std::u32string_view digits, unsigned max) {
+    if (digits.empty() || digits.size() > 2) {
+        return std::nullopt;
+    }
+    unsigned v = 0;
+    for (const char32_t c : digits) {
+        const int d = graph_utils::digit_value(c);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        v = v * 10 + static_cast<unsigned>(d);
+    }
+    if (v > max) {
+        return std::nullopt;
+    }
+    std::string words;
+    graph_utils::append_spell(words, v);
+    return words;
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    if (text.empty() || (text.front() != ' ' && text.back() != ' ')) {
+        numeric_date(text, out);
+        worded_date(text, out);
+        year_range(text, out);
+        decade(text, out);
+        clock(text, out);
+    }
+    clock_range(text, out);
+}
+
+}  // namespace talvex_textnorm::lang::kn::datetime

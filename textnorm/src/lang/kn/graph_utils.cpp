@@ -1,0 +1,301 @@
+#include "graph_utils.h"
+
+#include "../../text.h"
+#include "../common.h"
+
+namespace talvex_textnorm::lang::kn {
+
+std::string name_tag(std::string_view words) {
+    std::string out;
+    common::field(out, "name", common::nbsp_for_blanks(words));
+    return out;
+}
+
+std::vector<Row> rows_of(const char * file) {
+    std::vector<Row> rows;
+    for (const std::vector<std::string> & row : common::tab_rows(file)) {
+        if (row.size() >= 2 && !row[0].empty()) {
+            rows.push_back({row[0], row[1]});
+        }
+    }
+    return rows;
+}
+
+std::optional<std::string_view> lookup(const std::vector<Row> & rows, std::string_view key) {
+    for (const Row & r : rows) {
+        if (r.key == key) {
+            return std::string_view(r.value);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string_view drop_space_end(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view drop_space_start(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+bool short_digits(std::string_view text) {
+    const size_t n = text::decode_utf8(text).size();
+    return n >= 1 && n <= 6 && graph_utils::all_digits(text);
+}
+
+namespace graph_utils {
+
+const std::array<std::string_view, 10> DIGIT_WORDS = {
+    "ಸೊನ್ನೆ", "ಒಂದು", "ಎರಡು", "ಮೂರು", "ನಾಲ್ಕು", "ಐದು", "ಆರು", "ಏಳು", "ಎಂಟು", "ಒಂಬತ್ತು",
+};
+
+namespace {
+
+// 10 to 99, by value less ten.
+constexpr std::array<std::string_view, 90> TWO_DIGIT_NAMES = {
+    "ಹತ್ತು", "ಹನ್ನೊಂದು", "ಹನ್ನೆರಡು", "ಹದಿಮೂರು", "ಹದಿನಾಲ್ಕು", "ಹದಿನೈದು", "ಹದಿನಾರು", "ಹದಿನೇಳು", "ಹದಿನೆಂಟು", "ಹತ್ತೊಂಬತ್ತು",
+    "ಇಪ್ಪತ್ತು", "ಇಪ್ಪತ್ತೊಂದು", "ಇಪ್ಪತ್ತೆರಡು", "ಇಪ್ಪತ್ತಮೂರು", "ಇಪ್ಪತ್ತನಾಲ್ಕು", "ಇಪ್ಪತ್ತೈದು", "ಇಪ್ಪತ್ತಾರು", "ಇಪ್ಪತ್ತೇಳು", "ಇಪ್ಪತ್ತೆಂಟು", "ಇಪ್ಪತ್ತೊಂಬತ್ತು",
+    "ಮೂವತ್ತು", "ಮೂವತ್ತೊಂದು", "ಮೂವತ್ತೆರಡು", "ಮೂವತ್ತಮೂರು", "ಮೂವತ್ತನಾಲ್ಕು", "ಮೂವತ್ತೈದು", "ಮೂವತ್ತಾರು", "ಮೂವತ್ತೇಳು", "ಮೂವತ್ತೆಂಟು", "ಮೂವತ್ತೊಂಬತ್ತು",
+    "ನಲವತ್ತು", "ನಲವತ್ತೊಂದು", "ನಲವತ್ತೆರಡು", "ನಲವತ್ತಮೂರು", "ನಲವತ್ತನಾಲ್ಕು", "ನಲವತ್ತೈದು", "ನಲವತ್ತಾರು", "ನಲವತ್ತೇಳು", "ನಲವತ್ತೆಂಟು", "ನಲವತ್ತೊಂಬತ್ತು",
+    "ಐವತ್ತು", "ಐವತ್ತೊಂದು", "ಐವತ್ತೆರಡು", "ಐವತ್ತಮೂರು", "ಐವತ್ತನಾಲ್ಕು", "ಐವತ್ತೈದು", "ಐವತ್ತಾರು", "ಐವತ್ತೇಳು", "ಐವತ್ತೆಂಟು", "ಐವತ್ತೊಂಬತ್ತು",
+    "ಅರವತ್ತು", "ಅರವತ್ತೊಂದು", "ಅರವತ್ತೆರಡು", "ಅರವತ್ತಮೂರು", "ಅರವತ್ತನಾಲ್ಕು", "ಅರವತ್ತೈದು", "ಅರವತ್ತಾರು", "ಅರವತ್ತೇಳು", "ಅರವತ್ತೆಂಟು", "ಅರವತ್ತೊಂಬತ್ತು",
+    "ಎಪ್ಪತ್ತು", "ಎಪ್ಪತ್ತೊಂದು", "ಎಪ್ಪತ್ತೆರಡು", "ಎಪ್ಪತ್ತಮೂರು", "ಎಪ್ಪತ್ತನಾಲ್ಕು", "ಎಪ್ಪತ್ತೈದು", "ಎಪ್ಪತ್ತಾರು", "ಎಪ್ಪತ್ತೇಳು", "ಎಪ್ಪತ್ತೆಂಟು", "ಎಪ್ಪತ್ತೊಂಬತ್ತು",
+    "ಎಂಬತ್ತು", "ಎಂಬತ್ತೊಂದು", "ಎಂಬತ್ತೆರಡು", "ಎಂಬತ್ತಮೂರು", "ಎಂಬತ್ತನಾಲ್ಕು", "ಎಂಬತ್ತೈದು", "ಎಂಬತ್ತಾರು", "ಎಂಬತ್ತೇಳು", "ಎಂಬತ್ತೆಂಟು", "ಎಂಬತ್ತೊಂಬತ್ತು",
+    "ತೊಂಬತ್ತು", "ತೊಂಬತ್ತೊಂದು", "ತೊಂಬತ್ತೆರಡು", "ತೊಂಬತ್ತಮೂರು", "ತೊಂಬತ್ತನಾಲ್ಕು", "ತೊಂಬತ್ತೈದು", "ತೊಂಬತ್ತಾರು", "ತೊಂಬತ್ತೇಳು", "ತೊಂಬತ್ತೆಂಟು", "ತೊಂಬತ್ತೊಂಬತ್ತು",
+};
+
+// Index 1 to 9: the form before a remainder, and the exact hundreds.
+constexpr std::array<std::string_view, 10> HUNDRED_STEMS = {
+    "", "ನೂರ", "ಇನ್ನೂರ", "ಮುನ್ನೂರ", "ನಾನೂರ", "ಐನೂರ", "ಆರುನೂರ", "ಏಳುನೂರ", "ಎಂಟುನೂರ", "ಒಂಬೈನೂರ",
+};
+constexpr std::array<std::string_view, 10> HUNDREDS = {
+    "", "ನೂರು", "ಇನ್ನೂರು", "ಮುನ್ನೂರು", "ನಾನೂರು", "ಐನೂರು", "ಆರುನೂರು", "ಏಳುನೂರು", "ಎಂಟುನೂರು", "ಒಂಬೈನೂರು",
+};
+
+struct Scale {
+    uint64_t         value;
+    std::string_view last;  // nothing follows
+    std::string_view more;  // a remainder follows
+};
+
+constexpr std::array<Scale, 5> SCALES = {{
+    {1000, "ಸಾವಿರ", "ಸಾವಿರದ"},
+    {100000, "ಲಕ್ಷ", "ಲಕ್ಷದ"},
+    {10000000, "ಕೋಟಿ", "ಕೋಟಿಯ"},
+    {1000000000, "ಅರಬ್", "ಅರಬ್"},
+    {100000000000, "ಖರಬ್", "ಖರಬ್"},
+}};
+
+constexpr std::string_view ORDINAL_SUFFIX = "ನೇ";
+// The vowel sign every cardinal of 1 to 99 ends with; the ordinal takes its place.
+constexpr std::string_view FINAL_U = "ು";
+
+std::string_view below_hundred(uint64_t n) {
+    return n < 10 ? DIGIT_WORDS[n] : TWO_DIGIT_NAMES[n - 10];
+}
+
+const Scale & scale_of(uint64_t n) {
+    size_t k = 0;
+    while (k + 1 < SCALES.size() && n >= SCALES[k + 1].value) {
+        ++k;
+    }
+    return SCALES[k];
+}
+
+}  // namespace
+
+int digit_value(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 0x0CE6 && c <= 0x0CEF) {
+        return static_cast<int>(c - 0x0CE6);
+    }
+    return -1;
+}
+
+bool all_digits(std::string_view text) {
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (digit_value(c) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {
+    std::optional<std::string_view> found;
+    common::for_each_line(table_text, [&](std::string_view line) {
+        if (found || line.empty() || line[0] == '#') {
+            return;
+        }
+        const size_t tab = line.find('\t');
+        std::string_view k = line.substr(0, tab);
+        if (!k.empty() && k[0] == '\\') {
+            k.remove_prefix(1);
+        }
+        if (k != key) {
+            return;
+        }
+        std::string_view rest = tab == std::string_view::npos ? line : line.substr(tab + 1);
+        found = rest.substr(0, rest.find('\t'));
+    });
+    return found;
+}
+
+void append_spell(std::string & out, uint64_t n) {
+    for (;;) {
+        if (n < 100) {
+            out += below_hundred(n);
+            return;
+        }
+        if (n < 1000) {
+            const uint64_t r = n % 100;
+            if (r == 0) {
+                out += HUNDREDS[n / 100];
+                return;
+            }
+            out += HUNDRED_STEMS[n / 100];
+            out += ' ';
+            out += below_hundred(r);
+            return;
+        }
+        const Scale & s = scale_of(n);
+        const uint64_t r = n % s.value;
+        append_spell(out, n / s.value);
+        out += ' ';
+        if (r == 0) {
+            out += s.last;
+            return;
+        }
+        out += s.more;
+        out += ' ';
+        n = r;
+    }
+}
+
+std::optional<std::string> ascii_digits(std::string_view text) {
+    std::string out;
+    for (const char32_t c : text::decode_utf8(text)) {
+        const int d = digit_value(c);
+        if (d < 0) {
+            return std::nullopt;
+        }
+        out.push_back(static_cast<char>('0' + d));
+    }
+    return out;
+}
+
+std::optional<std::string> cardinal(std::string_view text) {
+    const std::optional<std::string> digits = ascii_digits(text);
+    if (!digits || digits->empty() || digits->size() > 18 || ((*digits)[0] == '0' && digits->size() > 1)) {
+        return std::nullopt;
+    }
+    std::string out;
+    append_spell(out, std::stoull(*digits));
+    return out;
+}
+
+std::optional<std::string> digitwise(std::string_view text) {
+    const std::optional<std::string> digits = ascii_digits(text);
+    if (!digits || digits->empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char d : *digits) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += DIGIT_WORDS[static_cast<size_t>(d - '0')];
+    }
+    return out;
+}
+
+std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view text) {
+    if (text.find(',') != std::string_view::npos) {
+        std::vector<size_t> sizes;
+        std::string joined;
+        size_t from = 0;
+        for (;;) {
+            const size_t comma = text.find(',', from);
+            const std::string_view group = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
+            sizes.push_back(text::decode_utf8(group).size());
+            joined += group;
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            from = comma + 1;
+        }
+        bool thousands = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 3;
+        bool indian = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 2 && sizes.back() == 3;
+        for (size_t k = 1; k < sizes.size(); ++k) {
+            thousands = thousands && sizes[k] == 3;
+            indian = indian && (k + 1 == sizes.size() || sizes[k] == 2);
+        }
+        if (!thousands && !indian) {
+            return std::nullopt;
+        }
+        std::optional<std::string> words = cardinal(joined);
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::make_pair(std::move(*words), int64_t{0});
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() > 1 && digit_value(chars[0]) == 0) {
+        std::optional<std::string> words = digitwise(text);
+        if (!words) {
+            return std::nullopt;
+        }
+        return std::make_pair(std::move(*words), int64_t{500000});
+    }
+    std::optional<std::string> words = cardinal(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(*words), int64_t{0});
+}
+
+std::optional<std::string> ordinal_num(uint64_t n) {
+    if (n == 0) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (;;) {
+        if (n < 100) {
+            const std::string_view word = below_hundred(n);
+            out += word.substr(0, word.size() - FINAL_U.size());
+            out += ORDINAL_SUFFIX;
+            return out;
+        }
+        if (n < 1000) {
+            const uint64_t r = n % 100;
+            out += HUNDRED_STEMS[n / 100];
+            if (r == 0) {
+                out += ORDINAL_SUFFIX;
+                return out;
+            }
+            out += ' ';
+            n = r;
+            continue;
+        }
+        if (n == 1000) {
+            out += "ಸಾವಿರದನೇ";
+            return out;
+        }
+        const Scale & s = n < 100000 ? SCALES[0] : SCALES[1];
+        const uint64_t r = n % s.value;
+        append_spell(out, n / s.value);
+        out += ' ';
+        out += s.more;
+        if (r == 0) {
+            out += ORDINAL_SUFFIX;
+            return out;
+        }
+        out += ' ';
+        n = r;
+    }
+}
+
+}  // namespace graph_utils
+}  // namespace talvex_textnorm::lang::kn

@@ -1,0 +1,468 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "amount.h"
+#include "datetime.h"
+#include "graph_utils.h"
+#include "numeric.h"
+#include "other.h"
+#include "verbalize.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace talvex_textnorm::lang::kn {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t NUMBER_WEIGHT = 1100000;
+constexpr int64_t ZERO_LED_WEIGHT = 1600000;
+constexpr int64_t KANNADA_WORD_WEIGHT = 99999900;
+constexpr int64_t VERBATIM_WEIGHT = 100000000;
+constexpr int64_t SYMBOL_WEIGHT = 200000000;
+// An approximate or plus-minus reading costs this much less than the reading inside it.
+constexpr int64_t PREFIX_BONUS = 2000000;
+
+constexpr int32_t NUMBER_ID = 0;
+constexpr int32_t ON_THE_HOUR_ID = 1;
+constexpr int32_t VERBATIM_ID = 100;
+
+constexpr std::u32string_view SYMBOLS = U"₹$€£¥%‰°&~±@#§¶©®™^²³½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
+constexpr std::u32string_view SIGNS_AND_FRACTIONS = U"-−©§½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅒";
+constexpr std::u32string_view AMOUNT_SIGNS = U"-−½¼¾";
+// Characters that may follow a number and a space besides the first characters of the
+// words of the tables.
+constexpr std::string_view SECOND_EXTRA = "aApPUGIE-–—/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅒";
+// What may follow a number, a space and a month: a month, an era, a time zone, a marker.
+constexpr std::u32string_view DATE_SECOND = U"ಕಸCABaApPUGIE-–—";
+// Signs that run the removal of the punctuation classifier.
+constexpr std::u32string_view WORD_SIGNS = U"%&~‰§¶";
+
+bool contains(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_digit(char32_t c) {
+    return graph_utils::digit_value(c) >= 0;
+}
+
+bool is_kannada_letter(char32_t c) {
+    return c >= 0x0C80 && c <= 0x0CFF && !(c >= 0x0CE6 && c <= 0x0CEF) && c != 0x0C84;
+}
+
+bool is_joiner(char32_t c) {
+    return c == 0x200C || c == 0x200D;
+}
+
+void first_chars(std::vector<char32_t> & set, const char * file, bool per_word) {
+    for (const std::vector<std::string> & row : common::tab_rows(file)) {
+        if (row.empty()) {
+            continue;
+        }
+        const std::u32string key = text::decode_utf8(row[0]);
+        for (size_t i = 0; i < key.size(); ++i) {
+            if (key[i] != ' ' && (i == 0 || (per_word && key[i - 1] == ' '))) {
+                set.push_back(key[i]);
+            }
+        }
+    }
+}
+
+struct Initials {
+    std::vector<char32_t> months;
+    std::vector<char32_t> currencies;
+    std::vector<char32_t> numeric_second;  // sorted
+};
+
+const Initials & initials() {
+    static const Initials SETS = [] {
+        Initials s;
+        first_chars(s.months, "kn-months.tsv", false);
+        first_chars(s.currencies, "kn-currencies.tsv", false);
+        for (const char * file : {"kn-months.tsv", "kn-eras.tsv", "kn-quantities.tsv", "kn-currencies.tsv",
+                                  "kn-units.tsv", "kn-rate-units.tsv"}) {
+            first_chars(s.numeric_second, file, true);
+        }
+        for (const char32_t c : text::decode_utf8(SECOND_EXTRA)) {
+            s.numeric_second.push_back(c);
+        }
+        std::sort(s.numeric_second.begin(), s.numeric_second.end());
+        s.numeric_second.erase(std::unique(s.numeric_second.begin(), s.numeric_second.end()), s.numeric_second.end());
+        return s;
+    }();
+    return SETS;
+}
+
+bool in(const std::vector<char32_t> & set, char32_t c) {
+    return std::find(set.begin(), set.end(), c) != set.end();
+}
+
+int64_t verbatim_weight(std::u32string_view span) {
+    bool kannada = true;
+    for (const char32_t c : span) {
+        if (contains(SYMBOLS, c)) {
+            return SYMBOL_WEIGHT;
+        }
+        kannada = kannada && ((c >= 0x0C80 && c <= 0x0CFF && !is_digit(c)) || is_joiner(c));
+    }
+    return kannada ? KANNADA_WORD_WEIGHT : VERBATIM_WEIGHT;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string text = {}) {
+    out.push_back({std::move(text), end, weight, id});
+}
+
+// A clock time H:MM or H:MM:SS, and whether it is on the hour without seconds.
+struct Clock {
+    bool valid = false;
+    bool on_the_hour = false;
+};
+
+Clock clock_of(std::u32string_view span) {
+    std::vector<std::u32string_view> parts;
+    size_t at = 0;
+    for (;;) {
+        const size_t colon = span.find(':', at);
+        parts.push_back(span.substr(at, colon == std::u32string_view::npos ? colon : colon - at));
+        if (colon == std::u32string_view::npos || parts.size() > 3) {
+            break;
+        }
+        at = colon + 1;
+    }
+    if (parts.size() < 2 || parts.size() > 3) {
+        return {};
+    }
+    const unsigned limits[] = {24, 59, 59};
+    for (size_t k = 0; k < parts.size(); ++k) {
+        if (!datetime::clock_field(parts[k], limits[k])) {
+            return {};
+        }
+    }
+    return {true, parts.size() == 2 && (parts[1] == U"00" || parts[1] == U"\u0CE6\u0CE6")};
+}
+
+// The running facts of a growing span.
+struct Growth {
+    size_t digits = 0;
+    int first_digit = -1;
+    bool plain_number = true;
+    bool colon_only = true;
+    bool colon = false;
+};
+
+void add_analyses(const Analyses & records, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const Analysis & a : records) {
+        push(out, end, a.weight, a.id, a.text);
+    }
+}
+
+struct Flags {
+    bool digit_first;
+    bool number_like;
+    bool date_like;
+    bool amount_like;
+};
+
+void analyse_span(std::u32string_view chars, size_t start, size_t end, const std::string & t, const Growth & g,
+                  const Flags & f, std::vector<lattice::Candidate> & out) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    if (g.colon && g.colon_only) {
+        const Clock c = clock_of(span);
+        if (c.valid) {
+            if (c.on_the_hour) {
+                push(out, end, NUMBER_WEIGHT, ON_THE_HOUR_ID);
+            }
+            push(out, end, NUMBER_WEIGHT, NUMBER_ID);
+        }
+        return;
+    }
+    Analyses records;
+    if (g.digits > 0 && g.plain_number) {
+        if (g.digits < 19 || g.first_digit == 0) {
+            push(out, end, g.first_digit == 0 && g.digits >= 2 ? ZERO_LED_WEIGHT : NUMBER_WEIGHT, NUMBER_ID);
+        }
+        if (g.digits >= 10 && f.digit_first) {
+            other::analyze(t, records);
+            add_analyses(records, end, out);
+        }
+        return;
+    }
+    if (f.number_like && !g.colon) {
+        numeric::analyze(t, records);
+    }
+    const size_t space = t.find(' ');
+    bool date_ok = g.digits > 0 && f.date_like && (space != std::string::npos || f.digit_first);
+    if (date_ok && space != std::string::npos) {
+        if (f.digit_first) {
+            const size_t next = t.find_first_not_of(' ', space);
+            date_ok = next != std::string::npos &&
+                      (in(initials().months, common::first_char(t.substr(next))) ||
+                       contains(DATE_SECOND, common::first_char(t.substr(next))));
+        } else {
+            date_ok = datetime::month(std::string_view(t).substr(0, space)).has_value();
+        }
+    }
+    if (date_ok) {
+        datetime::analyze(t, records);
+    }
+    if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
+        amount::analyze(t, records);
+    }
+    other::analyze(t, records);
+    add_analyses(records, end, out);
+    if (span[0] == '~' || span[0] == U'±') {
+        std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        Analyses inner;
+        numeric::analyze(rest, inner);
+        amount::analyze(rest, inner);
+        const std::string word = name_tag(span[0] == '~' ? "ಸುಮಾರು" : "ಪ್ಲಸ್ ಮೈನಸ್");
+        for (const Analysis & a : inner) {
+            if (!common::starts_with(a.text, "name:") && !common::starts_with(a.text, "ordinal")) {
+                push(out, end, a.weight - PREFIX_BONUS, a.id, word + std::string(common::TOKEN_BREAK) + a.text);
+            }
+        }
+    }
+}
+
+// Grows spans from `start` and analyses each that ends before a boundary.
+void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    const char32_t c0 = chars[start];
+    const Initials & sets = initials();
+    Flags f{};
+    f.digit_first = is_digit(c0);
+    f.number_like = f.digit_first || contains(SIGNS_AND_FRACTIONS, c0);
+    f.date_like = f.digit_first || in(sets.months, c0);
+    f.amount_like = f.digit_first || contains(AMOUNT_SIGNS, c0) || in(sets.currencies, c0);
+    const bool ascii_letter_first = common::is_ascii_letter(c0);
+    std::string buffer;
+    Growth g;
+    bool crossed = false;
+    bool cross_ok = false;
+    bool after_space = false;
+    // A span of marks alone has no reading beyond its first mark's.
+    bool unmarked = false;
+    size_t analysed = 0;
+    for (size_t i = start; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+            return;
+        }
+        if (c == ' ' && !crossed) {
+            cross_ok = ascii_letter_first && other::can_cross_space(buffer);
+            const bool take = f.number_like || f.amount_like || c0 == '~' || c0 == U'±' ||
+                              (f.date_like && !f.digit_first && datetime::month(buffer)) ||
+                              other::can_cross_space(buffer);
+            if (!take) {
+                return;
+            }
+            crossed = true;
+            after_space = true;
+        } else if (after_space && c != ' ') {
+            after_space = false;
+            if ((f.number_like || f.amount_like) && !cross_ok && !is_digit(c) &&
+                !std::binary_search(sets.numeric_second.begin(), sets.numeric_second.end(), c)) {
+                return;
+            }
+        }
+        text::append_utf8(buffer, c);
+        unmarked = unmarked || !boundary(c);
+        if (is_digit(c)) {
+            if (g.digits++ == 0) {
+                g.first_digit = graph_utils::digit_value(c);
+            }
+        } else if (!(i == start && (c == '-' || c == U'−'))) {
+            g.plain_number = false;
+        }
+        if (c == ':') {
+            g.colon = true;
+        } else if (!is_digit(c)) {
+            g.colon_only = false;
+        }
+        const size_t end = i + 1;
+        if (end == chars.size() || boundary(chars[end])) {
+            if (end - start > MAX_SPAN || analysed == MAX_ANALYSED_SPANS) {
+                return;
+            }
+            if (unmarked || end == start + 1) {
+                analyse_span(chars, start, end, buffer, g, f, out);
+                ++analysed;
+            }
+        }
+    }
+}
+
+// The word-key test: whether chars[start, e) may begin a reading.
+bool word_key(std::u32string_view chars, size_t start, size_t e) {
+    const bool space_follows = e < chars.size() && chars[e] == ' ';
+    return other::is_word_key(chars.substr(start, e - start), space_follows);
+}
+
+void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    // A mark alone is read by the punctuation, and a run of marks needs no longer spans.
+    const size_t limit = boundary(chars[start]) ? start + 1 : start + MAX_SPAN;
+    size_t proposed = 0;
+    for (size_t p = start; p < chars.size() && p < limit && !is_white(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
+        if (chars[p] == '"') {
+            return;
+        }
+        ++p;
+        if (p == chars.size() || boundary(chars[p]) || p == limit) {
+            push(out, p, verbatim_weight(chars.substr(start, p - start)), VERBATIM_ID);
+            ++proposed;
+        }
+    }
+}
+
+// A Kannada word: its verbatim spans, or false when it needs the analysers.
+bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) {
+    size_t k = start + 1;
+    while (k < chars.size() && (is_kannada_letter(chars[k]) || is_joiner(chars[k]))) {
+        ++k;
+    }
+    size_t w = k;
+    while (w < chars.size() && !is_white(chars[w]) && w - k < MAX_SPAN) {
+        if (!boundary(chars[w])) {
+            return false;
+        }
+        ++w;
+    }
+    for (size_t e = k; e <= w; ++e) {
+        if (word_key(chars, start, e)) {
+            return false;
+        }
+    }
+    push(out, k, KANNADA_WORD_WEIGHT, VERBATIM_ID);
+    for (size_t p = k; p < w; ++p) {
+        if (chars[p] == '"') {
+            return true;
+        }
+        push(out, p + 1, verbatim_weight(chars.substr(start, p + 1 - start)), VERBATIM_ID);
+    }
+    return true;
+}
+
+std::string clock_tag(std::u32string_view span, int32_t id) {
+    const size_t a = span.find(':');
+    const size_t b = span.find(':', a + 1);
+    const std::u32string_view h = span.substr(0, a);
+    const std::u32string_view m = span.substr(a + 1, b == std::u32string_view::npos ? b : b - a - 1);
+    const auto field = [](std::u32string_view part, unsigned max) {
+        const std::optional<std::string> words = datetime::clock_field(part, max);
+        if (!words) {
+            fatal("recognized clock");
+        }
+        return *words;
+    };
+    std::string tag;
+    common::TagWriter w(tag, "time");
+    w.field("hours", field(h, 24));
+    const bool on_the_hour = b == std::u32string_view::npos && (m == U"00" || m == U"\u0CE6\u0CE6");
+    if (!on_the_hour || id == ON_THE_HOUR_ID) {
+        w.field("minutes", field(m, 59));
+    }
+    if (b != std::u32string_view::npos) {
+        w.field("seconds", field(span.substr(b + 1), 59));
+    }
+    w.close();
+    return tag;
+}
+
+std::string number_tag(std::u32string_view span) {
+    std::string tag;
+    common::TagWriter w(tag, "cardinal");
+    if (span[0] == '-' || span[0] == U'−') {
+        w.field("negative", "true");
+        span.remove_prefix(1);
+    }
+    const std::string digits = text::encode_utf8(span);
+    const bool zero_led = span.size() >= 2 && graph_utils::digit_value(span[0]) == 0;
+    w.field("integer", zero_led ? *graph_utils::digitwise(digits) : *graph_utils::cardinal(digits));
+    w.close();
+    return tag;
+}
+
+}  // namespace
+
+bool boundary(char32_t c) {
+    if (c < 128) {
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ' ||
+               (c > ' ' && c < 127 && c != '$' && !common::is_ascii_letter(c) && !common::is_ascii_digit(c));
+    }
+    if (c >= 0x0C80 && c <= 0x0CFF) {
+        return c == 0x0C84;
+    }
+    if (c == 0xA0) {
+        return true;
+    }
+    return static_cast<const Kn &>(grammar()).punctuation().is_mark(c);
+}
+
+void Classify::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start > 0 && !boundary(chars[start - 1])) {
+        return;
+    }
+    const char32_t c0 = chars[start];
+    if ((is_kannada_letter(c0) || is_joiner(c0)) && kannada_word(chars, start, out)) {
+        return;
+    }
+    grow(chars, start, out);
+    verbatim_spans(chars, start, out);
+}
+
+void Classify::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == VERBATIM_ID) {
+        candidate.text = "name: \"";
+        common::append_chars(candidate.text, span);
+        candidate.text.push_back('"');
+    } else if (span.find(':') != std::u32string_view::npos) {
+        candidate.text = clock_tag(span, candidate.id);
+    } else {
+        candidate.text = number_tag(span);
+    }
+}
+
+KnPunctuation::KnPunctuation() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
+
+void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    marks_.spans_with_singletons(chars, start, U"", out);
+    const auto drop = [&](const lattice::Candidate & c) {
+        const std::u32string_view span = chars.substr(start, c.end - start);
+        if (span.size() <= 1 || (span.front() == '<' && span.back() == '>')) {
+            return false;
+        }
+        return span.find_first_of(WORD_SIGNS) != std::u32string_view::npos;
+    };
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), drop), out.end());
+}
+
+void KnPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
+Kn::Kn() : classifiers_{&classify_} {}
+
+std::optional<std::string> Kn::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Kn GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::kn

@@ -1,0 +1,337 @@
+#include "numeric.h"
+
+#include "../../text.h"
+#include "../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::kn::numeric {
+
+namespace {
+
+struct VulgarFraction {
+    char32_t         c;
+    std::string_view numerator;
+    std::string_view denominator;
+};
+
+constexpr std::array<VulgarFraction, 16> FRACTION_CHARACTERS = {{
+    {U'½', "1", "2"}, {U'⅓', "1", "3"}, {U'⅔', "2", "3"}, {U'¼', "1", "4"}, {U'¾', "3", "4"}, {U'⅕', "1", "5"},
+    {U'⅖', "2", "5"}, {U'⅗', "3", "5"}, {U'⅘', "4", "5"}, {U'⅙', "1", "6"}, {U'⅚', "5", "6"}, {U'⅛', "1", "8"},
+    {U'⅜', "3", "8"}, {U'⅝', "5", "8"}, {U'⅞', "7", "8"}, {U'⅒', "1", "10"},
+}};
+
+// One and a half to ten and a half.
+constexpr std::array<std::string_view, 10> HALF_WORDS = {
+    "ಒಂದೂವರೆ", "ಎರಡುವರೆ", "ಮೂರೂವರೆ", "ನಾಲ್ಕೂವರೆ", "ಐದೂವರೆ", "ಆರೂವರೆ", "ಏಳೂವರೆ", "ಎಂಟೂವರೆ", "ಒಂಬತ್ತೂವರೆ", "ಹತ್ತೂವರೆ",
+};
+
+constexpr std::string_view HALF = "ಅರ್ಧ";
+constexpr std::string_view QUARTER = "ಕಾಲು";
+constexpr std::string_view THREE_QUARTERS = "ಮುಕ್ಕಾಲು";
+
+constexpr std::array<std::string_view, 6> ORDINAL_ENDINGS = {"ನೇ", "ನೆ", "st", "nd", "rd", "th"};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> SYMBOL_PREFIXES = {{
+    {"©", "ಕಾಪಿರೈಟ್"},
+    {"§", "ವಿಭಾಗ"},
+}};
+
+constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
+constexpr std::string_view NEGATIVE = "negative: \"true\" ";
+
+
+const VulgarFraction * vulgar_ending(std::string_view text) {
+    if (text.empty()) {
+        return nullptr;
+    }
+    const char32_t last = common::last_char(text);
+    for (const VulgarFraction & f : FRACTION_CHARACTERS) {
+        if (f.c == last) {
+            return &f;
+        }
+    }
+    return nullptr;
+}
+
+std::optional<std::string_view> fraction_word(std::string_view numerator, std::string_view denominator) {
+    if (denominator == "2" && numerator == "1") {
+        return HALF;
+    }
+    if (denominator == "4" && numerator == "1") {
+        return QUARTER;
+    }
+    if (denominator == "4" && numerator == "3") {
+        return THREE_QUARTERS;
+    }
+    return std::nullopt;
+}
+
+void fraction(std::string_view text, Analyses & out) {
+    const bool negative = take_sign(text);
+    std::optional<std::string_view> whole;
+    std::string numerator;
+    std::string denominator;
+    std::optional<std::string> word;
+    if (const VulgarFraction * f = vulgar_ending(text)) {
+        numerator = std::string(f->numerator);
+        denominator = std::string(f->denominator);
+        const std::string symbol = text::encode_utf8(std::u32string(1, f->c));
+        if (text == symbol) {
+            if (const std::optional<std::string_view> w = fraction_word(numerator, denominator)) {
+                word = std::string(*w);
+            }
+        } else {
+            std::string_view rest = text.substr(0, text.size() - symbol.size());
+            while (common::ends_with(rest, " ")) {
+                rest.remove_suffix(1);
+            }
+            whole = rest;
+        }
+    } else {
+        const size_t slash = text.find('/');
+        if (slash == std::string_view::npos) {
+            return;
+        }
+        std::string_view num = text.substr(0, slash);
+        const size_t space = num.rfind(' ');
+        if (space != std::string_view::npos) {
+            whole = num.substr(0, space);
+            num = num.substr(space + 1);
+        }
+        const std::optional<std::string> n = graph_utils::ascii_digits(num);
+        const std::optional<std::string> d = graph_utils::ascii_digits(text.substr(slash + 1));
+        if (!n || !d) {
+            return;
+        }
+        numerator = *n;
+        denominator = *d;
+        if (!whole) {
+            if (const std::optional<std::string_view> w = fraction_word(numerator, denominator)) {
+                word = std::string(*w);
+            }
+        }
+    }
+    if (whole && numerator.size() == 1) {
+        if (numerator == "1" && denominator == "2") {
+            const std::optional<std::string> digits = graph_utils::ascii_digits(*whole);
+            if (digits && !digits->empty() && digits->size() <= 2) {
+                const unsigned long v = std::stoul(*digits);
+                if (v >= 1 && v <= 10) {
+                    word = std::string(HALF_WORDS[v - 1]);
+                }
+            }
+        } else if ((numerator == "1" || numerator == "3") && denominator == "4") {
+            if (const auto w = graph_utils::final_cardinal(*whole)) {
+                word = w->first + " " + std::string(numerator == "1" ? QUARTER : THREE_QUARTERS);
+            }
+        }
+    }
+    if (word) {
+        const bool quarter = whole && common::ends_with(*word, QUARTER);
+        std::string tag;
+        common::TagWriter w(tag, "fraction");
+        if (negative) {
+            w.field("negative", "true");
+        }
+        w.field("morphosyntactic_features", *word);
+        w.close();
+        out.push_back({quarter ? 1010000 : 1000000, 2, std::move(tag)});
+    }
+    const auto n = graph_utils::final_cardinal(numerator);
+    const auto d = graph_utils::final_cardinal(denominator);
+    if (!n || !d) {
+        return;
+    }
+    int64_t extra = n->second + d->second;
+    std::string tag;
+    common::TagWriter w(tag, "fraction");
+    if (negative) {
+        w.field("negative", "true");
+    }
+    if (whole) {
+        const auto i = graph_utils::final_cardinal(*whole);
+        if (!i) {
+            return;
+        }
+        extra += i->second;
+        w.field("integer_part", i->first);
+    }
+    w.field("numerator", n->first);
+    w.field("denominator", d->first);
+    w.close();
+    out.push_back({1050000 + extra, 3, std::move(tag)});
+}
+
+void ordinal(std::string_view text, Analyses & out) {
+    for (const std::string_view ending : ORDINAL_ENDINGS) {
+        if (!common::ends_with(text, ending)) {
+            continue;
+        }
+        const std::optional<std::string> digits = graph_utils::ascii_digits(text.substr(0, text.size() - ending.size()));
+        if (!digits || digits->empty() || (*digits)[0] == '0' || digits->size() >= 8) {
+            continue;
+        }
+        if (const std::optional<std::string> words = graph_utils::ordinal_num(std::stoull(*digits))) {
+            std::string tag;
+            common::TagWriter w(tag, "ordinal");
+            w.field("integer", *words);
+            w.close();
+            out.push_back({1100000, 4, std::move(tag)});
+        }
+    }
+}
+
+void range(std::string_view text, Analyses & out) {
+    const size_t dash = text.find("–");
+    if (dash == std::string_view::npos) {
+        return;
+    }
+    const std::string_view left = drop_space_end(text.substr(0, dash));
+    const std::string_view right = drop_space_start(text.substr(dash + std::string_view("–").size()));
+    if (!short_digits(left) || !short_digits(right)) {
+        return;
+    }
+    const auto l = graph_utils::final_cardinal(left);
+    const auto r = graph_utils::final_cardinal(right);
+    if (l && r) {
+        out.push_back({1030000 + l->second + r->second, 0, name_tag(l->first + std::string(RANGE_WORD) + r->first)});
+    }
+}
+
+void symbol_number(std::string_view text, Analyses & out) {
+    for (const auto & [symbol, word] : SYMBOL_PREFIXES) {
+        if (!common::starts_with(text, symbol)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(symbol.size());
+        if (!short_digits(rest)) {
+            continue;
+        }
+        if (const auto n = graph_utils::final_cardinal(rest)) {
+            out.push_back({1030000 + n->second, 0, name_tag(std::string(word) + " " + n->first)});
+        }
+    }
+}
+
+}  // namespace
+
+const std::vector<std::pair<std::string, std::string>> & quantities() {
+    static const std::vector<std::pair<std::string, std::string>> ROWS = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("kn-quantities.tsv")) {
+            if (row.size() >= 2 && !row[0].empty()) {
+                rows.emplace_back(row[0], row[1]);
+            }
+        }
+        return rows;
+    }();
+    return ROWS;
+}
+
+bool take_sign(std::string_view & text) {
+    for (const std::string_view sign : {std::string_view("-"), std::string_view("−")}) {
+        if (common::starts_with(text, sign)) {
+            text.remove_prefix(sign.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::pair<std::string, int64_t>> cardinal_tag(std::string_view text) {
+    const bool negative = take_sign(text);
+    const auto words = graph_utils::final_cardinal(text);
+    if (!words) {
+        return std::nullopt;
+    }
+    std::string fields(negative ? NEGATIVE : std::string_view());
+    common::field(fields, "integer", words->first);
+    return std::make_pair(std::move(fields), words->second);
+}
+
+namespace {
+
+// A number and its quantity word: the number's integer and fraction words.
+struct Decimal {
+    std::string integer;
+    std::optional<std::string> fraction;
+    std::optional<std::string_view> quantity;
+};
+
+std::optional<Decimal> split_decimal(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    Decimal d;
+    for (const auto & [key, word] : quantities()) {
+        if (common::ends_with(text, key)) {
+            d.quantity = word;
+            text.remove_suffix(key.size());
+            text = drop_space_end(text);
+            break;
+        }
+    }
+    const size_t point = text.find('.');
+    if (!d.quantity && point == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::optional<std::string> integer = graph_utils::cardinal(text.substr(0, point));
+    if (point != std::string_view::npos) {
+        d.fraction = graph_utils::digitwise(text.substr(point + 1));
+        if (!d.fraction) {
+            return std::nullopt;
+        }
+    }
+    if (!integer) {
+        return std::nullopt;
+    }
+    d.integer = std::move(*integer);
+    return d;
+}
+
+}  // namespace
+
+std::optional<std::string> decimal_tag(std::string_view text) {
+    const bool negative = take_sign(text);
+    const std::optional<Decimal> d = split_decimal(text);
+    if (!d) {
+        return std::nullopt;
+    }
+    std::string fields(negative ? NEGATIVE : std::string_view());
+    common::field(fields, "integer_part", d->integer);
+    if (d->fraction) {
+        fields += ' ';
+        common::field(fields, "fractional_part", *d->fraction);
+    }
+    if (d->quantity) {
+        fields += ' ';
+        common::field(fields, "quantity", *d->quantity);
+    }
+    return fields;
+}
+
+std::optional<std::string> quantity_words(std::string_view text) {
+    const std::optional<Decimal> d = split_decimal(text);
+    if (!d || !d->quantity) {
+        return std::nullopt;
+    }
+    return d->integer + (d->fraction ? " ದಶಮಾಂಶ " + *d->fraction : std::string()) + " " + std::string(*d->quantity);
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    if (const auto c = cardinal_tag(text)) {
+        out.push_back({1100000 + c->second, 0, "cardinal { " + c->first + " }"});
+    }
+    if (const std::optional<std::string> d = decimal_tag(text)) {
+        out.push_back({1100000, 1, "decimal { " + *d + " }"});
+    }
+    if (text.find('/') != std::string_view::npos || vulgar_ending(text)) {
+        fraction(text, out);
+    }
+    ordinal(text, out);
+    range(text, out);
+    symbol_number(text, out);
+}
+
+}  // namespace talvex_textnorm::lang::kn::numeric

@@ -1,0 +1,32 @@
+#pragma once
+
+// Kannada plain numbers: cardinals, decimals (also a number with a quantity word such as
+// "ಲಕ್ಷ"), fractions, ordinals, en-dash ranges and numbers behind "©" or "§".
+
+#include "graph_utils.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+namespace talvex_textnorm::lang::kn::numeric {
+
+// The quantity words, as (key, word) in table order.
+const std::vector<std::pair<std::string, std::string>> & quantities();
+
+// Takes one leading "-" or "−" off `text`; whether there was one.
+bool take_sign(std::string_view & text);
+
+// `negative: "true" integer: "…"` and the extra weight of its reading.
+std::optional<std::pair<std::string, int64_t>> cardinal_tag(std::string_view text);
+// The fields of a decimal token: integer_part, then fractional_part and/or quantity.
+std::optional<std::string> decimal_tag(std::string_view text);
+
+// The words of a number with a quantity word ("2.5 ಕೋಟಿ": the number, then the word).
+std::optional<std::string> quantity_words(std::string_view text);
+
+// Appends the readings of the whole of `text`.
+void analyze(std::string_view text, Analyses & out);
+
+}  // namespace talvex_textnorm::lang::kn::numeric

@@ -1,0 +1,749 @@
+#include "other.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "amount.h"
+#include "datetime.h"
+#include "numeric.h"
+
+#include <algorithm>
+#include <array>
+#include <set>
+#include <vector>
+
+namespace talvex_textnorm::lang::kn::other {
+
+namespace {
+
+constexpr int64_t ABBREVIATION_WEIGHT = 1010000;
+constexpr int64_t ROMAN_WEIGHT = 1100000;
+constexpr int64_t MOBILE_WEIGHT = 900000;
+constexpr int64_t PHONE_WEIGHT = 1100000;
+constexpr int64_t EMAIL_WEIGHT = 2100000;
+constexpr int64_t URL_WEIGHT = 2110000;
+constexpr int64_t IP_WEIGHT = 2120000;
+constexpr int64_t DOMAIN_WEIGHT = 2130000;
+constexpr int64_t WINDOWS_PATH_WEIGHT = 2140000;
+constexpr int64_t UNIX_PATH_WEIGHT = 2150000;
+
+constexpr std::array<std::string_view, 20> ROMAN_KEYS = {
+    "ಅಧ್ಯಾಯ", "ಅಧ್ಯಾಯಂ", "ಭಾಗ", "ಭಾಗಂ", "ಸಂಪುಟ", "ಖಂಡ", "ತರಗತಿ", "ದರ್ಜೆ", "ವಿಶ್ವಯುದ್ಧ", "ಮಹಾಯುದ್ಧ",
+    "ಚಂದ್ರಯಾನ", "ಆವೃತ್ತಿ", "ಶ್ರೇಣಿ", "ಶತಮಾನ", "ಹಂತ", "ಪರ್ವ", "ಸರಣಿ", "ಅಂಕ", "ರೂಪ", "ಮೆಟ್ಟಿಲು",
+};
+
+constexpr std::array<std::string_view, 2> ORDINAL_ENDINGS = {"ನೇ", "ನೆ"};
+// The Roman numerals that read as ordinals: I to XXI.
+constexpr size_t ROMAN_ORDINAL_ROWS = 21;
+
+constexpr std::array<std::string_view, 26> LETTER_NAMES = {
+    "ಎ", "ಬಿ", "ಸಿ", "ಡಿ", "ಇ", "ಎಫ್", "ಜಿ", "ಹೆಚ್", "ಐ", "ಜೆ", "ಕೆ", "ಎಲ್", "ಎಮ್",
+    "ಎನ್", "ಒ", "ಪಿ", "ಕ್ಯೂ", "ಆರ್", "ಎಸ್", "ಟಿ", "ಯು", "ವಿ", "ಡಬ್ಲ್ಯೂ", "ಎಕ್ಸ್", "ವೈ", "ಝಡ್",
+};
+
+constexpr std::array<std::string_view, 24> TOP_LEVEL_DOMAINS = {
+    "com", "org", "net", "edu", "gov", "in", "co", "io", "ai", "uk", "us", "au",
+    "ca", "ac", "res", "nic", "ernet", "tv", "me", "tech", "dev", "app", "biz", "info",
+};
+
+struct UrlPrefix {
+    std::string_view prefix;
+    std::string_view protocol;
+    int64_t base;
+};
+
+constexpr std::array<UrlPrefix, 5> URL_PREFIXES = {{
+    {"https://www.", "httpswww", 1000000},
+    {"http://www.", "httpwww", 1000000},
+    {"https://", "https", 1010000},
+    {"http://", "http", 1010000},
+    {"www.", "www", 1020000},
+}};
+
+constexpr std::string_view PLUS = "ಪ್ಲಸ್";
+
+constexpr std::array<std::string_view, 7> CARD_KEYWORDS = {
+    "ಕಾರ್ಡ್", "ಕಾರ್ಡ್ ನಂ", "ಕಾರ್ಡ್ ಸಂಖ್ಯೆ", "ಕ್ರೆಡಿಟ್ ಕಾರ್ಡ್", "ಡೆಬಿಟ್ ಕಾರ್ಡ್", "ಖಾತೆ ಸಂಖ್ಯೆ", "ಖಾತೆ",
+};
+constexpr std::array<std::string_view, 5> PIN_KEYWORDS = {
+    "ಪಿನ್", "ಪಿನ್‌ಕೋಡ್", "ಪಿನ್ ಕೋಡ್", "ಪಿನ್ ಸಂಖ್ಯೆ", "ಪಿನ್ ಕೋಡ್ ಸಂಖ್ಯೆ",
+};
+constexpr size_t CARD_MIN_DIGITS = 16;
+constexpr size_t PIN_MIN_DIGITS = 6;
+constexpr size_t KEYWORD_MAX_DIGITS = 19;
+
+
+const std::vector<Row> & abbreviations() {
+    static const std::vector<Row> ROWS = rows_of("kn-abbreviations.tsv");
+    return ROWS;
+}
+
+const std::vector<Row> & roman_cardinals() {
+    static const std::vector<Row> ROWS = rows_of("kn-roman.tsv");
+    return ROWS;
+}
+
+
+// Every leading part of the first word of each card and PIN keyword.
+const std::set<std::string, std::less<>> & context_prefixes() {
+    static const std::set<std::string, std::less<>> PREFIXES = [] {
+        std::set<std::string, std::less<>> prefixes;
+        std::vector<std::string_view> keys(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end());
+        keys.insert(keys.end(), PIN_KEYWORDS.begin(), PIN_KEYWORDS.end());
+        for (const std::string_view k : keys) {
+            const std::u32string word = text::decode_utf8(k.substr(0, k.find(' ')));
+            for (size_t n = 1; n <= word.size(); ++n) {
+                prefixes.insert(text::encode_utf8(std::u32string_view(word).substr(0, n)));
+            }
+        }
+        return prefixes;
+    }();
+    return PREFIXES;
+}
+
+bool is_capital(char c) {
+    return c >= 'A' && c <= 'Z';
+}
+
+bool is_roman_key(std::string_view word) {
+    return common::contains(ROMAN_KEYS, word);
+}
+
+std::optional<std::string> roman_ordinal(std::string_view numeral) {
+    for (size_t k = 0; k < roman_cardinals().size() && k < ROMAN_ORDINAL_ROWS; ++k) {
+        if (roman_cardinals()[k].key == numeral) {
+            return graph_utils::ordinal_num(k + 1);
+        }
+    }
+    return std::nullopt;
+}
+
+void abbreviation(std::string_view text, Analyses & out) {
+    if (text.find(' ') != std::string_view::npos) {
+        return;
+    }
+    if (const std::optional<std::string_view> reading = lookup(abbreviations(), text)) {
+        out.push_back({ABBREVIATION_WEIGHT, 0, name(*reading)});
+    }
+}
+
+void initials(std::string_view text, Analyses & out) {
+    if (text.empty() || !is_capital(text[0]) || text.find('.') == std::string_view::npos) {
+        return;
+    }
+    const std::string_view t = common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
+    for (const std::string_view mark : {std::string_view("."), std::string_view(". ")}) {
+        std::string joined;
+        size_t pieces = 0;
+        bool capitals = true;
+        size_t at = 0;
+        for (;;) {
+            const size_t next = t.find(mark, at);
+            const std::string_view piece = t.substr(at, next == std::string_view::npos ? next : next - at);
+            capitals = capitals && piece.size() == 1 && is_capital(piece[0]);
+            joined += piece;
+            ++pieces;
+            if (next == std::string_view::npos || !capitals) {
+                break;
+            }
+            at = next + mark.size();
+        }
+        if (capitals && pieces >= 3) {
+            out.push_back({ABBREVIATION_WEIGHT, 0, name(joined)});
+        }
+    }
+}
+
+void roman(std::string_view text, Analyses & out) {
+    if (text.find_first_of("CDILMVX") == std::string_view::npos) {
+        return;
+    }
+    for (const std::string_view w : ROMAN_KEYS) {
+        for (const std::string_view s : {std::string_view(" "), std::string_view("-")}) {
+            const std::string head = std::string(w) + std::string(s);
+            if (common::starts_with(text, head) && lookup(roman_cardinals(), text.substr(head.size()))) {
+                out.push_back({ROMAN_WEIGHT, 0,
+                               "roman { preserve_order: true key_cardinal: \"" + std::string(w) + "\" integer: \"" +
+                                   std::string(text.substr(head.size())) + "\" }"});
+            }
+            const std::string tail = std::string(s) + std::string(w);
+            if (common::ends_with(text, tail) && lookup(roman_cardinals(), text.substr(0, text.size() - tail.size()))) {
+                out.push_back({ROMAN_WEIGHT, 0,
+                               "roman { preserve_order: true integer: \"" +
+                                   std::string(text.substr(0, text.size() - tail.size())) + "\" key_cardinal: \"" +
+                                   std::string(w) + "\" }"});
+            }
+        }
+    }
+    const size_t space = text.find(' ');
+    const std::string_view first = text.substr(0, space);
+    for (const std::string_view e : ORDINAL_ENDINGS) {
+        if (!common::ends_with(first, e)) {
+            continue;
+        }
+        const std::string_view numeral = first.substr(0, first.size() - e.size());
+        const std::optional<std::string> ordinal = roman_ordinal(numeral);
+        if (!ordinal) {
+            continue;
+        }
+        std::string tag = "roman { preserve_order: true integer: \"" + std::string(numeral) + "\" default_ordinal: \"" +
+                          *ordinal + "\"";
+        if (space != std::string_view::npos) {
+            const std::string_view rest = text.substr(space + 1);
+            if (!is_roman_key(rest)) {
+                continue;
+            }
+            tag += " key_cardinal: \"" + std::string(rest) + "\"";
+        }
+        out.push_back({ROMAN_WEIGHT, 0, tag + " }"});
+    }
+}
+
+constexpr std::u32string_view PHONE_MARKS = U" ()-.";
+constexpr std::string_view KEYWORD_SEPARATORS = " -:";
+
+bool is_phone_char(char32_t c) {
+    return graph_utils::digit_value(c) >= 0 || PHONE_MARKS.find(c) != std::u32string_view::npos;
+}
+
+std::string telephone_tag(std::string_view country_code, std::string_view number) {
+    std::string tag;
+    common::TagWriter w(tag, "telephone");
+    if (!country_code.empty()) {
+        w.field("country_code", country_code);
+    }
+    w.field("number_part", number);
+    w.close();
+    return tag;
+}
+
+void country_code(std::string_view text, const std::u32string & digits, Analyses & out) {
+    const std::u32string c = text::decode_utf8(text.substr(1));
+    bool plain = true;
+    bool ascii = true;
+    for (const char32_t ch : c) {
+        plain = plain && (graph_utils::digit_value(ch) >= 0 || ch == ' ' || ch == '-' || ch == '.');
+        ascii = ascii && (common::is_ascii_digit(ch) || PHONE_MARKS.find(ch) != std::u32string_view::npos);
+    }
+    for (size_t k = 1; plain && k <= 3 && k <= c.size(); ++k) {
+        const std::u32string_view code = std::u32string_view(c).substr(0, k);
+        if (std::any_of(code.begin(), code.end(), [](char32_t ch) { return graph_utils::digit_value(ch) < 0; })) {
+            break;
+        }
+        std::u32string number;
+        for (const char32_t ch : std::u32string_view(c).substr(k)) {
+            if (graph_utils::digit_value(ch) >= 0) {
+                number.push_back(ch);
+            }
+        }
+        const std::optional<std::string> cw = graph_utils::digitwise(text::encode_utf8(code));
+        const std::optional<std::string> nw = graph_utils::digitwise(text::encode_utf8(number));
+        if (number.size() >= 6 && number.size() <= 12 && cw && nw) {
+            out.push_back({PHONE_WEIGHT, 0, telephone_tag(std::string(PLUS) + " " + *cw + " ", *nw + " ")});
+        }
+    }
+    if (ascii && digits.size() >= 7 && digits.size() <= 15) {
+        out.push_back({PHONE_WEIGHT, -1, name(std::string(PLUS) + " " + *graph_utils::digitwise(text::encode_utf8(digits)))});
+    }
+}
+
+bool has_digit_or_space(std::string_view text) {
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (graph_utils::digit_value(c) >= 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool digit_count_within(std::string_view text, size_t least) {
+    const size_t n = text::decode_utf8(text).size();
+    return n >= least && n <= KEYWORD_MAX_DIGITS;
+}
+
+// A card, account or PIN number written after or before its keyword.
+void keyword_numbers(std::string_view text, Analyses & out) {
+    const auto lists = {std::make_pair(std::vector<std::string_view>(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end()),
+                                       CARD_MIN_DIGITS),
+                        std::make_pair(std::vector<std::string_view>(PIN_KEYWORDS.begin(), PIN_KEYWORDS.end()),
+                                       PIN_MIN_DIGITS)};
+    for (const auto & list : lists) {
+        for (const std::string_view k : list.first) {
+            const size_t p = text.find(k);
+            if (p == std::string_view::npos) {
+                continue;
+            }
+            const size_t q = p + k.size();
+            if (!has_digit_or_space(text.substr(0, p))) {
+                size_t r = q;
+                while (r < text.size() && KEYWORD_SEPARATORS.find(text[r]) != std::string_view::npos) {
+                    ++r;
+                }
+                const std::string_view rest = text.substr(r);
+                if (r > q && digit_count_within(rest, list.second)) {
+                    if (const std::optional<std::string> w = graph_utils::digitwise(rest)) {
+                        out.push_back({PHONE_WEIGHT, 0, telephone_tag("", std::string(text.substr(0, r)) + *w)});
+                    }
+                }
+            }
+            if (p > 0) {
+                size_t e = p;
+                while (e > 0 && KEYWORD_SEPARATORS.find(text[e - 1]) != std::string_view::npos) {
+                    --e;
+                }
+                const std::string_view before = text.substr(0, e);
+                if (e < p && !has_digit_or_space(text.substr(q)) && digit_count_within(before, list.second)) {
+                    if (const std::optional<std::string> w = graph_utils::digitwise(before)) {
+                        out.push_back({PHONE_WEIGHT, 0, telephone_tag("", *w + std::string(text.substr(e)))});
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A telephone number written whole or in groups: a mobile number, or an area code and
+// the number.
+void telephone_grouping(std::string_view text, const std::u32string & chars, const std::u32string & digits,
+                        Analyses & out) {
+    const size_t n = digits.size();
+    const int d0 = graph_utils::digit_value(digits[0]);
+    const bool leading_zero = n == 11 && d0 == 0;
+    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+    std::vector<std::u32string_view> groups;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = std::u32string_view(chars).find_first_of(U" -.", from);
+        groups.push_back(std::u32string_view(chars).substr(from, at == std::u32string_view::npos ? at : at - from));
+        if (at == std::u32string_view::npos) {
+            break;
+        }
+        from = at + 1;
+    }
+    bool pattern = false;
+    const size_t z = leading_zero ? 1 : 0;
+    if (groups.size() == 1) {
+        pattern = true;
+    } else if (groups.size() == 3) {
+        if (groups[0].size() != 3 + z || groups[1].size() != 3) {
+            return;
+        }
+        pattern = groups[2].size() == 4;
+    } else if (groups.size() == 2) {
+        pattern = groups[0].size() == 5 + z && groups[1].size() == 5;
+    } else {
+        return;
+    }
+    const bool brackets = text.find_first_of("()") != std::string_view::npos;
+    const bool mobile = pattern && (n == 10 || leading_zero) && lead >= 6 && !brackets;
+    bool area = false;
+    if (!mobile && groups.size() == 2 && d0 == 0) {
+        std::u32string_view first = groups[0];
+        if (first.size() >= 2 && first.front() == '(' && first.back() == ')') {
+            first = first.substr(1, first.size() - 2);
+        }
+        const auto all_digits = [](std::u32string_view g) {
+            return std::all_of(g.begin(), g.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
+        };
+        area = first.size() >= 2 && first.size() <= 5 && groups[1].size() >= 6 && groups[1].size() <= 8 &&
+               all_digits(first) && all_digits(groups[1]);
+    }
+    if (mobile || area) {
+        out.push_back({mobile ? MOBILE_WEIGHT : PHONE_WEIGHT, 0,
+                       telephone_tag("", *graph_utils::digitwise(text::encode_utf8(digits)) + " ")});
+    }
+}
+
+void telephone(std::string_view text, const std::u32string & chars, Analyses & out) {
+    std::u32string digits;
+    bool phone_chars = true;
+    for (const char32_t c : chars) {
+        if (graph_utils::digit_value(c) >= 0) {
+            digits.push_back(c);
+        }
+        phone_chars = phone_chars && (is_phone_char(c) || c == '+');
+    }
+    if (digits.empty()) {
+        return;
+    }
+    const bool keyword = text.find("ಕಾರ್ಡ್") != std::string_view::npos || text.find("ಖಾತೆ") != std::string_view::npos ||
+                         text.find("ಪಿನ್") != std::string_view::npos;
+    const bool phone_like = phone_chars && (chars[0] == '(' || chars[0] == '+' ||
+                                            (graph_utils::digit_value(chars[0]) >= 0 && chars.size() >= 9));
+    if (!keyword && !phone_like) {
+        return;
+    }
+    if (chars[0] == '+') {
+        country_code(text, digits, out);
+    }
+    keyword_numbers(text, out);
+    if (std::all_of(chars.begin(), chars.end(), is_phone_char)) {
+        telephone_grouping(text, chars, digits, out);
+    }
+}
+
+bool ascii_alnum(char c) {
+    return common::is_ascii_letter(static_cast<unsigned char>(c)) || (c >= '0' && c <= '9');
+}
+
+bool all_of(std::string_view text, std::string_view extra) {
+    for (const char c : text) {
+        if (!ascii_alnum(c) && extra.find(c) == std::string_view::npos) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// A drive letter, ":", "\\" and a path, spaces allowed.
+void windows_path(std::string_view text, Analyses & out) {
+    if (text.size() >= 4 && common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+        text[2] == '\\' && all_of(text.substr(3), " .-_\\():")) {
+        out.push_back({WINDOWS_PATH_WEIGHT, 0, "electronic { path: \"" + std::string(text) + "\" }"});
+    }
+}
+
+void electronic(std::string_view text, Analyses & out) {
+    if (text.empty() || text.find_first_of("./@\\") == std::string_view::npos) {
+        return;
+    }
+    if (text.find(' ') != std::string_view::npos) {
+        windows_path(text, out);
+        return;
+    }
+    const size_t at = text.find('@');
+    if (at != std::string_view::npos) {
+        const std::string_view user = text.substr(0, at);
+        const std::string_view domain = text.substr(at + 1);
+        if (!user.empty() && !domain.empty() && all_of(user, "-._") && all_of(domain, "-.")) {
+            out.push_back({EMAIL_WEIGHT, 0,
+                           "electronic { username: \"" + std::string(user) + "\" domain: \"" + std::string(domain) +
+                               "\" }"});
+        }
+        return;
+    }
+    for (const UrlPrefix & p : URL_PREFIXES) {
+        if (common::starts_with(text, p.prefix) && text.size() > p.prefix.size() &&
+            all_of(text.substr(p.prefix.size()), ".-_/+#?&=%:")) {
+            out.push_back({p.base + URL_WEIGHT, 0,
+                           "electronic { protocol: \"" + std::string(p.protocol) + "\" domain: \"" +
+                               std::string(text.substr(p.prefix.size())) + "\" }"});
+        }
+    }
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = text.find('.', from);
+        pieces.push_back(text.substr(from, dot == std::string_view::npos ? dot : dot - from));
+        if (dot == std::string_view::npos || pieces.size() > 4) {
+            break;
+        }
+        from = dot + 1;
+    }
+    const std::string domain_tag = "electronic { domain: \"" + std::string(text) + "\" }";
+    if (pieces.size() == 2 && pieces[0].size() >= 2 && all_of(pieces[0], "") &&
+        pieces[0].find_first_of("0123456789") == std::string_view::npos && common::contains(TOP_LEVEL_DOMAINS, pieces[1])) {
+        out.push_back({DOMAIN_WEIGHT, 0, domain_tag});
+    }
+    if (pieces.size() == 4) {
+        bool ip = true;
+        for (const std::string_view p : pieces) {
+            ip = ip && !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
+        }
+        if (ip) {
+            out.push_back({IP_WEIGHT, 0, domain_tag});
+        }
+    }
+    if (text.size() >= 2 && text.find('/') != std::string_view::npos && all_of(text, ".-_/$")) {
+        out.push_back({UNIX_PATH_WEIGHT, 0, "electronic { path: \"" + std::string(text) + "\" }"});
+    }
+    windows_path(text, out);
+}
+
+// The words of a digit run inside a code: a number below a thousand, digits beyond and
+// after a leading zero ("KA01" reads zero one).
+std::optional<std::string> code_number(std::string_view digits) {
+    if (text::decode_utf8(digits).size() < 4) {
+        if (std::optional<std::string> n = graph_utils::cardinal(digits)) {
+            return n;
+        }
+    }
+    return graph_utils::digitwise(digits);
+}
+
+bool nonempty_digits(std::string_view text) {
+    return !text.empty() && graph_utils::all_digits(text);
+}
+
+void power(std::string_view text, Analyses & out) {
+    const size_t caret = text.find('^');
+    if (caret == std::string_view::npos) {
+        return;
+    }
+    const std::string_view base = text.substr(0, caret);
+    std::string_view exponent = text.substr(caret + 1);
+    const bool negative = numeric::take_sign(exponent);
+    const std::string sign = negative ? "ಋಣ " : "";
+    std::optional<std::string> e = code_number(exponent);
+    if (!e) {
+        e = letters(exponent);
+    }
+    if (!e) {
+        return;
+    }
+    if (const std::optional<std::string> b = code_number(base)) {
+        out.push_back({2110000, 0, name(*b + " ಟು ದಿ ಪವರ್ " + sign + *e)});
+    }
+    if (const std::optional<std::string> l = letters(base)) {
+        if (!negative && (exponent == "2" || exponent == "3")) {
+            out.push_back({1100000, 0, name(*l + (exponent == "2" ? " ವರ್ಗ" : " ಘನ"))});
+        } else {
+            out.push_back({1110000, 0, name(*l + " ರ " + sign + *e + " ಘಾತ")});
+        }
+    }
+}
+
+void version(std::string_view text, Analyses & out) {
+    const bool flagged = text[0] == 'v' || text[0] == 'V';
+    const std::string_view rest = flagged ? text.substr(1) : text;
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = rest.find('.', from);
+        pieces.push_back(rest.substr(from, dot == std::string_view::npos ? dot : dot - from));
+        if (dot == std::string_view::npos || pieces.size() > 3) {
+            break;
+        }
+        from = dot + 1;
+    }
+    const bool date = pieces.size() == 3 && pieces[0].size() >= 1 && pieces[0].size() <= 2 && pieces[1].size() >= 1 &&
+                      pieces[1].size() <= 2 && pieces[2].size() == 4 && common::all_ascii_digits(pieces[0]) &&
+                      common::all_ascii_digits(pieces[1]) && common::all_ascii_digits(pieces[2]);
+    if (!((pieces.size() == 3 && !flagged && !date) || (pieces.size() == 2 && flagged))) {
+        return;
+    }
+    std::string words = flagged ? "ವಿ " : "";
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
+        if (!n) {
+            return;
+        }
+        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
+    }
+    out.push_back({1060000, 0, name(words)});
+}
+
+// Texts other readings own: dimensions, ordinals, decades and words of Latin letters.
+bool owned_elsewhere(std::string_view text) {
+    for (const char x : {'x', 'X'}) {
+        const size_t at = text.find(x);
+        if (at != std::string_view::npos && nonempty_digits(text.substr(0, at)) && nonempty_digits(text.substr(at + 1))) {
+            return true;
+        }
+    }
+    for (const std::string_view ending : {"ನೇ", "ನೆ", "st", "nd", "rd", "th"}) {
+        if (text.size() > ending.size() && common::ends_with(text, ending) &&
+            graph_utils::all_digits(text.substr(0, text.size() - ending.size()))) {
+            return true;
+        }
+    }
+    for (const std::string_view ending : {"s", "ರ", "ರಲ್ಲಿ"}) {
+        if (common::ends_with(text, ending)) {
+            const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - ending.size()));
+            if (stem.size() == 4 && graph_utils::all_digits(text.substr(0, text.size() - ending.size())) &&
+                (graph_utils::digit_value(stem[0]) == 1 || graph_utils::digit_value(stem[0]) == 2) &&
+                graph_utils::digit_value(stem[3]) == 0) {
+                return true;
+            }
+        }
+    }
+    return text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-/") == std::string_view::npos;
+}
+
+enum class Run { NONE, DIGITS, LATIN, KANNADA };
+
+Run run_of(char32_t c) {
+    if (graph_utils::digit_value(c) >= 0) {
+        return Run::DIGITS;
+    }
+    if (common::is_ascii_letter(c)) {
+        return Run::LATIN;
+    }
+    if ((c >= 0x0C80 && c <= 0x0CFF) || c == 0x200C || c == 0x200D) {
+        return Run::KANNADA;
+    }
+    return Run::NONE;
+}
+
+// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them.
+void runs(std::string_view text, Analyses & out) {
+    std::string words;
+    std::string run;
+    Run kind = Run::NONE;
+    size_t written = 0;
+    // A number with a Kannada case ending glued to it ("2024ರಲ್ಲಿ") is a number.
+    const auto write = [&](Run next) {
+        std::optional<std::string> w;
+        if (kind == Run::DIGITS) {
+            w = next == Run::KANNADA ? graph_utils::cardinal(run) : std::nullopt;
+            if (!w) {
+                w = code_number(run);
+            }
+        } else {
+            w = kind == Run::LATIN ? letters(run) : std::optional<std::string>(run);
+        }
+        if (!w) {
+            return false;
+        }
+        if (!words.empty() && words.back() != '-' && words.back() != '/') {
+            words += ' ';
+        }
+        words += *w;
+        ++written;
+        run.clear();
+        kind = Run::NONE;
+        return true;
+    };
+    for (const char32_t c : text::decode_utf8(text)) {
+        const Run r = run_of(c);
+        if (r == Run::NONE) {
+            if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
+                return;
+            }
+            words.push_back(static_cast<char>(c));
+            continue;
+        }
+        if (kind != Run::NONE && r != kind) {
+            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN) || !write(r)) {
+                return;
+            }
+        }
+        kind = r;
+        text::append_utf8(run, c);
+    }
+    if (!run.empty() && write(Run::NONE) && written > 1) {
+        out.push_back({1110000, 0, name(words)});
+    }
+}
+
+// A code rather than a number or a word: a power, a version number, or runs of letters
+// and digits.
+void serial(std::string_view text, Analyses & out) {
+    if (text::decode_utf8(text).size() < 2) {
+        return;
+    }
+    power(text, out);
+    version(text, out);
+    if (!owned_elsewhere(text)) {
+        runs(text, out);
+    }
+}
+
+}  // namespace
+
+std::string name(std::string_view text) {
+    return name_tag(text);
+}
+
+std::optional<std::string> letters(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!common::is_ascii_letter(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return out;
+}
+
+bool can_cross_space(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    if (text[0] == '(' || text[0] == '+') {
+        return true;
+    }
+    if (is_capital(text[0]) && text.back() == '.') {
+        return true;
+    }
+    if (is_roman_key(text) || (is_capital(text[0]) && lookup(roman_cardinals(), text))) {
+        return true;
+    }
+    for (const std::string_view e : ORDINAL_ENDINGS) {
+        if (text.size() >= 6 && common::ends_with(text, e) && roman_ordinal(text.substr(0, text.size() - e.size()))) {
+            return true;
+        }
+    }
+    if (text.size() >= 3 && text[1] == ':' && text[2] == '\\') {
+        return true;
+    }
+    // The text ends with the beginning of a keyword's first word ("ಪಿನ್ ಕೋಡ್ 560001").
+    for (size_t from = 0; from < text.size(); ++from) {
+        const bool starts_char = (static_cast<unsigned char>(text[from]) & 0xC0) != 0x80;
+        if (starts_char && context_prefixes().count(text.substr(from)) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_context_initial(char32_t c) {
+    for (const std::string_view k : CARD_KEYWORDS) {
+        if (common::first_char(k) == c) {
+            return true;
+        }
+    }
+    for (const std::string_view k : PIN_KEYWORDS) {
+        if (common::first_char(k) == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_word_key(std::u32string_view span, bool space_follows) {
+    if (space_follows && std::any_of(span.begin(), span.end(), is_context_initial)) {
+        return true;
+    }
+    const std::string word = text::encode_utf8(span);
+    if (lookup(abbreviations(), word)) {
+        return true;
+    }
+    return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
+}
+
+std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
+    return lookup(roman_cardinals(), numeral);
+}
+
+std::optional<std::string_view> symbol_name(std::string_view c) {
+    return graph_utils::table(talvex_textnorm_data("kn-symbols.tsv"), c);
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    const bool digit = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
+    abbreviation(text, out);
+    initials(text, out);
+    roman(text, out);
+    if (digit) {
+        telephone(text, chars, out);
+    }
+    electronic(text, out);
+    if (text.find_first_of(" \t\n\r") != std::string_view::npos || (digit && graph_utils::all_digits(text))) {
+        return;
+    }
+    if (digit || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
+            return c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+        })) {
+        serial(text, out);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::kn::other

@@ -1,0 +1,37 @@
+#pragma once
+
+// Kannada readings that are neither plain numbers, amounts nor dates: listed
+// abbreviations and symbols, spelled capital initials, Roman numerals with the words that
+// announce them, telephone numbers, electronic addresses, and codes of letters and digits.
+
+#include "graph_utils.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::kn::other {
+
+// `name: "…"` with every space written as U+00A0.
+std::string name(std::string_view text);
+
+// The Kannada names of the Latin letters of `text`, joined by spaces.
+std::optional<std::string> letters(std::string_view text);
+
+// Whether a span whose text so far is `text` may grow across the space that follows.
+bool can_cross_space(std::string_view text);
+
+// Whether a Kannada word of `span` is one a reading starts with (an abbreviation, a month,
+// a word announcing a Roman numeral); `space_follows` when a space comes after it.
+bool is_word_key(std::u32string_view span, bool space_follows);
+
+// The cardinal words of a Roman numeral.
+std::optional<std::string_view> roman_cardinal(std::string_view numeral);
+
+// The Kannada words of one character of an electronic address.
+std::optional<std::string_view> symbol_name(std::string_view c);
+
+// Appends the readings of the whole of `text`.
+void analyze(std::string_view text, Analyses & out);
+
+}  // namespace talvex_textnorm::lang::kn::other
