@@ -223,7 +223,7 @@ TEST(CliSteering, RefusesWithItsMessages) {
     // A strength that overflows the logits stops the run before anything is written.
     std::remove((m.dir + "/o.npy").c_str());
     const fixture::program_result overflow =
-        cli(m, {"--tts", "Hello there.", m.dir + "/o.npy", "--max", "2", "--accent", "north", "--accent-strength", "1e6"});
+        cli(m, {"--tts", "Hello there.", m.dir + "/o.npy", "--max", "2", "--accent", "north", "--accent-strength", "3e38"});
     EXPECT_EQ(overflow.status, 1);
     EXPECT_THAT(overflow.err, testing::EndsWith("\nkavel3: the logits of frame 0 are not finite\n"));
     EXPECT_FALSE(std::filesystem::exists(m.dir + "/o.npy"));

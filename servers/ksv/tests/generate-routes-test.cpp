@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -308,11 +309,17 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         ASSERT_TRUE(next);
         EXPECT_EQ(next->status, 200);
         const std::string err = testing::internal::GetCapturedStderr();
-        // the abandoned job's line first, well short of its frame limit, then the next job's
-        const size_t first = err.find("decode[prof]: ");
-        ASSERT_NE(first, std::string::npos) << err;
-        EXPECT_LT(std::stoi(err.substr(first + 14)), 100) << c.mode << err;
-        EXPECT_NE(err.find("decode[prof]: 10 frames", first + 1), std::string::npos) << err;
+        // the next job's line (10 frames) and the abandoned job's, well short of its
+        // frame limit; the abandoned job may be noticed before or after the next one ends
+        std::vector<int> frames;
+        for (size_t at = err.find("decode[prof]: "); at != std::string::npos; at = err.find("decode[prof]: ", at + 1)) {
+            frames.push_back(std::stoi(err.substr(at + 14)));
+        }
+        ASSERT_EQ(frames.size(), 2u) << c.mode << err;
+        const auto next_line = std::find(frames.begin(), frames.end(), 10);
+        ASSERT_NE(next_line, frames.end()) << c.mode << err;
+        frames.erase(next_line);
+        EXPECT_LT(frames[0], 100) << c.mode << err;
     }
 }
 

@@ -292,4 +292,31 @@ std::optional<std::string> grouped_digits(std::string_view text, char32_t mark) 
     return text::encode_utf8(*digits);
 }
 
+bool strip_minus(std::string_view & text) {
+    for (const std::string_view minus : {std::string_view("-"), std::string_view("\xE2\x88\x92")}) {
+        if (starts_with(text, minus)) {
+            text.remove_prefix(minus.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const char c : text) {
+        if (!is_ascii_letter(static_cast<unsigned char>(c))) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += names[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -7,6 +7,7 @@
 #include "../text.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <iterator>
@@ -183,6 +184,13 @@ inline char32_t last_char(std::string_view text) {
     }
     return text::next_char(text, start);
 }
+// Removes a leading "-" or "−" (the minus sign) from `text`; false when it has neither.
+bool strip_minus(std::string_view & text);
+
+// The names of the ASCII letters of `text` (names[0] for "a" or "A", ...), joined by
+// blanks; nothing when `text` is empty or holds anything but ASCII letters.
+std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names);
+
 // Whether the text at `pos` begins with `word`.
 inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
     return pos <= chars.size() && chars.substr(pos, word.size()) == word;

@@ -13,7 +13,6 @@ const std::array<std::string_view, 10> DIGIT_WORDS = {"nolla", "yksi",  "kaksi",
 
 namespace {
 
-constexpr std::string_view MINUS_SIGN = "\xE2\x88\x92";
 constexpr std::string_view NBSP = common::NBSP;
 
 constexpr std::array<std::string_view, 20> ORDINAL_WORDS = {
@@ -213,17 +212,7 @@ std::optional<Spoken> comma_list(std::string_view text) {
 
 }  // namespace
 
-bool cut_sign(std::string_view & text) {
-    if (common::starts_with(text, "-")) {
-        text.remove_prefix(1);
-        return true;
-    }
-    if (common::starts_with(text, MINUS_SIGN)) {
-        text.remove_prefix(MINUS_SIGN.size());
-        return true;
-    }
-    return false;
-}
+bool cut_sign(std::string_view & text) { return common::strip_minus(text); }
 
 std::optional<std::pair<uint64_t, double>> number_value(std::string_view text) {
     if (text.empty()) {

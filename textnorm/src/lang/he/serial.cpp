@@ -39,20 +39,7 @@ std::optional<std::string> number(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> letters(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::string out;
-    for (const char c : text) {
-        if (!common::is_ascii_letter(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-        out += out.empty() ? "" : " ";
-        out += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
-    }
-    return out;
-}
+std::optional<std::string> letters(std::string_view text) { return common::spelled_letters(text, LETTER_NAMES); }
 
 std::optional<std::string> version(std::string_view text) {
     const std::vector<std::string_view> parts = split(text, ".");

@@ -645,22 +645,7 @@ std::string name(std::string_view text) {
     return name_tag(text);
 }
 
-std::optional<std::string> letters(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    std::string out;
-    for (const char c : text) {
-        if (!common::is_ascii_letter(static_cast<unsigned char>(c))) {
-            return std::nullopt;
-        }
-        if (!out.empty()) {
-            out += ' ';
-        }
-        out += LETTER_NAMES[static_cast<size_t>((c | 0x20) - 'a')];
-    }
-    return out;
-}
+std::optional<std::string> letters(std::string_view text) { return common::spelled_letters(text, LETTER_NAMES); }
 
 bool can_cross_space(std::string_view text) {
     if (text.empty()) {
