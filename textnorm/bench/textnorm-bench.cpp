@@ -312,6 +312,10 @@ const News NEWS[] = {
      "ביום 3 במאי 2021 עלה מחיר ליטר דלק ל ₪7.50. רכבת ישראל מודיעה על עיכוב של 1/2 שעה בקו של 120 km; "
      "הרכבת תגיע בשעה 14:30. לדברי ד״ר כהן נשלחו כ $2.5M חבילות של 3 ק״ג, עלייה של 15% לעומת 2019. "
      "התקשרו ל 03-123-45-67 או כתבו ל info@post.co.il. בטקס השתתפו 1,250 איש, פרטים ב https://www.post.co.il."},
+    {"th",
+     "เมื่อ 15/01/2567 รัฐบาลอนุมัติงบ ฿2.5m และ $1.5m ยอดขายเพิ่ม 15% ผู้เข้าร่วม 1,250 คน "
+     "การประชุมเริ่ม 14:30 ห่างจากเมือง 120 km ดูที่ www.thaigov.go.th หรือเขียนถึง info@thaigov.go.th "
+     "โทร 02-123 4567"},
     {"tl",
      "Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang benta, "
      "at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling 120 km mula sa "

@@ -18,6 +18,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
@@ -60,7 +61,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sk
     bg::grammar,  // bg
     he::grammar,  // he
-    nullptr,      // th
+    th::grammar,  // th
     tl::grammar,  // tl
     nullptr,      // ms
     ka::grammar,  // ka

@@ -1,0 +1,263 @@
+// Decimals, fractions and quantities with units.
+
+#include "../../text.h"
+#include "../common.h"
+#include "number.h"
+#include "readings.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::th {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+bool strip_sign(std::string_view & text) {
+    for (const std::string_view sign : {std::string_view("-"), std::string_view("\u2212")}) {
+        if (starts_with(text, sign)) {
+            text.remove_prefix(sign.size());
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view drop_trailing_blank(std::string_view s) {
+    if (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view drop_leading_blank(std::string_view s) {
+    if (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    return s;
+}
+
+// A cardinal other than zero.
+std::optional<std::string> counted(std::string_view text) {
+    std::optional<std::string> words = number::cardinal(text);
+    if (words && *words == "ศูนย์") {
+        return std::nullopt;
+    }
+    return words;
+}
+
+const std::array<std::pair<char32_t, std::string_view>, 18> VULGAR = {{
+    {0x00BC, "เศษหนึ่งส่วนสี่"}, {0x00BD, "เศษหนึ่งส่วนสอง"}, {0x00BE, "เศษสามส่วนสี่"},
+    {0x2150, "เศษหนึ่งส่วนเจ็ด"}, {0x2151, "เศษหนึ่งส่วนเก้า"}, {0x2152, "เศษหนึ่งส่วนสิบ"},
+    {0x2153, "เศษหนึ่งส่วนสาม"}, {0x2154, "เศษสองส่วนสาม"}, {0x2155, "เศษหนึ่งส่วนห้า"},
+    {0x2156, "เศษสองส่วนห้า"}, {0x2157, "เศษสามส่วนห้า"}, {0x2158, "เศษสี่ส่วนห้า"},
+    {0x2159, "เศษหนึ่งส่วนหก"}, {0x215A, "เศษห้าส่วนหก"}, {0x215B, "เศษหนึ่งส่วนแปด"},
+    {0x215C, "เศษสามส่วนแปด"}, {0x215D, "เศษห้าส่วนแปด"}, {0x215E, "เศษเจ็ดส่วนแปด"},
+}};
+
+struct Unit {
+    std::string key;
+    std::string words;
+};
+
+const std::vector<Unit> & units() {
+    static const std::vector<Unit> UNITS = [] {
+        std::vector<Unit> rows;
+        for (const std::vector<std::string> & line : common::tab_rows("th-units.tsv")) {
+            if (line.size() >= 2) {
+                rows.push_back({line[0], line[1]});
+            }
+        }
+        return rows;
+    }();
+    return UNITS;
+}
+
+// The reading of a number part and its weight: a decimal, else a number.
+std::optional<Reading> amount(std::string_view text, int64_t decimal_weight, int64_t number_weight) {
+    if (std::optional<std::string> words = decimal::decimal(text)) {
+        return Reading{std::move(*words), decimal_weight};
+    }
+    if (std::optional<std::string> words = number::number(text)) {
+        return Reading{std::move(*words), number_weight};
+    }
+    return std::nullopt;
+}
+
+constexpr std::u32string_view RANGE_MARKS = U"-~\u2013\u2014\u301C\uFF5E";
+
+}  // namespace
+
+namespace decimal {
+
+std::optional<std::string> positive(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole = number::cardinal(text.substr(0, dot));
+    const std::optional<std::string> digits = number::digit_words(text.substr(dot + 1));
+    if (!whole || !digits) {
+        return std::nullopt;
+    }
+    return *whole + "จุด" + *digits;
+}
+
+std::optional<std::string> decimal(std::string_view text) {
+    if (strip_sign(text)) {
+        const std::optional<std::string> words = positive(text);
+        if (!words) {
+            return std::nullopt;
+        }
+        return "ลบ" + *words;
+    }
+    return positive(text);
+}
+
+}  // namespace decimal
+
+namespace fraction {
+
+std::optional<std::string> fraction(std::string_view text) {
+    const std::string prefix = strip_sign(text) ? "ลบ" : "";
+    const char32_t last = common::last_char(text);
+    for (const auto & vulgar : VULGAR) {
+        if (vulgar.first != last) {
+            continue;
+        }
+        std::string glyph;
+        text::append_utf8(glyph, last);
+        const std::string_view whole = drop_trailing_blank(text.substr(0, text.size() - glyph.size()));
+        std::string out = prefix;
+        if (!whole.empty()) {
+            const std::optional<std::string> words = counted(whole);
+            if (!words) {
+                return std::nullopt;
+            }
+            out += *words;
+        }
+        return out + std::string(vulgar.second);
+    }
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> denominator = counted(text.substr(slash + 1));
+    std::string_view top = text.substr(0, slash);
+    std::string out = prefix;
+    const size_t blank = top.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::optional<std::string> whole = counted(top.substr(0, blank));
+        if (!whole) {
+            return std::nullopt;
+        }
+        out += *whole;
+        top = top.substr(blank + 1);
+    }
+    const std::optional<std::string> numerator = counted(top);
+    if (!numerator || !denominator) {
+        return std::nullopt;
+    }
+    return out + "เศษ" + *numerator + "ส่วน" + *denominator;
+}
+
+}  // namespace fraction
+
+namespace measure {
+
+std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
+    const Unit * best = nullptr;
+    for (const Unit & row : units()) {
+        if (ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {
+            best = &row;
+        }
+    }
+    if (!best) {
+        return std::nullopt;
+    }
+    return std::make_pair(drop_trailing_blank(text.substr(0, text.size() - best->key.size())), best->words);
+}
+
+std::optional<Reading> single(std::string_view text) {
+    const auto found = unit(text);
+    if (!found) {
+        return std::nullopt;
+    }
+    std::optional<Reading> reading = amount(found->first, 1000000, 1100000);
+    if (reading) {
+        reading->words += found->second;
+    }
+    return reading;
+}
+
+Readings parse(std::string_view text) {
+    Readings out;
+    if (const auto found = unit(text)) {
+        if (const std::optional<Reading> n = amount(found->first, 2060000, 2160000)) {
+            out.push_back({n->words + found->second, n->weight});
+        }
+        if (const std::optional<std::string> f = fraction::fraction(found->first)) {
+            out.push_back({*f + found->second, 1050000});
+        }
+    }
+    if (text.empty()) {
+        return out;
+    }
+    std::string_view rest = text;
+    std::string_view sign_word;
+    if (starts_with(rest, "~")) {
+        sign_word = "ประมาณ";
+        rest.remove_prefix(1);
+    } else if (starts_with(rest, "±") && rest.size() > 2) {
+        sign_word = "บวกลบ";
+        rest.remove_prefix(2);
+    }
+    if (!sign_word.empty()) {
+        rest = drop_leading_blank(rest);
+        std::optional<Reading> r = single(rest);
+        if (r) {
+            r->weight += 1040000;
+        } else {
+            r = amount(rest, 2040000, 2140000);
+        }
+        if (r) {
+            out.push_back({std::string(sign_word) + r->words, r->weight});
+        }
+    }
+    size_t at = 0;
+    for (const char32_t c : text::decode_utf8(text)) {
+        std::string mark;
+        text::append_utf8(mark, c);
+        if (at != 0 && RANGE_MARKS.find(c) != std::u32string_view::npos) {
+            const std::string_view left = drop_trailing_blank(text.substr(0, at));
+            const std::string_view right = drop_leading_blank(text.substr(at + mark.size()));
+            if (const auto found = unit(right)) {
+                const std::optional<Reading> l = amount(left, 1000000, 1100000);
+                const std::optional<Reading> r = amount(found->first, 1000000, 1100000);
+                if (l && r) {
+                    out.push_back({l->words + "ถึง" + r->words + found->second, l->weight + r->weight - 1500000});
+                }
+            }
+            const std::optional<Reading> l = single(left);
+            const std::optional<Reading> r = single(right);
+            if (l && r) {
+                out.push_back({l->words + "ถึง" + r->words, l->weight + r->weight + 1030000});
+            }
+        }
+        at += mark.size();
+    }
+    return out;
+}
+
+std::vector<std::string> keys() {
+    std::vector<std::string> out;
+    for (const Unit & row : units()) {
+        out.push_back(row.key);
+    }
+    return out;
+}
+
+}  // namespace measure
+
+}  // namespace talvex_textnorm::lang::th

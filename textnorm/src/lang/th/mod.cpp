@@ -1,0 +1,643 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "number.h"
+#include "readings.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstdio>
+
+namespace talvex_textnorm::lang::th {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+constexpr int64_t NUMBER_WEIGHT = 2200000;
+constexpr int64_t RANGE_WEIGHT = 2150000;
+constexpr int64_t RATIO_WEIGHT = 3600000;
+constexpr int64_t CLOCK_BASE = 1040000;
+constexpr int64_t MONEY_SIMPLE = 2130000;
+constexpr int64_t MEASURE_SINGLE = 3220000;
+constexpr int64_t SYMBOLS_WEIGHT = 1150000;
+constexpr int64_t LETTERS_WEIGHT = 100000000;
+
+bool is_blank(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0x00A0;
+}
+
+bool is_digit(char32_t c) {
+    return number::digit_value(c) >= 0;
+}
+
+bool is_thai_letter(char32_t c) {
+    return c >= 0x0E00 && c <= 0x0E7F && !is_digit(c);
+}
+
+bool is_ascii_mark(char32_t c) {
+    return (c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+           (c >= 0x7B && c <= 0x7E);
+}
+
+bool is_thai_mark(char32_t c) {
+    return c == 0x0E2F || c == 0x0E46 || c == 0x0E4F || c == 0x0E5A || c == 0x0E5B;
+}
+
+bool is_symbol(char32_t c) {
+    return is_ascii_mark(c) || is_thai_mark(c);
+}
+
+bool is_plain(char32_t c) {
+    return !is_digit(c) && !is_blank(c) && !is_symbol(c) && c != 0x00A7 && c != 0x00A9 && c != 0x00AE &&
+           c != 0x2122;
+}
+
+bool is_vulgar(char32_t c) {
+    return (c >= 0x2150 && c <= 0x215E) || (c >= 0x00BC && c <= 0x00BE);
+}
+
+bool is_range_mark(char32_t c) {
+    return c == U'-' || c == U'~' || c == 0x2013 || c == 0x2014 || c == 0x301C || c == 0xFF5E;
+}
+
+// Code points other than ASCII that may open a reading.
+constexpr std::u32string_view OPENERS =
+    U"\u00A7\u00A9\u00AE\u2122\u0E2F\u0E46\u0E4F\u0E5A\u0E5B\u00A3\u00A5\u00B1\u00BC\u00BD\u00BE\u058F\u09F3"
+    U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+
+constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
+
+// Words that may follow a number, each with its code points: the scan reads Thai text
+// after a number only as far as one of them reaches.
+const std::vector<std::u32string> & suffix_words() {
+    static const std::vector<std::u32string> WORDS = [] {
+        std::vector<std::u32string> words;
+        for (const auto & month : date::months()) {
+            words.push_back(text::decode_utf8(month.first));
+            words.push_back(text::decode_utf8(month.second));
+        }
+        words.push_back(U"ปีก่อนคริสตกาล");
+        for (const std::string & key : measure::keys()) {
+            words.push_back(text::decode_utf8(key));
+        }
+        for (const std::string & form : money::thai_suffixes()) {
+            words.push_back(text::decode_utf8(form));
+        }
+        words.erase(std::remove_if(words.begin(), words.end(),
+                                   [](const std::u32string & w) { return w.empty() || !is_thai_letter(w[0]); }),
+                    words.end());
+        return words;
+    }();
+    return WORDS;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, Id id, const std::string & words) {
+    out.push_back({"name: \"" + common::nbsp_for_blanks(words) + "\"", end, weight, id});
+}
+
+void push_empty(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, Id id) {
+    out.push_back({std::string(), end, weight, id});
+}
+
+// The running facts about the span grown so far.
+struct Flags {
+    bool digit_start = false;
+    bool number_start = false;
+    bool date_prefix = false;
+    size_t digits = 0;
+    bool colon = false;
+    bool dot = false;
+    bool slash = false;
+    bool range = false;
+    bool vulgar = false;
+    bool month = false;
+    bool marker = false;
+    bool symbols = true;
+    bool letters = true;
+    bool plain_number = false;
+};
+
+// A valid plain number: an optional minus, then digits with commas after the first;
+// 1 to 18 digits, or a zero-led digit string of any length.
+bool plain_number(std::u32string_view span) {
+    size_t i = 0;
+    const bool minus = !span.empty() && (span[0] == U'-' || span[0] == 0x2212);
+    i += minus ? 1 : 0;
+    if (i >= span.size() || !is_digit(span[i])) {
+        return false;
+    }
+    size_t digits = 0;
+    bool comma = false;
+    for (size_t k = i; k < span.size(); ++k) {
+        if (span[k] == U',') {
+            comma = true;
+        } else if (is_digit(span[k])) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    if (number::digit_value(span[i]) == 0 && digits > 1) {
+        return !minus && !comma;
+    }
+    return digits <= 18;
+}
+
+std::string_view drop_trailing_blank(std::string_view s) {
+    return ends_with(s, " ") ? s.substr(0, s.size() - 1) : s;
+}
+
+std::string_view drop_leading_blank(std::string_view s) {
+    return starts_with(s, " ") ? s.substr(1) : s;
+}
+
+// Calls `visit(left, right)` at every range mark of `span` after its first byte, each
+// side with one blank next to the mark removed.
+template <typename Visit>
+void each_split(std::string_view span, bool dashes_only, Visit && visit) {
+    size_t at = 0;
+    for (const char32_t c : text::decode_utf8(span)) {
+        std::string mark;
+        text::append_utf8(mark, c);
+        const bool dash = c == U'-' || c == 0x2013 || c == 0x2014;
+        if (at != 0 && (dashes_only ? dash : is_range_mark(c))) {
+            visit(drop_trailing_blank(span.substr(0, at)), drop_leading_blank(span.substr(at + mark.size())));
+        }
+        at += mark.size();
+    }
+}
+
+std::optional<std::string> counted(std::string_view text) {
+    std::optional<std::string> words = number::cardinal(text);
+    if (words && *words == "ศูนย์") {
+        return std::nullopt;
+    }
+    return words;
+}
+
+bool starts_nonzero_number(std::string_view side) {
+    const std::u32string chars = text::decode_utf8(side);
+    return !chars.empty() && number::digit_value(chars[0]) > 0 && plain_number(chars);
+}
+
+std::string date_tag(const std::string & year, const std::string & month, const std::string & day) {
+    return "date { year: \"" + common::nbsp_for_blanks(year) + "\" month: \"" + month + "\" day: \"วันที่" + day +
+           "\" }";
+}
+
+// Three parts split at `sep`.
+std::optional<std::array<std::string_view, 3>> three_parts(std::string_view span, char sep) {
+    const size_t a = span.find(sep);
+    if (a == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t b = span.find(sep, a + 1);
+    if (b == std::string_view::npos || span.find(sep, b + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::array<std::string_view, 3>{span.substr(0, a), span.substr(a + 1, b - a - 1), span.substr(b + 1)};
+}
+
+// The day and a month form in `span`: the day's words, the blank before the month, the
+// month's name and, when a year follows after one blank, the year's words.
+void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    std::string_view body = span;
+    if (starts_with(body, "วันที่")) {
+        body = drop_leading_blank(body.substr(std::string_view("วันที่").size()));
+    }
+    for (const auto & month : date::months()) {
+        for (const std::string & form : {month.first, month.second}) {
+            const size_t at = body.find(form);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            std::string_view before = body.substr(0, at);
+            const bool blank = ends_with(before, " ");
+            const std::optional<std::string> day = date::day(drop_trailing_blank(before));
+            if (!day) {
+                continue;
+            }
+            std::string words = "วันที่" + *day + (blank ? " " : "") + month.first;
+            std::string_view after = body.substr(at + form.size());
+            // An abbreviation keeps its closing dot.
+            if (&form == &month.second && starts_with(after, ".")) {
+                after.remove_prefix(1);
+            }
+            if (after.empty()) {
+                push(out, end, 2060000, DATE, words);
+                continue;
+            }
+            if (!starts_with(after, " ")) {
+                continue;
+            }
+            after.remove_prefix(1);
+            std::optional<std::string> year = date::era(after);
+            if (!year) {
+                year = counted(after);
+            }
+            if (year) {
+                push(out, end, 2050000, DATE, words + " " + *year);
+            }
+        }
+    }
+}
+
+void dates(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    const std::u32string chars = text::decode_utf8(span);
+    if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
+        const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
+        const std::optional<std::string> month = date::month_num(text::encode_utf8(chars.substr(5, 2)));
+        const std::optional<std::string> day = date::day(text::encode_utf8(chars.substr(8, 2)));
+        if (year && month && day) {
+            out.push_back({date_tag(*year, *month, *day), end, 1030000, DATE});
+        }
+    }
+    for (const char sep : {'/', '.'}) {
+        if (const auto parts = three_parts(span, sep)) {
+            const std::optional<std::string> day = date::day((*parts)[0]);
+            const std::optional<std::string> month = date::month_num((*parts)[1]);
+            const std::optional<std::string> year = date::four((*parts)[2]);
+            if (day && month && year) {
+                push(out, end, 2040000, DATE, "วันที่" + *day + " " + *month + " " + *year);
+            }
+        }
+    }
+    if (ends_with(span, "s")) {
+        if (const std::optional<std::string> year = date::four(span.substr(0, span.size() - 1))) {
+            push(out, end, 2060000, DATE, "ทศวรรษ " + *year);
+        }
+    }
+    if (const std::optional<std::string> era = date::era(span)) {
+        push(out, end, 2070000, DATE, *era);
+    }
+    const std::pair<std::string_view, bool> suffixes[] = {
+        {" BC", true}, {" B.C.", true}, {" BCE", true}, {" B.C.E.", true}, {" ปีก่อนคริสตกาล", true},
+        {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
+    };
+    for (const auto & suffix : suffixes) {
+        if (ends_with(span, suffix.first)) {
+            if (const std::optional<std::string> year = number::cardinal(span.substr(0, span.size() - suffix.first.size()))) {
+                push(out, end, 2070000, DATE, suffix.second ? *year + "ปีก่อนคริสตกาล" : "คริสต์ศักราช" + *year);
+            }
+            break;
+        }
+    }
+    each_split(span, true, [&](std::string_view left, std::string_view right) {
+        if (text::decode_utf8(left).size() == 4 && text::decode_utf8(right).size() == 4) {
+            const std::optional<std::string> a = number::cardinal(left);
+            const std::optional<std::string> b = number::cardinal(right);
+            if (a && b) {
+                push(out, end, 2080000, DATE, *a + "ถึง" + *b);
+            }
+        }
+    });
+    if (starts_with(span, "วันที่")) {
+        if (const std::optional<std::string> day = date::day(drop_leading_blank(span.substr(std::string_view("วันที่").size())))) {
+            push(out, end, 2060000, DATE, "วันที่" + *day);
+        }
+    }
+    day_and_month(span, out, end);
+}
+
+// Clock times and their ranges; true when one was proposed.
+bool clocks(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    bool any = false;
+    if (const std::optional<int64_t> cost = time::clock_cost(span)) {
+        push_empty(out, end, CLOCK_BASE + *cost, TIME);
+        any = true;
+    }
+    each_split(span, true, [&](std::string_view left, std::string_view right) {
+        if (time::clock_cost(left) && time::clock_cost(right)) {
+            push_empty(out, end, CLOCK_BASE + time::RANGE_COST, TIME);
+            any = true;
+        }
+    });
+    return any;
+}
+
+void money_readings(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    if (money::simple_parts(span)) {
+        push_empty(out, end, MONEY_SIMPLE, MONEY);
+        return;
+    }
+    constexpr int64_t BASE = 1050000;
+    for (const Reading & r : money::positive(span)) {
+        push(out, end, r.weight + 1080000 + BASE, MONEY, r.words);
+    }
+    for (const std::string_view sign : {std::string_view("-"), std::string_view("\u2212")}) {
+        if (starts_with(span, sign)) {
+            for (const Reading & r : money::positive(span.substr(sign.size()))) {
+                push(out, end, r.weight + 1070000 + BASE, MONEY, "ลบ" + r.words);
+            }
+        }
+    }
+    const std::pair<std::string_view, std::string_view> per_unit[] = {
+        {"/h", "ต่อชั่วโมง"}, {"/hr", "ต่อชั่วโมง"}, {"/kg", "ต่อกิโลกรัม"}, {"/m", "ต่อเมตร"},
+        {"/month", "ต่อเดือน"}, {"/year", "ต่อปี"}, {"/day", "ต่อวัน"},
+    };
+    for (const auto & unit : per_unit) {
+        if (ends_with(span, unit.first)) {
+            for (const Reading & r : money::positive(span.substr(0, span.size() - unit.first.size()))) {
+                push(out, end, r.weight + 1060000 + BASE, MONEY, r.words + std::string(unit.second));
+            }
+        }
+    }
+    each_split(span, true, [&](std::string_view left, std::string_view right) {
+        for (const auto & symbol : {std::make_pair(std::string_view("$"), std::string_view("ดอลลาร์")),
+                                    std::make_pair(std::string_view("฿"), std::string_view("บาท"))}) {
+            if (starts_with(left, symbol.first) && starts_with(right, symbol.first)) {
+                const std::optional<std::string> a = counted(left.substr(symbol.first.size()));
+                const std::optional<std::string> b = counted(right.substr(symbol.first.size()));
+                if (a && b) {
+                    push(out, end, 1050000 + BASE, MONEY, *a + "ถึง" + *b + std::string(symbol.second));
+                }
+            }
+        }
+        const Readings lefts = money::positive(left);
+        const Readings rights = lefts.empty() ? Readings() : money::positive(right);
+        for (const Reading & a : lefts) {
+            for (const Reading & b : rights) {
+                push(out, end, a.weight + b.weight + 1050000 + BASE, MONEY, a.words + "ถึง" + b.words);
+            }
+        }
+    });
+}
+
+void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+    const bool approx = starts_with(span, "~") || starts_with(span, "±");
+    const auto found = measure::unit(span);
+    if (!(approx || flags.number_start || flags.vulgar)) {
+        return;
+    }
+    if (found && number::number(found->first)) {
+        push_empty(out, end, MEASURE_SINGLE, MEASURE);
+        return;
+    }
+    if (found || approx) {
+        for (const Reading & r : measure::parse(span)) {
+            push(out, end, r.weight + 1060000, MEASURE, r.words);
+        }
+    }
+}
+
+void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
+    if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash)) {
+        if (const std::optional<std::string> words = fraction::fraction(span)) {
+            push(out, end, 1080000, FRACTION, *words);
+        }
+    }
+    if (flags.number_start && flags.dot) {
+        if (const std::optional<std::string> words = decimal::decimal(span)) {
+            push(out, end, 2180000, DECIMAL, *words);
+        }
+    }
+    if (flags.digit_start && flags.range) {
+        each_split(span, false, [&](std::string_view left, std::string_view right) {
+            if (left.empty() || right.empty()) {
+                return;
+            }
+            const std::optional<std::string> a = decimal::positive(left);
+            const std::optional<std::string> b = a ? decimal::positive(right) : std::nullopt;
+            if (a && b) {
+                push(out, end, 2130000, DECIMAL, *a + "ถึง" + *b);
+            }
+            if (starts_nonzero_number(left) && starts_nonzero_number(right)) {
+                push(out, end, RANGE_WEIGHT, NUMBER, *number::cardinal(left) + "ถึง" + *number::cardinal(right));
+            }
+        });
+    }
+    if (flags.digit_start) {
+        for (const std::string_view suffix : {"st", "nd", "rd", "th"}) {
+            if (ends_with(span, suffix)) {
+                if (const std::optional<std::string> words = counted(span.substr(0, span.size() - suffix.size()))) {
+                    push(out, end, 1090000, ORDINAL, "ที่" + *words);
+                }
+            }
+        }
+    }
+}
+
+bool ratio(std::string_view span) {
+    const size_t colon = span.find(':');
+    return colon != std::string_view::npos && starts_nonzero_number(span.substr(0, colon)) &&
+           starts_nonzero_number(span.substr(colon + 1));
+}
+
+// The plain run from `position`: one candidate per end, at most MAX_SPAN long.
+void letters(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
+    const size_t last = std::min(chars.size(), position + MAX_SPAN);
+    for (size_t end = position + 1; end <= last && is_plain(chars[end - 1]); ++end) {
+        push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+    }
+}
+
+bool opens_scan(std::u32string_view chars, size_t position) {
+    const char32_t c = chars[position];
+    if (is_digit(c) || c < 0x80 || OPENERS.find(c) != std::u32string_view::npos || is_vulgar(c)) {
+        return true;
+    }
+    for (const std::u32string_view prefix : DATE_PREFIXES) {
+        if (common::starts_with(chars, position, prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+[[noreturn]] void internal_error(const char * what) {
+    std::fprintf(stderr, "textnorm: validated Thai %s failed\n", what);
+    std::abort();
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size()) {
+        internal_error("position");
+    }
+    const char32_t c = chars[position];
+    if (is_blank(c)) {
+        return;
+    }
+    if (!opens_scan(chars, position)) {
+        letters(chars, position, out);
+        return;
+    }
+    Flags flags;
+    flags.digit_start = is_digit(c);
+    flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
+    for (const std::u32string_view prefix : DATE_PREFIXES) {
+        flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
+    }
+    const std::vector<std::u32string> & suffixes = suffix_words();
+    const size_t last = std::min(chars.size(), position + MAX_SPAN);
+    std::string span;
+    std::u32string points;
+    size_t cap_end = 0;
+    bool after_number = false;
+    for (size_t end = position + 1; end <= last; ++end) {
+        const char32_t cp = chars[end - 1];
+        if (cap_end != 0 && end > cap_end) {
+            break;
+        }
+        // After a number, Thai text is read only as far as a word that may follow one.
+        if (after_number && is_thai_letter(cp)) {
+            bool matched = false;
+            bool open_ended = false;
+            for (const std::u32string & word : suffixes) {
+                if (word[0] != cp || !common::starts_with(chars, end - 1, word)) {
+                    continue;
+                }
+                matched = true;
+                cap_end = std::max(cap_end, end - 1 + word.size());
+                const size_t after = end - 1 + word.size();
+                const bool thai_next = after + 1 < chars.size() && chars[after] == U' ' &&
+                                       is_thai_letter(chars[after + 1]) && chars[after + 1] != 0x0E04 &&
+                                       chars[after + 1] != 0x0E1E;
+                open_ended = open_ended || !thai_next;
+            }
+            if (!matched) {
+                break;
+            }
+            if (open_ended) {
+                cap_end = 0;
+            }
+        }
+        text::append_utf8(span, cp);
+        points.push_back(cp);
+        const bool number_now = flags.number_start && plain_number(points);
+        after_number = number_now || (cp == U' ' && flags.plain_number);
+        flags.plain_number = number_now;
+        flags.digits += is_digit(cp) ? 1 : 0;
+        flags.symbols = flags.symbols && is_symbol(cp);
+        flags.letters = flags.letters && is_plain(cp);
+        if (number_now) {
+            push_empty(out, end, NUMBER_WEIGHT, NUMBER);
+            continue;
+        }
+        flags.colon = flags.colon || cp == U':';
+        flags.dot = flags.dot || cp == U'.';
+        flags.slash = flags.slash || cp == U'/';
+        flags.range = flags.range || is_range_mark(cp);
+        flags.vulgar = flags.vulgar || is_vulgar(cp);
+        if (!flags.marker && !is_digit(cp)) {
+            flags.marker = money::ends_with_marker(span);
+        }
+        if (flags.digits != 0 && is_thai_letter(cp)) {
+            for (const auto & month : date::months()) {
+                flags.month = flags.month || ends_with(span, month.first) || ends_with(span, month.second);
+            }
+        }
+        if (flags.digit_start && flags.colon) {
+            const bool clock_like = std::all_of(points.begin(), points.end(), [](char32_t p) {
+                return common::is_ascii_letter(p) || is_digit(p) || p == U' ' || p == U'-' || p == U'.' ||
+                       p == U':' || p == 0x2013 || p == 0x2014;
+            });
+            if (!clock_like) {
+                break;
+            }
+        }
+        // A long digit run past the cardinal's reach reads as nothing more.
+        const bool digits_only = flags.digits == points.size();
+        if (flags.digits != 0 && !digits_only) {
+            if (!flags.colon &&
+                ((flags.digit_start && (flags.dot || flags.slash || flags.range || ends_with(span, "s") ||
+                                        flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
+                                        ends_with(span, "CE") || ends_with(span, "ล"))) ||
+                 (!flags.digit_start && flags.date_prefix))) {
+                dates(span, out, end);
+            }
+            if (flags.digit_start && flags.colon && clocks(span, out, end)) {
+                continue;
+            }
+            if (!flags.colon && flags.marker) {
+                money_readings(span, out, end);
+            }
+            if (!flags.colon) {
+                measures(span, flags, out, end);
+                numerals(span, flags, out, end);
+            }
+            if (flags.digit_start && flags.colon && ratio(span)) {
+                push_empty(out, end, RATIO_WEIGHT, NUMBER);
+            }
+        }
+        if (flags.symbols) {
+            push_empty(out, end, SYMBOLS_WEIGHT, SYMBOLS);
+        }
+        if (flags.letters) {
+            push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    std::optional<std::string> words;
+    switch (candidate.id) {
+    case SYMBOLS:
+    case LETTERS:
+        words = span;
+        break;
+    case NUMBER:
+        if (candidate.weight == RATIO_WEIGHT) {
+            const size_t colon = span.find(':');
+            const std::optional<std::string> a = counted(span.substr(0, colon));
+            const std::optional<std::string> b = counted(span.substr(colon + 1));
+            if (!a || !b) {
+                internal_error("ratio");
+            }
+            words = *a + "ต่อ" + *b;
+        } else if (!(words = number::number(span))) {
+            internal_error("cardinal");
+        }
+        break;
+    case TIME:
+        if (!(words = time::render(span, candidate.weight - CLOCK_BASE))) {
+            internal_error("time");
+        }
+        break;
+    case MONEY:
+        if (!(words = money::render_simple(span))) {
+            internal_error("money");
+        }
+        break;
+    case MEASURE: {
+        std::optional<Reading> reading = measure::single(span);
+        if (!reading) {
+            internal_error("measure");
+        }
+        words = std::move(reading->words);
+        break;
+    }
+    default:
+        words = span;
+    }
+    candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+}
+
+std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const {
+    return common::name_or_date_words(fields);
+}
+
+std::optional<std::string> Thai::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    return common::speak_unjoined(tokens, [this](const tag::FieldList & fields, std::string & out) {
+        const std::optional<std::string> words = verbalize(fields);
+        if (words) {
+            out += *words;
+        }
+        return words.has_value();
+    });
+}
+
+const pipeline::Grammar & grammar() {
+    static const Thai GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::th

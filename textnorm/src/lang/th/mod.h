@@ -1,0 +1,59 @@
+#pragma once
+
+// The Thai grammar: one union classifier that reads every category in one scan from each
+// start position and writes most words while it scans; the rest (plain numbers, clock
+// times, simple money, single measures, ratios, runs of symbols or letters) it writes
+// only for the chosen path.
+
+#include "../../pipeline.h"
+
+namespace talvex_textnorm::lang::th {
+
+// Candidate ids: the reading kind, and the priority among equally cheap paths.
+enum Id : int32_t {
+    WHITELIST = 0,
+    ELECTRONIC = 1,
+    DATE = 2,
+    TIME = 3,
+    MONEY = 4,
+    MEASURE = 5,
+    ROMAN = 6,
+    FRACTION = 7,
+    DECIMAL = 8,
+    ORDINAL = 9,
+    NUMBER = 10,
+    TELEPHONE = 11,
+    SYMBOLS = 12,
+    LETTERS = 13,
+};
+
+// The longest span grown from one start, in code points: every scan stays bounded.
+constexpr size_t MAX_SPAN = 64;
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Thai : public pipeline::Grammar {
+public:
+    Thai() : classifiers_{&union_} {}
+
+    std::string_view code() const override { return "th"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(8); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return nullptr; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+    std::string_view token_join() const override { return ""; }
+
+private:
+    Union union_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "th", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::th

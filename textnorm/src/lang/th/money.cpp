@@ -1,0 +1,259 @@
+// Amounts of money with a currency form before or after them.
+
+#include "../../text.h"
+#include "../common.h"
+#include "number.h"
+#include "readings.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::th {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+struct Currency {
+    std::vector<std::string> prefixes;
+    std::vector<std::string> suffixes;
+    std::string name;
+    std::string minor;
+    bool decimals_after_prefix;
+    bool decimals_after_suffix;
+};
+
+constexpr std::string_view US_DOLLAR = "ดอลลาร์สหรัฐ";
+constexpr std::string_view ZERO = "ศูนย์";
+
+std::vector<std::string> forms(const std::string & field) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (start <= field.size()) {
+        const size_t bar = std::min(field.find('|', start), field.size());
+        out.push_back(field.substr(start, bar - start));
+        start = bar + 1;
+    }
+    return out;
+}
+
+const std::vector<Currency> & currencies() {
+    static const std::vector<Currency> ROWS = [] {
+        std::vector<Currency> rows;
+        for (const std::vector<std::string> & line : common::tab_rows("th-currencies.tsv")) {
+            if (line.size() >= 6) {
+                rows.push_back({forms(line[0]), forms(line[1]), line[2], line[3] == "-" ? "" : line[3],
+                                line[4] == "yes", line[5] == "yes"});
+            }
+        }
+        return rows;
+    }();
+    return ROWS;
+}
+
+// The name spoken for row `r` after the form `form`: US dollars say so unless written "$".
+std::string name_of(size_t r, const Currency & row, std::string_view form, bool prefix) {
+    if (r == 1 && !(prefix && form == "$")) {
+        return std::string(US_DOLLAR);
+    }
+    return row.name;
+}
+
+// 1 to 18 digits, no commas, not led by zero.
+bool plain_positive(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.empty() || chars.size() > 18 || number::digit_value(chars[0]) <= 0) {
+        return false;
+    }
+    for (const char32_t c : chars) {
+        if (number::digit_value(c) < 0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view before_suffix(std::string_view text, std::string_view form) {
+    std::string_view amount = text.substr(0, text.size() - form.size());
+    if (ends_with(amount, " ")) {
+        amount.remove_suffix(1);
+    }
+    return amount;
+}
+
+std::optional<std::string> counted(std::string_view text) {
+    std::optional<std::string> words = number::cardinal(text);
+    if (words && *words == ZERO) {
+        return std::nullopt;
+    }
+    return words;
+}
+
+std::optional<std::string> minor(std::string_view digits, const std::string & name, bool zero_empty) {
+    if (zero_empty && digits == "00") {
+        return std::string();
+    }
+    const std::u32string chars = text::decode_utf8(digits);
+    if (chars.size() == 2 && chars[0] == U'0') {
+        const std::optional<std::string> d = number::digit_words(text::encode_utf8(chars.substr(1)));
+        if (!d) {
+            return std::nullopt;
+        }
+        return *d + name;
+    }
+    const std::optional<std::string> words = counted(digits);
+    if (!words) {
+        return std::nullopt;
+    }
+    return *words + name;
+}
+
+void amount(std::string_view text, size_t r, bool after_prefix, std::string_view form, Readings & out) {
+    const Currency & row = currencies()[r];
+    if (const std::optional<std::string> whole = counted(text)) {
+        out.push_back({*whole + name_of(r, row, form, after_prefix), 0});
+    }
+    if (!(after_prefix ? row.decimals_after_prefix : row.decimals_after_suffix)) {
+        return;
+    }
+    for (const char separator : {'.', ','}) {
+        if (separator == ',' && row.name != "ยูโร") {
+            continue;
+        }
+        const size_t at = text.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view major = text.substr(0, at);
+        const std::string_view cents = text.substr(at + 1);
+        const std::optional<std::string> major_words = counted(major);
+        const std::optional<std::string> minor_words = minor(cents, row.minor, true);
+        if (major_words && minor_words) {
+            out.push_back({*major_words + row.name + *minor_words, 0});
+        }
+        if (major == "0" && text::decode_utf8(cents).size() == 2 && (row.name == "บาท" || row.name == "ดอลลาร์")) {
+            if (const std::optional<std::string> only = minor(cents, row.minor, false)) {
+                out.push_back({row.name == "บาท" ? *only : "ศูนย์ดอลลาร์" + *only, 0});
+            }
+        }
+    }
+}
+
+struct Scaled {
+    std::string_view form;
+    std::string_view name;
+    bool millions;
+};
+
+const std::array<Scaled, 7> SCALED = {{
+    {"US$", "ดอลลาร์", true}, {"USD", "ดอลลาร์", true}, {"$", "ดอลลาร์", true}, {"EUR", "ยูโร", true},
+    {"€", "ยูโร", true}, {"THB", "บาท", false}, {"฿", "บาท", false},
+}};
+
+const std::array<std::string_view, 41> MARKERS = {
+    "฿", "$", "€", "£", "¥", "円", "₩", "₹", "₽", "₺", "₪", "₴", "₫", "৳", "₦", "₱", "֏", "¢", "THB", "USD", "EUR",
+    "GBP", "JPY", "KRW", "INR", "RUB", "TRY", "ILS", "UAH", "VND", "BDT", "NGN", "PHP", "AMD", "CHF", "CAD", "AUD",
+    "BRL", "MXN", "Rs.", "บาท",
+};
+
+}  // namespace
+
+namespace money {
+
+std::optional<std::pair<std::string_view, std::string>> simple_parts(std::string_view text) {
+    const std::vector<Currency> & rows = currencies();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string & form : rows[r].prefixes) {
+            if (starts_with(text, form) && plain_positive(text.substr(form.size()))) {
+                return std::make_pair(text.substr(form.size()), name_of(r, rows[r], form, true));
+            }
+        }
+        for (const std::string & form : rows[r].suffixes) {
+            if (ends_with(text, form) && plain_positive(before_suffix(text, form))) {
+                return std::make_pair(before_suffix(text, form), name_of(r, rows[r], form, false));
+            }
+        }
+    }
+    if (ends_with(text, "¢") && plain_positive(before_suffix(text, "¢"))) {
+        return std::make_pair(before_suffix(text, "¢"), std::string("เซนต์"));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> render_simple(std::string_view text) {
+    const auto parts = simple_parts(text);
+    if (!parts) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> words = counted(parts->first);
+    if (!words) {
+        return std::nullopt;
+    }
+    return *words + parts->second;
+}
+
+Readings positive(std::string_view text) {
+    Readings out;
+    const std::vector<Currency> & rows = currencies();
+    for (size_t r = 0; r < rows.size(); ++r) {
+        for (const std::string & form : rows[r].prefixes) {
+            if (starts_with(text, form)) {
+                amount(text.substr(form.size()), r, true, form, out);
+            }
+        }
+        for (const std::string & form : rows[r].suffixes) {
+            if (ends_with(text, form)) {
+                amount(before_suffix(text, form), r, false, form, out);
+            }
+        }
+    }
+    if (ends_with(text, "¢")) {
+        if (const std::optional<std::string> words = counted(before_suffix(text, "¢"))) {
+            out.push_back({*words + "เซนต์", 0});
+        }
+    }
+    for (const Scaled & row : SCALED) {
+        if (!starts_with(text, row.form) || text.size() <= row.form.size()) {
+            continue;
+        }
+        const char last = text.back();
+        const std::string_view middle = text.substr(row.form.size(), text.size() - row.form.size() - 1);
+        if (last == 'k' || last == 'K') {
+            const std::u32string chars = text::decode_utf8(middle);
+            bool digits = !chars.empty();
+            for (const char32_t c : chars) {
+                digits = digits && number::digit_value(c) >= 0;
+            }
+            const std::optional<std::string> words = digits ? counted(std::string(middle) + "000") : std::nullopt;
+            if (words) {
+                out.push_back({*words + std::string(row.name), -100000});
+            }
+        } else if ((last == 'm' || last == 'M') && row.millions) {
+            if (const std::optional<std::string> words = decimal::positive(middle)) {
+                out.push_back({*words + "ล้าน" + std::string(row.name), -100000});
+            }
+        }
+    }
+    return out;
+}
+
+bool ends_with_marker(std::string_view text) {
+    for (const std::string_view marker : MARKERS) {
+        if (ends_with(text, marker)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> thai_suffixes() {
+    std::vector<std::string> out;
+    for (const Currency & row : currencies()) {
+        out.insert(out.end(), row.suffixes.begin(), row.suffixes.end());
+    }
+    return out;
+}
+
+}  // namespace money
+
+}  // namespace talvex_textnorm::lang::th

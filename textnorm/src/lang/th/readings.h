@@ -1,0 +1,76 @@
+#pragma once
+
+// The Thai readings of the categories the union recognises: each takes the written span
+// (UTF-8) and gives Thai words without blanks, or no reading.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::th {
+
+// Words with the weight (millionths) of the form that gave them.
+struct Reading {
+    std::string words;
+    int64_t     weight;
+};
+using Readings = std::vector<Reading>;
+
+namespace decimal {
+// Whole part, "จุด", the digits after the first "." one by one.
+std::optional<std::string> positive(std::string_view text);
+// `positive` with an optional minus sign.
+std::optional<std::string> decimal(std::string_view text);
+}  // namespace decimal
+
+namespace fraction {
+// A slash fraction, a mixed number or a vulgar fraction character; zero is refused.
+std::optional<std::string> fraction(std::string_view text);
+}  // namespace fraction
+
+namespace measure {
+// The number part before the unit key that ends `text`, and the unit's words.
+std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text);
+// A number and one unit.
+std::optional<Reading> single(std::string_view text);
+// Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
+Readings parse(std::string_view text);
+// Every unit key, for the words that may follow a number.
+std::vector<std::string> keys();
+}  // namespace measure
+
+namespace date {
+std::optional<std::string> day(std::string_view text);
+// The full name of month 1 to 12 written as one or two digits.
+std::optional<std::string> month_num(std::string_view text);
+std::optional<std::string> four(std::string_view text);
+std::optional<std::string> era(std::string_view text);
+// Full names and abbreviations of the months, in month order: (full, abbreviation).
+const std::vector<std::pair<std::string, std::string>> & months();
+}  // namespace date
+
+namespace time {
+// Whether `text` is a clock time, and its cost.
+std::optional<int64_t> clock_cost(std::string_view text);
+std::optional<Reading> clock(std::string_view text);
+// The words of a chosen time candidate; RANGE_COST reads a range of two times.
+std::optional<std::string> render(std::string_view text, int64_t cost);
+inline constexpr int64_t RANGE_COST = 1020000;
+}  // namespace time
+
+namespace money {
+// An amount of 1 to 18 digits without commas and one currency form: the currency name.
+std::optional<std::pair<std::string_view, std::string>> simple_parts(std::string_view text);
+std::optional<std::string> render_simple(std::string_view text);
+// Every reading of an amount with a currency, with its weight offset.
+Readings positive(std::string_view text);
+// Whether `text` ends with a currency marker.
+bool ends_with_marker(std::string_view text);
+// Currency words written after an amount, for the words that may follow a number.
+std::vector<std::string> thai_suffixes();
+}  // namespace money
+
+}  // namespace talvex_textnorm::lang::th
