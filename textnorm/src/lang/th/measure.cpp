@@ -166,7 +166,21 @@ std::optional<std::string> fraction(std::string_view text) {
 
 namespace measure {
 
+bool ends_key(char32_t c) {
+    static const std::u32string LAST = [] {
+        std::u32string last;
+        for (const Unit & row : units()) {
+            last.push_back(common::last_char(row.key));
+        }
+        return last;
+    }();
+    return LAST.find(c) != std::u32string::npos;
+}
+
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
+    if (text.empty() || !ends_key(common::last_char(text))) {
+        return std::nullopt;
+    }
     const Unit * best = nullptr;
     for (const Unit & row : units()) {
         if (ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {

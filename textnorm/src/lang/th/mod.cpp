@@ -24,6 +24,10 @@ constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
 constexpr int64_t SYMBOLS_WEIGHT = 1150000;
 constexpr int64_t LETTERS_WEIGHT = 100000000;
+// Plain runs get a candidate at each of their first ends only (and at their last).
+constexpr size_t RUN_ENDS = 16;
+// A span that starts with no digit must meet one this soon (currency codes, era words).
+constexpr size_t DIGIT_REACH = 16;
 
 bool is_blank(char32_t c) {
     return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0x00A0;
@@ -368,10 +372,10 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
 
 void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
     const bool approx = starts_with(span, "~") || starts_with(span, "±");
-    const auto found = measure::unit(span);
     if (!(approx || flags.number_start || flags.vulgar)) {
         return;
     }
+    const auto found = measure::unit(span);
     if (found && number::number(found->first)) {
         push_empty(out, end, MEASURE_SINGLE, MEASURE);
         return;
@@ -426,11 +430,19 @@ bool ratio(std::string_view span) {
            starts_nonzero_number(span.substr(colon + 1));
 }
 
-// The plain run from `position`: one candidate per end, at most MAX_SPAN long.
+// Whether a plain run of `length` code points gets a candidate: every short one, and the
+// whole run; every later start proposes its own, so a path still ends anywhere.
+bool run_end(size_t length, bool whole) {
+    return length <= RUN_ENDS || whole;
+}
+
+// The plain run from `position`, at most MAX_SPAN long.
 void letters(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) {
     const size_t last = std::min(chars.size(), position + MAX_SPAN);
     for (size_t end = position + 1; end <= last && is_plain(chars[end - 1]); ++end) {
-        push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+        if (run_end(end - position, end == last || !is_plain(chars[end]))) {
+            push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+        }
     }
 }
 
@@ -478,6 +490,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     std::u32string points;
     size_t cap_end = 0;
     bool after_number = false;
+    bool number_alive = flags.number_start;
+    const bool currency_less = !flags.number_start && !money::begins_prefix(c);
     for (size_t end = position + 1; end <= last; ++end) {
         const char32_t cp = chars[end - 1];
         if (cap_end != 0 && end > cap_end) {
@@ -508,7 +522,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         text::append_utf8(span, cp);
         points.push_back(cp);
-        const bool number_now = flags.number_start && plain_number(points);
+        // Once broken, a plain number never comes back.
+        const bool number_now = number_alive && plain_number(points);
+        number_alive = number_now || (points.size() == 1 && flags.number_start);
         after_number = number_now || (cp == U' ' && flags.plain_number);
         flags.plain_number = number_now;
         flags.digits += is_digit(cp) ? 1 : 0;
@@ -523,7 +539,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.slash = flags.slash || cp == U'/';
         flags.range = flags.range || is_range_mark(cp);
         flags.vulgar = flags.vulgar || is_vulgar(cp);
-        if (!flags.marker && !is_digit(cp)) {
+        if (!currency_less && !flags.marker && !is_digit(cp)) {
             flags.marker = money::ends_with_marker(span);
         }
         if (flags.digits != 0 && is_thai_letter(cp)) {
@@ -567,8 +583,11 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (flags.symbols) {
             push_empty(out, end, SYMBOLS_WEIGHT, SYMBOLS);
         }
-        if (flags.letters) {
+        if (flags.letters && run_end(points.size(), end == last || !is_plain(chars[end]))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+        }
+        if (flags.digits == 0 && !flags.symbols && !flags.letters && points.size() >= DIGIT_REACH) {
+            break;
         }
     }
 }

@@ -28,6 +28,7 @@ enum Id : int32_t {
 };
 
 // The longest span grown from one start, in code points: every scan stays bounded.
+// The longest span grown from one start, in code points: every scan stays bounded.
 constexpr size_t MAX_SPAN = 64;
 
 class Union : public lattice::Classifier {

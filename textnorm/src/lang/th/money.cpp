@@ -237,7 +237,30 @@ Readings positive(std::string_view text) {
     return out;
 }
 
+bool begins_prefix(char32_t c) {
+    static const std::u32string FIRST = [] {
+        std::u32string first;
+        for (const Currency & row : currencies()) {
+            for (const std::string & form : row.prefixes) {
+                first.push_back(common::first_char(form));
+            }
+        }
+        return first;
+    }();
+    return FIRST.find(c) != std::u32string::npos;
+}
+
 bool ends_with_marker(std::string_view text) {
+    static const std::u32string LAST = [] {
+        std::u32string last;
+        for (const std::string_view marker : MARKERS) {
+            last.push_back(common::last_char(marker));
+        }
+        return last;
+    }();
+    if (LAST.find(common::last_char(text)) == std::u32string::npos) {
+        return false;
+    }
     for (const std::string_view marker : MARKERS) {
         if (ends_with(text, marker)) {
             return true;

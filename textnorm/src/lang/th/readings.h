@@ -32,6 +32,8 @@ std::optional<std::string> fraction(std::string_view text);
 }  // namespace fraction
 
 namespace measure {
+// Whether some unit key ends with `c`.
+bool ends_key(char32_t c);
 // The number part before the unit key that ends `text`, and the unit's words.
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text);
 // A number and one unit.
@@ -67,6 +69,8 @@ std::optional<std::pair<std::string_view, std::string>> simple_parts(std::string
 std::optional<std::string> render_simple(std::string_view text);
 // Every reading of an amount with a currency, with its weight offset.
 Readings positive(std::string_view text);
+// Whether some currency form written before an amount begins with `c`.
+bool begins_prefix(char32_t c);
 // Whether `text` ends with a currency marker.
 bool ends_with_marker(std::string_view text);
 // Currency words written after an amount, for the words that may follow a number.
