@@ -249,7 +249,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
     }
 }
 
-void dates(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & out, size_t end) {
     const std::u32string chars = text::decode_utf8(span);
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
@@ -303,7 +303,9 @@ void dates(std::string_view span, std::vector<lattice::Candidate> & out, size_t 
             push(out, end, 2060000, DATE, "วันที่" + *day);
         }
     }
-    day_and_month(span, out, end);
+    if (month || starts_with(span, "วันที่")) {
+        day_and_month(span, out, end);
+    }
 }
 
 // Clock times and their ranges; true when one was proposed.
@@ -564,7 +566,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
-                dates(span, out, end);
+                dates(span, flags.month, out, end);
             }
             if (flags.digit_start && flags.colon && clocks(span, out, end)) {
                 continue;
