@@ -90,6 +90,17 @@ TEST(ThSentences, MoneyAndMeasures) {
     check(cases, "th");
 }
 
+// A news paragraph: a date, money with a scale word, a grouped number, a percentage, a
+// clock time and a unit.
+TEST(ThSentences, News) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"เมื่อ 15/01/2567 รัฐบาลอนุมัติงบ ฿2.5m ผู้เข้าร่วม 1,250 คน เพิ่ม 15% เริ่ม 14:30 ห่าง 120 km",
+         "เมื่อวันที่สิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ดรัฐบาลอนุมัติงบสองจุดห้าล้านบาทผู้เข้าร่วม"
+         "หนึ่งพันสองร้อยห้าสิบคนเพิ่มสิบห้าเปอร์เซ็นต์เริ่มสิบสี่นาฬิกาสามสิบนาทีห่างหนึ่งร้อยยี่สิบกิโลเมตร"},
+    };
+    check(cases, "th");
+}
+
 // Plain Thai and Latin words and marks stay as written; tokens join with nothing between them.
 TEST(ThSentences, PlainText) {
     const std::pair<const char *, const char *> cases[] = {

@@ -139,6 +139,7 @@ void amount(std::string_view text, size_t r, bool after_prefix, std::string_view
     }
 }
 
+// Every form takes millions: "฿2.5m" is two and a half million baht, never baht and metres.
 struct Scaled {
     std::string_view form;
     std::string_view name;
@@ -147,7 +148,7 @@ struct Scaled {
 
 const std::array<Scaled, 7> SCALED = {{
     {"US$", "ดอลลาร์", true}, {"USD", "ดอลลาร์", true}, {"$", "ดอลลาร์", true}, {"EUR", "ยูโร", true},
-    {"€", "ยูโร", true}, {"THB", "บาท", false}, {"฿", "บาท", false},
+    {"€", "ยูโร", true}, {"THB", "บาท", true}, {"฿", "บาท", true},
 }};
 
 const std::array<std::string_view, 41> MARKERS = {
