@@ -38,14 +38,6 @@ std::string_view drop_leading_blank(std::string_view s) {
     return s;
 }
 
-// A cardinal other than zero.
-std::optional<std::string> counted(std::string_view text) {
-    std::optional<std::string> words = number::cardinal(text);
-    if (words && *words == "ศูนย์") {
-        return std::nullopt;
-    }
-    return words;
-}
 
 const std::array<std::pair<char32_t, std::string_view>, 18> VULGAR = {{
     {0x00BC, "เศษหนึ่งส่วนสี่"}, {0x00BD, "เศษหนึ่งส่วนสอง"}, {0x00BE, "เศษสามส่วนสี่"},
@@ -131,7 +123,7 @@ std::optional<std::string> fraction(std::string_view text) {
         const std::string_view whole = drop_trailing_blank(text.substr(0, text.size() - glyph.size()));
         std::string out = prefix;
         if (!whole.empty()) {
-            const std::optional<std::string> words = counted(whole);
+            const std::optional<std::string> words = number::counted(whole);
             if (!words) {
                 return std::nullopt;
             }
@@ -143,19 +135,19 @@ std::optional<std::string> fraction(std::string_view text) {
     if (slash == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> denominator = counted(text.substr(slash + 1));
+    const std::optional<std::string> denominator = number::counted(text.substr(slash + 1));
     std::string_view top = text.substr(0, slash);
     std::string out = prefix;
     const size_t blank = top.find(' ');
     if (blank != std::string_view::npos) {
-        const std::optional<std::string> whole = counted(top.substr(0, blank));
+        const std::optional<std::string> whole = number::counted(top.substr(0, blank));
         if (!whole) {
             return std::nullopt;
         }
         out += *whole;
         top = top.substr(blank + 1);
     }
-    const std::optional<std::string> numerator = counted(top);
+    const std::optional<std::string> numerator = number::counted(top);
     if (!numerator || !denominator) {
         return std::nullopt;
     }

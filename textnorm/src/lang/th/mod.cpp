@@ -174,13 +174,6 @@ void each_split(std::string_view span, bool dashes_only, Visit && visit) {
     }
 }
 
-std::optional<std::string> counted(std::string_view text) {
-    std::optional<std::string> words = number::cardinal(text);
-    if (words && *words == "ศูนย์") {
-        return std::nullopt;
-    }
-    return words;
-}
 
 bool starts_nonzero_number(std::string_view side) {
     const std::u32string chars = text::decode_utf8(side);
@@ -240,7 +233,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             after.remove_prefix(1);
             std::optional<std::string> year = date::era(after);
             if (!year) {
-                year = counted(after);
+                year = number::counted(after);
             }
             if (year) {
                 push(out, end, 2050000, DATE, words + " " + *year);
@@ -355,8 +348,8 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
         for (const auto & symbol : {std::make_pair(std::string_view("$"), std::string_view("ดอลลาร์")),
                                     std::make_pair(std::string_view("฿"), std::string_view("บาท"))}) {
             if (starts_with(left, symbol.first) && starts_with(right, symbol.first)) {
-                const std::optional<std::string> a = counted(left.substr(symbol.first.size()));
-                const std::optional<std::string> b = counted(right.substr(symbol.first.size()));
+                const std::optional<std::string> a = number::counted(left.substr(symbol.first.size()));
+                const std::optional<std::string> b = number::counted(right.substr(symbol.first.size()));
                 if (a && b) {
                     push(out, end, 1050000 + BASE, MONEY, *a + "ถึง" + *b + std::string(symbol.second));
                 }
@@ -418,7 +411,7 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
     if (flags.digit_start) {
         for (const std::string_view suffix : {"st", "nd", "rd", "th"}) {
             if (ends_with(span, suffix)) {
-                if (const std::optional<std::string> words = counted(span.substr(0, span.size() - suffix.size()))) {
+                if (const std::optional<std::string> words = number::counted(span.substr(0, span.size() - suffix.size()))) {
                     push(out, end, 1090000, ORDINAL, "ที่" + *words);
                 }
             }
@@ -608,8 +601,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     case NUMBER:
         if (candidate.weight == RATIO_WEIGHT) {
             const size_t colon = span.find(':');
-            const std::optional<std::string> a = counted(span.substr(0, colon));
-            const std::optional<std::string> b = counted(span.substr(colon + 1));
+            const std::optional<std::string> a = number::counted(span.substr(0, colon));
+            const std::optional<std::string> b = number::counted(span.substr(colon + 1));
             if (!a || !b) {
                 internal_error("ratio");
             }

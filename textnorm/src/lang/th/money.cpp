@@ -81,13 +81,6 @@ std::string_view before_suffix(std::string_view text, std::string_view form) {
     return amount;
 }
 
-std::optional<std::string> counted(std::string_view text) {
-    std::optional<std::string> words = number::cardinal(text);
-    if (words && *words == ZERO) {
-        return std::nullopt;
-    }
-    return words;
-}
 
 std::optional<std::string> minor(std::string_view digits, const std::string & name, bool zero_empty) {
     if (zero_empty && digits == "00") {
@@ -101,7 +94,7 @@ std::optional<std::string> minor(std::string_view digits, const std::string & na
         }
         return *d + name;
     }
-    const std::optional<std::string> words = counted(digits);
+    const std::optional<std::string> words = number::counted(digits);
     if (!words) {
         return std::nullopt;
     }
@@ -110,7 +103,7 @@ std::optional<std::string> minor(std::string_view digits, const std::string & na
 
 void amount(std::string_view text, size_t r, bool after_prefix, std::string_view form, Readings & out) {
     const Currency & row = currencies()[r];
-    if (const std::optional<std::string> whole = counted(text)) {
+    if (const std::optional<std::string> whole = number::counted(text)) {
         out.push_back({*whole + name_of(r, row, form, after_prefix), 0});
     }
     if (!(after_prefix ? row.decimals_after_prefix : row.decimals_after_suffix)) {
@@ -126,7 +119,7 @@ void amount(std::string_view text, size_t r, bool after_prefix, std::string_view
         }
         const std::string_view major = text.substr(0, at);
         const std::string_view cents = text.substr(at + 1);
-        const std::optional<std::string> major_words = counted(major);
+        const std::optional<std::string> major_words = number::counted(major);
         const std::optional<std::string> minor_words = minor(cents, row.minor, true);
         if (major_words && minor_words) {
             out.push_back({*major_words + row.name + *minor_words, 0});
@@ -186,7 +179,7 @@ std::optional<std::string> render_simple(std::string_view text) {
     if (!parts) {
         return std::nullopt;
     }
-    const std::optional<std::string> words = counted(parts->first);
+    const std::optional<std::string> words = number::counted(parts->first);
     if (!words) {
         return std::nullopt;
     }
@@ -209,7 +202,7 @@ Readings positive(std::string_view text) {
         }
     }
     if (ends_with(text, "¢")) {
-        if (const std::optional<std::string> words = counted(before_suffix(text, "¢"))) {
+        if (const std::optional<std::string> words = number::counted(before_suffix(text, "¢"))) {
             out.push_back({*words + "เซนต์", 0});
         }
     }
@@ -225,7 +218,7 @@ Readings positive(std::string_view text) {
             for (const char32_t c : chars) {
                 digits = digits && number::digit_value(c) >= 0;
             }
-            const std::optional<std::string> words = digits ? counted(std::string(middle) + "000") : std::nullopt;
+            const std::optional<std::string> words = digits ? number::counted(std::string(middle) + "000") : std::nullopt;
             if (words) {
                 out.push_back({*words + std::string(row.name), -100000});
             }

@@ -112,6 +112,14 @@ std::optional<std::string> cardinal(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> counted(std::string_view text) {
+    std::optional<std::string> words = cardinal(text);
+    if (words && *words == ZERO) {
+        return std::nullopt;
+    }
+    return words;
+}
+
 std::optional<std::string> digit_words(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;

@@ -16,6 +16,8 @@ int digit_value(char32_t c);
 std::optional<std::string> cardinal(std::string_view text);
 // Appends the words of 0 <= value < 1000000; `after_higher` says a higher group was written.
 void chunk(uint32_t value, bool after_higher, std::string & out);
+// The cardinal, refusing zero.
+std::optional<std::string> counted(std::string_view text);
 // The digits read one by one.
 std::optional<std::string> digit_words(std::string_view text);
 // The cardinal with a minus sign, or zero-led digits read one by one.
