@@ -24,7 +24,6 @@ struct Currency {
 };
 
 constexpr std::string_view US_DOLLAR = "ดอลลาร์สหรัฐ";
-constexpr std::string_view ZERO = "ศูนย์";
 
 std::vector<std::string> forms(const std::string & field) {
     std::vector<std::string> out;
