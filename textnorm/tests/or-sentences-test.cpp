@@ -65,6 +65,26 @@ TEST(OrSentences, DatesAndTimes) {
     check(cases, "or");
 }
 
+TEST(OrSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
+        {"₹5.00", "ପାଞ୍ଚ ଟଙ୍କା ଶୂନ୍ୟ ପଇସା"},
+        {"-₹50", "ଋଣ ପଚାଶ ଟଙ୍କା"},
+        {"₹50/kg", "ପଚାଶ ଟଙ୍କା ପ୍ରତି କିଲୋଗ୍ରାମ୍"},
+        {"INR 50", "ପଚାଶ ଭାରତୀୟ ଟଙ୍କା"},
+        {"Rs.50", "ପଚାଶ ଟଙ୍କା"},
+        {"$5k", "ପାଞ୍ଚ ହଜାର ଡଲାର୍"},
+        {"50¢", "ପଚାଶ ସେଣ୍ଟ"},
+        {"₹1,00,000", "ଏକ ଲକ୍ଷ ଟଙ୍କା"},
+        {"50%", "ପଚାଶ ପ୍ରତିଶତ"},
+        {"5 km", "ପାଞ୍ଚ କିଲୋମିଟର"},
+        {"5km/h", "ପାଞ୍ଚ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
+        {"10-20 kg", "ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ"},
+        {"2x3", "ଦୁଇ ବାଇ ତିନି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"ନମସ୍କାର ଦୁନିଆ।", "ନମସ୍କାର ଦୁନିଆ।"},

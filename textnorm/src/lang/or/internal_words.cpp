@@ -1,5 +1,6 @@
 #include "internal_words.h"
 
+#include "../common.h"
 #include "datetime.h"
 
 namespace talvex_textnorm::lang::odia {
@@ -25,7 +26,15 @@ bool continuation(char c) {
 }
 
 void add(InternalWords & set, std::string_view word) {
-    set.words.insert(word);
+    set.words.emplace(word);
+}
+
+void add_keys(InternalWords & set, const char * file) {
+    for (const std::vector<std::string> & row : common::tab_rows(file)) {
+        if (row.size() >= 2) {
+            add(set, row[0]);
+        }
+    }
 }
 
 }  // namespace
@@ -33,13 +42,15 @@ void add(InternalWords & set, std::string_view word) {
 const InternalWords & internal_words() {
     static const InternalWords SET = [] {
         InternalWords s;
+        add_keys(s, "or-units.tsv");
+        add_keys(s, "or-currencies.tsv");
         for (const std::string_view m : datetime::MONTHS) {
             add(s, m);
         }
         for (const std::string_view w : FIXED) {
             add(s, w);
         }
-        for (const std::string_view w : s.words) {
+        for (const std::string & w : s.words) {
             for (size_t i = 1; i < w.size(); ++i) {
                 if (!continuation(w[i])) {
                     s.prefixes.insert(w.substr(0, i));

@@ -2,14 +2,14 @@
 
 // The letter words that may stand inside an Odia candidate span, and their prefixes.
 
-#include <string_view>
+#include <string>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::odia {
 
 struct InternalWords {
-    std::unordered_set<std::string_view> words;
-    std::unordered_set<std::string_view> prefixes;  // non-empty proper prefixes of words
+    std::unordered_set<std::string> words;
+    std::unordered_set<std::string> prefixes;  // non-empty proper prefixes of words
 };
 
 // Built on first use.

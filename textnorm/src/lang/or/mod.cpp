@@ -136,6 +136,9 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
             readings::dates(s, out);
         }
     }
+    if (s.latin || s.currency) {
+        readings::money(s, out);
+    }
     if (ordinal_end(s.text)) {
         readings::ordinals(s, out);
     }
@@ -146,8 +149,11 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     if (!s.colon) {
         readings::cardinals(s, out);
     }
-    if ((!s.colon || s.fraction) && (s.fraction || s.slash)) {
-        readings::fractions(s, out);
+    if (!s.colon || s.fraction) {
+        readings::measures(s, out);
+        if (s.fraction || s.slash) {
+            readings::fractions(s, out);
+        }
     }
     if (!s.space) {
         out.push_back({{}, s.end, readings::RAW_WEIGHT, readings::RAW_ID});
@@ -232,7 +238,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             if (!had_digit && !had_space) {
                 const std::string_view first = std::string_view(s.text).substr(0, s.text.size() - 1);
                 if (letter_first(common::first_char(first)) && !roman_letters(first) &&
-                    internal.words.count(first) == 0) {
+                    internal.words.count(std::string(first)) == 0) {
                     return;
                 }
             }
@@ -242,9 +248,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             const std::string_view word = std::string_view(s.text).substr(word_start);
             if (!letter_first(common::first_char(word))) {
                 testing = false;
-            } else if (internal.words.count(word) != 0) {
+            } else if (internal.words.count(std::string(word)) != 0) {
                 testing = false;
-            } else if (internal.prefixes.count(word) == 0) {
+            } else if (internal.prefixes.count(std::string(word)) == 0) {
                 return;
             }
         }

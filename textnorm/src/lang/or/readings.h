@@ -55,6 +55,8 @@ void ordinals(const Span & s, Out & out);
 void decimals(const Span & s, Out & out);
 void telephone(const Span & s, Out & out);
 void fractions(const Span & s, Out & out);
+void money(const Span & s, Out & out);
+void measures(const Span & s, Out & out);
 void clock(const Span & s, Out & out);
 void dates(const Span & s, Out & out);
 
