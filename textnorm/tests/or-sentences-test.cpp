@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
 #include <utility>
 
 namespace {
@@ -92,6 +94,31 @@ TEST(OrSentences, WordsAndMarksKeepTheirForm) {
         {"say \"hi\"", "say \"hi\""},
     };
     check(cases, "or");
+}
+
+TEST(OrSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
+         "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି।",
+         "ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶ ରେ ସରକାର ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କୋଟି ଟଙ୍କା ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି "
+         "ପନ୍ଦର ପ୍ରତିଶତ ହୋଇଛି; ସଭା ଦଶଟା ତିରିଶ ରେ ଆରମ୍ଭ ହେଲା। ସହରର ଜନସଂଖ୍ୟା ବାର ଲକ୍ଷ ଚଉତିରିଶ ହଜାର ପାଞ୍ଚ ଶହ "
+         "ସତଷଠି ଏବଂ ବର୍ଷା ପଚିଶ ମିଲିମିଟର ହୋଇଛି।"},
+    };
+    check(cases, "or");
+}
+
+// Long runs of one shape stay fast: each grows a bounded span at each start.
+TEST(OrSentences, LongInputsOfOneShapeNormalize) {
+    std::mt19937 random(7);
+    std::string bytes(65536, ' ');
+    for (char & c : bytes) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    const std::string shapes[] = {std::string(65536, '!'), std::string(32768, '(') + std::string(32768, ')'),
+                                  std::string(65536, '7'), std::string(65536, 'a'), bytes};
+    for (const std::string & input : shapes) {
+        EXPECT_NE(textnorm_test::normalize(input, "or"), "<null>");
+    }
 }
 
 }  // namespace
