@@ -21,8 +21,12 @@ constexpr int32_t WHITELIST_ID = 0;
 constexpr std::string_view NBSP = "\u00A0";
 constexpr std::string_view MINUS_WORD = "ଋଣ";
 
-// The longest span one start grows: a run without stops could reach the end of the text.
+// The longest span one start grows, the most blanks it crosses and the most span ends it
+// reads: a run without stops could reach the end of the text, and every reading is far
+// shorter.
 constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_BLANKS = 4;
+constexpr size_t MAX_ENDS = 12;
 
 constexpr std::string_view ASCII_MARKS = "!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~";
 
@@ -226,6 +230,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     size_t word_start = 0;  // byte offset of the current word in the span
     bool testing = false;
     bool unmarked = false;  // a span of marks alone reads as its marks
+    size_t blanks = 0;
+    size_t ends = 0;
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t c = chars[i];
         if (stops_walk(c)) {
@@ -235,6 +241,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         const bool had_digit = s.digit || s.fraction;
         update(s, c);
         if (c == ' ') {
+            if (++blanks > MAX_BLANKS) {
+                return;
+            }
             if (!had_digit && !had_space) {
                 const std::string_view first = std::string_view(s.text).substr(0, s.text.size() - 1);
                 if (letter_first(common::first_char(first)) && !roman_letters(first) &&
@@ -257,6 +266,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         unmarked = unmarked || !boundary(c);
         const size_t end = i + 1;
         if ((end == chars.size() || boundary(chars[end])) && (unmarked || end == start + 1)) {
+            if (++ends > MAX_ENDS) {
+                return;
+            }
             s.end = end;
             emit(s, out);
         }
