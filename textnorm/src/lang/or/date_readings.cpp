@@ -2,7 +2,9 @@
 #include "../common.h"
 #include "datetime.h"
 #include "graph_utils.h"
+#include "measure_money.h"
 #include "mod.h"
+#include "numbers.h"
 #include "readings.h"
 
 namespace talvex_textnorm::lang::odia::readings {
@@ -24,27 +26,12 @@ constexpr Era ERAS[] = {
 };
 
 constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", " ଦଶକ", " ର ଦଶକ"};
-constexpr std::string_view DASHES[] = {"-", "–", "—"};
 
 struct Reading {
     std::string text;  // words, or a whole date tag when `tag`
     int64_t adjustment = 0;
     bool tag = false;
 };
-
-std::string_view drop_trailing_space(std::string_view text) {
-    if (ends_with(text, " ")) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view drop_leading_space(std::string_view text) {
-    if (common::starts_with(text, " ")) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
 
 std::vector<std::string_view> split_at(std::string_view text, std::string_view marks) {
     std::vector<std::string_view> pieces;
@@ -132,7 +119,7 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
 void eras(std::string_view text, std::vector<Reading> & list) {
     for (const Era & e : ERAS) {
         if (ends_with(text, e.form)) {
-            const std::string_view number = drop_trailing_space(text.substr(0, text.size() - e.form.size()));
+            const std::string_view number = numbers::minus_trailing_space(text.substr(0, text.size() - e.form.size()));
             if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
                 list.push_back({std::string(e.word) + " " + *words, 0});
             }
@@ -159,61 +146,29 @@ void decades(std::string_view text, std::vector<Reading> & list) {
     }
 }
 
-void year_range(std::string_view left, std::string_view right, std::vector<Reading> & list) {
-    left = drop_trailing_space(left);
-    right = drop_leading_space(right);
-    if (length(left) != 4 || length(right) != 4) {
-        return;
-    }
-    const auto a = datetime::year(left);
-    const auto b = a ? datetime::year(right) : std::nullopt;
-    if (b) {
-        list.push_back({a->first + " ରୁ " + b->first, a->second + b->second});
-    }
-}
-
 void year_ranges(std::string_view text, std::vector<Reading> & list) {
-    for (size_t at = 0; at < text.size(); ++at) {
-        for (const std::string_view dash : DASHES) {
-            if (text.compare(at, dash.size(), dash) == 0) {
-                year_range(text.substr(0, at), text.substr(at + dash.size()), list);
-            }
+    for (const auto & [left, right] : measure_money::ranges(text)) {
+        if (length(left) != 4 || length(right) != 4) {
+            continue;
         }
-    }
-    const size_t to = text.find(" to ");
-    if (to != std::string_view::npos) {
-        year_range(text.substr(0, to), text.substr(to + 4), list);
+        const auto a = datetime::year(left);
+        const auto b = a ? datetime::year(right) : std::nullopt;
+        if (b) {
+            list.push_back({a->first + " ରୁ " + b->first, a->second + b->second});
+        }
     }
 }
 
 }  // namespace
 
 bool clock_range(const std::string & text, ClockRange & range) {
-    const std::string_view t = text;
-    for (size_t at = 0; at < t.size(); ++at) {
-        for (const std::string_view dash : DASHES) {
-            if (t.compare(at, dash.size(), dash) != 0) {
-                continue;
-            }
-            const std::string_view left = drop_trailing_space(t.substr(0, at));
-            const std::string_view right = drop_leading_space(t.substr(at + dash.size()));
-            if (datetime::accepts_clock(left, false) && datetime::accepts_clock(right, false)) {
-                range = {std::string(left), std::string(right)};
-                return true;
-            }
+    for (const auto & [left, right] : measure_money::ranges(text)) {
+        if (datetime::accepts_clock(left, false) && datetime::accepts_clock(right, false)) {
+            range = {std::string(left), std::string(right)};
+            return true;
         }
     }
-    const size_t to = t.find(" to ");
-    if (to == std::string_view::npos) {
-        return false;
-    }
-    const std::string_view left = drop_trailing_space(t.substr(0, to));
-    const std::string_view right = drop_leading_space(t.substr(to + 4));
-    if (!datetime::accepts_clock(left, false) || !datetime::accepts_clock(right, false)) {
-        return false;
-    }
-    range = {std::string(left), std::string(right)};
-    return true;
+    return false;
 }
 
 void clock(const Span & s, Out & out) {

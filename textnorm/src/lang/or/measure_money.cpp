@@ -13,6 +13,8 @@ namespace {
 
 using common::ends_with;
 using common::starts_with;
+using numbers::minus_leading_space;
+using numbers::minus_trailing_space;
 
 constexpr std::string_view MINUS = "ଋଣ ";
 
@@ -47,30 +49,6 @@ const std::vector<Currency> & currencies() {
         return rows;
     }();
     return ROWS;
-}
-
-std::string_view minus_trailing_space(std::string_view text) {
-    if (ends_with(text, " ")) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-std::string_view minus_leading_space(std::string_view text) {
-    if (starts_with(text, " ")) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-bool strip_minus(std::string_view & text) {
-    for (const std::string_view sign : {"-", "−"}) {
-        if (starts_with(text, sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    }
-    return false;
 }
 
 void add_unique(Readings & list, std::string reading) {
@@ -153,7 +131,7 @@ const std::unordered_map<char32_t, std::vector<Unit>> & units() {
 }
 
 Readings money_single(std::string_view text) {
-    const std::string sign = strip_minus(text) ? std::string(MINUS) : std::string();
+    const std::string sign = common::strip_minus(text) ? std::string(MINUS) : std::string();
     Readings list;
     for (const std::string_view cent : {"¢", "c", "ct"}) {
         if (ends_with(text, cent)) {
@@ -212,7 +190,7 @@ Readings single_measure(std::string_view text) {
 
 Readings number(std::string_view text) {
     Readings list = number_base(text);
-    if (strip_minus(text)) {
+    if (common::strip_minus(text)) {
         for (const std::string & r : number_base(text)) {
             add_unique(list, std::string(MINUS) + r);
         }

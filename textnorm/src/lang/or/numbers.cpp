@@ -67,21 +67,7 @@ constexpr Mixed MIXED[] = {
 
 // `text` without `suffix` and one blank before it.
 std::string_view number_before(std::string_view text, std::string_view suffix) {
-    text.remove_suffix(suffix.size());
-    if (ends_with(text, " ")) {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-bool strip_minus(std::string_view & text) {
-    for (const std::string_view sign : {"-", "−"}) {
-        if (starts_with(text, sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    }
-    return false;
+    return minus_trailing_space(text.substr(0, text.size() - suffix.size()));
 }
 
 std::optional<std::string> mixed(std::string_view body) {
@@ -127,6 +113,20 @@ std::optional<std::string> whole_and(std::string_view body, Fraction fraction) {
 }
 
 }  // namespace
+
+std::string_view minus_trailing_space(std::string_view text) {
+    if (ends_with(text, " ")) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view minus_leading_space(std::string_view text) {
+    if (starts_with(text, " ")) {
+        text.remove_prefix(1);
+    }
+    return text;
+}
 
 std::optional<std::string> digits(std::string_view text) {
     const std::optional<std::vector<unsigned>> values = graph_utils::digit_values(text);
@@ -198,7 +198,7 @@ std::optional<std::string> decimal(std::string_view text) {
         prefix = PLUS_MINUS;
         text.remove_prefix(std::string_view("±").size());
     }
-    const std::string_view minus = strip_minus(text) ? MINUS : "";
+    const std::string_view minus = common::strip_minus(text) ? MINUS : "";
     std::string_view scale;
     for (const Suffix & s : SCALES) {
         if (ends_with(text, s.written)) {
@@ -275,7 +275,7 @@ std::optional<std::string> simple_fraction(std::string_view text) {
 
 std::vector<std::string> fraction_forms(std::string_view text) {
     std::string_view body = text;
-    const std::string minus = strip_minus(body) ? std::string(MINUS) : std::string();
+    const std::string minus = common::strip_minus(body) ? std::string(MINUS) : std::string();
     std::vector<std::string> forms;
     const auto add = [&](const std::optional<std::string> & phrase) {
         if (phrase) {

@@ -10,6 +10,10 @@
 
 namespace talvex_textnorm::lang::odia::numbers {
 
+// `text` without one blank at its end, or at its start.
+std::string_view minus_trailing_space(std::string_view text);
+std::string_view minus_leading_space(std::string_view text);
+
 // Every digit's word, joined by blanks.
 std::optional<std::string> digits(std::string_view text);
 // The digits of a number written with "," or blank group marks (Western or Indian groups).

@@ -1,6 +1,7 @@
 #include "../common.h"
 #include "measure_money.h"
 #include "mod.h"
+#include "numbers.h"
 #include "readings.h"
 
 namespace talvex_textnorm::lang::odia::readings {
@@ -70,14 +71,8 @@ void measures(const Span & s, Out & out) {
         if (!dimension_sign(text, at, length)) {
             continue;
         }
-        std::string_view left = text.substr(0, at);
-        std::string_view right = text.substr(at + length);
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (common::starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = numbers::minus_trailing_space(text.substr(0, at));
+        const std::string_view right = numbers::minus_leading_space(text.substr(at + length));
         if (right.empty()) {
             continue;
         }
