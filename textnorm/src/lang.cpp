@@ -15,6 +15,7 @@
 #include "lang/ko/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
+#include "lang/or/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
@@ -68,6 +69,9 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ta
     nullptr,      // gu
     kn::grammar,  // kn
+    nullptr,      // ml
+    nullptr,      // pa
+    odia::grammar,  // or
 };
 
 }  // namespace

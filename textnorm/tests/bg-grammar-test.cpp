@@ -206,7 +206,7 @@ TEST(BgScan, CodeForms) {
     }
 }
 
-// (span, class, weight, words) for the readings the Parts give by example.
+// (span, class, weight, words) for worked examples of each reading.
 TEST(BgScan, ClassReadings) {
     const std::tuple<const char *, int32_t, int64_t, const char *> cases[] = {
         {"x^2", 0, 1980000, "хикс на квадрат"},

@@ -122,6 +122,13 @@ TEST(KnSentences, OtherForms) {
         {"10^-3", "ಹತ್ತು ಟು ದಿ ಪವರ್ ಋಣ ಮೂರು"},
         {"x^2", "ಎಕ್ಸ್ ವರ್ಗ"},
         {"x^n", "ಎಕ್ಸ್ ರ ಎನ್ ಘಾತ"},
+        // A unit expression with a power keeps its joining marks between the spoken pieces.
+        {"m-^2", "ಎಮ್-ವರ್ಗ"},
+        {"kg/m-³", "ಕೆ ಜಿ/ಎಮ್-ಘನ"},
+        {"10/^3", "ಹತ್ತು/ಘನ"},
+        {"ಮೀ-²", "ಮೀ-ವರ್ಗ"},
+        // An empty piece leaves the expression as written.
+        {"m--²", "m--²"},
         {"1.2.3", "ಒಂದು ಡಾಟ್ ಎರಡು ಡಾಟ್ ಮೂರು"},
         {"V2.1", "ವಿ ಎರಡು ಡಾಟ್ ಒಂದು"},
         {"AB12", "ಎ ಬಿ ಹನ್ನೆರಡು"},

@@ -85,18 +85,31 @@ bool environment_has(char ** envp, const char * name) {
 // change: so the program starts itself again with the setting, from its
 // pre-initializers (which see the environment before anything else runs).
 void bound_openmp_spin(int /*argc*/, char ** argv, char ** envp) {
-    if (environment_has(envp, "OMP_WAIT_POLICY") || environment_has(envp, "GOMP_SPINCOUNT")) {
+    char * added[2];
+    int n_added = 0;
+    if (!environment_has(envp, "OMP_WAIT_POLICY") && !environment_has(envp, "GOMP_SPINCOUNT")) {
+        static char spin[] = "GOMP_SPINCOUNT=20000";
+        added[n_added++] = spin;
+    }
+#ifdef KAVEL3_TSAN_SUPPRESSIONS
+    // A ThreadSanitizer build computes on one OpenMP thread: the sanitizer cannot see
+    // the runtime's barriers, and on four threads a step takes minutes.
+    if (!environment_has(envp, "OMP_THREAD_LIMIT")) {
+        static char one_thread[] = "OMP_THREAD_LIMIT=1";
+        added[n_added++] = one_thread;
+    }
+#endif
+    if (n_added == 0) {
         return;
     }
     int n = 0;
     while (envp[n]) {
         ++n;
     }
-    char ** env = (char **) __builtin_alloca((n + 2) * sizeof(char *));
+    char ** env = (char **) __builtin_alloca((n + n_added + 1) * sizeof(char *));
     std::copy(envp, envp + n, env);
-    static char spin[] = "GOMP_SPINCOUNT=20000";
-    env[n] = spin;
-    env[n + 1] = nullptr;
+    std::copy(added, added + n_added, env + n);
+    env[n + n_added] = nullptr;
     execve("/proc/self/exe", argv, env);  // returns only when it failed: run on as we are
 }
 
@@ -104,3 +117,8 @@ __attribute__((section(".preinit_array"), used)) void (*const bound_openmp_spin_
     bound_openmp_spin;
 
 }  // namespace
+
+#ifdef KAVEL3_TSAN_SUPPRESSIONS
+// Read by the ThreadSanitizer runtime when it starts; TSAN_OPTIONS adds to it.
+extern "C" const char * __tsan_default_options() { return "suppressions=" KAVEL3_TSAN_SUPPRESSIONS; }
+#endif

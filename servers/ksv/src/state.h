@@ -117,7 +117,7 @@ struct ServerState {
     // The generation scheduler: the job queue (oldest first) and the backbone worker.
     // mutex guards jobs, worker_ready and worker_failed; cv wakes the worker and the
     // callers of start_scheduler. stop_scheduler sets stopping.
-    bool profile_decode = false;  // a "decode[prof]: " line per finished job
+    std::atomic<bool> profile_decode{false};  // a "decode[prof]: " line per finished job (may change while jobs run)
     int32_t max_queued_jobs = 256;  // submit_job answers 503 beyond this
     std::mutex mutex;
     std::condition_variable cv;

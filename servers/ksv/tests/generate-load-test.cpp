@@ -7,6 +7,7 @@
 #include "generate.h"
 #include "scheduler.h"
 #include "state.h"
+#include "stderr-log.h"
 #include "test-host.h"
 
 #include "backbone-fixture.h"
@@ -28,6 +29,9 @@
 #include <vector>
 
 namespace {
+
+using ksv_test::profiled_frames;
+using ksv_test::StderrLog;
 
 using ksv::json;
 using Clock = std::chrono::steady_clock;
@@ -53,53 +57,6 @@ std::string request_text(const std::string & path, const json & body) {
            std::to_string(text.size()) + "\r\n\r\n" + text;
 }
 
-// Standard error of the process collected while it lives, readable meanwhile.
-class StderrLog {
-  public:
-    StderrLog() {
-        saved_ = ::dup(2);
-        int fds[2];
-        if (::pipe(fds) != 0) {
-            throw std::runtime_error("no pipe");
-        }
-        ::dup2(fds[1], 2);
-        ::close(fds[1]);
-        reader_ = std::thread([this, in = fds[0]] {
-            char buf[4096];
-            ssize_t n = 0;
-            while ((n = ::read(in, buf, sizeof(buf))) > 0) {
-                const std::lock_guard<std::mutex> lock(mutex_);
-                text_.append(buf, size_t(n));
-            }
-            ::close(in);
-        });
-    }
-    ~StderrLog() {
-        ::dup2(saved_, 2);  // closes the pipe's last writer: the reader ends
-        ::close(saved_);
-        reader_.join();
-    }
-    std::string text() {
-        const std::lock_guard<std::mutex> lock(mutex_);
-        return text_;
-    }
-
-  private:
-    int saved_ = -1;
-    std::mutex mutex_;
-    std::string text_;
-    std::thread reader_;
-};
-
-// The frame counts of the profiling lines in text.
-std::vector<int> profiled_frames(const std::string & text) {
-    const std::regex line("decode\\[prof\\]: (\\d+) frames");
-    std::vector<int> frames;
-    for (std::sregex_iterator it(text.begin(), text.end(), line), end; it != end; ++it) {
-        frames.push_back(std::stoi((*it)[1]));
-    }
-    return frames;
-}
 
 struct Call {
     std::string path;

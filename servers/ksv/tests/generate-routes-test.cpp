@@ -6,6 +6,7 @@
 #include "generate.h"
 #include "scheduler.h"
 #include "state.h"
+#include "stderr-log.h"
 #include "test-host.h"
 
 #include "program-runner.h"
@@ -14,12 +15,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -290,7 +293,7 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         {{{"stream", false}}, false},
     };
     for (const auto & c : cases) {
-        testing::internal::CaptureStderr();
+        ksv_test::StderrLog log;
         {
             ksv_test::RawConnection connection(host_->port());
             json request = {{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 200}};
@@ -308,18 +311,18 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         auto next = post("/v2/generate", greedy("Hello there.", 10, {{"stream", false}}));
         ASSERT_TRUE(next);
         EXPECT_EQ(next->status, 200);
-        const std::string err = testing::internal::GetCapturedStderr();
         // the next job's line (10 frames) and the abandoned job's, well short of its
-        // frame limit; the abandoned job may be noticed before or after the next one ends
-        std::vector<int> frames;
-        for (size_t at = err.find("decode[prof]: "); at != std::string::npos; at = err.find("decode[prof]: ", at + 1)) {
-            frames.push_back(std::stoi(err.substr(at + 14)));
+        // frame limit: the abandoned request may reach the queue after the next one
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (ksv_test::profiled_frames(log.text()).size() < 2 && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        ASSERT_EQ(frames.size(), 2u) << c.mode << err;
+        std::vector<int> frames = ksv_test::profiled_frames(log.text());
+        ASSERT_EQ(frames.size(), 2u) << c.mode << log.text();
         const auto next_line = std::find(frames.begin(), frames.end(), 10);
-        ASSERT_NE(next_line, frames.end()) << c.mode << err;
+        ASSERT_NE(next_line, frames.end()) << c.mode << log.text();
         frames.erase(next_line);
-        EXPECT_LT(frames[0], 100) << c.mode << err;
+        EXPECT_LT(frames[0], 100) << c.mode << log.text();
     }
 }
 

@@ -560,6 +560,74 @@ bool owned_elsewhere(std::string_view text) {
     return text.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ-/") == std::string_view::npos;
 }
 
+bool is_kannada_letter(char32_t c) {
+    return (c >= 0x0C80 && c <= 0x0CFF && graph_utils::digit_value(c) < 0) || c == 0x200C || c == 0x200D;
+}
+
+struct PowerWord {
+    std::string_view key;
+    std::string_view word;
+};
+
+constexpr std::array<PowerWord, 4> POWER_WORDS = {{
+    {"^2", "ವರ್ಗ"},
+    {"^3", "ಘನ"},
+    {"²", "ವರ್ಗ"},
+    {"³", "ಘನ"},
+}};
+
+std::optional<std::string> unit_segment(std::string_view segment) {
+    if (segment.empty()) {
+        return std::nullopt;
+    }
+    for (const PowerWord & p : POWER_WORDS) {
+        if (segment == p.key) {
+            return std::string(p.word);
+        }
+    }
+    if (std::optional<std::string> n = code_number(segment)) {
+        return n;
+    }
+    if (std::optional<std::string> l = letters(segment)) {
+        return l;
+    }
+    const std::u32string chars = text::decode_utf8(segment);
+    if (std::all_of(chars.begin(), chars.end(), is_kannada_letter)) {
+        return std::string(segment);
+    }
+    return std::nullopt;
+}
+
+// A unit expression with a power, its pieces joined by "-" or "/" ("m-^2", "cm/³"): each piece
+// spoken by its kind, the joining marks kept as written.
+void unit_expression(std::string_view text, Analyses & out) {
+    if (text.find("²") == std::string_view::npos && text.find("³") == std::string_view::npos &&
+        text.find("-^") == std::string_view::npos && text.find("/^") == std::string_view::npos) {
+        return;
+    }
+    std::string words;
+    size_t segments = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t cut = text.find_first_of("-/", from);
+        const std::optional<std::string> w =
+            unit_segment(text.substr(from, cut == std::string_view::npos ? cut : cut - from));
+        if (!w) {
+            return;
+        }
+        words += *w;
+        ++segments;
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        words += text[cut];
+        from = cut + 1;
+    }
+    if (segments >= 2) {
+        out.push_back({1110000, 0, name(words)});
+    }
+}
+
 enum class Run { NONE, DIGITS, LATIN, KANNADA };
 
 Run run_of(char32_t c) {
@@ -569,7 +637,7 @@ Run run_of(char32_t c) {
     if (common::is_ascii_letter(c)) {
         return Run::LATIN;
     }
-    if ((c >= 0x0C80 && c <= 0x0CFF) || c == 0x200C || c == 0x200D) {
+    if (is_kannada_letter(c)) {
         return Run::KANNADA;
     }
     return Run::NONE;
@@ -626,17 +694,19 @@ void runs(std::string_view text, Analyses & out) {
     }
 }
 
-// A code rather than a number or a word: a power, a version number, or runs of letters
-// and digits.
+// A code rather than a number or a word: a power, a version number, a unit expression, or
+// runs of letters and digits.
 void serial(std::string_view text, Analyses & out) {
     if (text::decode_utf8(text).size() < 2) {
         return;
     }
     power(text, out);
     version(text, out);
-    if (!owned_elsewhere(text)) {
-        runs(text, out);
+    if (owned_elsewhere(text)) {
+        return;
     }
+    unit_expression(text, out);
+    runs(text, out);
 }
 
 }  // namespace

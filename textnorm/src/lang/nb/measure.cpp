@@ -1,7 +1,6 @@
 #include "measure.h"
 
 #include "basic.h"
-#include "rows.h"
 
 #include "../common.h"
 
@@ -46,14 +45,14 @@ char32_t last_char(std::string_view text) {
 const Units & units() {
     static const Units INDEX = [] {
         Units u;
-        for (const std::vector<std::string> & row : data_rows("nb-symbol-units.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("nb-symbol-units.tsv")) {
             if (row.size() != 2) {
                 fatal("nb: misshapen unit row");
             }
             u.index[last_char(row[0])].first.push_back(u.symbols.size());
             u.symbols.push_back({row[0], row[1]});
         }
-        for (const std::vector<std::string> & row : data_rows("nb-counted-units.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("nb-counted-units.tsv")) {
             if (row.size() != 3) {
                 fatal("nb: misshapen counted unit row");
             }

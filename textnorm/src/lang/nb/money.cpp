@@ -1,7 +1,6 @@
 #include "money.h"
 
 #include "basic.h"
-#include "rows.h"
 
 #include "../common.h"
 
@@ -230,7 +229,7 @@ void scaled_readings(std::string_view text, std::vector<std::string> & out) {
 const std::vector<Currency> & currencies() {
     static const std::vector<Currency> CURRENCIES = [] {
         std::vector<Currency> list;
-        for (const std::vector<std::string> & fields : data_rows("nb-currencies.tsv")) {
+        for (const std::vector<std::string> & fields : common::tab_rows("nb-currencies.tsv")) {
             if (fields.size() < 4) {
                 fatal("nb: misshapen currency row");
             }

@@ -3,7 +3,6 @@
 #include "basic.h"
 #include "date.h"
 #include "measure.h"
-#include "rows.h"
 
 #include "../common.h"
 
@@ -65,7 +64,7 @@ std::string regnal_ordinal(unsigned v) {
 const std::vector<std::string> & regnal_names() {
     static const std::vector<std::string> NAMES = [] {
         std::vector<std::string> names;
-        for (const std::vector<std::string> & row : data_rows("nb-regnal-names.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("nb-regnal-names.tsv")) {
             names.push_back(row.at(0));
         }
         return names;
@@ -82,7 +81,7 @@ struct Inventory {
 const Inventory & inventory() {
     static const Inventory INVENTORY = [] {
         Inventory inv;
-        for (const std::vector<std::string> & row : data_rows("nb-ipa-symbols.tsv")) {
+        for (const std::vector<std::string> & row : common::tab_rows("nb-ipa-symbols.tsv")) {
             inv.storage.push_back(row.at(0));
         }
         for (const std::string & s : inv.storage) {

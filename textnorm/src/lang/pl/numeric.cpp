@@ -32,11 +32,15 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
     return text.substr(i, NBSP.size()) == NBSP ? NBSP.size() : 0;
 }
 
-// The groups of `text` cut at its separators.
+// No grouped number has more groups than this.
+constexpr size_t MAX_GROUPS = 4;
+
+// The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,
+// which is enough to reject the text without cutting all of it.
 std::vector<std::string_view> groups_of(std::string_view text, bool allow_dot) {
     std::vector<std::string_view> groups;
     size_t from = 0;
-    for (size_t i = 0; i < text.size();) {
+    for (size_t i = 0; i < text.size() && groups.size() < MAX_GROUPS;) {
         const size_t sep = separator_at(text, i, allow_dot);
         if (sep == 0) {
             ++i;
@@ -52,7 +56,7 @@ std::vector<std::string_view> groups_of(std::string_view text, bool allow_dot) {
 
 // The digits of a grouped number whose groups are well formed, or nothing.
 std::optional<std::string> joined_groups(const std::vector<std::string_view> & groups) {
-    if (groups.size() < 2 || groups.size() > 4) {
+    if (groups.size() < 2 || groups.size() > MAX_GROUPS) {
         return std::nullopt;
     }
     const std::string_view first = groups[0];
@@ -163,7 +167,7 @@ std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
             return std::nullopt;
         }
     } else {
-        if (groups.size() > 4 || !joined_groups(groups)) {
+        if (groups.size() > MAX_GROUPS || !joined_groups(groups)) {
             return std::nullopt;
         }
     }

@@ -147,6 +147,10 @@ bool scale_head(std::u32string_view lead, std::string_view singular, std::string
 
 constexpr size_t MILLION_GROUPS = 2;
 constexpr size_t MILLIARD_GROUPS = 3;
+// The longest digit strings `to_thousands_no_one` and a million reading (up to three
+// leading digits, six zeros, six more digits) can read.
+constexpr size_t LONGEST_THOUSANDS = 6;
+constexpr size_t LONGEST_MILLION = 3 + 6 + LONGEST_THOUSANDS;
 
 std::optional<std::string> text_of(bool (*routine)(std::u32string_view, lazy::Out &), std::u32string_view chars) {
     std::string text;
@@ -389,12 +393,17 @@ void scale(std::u32string_view chars, size_t groups, size_t digits, std::string_
         if (chars.size() <= i || !all_digits(chars.substr(0, i))) {
             continue;
         }
+        // The words after the scale word read at most LONGEST_TAIL digits (past the zeros
+        // `strip_zeros` drops), so a longer rest is rejected before any words are built.
+        const size_t longest_tail = groups == MILLIARD_GROUPS ? LONGEST_MILLION : LONGEST_THOUSANDS;
+        size_t counted = 0;
+        if (!scale_rest(chars.substr(i), digits + longest_tail, rest, counted) || counted < groups ||
+            !strip_zeros(rest, digits) || rest.size() > longest_tail) {
+            continue;
+        }
         std::string head;
         lazy::Text out(head);
-        size_t counted = 0;
-        if (!scale_head(chars.substr(0, i), singular, plural, out) ||
-            !scale_rest(chars.substr(i), std::u32string::npos, rest, counted) || counted < groups ||
-            !strip_zeros(rest, digits)) {
+        if (!scale_head(chars.substr(0, i), singular, plural, out)) {
             continue;
         }
         if (rest.empty()) {

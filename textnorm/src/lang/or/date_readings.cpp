@@ -1,0 +1,197 @@
+#include "../../text.h"
+#include "../common.h"
+#include "datetime.h"
+#include "graph_utils.h"
+#include "measure_money.h"
+#include "mod.h"
+#include "numbers.h"
+#include "readings.h"
+
+namespace talvex_textnorm::lang::odia::readings {
+
+namespace {
+
+using common::ends_with;
+
+struct Era {
+    std::string_view form;
+    std::string_view word;
+};
+
+constexpr std::string_view BCE = "ଖ୍ରୀଷ୍ଟପୂର୍ବ";
+constexpr std::string_view CE = "ଖ୍ରୀଷ୍ଟାବ୍ଦ";
+constexpr Era ERAS[] = {
+    {"BC", BCE}, {"B.C.", BCE}, {"BCE", BCE}, {"B.C.E.", BCE}, {"ଖ୍ରୀ.ପୂ.", BCE}, {BCE, BCE},
+    {"AD", CE},  {"A.D.", CE},  {"CE", CE},   {"C.E.", CE},    {CE, CE},
+};
+
+constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", " ଦଶକ", " ର ଦଶକ"};
+
+struct Reading {
+    std::string text;  // words, or a whole date tag when `tag`
+    int64_t adjustment = 0;
+    bool tag = false;
+};
+
+std::vector<std::string_view> split_at(std::string_view text, std::string_view marks) {
+    std::vector<std::string_view> pieces;
+    size_t at = 0;
+    for (;;) {
+        const size_t cut = text.find_first_of(marks, at);
+        pieces.push_back(text.substr(at, cut == std::string_view::npos ? cut : cut - at));
+        if (cut == std::string_view::npos) {
+            return pieces;
+        }
+        at = cut + 1;
+    }
+}
+
+bool one_digit_set(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    const auto all = [&](char32_t lo, char32_t hi) {
+        for (const char32_t c : chars) {
+            if (c < lo || c > hi) {
+                return false;
+            }
+        }
+        return true;
+    };
+    return all('0', '9') || all(0x0B66, 0x0B6F);
+}
+
+size_t length(std::string_view text) {
+    return text::decode_utf8(text).size();
+}
+
+void numeric_dates(std::string_view text, std::vector<Reading> & list) {
+    const std::vector<std::string_view> p = split_at(text, "/-.");
+    if (p.size() != 3) {
+        return;
+    }
+    if (one_digit_set(p[1])) {
+        const auto day = datetime::numeric(p[0], 31, false);
+        const auto month = datetime::numeric(p[1], 12, false);
+        const auto year = datetime::year(p[2]);
+        const size_t n = length(p[2]);
+        if (day && month && year && (n == 2 || n == 4)) {
+            list.push_back({std::string(graph_utils::NUMBER_WORDS[*day]) + " " +
+                                std::string(datetime::MONTHS[*month - 1]) + " " + year->first,
+                            year->second});
+        }
+    }
+    if (length(p[0]) == 4 && length(p[1]) == 2 && length(p[2]) == 2) {
+        const auto year = graph_utils::cardinal(p[0]);
+        const auto month = datetime::numeric(p[1], 12, false);
+        const auto day = datetime::numeric(p[2], 31, false);
+        if (year && month && day) {
+            const std::string tag = "date { year: \"" + *year + "\" month: \"" +
+                                    std::string(datetime::MONTHS[*month - 1]) + "\" day: \"" +
+                                    std::string(graph_utils::NUMBER_WORDS[*day]) + "\" }";
+            list.push_back({std::move(tag), 0, true});
+        }
+    }
+}
+
+void month_dates(std::string_view text, std::vector<Reading> & list) {
+    const std::vector<std::string_view> w = split_at(text, " ");
+    if (w.size() != 2 && w.size() != 3) {
+        return;
+    }
+    bool month = false;
+    for (const std::string_view m : datetime::MONTHS) {
+        month = month || w[1] == m;
+    }
+    const auto day = datetime::numeric(w[0], 31, false);
+    if (!month || !day) {
+        return;
+    }
+    std::string words = std::string(graph_utils::NUMBER_WORDS[*day]) + " " + std::string(w[1]);
+    if (w.size() == 3) {
+        const std::optional<std::string> year = graph_utils::cardinal(w[2]);
+        if (!year) {
+            return;
+        }
+        words += " " + *year;
+    }
+    list.push_back({std::move(words), 0});
+}
+
+void eras(std::string_view text, std::vector<Reading> & list) {
+    for (const Era & e : ERAS) {
+        if (ends_with(text, e.form)) {
+            const std::string_view number = numbers::minus_trailing_space(text.substr(0, text.size() - e.form.size()));
+            if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
+                list.push_back({std::string(e.word) + " " + *words, 0});
+            }
+        }
+    }
+}
+
+void decades(std::string_view text, std::vector<Reading> & list) {
+    for (const std::string_view suffix : DECADE_SUFFIXES) {
+        if (!ends_with(text, suffix)) {
+            continue;
+        }
+        std::string_view number = text.substr(0, text.size() - suffix.size());
+        if (common::starts_with(number, "'")) {
+            number.remove_prefix(1);
+        }
+        const auto d = graph_utils::digit_values(number);
+        if (!d || (d->size() != 2 && d->size() != 4) || d->back() != 0) {
+            continue;
+        }
+        if (const auto year = datetime::year(number)) {
+            list.push_back({year->first + " ଦଶକ", year->second});
+        }
+    }
+}
+
+void year_ranges(std::string_view text, std::vector<Reading> & list) {
+    for (const auto & [left, right] : measure_money::ranges(text)) {
+        if (length(left) != 4 || length(right) != 4) {
+            continue;
+        }
+        const auto a = datetime::year(left);
+        const auto b = a ? datetime::year(right) : std::nullopt;
+        if (b) {
+            list.push_back({a->first + " ରୁ " + b->first, a->second + b->second});
+        }
+    }
+}
+
+}  // namespace
+
+bool clock_range(const std::string & text, ClockRange & range) {
+    for (const auto & [left, right] : measure_money::ranges(text)) {
+        if (datetime::accepts_clock(left, false) && datetime::accepts_clock(right, false)) {
+            range = {std::string(left), std::string(right)};
+            return true;
+        }
+    }
+    return false;
+}
+
+void clock(const Span & s, Out & out) {
+    ClockRange range;
+    if (datetime::accepts_clock(s.text, true) || clock_range(s.text, range)) {
+        out.push_back({{}, s.end, CALENDAR_WEIGHT, CLOCK_ID});
+    }
+}
+
+void dates(const Span & s, Out & out) {
+    std::vector<Reading> list;
+    numeric_dates(s.text, list);
+    month_dates(s.text, list);
+    eras(s.text, list);
+    decades(s.text, list);
+    year_ranges(s.text, list);
+    for (Reading & r : list) {
+        if (r.tag) {
+            out.push_back({std::move(r.text), s.end, CALENDAR_WEIGHT, DATE_ID});
+        } else {
+            push(out, s.end, CALENDAR_WEIGHT + r.adjustment, DATE_ID, std::move(r.text));
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::odia::readings

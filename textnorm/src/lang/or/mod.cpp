@@ -1,0 +1,327 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "datetime.h"
+#include "graph_utils.h"
+#include "internal_words.h"
+#include "readings.h"
+
+#include <limits>
+
+namespace talvex_textnorm::lang::odia {
+
+namespace {
+
+using readings::Span;
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+constexpr int32_t PUNCT_ID = 0;
+constexpr int32_t WHITELIST_ID = 0;
+constexpr std::string_view NBSP = "\u00A0";
+constexpr std::string_view MINUS_WORD = "ଋଣ";
+
+// The longest span one start grows, the most blanks it crosses and the most span ends it
+// reads: a run without stops could reach the end of the text, and every reading is far
+// shorter.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_BLANKS = 4;
+constexpr size_t MAX_ENDS = 12;
+
+constexpr std::string_view ASCII_MARKS = "!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~";
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool stops_walk(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
+}
+
+bool boundary(char32_t c) {
+    return is_white(c) || is_mark(c);
+}
+
+bool is_digit(char32_t c) {
+    return graph_utils::digit(c).has_value();
+}
+
+bool is_fraction(char32_t c) {
+    return c == 0xBC || c == 0xBD || c == 0xBE || c == 0x2152 || c == 0x2153 || c == 0x2154 || c == 0x2155 ||
+           c == 0x215B || c == 0x215D || c == 0x215E;
+}
+
+bool is_currency(char32_t c) {
+    switch (c) {
+        case '$': case 0xA2: case 0xA3: case 0xA5: case 0x58F: case 0x9F3: case 0xE3F: case 0x20A6: case 0x20A9:
+        case 0x20AA: case 0x20AB: case 0x20AC: case 0x20B1: case 0x20B4: case 0x20B9: case 0x20BA: case 0x20BD:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// A word whose first character is a letter must be internal vocabulary to stand in a span.
+bool letter_first(char32_t c) {
+    return common::is_ascii_letter(c) || (c > 0xA9 && common::is_alphabetic(c) && !is_digit(c));
+}
+
+bool roman_letters(std::string_view word) {
+    return word.find_first_not_of("ILVX") == std::string_view::npos;
+}
+
+std::string name_tag(std::string_view words) {
+    std::string tag;
+    tag.reserve(words.size() + 8 + static_cast<size_t>(std::count(words.begin(), words.end(), ' ')) * NBSP.size());
+    tag += "name: \"";
+    for (const char c : words) {
+        if (c == ' ') {
+            tag += NBSP;
+        } else {
+            tag.push_back(c);
+        }
+    }
+    tag.push_back('"');
+    return tag;
+}
+
+std::string replace_all(std::string text, std::string_view from, std::string_view to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
+        text.replace(at, from.size(), to);
+    }
+    return text;
+}
+
+void update(Span & s, char32_t c) {
+    const std::optional<unsigned> d = graph_utils::digit(c);
+    if (d) {
+        if (s.text.empty()) {
+            s.zero_first = *d == 0;
+        }
+        s.digit = true;
+        ++s.digits;
+        constexpr uint64_t MAX = std::numeric_limits<uint64_t>::max();
+        s.value = s.value > (MAX - *d) / 10 ? MAX : s.value * 10 + *d;
+    } else {
+        s.all_digits = false;
+    }
+    s.space = s.space || c == ' ';
+    s.fraction = s.fraction || is_fraction(c);
+    s.separator = s.separator || c == '.' || c == ',';
+    s.latin = s.latin || common::is_ascii_letter(c);
+    s.colon = s.colon || c == ':';
+    s.hyphen = s.hyphen || c == '-';
+    s.slash = s.slash || c == '/';
+    s.currency = s.currency || is_currency(c);
+    text::append_utf8(s.text, c);
+}
+
+bool ordinal_end(std::string_view t) {
+    for (const std::string_view suffix : {"ମ", "ୟ", "ର୍ଥ", "ଷ୍ଠ", "th", "st", "nd", "rd"}) {
+        if (common::ends_with(t, suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void emit(const Span & s, std::vector<lattice::Candidate> & out) {
+    if (s.all_digits) {
+        readings::digit_run(s, out);
+        return;
+    }
+    if (!s.space && readings::signed_number(s, out)) {
+        return;
+    }
+    if (s.digit) {
+        if (s.colon) {
+            readings::clock(s, out);
+        } else {
+            readings::dates(s, out);
+        }
+    }
+    if (s.latin || s.currency) {
+        readings::money(s, out);
+    }
+    if (ordinal_end(s.text)) {
+        readings::ordinals(s, out);
+    }
+    readings::decimals(s, out);
+    if (common::starts_with(s.text, "+") || common::starts_with(s.text, "(")) {
+        readings::telephone(s, out);
+    }
+    if (!s.colon) {
+        readings::cardinals(s, out);
+    }
+    if (!s.colon || s.fraction) {
+        readings::measures(s, out);
+        if (s.fraction || s.slash) {
+            readings::fractions(s, out);
+        }
+    }
+    if (!s.space) {
+        out.push_back({{}, s.end, readings::RAW_WEIGHT, readings::RAW_ID});
+    }
+}
+
+void write_number(std::u32string_view span, const lattice::Candidate & candidate, std::string & tag) {
+    if (!span.empty() && (span[0] == '-' || span[0] == U'−')) {
+        tag += MINUS_WORD;
+        tag += NBSP;
+        span.remove_prefix(1);
+    } else if (!span.empty() && span[0] == '~') {
+        tag += "ପ୍ରାୟ";
+        tag += NBSP;
+        span.remove_prefix(1);
+    } else if (!span.empty() && span[0] == U'±') {
+        tag += "ପ୍ଲସ୍";
+        tag += NBSP;
+        tag += "ମାଇନସ୍";
+        tag += NBSP;
+        span.remove_prefix(1);
+    }
+    if (candidate.weight == readings::DIGITWISE_WEIGHT) {
+        for (size_t i = 0; i < span.size(); ++i) {
+            if (i > 0) {
+                tag += NBSP;
+            }
+            if (const std::optional<unsigned> d = graph_utils::digit(span[i])) {
+                tag += graph_utils::NUMBER_WORDS[*d];
+            }
+        }
+        return;
+    }
+    uint64_t value = 0;
+    for (const char32_t c : span) {
+        if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            value = value > (std::numeric_limits<uint64_t>::max() - *d) / 10 ? std::numeric_limits<uint64_t>::max()
+                                                                               : value * 10 + *d;
+        }
+    }
+    graph_utils::spell_into(tag, value, NBSP, candidate.id != readings::NUMBER_ID);
+}
+
+}  // namespace
+
+bool is_mark(char32_t c) {
+    if (c < 128) {
+        return ASCII_MARKS.find(static_cast<char>(c)) != std::string_view::npos;
+    }
+    if (c == 0xAB || c == 0xBB || c == 0x964 || c == 0x965) {
+        return true;
+    }
+    return c >= 0x2013 && c <= 0x2026 && ((0x80E63u >> (c - 0x2013)) & 1u) != 0;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string words) {
+    if (words.find("ଶହେ") != std::string::npos) {
+        const int32_t variant = common::starts_with(words, "ଋଣ ") ? id - 1 : id + 1;
+        out.push_back({name_tag(replace_all(words, "ଶହେ", "ଏକ ଶହ")), end, weight, variant});
+    }
+    out.push_back({name_tag(words), end, weight, id});
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
+        return;
+    }
+    const InternalWords & internal = internal_words();
+    Span s;
+    size_t word_start = 0;  // byte offset of the current word in the span
+    bool testing = false;
+    bool unmarked = false;  // a span of marks alone reads as its marks
+    size_t blanks = 0;
+    size_t ends = 0;
+    for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
+        const char32_t c = chars[i];
+        if (stops_walk(c)) {
+            return;
+        }
+        const bool had_space = s.space;
+        const bool had_digit = s.digit || s.fraction;
+        update(s, c);
+        if (c == ' ') {
+            if (++blanks > MAX_BLANKS) {
+                return;
+            }
+            if (!had_digit && !had_space) {
+                const std::string_view first = std::string_view(s.text).substr(0, s.text.size() - 1);
+                if (letter_first(common::first_char(first)) && !roman_letters(first) &&
+                    internal.words.count(std::string(first)) == 0) {
+                    return;
+                }
+            }
+            testing = true;
+            word_start = s.text.size();
+        } else if (testing) {
+            const std::string_view word = std::string_view(s.text).substr(word_start);
+            if (!letter_first(common::first_char(word))) {
+                testing = false;
+            } else if (internal.words.count(std::string(word)) != 0) {
+                testing = false;
+            } else if (internal.prefixes.count(std::string(word)) == 0) {
+                return;
+            }
+        }
+        unmarked = unmarked || !boundary(c);
+        const size_t end = i + 1;
+        if ((end == chars.size() || boundary(chars[end])) && (unmarked || end == start + 1)) {
+            if (++ends > MAX_ENDS) {
+                return;
+            }
+            s.end = end;
+            emit(s, out);
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    std::string tag = "name: \"";
+    if (candidate.id == readings::RAW_ID) {
+        common::append_chars(tag, span);
+    } else if (candidate.id == readings::CLOCK_ID) {
+        const std::string text = text::encode_utf8(span);
+        readings::ClockRange range;
+        if (datetime::accepts_clock(text, true)) {
+            datetime::write_clock(tag, text);
+        } else if (readings::clock_range(text, range)) {
+            datetime::write_clock(tag, range.left);
+            tag += NBSP;
+            tag += "ରୁ";
+            tag += NBSP;
+            datetime::write_clock(tag, range.right);
+        }
+    } else if (candidate.id == WHITELIST_ID) {
+        return;
+    } else {
+        write_number(span, candidate, tag);
+    }
+    tag.push_back('"');
+    candidate.text = std::move(tag);
+}
+
+void Punct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start < chars.size() && is_mark(chars[start])) {
+        std::string tag = "name: \"";
+        text::append_utf8(tag, chars[start]);
+        tag.push_back('"');
+        out.push_back({std::move(tag), start + 1, PUNCT_WEIGHT, PUNCT_ID});
+    }
+}
+
+Odia::Odia() : classifiers_{&union_} {}
+
+std::optional<std::string> Odia::verbalize(const tag::FieldList & fields) const {
+    return common::name_or_date_words(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Odia GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::odia

@@ -1,0 +1,53 @@
+#pragma once
+
+// The Odia grammar: one union classifier that proposes every reading of a span, the Odia
+// punctuation classifier, and a verbalizer that copies out the words of the tags.
+
+#include "../../pipeline.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvex_textnorm::lang::odia {
+
+// Whether `c` is an Odia punctuation mark.
+bool is_mark(char32_t c);
+
+// Appends the name-tag candidate of `words`, after its "ଏକ ଶହ" variant when the words
+// hold the lone hundred "ଶହେ".
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string words);
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Punct : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+};
+
+class Odia : public pipeline::Grammar {
+public:
+    Odia();
+
+    std::string_view code() const override { return "or"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(2); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+private:
+    Union union_;
+    Punct punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "or", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::odia

@@ -1,0 +1,252 @@
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+#include "mod.h"
+#include "numbers.h"
+#include "readings.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::odia::readings {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+constexpr int32_t MINUS_ONE_HUNDRED_ID = 10999;
+constexpr int32_t ONE_HUNDRED_ID = 11001;
+constexpr int64_t DIGITWISE_ADJUSTMENT = -50000;
+constexpr int64_t AFFIX_ADJUSTMENT = -100000;
+
+struct Affix {
+    std::string_view written;
+    std::string_view spoken;
+};
+
+constexpr Affix COUNTING[] = {{"ଟି", "ଟି"}, {"ଟା", "ଟା"}, {"ଜଣ", " ଜଣ"}, {"ଖଣ୍ଡ", " ଖଣ୍ଡ"}};
+constexpr Affix SIGNS[] = {{"-", "ଋଣ "}, {"−", "ଋଣ "}, {"~", "ପ୍ରାୟ "}, {"±", "ପ୍ଲସ୍ ମାଇନସ୍ "}};
+
+constexpr std::string_view ORDINAL_WORDS[] = {"",       "ପ୍ରଥମ", "ଦ୍ୱିତୀୟ", "ତୃତୀୟ", "ଚତୁର୍ଥ", "ପଞ୍ଚମ",
+                                              "ଷଷ୍ଠ", "ସପ୍ତମ", "ଅଷ୍ଟମ",  "ନବମ",  "ଦଶମ"};
+
+struct ExactOrdinal {
+    std::string_view suffix;
+    unsigned low;
+    unsigned high;
+    bool also_first;  // "ମ" follows 1 and 5 to 10
+};
+
+constexpr ExactOrdinal EXACT_ORDINALS[] = {
+    {"ମ", 5, 10, true}, {"ୟ", 2, 3, false}, {"ର୍ଥ", 4, 4, false}, {"ଷ୍ଠ", 6, 6, false},
+    {"st", 1, 1, false}, {"nd", 2, 2, false}, {"rd", 3, 3, false}, {"th", 4, 10, false},
+};
+
+constexpr std::string_view GENERIC_ORDINALS[] = {"ତମ", "th", "st", "nd", "rd"};
+constexpr std::string_view ORDINAL_MARK = "ତମ";
+
+std::optional<std::string> cardinal_of(std::string_view text) {
+    return numbers::grouped_cardinal(text);
+}
+
+// The exact ordinal word of a digit and its suffix.
+std::optional<std::string> exact_ordinal(std::string_view text) {
+    for (const ExactOrdinal & o : EXACT_ORDINALS) {
+        if (!ends_with(text, o.suffix)) {
+            continue;
+        }
+        const auto d = graph_utils::digit_values(text.substr(0, text.size() - o.suffix.size()));
+        if (!d || d->empty() || d->size() > 2) {
+            continue;
+        }
+        const unsigned v = d->size() == 1 ? (*d)[0] : (*d)[0] * 10 + (*d)[1];
+        const bool shape = d->size() == 1 || v == 10;
+        if (shape && ((v >= o.low && v <= o.high) || (o.also_first && v == 1))) {
+            return std::string(ORDINAL_WORDS[v]);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void digit_run(const Span & s, Out & out) {
+    if (s.zero_first && s.digits >= 2) {
+        out.push_back({{}, s.end, DIGITWISE_WEIGHT, NUMBER_ID});
+    } else if (s.digits <= graph_utils::MAX_DIGITS) {
+        if (s.value % 1000 == 100) {
+            out.push_back({{}, s.end, CARDINAL_WEIGHT, ONE_HUNDRED_ID});
+        }
+        out.push_back({{}, s.end, CARDINAL_WEIGHT, NUMBER_ID});
+    }
+    out.push_back({{}, s.end, RAW_WEIGHT, RAW_ID});
+}
+
+bool signed_number(const Span & s, Out & out) {
+    std::string_view rest = s.text;
+    int32_t other = 0;
+    for (const Affix & sign : SIGNS) {
+        if (starts_with(rest, sign.written)) {
+            rest.remove_prefix(sign.written.size());
+            other = sign.written == "-" || sign.written == "−" ? MINUS_ONE_HUNDRED_ID : ONE_HUNDRED_ID;
+            break;
+        }
+    }
+    const auto d = other != 0 ? graph_utils::digit_values(rest) : std::nullopt;
+    if (!d || d->empty() || d->size() > graph_utils::MAX_DIGITS || ((*d)[0] == 0 && d->size() > 1)) {
+        return false;
+    }
+    uint64_t value = 0;
+    for (const unsigned v : *d) {
+        value = value * 10 + v;
+    }
+    if (value % 1000 == 100) {
+        out.push_back({{}, s.end, SIGNED_WEIGHT, other});
+    }
+    out.push_back({{}, s.end, SIGNED_WEIGHT, NUMBER_ID});
+    out.push_back({{}, s.end, RAW_WEIGHT, RAW_ID});
+    return true;
+}
+
+void cardinals(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    std::vector<std::pair<std::string, int64_t>> list;
+    const auto add = [&](std::string_view before, const std::optional<std::string> & words, std::string_view after,
+                         int64_t adjustment) {
+        if (words) {
+            list.emplace_back(std::string(before) + *words + std::string(after), adjustment);
+        }
+    };
+    if (s.zero_first && text.size() > 1) {
+        add("", numbers::digits(text), "", DIGITWISE_ADJUSTMENT);
+    }
+    add("", cardinal_of(text), "", 0);
+    for (const Affix & c : COUNTING) {
+        if (ends_with(text, c.written)) {
+            add("", cardinal_of(text.substr(0, text.size() - c.written.size())), c.spoken, AFFIX_ADJUSTMENT);
+        }
+    }
+    for (const Affix & sign : SIGNS) {
+        if (!starts_with(text, sign.written)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(sign.written.size());
+        add(sign.spoken, cardinal_of(rest), "", AFFIX_ADJUSTMENT);
+        if (sign.written == "~" || sign.written == "±") {
+            for (const Affix & c : COUNTING) {
+                if (ends_with(rest, c.written)) {
+                    add(sign.spoken, cardinal_of(rest.substr(0, rest.size() - c.written.size())), c.spoken,
+                        AFFIX_ADJUSTMENT);
+                }
+            }
+        }
+    }
+    for (size_t at = 1; at < text.size(); ++at) {
+        for (const std::string_view dash : {"-", "–", "—"}) {
+            if (text.compare(at, dash.size(), dash) != 0) {
+                continue;
+            }
+            const std::optional<std::string> left = cardinal_of(text.substr(0, at));
+            const std::optional<std::string> right = left ? cardinal_of(text.substr(at + dash.size())) : std::nullopt;
+            if (right) {
+                list.emplace_back(*left + " ରୁ " + *right, 0);
+            }
+        }
+    }
+    for (auto & [words, adjustment] : list) {
+        push(out, s.end, CARDINAL_WEIGHT + adjustment, NUMBER_ID, std::move(words));
+    }
+}
+
+void ordinals(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const bool shaped = ((ends_with(text, "ମ") || ends_with(text, "ୟ")) && text.size() > 2) ||
+                        ((ends_with(text, "ର୍ଥ") || ends_with(text, "ଷ୍ଠ")) && text.size() > 8) ||
+                        ends_with(text, "th") || ends_with(text, "st") || ends_with(text, "nd") || ends_with(text, "rd");
+    if (!shaped) {
+        return;
+    }
+    std::vector<std::string> list;
+    if (std::optional<std::string> exact = exact_ordinal(text)) {
+        list.push_back(std::move(*exact));
+    } else {
+        std::string_view number;
+        if (text.size() > 5 && ends_with(text, ORDINAL_MARK)) {
+            number = text.substr(0, text.size() - ORDINAL_MARK.size());
+        } else if (ends_with(text, "th") || ends_with(text, "st") || ends_with(text, "nd") || ends_with(text, "rd")) {
+            number = text.substr(0, text.size() - 2);
+        }
+        if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
+            list.push_back(*words + std::string(ORDINAL_MARK));
+        }
+    }
+    for (const std::string_view suffix : GENERIC_ORDINALS) {
+        if (!ends_with(text, suffix)) {
+            continue;
+        }
+        if (const std::optional<std::string> words = graph_utils::cardinal(text.substr(0, text.size() - suffix.size()))) {
+            std::string reading = *words + std::string(ORDINAL_MARK);
+            if (std::find(list.begin(), list.end(), reading) == list.end()) {
+                list.push_back(std::move(reading));
+            }
+        }
+    }
+    for (std::string & reading : list) {
+        push(out, s.end, READING_WEIGHT, ORDINAL_ID, std::move(reading));
+    }
+}
+
+void decimals(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const char last = text.empty() ? 0 : text.back();
+    const bool scaled = (text.size() > 11 && (ends_with(text, "କୋଟି") || ends_with(text, "ଲକ୍ଷ") || ends_with(text, "ହଜାର"))) ||
+                        (text.size() > 20 && (ends_with(text, "ମିଲିଅନ୍") || ends_with(text, "ବିଲିଅନ୍"))) ||
+                        (text.size() >= 18 && (ends_with(text, "ମିଲିୟନ") || ends_with(text, "ବିଲିୟନ"))) ||
+                        last == 'B' || last == 'K' || last == 'M' || last == 'k';
+    if (!s.separator && !scaled) {
+        return;
+    }
+    if (std::optional<std::string> words = numbers::decimal(text)) {
+        push(out, s.end, READING_WEIGHT, DECIMAL_ID, std::move(*words));
+    }
+}
+
+void telephone(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const bool plus = starts_with(text, "+");
+    std::vector<unsigned> area;  // the digits inside the parentheses
+    std::vector<unsigned> digits;
+    bool closed = false;
+    for (const char32_t c : text::decode_utf8(text.substr(plus ? 1 : 0))) {
+        if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            digits.push_back(*d);
+        } else if (c == ')' && !plus && !closed) {
+            closed = true;
+            area.swap(digits);
+        } else if (c != ' ' && c != '(' && c != ')' && c != '-' && c != '.') {
+            return;
+        }
+    }
+    const bool number_ok = digits.size() >= 7 && digits.size() <= 16;
+    if (!number_ok || (!plus && (!closed || area.size() < 2 || area.size() > 5))) {
+        return;
+    }
+    std::string words = plus ? "ପ୍ଲସ୍" : "";
+    for (const std::vector<unsigned> * run : {&area, &digits}) {
+        for (const unsigned d : *run) {
+            if (!words.empty()) {
+                words.push_back(' ');
+            }
+            words += graph_utils::NUMBER_WORDS[d];
+        }
+    }
+    push(out, s.end, READING_WEIGHT, TELEPHONE_ID, std::move(words));
+}
+
+void fractions(const Span & s, Out & out) {
+    for (std::string & reading : numbers::fraction_forms(s.text)) {
+        push(out, s.end, READING_WEIGHT, FRACTION_ID, std::move(reading));
+    }
+}
+
+}  // namespace talvex_textnorm::lang::odia::readings

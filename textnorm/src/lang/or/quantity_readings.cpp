@@ -1,0 +1,91 @@
+#include "../common.h"
+#include "measure_money.h"
+#include "mod.h"
+#include "numbers.h"
+#include "readings.h"
+
+namespace talvex_textnorm::lang::odia::readings {
+
+namespace {
+
+constexpr int32_t MONEY_ID = 4000;
+constexpr int32_t MEASURE_ID = 5000;
+
+using measure_money::Readings;
+
+void range_pairs(const Readings & left, const Readings & right, Readings & list) {
+    for (const std::string & a : left) {
+        for (const std::string & b : right) {
+            list.push_back(a + " ରୁ " + b);
+        }
+    }
+}
+
+bool dimension_sign(std::string_view text, size_t at, size_t & length) {
+    for (const std::string_view sign : {"x", "X", "×"}) {
+        if (text.compare(at, sign.size(), sign) == 0) {
+            length = sign.size();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void money(const Span & s, Out & out) {
+    Readings list = measure_money::money_single(s.text);
+    for (const auto & [left, right] : measure_money::ranges(s.text)) {
+        range_pairs(measure_money::money_single(left), measure_money::money_single(right), list);
+    }
+    for (std::string & r : list) {
+        push(out, s.end, CALENDAR_WEIGHT, MONEY_ID, std::move(r));
+    }
+}
+
+void measures(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const bool dimension = text.find_first_of("xX") != std::string_view::npos || text.find("×") != std::string_view::npos;
+    if (!dimension && measure_money::units().count(common::last_char(text)) == 0) {
+        return;
+    }
+    Readings list;
+    for (const auto & [sign, words] : {std::pair<std::string_view, std::string_view>{"~", "ପ୍ରାୟ "},
+                                       std::pair<std::string_view, std::string_view>{"±", "ପ୍ଲସ୍ ମାଇନସ୍ "}}) {
+        if (common::starts_with(text, sign)) {
+            for (const std::string & r : measure_money::single_measure(text.substr(sign.size()))) {
+                list.push_back(std::string(words) + r);
+            }
+        }
+    }
+    for (std::string & r : measure_money::single_measure(text)) {
+        list.push_back(std::move(r));
+    }
+    for (const auto & [left, right] : measure_money::ranges(text)) {
+        const Readings after = measure_money::single_measure(right);
+        range_pairs(measure_money::single_measure(left), after, list);
+        range_pairs(measure_money::number(left), after, list);
+    }
+    for (size_t at = 0; at < text.size(); ++at) {
+        size_t length = 0;
+        if (!dimension_sign(text, at, length)) {
+            continue;
+        }
+        const std::string_view left = numbers::minus_trailing_space(text.substr(0, at));
+        const std::string_view right = numbers::minus_leading_space(text.substr(at + length));
+        if (right.empty()) {
+            continue;
+        }
+        const Readings b = measure_money::number(right);
+        for (const std::string & a : measure_money::number(left)) {
+            for (const std::string & r : b) {
+                list.push_back(a + " ବାଇ " + r);
+            }
+        }
+    }
+    for (std::string & r : list) {
+        push(out, s.end, READING_WEIGHT, MEASURE_ID, std::move(r));
+    }
+}
+
+}  // namespace talvex_textnorm::lang::odia::readings

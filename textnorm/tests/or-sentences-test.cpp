@@ -1,0 +1,124 @@
+// Odia texts through the C interface: the worked examples of each reading class, texts
+// that keep their written form, grouped numbers and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(OrSentences, Numbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"0", "ଶୂନ୍ୟ"},
+        {"୧୨", "ବାର"},
+        {"1୨", "ବାର"},
+        {"100", "ଶହେ"},
+        {"200", "ଦୁଇ ଶହ"},
+        {"999", "ନଅ ଶହ ନିଆଁନବେ"},
+        {"1100", "ଏକ ହଜାର ଶହେ"},
+        {"123456789", "ବାର କୋଟି ଚଉତିରିଶ ଲକ୍ଷ ଛପନ ହଜାର ସାତ ଶହ ଊଣାନବେ"},
+        {"007", "ଶୂନ୍ୟ ଶୂନ୍ୟ ସାତ"},
+        {"-100", "ଋଣ ଏକ ଶହ"},
+        {"-25", "ଋଣ ପଚିଶ"},
+        {"~100", "ପ୍ରାୟ ଶହେ"},
+        {"5ଟି", "ପାଞ୍ଚଟି"},
+        {"10-20", "ଦଶ ରୁ କୋଡ଼ିଏ"},
+        {"1,5", "ଏକ ଦଶମିକ ପାଞ୍ଚ"},
+        {"1,234.5", "ଏକ ହଜାର ଦୁଇ ଶହ ଚଉତିରିଶ ଦଶମିକ ପାଞ୍ଚ"},
+        {".5", "ଶୂନ୍ୟ ଦଶମିକ ପାଞ୍ଚ"},
+        {"4th", "ଚତୁର୍ଥ"},
+        {"2ୟ", "ଦ୍ୱିତୀୟ"},
+        {"½", "ଅଧା"},
+        {"3/4", "ତିନି ଚତୁର୍ଥାଂଶ"},
+        {"+919876543210", "ପ୍ଲସ୍ ନଅ ଏକ ନଅ ଆଠ ସାତ ଛଅ ପାଞ୍ଚ ଚାରି ତିନି ଦୁଇ ଏକ ଶୂନ୍ୟ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,00,000", "ଏକ ଲକ୍ଷ"},
+        {"100,000", "ଏକ ଲକ୍ଷ"},
+        {"10,00,00,000", "ଦଶ କୋଟି"},
+        {"1,500", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10:30", "ଦଶଟା ତିରିଶ"},
+        {"7:00", "ସାତଟା"},
+        {"10:30 IST", "ଦଶଟା ତିରିଶ ଆଇ ଏସ୍ ଟି"},
+        {"10:00-11:30", "ଦଶଟା ରୁ ଏଗାରଟା ତିରିଶ"},
+        {"15/08/1947", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ"},
+        {"2024-01-05", "ପାଞ୍ଚ ଜାନୁଆରୀ ଦୁଇ ହଜାର ଚଉବିଶ"},
+        {"15 ଅଗଷ୍ଟ 2024", "ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶ"},
+        {"1990s", "ଉନିଶ ଶହ ନବେ ଦଶକ"},
+        {"500 BC", "ଖ୍ରୀଷ୍ଟପୂର୍ବ ପାଞ୍ଚ ଶହ"},
+        {"1990-2000", "ଉନିଶ ଶହ ନବେ ରୁ ଦୁଇ ହଜାର"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
+        {"₹5.00", "ପାଞ୍ଚ ଟଙ୍କା ଶୂନ୍ୟ ପଇସା"},
+        {"-₹50", "ଋଣ ପଚାଶ ଟଙ୍କା"},
+        {"₹50/kg", "ପଚାଶ ଟଙ୍କା ପ୍ରତି କିଲୋଗ୍ରାମ୍"},
+        {"INR 50", "ପଚାଶ ଭାରତୀୟ ଟଙ୍କା"},
+        {"Rs.50", "ପଚାଶ ଟଙ୍କା"},
+        {"$5k", "ପାଞ୍ଚ ହଜାର ଡଲାର୍"},
+        {"50¢", "ପଚାଶ ସେଣ୍ଟ"},
+        {"₹1,00,000", "ଏକ ଲକ୍ଷ ଟଙ୍କା"},
+        {"50%", "ପଚାଶ ପ୍ରତିଶତ"},
+        {"5 km", "ପାଞ୍ଚ କିଲୋମିଟର"},
+        {"5km/h", "ପାଞ୍ଚ କିଲୋମିଟର ପ୍ରତି ଘଣ୍ଟା"},
+        {"10-20 kg", "ଦଶ ରୁ କୋଡ଼ିଏ କିଲୋଗ୍ରାମ"},
+        {"2x3", "ଦୁଇ ବାଇ ତିନି"},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, WordsAndMarksKeepTheirForm) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ନମସ୍କାର ଦୁନିଆ।", "ନମସ୍କାର ଦୁନିଆ।"},
+        {"ମୁଁ 3ଟି ବହି କିଣିଲି।", "ମୁଁ ତିନିଟି ବହି କିଣିଲି।"},
+        {"say \"hi\"", "say \"hi\""},
+    };
+    check(cases, "or");
+}
+
+TEST(OrSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
+         "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି।",
+         "ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶ ରେ ସରକାର ଦୁଇ ଦଶମିକ ପାଞ୍ଚ କୋଟି ଟଙ୍କା ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି "
+         "ପନ୍ଦର ପ୍ରତିଶତ ହୋଇଛି; ସଭା ଦଶଟା ତିରିଶ ରେ ଆରମ୍ଭ ହେଲା। ସହରର ଜନସଂଖ୍ୟା ବାର ଲକ୍ଷ ଚଉତିରିଶ ହଜାର ପାଞ୍ଚ ଶହ "
+         "ସତଷଠି ଏବଂ ବର୍ଷା ପଚିଶ ମିଲିମିଟର ହୋଇଛି।"},
+    };
+    check(cases, "or");
+}
+
+// Long runs of one shape stay fast: each grows a bounded span at each start.
+TEST(OrSentences, LongInputsOfOneShapeNormalize) {
+    std::mt19937 random(7);
+    std::string bytes(65536, ' ');
+    for (char & c : bytes) {
+        c = static_cast<char>(random() & 0xFF);
+    }
+    const std::string shapes[] = {std::string(65536, '!'), std::string(32768, '(') + std::string(32768, ')'),
+                                  std::string(65536, '7'), std::string(65536, 'a'), bytes};
+    for (const std::string & input : shapes) {
+        EXPECT_NE(textnorm_test::normalize(input, "or"), "<null>");
+    }
+}
+
+}  // namespace
