@@ -101,11 +101,14 @@ TEST(ThSentences, News) {
     check(cases, "th");
 }
 
-// Plain Thai and Latin words and marks stay as written; tokens join with nothing between them.
+// Plain Thai and Latin words and marks stay as written; Thai tokens join with nothing between
+// them, Latin words keep the blank between them.
 TEST(ThSentences, PlainText) {
     const std::pair<const char *, const char *> cases[] = {
         {"สวัสดีครับ", "สวัสดีครับ"},
-        {"hello world", "helloworld"},
+        {"hello world", "hello world"},
+        {"ใช้ iPhone 15 Pro ได้", "ใช้iPhoneสิบห้าProได้"},
+        {"ABC 123", "ABCหนึ่งร้อยยี่สิบสาม"},
         {"ดี...", "ดี..."},
         {"", ""},
     };

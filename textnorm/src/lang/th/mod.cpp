@@ -639,13 +639,26 @@ std::optional<std::string> Thai::verbalize(const tag::FieldList & fields) const 
     return common::name_or_date_words(fields);
 }
 
+namespace {
+
+bool is_ascii_alnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
+// Thai words run on without blanks, but two Latin words or numbers written apart stay apart.
 std::optional<std::string> Thai::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
     return common::speak_unjoined(tokens, [this](const tag::FieldList & fields, std::string & out) {
         const std::optional<std::string> words = verbalize(fields);
-        if (words) {
-            out += *words;
+        if (!words) {
+            return false;
         }
-        return words.has_value();
+        if (!out.empty() && !words->empty() && is_ascii_alnum(out.back()) && is_ascii_alnum(words->front())) {
+            out.push_back(' ');
+        }
+        out += *words;
+        return true;
     });
 }
 
