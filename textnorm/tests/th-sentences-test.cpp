@@ -1,6 +1,6 @@
 // Thai texts through the C interface: the worked readings of each class, grouped
-// numbers, and texts that keep their written form. Tokens join with nothing between
-// them, so the blanks between words of the input are not spoken.
+// numbers, and texts that keep their written form. Thai tokens join with nothing between
+// them, so the blanks between Thai words of the input are not spoken.
 
 #include "normalize.h"
 
@@ -97,6 +97,44 @@ TEST(ThSentences, News) {
         {"เมื่อ 15/01/2567 รัฐบาลอนุมัติงบ ฿2.5m ผู้เข้าร่วม 1,250 คน เพิ่ม 15% เริ่ม 14:30 ห่าง 120 km",
          "เมื่อวันที่สิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ดรัฐบาลอนุมัติงบสองจุดห้าล้านบาทผู้เข้าร่วม"
          "หนึ่งพันสองร้อยห้าสิบคนเพิ่มสิบห้าเปอร์เซ็นต์เริ่มสิบสี่นาฬิกาสามสิบนาทีห่างหนึ่งร้อยยี่สิบกิโลเมตร"},
+    };
+    check(cases, "th");
+}
+
+// Titles, signs, versions, codes and Roman numerals after a context word.
+TEST(ThSentences, ListedWordsAndNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mr. Smith", "นาย Smith"},
+        {"ดร.สมชาย", "ดอกเตอร์สมชาย"},
+        {"No. 5", "หมายเลขห้า"},
+        {"ver 2.1", "เวอร์ชัน สองจุดหนึ่ง"},
+        {"COVID-19", "COVID สิบเก้า"},
+        {"5G", "ห้าจี"},
+        {"© 2024", "ลิขสิทธิ์ สองพันยี่สิบสี่"},
+        {"ABC-123-XY", "ABC หนึ่งสองสาม XY"},
+        {"Chapter IV", "บทที่สี่"},
+        {"บทที่ IV", "บทที่สี่"},
+        {"Louis XIV", "หลุยส์ที่สิบสี่"},
+        {"รัชกาลที่ IX", "รัชกาลที่เก้า"},
+        {"Chapter XXIII", "Chapter XXIII"},
+        {"chapter iv", "chapter iv"},
+        {"ที่ 5", "ที่ห้า"},
+    };
+    check(cases, "th");
+}
+
+// Web and e-mail addresses, domains, IPv4 addresses and telephone numbers.
+TEST(ThSentences, AddressesAndTelephones) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"http://www.example.com:8080/v2/my-page",
+         "http โคลอน สแลช สแลช www ดอท example ดอท com โคลอน แปดศูนย์แปดศูนย์ สแลช v สอง สแลช my ขีด page"},
+        {"user_01@mail.com", "user อันเดอร์สโกร ศูนย์หนึ่ง แอท mail ดอท com"},
+        {"john.doe@example.co.th", "john ดอท doe แอท example ดอท co ดอท th"},
+        {"www.google.com", "www ดอท google ดอท com"},
+        {"192.168.0.1", "หนึ่งเก้าสองจุดหนึ่งหกแปดจุดศูนย์จุดหนึ่ง"},
+        {"โทร 081-234-5678", "โทรศูนย์แปดหนึ่ง สองสามสี่ ห้าหกเจ็ดแปด"},
+        {"+66 81 234 5678", "บวก หก หก แปด หนึ่ง สอง สาม สี่ ห้า หก เจ็ด แปด"},
+        {"0812345678", "ศูนย์แปดหนึ่งสองสามสี่ห้าหกเจ็ดแปด"},
     };
     check(cases, "th");
 }

@@ -73,6 +73,8 @@ constexpr std::u32string_view OPENERS =
     U"\u0E3F\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 constexpr std::u32string_view DATE_PREFIXES[] = {U"ค.ศ.", U"คริสต์ศักราช", U"พ.ศ.", U"พุทธศักราช", U"วันที่"};
+// Other Thai words that open a reading: the doctor title, ordinals and numbered parts.
+constexpr std::u32string_view WORD_PREFIXES[] = {U"ดร.", U"ที่", U"บทที่", U"ภาคที่", U"รัชกาลที่", U"ศตวรรษที่", U"เล่มที่"};
 
 // Words that may follow a number, each with its code points: the scan reads Thai text
 // after a number only as far as one of them reaches.
@@ -122,6 +124,13 @@ struct Flags {
     bool symbols = true;
     bool letters = true;
     bool plain_number = false;
+    bool at = false;
+    bool blank = false;
+    bool latin_or_caret = false;
+    // Every code point so far is a digit or one of " ()+-.".
+    bool phone = true;
+    // Every code point so far is printable ASCII: the span may still be an address.
+    bool ascii = true;
 };
 
 // A valid plain number: an optional minus, then digits with commas after the first;
@@ -408,6 +417,11 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
         });
     }
+    if (starts_with(span, "ที่")) {
+        if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(std::string_view("ที่").size())))) {
+            push(out, end, 1090000, ORDINAL, "ที่" + *words);
+        }
+    }
     if (flags.digit_start) {
         for (const std::string_view suffix : {"st", "nd", "rd", "th"}) {
             if (ends_with(span, suffix)) {
@@ -417,6 +431,293 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
             }
         }
     }
+}
+
+// Fixed words and abbreviations, with each reading's own weight.
+struct Listed {
+    std::string_view key;
+    std::string_view words;
+    int64_t weight;
+};
+
+constexpr Listed LISTED_WORDS[] = {
+    {"Dr. ", "ดร. ", 50000}, {"Dr.", "ดร.", 50000}, {"dr. ", "ดร. ", 50000}, {"dr.", "ดร.", 50000},
+    {"ดร.", "ดอกเตอร์", 50000}, {"Mr. ", "นาย ", 50000}, {"Mr.", "นาย", 50000}, {"Mrs. ", "นาง ", 50000},
+    {"Mrs.", "นาง", 50000}, {"Miss ", "นางสาว ", 50000}, {"Prof. ", "ศ. ", 50000}, {"Prof.", "ศ.", 50000},
+    {"&", "และ", 60000}, {"etc.", "เป็นต้น", 60000}, {"ฯลฯ", "เป็นต้น", 60000},
+    {"5G", "ห้าจี", 30000}, {"5g", "ห้าจี", 30000}, {"4G", "สี่จี", 30000}, {"4g", "สี่จี", 30000},
+    {"3G", "สามจี", 30000}, {"3g", "สามจี", 30000}, {"4K", "สี่เค", 30000}, {"4k", "สี่เค", 30000},
+    {"8K", "แปดเค", 30000}, {"8k", "แปดเค", 30000}, {"CO2", "CO สอง", 30000}, {"co2", "co สอง", 30000},
+    {"H2O", "H สอง O", 30000}, {"h2o", "h สอง o", 30000}, {"COVID-19", "COVID สิบเก้า", 30000},
+    {"covid-19", "covid สิบเก้า", 30000}, {"Covid-19", "Covid สิบเก้า", 30000}, {"A4", "A สี่", 30000},
+    {"a4", "a สี่", 30000},
+};
+
+constexpr std::string_view NUMBER_SIGNS[] = {"No. ", "No.", "no. ", "no.", "Nr. ", "Nr.", "#"};
+
+constexpr std::pair<std::string_view, std::string_view> VERSION_PREFIXES[] = {
+    {"iOS ", "iOS "}, {"ios ", "ios "}, {"v", "v "}, {"V", "V "}, {"ver ", "เวอร์ชัน "}, {"Ver ", "เวอร์ชัน "},
+};
+
+constexpr int64_t WHITELIST_BASE = 1010000;
+constexpr int64_t VERSION_WEIGHT = 10000;
+// The longest span the whitelist family reads, in code points.
+constexpr size_t WHITELIST_REACH = 32;
+// The longest whitelist key and letter code, in bytes.
+constexpr size_t MAX_KEY_BYTES = 9;
+constexpr size_t MAX_CODE_BYTES = 11;
+
+bool all_ascii_digits(std::string_view s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool all_ascii_letters(std::string_view s) {
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
+}
+
+// A sign word followed by a number: the sign alone (or with one blank) is the word itself.
+void sign_reading(std::string_view span, std::string_view sign, std::string_view word, Readings & out) {
+    if (!starts_with(span, sign)) {
+        return;
+    }
+    const std::string_view rest = span.substr(sign.size());
+    if (rest.empty() || rest == " ") {
+        out.push_back({std::string(word), 40000});
+    } else if (const std::optional<std::string> words = number::counted(drop_leading_blank(rest))) {
+        out.push_back({std::string(word) + " " + *words, 40000});
+    }
+}
+
+// A version: the major number, then one or more parts of "." and one digit.
+std::optional<std::string> version_number(std::string_view rest) {
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos || !all_ascii_digits(rest.substr(0, dot))) {
+        return std::nullopt;
+    }
+    std::optional<std::string> words = number::counted(rest.substr(0, dot));
+    for (size_t at = dot; words && at < rest.size(); at += 2) {
+        if (rest[at] != '.' || at + 1 >= rest.size() || !all_ascii_digits(rest.substr(at + 1, 1))) {
+            return std::nullopt;
+        }
+        *words += "จุด" + *number::digit_words(rest.substr(at + 1, 1));
+    }
+    return words;
+}
+
+Readings whitelist(std::string_view span) {
+    Readings out;
+    const char first = span[0];
+    if (span.size() <= MAX_KEY_BYTES) {
+        for (const Listed & row : LISTED_WORDS) {
+            if (span == row.key) {
+                out.push_back({std::string(row.words), row.weight});
+            }
+        }
+    }
+    for (const std::string_view sign : NUMBER_SIGNS) {
+        if (sign[0] != first) {
+            continue;
+        }
+        if (starts_with(span, sign)) {
+            if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
+                out.push_back({"หมายเลข" + *words, 40000});
+            }
+        }
+    }
+    sign_reading(span, "©", "ลิขสิทธิ์", out);
+    sign_reading(span, "§", "มาตรา", out);
+    for (const auto & prefix : VERSION_PREFIXES) {
+        if (prefix.first[0] == first && starts_with(span, prefix.first)) {
+            if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
+                out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
+            }
+        }
+    }
+    const auto parts = span.size() <= MAX_CODE_BYTES ? three_parts(span, '-') : std::nullopt;
+    if (parts) {
+        const std::string_view first = (*parts)[0];
+        const std::string_view middle = (*parts)[1];
+        const std::string_view last = (*parts)[2];
+        if (all_ascii_letters(first) && first.size() <= 3 && all_ascii_letters(last) && last.size() <= 3 &&
+            all_ascii_digits(middle) && middle.size() <= 4) {
+            out.push_back({std::string(first) + " " + *number::digit_words(middle) + " " + std::string(last), 20000});
+        }
+    }
+    const size_t caret = span.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view base = span.substr(0, caret);
+        std::optional<std::string> base_words =
+            base.size() == 1 && all_ascii_letters(base) ? std::optional<std::string>(base) : number::counted(base);
+        const std::optional<std::string> exponent = number::cardinal(span.substr(caret + 1));
+        if (base_words && exponent) {
+            out.push_back({*base_words + " ยกกำลัง " + *exponent, 20000});
+        }
+    }
+    return out;
+}
+
+constexpr std::string_view URL_SCHEMES[] = {"http://", "HTTP://", "https://", "HTTPS://"};
+
+// A path segment of a web address.
+std::optional<std::string> url_segment(std::string_view segment) {
+    if (segment.size() == 2 && segment[0] == 'v' && all_ascii_digits(segment.substr(1))) {
+        return "v " + *number::cardinal(segment.substr(1));
+    }
+    return electronic::body(segment, false);
+}
+
+std::optional<std::string> web_address(std::string_view span) {
+    for (const std::string_view scheme : URL_SCHEMES) {
+        if (!starts_with(span, scheme)) {
+            continue;
+        }
+        std::string words = std::string(scheme.substr(0, scheme.size() - 3)) + std::string(electronic::COLON) +
+                            "สแลช สแลช ";
+        const std::string_view rest = span.substr(scheme.size());
+        const size_t slash = std::min(rest.find('/'), rest.size());
+        const std::string_view host = rest.substr(0, slash);
+        const size_t colon = std::min(host.find(':'), host.size());
+        const std::optional<std::string> name = electronic::host(host.substr(0, colon));
+        if (!name) {
+            return std::nullopt;
+        }
+        words += *name;
+        if (colon < host.size()) {
+            const std::string_view port = host.substr(colon + 1);
+            if (!all_ascii_digits(port)) {
+                return std::nullopt;
+            }
+            words += std::string(electronic::COLON) + *electronic::run(port);
+        }
+        for (size_t at = slash; at < rest.size();) {
+            const size_t next = std::min(rest.find('/', at + 1), rest.size());
+            const std::optional<std::string> segment = url_segment(rest.substr(at + 1, next - at - 1));
+            if (!segment) {
+                return std::nullopt;
+            }
+            words += std::string(electronic::SLASH) + *segment;
+            at = next;
+        }
+        return words;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ipv4(std::string_view span) {
+    std::string words;
+    size_t parts = 0;
+    for (size_t at = 0; at <= span.size(); ++parts) {
+        const size_t dot = std::min(span.find('.', at), span.size());
+        const std::string_view part = span.substr(at, dot - at);
+        if (parts == 4 || !all_ascii_digits(part) || part.size() > 3) {
+            return std::nullopt;
+        }
+        words += (parts == 0 ? "" : "จุด") + *number::digit_words(part);
+        at = dot + 1;
+    }
+    return parts == 4 ? std::optional<std::string>(words) : std::nullopt;
+}
+
+void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    constexpr int64_t BASE = 1020000;
+    if (const std::optional<std::string> words = web_address(span)) {
+        push(out, end, 1010000 + BASE, ELECTRONIC, *words);
+    }
+    const size_t at = span.find('@');
+    const std::optional<std::string> local =
+        at == std::string_view::npos ? std::nullopt : electronic::body(span.substr(0, at), true);
+    if (local) {
+        for (const std::string & domain : electronic::domain(span.substr(at + 1))) {
+            push(out, end, 1020000 + BASE, ELECTRONIC, *local + " แอท " + domain);
+        }
+    } else {
+        for (const std::string & domain : electronic::domain(span)) {
+            push(out, end, 1030000 + BASE, ELECTRONIC, domain);
+        }
+    }
+    if (span.size() <= 15) {
+        if (const std::optional<std::string> words = ipv4(span)) {
+            push(out, end, 1040000 + BASE, ELECTRONIC, *words);
+        }
+    }
+}
+
+// The Roman numerals read after a context word.
+constexpr std::string_view NUMERALS[] = {"I",   "II",   "III",   "IV",  "V",   "VI",   "VII",   "VIII",
+                                         "IX",  "X",    "XI",    "XII", "XIII", "XIV", "XV",    "XVI",
+                                         "XVII", "XVIII", "XIX", "XX",  "XXI", "XXII"};
+
+constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
+    {"Chapter", "บทที่"},     {"chapter", "บทที่"},      {"บทที่", "บทที่"},
+    {"Part", "ภาคที่"},       {"part", "ภาคที่"},        {"ภาคที่", "ภาคที่"},
+    {"Vol.", "เล่มที่"},       {"vol.", "เล่มที่"},        {"เล่มที่", "เล่มที่"},
+    {"Louis ", "หลุยส์ที่"},   {"Henry ", "เฮนรีที่"},     {"Rama ", "รัชกาลที่"},
+    {"George ", "จอร์จที่"},   {"Edward ", "เอ็ดเวิร์ดที่"}, {"Charles ", "ชาร์ลส์ที่"},
+    {"รัชกาลที่", "รัชกาลที่"}, {"century ", "ศตวรรษที่"},  {"Century ", "ศตวรรษที่"},
+    {"ศตวรรษที่", "ศตวรรษที่"},
+};
+
+bool roman_opener(char32_t c) {
+    return common::is_ascii_letter(c) || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 || c == 0x0E40;
+}
+
+void roman(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    for (const auto & context : ROMAN_CONTEXTS) {
+        if (!starts_with(span, context.first) || span.size() == context.first.size()) {
+            continue;
+        }
+        std::string_view rest = span.substr(context.first.size());
+        rest.remove_prefix(starts_with(rest, "  ") ? 2 : starts_with(rest, " ") ? 1 : 0);
+        for (size_t value = 1; value <= std::size(NUMERALS); ++value) {
+            if (rest == NUMERALS[value - 1]) {
+                push(out, end, 1070000, ROMAN, std::string(context.second) + *number::counted(std::to_string(value)));
+                return;
+            }
+        }
+    }
+}
+
+// The longest telephone numbers, in code points: international with separators, and the
+// longest group pattern with its two separators.
+constexpr size_t MAX_PHONE = 32;
+constexpr size_t MAX_LOCAL_PHONE = 13;
+
+constexpr std::array<std::array<size_t, 3>, 4> PHONE_GROUPS = {{{3, 8, 0}, {2, 3, 4}, {3, 3, 4}, {3, 4, 4}}};
+
+std::optional<std::string> telephone(std::string_view span) {
+    if (starts_with(span, "+")) {
+        const std::vector<std::string> names = other::telephone_digits(text::decode_utf8(span.substr(1)));
+        if (names.size() < 7 || names.size() > 15) {
+            return std::nullopt;
+        }
+        std::string words = "บวก";
+        for (const std::string & name : names) {
+            words += " " + name;
+        }
+        return words;
+    }
+    std::vector<std::string_view> groups;
+    for (size_t at = 0; at <= span.size() && groups.size() <= 3;) {
+        const size_t next = std::min(span.find_first_of("- ", at), span.size());
+        groups.push_back(span.substr(at, next - at));
+        at = next + 1;
+    }
+    for (const auto & pattern : PHONE_GROUPS) {
+        const size_t count = pattern[2] == 0 ? 2 : 3;
+        bool fits = groups.size() == count;
+        for (size_t g = 0; fits && g < count; ++g) {
+            fits = text::decode_utf8(groups[g]).size() == pattern[g] && number::digit_words(groups[g]);
+        }
+        if (fits) {
+            std::string words;
+            for (const std::string_view group : groups) {
+                words += (words.empty() ? "" : " ") + *number::digit_words(group);
+            }
+            return words;
+        }
+    }
+    return std::nullopt;
 }
 
 bool ratio(std::string_view span) {
@@ -447,6 +748,11 @@ bool opens_scan(std::u32string_view chars, size_t position) {
         return true;
     }
     for (const std::u32string_view prefix : DATE_PREFIXES) {
+        if (common::starts_with(chars, position, prefix)) {
+            return true;
+        }
+    }
+    for (const std::u32string_view prefix : WORD_PREFIXES) {
         if (common::starts_with(chars, position, prefix)) {
             return true;
         }
@@ -529,6 +835,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
         }
+        flags.at = flags.at || cp == U'@';
+        flags.blank = flags.blank || cp == U' ';
+        flags.latin_or_caret = flags.latin_or_caret || common::is_ascii_letter(cp) || cp == U'^';
+        flags.phone = flags.phone && (is_digit(cp) || cp == U' ' || cp == U'(' || cp == U')' || cp == U'+' ||
+                                      cp == U'-' || cp == U'.');
+        flags.ascii = flags.ascii && cp > 0x20 && cp < 0x7F;
         flags.colon = flags.colon || cp == U':';
         flags.dot = flags.dot || cp == U'.';
         flags.slash = flags.slash || cp == U'/';
@@ -551,6 +863,29 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 break;
             }
         }
+        if (!flags.colon && points.size() <= WHITELIST_REACH &&
+            (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
+             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร."))) {
+            bool version = false;
+            for (const Reading & r : whitelist(span)) {
+                push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
+                version = version || r.weight < 20000;
+            }
+            if (version) {
+                continue;
+            }
+        }
+        // Addresses are read where a word ends.
+        const bool word_end =
+            end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
+        if (flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
+            (common::is_ascii_letter(c) || common::is_ascii_digit(c)) &&
+            (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
+            addresses(span, out, end);
+        }
+        if (roman_opener(c) && (cp == U'I' || cp == U'V' || cp == U'X') && word_end) {
+            roman(span, out, end);
+        }
         // A long digit run past the cardinal's reach reads as nothing more.
         const bool digits_only = flags.digits == points.size();
         if (flags.digits != 0 && !digits_only) {
@@ -571,6 +906,12 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 measures(span, flags, out, end);
                 numerals(span, flags, out, end);
             }
+            if (!flags.colon && flags.digits >= 7 && flags.phone && points.size() <= MAX_PHONE &&
+                (c == U'+' || (flags.digit_start && (flags.range || flags.blank) && points.size() <= MAX_LOCAL_PHONE))) {
+                if (const std::optional<std::string> words = telephone(span)) {
+                    push(out, end, 1110000, TELEPHONE, *words);
+                }
+            }
             if (flags.digit_start && flags.colon && ratio(span)) {
                 push_empty(out, end, RATIO_WEIGHT, NUMBER);
             }
@@ -581,7 +922,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (flags.letters && run_end(points.size(), end == last || !is_plain(chars[end]))) {
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
-        if (flags.digits == 0 && !flags.symbols && !flags.letters && points.size() >= DIGIT_REACH) {
+        if (flags.digits == 0 && !flags.symbols && !flags.letters && !flags.ascii && points.size() >= DIGIT_REACH) {
             break;
         }
     }

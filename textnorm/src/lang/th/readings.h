@@ -77,4 +77,25 @@ bool ends_with_marker(std::string_view text);
 std::vector<std::string> thai_suffixes();
 }  // namespace money
 
+namespace electronic {
+// Separator words, each between blanks: "-", "_".
+inline constexpr std::string_view SEPARATORS[] = {" ขีด ", " อันเดอร์สโกร "};
+inline constexpr std::string_view DOT = " ดอท ";
+inline constexpr std::string_view SLASH = " สแลช ";
+inline constexpr std::string_view COLON = " โคลอน ";
+// One piece: ASCII letters as written, or ASCII digits read one by one.
+std::optional<std::string> run(std::string_view text);
+// Pieces joined by "-" and "_" (and "." when `dots`), each separator spoken.
+std::optional<std::string> body(std::string_view text, bool dots);
+// The readings of a name that ends in a known domain ending, one per ending it ends in.
+std::vector<std::string> domain(std::string_view text);
+// A host name: its "."-separated pieces joined by " ดอท ".
+std::optional<std::string> host(std::string_view text);
+}  // namespace electronic
+
+namespace other {
+// The name of every digit (ASCII or Thai) of `chars`, other code points skipped.
+std::vector<std::string> telephone_digits(std::u32string_view chars);
+}  // namespace other
+
 }  // namespace talvex_textnorm::lang::th
