@@ -1,7 +1,9 @@
 // The Odia grammar object, its punctuation, its verbalizer, the union's candidates and
 // the number words.
 
+#include "../src/lang/or/electronic.h"
 #include "../src/lang/or/graph_utils.h"
+#include "../src/lang/or/lexical.h"
 #include "../src/lang/or/mod.h"
 #include "../src/lang/or/numbers.h"
 #include "../src/tag.h"
@@ -164,6 +166,36 @@ TEST(OrNumberWords, GroupedAndDecimals) {
     EXPECT_EQ(decimal("5."), std::nullopt);
     EXPECT_EQ(decimal("12"), std::nullopt);
     EXPECT_EQ(digits("907"), "ନଅ ଶୂନ୍ୟ ସାତ");
+}
+
+TEST(OrLexical, RomanValuesAndWhitelist) {
+    using lang::odia::lexical::roman_value;
+    using lang::odia::lexical::whitelist;
+    EXPECT_EQ(roman_value("XXX"), 30u);
+    EXPECT_EQ(roman_value("XC"), 90u);
+    for (const char * none : {"XXXI", "xiv", "C", "IIII", "LXXXX", ""}) {
+        EXPECT_EQ(roman_value(none), std::nullopt) << none;
+    }
+    EXPECT_EQ(whitelist("Dr."), std::optional<std::string_view>("ଡକ୍ଟର"));
+    EXPECT_EQ(whitelist("ଡ\u2024"), std::optional<std::string_view>("ଡକ୍ଟର"));
+    for (const char * none : {"dr.", "etc..", "# key", "Dr.\tx"}) {
+        EXPECT_EQ(whitelist(none), std::nullopt) << none;
+    }
+}
+
+TEST(OrElectronic, DomainsAndEmailParts) {
+    using lang::odia::electronic::domain;
+    using lang::odia::electronic::electronic;
+    EXPECT_EQ(domain("site.com"), std::optional<std::string>("site ଡଟ୍ com"));
+    for (const char * none : {"site.COM", "a.net.com", "site2.com", ".com"}) {
+        EXPECT_EQ(domain(none), std::nullopt) << none;
+    }
+    EXPECT_EQ(lang::odia::electronic::email_part("a1b"), std::optional<std::string>("a ଏକb"));
+    EXPECT_EQ(electronic("x\u00B3"), std::vector<std::string>{});
+    EXPECT_EQ(electronic("http://site.io/"), std::vector<std::string>{});
+    EXPECT_EQ(electronic("http://x.y.io/p"), std::vector<std::string>{});
+    EXPECT_EQ(electronic("v1.2.3"), std::vector<std::string>{});
+    EXPECT_EQ(electronic("1.2"), std::vector<std::string>{});
 }
 
 }  // namespace

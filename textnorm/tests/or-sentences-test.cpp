@@ -96,6 +96,32 @@ TEST(OrSentences, WordsAndMarksKeepTheirForm) {
     check(cases, "or");
 }
 
+// Abbreviations, Roman numerals beside a context word, and technical tokens.
+TEST(OrSentences, WhitelistRomanNumeralsAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Dr. ସ୍ମିଥ", "ଡକ୍ଟର ସ୍ମିଥ"},
+        {"ଡ\u2024 ଦାସ", "ଡକ୍ଟର ଦାସ"},
+        {"ଅଧ୍ୟାୟ IV", "ଅଧ୍ୟାୟ ଚାରି"},
+        {"Chapter-IV", "Chapter-ଚାରି"},
+        {"XXI ଶତାବ୍ଦୀ", "ଏକୋଇଶ ଶତାବ୍ଦୀ"},
+        {"Louis XIV", "Louis ଚଉଦ"},
+        {"Chapter xiv", "Chapter xiv"},
+        {"x^2", "ଏକ୍ସ ସ୍କୋୟାର"},
+        {"https://site:8080", "https କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site କୋଲନ୍ ଆଠ ଶୂନ୍ୟ ଆଠ ଶୂନ୍ୟ"},
+        {"http://site.io/a-b?x=1",
+         "http କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ site ଡଟ୍ io ସ୍ଲାସ୍ a ଡ୍ୟାସ୍ b ପ୍ରଶ୍ନ ଚିହ୍ନ x ସମାନ ଏକ"},
+        {"ram.kumar@mail.org", "ram ଡଟ୍ kumar ଆଟ୍ mail ଡଟ୍ org"},
+        {"W99@mail.org", "W ନଅ ନଅ ଆଟ୍ mail ଡଟ୍ org"},
+        {"v1.2", "v ଏକ ଡଟ୍ ଦୁଇ"},
+        {"192.168.0.1", "ଏକ ଶହ ବୟାନବେ ଡଟ୍ ଏକ ଶହ ଅଠଷଠି ଡଟ୍ ଶୂନ୍ୟ ଡଟ୍ ଏକ"},
+        {"AB-12-CD", "AB ଏକ ଦୁଇ CD"},
+        {"AB12CD", "AB ଏକ ଦୁଇ CD"},
+        {"12AB", "ଏକ ଦୁଇ AB"},
+        {"A1B2", "A1B2"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "datetime.h"
+#include "lexical.h"
 
 namespace talvex_textnorm::lang::odia {
 
@@ -48,6 +49,9 @@ const InternalWords & internal_words() {
             add(s, m);
         }
         for (const std::string_view w : FIXED) {
+            add(s, w);
+        }
+        for (const std::string_view w : lexical::REGNAL_WORDS) {
             add(s, w);
         }
         for (const std::string & w : s.words) {

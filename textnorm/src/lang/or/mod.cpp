@@ -3,10 +3,13 @@
 #include "../../text.h"
 #include "../common.h"
 #include "datetime.h"
+#include "electronic.h"
 #include "graph_utils.h"
 #include "internal_words.h"
+#include "lexical.h"
 #include "readings.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace talvex_textnorm::lang::odia {
@@ -18,6 +21,11 @@ using readings::Span;
 constexpr int64_t PUNCT_WEIGHT = 1100000;
 constexpr int32_t PUNCT_ID = 0;
 constexpr int32_t WHITELIST_ID = 0;
+constexpr int32_t ROMAN_ID = 1000;
+constexpr int32_t ELECTRONIC_ID = 10000;
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t ROMAN_WEIGHT = 1080000;
+constexpr int64_t ELECTRONIC_WEIGHT = 1110000;
 constexpr std::string_view NBSP = "\u00A0";
 constexpr std::string_view MINUS_WORD = "ଋଣ";
 
@@ -125,6 +133,58 @@ bool ordinal_end(std::string_view t) {
     return false;
 }
 
+// Words after which a Roman numeral is a number, and words before which it is one.
+constexpr std::string_view SECTION_WORDS[] = {
+    "ଅଧ୍ୟାୟ", "ଭାଗ", "ଖଣ୍ଡ", "ପର୍ବ", "ଶ୍ରେଣୀ", "ଧାରା", "ଅନୁଚ୍ଛେଦ", "ପରିଚ୍ଛେଦ",
+    "Chapter", "Part", "Volume", "Section", "Act", "Scene",
+};
+constexpr std::string_view AFTER_WORDS[] = {"Century", "ଭାଗ", "ଅଧ୍ୟାୟ", "ଶତାବ୍ଦୀ", "ଶତାବ୍ଦୀର"};
+
+bool context_word(std::string_view word) {
+    return std::find(std::begin(SECTION_WORDS), std::end(SECTION_WORDS), word) != std::end(SECTION_WORDS) ||
+           std::find(std::begin(lexical::REGNAL_WORDS), std::end(lexical::REGNAL_WORDS), word) !=
+               std::end(lexical::REGNAL_WORDS);
+}
+
+// A Roman numeral beside a context word, the two split at byte `at`.
+std::optional<std::string> roman_at(std::string_view text, size_t at) {
+    const std::string_view left = text.substr(0, at);
+    const std::string_view right = text.substr(at + 1);
+    const char separator = text[at];
+    if (context_word(left)) {
+        const std::optional<unsigned> value = lexical::roman_value(right);
+        if (!value) {
+            return std::nullopt;
+        }
+        return std::string(left) + separator + std::string(graph_utils::NUMBER_WORDS[*value]);
+    }
+    if (std::find(std::begin(AFTER_WORDS), std::end(AFTER_WORDS), right) != std::end(AFTER_WORDS)) {
+        if (const std::optional<unsigned> value = lexical::roman_value(left)) {
+            return std::string(graph_utils::NUMBER_WORDS[*value]) + separator + std::string(right);
+        }
+    }
+    return std::nullopt;
+}
+
+void roman(const Span & s, std::vector<lattice::Candidate> & out) {
+    for (const char separator : {' ', '-'}) {
+        const size_t at = s.text.find(separator);
+        if (at == std::string::npos) {
+            continue;
+        }
+        if (std::optional<std::string> reading = roman_at(s.text, at)) {
+            push(out, s.end, ROMAN_WEIGHT, ROMAN_ID, std::move(*reading));
+            return;
+        }
+    }
+}
+
+bool technical(const Span & s) {
+    return s.text.find_first_of(".@^") != std::string::npos || s.text.find("\u00B2") != std::string::npos ||
+           s.text.find("\u00B3") != std::string::npos || common::starts_with(s.text, "http://") ||
+           common::starts_with(s.text, "https://") || (s.digit && s.latin);
+}
+
 void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     if (s.all_digits) {
         readings::digit_run(s, out);
@@ -132,6 +192,12 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
     }
     if (!s.space && readings::signed_number(s, out)) {
         return;
+    }
+    if (!s.space && lexical::whitelist(s.text)) {
+        out.push_back({{}, s.end, WHITELIST_WEIGHT, WHITELIST_ID});
+    }
+    if (s.space || s.hyphen) {
+        roman(s, out);
     }
     if (s.digit) {
         if (s.colon) {
@@ -157,6 +223,11 @@ void emit(const Span & s, std::vector<lattice::Candidate> & out) {
         readings::measures(s, out);
         if (s.fraction || s.slash) {
             readings::fractions(s, out);
+        }
+    }
+    if (!s.space && technical(s)) {
+        for (std::string & reading : electronic::electronic(s.text)) {
+            push(out, s.end, ELECTRONIC_WEIGHT, ELECTRONIC_ID, std::move(reading));
         }
     }
     if (!s.space) {
@@ -296,6 +367,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             datetime::write_clock(tag, range.right);
         }
     } else if (candidate.id == WHITELIST_ID) {
+        const std::optional<std::string_view> replacement = lexical::whitelist(text::encode_utf8(span));
+        if (replacement) {
+            candidate.text = name_tag(*replacement);
+        }
         return;
     } else {
         write_number(span, candidate, tag);

@@ -1,0 +1,259 @@
+#include "electronic.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+#include "numbers.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::odia::electronic {
+
+namespace {
+
+using common::starts_with;
+
+constexpr std::string_view DOT = " ଡଟ୍ ";
+constexpr std::string_view AT = " ଆଟ୍ ";
+constexpr std::string_view AFTER_SCHEME = " କୋଲନ୍ ସ୍ଲାସ୍ ସ୍ଲାସ୍ ";
+constexpr std::string_view COLON = " କୋଲନ୍ ";
+constexpr std::string_view SLASH = " ସ୍ଲାସ୍ ";
+
+constexpr std::pair<std::string_view, std::string_view> POWERS[] = {
+    {"x^2", "ଏକ୍ସ ସ୍କୋୟାର"}, {"x\u00B2", "ଏକ୍ସ ସ୍କୋୟାର"}, {"y^3", "ୱାଇ କ୍ୟୁବ୍"},
+    {"y\u00B3", "ୱାଇ କ୍ୟୁବ୍"}, {"x^3", "ଏକ୍ସ କ୍ୟୁବ୍"},  {"y^2", "ୱାଇ ସ୍କୋୟାର"},
+};
+
+constexpr std::pair<char, std::string_view> PATH_WORDS[] = {
+    {'%', " ପ୍ରତିଶତ "}, {'&', " ଏବଂ "},   {'-', " ଡ୍ୟାସ୍ "},    {'.', " ଡଟ୍ "},
+    {'/', " ସ୍ଲାସ୍ "},   {':', " କୋଲନ୍ "}, {'=', " ସମାନ "},      {'?', " ପ୍ରଶ୍ନ ଚିହ୍ନ "},
+    {'@', " ଆଟ୍ "},    {'_', " ଅଣ୍ଡରସ୍କୋର "}, {'~', " ଟିଲ୍ଡେ "},
+};
+
+constexpr std::string_view TOP_LEVEL[] = {"ai", "io", "in", "dev", "com", "org", "net", "edu", "gov"};
+
+bool is_letter(char c) {
+    return common::is_ascii_letter(static_cast<unsigned char>(c));
+}
+
+bool letters_only(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), is_letter);
+}
+
+// The words of one dotted number piece: grouped or plain cardinal.
+std::optional<std::string> number_piece(std::string_view piece) {
+    return numbers::grouped_cardinal(piece);
+}
+
+std::vector<std::string_view> split(std::string_view text, char mark) {
+    std::vector<std::string_view> pieces;
+    for (size_t at = 0;;) {
+        const size_t next = text.find(mark, at);
+        pieces.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        if (next == std::string_view::npos) {
+            return pieces;
+        }
+        at = next + 1;
+    }
+}
+
+std::optional<std::string> web_path(std::string_view path) {
+    std::string words;
+    for (const char32_t c : text::decode_utf8(path)) {
+        if (common::is_ascii_letter(c)) {
+            words.push_back(static_cast<char>(c));
+        } else if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            words += " " + std::string(graph_utils::NUMBER_WORDS[*d]) + " ";
+        } else {
+            const auto * word = std::find_if(std::begin(PATH_WORDS), std::end(PATH_WORDS),
+                                             [c](const auto & entry) { return char32_t(entry.first) == c; });
+            if (word == std::end(PATH_WORDS)) {
+                return std::nullopt;
+            }
+            words += word->second;
+        }
+    }
+    return words;
+}
+
+std::optional<std::string> web_address(std::string_view text) {
+    std::string_view scheme;
+    if (starts_with(text, "http://")) {
+        scheme = "http";
+    } else if (starts_with(text, "https://")) {
+        scheme = "https";
+    } else {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(scheme.size() + 3);
+    const size_t slash = std::min(rest.find('/'), rest.size());
+    const std::string_view host_part = rest.substr(0, slash);
+    const size_t colon = std::min(host_part.find(':'), host_part.size());
+    const std::string_view host = host_part.substr(0, colon);
+    const std::optional<std::string> host_words = letters_only(host) ? std::optional<std::string>(host) : domain(host);
+    if (!host_words) {
+        return std::nullopt;
+    }
+    std::string words = std::string(scheme) + std::string(AFTER_SCHEME) + *host_words;
+    if (colon < host_part.size()) {
+        const std::optional<std::string> port = numbers::digits(host_part.substr(colon + 1));
+        if (!port) {
+            return std::nullopt;
+        }
+        words += std::string(COLON) + *port;
+    }
+    if (slash < rest.size()) {
+        const std::optional<std::string> path = rest.size() > slash + 1 ? web_path(rest.substr(slash + 1)) : std::nullopt;
+        if (!path) {
+            return std::nullopt;
+        }
+        words += std::string(SLASH) + *path;
+    }
+    return words;
+}
+
+std::optional<std::string> email(std::string_view text) {
+    const size_t at = text.find('@');
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> domain_words = domain(text.substr(at + 1));
+    if (!domain_words) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view piece : split(text.substr(0, at), '.')) {
+        const std::optional<std::string> piece_words = email_part(piece);
+        if (!piece_words) {
+            return std::nullopt;
+        }
+        words += words.empty() ? std::string() : std::string(DOT);
+        words += *piece_words;
+    }
+    return words + std::string(AT) + *domain_words;
+}
+
+std::optional<std::string> version(std::string_view text) {
+    if (text.empty() || (text[0] != 'v' && text[0] != 'V')) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(1);
+    const size_t dot = rest.find('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> major = number_piece(rest.substr(0, dot));
+    const std::optional<std::string> minor = major ? number_piece(rest.substr(dot + 1)) : std::nullopt;
+    if (!minor) {
+        return std::nullopt;
+    }
+    return std::string(1, text[0]) + " " + *major + std::string(DOT) + *minor;
+}
+
+std::optional<std::string> dotted_number(std::string_view text) {
+    const std::vector<std::string_view> pieces = split(text, '.');
+    if (pieces.size() < 3) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view piece : pieces) {
+        const std::optional<std::string> piece_words = number_piece(piece);
+        if (!piece_words) {
+            return std::nullopt;
+        }
+        words += words.empty() ? std::string() : std::string(DOT);
+        words += *piece_words;
+    }
+    return words;
+}
+
+std::optional<std::string> hyphenated_code(std::string_view text) {
+    const std::vector<std::string_view> pieces = split(text, '-');
+    if (pieces.size() != 3 || !letters_only(pieces[0]) || !letters_only(pieces[2])) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> digits = numbers::digits(pieces[1]);
+    if (!digits) {
+        return std::nullopt;
+    }
+    return std::string(pieces[0]) + " " + *digits + " " + std::string(pieces[2]);
+}
+
+// Letters, digits and optionally letters again; or digits, then letters.
+std::optional<std::string> letter_digit_code(std::string_view text) {
+    const size_t digits_at = std::min(text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"),
+                                      text.size());
+    const std::string_view head = text.substr(0, digits_at);
+    const std::u32string tail = text::decode_utf8(text.substr(digits_at));
+    size_t digit_count = 0;
+    while (digit_count < tail.size() && graph_utils::digit(tail[digit_count])) {
+        ++digit_count;
+    }
+    const std::optional<std::string> digits = numbers::digits(text::encode_utf8(tail.substr(0, digit_count)));
+    const std::string rest = text::encode_utf8(tail.substr(digit_count));
+    if (!digits || (!rest.empty() && !letters_only(rest))) {
+        return std::nullopt;
+    }
+    if (!head.empty()) {
+        return std::string(head) + " " + *digits + (rest.empty() ? "" : " " + rest);
+    }
+    if (rest.empty()) {
+        return std::nullopt;
+    }
+    return *digits + " " + rest;
+}
+
+}  // namespace
+
+std::optional<std::string> domain(std::string_view text) {
+    const size_t dot = text.rfind('.');
+    if (dot == std::string_view::npos || !letters_only(text.substr(0, dot))) {
+        return std::nullopt;
+    }
+    const std::string_view top = text.substr(dot + 1);
+    if (std::find(std::begin(TOP_LEVEL), std::end(TOP_LEVEL), top) == std::end(TOP_LEVEL)) {
+        return std::nullopt;
+    }
+    return std::string(text.substr(0, dot)) + std::string(DOT) + std::string(top);
+}
+
+std::optional<std::string> email_part(std::string_view piece) {
+    if (piece.empty() || !is_letter(piece[0])) {
+        return numbers::digits(piece);
+    }
+    std::string words;
+    for (const char32_t c : text::decode_utf8(piece)) {
+        if (common::is_ascii_letter(c)) {
+            words.push_back(static_cast<char>(c));
+        } else if (const std::optional<unsigned> d = graph_utils::digit(c)) {
+            words += " " + std::string(graph_utils::NUMBER_WORDS[*d]);
+        } else {
+            return std::nullopt;
+        }
+    }
+    return words;
+}
+
+std::vector<std::string> electronic(std::string_view text) {
+    std::vector<std::string> readings;
+    const auto add = [&readings](std::optional<std::string> reading) {
+        if (reading) {
+            readings.push_back(std::move(*reading));
+        }
+    };
+    for (const auto & power : POWERS) {
+        if (text == power.first) {
+            readings.emplace_back(power.second);
+        }
+    }
+    add(domain(text));
+    add(web_address(text));
+    add(email(text));
+    add(version(text));
+    add(dotted_number(text));
+    add(hyphenated_code(text));
+    add(letter_digit_code(text));
+    return readings;
+}
+
+}  // namespace talvex_textnorm::lang::odia::electronic
