@@ -5,6 +5,7 @@
 #include "number.h"
 #include "readings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::th {
@@ -164,9 +165,11 @@ bool ends_key(char32_t c) {
         for (const Unit & row : units()) {
             last.push_back(common::last_char(row.key));
         }
+        std::sort(last.begin(), last.end());
+        last.erase(std::unique(last.begin(), last.end()), last.end());
         return last;
     }();
-    return LAST.find(c) != std::u32string::npos;
+    return std::binary_search(LAST.begin(), LAST.end(), c);
 }
 
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
@@ -175,7 +178,7 @@ std::optional<std::pair<std::string_view, std::string>> unit(std::string_view te
     }
     const Unit * best = nullptr;
     for (const Unit & row : units()) {
-        if (ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {
+        if (row.key.back() == text.back() && ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {
             best = &row;
         }
     }
@@ -250,6 +253,8 @@ Readings parse(std::string_view text) {
             if (l && r) {
                 out.push_back({l->words + "ถึง" + r->words, l->weight + r->weight + 1030000});
             }
+            // No amount holds a range mark after its first character: later marks give nothing.
+            break;
         }
         at += mark.size();
     }

@@ -167,17 +167,23 @@ std::string_view drop_leading_blank(std::string_view s) {
     return starts_with(s, " ") ? s.substr(1) : s;
 }
 
-// Calls `visit(left, right)` at every range mark of `span` after its first byte, each
-// side with one blank next to the mark removed.
+// Calls `visit(left, right)` at the range marks of `span` after its first byte, each
+// side with one blank next to the mark removed. Only the first two marks are tried: the
+// sides of a range hold none but a leading minus, so a later mark splits nothing readable.
 template <typename Visit>
 void each_split(std::string_view span, bool dashes_only, Visit && visit) {
+    constexpr size_t MOST_SPLITS = 2;
     size_t at = 0;
+    size_t splits = 0;
     for (const char32_t c : text::decode_utf8(span)) {
         std::string mark;
         text::append_utf8(mark, c);
         const bool dash = c == U'-' || c == 0x2013 || c == 0x2014;
         if (at != 0 && (dashes_only ? dash : is_range_mark(c))) {
             visit(drop_trailing_blank(span.substr(0, at)), drop_leading_blank(span.substr(at + mark.size())));
+            if (++splits == MOST_SPLITS) {
+                return;
+            }
         }
         at += mark.size();
     }
@@ -786,7 +792,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
     const std::vector<std::u32string> & suffixes = suffix_words();
-    const size_t last = std::min(chars.size(), position + MAX_SPAN);
+    const size_t last = std::min(chars.size(), position + (flags.digit_start ? MAX_DIGIT_SPAN : MAX_SPAN));
     std::string span;
     std::u32string points;
     size_t cap_end = 0;

@@ -28,8 +28,10 @@ enum Id : int32_t {
 };
 
 // The longest span grown from one start, in code points: every scan stays bounded.
-// The longest span grown from one start, in code points: every scan stays bounded.
 constexpr size_t MAX_SPAN = 64;
+// The longest span grown from a digit: the longest number, money, date or measure reading
+// is far shorter; only addresses, which start with a letter, run longer.
+constexpr size_t MAX_DIGIT_SPAN = 40;
 
 class Union : public lattice::Classifier {
 public:
