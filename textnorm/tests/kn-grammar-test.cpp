@@ -3,6 +3,7 @@
 
 #include "lang.h"
 #include "lang/kn/mod.h"
+#include "lang/kn/other.h"
 #include "tag.h"
 #include "text.h"
 
@@ -136,6 +137,22 @@ std::optional<std::string> verbalized(const std::string & tag_text) {
         return std::nullopt;
     }
     return kannada().verbalize(tokens->at(0).at(0).value.dict);
+}
+
+// Numbers with units or currencies belong to the measure and money readings, and a text
+// with any white space is no code: the code reader proposes nothing for them.
+TEST(KnOther, CodesLeaveMeasuresMoneyAndSpacedTextsAlone) {
+    for (const char * owned : {"5kg", "5-10kg", "5\u201310kg", "$500", "500$", "\u20B9500"}) {
+        kn::Analyses out;
+        kn::other::analyze(owned, out);
+        EXPECT_TRUE(out.empty()) << owned << " gives " << (out.empty() ? "" : out[0].text);
+    }
+    kn::Analyses spaced;
+    kn::other::analyze("AB\u200312", spaced);
+    EXPECT_TRUE(spaced.empty());
+    kn::Analyses code;
+    kn::other::analyze("AB12", code);
+    EXPECT_FALSE(code.empty());
 }
 
 TEST(KnVerbalize, FieldsInTheirOrder) {

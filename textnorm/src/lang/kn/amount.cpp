@@ -59,6 +59,24 @@ const std::vector<Row> & minor_units() {
     return ROWS;
 }
 
+bool digits(std::string_view text) {
+    return !text.empty() && graph_utils::all_digits(text);
+}
+
+// Digits, or two digit texts around the first dash (or, without one, the first en dash).
+bool digits_or_range(std::string_view text) {
+    if (digits(text)) {
+        return true;
+    }
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text.find(dash);
+        if (at != std::string_view::npos) {
+            return digits(text.substr(0, at)) && digits(text.substr(at + dash.size()));
+        }
+    }
+    return false;
+}
+
 constexpr std::string_view US_DOLLAR = "ಯುಎಸ್ ಡಾಲರ್";
 constexpr std::string_view POINT_WORD = " ದಶಮಾಂಶ ";
 constexpr std::string_view RANGE_WORD = " ರಿಂದ ";
@@ -476,6 +494,22 @@ void analyze(std::string_view text, Analyses & out) {
     if (may_be_money(rest)) {
         money(text, out);
     }
+}
+
+bool owns(std::string_view text) {
+    for (const Unit & u : units()) {
+        if (common::ends_with(text, u.key) && digits_or_range(text.substr(0, text.size() - u.key.size()))) {
+            return true;
+        }
+    }
+    for (const Row & c : currencies()) {
+        if (text.size() > c.key.size() &&
+            ((common::starts_with(text, c.key) && digits(text.substr(c.key.size()))) ||
+             (common::ends_with(text, c.key) && digits(text.substr(0, text.size() - c.key.size()))))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::kn::amount

@@ -13,6 +13,10 @@ namespace talvex_textnorm::lang::kn::amount {
 // Appends the measure and money readings of the whole of `text`.
 void analyze(std::string_view text, Analyses & out);
 
+// Whether `text` is digits with a unit (or a range of digits before a unit), or digits
+// with a currency before or after them: texts whose reading is a measure or money.
+bool owns(std::string_view text);
+
 // Whether `key` is a currency symbol or code.
 bool is_currency_key(std::string_view key);
 

@@ -533,7 +533,8 @@ void version(std::string_view text, Analyses & out) {
     out.push_back({1060000, 0, name(words)});
 }
 
-// Texts other readings own: dimensions, ordinals, decades and words of Latin letters.
+// Texts other readings own: dimensions, ordinals, decades and words of Latin letters
+// (numbers with units or currencies: `amount::owns`).
 bool owned_elsewhere(std::string_view text) {
     for (const char x : {'x', 'X'}) {
         const size_t at = text.find(x);
@@ -697,12 +698,13 @@ void runs(std::string_view text, Analyses & out) {
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
 void serial(std::string_view text, Analyses & out) {
-    if (text::decode_utf8(text).size() < 2) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
         return;
     }
     power(text, out);
     version(text, out);
-    if (owned_elsewhere(text)) {
+    if (owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
     unit_expression(text, out);
