@@ -633,6 +633,8 @@ std::vector<std::string> telephone(std::string_view text) {
                 plain = false;
             }
         }
+        // A full stop after the last digit ends the sentence, not the number.
+        plain = plain && std::string_view("0123456789)").find(body.back()) != std::string_view::npos;
         if (plain && all_digits.size() >= 7 && all_digits.size() <= 15) {
             out.push_back("plus " + *numeric::digits(all_digits));
         }

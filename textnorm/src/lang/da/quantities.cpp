@@ -354,11 +354,12 @@ std::optional<Scored> measure_core(std::string_view text) {
         if (num == "1") {
             return Scored{std::string(row->gender == "c" ? "en " : "et ") + row->singular, 0.0};
         }
-        if (const std::optional<Scored> d = numeric::decimal(num)) {
-            return Scored{d->words + " " + row->plural, d->cost};
-        }
-        // Plain digits, or digits grouped by full stops or blanks, read as their value.
+        // Plain digits, or digits grouped by full stops or blanks, read as their value: a
+        // full stop before three digits groups thousands in Danish, it is no decimal point.
         if (!numeric::number(num, true)) {
+            if (const std::optional<Scored> d = numeric::decimal(num)) {
+                return Scored{d->words + " " + row->plural, d->cost};
+            }
             continue;
         }
         if (const std::optional<std::string> words = et(num)) {
