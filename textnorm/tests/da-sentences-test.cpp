@@ -41,6 +41,7 @@ TEST(DaSentences, GroupedNumbers) {
         {"12.000 kr.", "tolv tusind kroner"},
         {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre"},
         {"12.500 km", "tolv tusind femhundrede kilometer"},
+        {"1.500 m", "et tusind femhundrede meter"},
     };
     textnorm_test::check(cases, "da");
 }
@@ -62,6 +63,8 @@ TEST(DaSentences, DatesAndClockTimes) {
         {"7:30 CEST", "syv tredive c e s t"},
         {"10-12", "ti til tolv"},
         {"kl. 8-16", "klokken otte til seksten"},
+        {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
+        {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
     };
     textnorm_test::check(cases, "da");
 }

@@ -171,9 +171,20 @@ std::vector<std::string> clock_category(std::string_view text) {
             out.push_back(std::move(*words));
         }
     }
+    // In a range a side written H.MM is a time too ("10.00-12.00", "kl. 8.30-16.00"): the
+    // reader takes a full stop between hours and minutes after a clock prefix.
     const auto side = [](std::string_view part, bool zero) {
         std::optional<std::string> words = datetime::clock(part, zero);
-        return words ? words : datetime::hour(part);
+        if (!words) {
+            words = datetime::hour(part);
+        }
+        if (!words && part.find('.') != std::string_view::npos) {
+            words = datetime::clock("kl. " + std::string(part), zero);
+            if (words) {
+                words->erase(0, std::string_view("klokken ").size());
+            }
+        }
+        return words;
     };
     after_first_char(text, [&](size_t at) {
         const size_t length = dash_length(text, at);
