@@ -67,6 +67,8 @@ TEST(DaReaders, Dates) {
         {"24/12/25", {"fireogtyvende december femogtyve", "femogtyvende december fireogtyve"}},
         {"31.02.2025", {"enogtredivte februar to tusind og femogtyve"}},
         {"05-06-07", {}},
+        {"24/12", {"fireogtyvende december"}},
+        {"1/2", {}},
         {"1. maj", {"første maj"}},
         {"1.ste maj", {"første maj"}},
         {"1:a maj", {"første maj"}},

@@ -50,6 +50,7 @@ TEST(DaSentences, DatesAndClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Den 3. maj 2021", "Den tredje maj to tusind og enogtyve"},
         {"24.12.2025", "fireogtyvende december to tusind og femogtyve"},
+        {"Vi ses 24/12.", "Vi ses fireogtyvende december."},
         {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
         {"1980'erne", "nittenfirserne"},
         {"1900-tallet", "nitten hundredetallet"},

@@ -149,6 +149,24 @@ bool clock_digits(std::string_view hours, std::string_view minutes) {
     return h && m;
 }
 
+// Day and month after a slash ("24/12"), where the day is larger than the month: read as
+// a fraction it would be an improper one, which running Danish text never means there.
+void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find_first_of("-./", slash + 1) != std::string_view::npos) {
+        return;
+    }
+    const std::string_view d = text.substr(0, slash);
+    const std::string_view m = text.substr(slash + 1);
+    const std::optional<std::string> day_words = day(d);
+    const std::optional<uint64_t> month = m.size() <= 2 && common::only_ascii_digits(m)
+                                              ? numeric::unsigned_value(m, 13)
+                                              : std::nullopt;
+    if (day_words && month && *month >= 1 && *numeric::unsigned_value(d, 100) > *month) {
+        out.push_back({*day_words + " " + std::string(MONTHS[*month - 1].name), -0.05});
+    }
+}
+
 void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
     const std::vector<std::string_view> parts = split_any(text, "-./");
     if (parts.size() != 3) {
@@ -381,6 +399,7 @@ std::vector<Scored> date(std::string_view text) {
     std::vector<Scored> out;
     append_eras(text, out);
     append_numeric_dates(text, out);
+    append_day_slash_month(text, out);
     append_month_dates(text, out);
     append_year_ranges(text, out);
     append_decades(text, out);
