@@ -95,18 +95,6 @@ void push_unique(std::vector<std::string> & list, std::string words) {
     }
 }
 
-bool is_dash_at(std::string_view text, size_t at, size_t & length) {
-    if (text[at] == '-') {
-        length = 1;
-        return true;
-    }
-    if (text.compare(at, 3, "\u2013") == 0 || text.compare(at, 3, "\u2014") == 0) {
-        length = 3;
-        return true;
-    }
-    return false;
-}
-
 // The clock prefix at the start of `text` by the length rules of the readers.
 std::optional<std::string_view> clock_prefix(std::string_view text) {
     if (text.size() >= 7 && (common::starts_with(text, "klokken") || common::starts_with(text, "Klokken"))) {
@@ -123,19 +111,6 @@ std::optional<std::string_view> clock_prefix(std::string_view text) {
 
 std::string_view after_prefix(std::string_view text, std::string_view prefix) {
     return numeric::drop_start_space(text.substr(prefix.size()));
-}
-
-std::vector<std::string_view> split_any(std::string_view text, std::string_view marks) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find_first_of(marks, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
 }
 
 // Hour 0 to 23 as one or two digits, minutes as exactly two digits up to 59.
@@ -168,7 +143,7 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
-    const std::vector<std::string_view> parts = split_any(text, "-./");
+    const std::vector<std::string_view> parts = split_at(text, "-./");
     if (parts.size() != 3) {
         return;
     }
@@ -288,9 +263,9 @@ void append_eras(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
-    size_t length = 0;
     for (size_t at = 1; at < text.size(); ++at) {
-        if (!is_dash_at(text, at, length)) {
+        const size_t length = dash_length(text, at);
+        if (length == 0) {
             continue;
         }
         const std::vector<std::string> left = years(numeric::trim_end(text.substr(0, at)));
@@ -450,7 +425,7 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
             break;
         }
     }
-    const std::vector<std::string_view> parts = split_any(rest, ":");
+    const std::vector<std::string_view> parts = split_at(rest, ":");
     const std::optional<std::string> hours = hour(parts[0]);
     if (!hours || parts.size() > 3 || (parts.size() == 1 && words.empty())) {
         return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include "../common.h"
 
+#include "../../text.h"
+
 #include <array>
 
 namespace talvex_textnorm::lang::da {
@@ -113,6 +115,35 @@ bool append_integer(std::string & out, std::string_view digits, bool common_gend
         write_under_thousand(out, r, false);
     }
     return true;
+}
+
+std::vector<std::string_view> split_at(std::string_view text, std::string_view marks) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find_first_of(marks, from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        from = at + 1;
+    }
+}
+
+size_t dash_length(std::string_view text, size_t at) {
+    if (text[at] == '-') {
+        return 1;
+    }
+    return text.compare(at, 3, "\u2013") == 0 || text.compare(at, 3, "\u2014") == 0 ? 3 : 0;
+}
+
+bool has_letter(std::string_view text) {
+    for (size_t at = 0; at < text.size();) {
+        if (common::is_alphabetic(text::next_char(text, at))) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::da

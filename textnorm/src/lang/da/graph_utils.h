@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvex_textnorm::lang::da {
 
@@ -20,5 +21,12 @@ void write_under_thousand(std::string & out, uint16_t n, bool common_gender);
 // Appends the words of 1 to 15 ASCII digits without a leading zero (or "0"); false, with
 // `out` unchanged, for anything else. The gender matters only for the value one.
 bool append_integer(std::string & out, std::string_view digits, bool common_gender);
+
+// The pieces of `text` between the characters of `marks` (empty pieces kept).
+std::vector<std::string_view> split_at(std::string_view text, std::string_view marks);
+// The byte length of the dash ("-", en dash or em dash) at byte `at`, or 0 for no dash.
+size_t dash_length(std::string_view text, size_t at);
+// Whether `text` holds a letter (the Unicode alphabetic property).
+bool has_letter(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::da

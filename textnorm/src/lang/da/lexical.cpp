@@ -136,21 +136,8 @@ std::optional<std::string> group(std::string_view text, bool strict) {
     return std::nullopt;
 }
 
-std::vector<std::string_view> split(std::string_view text, char mark) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(mark, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? at : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
-}
-
 std::optional<std::string> ip_address(std::string_view text, bool & shaped) {
-    const std::vector<std::string_view> parts = split(text, '.');
+    const std::vector<std::string_view> parts = split_at(text, ".");
     shaped = parts.size() == 4;
     for (const std::string_view part : parts) {
         shaped = shaped && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part) &&
@@ -329,7 +316,7 @@ void append_versions(std::string_view text, std::vector<std::string> & out) {
         std::string words(row.words);
         bool read = true;
         bool first = true;
-        for (const std::string_view part : split(rest, '.')) {
+        for (const std::string_view part : split_at(rest, ".")) {
             const std::optional<std::string> n = numeric::number(part, false);
             if (!n) {
                 read = false;
@@ -397,7 +384,7 @@ const WordSet & internal_words() {
     static const WordSet WORDS = [] {
         WordSet words;
         const auto add_pieces = [&words](std::string_view written) {
-            for (const std::string_view piece : split(written, ' ')) {
+            for (const std::string_view piece : split_at(written, " ")) {
                 words.insert(piece);
             }
         };
@@ -568,7 +555,7 @@ std::optional<std::string> separated(std::string_view text, std::string_view sep
 }
 
 std::optional<std::string> domain(std::string_view text) {
-    const std::vector<std::string_view> parts = split(text, '.');
+    const std::vector<std::string_view> parts = split_at(text, ".");
     // Digits between full stops are a number, a version or a time, never a host name.
     if (parts.size() < 2 || text.find_first_not_of("0123456789.") == std::string_view::npos) {
         return std::nullopt;
@@ -638,7 +625,7 @@ std::vector<std::string> telephone(std::string_view text) {
         if (plain && all_digits.size() >= 7 && all_digits.size() <= 15) {
             out.push_back("plus " + *numeric::digits(all_digits));
         }
-        const std::vector<std::string_view> parts = split(body, ' ');
+        const std::vector<std::string_view> parts = split_at(body, " ");
         if (parts.size() == 4 && !parts[0].empty() && parts[0].size() <= 2 &&
             std::all_of(parts.begin(), parts.end(), common::only_ascii_digits)) {
             const std::optional<std::string> code =

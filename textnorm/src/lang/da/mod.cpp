@@ -53,15 +53,6 @@ bool is_roman_letter(char32_t c) {
     return c == 'C' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
 }
 
-bool has_letter(std::string_view word) {
-    for (size_t at = 0; at < word.size();) {
-        if (common::is_alphabetic(text::next_char(word, at))) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool has_digit(std::string_view word) {
     return word.find_first_of("0123456789") != std::string_view::npos;
 }

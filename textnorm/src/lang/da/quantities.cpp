@@ -182,6 +182,16 @@ std::optional<Scored> symbol_first(std::string_view rest, const CurrencyRow & ro
     return money_amount(rest, row);
 }
 
+// Rows by symbol; the first row of a symbol wins.
+template <typename Row>
+std::unordered_map<std::string_view, const Row *> by_symbol(const std::vector<Row> & rows) {
+    std::unordered_map<std::string_view, const Row *> index;
+    for (const Row & row : rows) {
+        index.emplace(row.symbol, &row);
+    }
+    return index;
+}
+
 }  // namespace
 
 const std::vector<CurrencyRow> & currency_rows() {
@@ -198,13 +208,7 @@ const std::vector<CurrencyRow> & currency_rows() {
 }
 
 const std::unordered_map<std::string_view, const CurrencyRow *> & currency_by_symbol() {
-    static const std::unordered_map<std::string_view, const CurrencyRow *> INDEX = [] {
-        std::unordered_map<std::string_view, const CurrencyRow *> index;
-        for (const CurrencyRow & row : currency_rows()) {
-            index.emplace(row.symbol, &row);
-        }
-        return index;
-    }();
+    static const auto INDEX = by_symbol(currency_rows());
     return INDEX;
 }
 
@@ -248,13 +252,7 @@ const std::unordered_map<char32_t, std::vector<const UnitRow *>> & units_by_last
 }
 
 const std::unordered_map<std::string_view, const UnitRow *> & unit_by_symbol() {
-    static const std::unordered_map<std::string_view, const UnitRow *> INDEX = [] {
-        std::unordered_map<std::string_view, const UnitRow *> index;
-        for (const UnitRow & row : unit_rows()) {
-            index.emplace(row.symbol, &row);
-        }
-        return index;
-    }();
+    static const auto INDEX = by_symbol(unit_rows());
     return INDEX;
 }
 

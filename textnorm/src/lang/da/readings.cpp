@@ -60,14 +60,6 @@ constexpr std::u32string_view CURRENCY_SIGNS = U"$€£¥₹₽₩₺₪₴₫�
 
 using Reader = std::function<std::optional<Scored>(std::string_view)>;
 
-// The byte length of a dash at `at` ("-", en dash or em dash), or 0.
-size_t dash_length(std::string_view text, size_t at) {
-    if (text[at] == '-') {
-        return 1;
-    }
-    return text.compare(at, 3, "\u2013") == 0 || text.compare(at, 3, "\u2014") == 0 ? 3 : 0;
-}
-
 // The byte offsets of the characters of `text` after its first one.
 template <typename Visit>
 void after_first_char(std::string_view text, Visit && visit) {
@@ -119,30 +111,8 @@ std::optional<Scored> range_search(std::string_view rest, std::string_view sign,
     return found;
 }
 
-std::vector<std::string_view> split_blanks(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t from = 0;
-    for (;;) {
-        const size_t blank = text.find(' ', from);
-        words.push_back(text.substr(from, blank == std::string_view::npos ? blank : blank - from));
-        if (blank == std::string_view::npos) {
-            return words;
-        }
-        from = blank + 1;
-    }
-}
-
 bool has_digit(std::string_view text) {
     return text.find_first_of("0123456789") != std::string_view::npos;
-}
-
-bool has_letter(std::string_view text) {
-    for (size_t at = 0; at < text.size();) {
-        if (common::is_alphabetic(text::next_char(text, at))) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool has_any(std::string_view text, std::u32string_view set) {
@@ -321,7 +291,7 @@ std::vector<Scored> ordinal_category(std::string_view text) {
             if (common::ends_with(number, ".")) {
                 number.remove_suffix(1);
             }
-            if (!common::contains(split_blanks(row.words), number)) {
+            if (!common::contains(split_at(row.words, " "), number)) {
                 continue;
             }
             if (row.key == "det") {
