@@ -81,8 +81,8 @@ TEST(DaGrammar, SpansCrossBlanksOnlyWhereTheFirstWordAllows) {
     EXPECT_EQ(ends("hus 5"), std::vector<size_t>({3}));
     const std::vector<size_t> clock = ends("kl. 14.30");
     EXPECT_NE(std::find(clock.begin(), clock.end(), 9u), clock.end());
-    const std::vector<size_t> regnal = ends("Christian IV");
-    EXPECT_NE(std::find(regnal.begin(), regnal.end(), 12u), regnal.end());
+    const std::vector<size_t> heading = ends("Kapitel IV");
+    EXPECT_NE(std::find(heading.begin(), heading.end(), 10u), heading.end());
     // A digit string that begins with 0045 is read by the dispatcher, the telephone
     // category among its readings.
     bool telephone = false;
@@ -99,7 +99,7 @@ TEST(DaGrammar, MaterializeWritesTheWordsOfTheChosenReading) {
         {{"17", {2, 2600000, 10001}}, "name: \"et\u00A0syv\""},
         {{"14:30", {5, 1150000, 10001}}, "name: \"fjorten\u00A0til\u00A0tredive\""},
         {{"kl. 14.30", {9, 1050000, 2000}}, "name: \"klokken\u00A0fjorten\u00A0tredive\""},
-        {{"Christian IV", {12, 1040000, 1000}}, "name: \"Christian\u00A0den\u00A0fjerde\""},
+        {{"Kapitel IV", {10, 1040000, 1000}}, "name: \"kapitel\u00A0fire\""},
     };
     for (const auto & [input, tag_text] : cases) {
         EXPECT_EQ(materialized(input.first, 0, input.second), tag_text) << input.first;
@@ -246,8 +246,8 @@ TEST(DaGrammar, VerbatimQuotesStayParseable) {
 
 TEST(DaGrammar, EveryCandidateOfAVariedTextMaterializesTheSameWayTwice) {
     const std::string input =
-        "Den 3. maj 2021 kl. 14:30 kostede 2,5 mio. kr. og 100 kr. (ca. 15%) for 5 km; se www.dr.dk, "
-        "skriv til post@firma.dk, ring +45 12 34 56 78 eller (555) 123-4567. Christian IV, Kapitel XII, "
+        "Den 3. maj 2021 kl. 14:30 kostede 2,5 mio. kr. og 100 kr. (ca. 15%) for 5 km; se www.avis.dk, "
+        "skriv til post@avis.dk, ring +45 12 34 56 78 eller (555) 123-4567. Kapitel IV, Kapitel XII, "
         "1980'erne, 3/4, ½, x^2, -5 °C, 1.000.000, 007, 24.12.2025, 10:00-12:00, AB-123-CD \"citat\" §§ 12-14.";
     const std::u32string chars = text::decode_utf8(input);
     const da::Union classifier;

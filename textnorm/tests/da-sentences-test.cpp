@@ -97,10 +97,10 @@ TEST(DaSentences, MoneyMeasuresAndFractions) {
 
 TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
     const std::pair<const char *, const char *> cases[] = {
-        {"post@firma.dk", "p o s t snabel-a firma punktum d k"},
+        {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
         {"https://localhost:8080/api",
          "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
-        {"www.dr.dk", "w w w punktum d r punktum d k"},
+        {"www.avis.dk", "w w w punktum a v i s punktum d k"},
         {"192.168.1.10",
          "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
         {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
@@ -130,15 +130,24 @@ TEST(DaSentences, WhitelistAndRomanNumerals) {
     textnorm_test::check(cases, "da");
 }
 
+// Texts that no reading covers keep their words.
+TEST(DaSentences, TextsWithoutAReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},
+        {"1/11", "1/11"},   {"IV", "IV"},     {"24:00", "24:00"}, {"05-06-07", "05-06-07"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"Den 3. maj 2021 steg prisen til 14,95 kr. Ifølge Dr. Hansen blev 2,5 mio. pakker på 3 kg sendt "
          "den 12.10.2020, bl.a. til Aarhus. Mødet starter kl. 14:30, og 15% af de 1.250 pladser er solgt. "
-         "Læs mere på www.dr.dk eller skriv til info@post.dk.",
+         "Læs mere på www.avis.dk eller skriv til info@post.dk.",
          "Den tredje maj to tusind og enogtyve steg prisen til fjorten kroner og femoghalvfems øre Ifølge doktor "
          "Hansen blev to komma fem millioner pakker på tre kilogram sendt den tolvte oktober to tusind og tyve, "
          "blandt andet til Aarhus. Mødet starter klokken fjorten tredive, og femten procent af de tusind "
-         "tohundrede og halvtreds pladser er solgt. Læs mere på w w w punktum d r punktum d k eller skriv til "
+         "tohundrede og halvtreds pladser er solgt. Læs mere på w w w punktum a v i s punktum d k eller skriv til "
          "i n f o snabel-a p o s t punktum d k."},
     };
     textnorm_test::check(cases, "da");
