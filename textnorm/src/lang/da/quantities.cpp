@@ -107,6 +107,26 @@ std::optional<Scored> integer_amount(std::string_view t, const CurrencyRow & row
     return std::nullopt;
 }
 
+// The number and its scale word; one million is "en million", one thousand "et tusind",
+// never the plural after "en".
+std::optional<std::string> scaled(std::string_view num, std::string_view plural) {
+    if (num == "1") {
+        constexpr std::array<Pair, 4> SINGULARS = {{
+            {"tusind", "et tusind"}, {"millioner", "en million"}, {"milliarder", "en milliard"},
+            {"billioner", "en billion"}}};
+        for (const Pair & row : SINGULARS) {
+            if (row.key == plural) {
+                return std::string(row.words);
+            }
+        }
+    }
+    const std::optional<std::string> words = numeric::number(num, true);
+    if (!words) {
+        return std::nullopt;
+    }
+    return *words + " " + std::string(plural);
+}
+
 std::optional<Scored> dollar_or_euro(std::string_view text) {
     for (const std::string_view symbol : {"$", "\u20AC"}) {
         if (!common::starts_with(text, symbol)) {
@@ -123,8 +143,8 @@ std::optional<Scored> dollar_or_euro(std::string_view text) {
             }
             const std::string_view num = before_suffix(rest, scale.key);
             const std::string tail = " " + std::string(scale.words) + (dollar ? " dollar" : " euro");
-            if (const std::optional<std::string> words = numeric::number(num, true)) {
-                return Scored{*words + tail, 0.0};
+            if (const std::optional<std::string> words = scaled(num, scale.words)) {
+                return Scored{*words + (dollar ? " dollar" : " euro"), 0.0};
             }
             if (!dollar || (scale.key != "M" && scale.key != "m")) {
                 continue;
@@ -154,8 +174,8 @@ std::optional<Scored> krone_scale(std::string_view text) {
                 continue;
             }
             const std::string_view num = numeric::drop_end_space(before_suffix(front, scale.key));
-            if (const std::optional<std::string> words = numeric::number(num, true)) {
-                return Scored{*words + " " + std::string(scale.words) + " kroner", 0.0};
+            if (const std::optional<std::string> words = scaled(num, scale.words)) {
+                return Scored{*words + " kroner", 0.0};
             }
         }
     }
@@ -171,12 +191,11 @@ std::optional<Scored> symbol_first(std::string_view rest, const CurrencyRow & ro
         if (num == "0" || !common::all_ascii_digits(num)) {
             continue;
         }
-        const std::string tail = " " + std::string(scale.words) + " " + row.plural;
         if (const std::optional<std::string> words = et(num)) {
-            return Scored{*words + tail, -0.01};
+            return Scored{*words + " " + std::string(scale.words) + " " + row.plural, -0.01};
         }
-        if (const std::optional<std::string> words = numeric::number(num, true)) {
-            return Scored{*words + tail, 0.0};
+        if (const std::optional<std::string> words = scaled(num, scale.words)) {
+            return Scored{*words + " " + row.plural, 0.0};
         }
     }
     return money_amount(rest, row);
