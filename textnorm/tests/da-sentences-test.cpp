@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -154,6 +157,26 @@ TEST(DaSentences, NewsParagraph) {
          "i n f o snabel-a p o s t punktum d k."},
     };
     textnorm_test::check(cases, "da");
+}
+
+// Threads that meet the grammar at once, its tables built by whichever comes first, read
+// the same words.
+TEST(DaSentences, ThreadsReadTheSameWords) {
+    const std::string text = "Den 24.12.2025 kl. 14:30 kostede 5 km 100 kr. og 3/4 af 1.250 pladser.";
+    const std::string spoken = "Den fireogtyvende december to tusind og femogtyve klokken fjorten tredive kostede "
+                               "fem kilometer et hundrede kroner og tre fjerdedele af tusind tohundrede og "
+                               "halvtreds pladser.";
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (std::string & result : results) {
+        threads.emplace_back([&text, &result] { result = textnorm_test::normalize(text, "da"); });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & result : results) {
+        EXPECT_EQ(result, spoken);
+    }
 }
 
 }  // namespace
