@@ -281,6 +281,11 @@ const News NEWS[] = {
     {"zh",
      "2021年5月3日，每升汽油的价格涨到了7.5元。铁路公司说，120km的线路上晚点了30分钟，列车将在下午3:30到达。"
      "据王教授说，2020年10月12日约有250万个3kg的包裹在第3次配送中寄出。折扣是3/4，利率为-0.5%，共计$500。"},
+    {"da",
+     "Den 3. maj 2021 steg prisen på en liter benzin til 14,95 kr. DSB melder om 1/2 times forsinkelse "
+     "på den 120 km lange strækning; toget ankommer kl. 14:30. Ifølge dr. Hansen blev ca. 2,5 mio. "
+     "pakker på 3 kg sendt den 12.10.2020, bl.a. til Aarhus. Ring på 33 12 34 56 eller skriv til "
+     "info@post.dk. 15% af de 1.250 pladser er solgt, og 1. præmien er på $500."},
     {"nl",
      "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
      "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "

@@ -1,6 +1,7 @@
 #include "lang.h"
 
 #include "lang/bg/mod.h"
+#include "lang/da/mod.h"
 #include "lang/de/mod.h"
 #include "lang/el/mod.h"
 #include "lang/en/mod.h"
@@ -54,7 +55,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     tr::grammar,  // tr
     nullptr,      // uk
     nullptr,      // cs
-    nullptr,      // da
+    da::grammar,  // da
     fi::grammar,  // fi
     el::grammar,  // el
     nb::grammar,  // nb

@@ -1,0 +1,501 @@
+#include "datetime.h"
+
+#include "numeric.h"
+
+#include "../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::da::datetime {
+
+namespace {
+
+struct Month {
+    std::string_view                name;
+    std::array<std::string_view, 5> forms;
+};
+
+constexpr std::array<Month, 12> MONTHS = {{
+    {"januar", {"januar", "jan.", "jan"}},
+    {"februar", {"februar", "feb.", "feb"}},
+    {"marts", {"marts", "mar.", "mar"}},
+    {"april", {"april", "apr.", "apr"}},
+    {"maj", {"maj"}},
+    {"juni", {"juni", "jun.", "jun"}},
+    {"juli", {"juli", "jul.", "jul"}},
+    {"august", {"august", "aug.", "aug"}},
+    {"september", {"september", "sep.", "sep", "sept.", "sept"}},
+    {"oktober", {"oktober", "okt.", "okt"}},
+    {"november", {"november", "nov.", "nov"}},
+    {"december", {"december", "dec.", "dec"}},
+}};
+
+struct Pair {
+    std::string_view key;
+    std::string_view words;
+};
+
+constexpr std::array<Pair, 12> ERAS = {{
+    {"f.Kr.", "før Kristus"},
+    {"f. Kr.", "før Kristus"},
+    {"f.v.t.", "før Kristus"},
+    {"BC", "før Kristus"},
+    {"B.C.", "før Kristus"},
+    {"BCE", "før Kristus"},
+    {"e.Kr.", "efter Kristus"},
+    {"e. Kr.", "efter Kristus"},
+    {"v.t.", "efter Kristus"},
+    {"AD", "efter Kristus"},
+    {"A.D.", "efter Kristus"},
+    {"CE", "efter Kristus"},
+}};
+
+constexpr std::array<Pair, 11> DECADES = {{
+    {"1920", "nittentyverne"},
+    {"1930", "nittentrediverne"},
+    {"1940", "nittenfyrrerne"},
+    {"1950", "nittenhalvtredserne"},
+    {"1960", "nittentresserne"},
+    {"1970", "nittenhalvfjerdserne"},
+    {"1980", "nittenfirserne"},
+    {"1990", "nittenhalvfemserne"},
+    {"2000", "totusinderne"},
+    {"2010", "totusindtierne"},
+    {"2020", "totusindtyverne"},
+}};
+
+constexpr std::array<std::string_view, 8> DECADE_SUFFIXES = {
+    "s", "'s", "erne", "\u2019s", "\u2018s", "'erne", "\u2019erne", "\u2018erne"};
+
+constexpr std::array<Pair, 8> ZONES = {{
+    {"UTC", " u t c"},
+    {"GMT", " g m t"},
+    {"CET", " c e t"},
+    {"CEST", " c e s t"},
+    {"EST", " e s t"},
+    {"EDT", " e d t"},
+    {"PST", " p s t"},
+    {"PDT", " p d t"},
+}};
+
+constexpr std::array<std::string_view, 6> CLOCK_PREFIXES = {"klokken", "Klokken", "kl.", "Kl.", "kl", "Kl"};
+
+const std::string_view * decade_word(std::string_view head) {
+    for (const Pair & row : DECADES) {
+        if (row.key == head) {
+            return &row.words;
+        }
+    }
+    return nullptr;
+}
+
+void push_unique(std::vector<std::string> & list, std::string words) {
+    if (!common::contains(list, words)) {
+        list.push_back(std::move(words));
+    }
+}
+
+// The clock prefix at the start of `text` by the length rules of the readers.
+std::optional<std::string_view> clock_prefix(std::string_view text) {
+    if (text.size() >= 7 && (common::starts_with(text, "klokken") || common::starts_with(text, "Klokken"))) {
+        return text.substr(0, 7);
+    }
+    if (text.size() >= 3 && (common::starts_with(text, "kl.") || common::starts_with(text, "Kl."))) {
+        return text.substr(0, 3);
+    }
+    if (common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
+        return text.substr(0, 2);
+    }
+    return std::nullopt;
+}
+
+std::string_view after_prefix(std::string_view text, std::string_view prefix) {
+    return numeric::drop_start_space(text.substr(prefix.size()));
+}
+
+// Hour 0 to 23 as one or two digits, minutes as exactly two digits up to 59.
+bool clock_digits(std::string_view hours, std::string_view minutes) {
+    const std::optional<uint64_t> h = hours.size() <= 2 && common::only_ascii_digits(hours)
+                                          ? numeric::unsigned_value(hours, 24)
+                                          : std::nullopt;
+    const std::optional<uint64_t> m = minutes.size() == 2 && common::only_ascii_digits(minutes)
+                                          ? numeric::unsigned_value(minutes, 60)
+                                          : std::nullopt;
+    return h && m;
+}
+
+// Day and month after a slash ("24/12"), where the day is larger than the month: read as
+// a fraction it would be an improper one, which running Danish text never means there.
+void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find_first_of("-./", slash + 1) != std::string_view::npos) {
+        return;
+    }
+    const std::string_view d = text.substr(0, slash);
+    const std::string_view m = text.substr(slash + 1);
+    const std::optional<std::string> day_words = day(d);
+    const std::optional<uint64_t> month = m.size() <= 2 && common::only_ascii_digits(m)
+                                              ? numeric::unsigned_value(m, 13)
+                                              : std::nullopt;
+    if (day_words && month && *month >= 1 && *numeric::unsigned_value(d, 100) > *month) {
+        out.push_back({*day_words + " " + std::string(MONTHS[*month - 1].name), -0.05});
+    }
+}
+
+void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
+    const std::vector<std::string_view> parts = split_at(text, "-./");
+    if (parts.size() != 3) {
+        return;
+    }
+    const auto month_of = [](std::string_view part) -> std::optional<uint64_t> {
+        const std::optional<uint64_t> m = part.size() == 1 || part.size() == 2 ? numeric::unsigned_value(part, 13)
+                                                                                : std::nullopt;
+        return m && *m >= 1 ? m : std::nullopt;
+    };
+    const std::optional<std::string> first_day = day(parts[0]);
+    const std::optional<uint64_t> month = first_day ? month_of(parts[1]) : std::nullopt;
+    if (month) {
+        for (const std::string & y : years(parts[2])) {
+            out.push_back({*first_day + " " + std::string(MONTHS[*month - 1].name) + " " + y, 0.0});
+        }
+    }
+    if (parts[1].size() == 2 && parts[2].size() == 2 && common::only_ascii_digits(parts[1])) {
+        const std::optional<std::string> last_day = day(parts[2]);
+        const std::optional<uint64_t> m = last_day ? month_of(parts[1]) : std::nullopt;
+        if (m) {
+            for (const std::string & y : years(parts[0])) {
+                out.push_back({*last_day + " " + std::string(MONTHS[*m - 1].name) + " " + y, 0.0});
+            }
+        }
+    }
+}
+
+// The day part before a month name without its written ordinal ending.
+std::string_view without_day_ending(std::string_view part) {
+    for (const std::string_view ending : {".ste", ".den", ".det"}) {
+        if (part.size() >= 4 && common::ends_with(part, ending)) {
+            return part.substr(0, part.size() - ending.size());
+        }
+    }
+    for (const std::string_view ending : {".de", ".te"}) {
+        if (part.size() >= 3 && common::ends_with(part, ending)) {
+            return part.substr(0, part.size() - ending.size());
+        }
+    }
+    if (part.size() >= 5 && common::ends_with(part, ".ende")) {
+        return part.substr(0, part.size() - 5);
+    }
+    if (part.size() >= 2 && common::ends_with(part, ":a")) {
+        return part.substr(0, part.size() - 2);
+    }
+    return common::ends_with(part, ".") ? part.substr(0, part.size() - 1) : part;
+}
+
+void append_month_dates(std::string_view text, std::vector<Scored> & out) {
+    for (const Month & month : MONTHS) {
+        for (const std::string_view form : month.forms) {
+            if (form.empty()) {
+                break;
+            }
+            size_t p = text.find(form, 1);
+            while (p != std::string_view::npos && text[p - 1] != ' ') {
+                p = text.find(form, p + 1);
+            }
+            if (p == std::string_view::npos) {
+                continue;
+            }
+            --p;
+            const std::string_view needle = text.substr(p, form.size() + 1);
+            const std::optional<std::string> day_words = day(without_day_ending(text.substr(0, p)));
+            if (!day_words) {
+                continue;
+            }
+            const std::string head = *day_words + " " + std::string(month.name);
+            size_t at = p + needle.size();
+            if (at == text.size()) {
+                out.push_back({head, 0.0});
+                continue;
+            }
+            if (text[at] == ',' && at + 1 < text.size()) {
+                ++at;
+            }
+            if (text[at] != ' ') {
+                continue;
+            }
+            for (const std::string & y : years(text.substr(at + 1))) {
+                out.push_back({head + " " + y, 0.0});
+            }
+        }
+    }
+}
+
+void append_eras(std::string_view text, std::vector<Scored> & out) {
+    for (const Pair & era : ERAS) {
+        if (!common::ends_with(text, era.key)) {
+            continue;
+        }
+        const std::string_view before = numeric::drop_end_space(text.substr(0, text.size() - era.key.size()));
+        for (const std::string & y : years(before)) {
+            out.push_back({y + " " + std::string(era.words), 0.0});
+        }
+        const size_t blank = before.rfind(' ');
+        if (blank == std::string_view::npos || !year(before.substr(blank + 1))) {
+            continue;
+        }
+        const std::string_view front = before.substr(0, blank);
+        const auto month_before = [front] {
+            for (const Month & month : MONTHS) {
+                for (const std::string_view form : month.forms) {
+                    if (!form.empty() && (common::ends_with(front, form) ||
+                                          common::ends_with(front, std::string(form) + ","))) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        };
+        if (month_before()) {
+            for (Scored & reading : date(before)) {
+                out.push_back({reading.words + " " + std::string(era.words), reading.cost});
+            }
+        }
+    }
+}
+
+void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
+    for (size_t at = 1; at < text.size(); ++at) {
+        const size_t length = dash_length(text, at);
+        if (length == 0) {
+            continue;
+        }
+        const std::vector<std::string> left = years(numeric::trim_end(text.substr(0, at)));
+        if (left.empty()) {
+            continue;
+        }
+        const std::vector<std::string> right = years(numeric::trim_start(text.substr(at + length)));
+        for (const std::string & l : left) {
+            for (const std::string & r : right) {
+                out.push_back({l + " til " + r, 0.0});
+            }
+        }
+    }
+}
+
+void append_decades(std::string_view text, std::vector<Scored> & out) {
+    if (text.size() <= 3 || !common::only_ascii_digits(text.substr(0, 3)) || text.size() < 4 || text[3] != '0' ||
+        text[0] == '0') {
+        return;
+    }
+    const std::string_view head = text.substr(0, 4);
+    const std::string_view suffix = text.substr(4);
+    const bool hundreds = head.substr(2) == "00";
+    const std::string_view * word = decade_word(head);
+    if (common::contains(DECADE_SUFFIXES, suffix) || ((suffix == "tallet" || suffix == "-tallet") && !hundreds)) {
+        if (word != nullptr) {
+            out.push_back({std::string(*word), -0.2});
+        }
+        for (const std::string & y : years(head)) {
+            out.push_back({"årtiet fra " + y, -0.15});
+        }
+    }
+    if (suffix == "-tallet" && hundreds) {
+        for (const std::string & y : years(head)) {
+            out.push_back({y + "tallet", 0.0});
+        }
+    }
+    if (suffix == "-talsbygninger" && word != nullptr) {
+        out.push_back({std::string(word->substr(0, word->size() - 2)) + "talsbygninger", 0.0});
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> day(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> v = numeric::unsigned_value(text, 32);
+    if (!v || *v == 0) {
+        return std::nullopt;
+    }
+    return numeric::ordinal(std::to_string(*v));
+}
+
+std::optional<std::string> year(std::string_view text) {
+    if (text == "1900") {
+        return std::string("nitten hundrede");
+    }
+    if (text == "2000") {
+        return std::string("to tusind");
+    }
+    const bool short_year = text.size() >= 3 && text.size() <= 5;
+    if (short_year && common::starts_with(text, "19") && text[2] != '0') {
+        if (const std::optional<std::string> rest = numeric::number(text.substr(2), false)) {
+            return "nitten hundrede og " + *rest;
+        }
+        return numeric::number(text, false);
+    }
+    if (text.size() == 4 && common::starts_with(text, "200")) {
+        if (const std::optional<std::string> rest = numeric::number(text.substr(3), false)) {
+            return "to tusind og " + *rest;
+        }
+        return std::nullopt;
+    }
+    if (short_year && common::starts_with(text, "20") && text[2] != '0') {
+        if (const std::optional<std::string> rest = numeric::number(text.substr(2), false)) {
+            return "to tusind og " + *rest;
+        }
+    }
+    return numeric::number(text, false);
+}
+
+std::vector<std::string> years(std::string_view text) {
+    std::vector<std::string> list;
+    if (text.size() == 4 && common::starts_with(text, "19") && text != "1900") {
+        if (std::optional<std::string> words = numeric::number(text, false)) {
+            list.push_back(std::move(*words));
+        }
+    }
+    if (std::optional<std::string> words = year(text)) {
+        push_unique(list, std::move(*words));
+    }
+    if (text == "1000") {
+        list.emplace_back("et tusind");
+    } else if (text == "2000") {
+        list.emplace_back("to tusind og nul");
+    }
+    if (std::optional<std::string> words = numeric::number(text, false)) {
+        push_unique(list, std::move(*words));
+    }
+    return list;
+}
+
+std::vector<Scored> date(std::string_view text) {
+    std::vector<Scored> out;
+    append_eras(text, out);
+    append_numeric_dates(text, out);
+    append_day_slash_month(text, out);
+    append_month_dates(text, out);
+    append_year_ranges(text, out);
+    append_decades(text, out);
+    return out;
+}
+
+std::optional<std::string> hour(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> v = numeric::unsigned_value(text, 24);
+    if (!v) {
+        return std::nullopt;
+    }
+    return numeric::number(std::to_string(*v), false);
+}
+
+std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) {
+    std::string words;
+    std::string_view rest = text;
+    if (const std::optional<std::string_view> prefix = clock_prefix(text)) {
+        words = "klokken ";
+        rest = after_prefix(text, *prefix);
+        if (!rest.empty() && rest.find(':') == std::string_view::npos) {
+            if (const std::optional<std::string_view> second = clock_prefix(rest)) {
+                words += "klokken ";
+                rest = after_prefix(rest, *second);
+            }
+        }
+    }
+    // After a clock prefix a full stop between hours and minutes is the usual Danish way
+    // of writing a time ("kl. 14.30"), never a decimal.
+    std::string dotted;
+    if (!words.empty() && rest.find(':') == std::string_view::npos) {
+        const size_t dot = rest.find('.');
+        if ((dot == 1 || dot == 2) && rest.size() == dot + 3 && rest.find('.', dot + 1) == std::string_view::npos) {
+            dotted = std::string(rest);
+            dotted[dot] = ':';
+            rest = dotted;
+        }
+    }
+    std::string_view zone;
+    for (const Pair & row : ZONES) {
+        if (rest.size() > row.key.size() && common::ends_with(rest, row.key) &&
+            rest[rest.size() - row.key.size() - 1] == ' ') {
+            rest.remove_suffix(row.key.size() + 1);
+            zone = row.words;
+            break;
+        }
+    }
+    const std::vector<std::string_view> parts = split_at(rest, ":");
+    const std::optional<std::string> hours = hour(parts[0]);
+    if (!hours || parts.size() > 3 || (parts.size() == 1 && words.empty())) {
+        return std::nullopt;
+    }
+    words += *hours;
+    if (parts.size() > 1) {
+        const std::string_view minutes = parts[1];
+        const std::optional<uint64_t> m = minutes.size() == 2 && common::only_ascii_digits(minutes)
+                                              ? numeric::unsigned_value(minutes, 60)
+                                              : std::nullopt;
+        if (!m) {
+            return std::nullopt;
+        }
+        if (*m == 0) {
+            if (parts.size() == 3 || read_zero_minutes) {
+                words += " nul nul";
+            }
+        } else {
+            words += *m < 10 ? " nul " : " ";
+            words += *numeric::number(std::to_string(*m), false);
+        }
+    }
+    if (parts.size() == 3) {
+        std::string_view seconds = parts[2];
+        if (!common::only_ascii_digits(seconds)) {
+            return std::nullopt;
+        }
+        if (seconds.size() == 2) {
+            seconds = seconds == "00" ? seconds.substr(1) : seconds.substr(seconds[0] == '0' ? 1 : 0);
+        } else if (seconds.size() > 3 || seconds[0] == '0') {
+            return std::nullopt;
+        }
+        words += " og " + *numeric::number(seconds, false) + " sekunder";
+    }
+    words += zone;
+    return words;
+}
+
+std::optional<ClockCount> simple_clock(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view hours = text.substr(0, colon);
+    const std::string_view minutes = text.substr(colon + 1);
+    if (!clock_digits(hours, minutes)) {
+        return std::nullopt;
+    }
+    const bool padded = hours.size() == 2 && hours[0] == '0';
+    return ClockCount{minutes == "00" ? 2u : 1u, !padded && minutes[0] != '0'};
+}
+
+std::optional<size_t> simple_prefixed_clock(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || !common::contains(CLOCK_PREFIXES, text.substr(0, blank))) {
+        return std::nullopt;
+    }
+    const std::string_view rest = text.substr(blank + 1);
+    const size_t colon = rest.find(':');
+    if (colon == std::string_view::npos) {
+        if (rest.empty() || rest.size() > 2 || !common::only_ascii_digits(rest) || !numeric::unsigned_value(rest, 24)) {
+            return std::nullopt;
+        }
+        return 1;
+    }
+    const std::string_view minutes = rest.substr(colon + 1);
+    if (!clock_digits(rest.substr(0, colon), minutes)) {
+        return std::nullopt;
+    }
+    return minutes == "00" ? 2 : 1;
+}
+
+}  // namespace talvex_textnorm::lang::da::datetime

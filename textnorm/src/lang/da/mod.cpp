@@ -1,0 +1,469 @@
+#include "mod.h"
+
+#include "datetime.h"
+#include "lexical.h"
+#include "numeric.h"
+#include "quantities.h"
+#include "readings.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::da {
+
+namespace {
+
+constexpr int64_t VERBATIM_WEIGHT = 100000000;
+
+// Bounds that keep the work per start position constant on any input: the longest
+// reading (a web address, a date with its era, a telephone number in groups) fits well
+// within them. Runs of letters only or digits only are read whole at any length.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_BLANKS = 5;
+// Marks (characters neither letters, digits nor blanks) one span may hold: a web address
+// with its protocol, host and path, or a clock range, needs fewer.
+constexpr size_t MAX_MARKS = 12;
+// A span whose first characters are marks only ends there.
+constexpr size_t MAX_BARE_MARKS = 4;
+// Closing marks end at most this many candidates at one position.
+constexpr size_t MAX_CLOSING_RUN = 32;
+
+constexpr std::u32string_view CLOSING_MARKS = U"!\"),:;?]}";
+
+constexpr std::array<std::string_view, 14> CROSSING_PREFIXES = {
+    "Nr", "nr", "No", "no", "s.", "S.", "kap.", "Kap.", "fig.", "Fig.", "tab.", "Tab.", "kl", "Kl"};
+constexpr std::array<std::string_view, 12> CROSSING_WORDS = {
+    "iOS", "ios", "det", "Det", "ver.", "årh", "årh.", "version", "century", "Century", "århundrede", "Århundrede"};
+
+constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
+                                                            "fem", "seks", "syv", "otte", "ni"};
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
+}
+
+bool is_blank_or_nbsp(char32_t c) {
+    return is_blank(c) || c == 0xA0;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'C' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+}
+
+bool has_digit(std::string_view word) {
+    return word.find_first_of("0123456789") != std::string_view::npos;
+}
+
+// Roman letters only, or (two or more characters) Roman letters and a final full stop.
+bool is_roman_word(std::string_view word) {
+    if (word.size() >= 2 && word.back() == '.') {
+        word.remove_suffix(1);
+    }
+    return !word.empty() && word.find_first_not_of("CILMVX") == std::string_view::npos;
+}
+
+std::string_view without_comma(std::string_view word) {
+    return common::ends_with(word, ",") ? word.substr(0, word.size() - 1) : word;
+}
+
+// A word after a crossed blank, or the first word of a span that began with a non-letter,
+// that lets the span cross the next blank.
+bool word_crosses(std::string_view word) {
+    const bool letter = has_letter(word);
+    return !letter || has_digit(word) || lexical::internal_words().count(without_comma(word)) != 0 ||
+           is_roman_word(without_comma(word)) || is_roman_word(word);
+}
+
+// The first word of a span that began with a letter, before its first blank.
+bool initial_crosses(std::string_view text) {
+    if (lexical::multiword_initials().count(text) != 0 || common::contains(CROSSING_WORDS, text) ||
+        is_roman_word(text)) {
+        return true;
+    }
+    for (const std::string_view prefix : CROSSING_PREFIXES) {
+        if (common::starts_with(text, prefix)) {
+            return true;
+        }
+    }
+    const auto symbols = quantities::currency_prefixes().find(common::first_char(text));
+    if (symbols != quantities::currency_prefixes().end()) {
+        for (const std::string_view symbol : symbols->second) {
+            if (common::starts_with(text, symbol)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// A word still being read after a crossed blank.
+bool word_continues(std::string_view word) {
+    return !has_letter(word) || has_digit(word) || lexical::internal_prefixes().count(without_comma(word)) != 0 ||
+           is_roman_word(word);
+}
+
+bool is_digit_string(std::string_view t) {
+    return common::only_ascii_digits(t) && !(t.size() >= 4 && common::starts_with(t, "0045"));
+}
+
+lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
+    return {std::string(), end, weight, id};
+}
+
+// The candidates of the span `t` that ends at `end`.
+void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
+             std::vector<lattice::Candidate> & out) {
+    const size_t first = out.size();
+    const auto n = [&out, first] { return static_cast<int32_t>(out.size() - first); };
+    if (!blank) {
+        if (const std::optional<datetime::ClockCount> clock = datetime::simple_clock(t)) {
+            for (size_t j = 0; j < clock->readings; ++j) {
+                out.push_back(lazy(end, 1050000, CLOCK * 1000 + static_cast<int32_t>(j)));
+            }
+            if (clock->extra) {
+                out.push_back(lazy(end, 1150000, CARDINAL * 1000 + static_cast<int32_t>(clock->readings)));
+            }
+            out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
+            return;
+        }
+        if (const std::optional<size_t> k = numeric::simple_decimal_count(t)) {
+            for (size_t j = 0; j < *k; ++j) {
+                out.push_back(lazy(end, 1100000, DECIMAL * 1000 + static_cast<int32_t>(j)));
+            }
+            out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
+            return;
+        }
+    } else {
+        if (const std::optional<size_t> k = datetime::simple_prefixed_clock(t)) {
+            for (size_t j = 0; j < *k; ++j) {
+                out.push_back(lazy(end, 1050000, CLOCK * 1000 + static_cast<int32_t>(j)));
+            }
+            return;
+        }
+        if (const std::optional<quantities::SpaceValue> value = quantities::simple_space_value(t)) {
+            out.push_back(lazy(end, common::to_weight(value->weight), value->kind * 1000));
+            return;
+        }
+    }
+    if (only_digits && is_digit_string(t)) {
+        const size_t m = t.size();
+        int32_t b = 0;
+        if (m < 16 && (m == 1 || t[0] != '0')) {
+            out.push_back(lazy(end, 1100000, CARDINAL * 1000));
+            b = 1;
+        }
+        if (m > 1) {
+            out.push_back(lazy(end, 2600000, CARDINAL * 1000 + b));
+            const size_t zeros = std::min(t.find_first_not_of('0'), m);
+            if (zeros > 0 && zeros < m && m - zeros < 16) {
+                out.push_back(lazy(end, 2600000, CARDINAL * 1000 + b + 1));
+            }
+        }
+        out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
+        return;
+    }
+    if (only_letters && !roman) {
+        if (lexical::whitelist_index().count(t) != 0) {
+            out.push_back(lazy(end, 1010000, WHITELIST * 1000));
+        }
+        out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
+        return;
+    }
+    const std::vector<Reading> list = readings(t);
+    for (size_t x = 0; x < list.size(); ++x) {
+        out.push_back(lazy(end, common::to_weight(list[x].weight),
+                           static_cast<int32_t>(list[x].kind * 1000 + x)));
+    }
+}
+
+// Unsigned parsing of the fast readings: an optional "+" and digits, at most 65535.
+std::optional<uint64_t> small_value(std::string_view text) {
+    return numeric::unsigned_value(text, 65536);
+}
+
+std::optional<std::string> clock_words(std::string_view t, int32_t r) {
+    std::string words;
+    std::string_view time = t;
+    const size_t blank = t.find(' ');
+    if (blank != std::string_view::npos) {
+        words = "klokken ";
+        time = t.substr(blank + 1);
+    }
+    const size_t colon = time.find(':');
+    const std::string_view hours = time.substr(0, colon);
+    const std::optional<uint64_t> h = hours.empty() ? std::nullopt : small_value(hours);
+    if (!h || *h >= 24 || (r != 0 && r != 1)) {
+        return std::nullopt;
+    }
+    write_under_thousand(words, static_cast<uint16_t>(*h), false);
+    if (colon == std::string_view::npos) {
+        return r == 0 ? std::optional<std::string>(words) : std::nullopt;
+    }
+    const std::optional<uint64_t> m = small_value(time.substr(colon + 1));
+    if (!m || *m >= 60 || (r == 1 && *m != 0)) {
+        return std::nullopt;
+    }
+    if (*m == 0) {
+        if (r == 0) {
+            words += " nul nul";
+        }
+    } else {
+        words += *m < 10 ? " nul " : " ";
+        write_under_thousand(words, static_cast<uint16_t>(*m), false);
+    }
+    return words;
+}
+
+std::optional<std::string> quantity_words(std::string_view t, int kind) {
+    const size_t blank = t.find(' ');
+    if (blank == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view number = t.substr(0, blank);
+    const std::string_view symbol = t.substr(blank + 1);
+    std::string_view article;
+    std::string_view unit;
+    if (kind == MEASURE) {
+        const auto row = quantities::unit_by_symbol().find(symbol);
+        if (row == quantities::unit_by_symbol().end()) {
+            return std::nullopt;
+        }
+        article = row->second->gender == "c" ? "en" : "et";
+        unit = number == "1" ? row->second->singular : row->second->plural;
+    } else {
+        const auto row = quantities::currency_by_symbol().find(symbol);
+        if (row == quantities::currency_by_symbol().end()) {
+            return std::nullopt;
+        }
+        const std::string & singular = row->second->singular;
+        article = singular == "britisk pund" || singular == "pund" ? "et" : "en";
+        unit = number == "1" ? singular : row->second->plural;
+    }
+    std::string words;
+    words.reserve(unit.size() + 10 * number.size() + 10);
+    if (number == "1") {
+        words = article;
+    } else {
+        if ((number.size() == 3 || number.size() == 4) && number[0] == '1') {
+            words = "et ";
+        }
+        if (!append_integer(words, number, true)) {
+            return std::nullopt;
+        }
+    }
+    words += ' ';
+    words += unit;
+    return words;
+}
+
+std::optional<std::string> decimal_words(std::string_view t, int32_t j) {
+    std::string words;
+    std::string_view rest = t;
+    if (const std::optional<std::string_view> sign = numeric::strip_sign(rest)) {
+        words = *sign;
+    }
+    const size_t comma = rest.find(',');
+    if (comma == std::string_view::npos || !append_integer(words, rest.substr(0, comma), true)) {
+        return std::nullopt;
+    }
+    words += " komma ";
+    const std::string_view fraction = rest.substr(comma + 1);
+    const bool short_value = !fraction.empty() && fraction.size() <= 2 && fraction[0] != '0' &&
+                             (fraction.size() == 1 || fraction[0] == '1');
+    if (j == 2 || (j == 0 && short_value && fraction != "14")) {
+        return append_integer(words, fraction, false) ? std::optional<std::string>(words) : std::nullopt;
+    }
+    if (j == 0 && fraction == "14") {
+        return words + "en fire";
+    }
+    for (size_t i = 0; i < fraction.size(); ++i) {
+        if (!common::is_ascii_digit(static_cast<unsigned char>(fraction[i]))) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            words += ' ';
+        }
+        words += NEUTER_DIGITS[static_cast<size_t>(fraction[i] - '0')];
+    }
+    return words;
+}
+
+std::optional<std::string> digit_string_words(std::string_view t, int32_t x, int64_t weight) {
+    if (weight == 1100000) {
+        if (std::optional<std::string> words = numeric::number(t, false)) {
+            return words;
+        }
+    }
+    std::vector<Scored> list = numeric::cardinal(t);
+    if (x < 0 || static_cast<size_t>(x) >= list.size()) {
+        return std::nullopt;
+    }
+    return std::move(list[static_cast<size_t>(x)].words);
+}
+
+// The verbatim text as a `name` value, its blanks kept.
+std::string verbatim_tag(std::string_view t) {
+    std::string tag;
+    common::field(tag, "name", t);
+    return tag;
+}
+
+}  // namespace
+
+std::string spoken_tag(std::string_view words) {
+    std::string tag;
+    tag.reserve(words.size() + static_cast<size_t>(std::count(words.begin(), words.end(), ' ')) + 8);
+    tag += "name: \"";
+    for (char c : words) {
+        if (c == ' ') {
+            tag += common::NBSP;
+        } else {
+            tag += c;
+        }
+    }
+    tag += '"';
+    return tag;
+}
+
+std::optional<std::string> fast_words(std::string_view t, int32_t id, int64_t weight) {
+    if (id >= 2000 && id < 3000 && (datetime::simple_clock(t) || datetime::simple_prefixed_clock(t))) {
+        return clock_words(t, id - 2000);
+    }
+    if (id == MEASURE * 1000 || id == MONEY * 1000) {
+        const std::optional<quantities::SpaceValue> value = quantities::simple_space_value(t);
+        if (value && value->kind * 1000 == id) {
+            return quantity_words(t, value->kind);
+        }
+        return std::nullopt;
+    }
+    if (id >= 7000 && id <= 7002 && weight == 1100000) {
+        const std::optional<size_t> count = numeric::simple_decimal_count(t);
+        if (count && *count > static_cast<size_t>(id - 7000)) {
+            return decimal_words(t, id - 7000);
+        }
+        return std::nullopt;
+    }
+    if (id >= 10000 && id < 11000 && is_digit_string(t)) {
+        return digit_string_words(t, id - 10000, weight);
+    }
+    return std::nullopt;
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    if (pos >= n || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const char32_t c0 = chars[pos];
+    if (text::among(CLOSING_MARKS, c0)) {
+        for (size_t end = pos + 1; end <= n && end <= pos + MAX_CLOSING_RUN; ++end) {
+            if (is_blank_or_nbsp(chars[end - 1])) {
+                return;
+            }
+            if (end == n || !common::is_alphanumeric(chars[end])) {
+                out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000));
+            }
+        }
+        return;
+    }
+    std::string t;
+    size_t word_start = 0;
+    bool word_rule = !common::is_alphabetic(c0);
+    bool only_letters = true;
+    bool only_digits = true;
+    bool roman = false;
+    bool blank = false;
+    bool bare = true;
+    size_t blanks = 0;
+    size_t marks = 0;
+    for (size_t i = pos; i < n; ++i) {
+        const char32_t ch = chars[i];
+        const size_t length = i - pos + 1;
+        if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
+                                   (only_digits && common::is_ascii_digit(ch)))) {
+            return;
+        }
+        if (is_blank_or_nbsp(ch)) {
+            const std::string_view so_far = t;
+            const bool crosses = word_rule ? word_crosses(so_far.substr(word_start)) : initial_crosses(so_far);
+            if (!crosses || ++blanks > MAX_BLANKS) {
+                return;
+            }
+            text::append_utf8(t, ch);
+            word_start = t.size();
+            word_rule = true;
+            blank = true;
+            only_letters = false;
+            only_digits = false;
+        } else {
+            text::append_utf8(t, ch);
+            if (!common::is_alphabetic(ch)) {
+                only_letters = false;
+            }
+            if (blank && !word_continues(std::string_view(t).substr(word_start))) {
+                return;
+            }
+            only_digits = only_digits && common::is_ascii_digit(ch);
+            roman = roman || is_roman_letter(ch);
+            const bool mark = !common::is_alphanumeric(ch);
+            bare = bare && mark;
+            if (mark && ++marks > MAX_MARKS) {
+                return;
+            }
+        }
+        if (bare && length >= MAX_BARE_MARKS) {
+            return;
+        }
+        if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
+            continue;
+        }
+        propose(t, i + 1, blank, only_letters, only_digits, roman, out);
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::string t = text::encode_utf8(chars.substr(start, candidate.end - start));
+    const int64_t w = candidate.weight;
+    const int32_t d = candidate.id;
+    if (w == VERBATIM_WEIGHT) {
+        candidate.text = verbatim_tag(t);
+        return;
+    }
+    if (d == 0 && w == 1010000) {
+        const auto spoken = lexical::whitelist_index().find(t);
+        if (spoken != lexical::whitelist_index().end()) {
+            candidate.text = spoken_tag(spoken->second);
+            return;
+        }
+    }
+    if (std::optional<std::string> words = fast_words(t, d, w)) {
+        candidate.text = spoken_tag(*words);
+        return;
+    }
+    const std::vector<Reading> list = readings(t);
+    for (size_t x = 0; x < list.size(); ++x) {
+        if (static_cast<int32_t>(list[x].kind * 1000 + x) == d && common::to_weight(list[x].weight) == w) {
+            candidate.text = spoken_tag(list[x].text);
+            return;
+        }
+    }
+}
+
+Danish::Danish() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
+
+std::optional<std::string> Danish::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1 || fields[0].key != "name") {
+        return std::nullopt;
+    }
+    return common::name_words(fields[0].value);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Danish GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::da

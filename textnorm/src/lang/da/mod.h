@@ -1,0 +1,51 @@
+#pragma once
+
+// The Danish grammar: one union classifier that cuts candidate spans, predicts the
+// commonest readings from counts and asks the readings dispatcher for the rest, finding
+// the chosen reading again by its identifier when it is materialized; the shared
+// punctuation classifier; and the verbalizer that only undoes the blank encoding.
+
+#include "../punctuation.h"
+
+#include "../../pipeline.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::da {
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Danish : public pipeline::Grammar {
+public:
+    Danish();
+
+    std::string_view code() const override { return "da"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(5); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::string_view token_join() const override { return " "; }
+
+private:
+    Union                 union_;
+    pipeline::Classifiers classifiers_;
+    common::Punctuation   punct_;
+};
+
+// The `name` field holding `words`, every blank written as U+00A0.
+std::string spoken_tag(std::string_view words);
+
+// The words the union writes for a candidate it proposed without building them, or
+// nothing when they must come from the readings dispatcher.
+std::optional<std::string> fast_words(std::string_view text, int32_t id, int64_t weight);
+
+// The grammar of code "da", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::da

@@ -1,0 +1,400 @@
+#include "readings.h"
+
+#include "datetime.h"
+#include "lexical.h"
+#include "numeric.h"
+#include "quantities.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+#include <functional>
+
+namespace talvex_textnorm::lang::da {
+
+namespace {
+
+struct Pair {
+    std::string_view key;
+    std::string_view words;
+};
+
+constexpr std::array<Pair, 4> MEASURE_SIGNS = {{
+    {"-", "minus "}, {"\u2212", "minus "}, {"~", "cirka "}, {"\u00B1", "plus-minus "}}};
+
+constexpr std::array<Pair, 3> PER_UNIT_ENDINGS = {{
+    {"/h", " i timen"}, {"/time", " i timen"}, {"/kg", " pr. kilogram"}}};
+
+struct Scale {
+    std::string_view suffix;
+    std::string_view singular;
+    std::string_view plural;
+};
+
+constexpr std::array<Scale, 13> SCALES = {{
+    {"millioner", "million", "millioner"},
+    {"million", "million", "millioner"},
+    {"mio.", "million", "millioner"},
+    {"mio", "million", "millioner"},
+    {"mn", "million", "millioner"},
+    {"milliarder", "milliard", "milliarder"},
+    {"milliard", "milliard", "milliarder"},
+    {"mia.", "milliard", "milliarder"},
+    {"mia", "milliard", "milliarder"},
+    {"md", "milliard", "milliarder"},
+    {"billioner", "billion", "billioner"},
+    {"billion", "billion", "billioner"},
+    {"bn", "billion", "billioner"},
+}};
+
+constexpr std::array<Pair, 7> ORDINAL_ENDINGS = {{
+    {"ste", "1"}, {"den", "2"}, {"det", "2"}, {"je", "3"}, {"de", "4 10 20 30 40 50"}, {"te", "5 6"}, {"ende", "7 8 9"},
+}};
+
+constexpr std::array<std::string_view, 10> SHORT_TENS = {"", "", "", "", "", "halvtreds", "tres",
+                                                         "halvfjerds", "firs", "halvfems"};
+
+constexpr std::u32string_view CURRENCY_SIGNS = U"$€£¥₹₽₩₺₪₴₫৳₦₱฿֏";
+
+using Reader = std::function<std::optional<Scored>(std::string_view)>;
+
+// The byte offsets of the characters of `text` after its first one.
+template <typename Visit>
+void after_first_char(std::string_view text, Visit && visit) {
+    if (text.empty()) {
+        return;
+    }
+    size_t at = 0;
+    text::next_char(text, at);
+    while (at < text.size()) {
+        if (!visit(at)) {
+            return;
+        }
+        text::next_char(text, at);
+    }
+}
+
+std::string_view strip_sign(std::string_view & text, size_t rows) {
+    for (size_t i = 0; i < rows; ++i) {
+        if (common::starts_with(text, MEASURE_SIGNS[i].key)) {
+            text.remove_prefix(MEASURE_SIGNS[i].key.size());
+            return MEASURE_SIGNS[i].words;
+        }
+    }
+    return "";
+}
+
+std::optional<Scored> range_search(std::string_view rest, std::string_view sign, const Reader & read) {
+    std::optional<Scored> found;
+    after_first_char(rest, [&](size_t at) {
+        const size_t length = dash_length(rest, at);
+        if (length == 0) {
+            return true;
+        }
+        const std::string_view left = numeric::trim_end(rest.substr(0, at));
+        const std::optional<Scored> right = read(numeric::trim_start(rest.substr(at + length)));
+        if (!right) {
+            return true;
+        }
+        if (const std::optional<Scored> l = read(left)) {
+            found = Scored{std::string(sign) + l->words + " til " + right->words, l->cost + right->cost};
+            return false;
+        }
+        if (const std::optional<std::string> n = numeric::number(left, true)) {
+            found = Scored{std::string(sign) + *n + " til " + right->words, right->cost};
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+bool has_digit(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
+bool has_any(std::string_view text, std::u32string_view set) {
+    for (size_t at = 0; at < text.size();) {
+        if (text::among(set, text::next_char(text, at))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::vector<std::string> clock_category(std::string_view text) {
+    std::vector<std::string> out;
+    const auto add = [&out](std::string words) {
+        if (!common::contains(out, words)) {
+            out.push_back(std::move(words));
+        }
+    };
+    if (std::optional<std::string> words = datetime::clock(text, true)) {
+        out.push_back(std::move(*words));
+    }
+    if (std::optional<std::string> words = datetime::clock(text, false)) {
+        if (out.empty() || out.front() != *words) {
+            out.push_back(std::move(*words));
+        }
+    }
+    // In a range a side written H.MM is a time too ("10.00-12.00", "kl. 8.30-16.00"): the
+    // reader takes a full stop between hours and minutes after a clock prefix.
+    const auto side = [](std::string_view part, bool zero) {
+        std::optional<std::string> words = datetime::clock(part, zero);
+        if (!words) {
+            words = datetime::hour(part);
+        }
+        if (!words && part.find('.') != std::string_view::npos) {
+            words = datetime::clock("kl. " + std::string(part), zero);
+            if (words) {
+                words->erase(0, std::string_view("klokken ").size());
+            }
+        }
+        return words;
+    };
+    after_first_char(text, [&](size_t at) {
+        const size_t length = dash_length(text, at);
+        if (length == 0) {
+            return true;
+        }
+        const std::string_view left = numeric::trim_end(text.substr(0, at));
+        const std::string_view right = numeric::trim_start(text.substr(at + length));
+        const std::array<std::optional<std::string>, 2> l = {side(left, true), side(left, false)};
+        if (!l[0] && !l[1]) {
+            return true;
+        }
+        const std::array<std::optional<std::string>, 2> r = {side(right, true), side(right, false)};
+        for (const std::optional<std::string> & a : l) {
+            for (const std::optional<std::string> & b : r) {
+                if (a && b) {
+                    add(*a + " til " + *b);
+                }
+            }
+        }
+        return true;
+    });
+    return out;
+}
+
+std::optional<Scored> measure_category(std::string_view text) {
+    const std::string_view sign = strip_sign(text, 4);
+    if (std::optional<Scored> range = range_search(text, sign, quantities::measure_core)) {
+        return range;
+    }
+    if (const std::optional<Scored> reading = quantities::measure_core(text)) {
+        return Scored{std::string(sign) + reading->words, reading->cost};
+    }
+    return std::nullopt;
+}
+
+std::optional<Scored> money_category(std::string_view text) {
+    const std::string_view sign = strip_sign(text, 2);
+    for (const Pair & ending : PER_UNIT_ENDINGS) {
+        if (common::ends_with(text, ending.key)) {
+            const std::optional<Scored> reading = quantities::money_core(text.substr(0, text.size() - ending.key.size()));
+            if (!reading) {
+                return std::nullopt;
+            }
+            return Scored{std::string(sign) + reading->words + std::string(ending.words), reading->cost};
+        }
+    }
+    if (std::optional<Scored> range = range_search(text, sign, quantities::money_core)) {
+        return range;
+    }
+    if (const std::optional<Scored> reading = quantities::money_core(text)) {
+        return Scored{std::string(sign) + reading->words, reading->cost};
+    }
+    return std::nullopt;
+}
+
+std::optional<Scored> fraction_category(std::string_view text) {
+    const std::string_view sign = strip_sign(text, 2);
+    if (const std::optional<std::string> words = quantities::fraction_core(text)) {
+        return Scored{std::string(sign) + *words, 0.0};
+    }
+    std::optional<Scored> found;
+    after_first_char(text, [&](size_t at) {
+        const std::optional<std::string> whole = numeric::number(numeric::trim_end(text.substr(0, at)), false);
+        const std::optional<std::string> part =
+            whole ? quantities::fraction_core(numeric::trim_start(text.substr(at))) : std::nullopt;
+        if (part) {
+            found = Scored{std::string(sign) + *whole + " og " + *part, 0.0};
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+std::vector<Scored> decimal_category(std::string_view text) {
+    std::vector<Scored> out;
+    after_first_char(text, [&](size_t at) {
+        const size_t length = dash_length(text, at);
+        if (length == 0) {
+            return true;
+        }
+        const std::optional<Scored> l = numeric::decimal(numeric::trim_end(text.substr(0, at)));
+        const std::optional<Scored> r = l ? numeric::decimal(numeric::trim_start(text.substr(at + length))) : std::nullopt;
+        if (r) {
+            out.push_back({l->words + " til " + r->words, l->cost + r->cost});
+            return false;
+        }
+        return true;
+    });
+    for (size_t i = 0; out.empty() && i < SCALES.size(); ++i) {
+        const Scale & scale = SCALES[i];
+        if (!common::ends_with(text, scale.suffix)) {
+            continue;
+        }
+        const std::string_view num = numeric::drop_end_space(text.substr(0, text.size() - scale.suffix.size()));
+        if (const std::optional<Scored> d = numeric::decimal(num)) {
+            out.push_back({d->words + " " + std::string(scale.plural), d->cost});
+        } else if (const std::optional<std::string> n = numeric::number(num, true)) {
+            if (num != "1") {
+                out.push_back({*n + " " + std::string(scale.plural), 0.0});
+            } else if (!common::ends_with(scale.suffix, "er")) {
+                out.push_back({*n + " " + std::string(scale.singular), 0.0});
+            }
+        }
+    }
+    if (out.empty()) {
+        if (std::optional<Scored> d = numeric::decimal(text)) {
+            out.push_back(std::move(*d));
+        }
+    }
+    for (Scored & alternative : numeric::decimal_alternatives(text)) {
+        out.push_back(std::move(alternative));
+    }
+    return out;
+}
+
+std::vector<Scored> ordinal_category(std::string_view text) {
+    std::vector<Scored> out;
+    if (text.empty()) {
+        return out;
+    }
+    const bool stop = text.back() == '.';
+    if (stop) {
+        if (std::optional<std::string> words = numeric::ordinal(text.substr(0, text.size() - 1))) {
+            out.push_back({std::move(*words), 0.0});
+        }
+    } else {
+        for (const Pair & row : ORDINAL_ENDINGS) {
+            if (!common::ends_with(text, row.key)) {
+                continue;
+            }
+            std::string_view number = text.substr(0, text.size() - row.key.size());
+            if (common::ends_with(number, ".")) {
+                number.remove_suffix(1);
+            }
+            if (!common::contains(split_at(row.words, " "), number)) {
+                continue;
+            }
+            if (row.key == "det") {
+                out.push_back({"andet", 0.0});
+            } else if (std::optional<std::string> words = numeric::ordinal(number)) {
+                out.push_back({std::move(*words), 0.0});
+            }
+            break;
+        }
+        return out;
+    }
+    const std::string_view p = text.substr(0, text.size() - 1);
+    if (p.size() == 4 && (common::starts_with(p, "19") || common::starts_with(p, "20"))) {
+        if (const std::optional<std::string> words = numeric::ordinal(p.substr(2))) {
+            out.push_back({std::string(p[0] == '1' ? "nitten hundrede og " : "to tusind og ") + *words, 0.0});
+        }
+    }
+    const std::optional<uint64_t> v = numeric::unsigned_value(p, 1ULL << 16);
+    if (!v) {
+        return out;
+    }
+    if (*v >= 21 && *v <= 99 && *v % 10 == 1) {
+        const std::optional<std::string> words = numeric::ordinal(p);
+        if (words && common::starts_with(*words, "enog")) {
+            out.push_back({"etog" + words->substr(4), 0.05});
+        }
+    }
+    if (*v >= 50 && *v <= 90 && *v % 10 == 0) {
+        out.push_back({std::string(SHORT_TENS[*v / 10]) + "ende", 0.05});
+    }
+    if (*v == 1000) {
+        out.push_back({"et tusinde", 0.0});
+    }
+    return out;
+}
+
+std::vector<Reading> readings(std::string_view text) {
+    std::vector<Reading> out;
+    const auto add_all = [&out](std::vector<Scored> list, double base, uint32_t kind) {
+        for (Scored & s : list) {
+            out.push_back({std::move(s.words), base + s.cost, kind});
+        }
+    };
+    const auto add_one = [&out](std::optional<Scored> s, double base, uint32_t kind) {
+        if (s) {
+            out.push_back({std::move(s->words), base + s->cost, kind});
+        }
+    };
+    if (!common::all_ascii_digits(text)) {
+        for (std::string & words : lexical::whitelist(text)) {
+            const double weight = words.find(" til ") != std::string::npos ? 1.11 : 1.01;
+            out.push_back({std::move(words), weight, WHITELIST});
+        }
+    }
+    if (text.find_first_of("CILMVX") != std::string_view::npos) {
+        for (std::string & words : lexical::roman(text)) {
+            out.push_back({std::move(words), 1.04, ROMAN});
+        }
+    }
+    const bool digit = has_digit(text);
+    if (digit) {
+        if (has_any(text, U":-\u2013\u2014") || common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
+            for (std::string & words : clock_category(text)) {
+                out.push_back({std::move(words), 1.05, CLOCK});
+            }
+        }
+        if (has_letter(text) || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
+            add_all(datetime::date(text), 1.08, DATE);
+        }
+        if (!common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
+            add_one(measure_category(text), 1.05, MEASURE);
+        }
+        if (has_letter(text) || has_any(text, CURRENCY_SIGNS)) {
+            add_one(money_category(text), 1.05, MONEY);
+        }
+    }
+    if (has_any(text, U"/\u00BC\u00BD\u00BE\u2150\u2151\u2152\u2153\u2154\u2155\u2156\u2157\u2158\u2159\u215A\u215B"
+                      U"\u215C\u215D\u215E")) {
+        add_one(fraction_category(text), 1.05, FRACTION);
+    }
+    if (digit) {
+        if (text.find_first_of(",.") != std::string_view::npos || has_letter(text)) {
+            add_all(decimal_category(text), 1.1, DECIMAL);
+        }
+        const char last = text.back();
+        if (last == '.' || common::is_alphabetic(common::last_char(text))) {
+            add_all(ordinal_category(text), 1.1, ORDINAL);
+        }
+        if (common::starts_with(text, "+") || common::starts_with(text, "(") ||
+            (text.size() >= 4 && common::starts_with(text, "0045")) || text.find_first_of(" -") != std::string_view::npos) {
+            for (std::string & words : lexical::telephone(text)) {
+                out.push_back({std::move(words), 1.1, TELEPHONE});
+            }
+        }
+        add_all(numeric::cardinal(text), 1.1, CARDINAL);
+    }
+    if (text.find_first_of(".@") != std::string_view::npos || text.find("://") != std::string_view::npos) {
+        add_one(lexical::electronic(text), 1.11, ELECTRONIC);
+    }
+    if (!text.empty() && !has_any(text, U"\t\n\r \u00A0")) {
+        out.push_back({std::string(text), 100.0, VERBATIM});
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::da

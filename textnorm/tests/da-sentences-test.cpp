@@ -1,0 +1,182 @@
+// Whole Danish texts through the C interface: the worked examples of every reading class,
+// words that keep their text, grouped numbers, and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(DaSentences, NumbersOrdinalsAndDecimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5", "fem"},
+        {"17", "sytten"},
+        {"007", "nul nul syv"},
+        {"2025", "to tusind og femogtyve"},
+        {"-5", "minus fem"},
+        {"3,14", "tre komma en fire"},
+        {"1,5-2,5", "en komma fem til to komma fem"},
+        {"5 mio.", "fem millioner"},
+        {"2,5 mia", "to komma fem milliarder"},
+        {"Han kom 21. juni.", "Han kom enogtyvende juni."},
+        {"Han vandt 1. præmie og 2. pladsen.", "Han vandt første præmie og anden pladsen."},
+        {"1ste plads", "første plads"},
+        {"x^2", "x i anden"},
+        {"1 / 2", "et divideret med to"},
+        {"CO2", "c o to"},
+        {"5G", "fem g"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+// Digits grouped by full stops or blanks read as the cardinal of their value, alone and
+// with a unit or a currency.
+TEST(DaSentences, GroupedNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1.000.000", "en million"},
+        {"1 000 000 indbyggere", "en million indbyggere"},
+        {"de 1.250 pladser", "de tusind tohundrede og halvtreds pladser"},
+        {"12.000 kr.", "tolv tusind kroner"},
+        {"2.500,50 kr.", "to tusind femhundrede kroner og halvtreds øre"},
+        {"12.500 km", "tolv tusind femhundrede kilometer"},
+        {"1.500 m", "et tusind femhundrede meter"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, DatesAndClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. maj 2021", "Den tredje maj to tusind og enogtyve"},
+        {"24.12.2025", "fireogtyvende december to tusind og femogtyve"},
+        {"Vi ses 24/12.", "Vi ses fireogtyvende december."},
+        {"24. december, 2025", "fireogtyvende december to tusind og femogtyve"},
+        {"1980'erne", "nittenfirserne"},
+        {"1900-tallet", "nitten hundredetallet"},
+        {"500 f.Kr.", "femhundrede før Kristus"},
+        {"2025 e.Kr.", "to tusind og femogtyve efter Kristus"},
+        {"Klokken er 14:30.", "Klokken er fjorten tredive."},
+        {"kl. 9", "klokken ni"},
+        {"kl. 14.30", "klokken fjorten tredive"},
+        {"Mødet er kl. 9.05 i dag.", "Mødet er klokken ni nul fem i dag."},
+        {"09:05", "ni nul fem"},
+        {"7:30 CEST", "syv tredive c e s t"},
+        {"10-12", "ti til tolv"},
+        {"kl. 8-16", "klokken otte til seksten"},
+        {"kl. 10.00-12.00", "klokken ti nul nul til tolv nul nul"},
+        {"åbent 10.00-12.00", "åbent ti nul nul til tolv nul nul"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, MoneyMeasuresAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},
+        {"1,5 mio. kr.", "en komma fem millioner kroner"},
+        {"5 mio. kr.", "fem millioner kroner"},
+        {"1 mio. kr.", "en million kroner"},
+        {"USD 1 mia.", "en milliard amerikanske dollar"},
+        {"€1k", "et tusind euro"},
+        {"0,50 kr.", "halvtreds øre"},
+        {"1 £", "et pund"},
+        {"$2.5M", "to komma fem millioner dollar"},
+        {"€3k", "tre tusind euro"},
+        {"USD 2 mia.", "to milliarder amerikanske dollar"},
+        {"5 km", "fem kilometer"},
+        {"-5 km", "minus fem kilometer"},
+        {"5-10 km", "fem til ti kilometer"},
+        {"20 °C i dag", "tyve grader celsius i dag"},
+        {"100 %", "et hundrede procent"},
+        {"15%", "femten procent"},
+        {"3/4", "tre fjerdedele"},
+        {"2 3/4", "to og tre fjerdedele"},
+        {"½", "en halv"},
+        {"-1/2", "minus en halv"},
+        {"1/2 time", "en halv time"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, CodesAddressesAndTelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"post@avis.dk", "p o s t snabel-a a v i s punktum d k"},
+        {"https://localhost:8080/api",
+         "h t t p s kolon dobbelt skråstreg localhost kolon otte tusind og firs skråstreg a p i"},
+        {"www.avis.dk", "w w w punktum a v i s punktum d k"},
+        {"192.168.1.10",
+         "et hundrede og tooghalvfems punktum et hundrede og otteogtres punktum et punktum ti"},
+        {"Ring 12 34 56 78", "Ring tolv fireogtredive seksoghalvtreds otteoghalvfjerds"},
+        {"Ring på +45 33 12 34 56.", "Ring på plus femogfyrre treogtredive tolv fireogtredive seksoghalvtreds."},
+        {"(555) 123-4567", "fem fem fem et to tre femogfyrre syvogtres"},
+        {"AB-123-CD", "a b et to tre c d"},
+        {"AB12CD", "a b et to c d"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, WhitelistAndRomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"f.eks. hus", "for eksempel hus"},
+        {"Ca. 5 km", "cirka fem kilometer"},
+        {"Nr. 5", "nummer fem"},
+        {"§ 12", "paragraf tolv"},
+        {"§§ 12-14", "paragraffer tolv til fjorten"},
+        {"Side 3 og s. 10-12", "Side tre og side ti til tolv"},
+        {"Kapitel XII", "kapitel tolv"},
+        {"XX. århundrede", "tyvende århundrede"},
+        {"det XX. århundrede", "det tyvende århundrede"},
+        {"IV.", "fjerde"},
+        {"hus", "hus"},
+        {"Han sagde \"hej\" til mig.", "Han sagde \"hej\" til mig."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+// Texts that no reading covers keep their words.
+TEST(DaSentences, TextsWithoutAReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"11ste", "11ste"}, {"km", "km"},     {"x^11", "x^11"}, {"€2.5M", "€2.5M"},
+        {"1/11", "1/11"},   {"IV", "IV"},     {"24:00", "24:00"}, {"05-06-07", "05-06-07"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+TEST(DaSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3. maj 2021 steg prisen til 14,95 kr. Ifølge Dr. Hansen blev 2,5 mio. pakker på 3 kg sendt "
+         "den 12.10.2020, bl.a. til Aarhus. Mødet starter kl. 14:30, og 15% af de 1.250 pladser er solgt. "
+         "Læs mere på www.avis.dk eller skriv til info@post.dk.",
+         "Den tredje maj to tusind og enogtyve steg prisen til fjorten kroner og femoghalvfems øre Ifølge doktor "
+         "Hansen blev to komma fem millioner pakker på tre kilogram sendt den tolvte oktober to tusind og tyve, "
+         "blandt andet til Aarhus. Mødet starter klokken fjorten tredive, og femten procent af de tusind "
+         "tohundrede og halvtreds pladser er solgt. Læs mere på w w w punktum a v i s punktum d k eller skriv til "
+         "i n f o snabel-a p o s t punktum d k."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+// Threads that meet the grammar at once, its tables built by whichever comes first, read
+// the same words.
+TEST(DaSentences, ThreadsReadTheSameWords) {
+    const std::string text = "Den 24.12.2025 kl. 14:30 kostede 5 km 100 kr. og 3/4 af 1.250 pladser.";
+    const std::string spoken = "Den fireogtyvende december to tusind og femogtyve klokken fjorten tredive kostede "
+                               "fem kilometer et hundrede kroner og tre fjerdedele af tusind tohundrede og "
+                               "halvtreds pladser.";
+    std::vector<std::string> results(4);
+    std::vector<std::thread> threads;
+    for (std::string & result : results) {
+        threads.emplace_back([&text, &result] { result = textnorm_test::normalize(text, "da"); });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    for (const std::string & result : results) {
+        EXPECT_EQ(result, spoken);
+    }
+}
+
+}  // namespace
