@@ -246,7 +246,10 @@ TEST(ArGrammar, DecimalCandidatesAndTheirIds) {
 TEST(ArGrammar, EveryCandidateMaterializesTheSameTextTwice) {
     const std::u32string text =
         U"في 31/12/1999 الساعة 10:30 pm دفع د. أحمد $5.50 و~5 كغ، أي 1,500 أو ٣٫٥ مليون، ال3 "
-        U"و3 ½ و-¼ و2020م و1445 هـ و1990s و500 BC و§§ 12 و© 2024 و5¢ و$5/hr و10:30 GMT+3 إلخ.";
+        U"و3 ½ و-¼ و2020م و1445 هـ و1990s و500 BC و§§ 12 و© 2024 و5¢ و$5/hr و10:30 GMT+3 إلخ. "
+        U"وقطع 5-10 km و15% و-5 °C وكم 5 و64-bit وCovid-19 و$10-20 و10-20 $ و1,2,3 و10:00 - 11:30 "
+        U"والقرن XXI والمادة XII وhttps://www.example.com/a وinfo@gov.sa و10.0.0.1:8080 وv2.1 وx² وx^-2 "
+        U"وAB-12 و+966 50-123-4567 و050 000 0000 و(02) 1234 و~ 10-20.";
     const std::u32string chars = *arabic().pre_classify(text);
     for (const Classifier * c : arabic().classifiers()) {
         for (size_t pos = 0; pos < chars.size(); ++pos) {

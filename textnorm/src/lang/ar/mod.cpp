@@ -6,9 +6,15 @@
 #include "char_util.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
+#include "measure.h"
 #include "money.h"
 #include "ordinal.h"
+#include "range.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
 #include "time.h"
 #include "whitelist.h"
 #include "word.h"
@@ -16,6 +22,8 @@
 namespace talvex_textnorm::lang::ar {
 
 namespace {
+
+constexpr std::string_view CLOCK_WORD = "الساعة";
 
 using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
@@ -27,7 +35,8 @@ struct ClassVerbalizer {
 constexpr ClassVerbalizer VERBALIZERS[] = {
     {"date", date::verbalize},         {"time", time::verbalize},         {"money", money::verbalize},
     {"decimal", decimal::verbalize},   {"ordinal", ordinal::verbalize},   {"cardinal", cardinal::verbalize},
-    {"fraction", fraction::verbalize},
+    {"fraction", fraction::verbalize}, {"measure", measure::verbalize},   {"telephone", telephone::verbalize},
+    {"electronic", electronic::verbalize},
 };
 
 bool is_dict(const tag::Field & field) {
@@ -136,10 +145,16 @@ Arabic::Arabic() {
     owned_.push_back(prefixed<decimal::DecimalClassifier>());
     owned_.push_back(prefixed<fraction::FractionClassifier>());
     owned_.push_back(prefixed<money::MoneyClassifier>());
+    owned_.push_back(prefixed<measure::MeasureClassifier>());
     owned_.push_back(prefixed<ordinal::OrdinalClassifier>());
     owned_.push_back(prefixed<date::DateClassifier>());
     owned_.push_back(prefixed<time::TimeClassifier>());
+    owned_.push_back(prefixed<telephone::TelephoneClassifier>());
+    owned_.push_back(prefixed<range::RangeClassifier>());
+    owned_.push_back(prefixed<roman::RomanClassifier>());
+    owned_.push_back(prefixed<electronic::ElectronicClassifier>());
     owned_.push_back(prefixed<whitelist::WhitelistClassifier>());
+    owned_.push_back(prefixed<serial::SerialClassifier>());
     owned_.push_back(std::make_unique<word::WordClassifier>());
     for (const auto & c : owned_) {
         classifiers_.push_back(c.get());
@@ -207,19 +222,24 @@ std::optional<std::string> Arabic::verbalize_split(const std::vector<tag::FieldL
         if (token.size() != 1 || token[0].key != "tokens" || !is_dict(token[0])) {
             return std::nullopt;
         }
+        const tag::FieldList & fields = token[0].value.dict;
+        std::string words;
+        if (fields.size() != 1 || !append_shortcut(fields[0], words)) {
+            const std::optional<std::string> ordered =
+                permute::first_ordering(fields, [this](const tag::FieldList & f) { return verbalize(f); });
+            if (!ordered) {
+                return std::nullopt;
+            }
+            words = *ordered;
+        }
+        // A clock time written after the word for "the hour" does not say it twice.
+        if (common::ends_with(out, CLOCK_WORD) && common::starts_with(words, CLOCK_WORD)) {
+            words.erase(0, CLOCK_WORD.size() + 1);
+        }
         if (i > 0) {
             out.push_back(' ');
         }
-        const tag::FieldList & fields = token[0].value.dict;
-        if (fields.size() == 1 && append_shortcut(fields[0], out)) {
-            continue;
-        }
-        const std::optional<std::string> words =
-            permute::first_ordering(fields, [this](const tag::FieldList & f) { return verbalize(f); });
-        if (!words) {
-            return std::nullopt;
-        }
-        out += *words;
+        out += words;
     }
     return out;
 }
