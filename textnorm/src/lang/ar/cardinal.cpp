@@ -195,21 +195,28 @@ std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t star
     return Number{value, zero_suffix_cost(value)};
 }
 
+bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out) {
+    if (fields.empty() || fields[0].key != "negative") {
+        return true;
+    }
+    const std::optional<std::string_view> v = cursor.take("negative");
+    if (!v || *v != "true" || fields.size() < 2) {
+        return false;
+    }
+    out = "سالب ";
+    return true;
+}
+
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
-    bool negative = false;
-    if (!fields.empty() && fields[0].key == "negative") {
-        const std::optional<std::string_view> v = f.take("negative");
-        if (!v || *v != "true" || fields.size() != 2) {
-            return std::nullopt;
-        }
-        negative = true;
+    std::string out;
+    if (!take_sign(fields, f, out)) {
+        return std::nullopt;
     }
     const std::optional<std::string_view> integer = f.take("integer");
     if (!integer || !f.at_end()) {
         return std::nullopt;
     }
-    std::string out = negative ? "سالب " : "";
     out += *integer;
     return out;
 }

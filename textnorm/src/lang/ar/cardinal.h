@@ -5,6 +5,7 @@
 
 #include "../../lattice.h"
 #include "../../tag.h"
+#include "../common.h"
 
 #include <cstdint>
 #include <optional>
@@ -31,6 +32,11 @@ struct Number {
 // chars[start, end) read as one cardinal, plain or with thousands groups.
 std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t start, size_t end,
                                           bool allow_leading_zeros);
+
+// Reads the leading `negative` field of a number's fields, if any: false when it holds
+// anything but "true" or nothing follows it; otherwise `out` then starts with the
+// negative word.
+bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out);
 
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 

@@ -149,12 +149,8 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     std::string out;
-    if (!fields.empty() && fields[0].key == "negative") {
-        const std::optional<std::string_view> v = f.take("negative");
-        if (!v || *v != "true" || fields.size() < 2) {
-            return std::nullopt;
-        }
-        out = "سالب ";
+    if (!cardinal::take_sign(fields, f, out)) {
+        return std::nullopt;
     }
     const std::optional<std::string_view> integer = f.take("integer_part");
     const std::optional<std::string_view> fraction = integer ? f.take("fractional_part") : std::nullopt;

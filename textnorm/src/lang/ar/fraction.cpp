@@ -204,12 +204,8 @@ void FractionClassifier::materialize(std::u32string_view chars, size_t start, la
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     std::string out;
-    if (!fields.empty() && fields[0].key == "negative") {
-        const std::optional<std::string_view> v = f.take("negative");
-        if (!v || *v != "true") {
-            return std::nullopt;
-        }
-        out = "سالب ";
+    if (!cardinal::take_sign(fields, f, out)) {
+        return std::nullopt;
     }
     const common::Fields::Optional integer = f.opt("integer_part");
     const std::optional<std::string_view> numerator = integer.error ? std::nullopt : f.take("numerator");

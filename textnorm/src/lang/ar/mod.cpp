@@ -65,28 +65,17 @@ bool append_shortcut(const tag::Field & field, std::string & out) {
         return false;
     }
     const tag::FieldList & fields = field.value.dict;
+    if (field.key == "time") {
+        // The time verbalizer accepts exactly the shape of this shortcut.
+        const std::optional<std::string> words = time::verbalize(fields);
+        if (words) {
+            append_normalized(out, *words);
+        }
+        return words.has_value();
+    }
     common::Fields f(fields);
     std::string text;
-    if (field.key == "time") {
-        const std::optional<std::string_view> hours = f.take("hours");
-        if (!hours) {
-            return false;
-        }
-        text = "الساعة ";
-        text += *hours;
-        for (const std::string_view name : {"minutes", "seconds", "suffix", "zone"}) {
-            if (f.at_end() || fields[f.position()].key != name) {
-                continue;
-            }
-            const std::optional<std::string_view> value = f.take(name);
-            if (!value) {
-                return false;
-            }
-            text.append(" ").append(*value);
-        }
-        while (f.preserve_order()) {
-        }
-    } else if (field.key == "money") {
+    if (field.key == "money") {
         const std::optional<std::string_view> amount = f.take("integer_part");
         const std::optional<std::string_view> currency = amount ? f.take("currency_maj") : std::nullopt;
         if (!currency) {

@@ -576,12 +576,8 @@ void MoneyClassifier::materialize(std::u32string_view chars, size_t start, latti
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     std::string out;
-    if (!fields.empty() && fields[0].key == "negative") {
-        const std::optional<std::string_view> v = f.take("negative");
-        if (!v || *v != "true" || fields.size() < 2) {
-            return std::nullopt;
-        }
-        out = "سالب ";
+    if (!cardinal::take_sign(fields, f, out)) {
+        return std::nullopt;
     }
     const auto trailing = [&f]() {
         while (!f.at_end()) {
