@@ -2,6 +2,7 @@
 
 #include "../../fatal.h"
 #include "../../text.h"
+#include "../common.h"
 
 #include <array>
 #include <limits>
@@ -117,6 +118,12 @@ std::string nbsp_words(std::string_view words) {
     return out;
 }
 
+std::string name_field(std::string_view words) {
+    std::string out;
+    common::field(out, "name", nbsp_words(words));
+    return out;
+}
+
 bool spells(std::u32string_view chars, size_t pos, std::string_view word) {
     size_t i = 0;
     while (i < word.size()) {
@@ -186,9 +193,8 @@ void Prefixed::materialize(std::u32string_view chars, size_t start, lattice::Can
             const int64_t inner_weight = c.weight > PREFIX_BONUS ? c.weight - PREFIX_BONUS : 0;
             if (c.end + o == candidate.end && inner_weight == candidate.weight && c.id == candidate.id) {
                 inner_->materialize(cut, 0, c);
-                candidate.text = "name: \"";
-                candidate.text += options[i].word;
-                candidate.text += "\" } tokens { ";
+                candidate.text = name_field(options[i].word);
+                candidate.text += common::TOKEN_BREAK;
                 candidate.text += c.text;
                 found = true;
                 break;

@@ -74,6 +74,8 @@ void append_folded(std::string & out, std::u32string_view chars, size_t from, si
 uint64_t digits_value(std::u32string_view chars, size_t from, size_t to);
 // `words` with every blank written as U+00A0.
 std::string nbsp_words(std::string_view words);
+// The tag text of a `name` token holding `words`, their blanks written as U+00A0.
+std::string name_field(std::string_view words);
 // Whether chars at `pos` spell the UTF-8 `word`.
 bool spells(std::u32string_view chars, size_t pos, std::string_view word);
 // The number of code points of UTF-8 `word`.

@@ -110,11 +110,12 @@ bool first_is_1_or_2(std::u32string_view chars, size_t p) {
 }
 
 std::string tag_text(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
-    std::string out = "date { ";
+    std::string out;
+    common::TagWriter tag(out, "date");
     for (const auto & f : fields) {
-        out.append(f.first).append(": \"").append(f.second).append("\" ");
+        tag.field(f.first, f.second);
     }
-    out += "}";
+    tag.close();
     return out;
 }
 

@@ -4,8 +4,10 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <vector>
 
 namespace talvex_textnorm::lang::ar::electronic {
 
@@ -19,63 +21,55 @@ constexpr size_t MAX_PORT_DIGITS = 5;
 // labels, dots or path characters is walked a bounded number of times.
 constexpr size_t MAX_ADDRESS = 256;
 
-struct Entry {
-    std::string_view key;
-    std::string_view words;
-};
-
-constexpr std::array<Entry, 12> SYMBOLS = {{
-    {"@", "آت"},
-    {".", "نقطة"},
-    {"/", "شرطة مائلة"},
-    {"-", "شرطة"},
-    {"_", "شرطة سفلية"},
-    {":", "نقطتان"},
-    {"+", "زائد"},
-    {"?", "علامة استفهام"},
-    {"=", "يساوي"},
-    {"&", "و"},
-    {"#", "هاش"},
-    {"~", "تيلدا"},
-}};
-
-// Longest key first: an address is split at its longest protocol.
-constexpr std::array<Entry, 5> PROTOCOL_ORDER = {{
-    {"https://www.", "إتش تي تي بي إس نقطتان شرطة مائلة شرطة مائلة دبليو دبليو دبليو نقطة"},
-    {"http://www.", "إتش تي تي بي نقطتان شرطة مائلة شرطة مائلة دبليو دبليو دبليو نقطة"},
-    {"https://", "إتش تي تي بي إس نقطتان شرطة مائلة شرطة مائلة"},
-    {"http://", "إتش تي تي بي نقطتان شرطة مائلة شرطة مائلة"},
-    {"www.", "دبليو دبليو دبليو نقطة"},
-}};
-
-constexpr std::array<Entry, 32> DOMAIN_ENDINGS = {{
-    {".com", "نقطة كوم"},       {".net", "نقطة نت"},        {".org", "نقطة أورج"},       {".edu", "نقطة إي دي يو"},
-    {".gov", "نقطة جوف"},       {".info", "نقطة إنفو"},     {".io", "نقطة آي أو"},       {".dev", "نقطة ديف"},
-    {".ai", "نقطة إيه آي"},     {".app", "نقطة آب"},        {".co", "نقطة كو"},          {".me", "نقطة مي"},
-    {".tv", "نقطة تي في"},      {".xyz", "نقطة إكس واي زد"}, {".tech", "نقطة تيك"},      {".cloud", "نقطة كلاود"},
-    {".sa", "نقطة إس إيه"},     {".eg", "نقطة إي جي"},      {".ae", "نقطة إيه إي"},      {".ma", "نقطة إم إيه"},
-    {".jo", "نقطة جي أو"},      {".kw", "نقطة كيه دبليو"},  {".iq", "نقطة آي كيو"},      {".qa", "نقطة كيو إيه"},
-    {".lb", "نقطة إل بي"},      {".dz", "نقطة دي زد"},      {".tn", "نقطة تي إن"},       {".om", "نقطة أو إم"},
-    {".bh", "نقطة بي إتش"},     {".uk", "نقطة يو كيه"},     {".us", "نقطة يو إس"},       {".eu", "نقطة إي يو"},
-}};
-
 constexpr std::array<std::string_view, 10> DIGITS = {
     "صفر", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة",
 };
 
-const text::Table & domains() {
-    static const text::Table TABLE = [] {
-        std::vector<std::pair<std::string, std::string>> pairs;
-        for (const Entry & e : DOMAIN_ENDINGS) {
-            pairs.emplace_back(e.key, e.words);
-        }
-        return text::Table::from_pairs(pairs);
-    }();
+const text::Table & symbols() {
+    static const text::Table TABLE = common::embedded_table("ar-electronic-symbols.tsv");
     return TABLE;
 }
 
+const text::Table & protocols() {
+    static const text::Table TABLE = common::embedded_table("ar-protocols.tsv");
+    return TABLE;
+}
+
+// The protocols, longest key first: an address is split at its longest protocol.
+const std::vector<const text::Row *> & protocol_order() {
+    static const std::vector<const text::Row *> ORDER = [] {
+        std::vector<const text::Row *> out;
+        for (const text::Row & row : protocols().rows) {
+            out.push_back(&row);
+        }
+        std::stable_sort(out.begin(), out.end(),
+                         [](const text::Row * a, const text::Row * b) { return a->key.size() > b->key.size(); });
+        return out;
+    }();
+    return ORDER;
+}
+
+const text::Table & domains() {
+    static const text::Table TABLE = common::embedded_table("ar-domains.tsv");
+    return TABLE;
+}
+
+// The spoken name of each one-character ASCII symbol; empty for the others.
+const std::array<std::string_view, 128> & symbol_words() {
+    static const std::array<std::string_view, 128> WORDS = [] {
+        std::array<std::string_view, 128> out{};
+        for (const text::Row & row : symbols().rows) {
+            if (row.key.size() == 1 && static_cast<unsigned char>(row.key[0]) < 0x80) {
+                out[static_cast<unsigned char>(row.key[0])] = row.value;
+            }
+        }
+        return out;
+    }();
+    return WORDS;
+}
+
 bool is_symbol_input(char32_t c) {
-    return c < 0x80 && std::string_view("@./-_:+?=&#~").find(static_cast<char>(c)) != std::string_view::npos;
+    return c < 0x80 && !symbol_words()[c].empty();
 }
 bool is_letter(char32_t c) {
     return common::is_ascii_letter(c);
@@ -161,8 +155,8 @@ void suffixes(std::u32string_view chars, size_t p, const Report & report) {
 using FormReport = std::function<void(size_t end, Form form, size_t protocol, size_t at)>;
 
 void scan(std::u32string_view chars, size_t start, const FormReport & report) {
-    for (size_t row = 0; row < PROTOCOL_ORDER.size(); ++row) {
-        const std::string_view key = PROTOCOL_ORDER[row].key;
+    for (size_t row = 0; row < protocol_order().size(); ++row) {
+        const std::string_view key = protocol_order()[row]->key;
         if (!common::starts_with(chars, start, text::decode_utf8(key))) {
             continue;
         }
@@ -213,12 +207,11 @@ void scan(std::u32string_view chars, size_t start, const FormReport & report) {
 }
 
 std::optional<std::string_view> protocol_words(std::string_view key) {
-    for (const Entry & e : PROTOCOL_ORDER) {
-        if (e.key == key) {
-            return e.words;
-        }
+    const text::RowRange rows = protocols().exact(key);
+    if (rows.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return std::string_view((*rows.begin()).value);
 }
 
 }  // namespace
@@ -243,11 +236,11 @@ std::string spell(std::string_view text) {
     while (i < text.size()) {
         if (text[i] == '.') {
             bool spoken = false;
-            for (const Entry & e : DOMAIN_ENDINGS) {
+            for (const text::Row & e : domains().rows) {
                 const size_t end = i + e.key.size();
                 if (text.compare(i, e.key.size(), e.key) == 0 &&
                     (end == text.size() || std::string_view("#/:?").find(text[end]) != std::string_view::npos)) {
-                    append_word(out, e.words);
+                    append_word(out, e.value);
                     i = end;
                     spoken = true;
                     break;
@@ -263,15 +256,8 @@ std::string spell(std::string_view text) {
             append_word(out, DIGITS[c - '0']);
             continue;
         }
-        bool symbol = false;
-        for (const Entry & e : SYMBOLS) {
-            if (c < 0x80 && e.key[0] == static_cast<char>(c)) {
-                append_word(out, e.words);
-                symbol = true;
-                break;
-            }
-        }
-        if (symbol) {
+        if (is_symbol_input(c)) {
+            append_word(out, symbol_words()[c]);
             continue;
         }
         if (c == ' ') {
@@ -337,21 +323,22 @@ void ElectronicClassifier::materialize(std::u32string_view chars, size_t start, 
         }
         found = true;
         text.reserve(end - start + 96);
-        text = "electronic { ";
+        common::TagWriter tag(text, "electronic");
+        std::string written;
         size_t domain = start;
         if (form == PROTOCOL) {
-            common::field(text, "protocol", PROTOCOL_ORDER[protocol].key);
-            text.push_back(' ');
-            domain = start + PROTOCOL_ORDER[protocol].key.size();
+            tag.field("protocol", protocol_order()[protocol]->key);
+            domain = start + protocol_order()[protocol]->key.size();
         } else if (form == EMAIL) {
-            text += "username: \"";
-            common::append_chars(text, chars.substr(start, at - start));
-            text += "\" ";
+            common::append_chars(written, chars.substr(start, at - start));
+            tag.field("username", written);
             domain = at + 1;
         }
-        text += "domain: \"";
-        common::append_chars(text, chars.substr(domain, end - domain));
-        text += "\" preserve_order: true }";
+        written.clear();
+        common::append_chars(written, chars.substr(domain, end - domain));
+        tag.field("domain", written);
+        tag.preserve_order();
+        tag.close();
     });
     if (!found) {
         fatal("selected electronic graph path");

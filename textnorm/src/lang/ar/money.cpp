@@ -43,27 +43,11 @@ struct Reading {
 // Every proposal of one search in order, with its weight.
 using Sink = std::function<void(const Reading &, int64_t weight)>;
 
-struct PerUnit {
-    std::string_view unit;
-    std::string_view phrase;
-};
-constexpr std::array<PerUnit, 58> PER_UNIT = {{
-    {"h", "في الساعة"},      {"hr", "في الساعة"},     {"hrs", "في الساعة"},       {"hour", "في الساعة"},
-    {"ساعة", "في الساعة"},   {"min", "في الدقيقة"},   {"دقيقة", "في الدقيقة"},    {"s", "في الثانية"},
-    {"sec", "في الثانية"},   {"ثانية", "في الثانية"}, {"d", "في اليوم"},          {"day", "في اليوم"},
-    {"يوم", "في اليوم"},     {"wk", "في الأسبوع"},    {"week", "في الأسبوع"},     {"أسبوع", "في الأسبوع"},
-    {"mo", "في الشهر"},      {"month", "في الشهر"},   {"شهر", "في الشهر"},        {"yr", "في السنة"},
-    {"y", "في السنة"},       {"year", "في السنة"},    {"سنة", "في السنة"},        {"عام", "في السنة"},
-    {"kg", "لكل كيلوغرام"},  {"كغ", "لكل كيلوغرام"},  {"كجم", "لكل كيلوغرام"},   {"g", "لكل غرام"},
-    {"غ", "لكل غرام"},       {"جم", "لكل غرام"},      {"mg", "لكل مليغرام"},      {"t", "لكل طن"},
-    {"طن", "لكل طن"},        {"lb", "لكل رطل"},       {"oz", "لكل أونصة"},        {"L", "لكل لتر"},
-    {"l", "لكل لتر"},        {"لتر", "لكل لتر"},      {"mL", "لكل مليلتر"},       {"ml", "لكل مليلتر"},
-    {"m", "لكل متر"},        {"م", "لكل متر"},        {"km", "لكل كيلومتر"},      {"كم", "لكل كيلومتر"},
-    {"m²", "لكل متر مربع"},  {"m2", "لكل متر مربع"},  {"م²", "لكل متر مربع"},     {"m³", "لكل متر مكعب"},
-    {"m3", "لكل متر مكعب"},  {"م³", "لكل متر مكعب"},  {"kWh", "لكل كيلوواط ساعة"}, {"MWh", "لكل ميغاواط ساعة"},
-    {"unit", "لكل وحدة"},    {"وحدة", "لكل وحدة"},    {"قطعة", "لكل قطعة"},       {"person", "لكل شخص"},
-    {"شخص", "لكل شخص"},      {"فرد", "لكل فرد"},
-}};
+// Units after "/" and the per-unit phrases, in table order.
+const text::Table & per_unit() {
+    static const text::Table TABLE = common::embedded_table("ar-per-unit.tsv");
+    return TABLE;
+}
 
 bool ascii_digit(char32_t c) {
     return c >= '0' && c <= '9';
@@ -181,12 +165,12 @@ void emit(std::u32string_view chars, Reading r, const Sink & sink) {
         return;
     }
     const size_t u = char_util::char_at(chars, q + 1) == ' ' ? q + 2 : q + 1;
-    for (const PerUnit & entry : PER_UNIT) {
-        const size_t v = u + char_util::char_count(entry.unit);
-        if (char_util::spells(chars, u, entry.unit) && char_util::right_edge(chars, v)) {
+    for (const text::Row & entry : per_unit().rows) {
+        const size_t v = u + char_util::char_count(entry.key);
+        if (char_util::spells(chars, u, entry.key) && char_util::right_edge(chars, v)) {
             Reading with_unit = r;
             with_unit.end = v;
-            with_unit.quantity = entry.phrase;
+            with_unit.quantity = entry.value;
             propose(with_unit);
         }
     }

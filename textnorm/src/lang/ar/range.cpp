@@ -570,9 +570,7 @@ void RangeClassifier::candidates(std::u32string_view chars, size_t pos, std::vec
 }
 
 void RangeClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    candidate.text = "name: \"";
-    candidate.text += char_util::nbsp_words(words_of(chars, start, candidate));
-    candidate.text.push_back('"');
+    candidate.text = char_util::name_field(words_of(chars, start, candidate));
 }
 
 }  // namespace talvex_textnorm::lang::ar::range

@@ -148,7 +148,7 @@ void RomanClassifier::materialize(std::u32string_view chars, size_t start, latti
     std::string words;
     common::append_chars(words, span.substr(0, space));
     words += " " + number;
-    candidate.text = "name: \"" + char_util::nbsp_words(words) + "\"";
+    candidate.text = char_util::name_field(words);
 }
 
 }  // namespace talvex_textnorm::lang::ar::roman

@@ -268,7 +268,7 @@ void SerialClassifier::materialize(std::u32string_view chars, size_t start, latt
         words = code_words(text);
         break;
     }
-    candidate.text = "name: \"" + char_util::nbsp_words(words) + "\"";
+    candidate.text = char_util::name_field(words);
 }
 
 }  // namespace talvex_textnorm::lang::ar::serial

@@ -113,7 +113,8 @@ void TelephoneClassifier::candidates(std::u32string_view chars, size_t pos, std:
 }
 
 void TelephoneClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    std::string tag = "telephone { ";
+    std::string tag;
+    common::TagWriter writer(tag, "telephone");
     std::string digits;
     size_t from = start;
     if (chars[start] == '+') {
@@ -122,14 +123,14 @@ void TelephoneClassifier::materialize(std::u32string_view chars, size_t start, l
             ++c;
         }
         append_digits(digits, chars, start + 1, c);
-        common::field(tag, "country_code", "زائد " + spell_digits(digits));
-        tag.push_back(' ');
+        writer.field("country_code", "زائد " + spell_digits(digits));
         digits.clear();
         from = c;
     }
     append_digits(digits, chars, from, candidate.end);
-    common::field(tag, "number_part", spell_digits(digits));
-    tag += " preserve_order: true }";
+    writer.field("number_part", spell_digits(digits));
+    writer.preserve_order();
+    writer.close();
     candidate.text = std::move(tag);
 }
 

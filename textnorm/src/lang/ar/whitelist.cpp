@@ -30,9 +30,7 @@ void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std:
 void WhitelistClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     for (const text::PrefixMatch & m : whitelist().prefix_matches(chars, start)) {
         if (m.end == candidate.end) {
-            candidate.text = "name: \"";
-            candidate.text += char_util::nbsp_words(m.row->value);
-            candidate.text.push_back('"');
+            candidate.text = char_util::name_field(m.row->value);
             return;
         }
     }

@@ -1,5 +1,6 @@
 #include "word.h"
 
+#include "../common.h"
 #include "char_util.h"
 
 namespace talvex_textnorm::lang::ar::word {
@@ -31,9 +32,10 @@ void WordClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
 }
 
 void WordClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
-    candidate.text = "name: \"";
-    char_util::append_folded(candidate.text, chars, start, candidate.end);
-    candidate.text.push_back('"');
+    std::string written;
+    char_util::append_folded(written, chars, start, candidate.end);
+    candidate.text.clear();
+    common::field(candidate.text, "name", written);
 }
 
 }  // namespace talvex_textnorm::lang::ar::word
