@@ -77,6 +77,7 @@ TEST(ArGrammar, FoldsArabicDigitsAndTheirMarksBetweenDigits) {
         EXPECT_EQ(*out, folded);
     }
     EXPECT_FALSE(arabic().pre_classify(U"كتاب 12").has_value());
+    EXPECT_FALSE(arabic().pre_classify(U"15٪").has_value());
 }
 
 TEST(ArGrammar, VerbalizesNamesAndKnownClassesOnly) {

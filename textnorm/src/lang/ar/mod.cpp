@@ -155,7 +155,9 @@ const lattice::Classifier * Arabic::punct() const {
 }
 
 std::optional<std::u32string> Arabic::pre_classify(std::u32string_view chars) const {
-    const auto arabic = [](char32_t c) { return (c >= 0x660 && c <= 0x66C) || (c >= 0x6F0 && c <= 0x6F9); };
+    const auto arabic = [](char32_t c) {
+        return (c >= 0x660 && c <= 0x669) || c == 0x66B || c == 0x66C || (c >= 0x6F0 && c <= 0x6F9);
+    };
     bool any = false;
     for (const char32_t c : chars) {
         any = any || arabic(c);
