@@ -1,10 +1,9 @@
 // The Arabic measure, range, Roman numeral, address, serial and telephone readers:
 // their tables, their candidates and the words they write.
 
-#include "lang.h"
+#include "ar-candidates.h"
 #include "lang/ar/electronic.h"
 #include "lang/ar/measure.h"
-#include "lang/ar/mod.h"
 #include "lang/ar/range.h"
 #include "lang/ar/roman.h"
 #include "lang/ar/serial.h"
@@ -23,12 +22,8 @@ namespace {
 namespace ar = talvex_textnorm::lang::ar;
 namespace text = talvex_textnorm::text;
 namespace tag = talvex_textnorm::tag;
-using talvex_textnorm::lattice::Candidate;
-using talvex_textnorm::lattice::Classifier;
-
-const ar::Arabic & arabic() {
-    return static_cast<const ar::Arabic &>(*talvex_textnorm::lang::grammar("ar"));
-}
+using ar_test::arabic;
+using ar_test::Classifier;
 
 const Classifier & classifier(size_t index) {
     return *arabic().classifiers()[index];
@@ -39,25 +34,15 @@ constexpr size_t RANGE = 9;
 constexpr size_t ELECTRONIC = 11;
 
 std::vector<std::pair<size_t, int32_t>> ends_and_ids(const Classifier & c, const std::u32string & chars, size_t start) {
-    std::vector<Candidate> out;
-    c.candidates(chars, start, out);
     std::vector<std::pair<size_t, int32_t>> result;
-    for (const Candidate & candidate : out) {
-        result.emplace_back(candidate.end, candidate.id);
+    for (const auto & [end, weight, id] : ar_test::spans(c, chars, start)) {
+        result.emplace_back(end, id);
     }
     return result;
 }
 
 std::string materialized(const Classifier & c, const std::u32string & chars, size_t end, int32_t id) {
-    std::vector<Candidate> out;
-    c.candidates(chars, 0, out);
-    for (Candidate & candidate : out) {
-        if (candidate.end == end && candidate.id == id) {
-            c.materialize(chars, 0, candidate);
-            return candidate.text;
-        }
-    }
-    return "<none>";
+    return ar_test::materialized(c, chars, 0, end, id);
 }
 
 bool has(const std::vector<std::pair<size_t, int32_t>> & found, size_t end, int32_t id) {

@@ -2,11 +2,10 @@
 // the symbol-prefix wrapper, and the candidates every classifier proposes and what they
 // materialize to.
 
-#include "lang.h"
+#include "ar-candidates.h"
 #include "lang/ar/cardinal.h"
 #include "lang/ar/char_util.h"
 #include "lang/ar/decimal.h"
-#include "lang/ar/mod.h"
 #include "lang/ar/ordinal.h"
 #include "tag.h"
 #include "text.h"
@@ -23,35 +22,11 @@ namespace {
 namespace ar = talvex_textnorm::lang::ar;
 namespace text = talvex_textnorm::text;
 namespace tag = talvex_textnorm::tag;
-using talvex_textnorm::lattice::Candidate;
-using talvex_textnorm::lattice::Classifier;
-
-const ar::Arabic & arabic() {
-    return static_cast<const ar::Arabic &>(*talvex_textnorm::lang::grammar("ar"));
-}
-
-// (end, weight, id) of every candidate of `c` at `start`.
-std::vector<std::tuple<size_t, int64_t, int32_t>> spans(const Classifier & c, const std::u32string & chars, size_t start) {
-    std::vector<Candidate> out;
-    c.candidates(chars, start, out);
-    std::vector<std::tuple<size_t, int64_t, int32_t>> result;
-    for (const Candidate & candidate : out) {
-        result.emplace_back(candidate.end, candidate.weight, candidate.id);
-    }
-    return result;
-}
-
-std::string materialized(const Classifier & c, const std::u32string & chars, size_t start, size_t end, int32_t id) {
-    std::vector<Candidate> out;
-    c.candidates(chars, start, out);
-    for (Candidate & candidate : out) {
-        if (candidate.end == end && candidate.id == id) {
-            c.materialize(chars, start, candidate);
-            return candidate.text;
-        }
-    }
-    return "<none>";
-}
+using ar_test::arabic;
+using ar_test::Candidate;
+using ar_test::Classifier;
+using ar_test::materialized;
+using ar_test::spans;
 
 // The words of one tag text through the grammar's split verbalizer.
 std::string spoken(const std::string & tags) {
