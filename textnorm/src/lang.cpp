@@ -1,5 +1,6 @@
 #include "lang.h"
 
+#include "lang/ar/mod.h"
 #include "lang/bg/mod.h"
 #include "lang/da/mod.h"
 #include "lang/de/mod.h"
@@ -73,6 +74,10 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ml
     nullptr,      // pa
     odia::grammar,  // or
+    nullptr,      // ru
+    nullptr,      // sv
+    nullptr,      // hu
+    ar::grammar,  // ar
 };
 
 }  // namespace

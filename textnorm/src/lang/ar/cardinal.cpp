@@ -1,0 +1,291 @@
+#include "cardinal.h"
+
+#include "../common.h"
+#include "char_util.h"
+
+#include <array>
+#include <limits>
+
+namespace talvex_textnorm::lang::ar::cardinal {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> UNITS = {
+    "", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة",
+};
+constexpr std::array<std::string_view, 10> TEENS = {
+    "عشرة",     "احد عشر",  "اثنا عشر", "ثلاثة عشر",  "اربعة عشر",
+    "خمسة عشر", "ستة عشر", "سبعة عشر", "ثمانية عشر", "تسعة عشر",
+};
+constexpr std::array<std::string_view, 10> TENS = {
+    "", "", "عشرون", "ثلاثون", "أربعون", "خمسون", "ستون", "سبعون", "ثمانون", "تسعون",
+};
+constexpr std::array<std::string_view, 10> HUNDRED_STEMS = {
+    "", "", "", "ثلاث", "أربع", "خمس", "ست", "سبع", "ثمان", "تسع",
+};
+constexpr std::string_view JOIN = " و";
+
+// Significant digits a plain number may hold, and digits a plain scan reads at most
+// (leading zeros included), so that a scan over a long digit run stays bounded.
+constexpr size_t MAX_DIGITS = 12;
+constexpr size_t MAX_SCANNED_DIGITS = 24;
+constexpr size_t MAX_GROUPS = 3;
+
+void join(std::string & out, std::string_view part) {
+    if (part.empty()) {
+        return;
+    }
+    if (!out.empty()) {
+        out += JOIN;
+    }
+    out += part;
+}
+
+bool is_group_mark(std::u32string_view chars, size_t i) {
+    const char32_t c = chars[i];
+    return (c == ',' || c == 0x66C) && i > 0 && char_util::is_digit(chars[i - 1]) &&
+           char_util::is_digit(char_util::char_at(chars, i + 1));
+}
+
+int64_t weight_of(double cost) {
+    return common::to_weight(cost);
+}
+
+}  // namespace
+
+std::string spell_under_1000(uint64_t n) {
+    std::string out;
+    if (n == 0 || n >= 1000) {
+        return out;
+    }
+    const uint64_t h = n / 100;
+    if (h == 1) {
+        out = "مئة";
+    } else if (h == 2) {
+        out = "مئتان";
+    } else if (h >= 3) {
+        out.append(HUNDRED_STEMS[h]).append(" مئة");
+    }
+    const uint64_t r = n % 100;
+    if (r == 0) {
+        return out;
+    }
+    std::string rest;
+    if (r < 10) {
+        rest = UNITS[r];
+    } else if (r < 20) {
+        rest = TEENS[r - 10];
+    } else if (r % 10 == 0) {
+        rest = TENS[r / 10];
+    } else {
+        rest.append(UNITS[r % 10]).append(JOIN).append(TENS[r / 10]);
+    }
+    join(out, rest);
+    return out;
+}
+
+std::string spell_magnitude(uint64_t count, std::string_view singular, std::string_view dual, std::string_view plural) {
+    std::string out;
+    if (count == 1) {
+        out = singular;
+    } else if (count == 2) {
+        out = dual;
+    } else if (count <= 9) {
+        out.append(UNITS[count]).append(" ").append(plural);
+    } else if (count == 10) {
+        out.append("عشرة ").append(plural);
+    } else if (count == 200) {
+        out.append("مئتا ").append(singular);
+    } else {
+        out.append(spell_under_1000(count)).append(" ").append(singular);
+    }
+    return out;
+}
+
+std::string spell_cardinal(uint64_t n) {
+    if (n == 0) {
+        return "صفر";
+    }
+    std::string out;
+    if (n >= 1000000000) {
+        join(out, spell_magnitude(n / 1000000000, "مليار", "ملياران", "مليارات"));
+    }
+    if ((n / 1000000) % 1000 != 0) {
+        join(out, spell_magnitude((n / 1000000) % 1000, "مليون", "مليونان", "ملايين"));
+    }
+    if ((n / 1000) % 1000 != 0) {
+        join(out, spell_magnitude((n / 1000) % 1000, "ألف", "ألفان", "اَلاف"));
+    }
+    join(out, spell_under_1000(n % 1000));
+    return out;
+}
+
+uint32_t full_hundred_groups(uint64_t n) {
+    const auto full = [](uint64_t g) { return g >= 100 && g <= 900 && g % 100 == 0; };
+    if (n == 0) {
+        return 0;
+    }
+    if (n < 10000) {
+        return (full(n % 1000) ? 1 : 0) + (n >= 1000 && n % 1000 == 0 ? 1 : 0);
+    }
+    uint32_t count = 0;
+    for (bool lowest = true; n > 0; n /= 1000, lowest = false) {
+        const uint64_t g = n % 1000;
+        if (full(g) && (lowest || g != 200)) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+double zero_suffix_cost(uint64_t n) {
+    return 0.001 * full_hundred_groups(n);
+}
+
+std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t start, size_t end,
+                                          bool allow_leading_zeros) {
+    if (start >= end) {
+        return std::nullopt;
+    }
+    constexpr uint64_t MAX = std::numeric_limits<uint64_t>::max();
+    uint64_t value = 0;
+    size_t digits = 0;
+    size_t leading_zeros = 0;
+    size_t separators = 0;
+    size_t since_separator = 0;
+    for (size_t i = start; i < end; ++i) {
+        const int d = char_util::digit_value(chars[i]);
+        if (d >= 0) {
+            if (value > (MAX - static_cast<uint64_t>(d)) / 10) {
+                return std::nullopt;
+            }
+            value = value * 10 + static_cast<uint64_t>(d);
+            if (value == 0 && separators == 0) {
+                ++leading_zeros;
+            }
+            ++digits;
+            ++since_separator;
+            continue;
+        }
+        const bool mark = chars[i] == ',' || (chars[i] == 0x66C && is_group_mark(chars, i));
+        if (!mark) {
+            return std::nullopt;
+        }
+        if (separators == 0 ? (since_separator == 0 || since_separator > 3 || leading_zeros > 0)
+                            : since_separator != 3) {
+            return std::nullopt;
+        }
+        ++separators;
+        since_separator = 0;
+    }
+    if (separators > 0) {
+        // Any three digits may follow a mark: 1,500 is a thousand and five hundred.
+        if (since_separator != 3 || separators > MAX_GROUPS) {
+            return std::nullopt;
+        }
+        return Number{value, zero_suffix_cost(value) - 0.01};
+    }
+    if (leading_zeros > 0 && !allow_leading_zeros && digits > 1) {
+        return std::nullopt;
+    }
+    const size_t significant = digits - leading_zeros;
+    if (significant > MAX_DIGITS || (leading_zeros > 0 && significant > 4)) {
+        return std::nullopt;
+    }
+    return Number{value, zero_suffix_cost(value)};
+}
+
+bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out) {
+    if (fields.empty() || fields[0].key != "negative") {
+        return true;
+    }
+    const std::optional<std::string_view> v = cursor.take("negative");
+    if (!v || *v != "true" || fields.size() < 2) {
+        return false;
+    }
+    out = "سالب ";
+    return true;
+}
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    std::string out;
+    if (!take_sign(fields, f, out)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = f.take("integer");
+    if (!integer || !f.at_end()) {
+        return std::nullopt;
+    }
+    out += *integer;
+    return out;
+}
+
+void CardinalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!char_util::left_edge(chars, pos)) {
+        return;
+    }
+    bool negative = false;
+    const size_t f = char_util::after_sign(chars, pos, negative);
+    const int32_t id = negative ? 1 : 0;
+    if (f >= chars.size() || !char_util::is_digit(chars[f])) {
+        return;
+    }
+    // Grouped: one to three digits (no leading zero), then up to three groups of three.
+    size_t i = f;
+    while (i < chars.size() && i - f < 4 && char_util::is_digit(chars[i])) {
+        ++i;
+    }
+    if (i - f <= 3 && char_util::digit_value(chars[f]) != 0 && i < chars.size() && is_group_mark(chars, i)) {
+        for (size_t groups = 0; groups < MAX_GROUPS && i < chars.size() && is_group_mark(chars, i); ++groups) {
+            size_t j = i + 1;
+            while (j < chars.size() && j - i <= 4 && char_util::is_digit(chars[j])) {
+                ++j;
+            }
+            if (j - i != 4) {
+                break;
+            }
+            i = j;
+            if (char_util::right_edge(chars, i)) {
+                const uint64_t value = char_util::digits_value(chars, f, i);
+                out.push_back({std::string(), i, weight_of(1.09 + zero_suffix_cost(value)), id});
+            }
+        }
+    }
+    // Plain: every end of the digit run at an edge, within the digit limits.
+    uint64_t value = 0;
+    size_t leading_zeros = 0;
+    for (size_t j = f; j < chars.size() && j - f < MAX_SCANNED_DIGITS; ++j) {
+        const int d = char_util::digit_value(chars[j]);
+        if (d < 0) {
+            break;
+        }
+        value = value * 10 + static_cast<uint64_t>(d);
+        if (value == 0) {
+            ++leading_zeros;
+        }
+        const size_t digits = j + 1 - f;
+        const size_t significant = digits - leading_zeros;
+        if (significant > MAX_DIGITS || (leading_zeros > 0 && significant > 4)) {
+            break;
+        }
+        if (char_util::right_edge(chars, j + 1)) {
+            out.push_back({std::string(), j + 1, weight_of(1.1 + zero_suffix_cost(value)), id});
+        }
+    }
+}
+
+void CardinalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    bool negative = false;
+    const size_t f = char_util::after_sign(chars, start, negative);
+    std::string text;
+    common::TagWriter writer(text, "cardinal");
+    if (negative) {
+        writer.field("negative", "true");
+    }
+    writer.field("integer", spell_cardinal(char_util::digits_value(chars, f, candidate.end)));
+    writer.close();
+    candidate.text = std::move(text);
+}
+
+}  // namespace talvex_textnorm::lang::ar::cardinal

@@ -1,0 +1,49 @@
+#pragma once
+
+// Arabic number words, the reader of digit spans that every category shares, and the
+// cardinal classifier and verbalizer.
+
+#include "../../lattice.h"
+#include "../../tag.h"
+#include "../common.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ar::cardinal {
+
+// The words of n (below 10^12).
+std::string spell_cardinal(uint64_t n);
+// A count of one magnitude with the magnitude's three word forms.
+std::string spell_magnitude(uint64_t count, std::string_view singular, std::string_view dual, std::string_view plural);
+// The words of 1 to 999; empty for 0.
+std::string spell_under_1000(uint64_t n);
+// The number of full hundreds among the three-digit groups of n.
+uint32_t full_hundred_groups(uint64_t n);
+// 0.001 for each full hundred group of n.
+double zero_suffix_cost(uint64_t n);
+
+struct Number {
+    uint64_t value = 0;
+    double   cost = 0.0;
+};
+// chars[start, end) read as one cardinal, plain or with thousands groups.
+std::optional<Number> parse_cardinal_span(std::u32string_view chars, size_t start, size_t end,
+                                          bool allow_leading_zeros);
+
+// Reads the leading `negative` field of a number's fields, if any: false when it holds
+// anything but "true" or nothing follows it; otherwise `out` then starts with the
+// negative word.
+bool take_sign(const tag::FieldList & fields, common::Fields & cursor, std::string & out);
+
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+
+class CardinalClassifier : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+}  // namespace talvex_textnorm::lang::ar::cardinal

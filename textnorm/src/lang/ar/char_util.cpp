@@ -1,0 +1,212 @@
+#include "char_util.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+
+#include <array>
+#include <limits>
+
+namespace talvex_textnorm::lang::ar {
+
+const common::Punctuation & punct() {
+    static const common::Punctuation PUNCT = common::Punctuation::en(1100000);
+    return PUNCT;
+}
+
+namespace char_util {
+
+namespace {
+
+constexpr int64_t PREFIX_BONUS = 1000000;
+
+struct PrefixOption {
+    std::string_view word;
+    size_t           count;  // code points from the symbol to the reading
+};
+
+// The options at a symbol, in the order they are tried; none when `pos` holds no symbol.
+size_t prefix_mods(std::u32string_view chars, size_t pos, std::array<PrefixOption, 4> & options) {
+    static constexpr std::string_view ABOUT = "حوالي";
+    static constexpr std::string_view SECTIONS = "الفقرات";
+    static constexpr std::string_view SECTION = "الفقرة";
+    static constexpr std::string_view COPYRIGHT = "حقوق\u00A0النشر";
+    static constexpr std::string_view PLUS_MINUS = "زائد\u00A0أو\u00A0ناقص";
+    std::array<PrefixOption, 2> symbol{};
+    size_t symbols = 1;
+    switch (char_at(chars, pos)) {
+    case '~':
+    case 0x2248:
+        symbol[0] = {ABOUT, 1};
+        break;
+    case 0xA7:
+        if (char_at(chars, pos + 1) == 0xA7) {
+            symbol[0] = {SECTIONS, 2};
+            symbol[1] = {SECTION, 1};
+            symbols = 2;
+        } else {
+            symbol[0] = {SECTION, 1};
+        }
+        break;
+    case 0xA9:
+        symbol[0] = {COPYRIGHT, 1};
+        break;
+    case 0xB1:
+        symbol[0] = {PLUS_MINUS, 1};
+        break;
+    default:
+        return 0;
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < symbols; ++i) {
+        options[n++] = symbol[i];
+        if (char_at(chars, pos + symbol[i].count) == ' ') {
+            options[n++] = {symbol[i].word, symbol[i].count + 1};
+        }
+    }
+    return n;
+}
+
+// The calling thread's list for re-running an inner classifier.
+std::vector<lattice::Candidate> & prefix_scratch() {
+    thread_local std::vector<lattice::Candidate> SCRATCH;
+    return SCRATCH;
+}
+
+bool same_reading(const lattice::Candidate & a, size_t end, int64_t weight, int32_t id) {
+    return a.end == end && a.weight == weight && a.id == id;
+}
+
+}  // namespace
+
+void append_folded(std::string & out, std::u32string_view chars, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const char32_t c = chars[i];
+        const int d = digit_value(c);
+        if (d >= 0) {
+            out.push_back(static_cast<char>('0' + d));
+        } else if ((c == 0x66B || c == 0x66C) && i > 0 && is_digit(chars[i - 1]) && is_digit(char_at(chars, i + 1))) {
+            out.push_back(c == 0x66B ? '.' : ',');
+        } else {
+            text::append_utf8(out, c);
+        }
+    }
+}
+
+uint64_t digits_value(std::u32string_view chars, size_t from, size_t to) {
+    constexpr uint64_t MAX = std::numeric_limits<uint64_t>::max();
+    uint64_t value = 0;
+    for (size_t i = from; i < to; ++i) {
+        const int d = digit_value(chars[i]);
+        if (d < 0) {
+            continue;
+        }
+        value = value > (MAX - static_cast<uint64_t>(d)) / 10 ? MAX : value * 10 + static_cast<uint64_t>(d);
+    }
+    return value;
+}
+
+std::string nbsp_words(std::string_view words) {
+    std::string out;
+    for (const char c : words) {
+        if (c == ' ') {
+            out += "\u00A0";
+        } else {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+std::string name_field(std::string_view words) {
+    std::string out;
+    common::field(out, "name", nbsp_words(words));
+    return out;
+}
+
+bool spells(std::u32string_view chars, size_t pos, std::string_view word) {
+    size_t i = 0;
+    while (i < word.size()) {
+        if (pos >= chars.size() || chars[pos] != text::next_char(word, i)) {
+            return false;
+        }
+        ++pos;
+    }
+    return true;
+}
+
+size_t char_count(std::string_view word) {
+    size_t n = 0;
+    for (size_t i = 0; i < word.size(); ++n) {
+        text::next_char(word, i);
+    }
+    return n;
+}
+
+void Prefixed::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    inner_->candidates(chars, pos, out);
+    std::array<PrefixOption, 4> options;
+    const size_t n = prefix_mods(chars, pos, options);
+    for (size_t i = 0; i < n; ++i) {
+        const size_t c = pos + options[i].count;
+        if (c >= chars.size()) {
+            continue;
+        }
+        const size_t k = out.size();
+        inner_->candidates(chars.substr(c), 0, out);
+        for (size_t j = k; j < out.size(); ++j) {
+            out[j].end += c;
+            // A reading cheaper than the bonus costs nothing rather than wrapping around.
+            out[j].weight = out[j].weight > PREFIX_BONUS ? out[j].weight - PREFIX_BONUS : 0;
+        }
+    }
+}
+
+void Prefixed::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::array<PrefixOption, 4> options;
+    const size_t n = prefix_mods(chars, start, options);
+    if (n == 0) {
+        inner_->materialize(chars, start, candidate);
+        return;
+    }
+    std::vector<lattice::Candidate> scratch = std::move(prefix_scratch());
+    scratch.clear();
+    bool found = false;
+    inner_->candidates(chars, start, scratch);
+    for (lattice::Candidate & c : scratch) {
+        if (same_reading(c, candidate.end, candidate.weight, candidate.id)) {
+            inner_->materialize(chars, start, c);
+            candidate.text = std::move(c.text);
+            found = true;
+            break;
+        }
+    }
+    for (size_t i = 0; i < n && !found; ++i) {
+        const size_t o = start + options[i].count;
+        if (o >= chars.size()) {
+            continue;
+        }
+        const std::u32string_view cut = chars.substr(o);
+        scratch.clear();
+        inner_->candidates(cut, 0, scratch);
+        for (lattice::Candidate & c : scratch) {
+            const int64_t inner_weight = c.weight > PREFIX_BONUS ? c.weight - PREFIX_BONUS : 0;
+            if (c.end + o == candidate.end && inner_weight == candidate.weight && c.id == candidate.id) {
+                inner_->materialize(cut, 0, c);
+                candidate.text = name_field(options[i].word);
+                candidate.text += common::TOKEN_BREAK;
+                candidate.text += c.text;
+                found = true;
+                break;
+            }
+        }
+    }
+    scratch.clear();
+    prefix_scratch() = std::move(scratch);
+    if (!found) {
+        fatal("recognized Arabic modifier path must materialize");
+    }
+}
+
+}  // namespace char_util
+}  // namespace talvex_textnorm::lang::ar

@@ -1,0 +1,171 @@
+#include "decimal.h"
+
+#include "../common.h"
+#include "cardinal.h"
+#include "char_util.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ar::decimal {
+
+namespace {
+
+constexpr int32_t SIGNED = 1;
+constexpr int32_t QUANTITY = 2;
+constexpr int32_t ZERO_INTEGER = 4;
+
+constexpr size_t MAX_FRACTION_DIGITS = 4;
+// The integer part a reading may hold (twelve digits, three group marks and leading
+// zeros); the scan stops there, so that a long digit run is read a bounded number of times.
+constexpr size_t MAX_INTEGER_SPAN = 24;
+
+constexpr std::array<std::string_view, 4> QUANTITIES = {"مليون", "مليار", "تريليون", "بليار"};
+constexpr std::array<std::string_view, 5> DENOMINATORS = {"", "من عشرة", "من مئة", "من ألف", "من عشرة آلاف"};
+
+bool is_separator(std::u32string_view chars, size_t i) {
+    const char32_t c = chars[i];
+    if (c == '.' || c == ',') {
+        return true;
+    }
+    return (c == 0x66B || c == 0x66C) && i > 0 && char_util::is_digit(chars[i - 1]) &&
+           char_util::is_digit(char_util::char_at(chars, i + 1));
+}
+
+void propose(std::vector<lattice::Candidate> & out, size_t end, double cost, int32_t id, bool no_integer) {
+    out.push_back({std::string(), end, common::to_weight(cost), id});
+    if (no_integer) {
+        out.push_back({std::string(), end, common::to_weight(cost + 0.001), id + ZERO_INTEGER});
+    }
+}
+
+// The quantity word that ends at `end`, or none.
+std::string_view quantity_before(std::u32string_view chars, size_t start, size_t end) {
+    for (const std::string_view word : QUANTITIES) {
+        const size_t n = char_util::char_count(word);
+        if (end >= start + n && char_util::spells(chars, end - n, word)) {
+            return word;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!char_util::left_edge(chars, pos)) {
+        return;
+    }
+    bool negative = false;
+    const size_t a = char_util::after_sign(chars, pos, negative);
+    const int32_t sign = negative ? SIGNED : 0;
+    for (size_t i = a; i < chars.size() && i - a <= MAX_INTEGER_SPAN; ++i) {
+        if (char_util::is_digit(chars[i])) {
+            continue;
+        }
+        if (!is_separator(chars, i)) {
+            return;
+        }
+        const size_t s = i;
+        double c_int = 0.0;
+        if (s > a) {
+            const std::optional<cardinal::Number> integer = cardinal::parse_cardinal_span(chars, a, s, false);
+            if (!integer) {
+                continue;
+            }
+            c_int = integer->cost;
+        }
+        const bool no_integer = s == a;
+        uint64_t fraction = 0;
+        for (size_t k = 1; k <= MAX_FRACTION_DIGITS && s + k < chars.size(); ++k) {
+            const int d = char_util::digit_value(chars[s + k]);
+            if (d < 0) {
+                break;
+            }
+            fraction = fraction * 10 + static_cast<uint64_t>(d);
+            const double l = 1.1 + c_int + cardinal::zero_suffix_cost(fraction);
+            const size_t e = s + 1 + k;
+            if (char_util::right_edge(chars, e)) {
+                propose(out, e, l, sign, no_integer);
+            }
+            for (int spaced = 0; spaced < 2; ++spaced) {
+                const size_t w = e + static_cast<size_t>(spaced);
+                if (spaced == 1 && (e >= chars.size() || !char_util::is_blank(chars[e]))) {
+                    continue;
+                }
+                for (const std::string_view word : QUANTITIES) {
+                    const size_t end = w + char_util::char_count(word);
+                    if (char_util::spells(chars, w, word) && char_util::right_edge(chars, end)) {
+                        propose(out, end, l + (spaced == 1 ? -0.1 : 0.0), sign + QUANTITY, no_integer);
+                    }
+                }
+            }
+        }
+    }
+}
+
+void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    bool negative = false;
+    const size_t a = char_util::after_sign(chars, start, negative);
+    size_t end = candidate.end;
+    std::string_view quantity;
+    if ((candidate.id & QUANTITY) != 0) {
+        quantity = quantity_before(chars, a, end);
+        if (!quantity.empty()) {
+            end -= char_util::char_count(quantity);
+            if (end > a && char_util::is_blank(chars[end - 1])) {
+                --end;
+            }
+        }
+    }
+    size_t s = end;
+    while (s > a && char_util::is_digit(chars[s - 1])) {
+        --s;
+    }
+    if (s == a) {
+        return;
+    }
+    --s;  // the separator
+    // A missing integer is spoken as zero in both variants: an empty one would leave the
+    // token unspeakable, and the digit 0 is no word.
+    const std::string integer = cardinal::spell_cardinal(s > a ? char_util::digits_value(chars, a, s) : 0);
+    const size_t digits = end - s - 1;
+    std::string fraction = "و";
+    fraction += cardinal::spell_cardinal(char_util::digits_value(chars, s + 1, end));
+    fraction += " ";
+    fraction += DENOMINATORS[digits <= MAX_FRACTION_DIGITS ? digits : MAX_FRACTION_DIGITS];
+    candidate.text.clear();
+    common::TagWriter tag(candidate.text, "decimal");
+    if (negative) {
+        tag.field("negative", "true");
+    }
+    tag.field("integer_part", integer);
+    tag.field("fractional_part", fraction);
+    if (!quantity.empty()) {
+        tag.field("quantity", quantity);
+    }
+    tag.close();
+}
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    std::string out;
+    if (!cardinal::take_sign(fields, f, out)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = f.take("integer_part");
+    const std::optional<std::string_view> fraction = integer ? f.take("fractional_part") : std::nullopt;
+    if (!fraction) {
+        return std::nullopt;
+    }
+    const common::Fields::Optional quantity = f.opt("quantity");
+    if (quantity.error || !f.at_end()) {
+        return std::nullopt;
+    }
+    out.append(*integer).append(" ").append(*fraction);
+    if (quantity.value) {
+        out.append(" ").append(*quantity.value);
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ar::decimal

@@ -1,0 +1,22 @@
+#pragma once
+
+// Decimal numbers: an integer, a separator, one to four fraction digits read as a count
+// of tenths, hundredths, thousandths or ten-thousandths, and an optional scale word.
+
+#include "../../lattice.h"
+#include "../../tag.h"
+
+#include <optional>
+#include <string>
+
+namespace talvex_textnorm::lang::ar::decimal {
+
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+
+class DecimalClassifier : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+}  // namespace talvex_textnorm::lang::ar::decimal

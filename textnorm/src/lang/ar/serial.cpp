@@ -1,0 +1,274 @@
+#include "serial.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "char_util.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::ar::serial {
+
+namespace {
+
+enum Form : int32_t { VERSION = 0, CHAIN = 1, SQUARE = 2, POWER = 3, NEGATIVE_POWER = 4, CODE = 5 };
+
+constexpr int64_t WEIGHT = 2000000;
+// A code reads at most this many code points, and a chain at most one dot more than any
+// form takes: a scan from any start stays bounded.
+constexpr size_t MAX_CODE = 64;
+constexpr size_t MAX_DOTS = 5;
+
+constexpr std::array<std::string_view, 26> LETTERS = {
+    "إيه", "بي", "سي", "دي", "إي", "إف", "جي", "إتش", "آي", "جيه", "كيه", "إل", "إم",
+    "إن",  "أو", "بي", "كيو", "آر", "إس", "تي", "يو",  "في", "دبليو", "إكس", "واي", "زد",
+};
+constexpr std::array<std::string_view, 10> DIGITS = {
+    "صفر", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة",
+};
+constexpr std::u32string_view VARIABLES = U"αβγδθλμπσωسصعن";
+constexpr std::array<std::u32string_view, 9> UNIT_WORDS = {U"m", U"cm", U"mm", U"km", U"dm", U"م", U"سم", U"مم", U"كم"};
+
+bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && char_util::is_digit(chars[i]);
+}
+
+// The end of digits and dots from `from` (a dot only before a digit), and its dots.
+size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
+    dots = 0;
+    size_t i = from;
+    while (i < chars.size() && i - from < MAX_CODE) {
+        if (char_util::is_digit(chars[i])) {
+            ++i;
+        } else if (chars[i] == '.' && digit_at(chars, i + 1) && dots < MAX_DOTS) {
+            ++dots;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return i;
+}
+
+bool alnum(char32_t c) {
+    return common::is_ascii_letter(c) || char_util::is_digit(c);
+}
+
+std::string folded(std::u32string_view chars, size_t from, size_t to) {
+    std::string out;
+    char_util::append_folded(out, chars, from, to);
+    return out;
+}
+
+std::string collapse_blanks(std::string_view words) {
+    std::string out;
+    for (const char c : words) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) {
+            continue;
+        }
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == ' ') {
+        out.pop_back();
+    }
+    return out;
+}
+
+std::string dotted_words(std::string_view text) {
+    std::string out;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = text.find('.', from);
+        if (!out.empty()) {
+            out += " نقطة ";
+        }
+        out += spell_serial_num(text.substr(from, dot - from));
+        if (dot == std::string_view::npos) {
+            return out;
+        }
+        from = dot + 1;
+    }
+}
+
+std::string code_words(std::string_view text) {
+    std::string out;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char c = text[i];
+        size_t j = i;
+        if (c >= '0' && c <= '9') {
+            while (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+                ++j;
+            }
+            out += " " + spell_serial_num(text.substr(i, j - i)) + " ";
+        } else if (common::is_ascii_letter(static_cast<unsigned char>(c))) {
+            while (j < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[j]))) {
+                ++j;
+            }
+            out += " " + spell_alpha_seg(text.substr(i, j - i)) + " ";
+        } else {
+            out += c == '/' ? " شرطة مائلة " : " ";
+            j = i + 1;
+        }
+        i = j;
+    }
+    return collapse_blanks(out);
+}
+
+std::string exponent_words(std::string_view digits) {
+    uint64_t v = 0;
+    for (const char c : digits) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return cardinal::spell_cardinal(v);
+}
+
+}  // namespace
+
+std::string spell_alpha_seg(std::string_view segment) {
+    if (segment.size() >= 4 || !std::all_of(segment.begin(), segment.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c));
+        })) {
+        return std::string(segment);
+    }
+    std::string out;
+    for (const char c : segment) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out += LETTERS[static_cast<size_t>((c | 0x20) - 'a')];
+    }
+    return out;
+}
+
+std::string spell_serial_num(std::string_view segment) {
+    if (segment.empty()) {
+        return cardinal::spell_cardinal(0);
+    }
+    if ((segment.size() >= 2 && segment[0] == '0') || segment.size() >= 4) {
+        std::string out;
+        for (const char c : segment) {
+            if (!out.empty()) {
+                out.push_back(' ');
+            }
+            out += DIGITS[static_cast<size_t>(c - '0')];
+        }
+        return out;
+    }
+    uint64_t v = 0;
+    for (const char c : segment) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return cardinal::spell_cardinal(v);
+}
+
+void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos >= chars.size() || !char_util::left_edge(chars, pos)) {
+        return;
+    }
+    const size_t n = chars.size();
+    const char32_t first = chars[pos];
+    const auto propose = [&](size_t end, int32_t id) { out.push_back({std::string(), end, WEIGHT, id}); };
+    size_t dots = 0;
+    if ((first == 'v' || first == 'V') && digit_at(chars, pos + 1)) {
+        const size_t end = dotted_end(chars, pos + 1, dots);
+        if (dots >= 1 && dots <= 3 && char_util::right_edge(chars, end)) {
+            return propose(end, VERSION);
+        }
+    }
+    if (char_util::is_digit(first)) {
+        const size_t end = dotted_end(chars, pos, dots);
+        if (dots >= 2 && dots <= 4 && char_util::right_edge(chars, end)) {
+            return propose(end, CHAIN);
+        }
+    }
+    size_t base = pos;
+    if (common::is_ascii_letter(first)) {
+        size_t j = pos;
+        while (j < n && j - pos <= 3 && common::is_ascii_letter(chars[j])) {
+            ++j;
+        }
+        if (j - pos <= 3 && j < n) {
+            base = j;
+        }
+    } else if (VARIABLES.find(first) != std::u32string_view::npos) {
+        base = pos + 1;
+    }
+    if (base > pos && base < n) {
+        const std::u32string_view word = chars.substr(pos, base - pos);
+        const bool unit = std::find(UNIT_WORDS.begin(), UNIT_WORDS.end(), word) != UNIT_WORDS.end();
+        if ((chars[base] == 0xB2 || chars[base] == 0xB3) && !unit && char_util::right_edge(chars, base + 1)) {
+            return propose(base + 1, SQUARE);
+        }
+        if (chars[base] == '^') {
+            const bool negative = char_util::char_at(chars, base + 1) == '-';
+            const size_t d = base + (negative ? 2 : 1);
+            size_t e = d;
+            while (e < n && e - d <= 4 && char_util::is_digit(chars[e])) {
+                ++e;
+            }
+            if (e > d && e - d <= 4 && char_util::right_edge(chars, e)) {
+                return propose(e, negative ? NEGATIVE_POWER : POWER);
+            }
+        }
+    }
+    bool letter = false;
+    bool digit = false;
+    size_t i = pos;
+    while (i < n && i - pos <= MAX_CODE) {
+        const char32_t c = chars[i];
+        if (alnum(c)) {
+            letter = letter || common::is_ascii_letter(c);
+            digit = digit || char_util::is_digit(c);
+            ++i;
+        } else if ((c == '-' || c == '/') && i + 1 < n && alnum(chars[i + 1])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (letter && digit && i - pos <= MAX_CODE && char_util::right_edge(chars, i)) {
+        propose(i, CODE);
+    }
+}
+
+void SerialClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::string text = folded(chars, start, candidate.end);
+    std::string words;
+    switch (candidate.id) {
+    case VERSION:
+        words = "في " + dotted_words(std::string_view(text).substr(1));
+        break;
+    case CHAIN:
+        words = dotted_words(text);
+        break;
+    case SQUARE: {
+        const std::string_view base(text.data(), text.size() - 2);  // ² and ³ are two bytes
+        words = std::string(base) + (common::ends_with(text, "²") ? " تربيع" : " تكعيب");
+        break;
+    }
+    case POWER:
+    case NEGATIVE_POWER: {
+        const size_t caret = text.find('^');
+        const std::string_view exponent = std::string_view(text).substr(caret + 1);
+        words = text.substr(0, caret) + " ";
+        if (exponent == "2") {
+            words += "تربيع";
+        } else if (exponent == "3") {
+            words += "تكعيب";
+        } else if (common::starts_with(exponent, "-")) {
+            words += "أس سالب " + exponent_words(exponent.substr(1));
+        } else {
+            words += "أس " + exponent_words(exponent);
+        }
+        break;
+    }
+    default:
+        words = code_words(text);
+        break;
+    }
+    candidate.text = char_util::name_field(words);
+}
+
+}  // namespace talvex_textnorm::lang::ar::serial

@@ -1,0 +1,285 @@
+#include "time.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "char_util.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ar::time {
+
+namespace {
+
+constexpr int32_t CLOCK = 0;
+constexpr int32_t WITH_PERIOD = 1;
+
+constexpr std::array<std::string_view, 8> PERIODS = {"ص", "م", "am", "AM", "a.m.", "pm", "PM", "p.m."};
+constexpr std::array<std::string_view, 4> MORNING = {"ص", "am", "AM", "a.m."};
+constexpr std::array<std::string_view, 4> EVENING = {"م", "pm", "PM", "p.m."};
+constexpr std::string_view MORNING_WORD = "صباحًا";
+constexpr std::string_view EVENING_WORD = "مساءً";
+constexpr std::string_view NIGHT_WORD = "ليلًا";
+
+struct Zone {
+    std::string_view abbreviation;
+    std::string_view words;
+};
+constexpr std::array<Zone, 14> ZONES = {{
+    {"UTC", "بالتوقيت العالمي المنسق"},
+    {"GMT", "بتوقيت غرينتش"},
+    {"EST", "بتوقيت شرق أمريكا"},
+    {"EDT", "بالتوقيت الصيفي لشرق أمريكا"},
+    {"CST", "بتوقيت وسط أمريكا"},
+    {"CDT", "بالتوقيت الصيفي لوسط أمريكا"},
+    {"MST", "بتوقيت الجبال"},
+    {"MDT", "بالتوقيت الصيفي للجبال"},
+    {"PST", "بتوقيت المحيط الهادئ"},
+    {"PDT", "بالتوقيت الصيفي للمحيط الهادئ"},
+    {"CEST", "بالتوقيت الصيفي لوسط أوروبا"},
+    {"CET", "بتوقيت وسط أوروبا"},
+    {"AST", "بالتوقيت العربي"},
+    {"GST", "بتوقيت الخليج"},
+}};
+
+constexpr std::array<std::string_view, 13> OFFSET_HOURS = {
+    "", "واحد", "اثنين", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة", "عشرة", "أحد عشر", "اثني عشر",
+};
+
+// Entry i holds the words of the table's key i (written as `key`); others stay empty.
+template <size_t N, class Key>
+std::array<std::string, N> words_by_index(const char * table, Key key) {
+    const text::Table rows = common::embedded_table(table);
+    std::array<std::string, N> out;
+    for (size_t i = 0; i < N; ++i) {
+        const text::RowRange found = rows.exact(key(i));
+        if (!found.empty()) {
+            out[i] = (*found.begin()).value;
+        }
+    }
+    return out;
+}
+
+std::string two_digits(size_t i) {
+    return std::string(1, static_cast<char>('0' + i / 10)) + static_cast<char>('0' + i % 10);
+}
+
+const std::array<std::string, 24> & hour_words() {
+    static const auto WORDS = words_by_index<24>("ar-hours.tsv", [](size_t i) { return std::to_string(i); });
+    return WORDS;
+}
+const std::array<std::string, 60> & minute_words() {
+    static const auto WORDS = words_by_index<60>("ar-minutes.tsv", two_digits);
+    return WORDS;
+}
+const std::array<std::string, 60> & second_words() {
+    static const auto WORDS = words_by_index<60>("ar-seconds.tsv", two_digits);
+    return WORDS;
+}
+
+bool ascii_digit(std::u32string_view chars, size_t i) {
+    return i < chars.size() && chars[i] >= '0' && chars[i] <= '9';
+}
+
+int two_digit_value(std::u32string_view chars, size_t i) {
+    return static_cast<int>((chars[i] - '0') * 10 + (chars[i + 1] - '0'));
+}
+
+// Adds the candidates of a time that ends at e: there, or after a zone and its offset.
+void offer(std::u32string_view chars, size_t e, int32_t id, std::vector<lattice::Candidate> & out) {
+    const int64_t weight = id == CLOCK ? 1100000 : 1000000;
+    if (char_util::right_edge(chars, e)) {
+        out.push_back({std::string(), e, weight, id});
+    }
+    if (char_util::char_at(chars, e) != ' ') {
+        return;
+    }
+    for (const Zone & zone : ZONES) {
+        if (!char_util::spells(chars, e + 1, zone.abbreviation)) {
+            continue;
+        }
+        const size_t z = e + 1 + zone.abbreviation.size();
+        if (char_util::right_edge(chars, z)) {
+            out.push_back({std::string(), z, weight, id});
+        }
+        const char32_t sign = char_util::char_at(chars, z);
+        const char32_t d = char_util::char_at(chars, z + 1);
+        if ((sign == '+' || sign == '-') && d >= '1' && d <= '9') {
+            if (char_util::right_edge(chars, z + 2)) {
+                out.push_back({std::string(), z + 2, weight, id});
+            }
+            const char32_t d2 = char_util::char_at(chars, z + 2);
+            if (d == '1' && d2 >= '0' && d2 <= '2' && char_util::right_edge(chars, z + 3)) {
+                out.push_back({std::string(), z + 3, weight, id});
+            }
+        }
+    }
+}
+
+bool starts_any(std::u32string_view rest, const std::array<std::string_view, 4> & words) {
+    for (const std::string_view w : words) {
+        if (char_util::spells(rest, 0, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_letter_at(std::u32string_view rest, size_t i) {
+    return i < rest.size() && common::is_alphabetic(rest[i]);
+}
+
+// The zone words of the first zone standing as a whole word in `rest`, with its offset.
+std::string zone_words(std::u32string_view rest) {
+    for (const Zone & zone : ZONES) {
+        const size_t n = zone.abbreviation.size();
+        for (size_t i = 0; i + n <= rest.size(); ++i) {
+            if (!char_util::spells(rest, i, zone.abbreviation) || (i > 0 && is_letter_at(rest, i - 1)) ||
+                is_letter_at(rest, i + n)) {
+                continue;
+            }
+            std::string out(zone.words);
+            const size_t z = i + n;
+            const char32_t sign = char_util::char_at(rest, z);
+            if (sign == '+' || sign == '-') {
+                size_t j = z + 1;
+                unsigned hours = 0;
+                while (ascii_digit(rest, j) && hours <= 12) {
+                    hours = hours * 10 + static_cast<unsigned>(rest[j] - '0');
+                    ++j;
+                }
+                if (j > z + 1 && hours >= 1 && hours <= 12) {
+                    out += sign == '+' ? " زائد " : " ناقص ";
+                    out += OFFSET_HOURS[hours];
+                }
+            }
+            return out;
+        }
+    }
+    return std::string();
+}
+
+}  // namespace
+
+void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (!char_util::left_edge(chars, pos) || !ascii_digit(chars, pos)) {
+        return;
+    }
+    int hour = static_cast<int>(chars[pos] - '0');
+    size_t i = pos + 1;
+    if (ascii_digit(chars, i)) {
+        hour = hour * 10 + static_cast<int>(chars[i] - '0');
+        ++i;
+    }
+    if (hour > 23 || char_util::char_at(chars, i) != ':' || !ascii_digit(chars, i + 1) || !ascii_digit(chars, i + 2) ||
+        two_digit_value(chars, i + 1) > 59) {
+        return;
+    }
+    const size_t m = i + 3;
+    if (ascii_digit(chars, m)) {
+        return;
+    }
+    offer(chars, m, CLOCK, out);
+    if (hour >= 1 && hour <= 12) {
+        for (const std::string_view period : PERIODS) {
+            const size_t n = char_util::char_count(period);
+            if (char_util::spells(chars, m, period)) {
+                offer(chars, m + n, WITH_PERIOD, out);
+            } else if (char_util::char_at(chars, m) == ' ' && char_util::spells(chars, m + 1, period)) {
+                offer(chars, m + 1 + n, WITH_PERIOD, out);
+            }
+        }
+    }
+    if (char_util::char_at(chars, m) == ':' && ascii_digit(chars, m + 1) && ascii_digit(chars, m + 2) &&
+        two_digit_value(chars, m + 1) <= 59) {
+        offer(chars, m + 3, CLOCK, out);
+    }
+}
+
+void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t e = candidate.end;
+    size_t i = start;
+    int hour = 0;
+    while (i < e && ascii_digit(chars, i)) {
+        hour = hour * 10 + static_cast<int>(chars[i++] - '0');
+    }
+    const int minute = two_digit_value(chars, i + 1);
+    i += 3;
+    int seconds = -1;
+    if (i + 2 < e && chars[i] == ':' && ascii_digit(chars, i + 1) && ascii_digit(chars, i + 2)) {
+        seconds = two_digit_value(chars, i + 1);
+        i += 3;
+    }
+    if (i < e && chars[i] == ' ') {
+        ++i;
+    }
+    const std::u32string_view rest = i < e ? chars.substr(i, e - i) : std::u32string_view();
+    std::string_view suffix;
+    if (starts_any(rest, MORNING)) {
+        suffix = MORNING_WORD;
+    } else if (starts_any(rest, EVENING)) {
+        suffix = EVENING_WORD;
+    } else if (hour > 12) {
+        suffix = EVENING_WORD;
+    } else if (hour == 0) {
+        suffix = NIGHT_WORD;
+    }
+    const int h12 = hour % 12;
+    int hour_index = h12 == 0 ? 12 : h12;
+    std::string_view minutes;
+    if (minute == 45 && seconds < 0) {
+        hour_index = h12 + 1;
+        minutes = "إلا ربعًا";
+    } else if (minute == 15 && seconds < 0) {
+        minutes = "والربع";
+    } else if (minute == 30 && seconds < 0) {
+        minutes = "والنصف";
+    } else if (minute > 0) {
+        minutes = minute_words()[static_cast<size_t>(minute)];
+    }
+    const std::string zone = rest.empty() ? std::string() : zone_words(rest);
+    candidate.text.clear();
+    common::TagWriter tag(candidate.text, "time");
+    tag.field("hours", hour_words()[static_cast<size_t>(hour_index)]);
+    if (!minutes.empty()) {
+        tag.field("minutes", minutes);
+    }
+    if (seconds > 0) {
+        tag.field("seconds", second_words()[static_cast<size_t>(seconds)]);
+    }
+    if (!suffix.empty()) {
+        tag.field("suffix", suffix);
+    }
+    if (!zone.empty()) {
+        tag.field("zone", zone);
+    }
+    tag.preserve_order();
+    tag.close();
+}
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    common::Fields f(fields);
+    const std::optional<std::string_view> hours = f.take("hours");
+    if (!hours) {
+        return std::nullopt;
+    }
+    std::string out = "الساعة ";
+    out += *hours;
+    for (const std::string_view name : {"minutes", "seconds", "suffix", "zone"}) {
+        if (f.at_end() || fields[f.position()].key != name) {
+            continue;
+        }
+        const std::optional<std::string_view> value = f.take(name);
+        if (!value) {
+            return std::nullopt;
+        }
+        out.append(" ").append(*value);
+    }
+    while (f.preserve_order()) {
+    }
+    if (!f.at_end()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(out);
+}
+
+}  // namespace talvex_textnorm::lang::ar::time
