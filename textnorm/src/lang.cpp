@@ -1,6 +1,7 @@
 #include "lang.h"
 
 #include "lang/bg/mod.h"
+#include "lang/cs/mod.h"
 #include "lang/de/mod.h"
 #include "lang/el/mod.h"
 #include "lang/en/mod.h"
@@ -52,7 +53,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     pl::grammar,  // pl
     tr::grammar,  // tr
     nullptr,      // uk
-    nullptr,      // cs
+    cs::grammar,  // cs
     nullptr,      // da
     fi::grammar,  // fi
     el::grammar,  // el
