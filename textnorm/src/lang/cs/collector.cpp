@@ -481,6 +481,9 @@ bool counted_money(std::string_view s, size_t start, size_t end, Candidates & ou
 }
 
 bool money_shaped(std::string_view s) {
+    if (money::scaled_amount(s)) {
+        return true;
+    }
     for (size_t i = 1; i < s.size(); ++i) {
         if (s[i] == 'h' && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])))) {
             return true;
@@ -1036,6 +1039,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;
+    bool marks_only = true;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (is_blank(c)) {
@@ -1061,6 +1065,11 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
             }
             break;
         }
+        // A run of marks reads as marks: the punctuation classifier has it.
+        if (i > pos && marks_only && boundary(c)) {
+            break;
+        }
+        marks_only = marks_only && boundary(c);
         span.append(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {

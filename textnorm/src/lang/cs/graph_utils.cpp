@@ -23,15 +23,14 @@ struct Scale {
     std::array<std::string_view, 5> words;
 };
 
-constexpr std::array<Scale, 3> SCALES = {{
+// Trillions read as one more group, so that a grouped number such as 1 500 000 000 000
+// reads as its value rather than in pieces.
+constexpr std::array<Scale, 4> SCALES = {{
+    {1000000000000ULL, {"bilionů", "jeden bilion", "dva biliony", "tři biliony", "čtyři biliony"}},
     {1000000000ULL, {"miliard", "jedna miliarda", "dvě miliardy", "tři miliardy", "čtyři miliardy"}},
     {1000000ULL, {"milionů", "jeden milion", "dva miliony", "tři miliony", "čtyři miliony"}},
     {1000ULL, {"tisíc", "tisíc", "dva tisíce", "tři tisíce", "čtyři tisíce"}},
 }};
-
-constexpr std::array<std::string_view, 10> TRILLIONS = {"",            "jeden bilion", "dva biliony",  "tři biliony",
-                                                        "čtyři biliony", "pět bilionů", "šest bilionů", "sedm bilionů",
-                                                        "osm bilionů",   "devět bilionů"};
 
 constexpr uint64_t TRILLION = 1000000000000ULL;
 
@@ -89,10 +88,7 @@ std::optional<std::string> positive_value(uint64_t value) {
     if (value == 0) {
         return std::string(UNITS[0]);
     }
-    if (value >= TRILLION) {
-        if (value <= 9 * TRILLION && value % TRILLION == 0) {
-            return std::string(TRILLIONS[value / TRILLION]);
-        }
+    if (value >= 1000 * TRILLION) {
         return std::nullopt;
     }
     std::string out;

@@ -13,8 +13,7 @@ namespace talvex_textnorm::lang::cs::graph_utils {
 // empty; `feminine_two` reads a final 2 as "dvě".
 void append_under_thousand(std::string & out, uint64_t n, bool feminine_two);
 std::string under_thousand(uint64_t n, bool feminine_two);
-// The cardinal words of `value`; none above 999 999 999 999 unless a whole number of
-// trillions up to nine.
+// The cardinal words of `value`; none from 10^15 on.
 std::optional<std::string> positive_value(uint64_t value);
 // The cardinal words of ASCII digits, leading zeros read one by one.
 std::optional<std::string> positive(std::string_view digits);

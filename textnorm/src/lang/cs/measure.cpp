@@ -24,6 +24,17 @@ std::vector<std::string> split_blanks(const std::string & text) {
 constexpr std::array<std::string_view, 4> DEGREE_WORDS = {"jeden stupeň", "dva stupně", "tři stupně",
                                                           "čtyři stupně"};
 
+// The count words of a lone digit 1 to 4 before a noun of the given gender.
+std::optional<std::string> small_count(std::string_view number, bool feminine) {
+    static const std::array<std::string_view, 4> MASCULINE = {"jeden", "dva", "tři", "čtyři"};
+    static const std::array<std::string_view, 4> FEMININE = {"jedna", "dvě", "tři", "čtyři"};
+    if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
+        return std::nullopt;
+    }
+    const size_t i = static_cast<size_t>(number[0] - '1');
+    return std::string(feminine ? FEMININE[i] : MASCULINE[i]);
+}
+
 std::string_view number_before(std::string_view text, std::string_view key) {
     return less_trailing_blank(text.substr(0, text.size() - key.size()));
 }
@@ -33,7 +44,8 @@ std::optional<Reading> degrees(std::string_view number, bool celsius, bool decim
     if (number.size() == 1 && number[0] >= '1' && number[0] <= '4') {
         words = Reading{std::string(DEGREE_WORDS[static_cast<size_t>(number[0] - '1')]), 0.0};
     } else {
-        std::optional<Reading> as_decimal = celsius ? numbers::decimal(number) : std::nullopt;
+        // Plain degrees take a decimal too: «2,5°» would otherwise read in pieces.
+        std::optional<Reading> as_decimal = numbers::decimal(number);
         std::optional<std::string> as_integer = numbers::unsigned_words(number);
         if (decimal_first && celsius && as_decimal) {
             words = as_decimal;
@@ -64,7 +76,7 @@ const Indexes & indexes() {
             built->units.push_back(Unit{split_blanks(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
         }
         for (const std::vector<std::string> & r : common::tab_rows("cs-fixed-units.tsv")) {
-            built->fixed.emplace_back(split_blanks(r.at(0)), r.at(1));
+            built->fixed.push_back(FixedUnit{split_blanks(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
         }
         for (const Unit & u : built->units) {
             for (const std::string & key : u.keys) {
@@ -73,8 +85,8 @@ const Indexes & indexes() {
                 built->end[last] = true;
             }
         }
-        for (const auto & row : built->fixed) {
-            for (const std::string & key : row.first) {
+        for (const FixedUnit & row : built->fixed) {
+            for (const std::string & key : row.keys) {
                 built->end[static_cast<unsigned char>(key.back())] = true;
             }
         }
@@ -115,13 +127,18 @@ std::optional<Reading> choice(std::string_view number, bool decimal_first) {
 
 std::optional<Reading> core(std::string_view text, bool decimal_first) {
     const Indexes & index = indexes();
-    for (const auto & [keys, phrase] : index.fixed) {
-        for (const std::string & key : keys) {
+    for (const FixedUnit & unit : index.fixed) {
+        for (const std::string & key : unit.keys) {
             if (!common::ends_with(text, key)) {
                 continue;
             }
-            if (std::optional<Reading> n = choice(number_before(text, key), decimal_first)) {
-                return Reading{n->words + " " + phrase, n->cost};
+            const std::string_view number = number_before(text, key);
+            // «3 m²» is "tři metry čtvereční": the phrase of other numbers would not agree.
+            if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
+                return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), 0.0};
+            }
+            if (std::optional<Reading> n = choice(number, decimal_first)) {
+                return Reading{n->words + " " + unit.phrase, n->cost};
             }
         }
     }
@@ -140,13 +157,8 @@ std::optional<Reading> core(std::string_view text, bool decimal_first) {
                 continue;
             }
             const std::string_view number = number_before(text, key);
-            if (number.size() == 1 && number[0] >= '1' && number[0] <= '4') {
-                static const std::array<std::string_view, 4> MASCULINE = {"jeden", "dva", "tři", "čtyři"};
-                static const std::array<std::string_view, 4> FEMININE = {"jedna", "dvě", "tři", "čtyři"};
-                const size_t i = static_cast<size_t>(number[0] - '1');
-                return Reading{std::string(unit.feminine ? FEMININE[i] : MASCULINE[i]) + " " +
-                                   (i == 0 ? unit.one : unit.few),
-                               -0.01};
+            if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
+                return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), -0.01};
             }
             std::optional<Reading> as_decimal = numbers::decimal(number);
             std::optional<std::string> as_integer = numbers::unsigned_words(number);

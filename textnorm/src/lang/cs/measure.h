@@ -21,6 +21,15 @@ struct Unit {
     bool                     feminine = false;
 };
 
+// A unit read with one phrase after most numbers; 1 to 4 take their own forms.
+struct FixedUnit {
+    std::vector<std::string> keys;
+    std::string              phrase;
+    std::string              one;
+    std::string              few;
+    bool                     feminine = false;
+};
+
 struct UnitKey {
     std::string_view key;
     const Unit *     unit;
@@ -28,7 +37,7 @@ struct UnitKey {
 
 struct Indexes {
     std::vector<Unit>                        units;
-    std::vector<std::pair<std::vector<std::string>, std::string>> fixed;  // keys, phrase
+    std::vector<FixedUnit>                   fixed;
     std::array<std::vector<UnitKey>, 256> suffix;                       // by the key's last byte
     std::array<bool, 256>                 end{};                        // bytes that end some unit
 };

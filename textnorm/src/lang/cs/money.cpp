@@ -205,7 +205,73 @@ std::optional<std::string> range_reading(std::string_view text) {
     return std::nullopt;
 }
 
+// A scale word as written, or its abbreviation with the forms it takes after 1, after 2
+// to 4, after a decimal and after other numbers.
+struct ScaleWord {
+    std::string_view written;
+    bool             feminine;
+    std::array<std::string_view, 4> forms;  // empty for a full word, which is kept
+};
+
+constexpr std::array<ScaleWord, 13> SCALE_WORDS = {{
+    {"tisíc", false, {}},
+    {"tisíce", false, {}},
+    {"tis.", false, {"tisíc", "tisíce", "tisíce", "tisíc"}},
+    {"milion", false, {}},
+    {"miliony", false, {}},
+    {"milionů", false, {}},
+    {"milionu", false, {}},
+    {"mil.", false, {"milion", "miliony", "milionu", "milionů"}},
+    {"mln.", false, {"milion", "miliony", "milionu", "milionů"}},
+    {"miliarda", true, {}},
+    {"miliardy", true, {}},
+    {"miliard", true, {}},
+    {"mld.", true, {"miliarda", "miliardy", "miliardy", "miliard"}},
+}};
+
 }  // namespace
+
+std::optional<std::string> scaled_amount(std::string_view text) {
+    const size_t first = text.find(' ');
+    const size_t second = first == std::string_view::npos ? first : text.find(' ', first + 1);
+    if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view number = text.substr(0, first);
+    const std::string_view scale = text.substr(first + 1, second - first - 1);
+    const std::string_view key = text.substr(second + 1);
+    const Currency * currency = nullptr;
+    for (const CurrencyEntry & e : walk(key)) {
+        if (e.key == key) {
+            currency = e.currency;
+            break;
+        }
+    }
+    const ScaleWord * word = nullptr;
+    for (const ScaleWord & w : SCALE_WORDS) {
+        if (w.written == scale) {
+            word = &w;
+        }
+    }
+    if (currency == nullptr || word == nullptr) {
+        return std::nullopt;
+    }
+    std::string words;
+    size_t form = 3;
+    if (std::optional<std::string> n = numbers::unsigned_words(number)) {
+        form = number == "1" ? 0 : (number == "2" || number == "3" || number == "4") ? 1 : 3;
+        words = number == "1" ? (word->feminine ? "jedna" : "jeden")
+                : number == "2" && word->feminine ? "dvě"
+                                                  : std::move(*n);
+    } else if (std::optional<Reading> d = numbers::decimal(number)) {
+        form = 2;
+        words = std::move(d->words);
+    } else {
+        return std::nullopt;
+    }
+    const std::string_view scale_words = word->forms[0].empty() ? word->written : word->forms[form];
+    return words + " " + std::string(scale_words) + " " + currency->many;
+}
 
 const CurrencyIndex & currency_index() {
     static std::once_flag once;
@@ -402,6 +468,9 @@ std::optional<std::string> base(std::string_view text) {
         if (std::optional<std::string> m = with_minor(number, c)) {
             return m;
         }
+    }
+    if (std::optional<std::string> s = scaled_amount(text)) {
+        return s;
     }
     // «12 Kč 50 h».
     if (common::ends_with(text, "h") || common::ends_with(text, "h.") || common::ends_with(text, "hal") ||

@@ -45,6 +45,8 @@ std::optional<std::string> minor(std::string_view digits, bool haler);
 // Whether a span starting with `word` may cross a blank: it begins with a currency key.
 bool may_cross_space(std::string_view word);
 
+// An amount with a scale word before the currency: «2,5 miliardy Kč», «3 mil. €».
+std::optional<std::string> scaled_amount(std::string_view text);
 std::optional<std::string> base(std::string_view text);
 Readings                   paths(std::string_view text);
 
