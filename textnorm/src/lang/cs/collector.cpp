@@ -265,6 +265,11 @@ void electronic(const std::string & s, size_t end, Candidates & out) {
     if (common::starts_with(view, "www.")) {
         variants.push_back({view.substr(4), "w w w tečka "});
     }
+    // A full stop at the end closes the sentence, not the address: the span before it is
+    // read on its own.
+    if (common::ends_with(view, ".")) {
+        variants.clear();
+    }
     for (const Variant & v : variants) {
         if (std::optional<std::string> web = web_reading(v.rest)) {
             alternatives.push_back(Reading{technical::clean(std::string(v.prefix) + *web), 0.0});
