@@ -345,17 +345,7 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     if (second == std::string_view::npos) {
         return std::nullopt;
     }
-    auto value = [](std::string_view t) -> std::optional<uint64_t> {
-        if (t.empty() || t.size() > 2 || !common::all_ascii_digits(t)) {
-            return std::nullopt;
-        }
-        uint64_t v = 0;
-        for (char c : t) {
-            v = v * 10 + static_cast<uint64_t>(c - '0');
-        }
-        return v;
-    };
-    const std::optional<uint64_t> day = value(s.substr(0, first));
+    const std::optional<uint64_t> day = small_value(s.substr(0, first));
     if (!day || *day < 1 || *day > 31) {
         return std::nullopt;
     }
@@ -368,7 +358,7 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
         }
         year = less_leading_blank(year);
     }
-    const std::optional<uint64_t> m = value(month);
+    const std::optional<uint64_t> m = small_value(month);
     if (!m || *m < 1 || *m > 12) {
         return std::nullopt;
     }

@@ -71,31 +71,6 @@ constexpr std::array<MonthForms, 12> MONTH_FORMS = {{
     {{"prosinec", "prosince", ""}, {"pro", ""}},
 }};
 
-// A value of one or two ASCII digits.
-std::optional<uint64_t> small_number(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
-        return std::nullopt;
-    }
-    uint64_t v = 0;
-    for (char c : text) {
-        v = v * 10 + static_cast<uint64_t>(c - '0');
-    }
-    return v;
-}
-
-std::vector<std::string_view> split_colons(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(':', from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
-}
-
 bool is_midnight(std::string_view text) {
     return text == "0:00" || text == "00:00";
 }
@@ -137,12 +112,12 @@ bool simple_time(std::string_view text) {
     if (is_midnight(text) || text.find(':') == std::string_view::npos) {
         return false;
     }
-    const std::vector<std::string_view> parts = split_colons(text);
+    const std::vector<std::string_view> parts = split_at(text, ':');
     if (parts.size() != 2 && parts.size() != 3) {
         return false;
     }
     for (size_t i = 0; i < parts.size(); ++i) {
-        const std::optional<uint64_t> v = small_number(parts[i]);
+        const std::optional<uint64_t> v = small_value(parts[i]);
         if (!v || *v > (i == 0 ? 23U : 59U)) {
             return false;
         }
@@ -151,7 +126,7 @@ bool simple_time(std::string_view text) {
 }
 
 std::optional<std::string> clock_number(std::string_view text, bool is_hour) {
-    const std::optional<uint64_t> v = small_number(text);
+    const std::optional<uint64_t> v = small_value(text);
     if (!v || *v > (is_hour ? 23U : 59U)) {
         return std::nullopt;
     }
@@ -165,7 +140,7 @@ std::optional<std::string> clock_number(std::string_view text, bool is_hour) {
 }
 
 std::optional<std::string> core(std::string_view text) {
-    const std::vector<std::string_view> parts = split_colons(text);
+    const std::vector<std::string_view> parts = split_at(text, ':');
     if (parts.size() != 2 && parts.size() != 3) {
         return std::nullopt;
     }
@@ -282,7 +257,7 @@ std::string_view month_word(uint64_t m) {
 
 std::optional<std::string_view> month(std::string_view text) {
     if (!text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0])) && text.size() <= 2) {
-        const std::optional<uint64_t> v = small_number(text);
+        const std::optional<uint64_t> v = small_value(text);
         if (v && *v >= 1 && *v <= 12) {
             return MONTHS[*v - 1];
         }
@@ -309,7 +284,7 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
     if (dot == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<uint64_t> day = small_number(text.substr(0, dot));
+    const std::optional<uint64_t> day = small_value(text.substr(0, dot));
     if (!day || *day < 1 || *day > 31) {
         return std::nullopt;
     }

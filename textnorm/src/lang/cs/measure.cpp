@@ -8,19 +8,6 @@ namespace talvex_textnorm::lang::cs::measure {
 
 namespace {
 
-std::vector<std::string> split_blanks(const std::string & text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(' ', from);
-        out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) {
-            return out;
-        }
-        from = at + 1;
-    }
-}
-
 constexpr std::array<std::string_view, 4> DEGREE_WORDS = {"jeden stupeň", "dva stupně", "tři stupně",
                                                           "čtyři stupně"};
 
@@ -73,10 +60,10 @@ const Indexes & indexes() {
     std::call_once(once, [] {
         auto * built = new Indexes;
         for (const std::vector<std::string> & r : common::tab_rows("cs-units.tsv")) {
-            built->units.push_back(Unit{split_blanks(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+            built->units.push_back(Unit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
         }
         for (const std::vector<std::string> & r : common::tab_rows("cs-fixed-units.tsv")) {
-            built->fixed.push_back(FixedUnit{split_blanks(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+            built->fixed.push_back(FixedUnit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
         }
         for (const Unit & u : built->units) {
             for (const std::string & key : u.keys) {

@@ -31,19 +31,6 @@ const Currency & row(size_t i) {
     return currency_index().rows[i];
 }
 
-std::vector<std::string> split_blanks(const std::string & text) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(' ', from);
-        out.push_back(text.substr(from, at == std::string::npos ? std::string::npos : at - from));
-        if (at == std::string::npos) {
-            return out;
-        }
-        from = at + 1;
-    }
-}
-
 // The minor digits of `number` after its first ',' or '.', with the currency row: the
 // decimal step of a key before or after the number.
 std::optional<std::string> with_minor(std::string_view number, const Currency & currency) {
@@ -280,7 +267,7 @@ const CurrencyIndex & currency_index() {
         auto * built = new CurrencyIndex;
         for (const std::vector<std::string> & r : common::tab_rows("cs-currencies.tsv")) {
             built->rows.push_back(
-                Currency{split_blanks(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4).at(0), r.at(5) == "yes"});
+                Currency{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4).at(0), r.at(5) == "yes"});
         }
         uint32_t order = 0;
         for (const Currency & c : built->rows) {

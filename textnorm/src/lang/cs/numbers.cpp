@@ -33,6 +33,35 @@ std::string_view less_leading_blank(std::string_view text) {
     return text;
 }
 
+std::vector<std::string_view> split_at(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(sep, from);
+        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
+        if (at == std::string_view::npos) {
+            return parts;
+        }
+        from = at + 1;
+    }
+}
+
+std::vector<std::string> table_keys(std::string_view cell) {
+    const std::vector<std::string_view> pieces = split_at(cell, ' ');
+    return std::vector<std::string>(pieces.begin(), pieces.end());
+}
+
+std::optional<uint64_t> small_value(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    uint64_t v = 0;
+    for (char c : text) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return v;
+}
+
 }  // namespace talvex_textnorm::lang::cs
 
 namespace talvex_textnorm::lang::cs::numbers {

@@ -3,6 +3,7 @@
 // Czech numbers as written: plain and digit-grouped integers, signs, range dashes,
 // decimals, common fractions, percentages and per-mille values.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,13 @@ void add_reading(Readings & list, Reading reading);
 // `text` less one ASCII space at its end / start.
 std::string_view less_trailing_blank(std::string_view text);
 std::string_view less_leading_blank(std::string_view text);
+
+// The pieces of `text` between the `sep` bytes (one piece when it holds none).
+std::vector<std::string_view> split_at(std::string_view text, char sep);
+// The blank-separated keys of a table cell.
+std::vector<std::string> table_keys(std::string_view cell);
+// The value of one or two ASCII digits.
+std::optional<uint64_t> small_value(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::cs
 

@@ -42,19 +42,6 @@ bool is_digit(char c) {
     return common::is_ascii_digit(static_cast<unsigned char>(c));
 }
 
-std::vector<std::string_view> split_dots(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find('.', from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> spell_chars(std::string_view text) {
@@ -124,7 +111,7 @@ std::optional<std::string> domain(std::string_view text) {
     if (top.size() != 2 && !common::contains(TOP_LEVEL, top) && top != "info") {
         return std::nullopt;
     }
-    for (std::string_view piece : split_dots(name)) {
+    for (std::string_view piece : split_at(name, '.')) {
         const bool good = !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
             return is_letter(c) || is_digit(c) || c == '-' || c == '_';
         });
@@ -140,7 +127,7 @@ std::optional<std::string> domain(std::string_view text) {
 }
 
 std::optional<std::string> version(std::string_view text, size_t min_parts, size_t max_parts) {
-    const std::vector<std::string_view> parts = split_dots(text);
+    const std::vector<std::string_view> parts = split_at(text, '.');
     if (parts.size() < min_parts || parts.size() > max_parts) {
         return std::nullopt;
     }
