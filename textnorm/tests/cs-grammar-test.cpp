@@ -57,6 +57,14 @@ bool has(const Candidates & all, int32_t id, int64_t weight) {
                        [&](const tn::lattice::Candidate & c) { return c.id == id && c.weight == weight; });
 }
 
+// A text whose candidates include one of this id and weight.
+struct Case {
+    std::u32string text;
+    int32_t        id;
+    int64_t        weight;
+    const char *   tag;
+};
+
 std::optional<std::string> verbalized(const std::string & token) {
     // Parsed values are views into the tag text.
     const std::string tags = "tokens { " + token + " }";
@@ -109,12 +117,6 @@ TEST(CsGrammar, ShortNumbersAndClockTimesAreWrittenLate) {
 }
 
 TEST(CsGrammar, CountedMoneyAndMeasures) {
-    struct Case {
-        std::u32string text;
-        int32_t        id;
-        int64_t        weight;
-        const char *   tag;
-    };
     const Case cases[] = {
         {U"5 Kč", cs::MONEY_ID, 2050000, "name: \"pět\u00A0korun\""},
         {U"1 €", cs::MONEY_ID, 2050000, "name: \"jedno\u00A0euro\""},
@@ -161,12 +163,6 @@ TEST(CsGrammar, PrefixReadingsExtendTheInnerOnes) {
 }
 
 TEST(CsGrammar, IdsAndWeightsOfTheCategories) {
-    struct Case {
-        std::u32string text;
-        int32_t        id;
-        int64_t        weight;
-        const char *   tag;
-    };
     const Case cases[] = {
         {U"č. 5", cs::WORDS_ID, 2010000, "name: \"číslo\u00A0pět\""},
         {U"192.168.1.1", cs::ELECTRONIC_ID, 2020000,

@@ -335,6 +335,19 @@ void clock_times(const std::string & s, size_t end, Candidates & out) {
 
 // ---- Step F: dates and ranges ----
 
+// The first split at a range dash whose left side is a cardinal and whose right side `right_words` reads.
+std::optional<std::string> number_range(std::string_view s,
+                                        std::optional<std::string> (*right_words)(std::string_view)) {
+    for (const auto & [left, right] : numbers::split_range(s)) {
+        std::optional<std::string> l = numbers::cardinal(left);
+        std::optional<std::string> r = right_words(right);
+        if (l && r) {
+            return *l + " až " + *r;
+        }
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> numeric_date(std::string_view s, char sep) {
     const size_t first = s.find(sep);
     if (first == std::string_view::npos) {
@@ -395,14 +408,7 @@ std::optional<std::string> date_or_range(std::string_view s) {
             return words;
         }
     }
-    for (const auto & [left, right] : numbers::split_range(s)) {
-        std::optional<std::string> l = numbers::cardinal(left);
-        std::optional<std::string> r = numbers::cardinal(right);
-        if (l && r) {
-            return *l + " až " + *r;
-        }
-    }
-    return std::nullopt;
+    return number_range(s, numbers::cardinal);
 }
 
 // ---- Step G: year-month-day dates ----
@@ -847,14 +853,7 @@ std::optional<std::string> cardinal_reading(std::string_view s) {
     if (std::optional<std::string> w = numbers::cardinal(s)) {
         return w;
     }
-    for (const auto & [left, right] : numbers::split_range(s)) {
-        std::optional<std::string> l = numbers::cardinal(left);
-        std::optional<std::string> r = numbers::unsigned_words(right);
-        if (l && r) {
-            return *l + " až " + *r;
-        }
-    }
-    return std::nullopt;
+    return number_range(s, numbers::unsigned_words);
 }
 
 // ---- Step R: rereadings ----
