@@ -192,6 +192,29 @@ TEST(CsGrammar, IdsAndWeightsOfTheCategories) {
     }));
 }
 
+// The furthest end of the candidates at position 0.
+size_t furthest(const std::u32string & text) {
+    size_t end = 0;
+    for (const tn::lattice::Candidate & c : candidates_at(text, 0)) {
+        end = std::max(end, c.end);
+    }
+    return end;
+}
+
+TEST(CsGrammar, SpansCrossBlanksOnlyWhereAReadingMayGoOn) {
+    const std::pair<std::u32string, size_t> cases[] = {
+        {U"10:30 dop.", 10},    // a part of the day follows the clock time
+        {U"10:30 zítra", 5},    // nothing of a clock time follows
+        {U"10:30\tdop.", 5},   // only a plain space goes on from a clock time
+        {U"ul. 5", 3},          // no word of the crossing lists
+        {U"č. 5 a", 4},         // a number sign goes on to its number
+        {U"5,5 kg a b", 6},     // a measure ends the span at the next blank
+    };
+    for (const auto & [text, end] : cases) {
+        EXPECT_EQ(furthest(text), end) << tn::text::encode_utf8(text);
+    }
+}
+
 TEST(CsGrammar, OfferRoundsHalfAwayFromZero) {
     Candidates out;
     cs::offer(out, 3, "pět", 2.0000005, cs::CARDINAL_ID);

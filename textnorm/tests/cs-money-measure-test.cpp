@@ -67,7 +67,7 @@ TEST(CsMoney, SingleReadings) {
         {"12,00 Kč", "dvanáct korun"},
         {"0,50 €", "padesát centů"},
         {"0,5 Kč", "pět haléřů"},
-        {"Kč 12,50", NONE},
+        {"Kč 12,50", "dvanáct korun padesát haléřů"},
         {"€12,50", "dvanáct eur padesát centů"},
         {"Kč 5", "pět korun"},
         {"5 CZK", "pět korun"},

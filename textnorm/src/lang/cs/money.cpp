@@ -438,7 +438,8 @@ std::optional<std::string> base(std::string_view text) {
             if (std::optional<std::string> a = amount(number, c)) {
                 return a;
             }
-            if (!c.has_minor || &c == &row(KORUNA)) {
+            // «Kč 12,50» takes its haléře like «€12,50» its cents.
+            if (!c.has_minor) {
                 continue;
             }
         } else if (common::ends_with(text, e.key)) {
