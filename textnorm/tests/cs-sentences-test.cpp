@@ -104,6 +104,9 @@ TEST(CsSentences, FormsWithoutAReading) {
         {"Praha", "Praha"},
         {"x^11", "x^11"},
         {"pes.cz/", "pes.cz/"},
+        // a quotation mark inside a word never enters a tag's quoted value
+        {"a\"b", "a\"b"},
+        {"řekl \"5 Kč\"", "řekl \"pět korun\""},
     };
     textnorm_test::check(cases, "cs");
 }
