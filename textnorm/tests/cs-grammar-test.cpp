@@ -76,6 +76,15 @@ std::optional<std::string> verbalized(const std::string & token) {
     return grammar().verbalize(fields);
 }
 
+TEST(CsGrammar, RegisteredUnderItsCode) {
+    ASSERT_NE(tn::lang::grammar("cs"), nullptr);
+    EXPECT_EQ(&grammar(), &cs::grammar());
+    EXPECT_EQ(grammar().code(), "cs");
+    EXPECT_EQ(grammar().shape().kind, 0);
+    EXPECT_EQ(grammar().classifiers().size(), 1u);
+    EXPECT_EQ(grammar().punct(), &cs::punct());
+}
+
 TEST(CsGrammar, PlainWordsTakeTheFastPath) {
     const std::u32string praha = U"Praha";
     const Candidates out = candidates_at(praha, 0);

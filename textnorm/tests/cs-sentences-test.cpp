@@ -124,26 +124,34 @@ TEST(CsSentences, NewsParagraph) {
 }
 
 // Counted readings wait between the two passes of one text; the next text starts afresh,
-// on this thread and on others at the same time.
+// on this thread and on others at the same time. Every text differs, so none is answered
+// from a memory of earlier ones.
 TEST(CsSentences, CountedReadingsStayWithTheirText) {
-    const std::pair<std::string, std::string> texts[] = {
-        {"Stálo 5 Kč a 3 t.", "Stálo pět korun a tři tuny."},
-        {"Má 2 $ a 1 km.", "Má dva dolary a jeden kilometr."},
+    const std::pair<const char *, const char *> amounts[] = {
+        {"5 Kč", "pět korun"}, {"6 €", "šest eur"}, {"7 $", "sedm dolarů"}, {"2 Kč", "dvě koruny"}, {"1 €", "jedno euro"},
     };
-    textnorm_test::Handle handle = textnorm_test::new_handle();
-    for (int round = 0; round < 3; ++round) {
-        for (const auto & [text, spoken] : texts) {
-            EXPECT_EQ(textnorm_test::normalize(handle.get(), text, "cs"), spoken);
+    const std::pair<const char *, const char *> measures[] = {
+        {"1 km", "jeden kilometr"}, {"2 km", "dva kilometry"}, {"3 t", "tři tuny"}, {"5 t", "pět tun"},
+    };
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto & [amount, amount_words] : amounts) {
+        for (const auto & [quantity, quantity_words] : measures) {
+            texts.emplace_back(std::string("Stálo ") + amount + " za " + quantity + ".",
+                               std::string("Stálo ") + amount_words + " za " + quantity_words + ".");
         }
+    }
+    textnorm_test::Handle handle = textnorm_test::new_handle();
+    for (size_t i = 0; i < texts.size(); i += 2) {
+        EXPECT_EQ(textnorm_test::normalize(handle.get(), texts[i].first, "cs"), texts[i].second);
     }
     std::vector<std::thread> threads;
     std::vector<int> wrong(4, 0);
     for (size_t t = 0; t < wrong.size(); ++t) {
         threads.emplace_back([t, &texts, &wrong]() {
             textnorm_test::Handle own = textnorm_test::new_handle();
-            for (int i = 0; i < 50; ++i) {
-                const auto & [text, spoken] = texts[(t + static_cast<size_t>(i)) % 2];
-                wrong[t] += textnorm_test::normalize(own.get(), text, "cs") != spoken;
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const std::pair<std::string, std::string> & text = texts[(i * (t + 1) + t) % texts.size()];
+                wrong[t] += textnorm_test::normalize(own.get(), text.first, "cs") != text.second;
             }
         });
     }
