@@ -468,17 +468,16 @@ bool counted_money(std::string_view s, size_t start, size_t end, Candidates & ou
         if (!amount) {
             continue;
         }
-        CountedReading r;
-        r.start = start;
-        r.end = end;
-        r.is_measure = false;
-        r.currency = e.currency;
-        r.amount = *amount;
-        record_reading(r);
+        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount});
         out.push_back(lattice::Candidate{"", end, 2050000, MONEY_ID});
         return true;
     }
     return false;
+}
+
+// Whether s[i] follows a digit, directly or after one blank.
+bool after_digit(std::string_view s, size_t i) {
+    return i > 0 && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])));
 }
 
 bool money_shaped(std::string_view s) {
@@ -486,7 +485,7 @@ bool money_shaped(std::string_view s) {
         return true;
     }
     for (size_t i = 1; i < s.size(); ++i) {
-        if (s[i] == 'h' && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])))) {
+        if (s[i] == 'h' && after_digit(s, i)) {
             return true;
         }
     }
@@ -496,7 +495,7 @@ bool money_shaped(std::string_view s) {
             if (s.compare(i, e.key.size(), e.key) != 0) {
                 continue;
             }
-            if (i > 0 && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])))) {
+            if (after_digit(s, i)) {
                 return true;
             }
             std::string_view after = less_leading_blank(s.substr(i + e.key.size()));
@@ -518,13 +517,7 @@ bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & 
         if (!amount) {
             continue;
         }
-        CountedReading r;
-        r.start = start;
-        r.end = end;
-        r.is_measure = true;
-        r.unit = k.unit;
-        r.amount = *amount;
-        record_reading(r);
+        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount});
         out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
         return true;
     }
