@@ -27,7 +27,7 @@ namespace {
 // The longest span one start grows, the most blanks it crosses and the most span ends it
 // reads: a digit-led span would otherwise cross every blank to the end of the text, and
 // no reading is longer.
-constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_SPAN = 128;
 constexpr size_t MAX_BLANKS = 4;
 constexpr size_t MAX_ENDS = 12;
 
