@@ -229,6 +229,23 @@ TEST(CsGrammar, SpansCrossBlanksOnlyWhereAReadingMayGoOn) {
     }
 }
 
+// The first reading of a span with a decimal or a zero-led run is offered again with the
+// number read the other way, under the same end, weight and id.
+TEST(CsGrammar, RereadingsOfTheFirstCandidate) {
+    const Candidates out = whole(U"3,14 km");
+    const auto first = std::find_if(out.begin(), out.end(), [](const tn::lattice::Candidate & c) {
+        return c.text == "name: \"tři\u00A0celé\u00A0čtrnáct\u00A0kilometru\"";
+    });
+    const auto again = std::find_if(out.begin(), out.end(), [](const tn::lattice::Candidate & c) {
+        return c.text == "name: \"tři\u00A0celé\u00A0jedna\u00A0čtyři\u00A0kilometru\"";
+    });
+    ASSERT_NE(first, out.end());
+    ASSERT_NE(again, out.end());
+    EXPECT_EQ(again->id, first->id);
+    EXPECT_EQ(again->weight, first->weight);
+    EXPECT_EQ(std::count_if(out.begin(), out.end(), [&](const tn::lattice::Candidate & c) { return c.text == again->text; }), 1);
+}
+
 TEST(CsGrammar, OfferRoundsHalfAwayFromZero) {
     Candidates out;
     cs::offer(out, 3, "pět", 2.0000005, cs::CARDINAL_ID);

@@ -106,12 +106,16 @@ bool whole_word(std::string_view text, size_t begin, size_t end) {
     return end >= text.size() || !alphabetic_char(common::first_char(text.substr(end)));
 }
 
+// The most texts the rereadings of one candidate give: each occurrence may be replaced or
+// not, so m occurrences would give 2^m texts.
+constexpr size_t MAX_REREADINGS = 16;
+
 // Appends to `list` every copy of its texts with one whole-word `from` replaced by `to`.
 void add_replacements(std::vector<std::string> & list, const std::string & from, const std::string & to) {
     if (from.empty()) {
         return;
     }
-    for (size_t i = 0; i < list.size(); ++i) {
+    for (size_t i = 0; i < list.size() && list.size() < MAX_REREADINGS; ++i) {
         const std::string text = list[i];
         for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
             if (!whole_word(text, at, at + from.size())) {
@@ -119,7 +123,7 @@ void add_replacements(std::vector<std::string> & list, const std::string & from,
             }
             std::string copy = text;
             copy.replace(at, from.size(), to);
-            if (!common::contains(list, copy)) {
+            if (list.size() < MAX_REREADINGS && !common::contains(list, copy)) {
                 list.push_back(std::move(copy));
             }
         }
