@@ -102,7 +102,7 @@ TEST(CsGrammar, PlainWordsTakeTheFastPath) {
     const std::u32string long_word(70, U'ž');
     EXPECT_TRUE(has(whole(long_word), cs::VERBATIM_ID, cs::VERBATIM_WEIGHT));
     // A run longer than any span a start grows is read as it stands, up to its boundary.
-    for (const std::u32string run : {std::u32string(300, U'ž'), std::u32string(300, U'1')}) {
+    for (const std::u32string & run : {std::u32string(300, U'ž'), std::u32string(300, U'1')}) {
         const Candidates out = candidates_at(run + U".", 0);
         EXPECT_TRUE(has(ending_at(out, 300), cs::VERBATIM_ID, cs::VERBATIM_WEIGHT)) << run.size();
     }
