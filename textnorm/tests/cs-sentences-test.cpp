@@ -48,6 +48,7 @@ TEST(CsSentences, ReadingClasses) {
         {"9:00 UTC+2", "devět nula nula U T C plus dva"},
         {"Mezi 8:00-10:00.", "Mezi osm nula nula až deset nula nula."},
         {"Je 0:00.", "Je půlnoc."},
+        {"V 8.30 hodin.", "V osm třicet hodin."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
         {"Dne 1. ledna.", "Dne prvního ledna."},
@@ -94,6 +95,8 @@ TEST(CsSentences, ReadingClasses) {
         {"č. 5", "číslo pět"},
         {"str.12", "strana dvanáct"},
         {"§ 5 zákona", "paragraf pět zákona"},
+        {"zákon č. 123/2024", "zákon číslo sto dvacet tři lomeno dva tisíce dvacet čtyři"},
+        {"3/7", "tři lomeno sedm"},
     };
     textnorm_test::check(cases, "cs");
 }

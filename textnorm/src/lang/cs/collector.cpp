@@ -162,7 +162,13 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
         if (!common::starts_with(s, sign.key)) {
             continue;
         }
-        if (std::optional<std::string> n = numbers::cardinal(less_leading_blank(std::string_view(s).substr(sign.key.size())))) {
+        const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
+        // «č. 123/2024» numbers a document by its year.
+        std::optional<std::string> n = numbers::cardinal(rest);
+        if (!n) {
+            n = numbers::slashed(rest);
+        }
+        if (n) {
             offer(out, end, std::string(sign.word) + " " + *n, 2.01, WORDS_ID);
             return;
         }
@@ -955,6 +961,11 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (span.colon) {
         clock_times(s, end, out);
+    } else if (span.dot_or_comma && !span.whitespace) {
+        // «v 8.30» is a clock time, not a decimal.
+        if (std::optional<std::string> words = datetime::dotted_time(s)) {
+            offer(out, end, *words, 2.03, CLOCK_ID);
+        }
     }
     const bool date_guard = digit && (span.dot_or_comma || span.slash || span.dash ||
                                       datetime::ERA_END[static_cast<unsigned char>(s.back())]);
@@ -999,6 +1010,12 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (digit) {
         if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
             if (std::optional<std::string> words = cardinal_reading(view)) {
+                offer(out, end, *words, 2.1, CARDINAL_ID);
+            }
+        }
+        if (span.slash && !span.whitespace) {
+            // Two numbers joined by a solidus that no fraction reads.
+            if (std::optional<std::string> words = numbers::slashed(view)) {
                 offer(out, end, *words, 2.1, CARDINAL_ID);
             }
         }

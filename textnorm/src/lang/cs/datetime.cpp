@@ -222,6 +222,21 @@ std::optional<std::string> time(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::string> dotted_time(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || text.size() - dot != 3) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> hour = small_value(text.substr(0, dot));
+    const std::optional<uint64_t> minute = small_value(text.substr(dot + 1));
+    if (!hour || !minute || *hour > 23 || *minute > 59) {
+        return std::nullopt;
+    }
+    std::string colon(text);
+    colon[dot] = ':';
+    return core(colon);
+}
+
 bool starts_time_suffix(std::u32string_view chars, size_t pos) {
     auto begins = [&](std::string_view key) {
         size_t i = 0;

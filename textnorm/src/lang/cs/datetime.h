@@ -17,6 +17,9 @@ std::optional<std::string> clock_number(std::string_view text, bool is_hour);
 std::optional<std::string> core(std::string_view text);
 std::optional<std::string> with_ampm(std::string_view text);
 std::optional<std::string> time(std::string_view text);
+// A clock time written with a full stop, as Czech often writes it ("8.30", "17.05"): hours
+// 0 to 23 and exactly two digits of minutes.
+std::optional<std::string> dotted_time(std::string_view text);
 
 // Whether `text` at `pos` begins with a part-of-day marker or a time-zone key.
 bool starts_time_suffix(std::u32string_view chars, size_t pos);

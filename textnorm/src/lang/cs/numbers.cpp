@@ -257,6 +257,19 @@ std::optional<Reading> decimal(std::string_view text) {
     return Reading{std::move(words), point ? 0.1 : 0.0};
 }
 
+std::optional<std::string> slashed(std::string_view text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string_view::npos || text.find('/', slash + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> left = unsigned_words(text.substr(0, slash));
+    const std::optional<std::string> right = unsigned_words(text.substr(slash + 1));
+    if (!left || !right) {
+        return std::nullopt;
+    }
+    return *left + " lomeno " + *right;
+}
+
 std::optional<Reading> number_weighted(std::string_view text) {
     if (std::optional<std::string> words = cardinal(text)) {
         return Reading{std::move(*words), 0.0};

@@ -52,6 +52,8 @@ std::vector<std::pair<std::string_view, std::string_view>> split_range(std::stri
 std::optional<Reading> decimal(std::string_view text);
 // `cardinal` at no cost, else `decimal`.
 std::optional<Reading> number_weighted(std::string_view text);
+// Two integers joined by one '/' ("123/2024"): the left words, "lomeno" and the right words.
+std::optional<std::string> slashed(std::string_view text);
 // `decimal`, else fractions, mixed numbers, percentages and per-mille values.
 std::optional<Reading> decimal_full(std::string_view text);
 
