@@ -70,6 +70,16 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
     }
 }
 
+TEST(CsClock, TimesWrittenWithAFullStop) {
+    const std::pair<const char *, Expected> cases[] = {
+        {"8.30", "osm třicet"}, {"17.05", "sedmnáct nula pět"}, {"24.00", NONE}, {"8.60", NONE},
+        {"8.3", NONE},          {"1.500", NONE},                {"123.45", NONE},
+    };
+    for (const auto & [text, words] : cases) {
+        EXPECT_EQ(dt::dotted_time(text), words) << text;
+    }
+}
+
 TEST(CsDates, MonthsAndWrittenDates) {
     EXPECT_EQ(dt::month("09"), "září");
     EXPECT_EQ(dt::month("bře."), "března");

@@ -107,6 +107,9 @@ TEST(CsCardinals, GroupsSignsAndRanges) {
     EXPECT_EQ(cs::numbers::split_range("1-2-3"), (Split{{"1", "2-3"}, {"1-2", "3"}}));
     EXPECT_EQ(cs::numbers::split_range("5\xE2\x80\x93"), (Split{{"5", ""}}));
     EXPECT_TRUE(cs::numbers::split_range("-5").empty());
+    EXPECT_EQ(cs::numbers::slashed("123/2024"), "sto dvacet tři lomeno dva tisíce dvacet čtyři");
+    EXPECT_EQ(cs::numbers::slashed("1/2/3"), NONE);
+    EXPECT_EQ(cs::numbers::slashed("-1/2"), NONE);
 }
 
 TEST(CsDecimals, CommaPointAndFractionDigits) {
