@@ -29,7 +29,7 @@ namespace {
 // no reading is longer.
 constexpr size_t MAX_SPAN = 128;
 constexpr size_t MAX_BLANKS = 4;
-constexpr size_t MAX_ENDS = 12;
+constexpr size_t MAX_ENDS = 8;
 
 using Candidates = std::vector<lattice::Candidate>;
 
