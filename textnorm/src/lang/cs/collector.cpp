@@ -766,9 +766,6 @@ constexpr std::array<Technical, 14> TECHNICAL_TOKENS = {{
 constexpr std::array<std::string_view, 11> POWERS = {"",      "",      "druhou", "třetí",  "čtvrtou", "pátou",
                                                      "šestou", "sedmou", "osmou", "devátou", "desátou"};
 
-constexpr std::array<std::string_view, 8> VERSIONED = {"iOS",     "ios",     "macOS", "Python",
-                                                       "python",  "Android", "android", "Windows"};
-
 bool capitals(std::string_view text) {
     return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
@@ -785,7 +782,8 @@ std::optional<std::string> technical_reading(std::string_view s) {
         }
     }
     const size_t space = s.find(' ');
-    if (space != std::string_view::npos && common::contains(VERSIONED, s.substr(0, space))) {
+    // The product names that may cross a blank are the ones read with a version.
+    if (space != std::string_view::npos && technical::may_cross_space(s.substr(0, space))) {
         if (std::optional<std::string> w = technical::version(s.substr(space + 1), 2, 3)) {
             return std::string(s.substr(0, space)) + " " + *w;
         }
