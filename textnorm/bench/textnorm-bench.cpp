@@ -305,6 +305,10 @@ const News NEWS[] = {
      "miljardiin euroon eli 3,4 %. Yhtiöllä on 12 000 työntekijää. Juna saapuu klo 14.30, matka on "
      "120 km ja lippu maksaa 25,50 €. Lisätietoja: www.yle.fi tai info@yle.fi. Kaarle XII ja "
      "1. sija; noin 1/2 tuntia ja -5 °C."},
+    {"cs",
+     "Dne 15. května 2024 oznámila vláda investici 2,5 miliardy Kč, tj. nárůst o 12 %. Jednání začne ve "
+     "14:30 v sále č. 5 a dorazí 12 500 hostů. Trasa měří 42 km a vstupenka stojí 250 Kč. Více na "
+     "www.vlada.cz nebo na info@vlada.cz. Karel IV vládl ve XIV. století; teplota klesla na -5 °C."},
     {"nb",
      "Oslo, 17.05.2024: Regjeringen bevilger 3,5 millioner kroner til prosjektet, en økning på 12 %. "
      "Møtet starter kl. 14:30 i sal 2, og 12 500 gjester er ventet. Distansen er 42 km, og billetten "

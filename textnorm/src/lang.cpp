@@ -2,6 +2,7 @@
 
 #include "lang/ar/mod.h"
 #include "lang/bg/mod.h"
+#include "lang/cs/mod.h"
 #include "lang/da/mod.h"
 #include "lang/de/mod.h"
 #include "lang/el/mod.h"
@@ -55,7 +56,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     pl::grammar,  // pl
     tr::grammar,  // tr
     nullptr,      // uk
-    nullptr,      // cs
+    cs::grammar,  // cs
     da::grammar,  // da
     fi::grammar,  // fi
     el::grammar,  // el

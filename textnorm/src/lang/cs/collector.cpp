@@ -1,0 +1,1136 @@
+// The reading collector: grows a span from a start, evaluates it wherever it may end and
+// proposes one candidate per reading, in the fixed order of the Czech categories.
+
+#include "mod.h"
+
+#include "alternatives.h"
+#include "datetime.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
+#include "numbers.h"
+#include "ordinal.h"
+#include "percent.h"
+#include "technical.h"
+#include "whitelist.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::cs {
+
+namespace {
+
+// The longest span one start grows, the most blanks it crosses and the most span ends it
+// reads: a digit-led span would otherwise cross every blank to the end of the text, and
+// no reading is longer.
+constexpr size_t MAX_SPAN = 128;
+constexpr size_t MAX_BLANKS = 4;
+constexpr size_t MAX_ENDS = 8;
+
+using Candidates = std::vector<lattice::Candidate>;
+
+bool is_blank(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
+}
+
+bool is_digit_byte(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_dash(char32_t c) {
+    return c == U'-' || c == 0x2013 || c == 0x2014;
+}
+
+struct Span {
+    std::string text;
+    bool        all_digits = true;
+    bool        digits_and_separators = true;
+    size_t      digit_count = 0;
+    bool        zero_led_run = false;
+    bool        letter = false;
+    bool        dash = false;
+    bool        whitespace = false;
+    bool        dot_or_comma = false;
+    bool        vulgar_fraction = false;
+    bool        caret = false;
+    bool        zero = false;
+    bool        slash = false;
+    bool        colon = false;
+    bool        at = false;
+    size_t      run = 0;  // the current run of digits
+    bool        run_zero = false;
+
+    bool any_digit() const { return digit_count > 0; }
+
+    void append(char32_t c) {
+        text::append_utf8(text, c);
+        const bool digit = common::is_ascii_digit(c);
+        all_digits = all_digits && digit;
+        digits_and_separators = digits_and_separators &&
+                                (digit || c == U' ' || c == U'-' || c == U'.' || c == 0xA0 || c == 0x2013 ||
+                                 c == 0x2014 || c == 0x202F || c == 0x2212);
+        if (digit) {
+            ++digit_count;
+            run_zero = run == 0 ? c == U'0' : run_zero;
+            ++run;
+            zero_led_run = zero_led_run || (run >= 3 && run_zero);
+        } else {
+            run = 0;
+        }
+        letter = letter || common::is_ascii_letter(c);
+        dash = dash || is_dash(c);
+        whitespace = whitespace || is_blank(c);
+        dot_or_comma = dot_or_comma || c == U'.' || c == U',';
+        vulgar_fraction = vulgar_fraction || (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
+        caret = caret || c == U'^';
+        zero = zero || c == U'0';
+        slash = slash || c == U'/';
+        colon = colon || c == U':';
+        at = at || c == U'@';
+    }
+};
+
+bool alphabetic_char(char32_t c) {
+    return common::is_ascii_letter(c) || common::is_alphabetic(c);
+}
+
+// Whether text[begin, end) stands as whole words: no letter just before or after it.
+bool whole_word(std::string_view text, size_t begin, size_t end) {
+    if (begin > 0 && alphabetic_char(common::last_char(text.substr(0, begin)))) {
+        return false;
+    }
+    return end >= text.size() || !alphabetic_char(common::first_char(text.substr(end)));
+}
+
+// The most texts the rereadings of one candidate give: each occurrence may be replaced or
+// not, so m occurrences would give 2^m texts.
+constexpr size_t MAX_REREADINGS = 16;
+
+// Appends to `list` every copy of its texts with one whole-word `from` replaced by `to`.
+void add_replacements(std::vector<std::string> & list, const std::string & from, const std::string & to) {
+    if (from.empty()) {
+        return;
+    }
+    for (size_t i = 0; i < list.size() && list.size() < MAX_REREADINGS; ++i) {
+        const std::string text = list[i];
+        for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + from.size())) {
+            if (!whole_word(text, at, at + from.size())) {
+                continue;
+            }
+            std::string copy = text;
+            copy.replace(at, from.size(), to);
+            if (list.size() < MAX_REREADINGS && !common::contains(list, copy)) {
+                list.push_back(std::move(copy));
+            }
+        }
+    }
+}
+
+// ---- Step B: words and number signs ----
+
+struct NumberSign {
+    std::string_view key;
+    std::string_view word;
+};
+
+constexpr std::array<NumberSign, 13> NUMBER_SIGNS = {{
+    {"č.", "číslo"},
+    {"č", "číslo"},
+    {"Č.", "Číslo"},
+    {"Č", "Číslo"},
+    {"čís.", "číslo"},
+    {"No.", "číslo"},
+    {"No", "číslo"},
+    {"#", "číslo"},
+    {"str.", "strana"},
+    {"str", "strana"},
+    {"s.", "strana"},
+    {"§", "paragraf"},
+    {"©", "copyright"},
+}};
+
+void words_and_signs(const std::string & s, size_t end, Candidates & out) {
+    if (std::optional<std::string_view> words = whitelist::expansion(s)) {
+        offer(out, end, *words, 2.01, WORDS_ID);
+        return;
+    }
+    for (const NumberSign & sign : NUMBER_SIGNS) {
+        if (!common::starts_with(s, sign.key)) {
+            continue;
+        }
+        const std::string_view rest = less_leading_blank(std::string_view(s).substr(sign.key.size()));
+        // «č. 123/2024» numbers a document by its year.
+        std::optional<std::string> n = numbers::cardinal(rest);
+        if (!n) {
+            n = numbers::slashed(rest);
+        }
+        if (n) {
+            offer(out, end, std::string(sign.word) + " " + *n, 2.01, WORDS_ID);
+            return;
+        }
+    }
+}
+
+// ---- Step C: electronic forms ----
+
+bool path_char(char c) {
+    return common::is_ascii_letter(static_cast<unsigned char>(c)) || is_digit_byte(c) ||
+           std::string_view("&-.=?_~").find(c) != std::string_view::npos;
+}
+
+std::optional<std::string> ip_address(std::string_view s) {
+    std::string out;
+    size_t parts = 0;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = s.find('.', from);
+        const std::string_view part = s.substr(from, dot == std::string_view::npos ? std::string_view::npos : dot - from);
+        if (part.empty() || part.size() > 3 || !common::all_ascii_digits(part) || (part.size() > 1 && part[0] == '0')) {
+            return std::nullopt;
+        }
+        if (++parts > 4) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += " tečka ";
+        }
+        out += *numbers::cardinal(part);
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        from = dot + 1;
+    }
+    if (parts != 4) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The host, port and path reading of a web address variant, or none.
+std::optional<std::string> web_reading(std::string_view rest) {
+    const size_t host_end = rest.find_first_of("/:");
+    const std::string_view host = rest.substr(0, host_end);
+    std::optional<std::string> out = technical::domain(host);
+    if (!out) {
+        return std::nullopt;
+    }
+    size_t at = host_end == std::string_view::npos ? rest.size() : host_end;
+    if (at < rest.size() && rest[at] == ':') {
+        const size_t port_end = rest.find('/', at + 1);
+        const std::string_view port =
+            rest.substr(at + 1, port_end == std::string_view::npos ? std::string_view::npos : port_end - at - 1);
+        if (port.empty() || port.size() > 3 || !common::all_ascii_digits(port) || (port.size() > 1 && port[0] == '0')) {
+            return std::nullopt;
+        }
+        *out += " dvojtečka " + *numbers::cardinal(port);
+        at = port_end == std::string_view::npos ? rest.size() : port_end;
+    }
+    while (at < rest.size()) {
+        if (rest[at] != '/') {
+            return std::nullopt;
+        }
+        const size_t next = rest.find('/', at + 1);
+        const std::string_view segment =
+            rest.substr(at + 1, next == std::string_view::npos ? std::string_view::npos : next - at - 1);
+        if (segment.empty() || !std::all_of(segment.begin(), segment.end(), path_char)) {
+            return std::nullopt;
+        }
+        *out += " lomítko " + *technical::spell_chars(segment);
+        at = next == std::string_view::npos ? rest.size() : next;
+    }
+    return out;
+}
+
+void electronic(const std::string & s, size_t end, Candidates & out) {
+    Readings alternatives;
+    if (std::optional<std::string> ip = ip_address(s)) {
+        alternatives.push_back(Reading{std::move(*ip), 0.0});
+    }
+    const size_t at = s.find('@');
+    if (at != std::string::npos) {
+        const std::string_view user = std::string_view(s).substr(0, at);
+        const std::optional<std::string> host = technical::domain(std::string_view(s).substr(at + 1));
+        const bool ascii = std::all_of(user.begin(), user.end(), [](char c) { return (c & 0x80) == 0; });
+        if (host && !user.empty() && ascii) {
+            for (const std::string & u : technical::email_users::readings(user)) {
+                alternatives.push_back(Reading{technical::clean(u + " zavináč " + *host), 0.0});
+            }
+        }
+    }
+    struct Variant {
+        std::string_view rest;
+        std::string_view prefix;
+    };
+    std::vector<Variant> variants = {{s, ""}};
+    const std::string_view view(s);
+    if (common::starts_with(view, "https://")) {
+        variants.push_back({view.substr(8), "h t t p s dvojtečka dvě lomítka "});
+    } else if (common::starts_with(view, "http://")) {
+        variants.push_back({view.substr(7), "h t t p dvojtečka dvě lomítka "});
+    }
+    if (common::starts_with(view, "www.")) {
+        variants.push_back({view.substr(4), "w w w tečka "});
+    }
+    // A full stop at the end closes the sentence, not the address: the span before it is
+    // read on its own.
+    if (common::ends_with(view, ".")) {
+        variants.clear();
+    }
+    for (const Variant & v : variants) {
+        if (std::optional<std::string> web = web_reading(v.rest)) {
+            alternatives.push_back(Reading{technical::clean(std::string(v.prefix) + *web), 0.0});
+        }
+        const bool spellable = std::all_of(v.rest.begin(), v.rest.end(), [](char c) {
+            return path_char(c) || c == '/' || c == ':';
+        });
+        if (!v.prefix.empty() && spellable) {
+            alternatives.push_back(
+                Reading{technical::clean(std::string(v.prefix) + *technical::spell_chars(v.rest)), 0.5});
+        }
+    }
+    for (const Reading & r : alternatives) {
+        offer(out, end, r.words, 2.02 + r.cost, ELECTRONIC_ID);
+    }
+}
+
+// ---- Step D: telephone numbers ----
+
+void telephone(const std::string & s, const Span & span, size_t end, Candidates & out) {
+    const bool national = span.digit_count == 9 && is_digit_byte(s.front()) && is_digit_byte(s.back()) &&
+                          s.find_first_not_of("0123456789 -.") == std::string::npos;
+    const bool international = s.front() == '+' && span.digit_count >= 7 && span.digit_count <= 15 &&
+                               s.find_first_not_of("0123456789 ()-.", 1) == std::string::npos;
+    if (!national && !international) {
+        return;
+    }
+    std::string words = international ? "plus" : "";
+    for (char c : s) {
+        if (is_digit_byte(c)) {
+            if (!words.empty()) {
+                words += ' ';
+            }
+            words += graph_utils::unit_word(c - '0');
+        }
+    }
+    offer(out, end, words, 2.025, TELEPHONE_ID);
+}
+
+// ---- Step E: clock times ----
+
+void clock_times(const std::string & s, size_t end, Candidates & out) {
+    std::optional<std::string> words = datetime::time(s);
+    if (!words) {
+        return;
+    }
+    std::vector<std::string> list = {std::move(*words)};
+    const std::string midnight = "půlnoc";
+    for (size_t i = 0; i < list.size(); ++i) {
+        const std::string item = list[i];
+        for (size_t at = item.find(midnight); at != std::string::npos; at = item.find(midnight, at + midnight.size())) {
+            std::string copy = item;
+            copy.replace(at, midnight.size(), "nula nula nula");
+            if (!common::contains(list, copy)) {
+                list.push_back(std::move(copy));
+            }
+        }
+    }
+    for (size_t k = 0; k < list.size(); ++k) {
+        offer(out, end, list[k], 2.03, CLOCK_ID + static_cast<int32_t>(k));
+    }
+}
+
+// ---- Step F: dates and ranges ----
+
+// The first split at a range dash whose left side is a cardinal and whose right side `right_words` reads.
+std::optional<std::string> number_range(std::string_view s,
+                                        std::optional<std::string> (*right_words)(std::string_view)) {
+    for (const auto & [left, right] : numbers::split_range(s)) {
+        std::optional<std::string> l = numbers::cardinal(left);
+        std::optional<std::string> r = right_words(right);
+        if (l && r) {
+            return *l + " až " + *r;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> numeric_date(std::string_view s, char sep) {
+    const size_t first = s.find(sep);
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view rest = s.substr(first + 1);
+    const size_t second = rest.find(sep);
+    if (second == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> day = small_value(s.substr(0, first));
+    if (!day || *day < 1 || *day > 31) {
+        return std::nullopt;
+    }
+    std::string_view month = rest.substr(0, second);
+    std::string_view year = rest.substr(second + 1);
+    if (sep == '.') {
+        month = less_leading_blank(month);
+        if (year.empty()) {
+            month = less_trailing_blank(month);
+        }
+        year = less_leading_blank(year);
+    }
+    const std::optional<uint64_t> m = small_value(month);
+    if (!m || *m < 1 || *m > 12) {
+        return std::nullopt;
+    }
+    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
+    if (sep == '.' && year.empty()) {
+        return words;
+    }
+    const std::optional<std::string> y = numbers::cardinal(year);
+    if (!y) {
+        return std::nullopt;
+    }
+    return words + " " + *y;
+}
+
+std::optional<std::string> date_or_range(std::string_view s) {
+    for (const datetime::Era & era : datetime::ERAS) {
+        if (!common::ends_with(s, era.key)) {
+            continue;
+        }
+        const std::string_view before = less_trailing_blank(s.substr(0, s.size() - era.key.size()));
+        std::optional<std::string> words = numbers::cardinal(before);
+        if (!words) {
+            words = datetime::written_date(before, true);
+        }
+        if (words) {
+            return *words + " " + std::string(era.words);
+        }
+    }
+    if (std::optional<std::string> words = datetime::written_date(s, false)) {
+        return words;
+    }
+    for (char sep : {'.', '/'}) {
+        if (std::optional<std::string> words = numeric_date(s, sep)) {
+            return words;
+        }
+    }
+    return number_range(s, numbers::cardinal);
+}
+
+// ---- Step G: year-month-day dates ----
+
+void year_month_day(std::string_view s, size_t end, Candidates & out) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] != '-' && s[i] != '.') {
+            continue;
+        }
+        const std::optional<std::string> year = numbers::cardinal(s.substr(0, i));
+        const std::string_view md = s.substr(i + 1);
+        if (!year || md.size() != 5 || (md[2] != '-' && md[2] != '.') || !common::all_ascii_digits(md.substr(0, 2)) ||
+            !common::all_ascii_digits(md.substr(3))) {
+            continue;
+        }
+        const int month = (md[0] - '0') * 10 + (md[1] - '0');
+        const int day = (md[3] - '0') * 10 + (md[4] - '0');
+        if (month < 1 || month > 12 || day < 1 || day > 31) {
+            continue;
+        }
+        for (const Reading & y : alternatives::scale_paths(*year)) {
+            out.push_back(lattice::Candidate{
+                date_tag(y.words, datetime::month_word(static_cast<uint64_t>(month)),
+                         datetime::day_word(static_cast<uint64_t>(day))),
+                end, common::to_weight(y.cost + 2.04), YMD_DATE_ID});
+        }
+        return;
+    }
+}
+
+// ---- Steps H to K: money and measures ----
+
+// A counted amount: 1 to 6 ASCII digits, not led by 0 when longer than one.
+std::optional<uint32_t> counted_amount(std::string_view digits) {
+    if (digits.empty() || digits.size() > 6 || !common::all_ascii_digits(digits) ||
+        (digits.size() > 1 && digits[0] == '0')) {
+        return std::nullopt;
+    }
+    uint32_t v = 0;
+    for (char c : digits) {
+        v = v * 10 + static_cast<uint32_t>(c - '0');
+    }
+    return v;
+}
+
+bool counted_money(std::string_view s, size_t start, size_t end, Candidates & out) {
+    for (const money::CurrencyEntry & e : money::walk(s)) {
+        std::string_view digits;
+        if (common::starts_with(s, e.key) && s.size() > e.key.size()) {
+            digits = less_leading_blank(s.substr(e.key.size()));
+        } else if (common::ends_with(s, e.key) && s.size() > e.key.size()) {
+            digits = less_trailing_blank(s.substr(0, s.size() - e.key.size()));
+        } else {
+            continue;
+        }
+        const std::optional<uint32_t> amount = counted_amount(digits);
+        if (!amount) {
+            continue;
+        }
+        record_reading(CountedReading{start, end, false, e.currency, nullptr, *amount});
+        out.push_back(lattice::Candidate{"", end, 2050000, MONEY_ID});
+        return true;
+    }
+    return false;
+}
+
+// Whether s[i] follows a digit, directly or after one blank.
+bool after_digit(std::string_view s, size_t i) {
+    return i > 0 && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])));
+}
+
+bool money_shaped(std::string_view s) {
+    if (money::scaled_amount(s)) {
+        return true;
+    }
+    for (size_t i = 1; i < s.size(); ++i) {
+        if (s[i] == 'h' && after_digit(s, i)) {
+            return true;
+        }
+    }
+    const money::CurrencyIndex & index = money::currency_index();
+    for (size_t i = 0; i < s.size(); ++i) {
+        for (const money::CurrencyEntry & e : index.by_first[static_cast<unsigned char>(s[i])]) {
+            if (s.compare(i, e.key.size(), e.key) != 0) {
+                continue;
+            }
+            if (after_digit(s, i)) {
+                return true;
+            }
+            std::string_view after = less_leading_blank(s.substr(i + e.key.size()));
+            common::strip_minus(after);
+            if (!after.empty() && is_digit_byte(after[0])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool counted_measure(std::string_view s, size_t start, size_t end, Candidates & out) {
+    for (const measure::UnitKey & k : measure::indexes().suffix[static_cast<unsigned char>(s.back())]) {
+        if (!common::ends_with(s, k.key) || s.size() <= k.key.size()) {
+            continue;
+        }
+        const std::optional<uint32_t> amount = counted_amount(less_trailing_blank(s.substr(0, s.size() - k.key.size())));
+        if (!amount) {
+            continue;
+        }
+        record_reading(CountedReading{start, end, true, nullptr, k.unit, *amount});
+        out.push_back(lattice::Candidate{"", end, *amount >= 1 && *amount <= 4 ? 2050000 : 2060000, MEASURE_ID});
+        return true;
+    }
+    return false;
+}
+
+constexpr std::array<std::string_view, 21> MEASURE_ENDINGS = {
+    "°",   "dB",  "\xCE\xA9", "GB",   "°C",   "℃",    "st. C", "m²",   "m³",   "m/s",  "mAh",
+    "kWh", "hPa", "kcal",     "\xE2\x84\xA6", "GHz", "km/h", "km/hod", "m/sec", "Gbps", "Mbps"};
+
+bool measure_readings(std::string_view s, size_t end, Candidates & out) {
+    const measure::Indexes & index = measure::indexes();
+    const unsigned char last = static_cast<unsigned char>(s.back());
+    if (!index.end[last]) {
+        return false;
+    }
+    bool ends_with_unit = false;
+    for (const measure::UnitKey & k : index.suffix[last]) {
+        ends_with_unit = ends_with_unit || common::ends_with(s, k.key);
+    }
+    for (std::string_view e : MEASURE_ENDINGS) {
+        ends_with_unit = ends_with_unit || (s.size() >= 2 && common::ends_with(s, e));
+    }
+    if (!ends_with_unit) {
+        return false;
+    }
+    Readings readings;
+    const bool point = s.find('.') != std::string_view::npos;
+    const std::array<std::pair<bool, bool>, 4> flags = {{{false, false}, {false, true}, {true, false}, {true, true}}};
+    for (size_t i = 0; i < (point ? flags.size() : 1); ++i) {
+        if (std::optional<Reading> r = measure::parse(s, flags[i].first, flags[i].second)) {
+            add_reading(readings, std::move(*r));
+        }
+    }
+    for (const Reading & r : readings) {
+        offer(out, end, r.words, 2.06 + r.cost, MEASURE_ID);
+    }
+    return !readings.empty();
+}
+
+// ---- Steps L to N: percentages, decimals and fractions ----
+
+void percentages(std::string_view s, const Span & span, size_t end, Candidates & out) {
+    Readings readings;
+    if (common::ends_with(s, "%")) {
+        const std::string_view number = less_trailing_blank(s.substr(0, s.size() - 1));
+        readings = percent::single(number, true);
+        struct Sign {
+            std::string_view key;
+            std::string_view words;
+            bool             blank;
+        };
+        const std::array<Sign, 4> signs = {{{"-", "mínus ", false},
+                                            {"\xE2\x88\x92", "mínus ", false},
+                                            {"\xC2\xB1", "plus mínus ", true},
+                                            {"+/-", "plus mínus ", true}}};
+        for (const Sign & sign : signs) {
+            if (!common::starts_with(number, sign.key)) {
+                continue;
+            }
+            std::string_view rest = number.substr(sign.key.size());
+            if (sign.blank) {
+                rest = less_leading_blank(rest);
+            }
+            for (const Reading & r : percent::single(rest, true)) {
+                readings.push_back(Reading{std::string(sign.words) + r.words, r.cost});
+            }
+        }
+        for (const auto & [left, right] : numbers::split_range(number)) {
+            const Readings rights = percent::single(right, true);
+            for (const Reading & l : percent::numeric(left)) {
+                for (const Reading & r : rights) {
+                    readings.push_back(Reading{l.words + " až " + r.words, l.cost + r.cost});
+                }
+            }
+        }
+    } else if (common::ends_with(s, "‰")) {
+        readings = percent::single(less_trailing_blank(s.substr(0, s.size() - 3)), false);
+    } else if (span.dot_or_comma || span.slash || span.vulgar_fraction) {
+        if (std::optional<Reading> r = numbers::decimal_full(s)) {
+            readings.push_back(std::move(*r));
+        }
+    }
+    for (const Reading & r : readings) {
+        offer(out, end, r.words, 2.07 + r.cost, PERCENT_ID);
+    }
+}
+
+void mixed_fractions(std::string_view s, size_t end, Candidates & out) {
+    std::string_view number = s;
+    const std::string prefix = common::strip_minus(number) ? "mínus " : "";
+    for (const numbers::Fraction & f : numbers::FRACTIONS) {
+        if (number.size() <= f.key.size() || !common::ends_with(number, f.key)) {
+            continue;
+        }
+        std::string_view whole = less_trailing_blank(number.substr(0, number.size() - f.key.size()));
+        if (!whole.empty() && whole[0] == '+') {
+            whole.remove_prefix(1);
+        }
+        if (whole.empty() || whole.size() > 3 || !common::all_ascii_digits(whole) || whole[0] == '0') {
+            continue;
+        }
+        uint64_t value = 0;
+        for (char c : whole) {
+            value = value * 10 + static_cast<uint64_t>(c - '0');
+        }
+        std::string words;
+        graph_utils::append_under_thousand(words, value, true);
+        offer(out, end, prefix + words + " a " + std::string(f.words), 2.07, ORDINAL_ID);
+        offer(out, end, prefix + words + " celé " + std::string(f.words), 2.07, ORDINAL_ID);
+    }
+}
+
+// ---- Step O: ordinals and Roman numerals ----
+
+constexpr std::array<std::string_view, 10> DIVISIONS = {"Hlava", "hlava", "Část",     "část",     "Oddíl",
+                                                        "oddíl", "Kapitola", "kapitola", "Paragraf", "paragraf"};
+
+std::optional<uint64_t> ordinal_number(std::string_view text, bool & is_roman) {
+    is_roman = false;
+    if (std::optional<uint64_t> n = ordinal::roman(text)) {
+        is_roman = true;
+        return n;
+    }
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+    }
+    if (!common::only_ascii_digits(text) || text.size() > 19) {
+        return std::nullopt;
+    }
+    uint64_t v = 0;
+    for (char c : text) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return v;
+}
+
+// The one ordinal text of step O: nullopt when no rule gives one.
+std::optional<std::string> ordinal_reading(std::string_view s) {
+    if (s == "XL") {
+        return std::string("X L");
+    }
+    if (s == "CD") {
+        return std::string("C D");
+    }
+    if (s == "MIX") {
+        return std::string("M I X");
+    }
+    if (s == "Sekce C" || s == "Sekce L" || s == "Section C" || s == "Section L") {
+        return std::string(s);
+    }
+    const size_t last_space = s.rfind(' ');
+    if (last_space != std::string_view::npos) {
+        std::string_view numeral = s.substr(last_space + 1);
+        if (!numeral.empty() && numeral.back() == '.') {
+            numeral.remove_suffix(1);
+        }
+        if (std::optional<uint64_t> n = ordinal::roman(numeral)) {
+            const std::string_view title = s.substr(0, last_space);
+            const std::string t(title);
+            if (ordinal::is_ruler_name(title) && *n <= 16) {
+                std::optional<std::string> o = ordinal::ordinal(*n);
+                return o ? std::optional<std::string>(t + " " + ordinal::capitalize(*o)) : std::nullopt;
+            }
+            if (ordinal::is_queen_name(title) && *n <= 3) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                return o ? std::optional<std::string>(t + " " + ordinal::capitalize(*o)) : std::nullopt;
+            }
+            if (common::contains(DIVISIONS, title) && *n <= 12) {
+                return t + " " + (*n == 2 ? std::string("dvě") : graph_utils::under_thousand(*n, false));
+            }
+        }
+    }
+    const size_t first_space = s.find(' ');
+    if (first_space != std::string_view::npos) {
+        std::string_view number = s.substr(0, first_space);
+        if (!number.empty() && number.back() == '.') {
+            number.remove_suffix(1);
+        }
+        bool is_roman = false;
+        const std::optional<uint64_t> n = ordinal_number(number, is_roman);
+        if (n) {
+            std::string_view noun = s.substr(first_space + 1);
+            if (!noun.empty() && s.back() == '.') {
+                noun.remove_suffix(1);
+            }
+            const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
+            if (century && ((is_roman && *n <= 22) || (*n >= 1 && *n <= 10) || (*n >= 19 && *n <= 22))) {
+                std::optional<std::string> o = ordinal::neut(*n);
+                return o ? std::optional<std::string>(*o + " století") : std::nullopt;
+            }
+            noun = s.substr(first_space + 1);
+            if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
+                std::optional<std::string> o = ordinal::neut(*n);
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
+            if (noun == "třída" && !is_roman && *n <= 9) {
+                std::optional<std::string> o = ordinal::fem(*n);
+                return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
+            }
+        }
+    }
+    if (s.size() >= 2 && s.back() == '.' && s[0] != '0' && common::all_ascii_digits(s.substr(0, s.size() - 1))) {
+        bool is_roman = false;
+        if (std::optional<uint64_t> n = ordinal_number(s.substr(0, s.size() - 1), is_roman)) {
+            return ordinal::ordinal(*n);
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Step P: technical forms ----
+
+struct Technical {
+    std::string_view key;
+    std::string_view words;
+};
+
+constexpr std::array<Technical, 14> TECHNICAL_TOKENS = {{
+    {"COVID-19", "COVID devatenáct"},
+    {"covid-19", "covid devatenáct"},
+    {"5G", "pět G"},
+    {"5g", "pět g"},
+    {"4K", "čtyři K"},
+    {"4k", "čtyři k"},
+    {"CO2", "C O dva"},
+    {"A4", "A čtyři"},
+    {"A3", "A tři"},
+    {"A5", "A pět"},
+    {"BA249", "BA dvě stě čtyřicet devět"},
+    {"B-52", "B padesát dva"},
+    {"MP3", "M P tři"},
+    {"H2O", "H dva O"},
+}};
+
+constexpr std::array<std::string_view, 11> POWERS = {"",      "",      "druhou", "třetí",  "čtvrtou", "pátou",
+                                                     "šestou", "sedmou", "osmou", "devátou", "desátou"};
+
+bool capitals(std::string_view text) {
+    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+}
+
+std::optional<std::string> technical_reading(std::string_view s) {
+    for (const Technical & t : TECHNICAL_TOKENS) {
+        if (s == t.key) {
+            return std::string(t.words);
+        }
+    }
+    if (!s.empty() && (s[0] == 'v' || s[0] == 'V')) {
+        if (std::optional<std::string> w = technical::version(s.substr(1), 2, 2)) {
+            return "verze " + *w;
+        }
+    }
+    const size_t space = s.find(' ');
+    // The product names that may cross a blank are the ones read with a version.
+    if (space != std::string_view::npos && technical::may_cross_space(s.substr(0, space))) {
+        if (std::optional<std::string> w = technical::version(s.substr(space + 1), 2, 3)) {
+            return std::string(s.substr(0, space)) + " " + *w;
+        }
+    }
+    if (std::optional<std::string> w = technical::version(s, 3, 4)) {
+        return w;
+    }
+    const size_t caret = s.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view exponent = s.substr(caret + 1);
+        size_t power = 0;
+        if (exponent.size() == 1 && exponent[0] >= '2' && exponent[0] <= '9') {
+            power = static_cast<size_t>(exponent[0] - '0');
+        } else if (exponent == "10") {
+            power = 10;
+        } else {
+            return std::nullopt;
+        }
+        const std::string_view base = s.substr(0, caret);
+        std::string base_words;
+        if (base.size() == 1 && std::string_view("XYZabcnxyz").find(base[0]) != std::string_view::npos) {
+            base_words = std::string(base);
+        } else if (std::optional<std::string> n = numbers::cardinal(base)) {
+            base_words = std::move(*n);
+        } else {
+            return std::nullopt;
+        }
+        return base_words + " na " + std::string(POWERS[power]);
+    }
+    const size_t first = s.find('-');
+    const size_t second = first == std::string_view::npos ? first : s.find('-', first + 1);
+    if (second != std::string_view::npos && s.find('-', second + 1) == std::string_view::npos) {
+        const std::string_view head = s.substr(0, first);
+        const std::string_view middle = s.substr(first + 1, second - first - 1);
+        const std::string_view tail = s.substr(second + 1);
+        if (capitals(head) && capitals(tail)) {
+            if (std::optional<std::string> w = technical::num(middle)) {
+                return std::string(head) + " " + *w + " " + std::string(tail);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- Step Q: cardinals ----
+
+struct Decade {
+    std::string_view key;
+    std::string_view words;
+};
+
+constexpr std::array<Decade, 20> DECADES = {{
+    {"2020s", "dvacátá léta"},    {"2010s", "desátá léta"},     {"2000s", "nultá léta"},
+    {"1990s", "devadesátá léta"}, {"1980s", "osmdesátá léta"},  {"1970s", "sedmdesátá léta"},
+    {"1960s", "šedesátá léta"},   {"1950s", "padesátá léta"},   {"1940s", "čtyřicátá léta"},
+    {"1930s", "třicátá léta"},    {"1920s", "dvacátá léta"},    {"90. léta", "devadesátá léta"},
+    {"90.léta", "devadesátá léta"}, {"80. léta", "osmdesátá léta"}, {"80.léta", "osmdesátá léta"},
+    {"70. léta", "sedmdesátá léta"}, {"70.léta", "sedmdesátá léta"}, {"60. léta", "šedesátá léta"},
+    {"60.léta", "šedesátá léta"}, {"1990-léta", "devadesátá léta"},
+}};
+
+std::optional<std::string> cardinal_reading(std::string_view s) {
+    for (const Decade & d : DECADES) {
+        if (s == d.key) {
+            return std::string(d.words);
+        }
+    }
+    if (std::optional<std::string> w = numbers::cardinal(s)) {
+        return w;
+    }
+    return number_range(s, numbers::unsigned_words);
+}
+
+// ---- Step R: rereadings ----
+
+void rereadings(std::string_view s, size_t first, Candidates & out) {
+    const lattice::Candidate model = out[first];
+    std::vector<std::string> list = {model.text};
+    for (size_t i = 0; i < s.size();) {
+        if (!is_digit_byte(s[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < s.size() && is_digit_byte(s[j])) {
+            ++j;
+        }
+        const std::string_view run = s.substr(i, j - i);
+        if (run.size() >= 3 && run[0] == '0') {
+            const std::optional<std::string> c = numbers::cardinal(run);
+            const std::optional<std::string> z = alternatives::leading_zero_path(run);
+            if (c && z) {
+                add_replacements(list, common::nbsp_for_blanks(*c), common::nbsp_for_blanks(*z));
+            }
+        }
+        i = j;
+    }
+    for (size_t i = 0; i < s.size();) {
+        const auto in_token = [&](size_t k) { return is_digit_byte(s[k]) || s[k] == ',' || s[k] == '.'; };
+        if (!in_token(i)) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j < s.size() && in_token(j)) {
+            ++j;
+        }
+        const std::string_view token = s.substr(i, j - i);
+        if (const std::optional<Reading> d = numbers::decimal(token)) {
+            const std::string from = common::nbsp_for_blanks(d->words);
+            for (const Reading & alt : alternatives::decimal_paths(token)) {
+                add_replacements(list, from, common::nbsp_for_blanks(alt.words));
+            }
+        }
+        i = j;
+    }
+    for (size_t i = 1; i < list.size(); ++i) {
+        out.push_back(lattice::Candidate{list[i], model.end, model.weight, model.id});
+    }
+}
+
+// Whether the span may go on across the blank `c` at chars[i].
+bool may_cross(const Span & span, std::u32string_view chars, size_t i) {
+    const std::string & s = span.text;
+    if (span.colon && (datetime::simple_time(s) || s == "0:00" || s == "00:00")) {
+        if (chars[i] != U' ') {
+            return false;
+        }
+        const char32_t next = common::char_at(chars, i + 1);
+        if (!is_dash(next) && !datetime::starts_time_suffix(chars, i + 1)) {
+            return false;
+        }
+    }
+    const char32_t first = common::first_char(s);
+    if (common::is_ascii_letter(first) || (first >= 0xAA && common::is_alphabetic(first))) {
+        return whitelist::may_cross_space(s) || ordinal::may_cross_space(s) || technical::may_cross_space(s) ||
+               money::may_cross_space(s);
+    }
+    return true;
+}
+
+struct Evaluation {
+    bool fast = false;
+    bool measure_found = false;
+};
+
+Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candidates & out) {
+    const std::string & s = span.text;
+    const std::string_view view(s);
+    Evaluation result;
+    if (top && span.all_digits && s.size() <= 6 && (s.size() == 1 || s[0] != '0')) {
+        out.push_back(lattice::Candidate{"", end, 2100000, CARDINAL_ID});
+        out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
+        result.fast = true;
+        return result;
+    }
+    if (top && span.colon && !span.whitespace && datetime::simple_time(s)) {
+        out.push_back(lattice::Candidate{"", end, 2030000, CLOCK_ID});
+        out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
+        result.fast = true;
+        return result;
+    }
+    const size_t first_candidate = out.size();
+    const bool digit = span.any_digit();
+    if (!is_digit_byte(s[0])) {
+        words_and_signs(s, end, out);
+    }
+    if (!span.whitespace && (span.dot_or_comma || span.colon || span.at)) {
+        electronic(s, end, out);
+    }
+    if (span.digit_count == 9 || s[0] == '+') {
+        telephone(s, span, end, out);
+    }
+    if (span.colon) {
+        clock_times(s, end, out);
+    } else if (span.dot_or_comma && !span.whitespace) {
+        // «v 8.30» is a clock time, not a decimal.
+        if (std::optional<std::string> words = datetime::dotted_time(s)) {
+            offer(out, end, *words, 2.03, CLOCK_ID);
+        }
+    }
+    const bool date_guard = digit && (span.dot_or_comma || span.slash || span.dash ||
+                                      datetime::ERA_END[static_cast<unsigned char>(s.back())]);
+    if (date_guard) {
+        if (std::optional<std::string> words = date_or_range(view)) {
+            offer(out, end, *words, 2.04, DATE_ID);
+        }
+        if (span.dot_or_comma || span.dash) {
+            year_month_day(view, end, out);
+        }
+    }
+    if (digit) {
+        if (!(top && counted_money(view, start, end, out)) && money_shaped(view)) {
+            for (const Reading & r : money::paths(view)) {
+                offer(out, end, r.words, 2.05 + r.cost, MONEY_ID);
+            }
+        }
+        result.measure_found = (top && counted_measure(view, start, end, out)) || measure_readings(view, end, out);
+    }
+    if (digit || span.vulgar_fraction) {
+        percentages(view, span, end, out);
+        if (span.dot_or_comma) {
+            for (const Reading & r : alternatives::decimal_paths(view)) {
+                offer(out, end, r.words, 2.07 + r.cost, ORDINAL_ID);
+            }
+        }
+        if (digit && (span.slash || span.vulgar_fraction)) {
+            mixed_fractions(view, end, out);
+        }
+    }
+    if (!digit || span.whitespace || s.back() == '.') {
+        if (std::optional<std::string> words = ordinal_reading(view)) {
+            offer(out, end, *words, 2.08, ORDINAL_ID);
+        }
+    }
+    if (digit && (span.letter || span.dot_or_comma || span.dash || span.caret) &&
+        (!span.whitespace || !is_digit_byte(s[0]) || span.caret)) {
+        if (std::optional<std::string> words = technical_reading(view)) {
+            offer(out, end, *words, 2.09, TECHNICAL_ID);
+        }
+    }
+    if (digit) {
+        if (span.digits_and_separators || s.back() == 's' || common::ends_with(view, "léta")) {
+            if (std::optional<std::string> words = cardinal_reading(view)) {
+                offer(out, end, *words, 2.1, CARDINAL_ID);
+            }
+        }
+        if (span.slash && !span.whitespace) {
+            // Two numbers joined by a solidus that no fraction reads.
+            if (std::optional<std::string> words = numbers::slashed(view)) {
+                offer(out, end, *words, 2.1, CARDINAL_ID);
+            }
+        }
+        if (span.zero) {
+            if (std::optional<std::string> words = alternatives::leading_zero_path(view)) {
+                offer(out, end, *words, 2.1, VERBATIM_ID);
+            }
+        }
+        if ((span.dot_or_comma || span.zero_led_run) && out.size() > first_candidate) {
+            rereadings(view, first_candidate, out);
+        }
+    }
+    return result;
+}
+
+// The end of the run from `i` up to the next boundary (or the end of the text).
+size_t word_end(std::u32string_view chars, size_t i) {
+    while (i + 1 < chars.size() && !boundary(chars[i + 1])) {
+        ++i;
+    }
+    return i + 1;
+}
+
+}  // namespace
+
+void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, bool top) {
+    Span span;
+    span.text.reserve(std::min<size_t>(32, chars.size() - pos));
+    bool crossing = false;
+    size_t blanks = 0;
+    size_t ends = 0;
+    bool marks_only = true;
+    for (size_t i = pos; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (is_blank(c)) {
+            if (!crossing && (span.text.empty() || !may_cross(span, chars, i))) {
+                break;
+            }
+            crossing = true;
+            if (++blanks > MAX_BLANKS) {
+                break;
+            }
+        }
+        if (i - pos >= MAX_SPAN) {
+            // A run too long for any reading is read as it stands, up to its next boundary.
+            if (!span.whitespace && span.text.find('"') == std::string::npos) {
+                const size_t end = word_end(chars, i - 1);
+                lattice::Candidate verbatim{"", end, VERBATIM_WEIGHT, VERBATIM_ID};
+                if (!top) {
+                    verbatim.text = "name: \"";
+                    common::append_chars(verbatim.text, chars.substr(pos, end - pos));
+                    verbatim.text += '"';
+                }
+                out.push_back(std::move(verbatim));
+            }
+            break;
+        }
+        // A run of marks reads as marks: the punctuation classifier has it.
+        if (i > pos && marks_only && boundary(c)) {
+            break;
+        }
+        marks_only = marks_only && boundary(c);
+        span.append(c);
+        const bool last = i + 1 == chars.size();
+        if (!last && !boundary(chars[i + 1])) {
+            continue;
+        }
+        if (++ends > MAX_ENDS) {
+            break;
+        }
+        const Evaluation e = evaluate(span, pos, i + 1, top, out);
+        if (e.fast) {
+            continue;
+        }
+        // A quotation mark would end the tag's quoted value.
+        if (!span.whitespace && span.text.find('"') == std::string::npos) {
+            lattice::Candidate verbatim{"", i + 1, VERBATIM_WEIGHT, VERBATIM_ID};
+            if (!top) {
+                verbatim.text = name(span.text);
+            }
+            out.push_back(std::move(verbatim));
+        }
+        if (e.measure_found && !last && is_blank(chars[i + 1])) {
+            break;
+        }
+    }
+    if (!top || pos >= chars.size()) {
+        return;
+    }
+    std::string_view prefix;
+    size_t sign = 0;
+    if (chars[pos] == U'~') {
+        prefix = "přibližně";
+        sign = 1;
+    } else if (chars[pos] == 0xB1) {
+        prefix = "plus mínus";
+        sign = 1;
+    } else if (chars.size() - pos >= 3 && chars.substr(pos, 3) == U"+/-") {
+        prefix = "plus mínus";
+        sign = 3;
+    } else {
+        return;
+    }
+    size_t next = pos + sign;
+    if (next < chars.size() && chars[next] == U' ') {
+        ++next;
+    }
+    if (next >= chars.size()) {
+        return;
+    }
+    Candidates inner;
+    collect(chars.substr(next), 0, inner, false);
+    const std::string head = name(prefix);
+    for (const lattice::Candidate & c : inner) {
+        out.push_back(lattice::Candidate{head + std::string(common::TOKEN_BREAK) + c.text, next + c.end,
+                                         c.weight + 1050000, c.id});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::cs

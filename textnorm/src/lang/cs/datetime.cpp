@@ -1,0 +1,336 @@
+#include "datetime.h"
+
+#include "graph_utils.h"
+#include "numbers.h"
+
+#include "../common.h"
+
+#include "../../text.h"
+
+#include <vector>
+
+namespace talvex_textnorm::lang::cs::datetime {
+
+namespace {
+
+struct Suffix {
+    std::string_view key;
+    std::string_view words;
+};
+
+constexpr std::array<Suffix, 16> PARTS_OF_DAY = {{
+    {"AM", "dopoledne"},   {"A.M.", "dopoledne"}, {"am", "dopoledne"},  {"a.m.", "dopoledne"},
+    {"dop.", "dopoledne"}, {"dop", "dopoledne"},  {"PM", "odpoledne"},  {"P.M.", "odpoledne"},
+    {"pm", "odpoledne"},   {"p.m.", "odpoledne"}, {"odp.", "odpoledne"}, {"odp", "odpoledne"},
+    {"e.m.", "odpoledne"}, {"e.m", "odpoledne"},  {"fm", "dopoledne"},  {"f.m.", "dopoledne"},
+}};
+
+constexpr std::array<Suffix, 10> ZONES = {{
+    {"UTC", "U T C"},
+    {"GMT", "G M T"},
+    {"CET", "C E T"},
+    {"CEST", "C E S T"},
+    {"EST", "E S T"},
+    {"EDT", "E D T"},
+    {"PST", "P S T"},
+    {"PDT", "P D T"},
+    {"SEČ", "středoevropského času"},
+    {"SELČ", "středoevropského letního času"},
+}};
+
+constexpr std::array<std::string_view, 31> DAYS = {
+    "prvního",           "druhého",           "třetího",           "čtvrtého",          "pátého",
+    "šestého",           "sedmého",           "osmého",            "devátého",          "desátého",
+    "jedenáctého",       "dvanáctého",        "třináctého",        "čtrnáctého",        "patnáctého",
+    "šestnáctého",       "sedmnáctého",       "osmnáctého",        "devatenáctého",     "dvacátého",
+    "dvacátého prvního", "dvacátého druhého", "dvacátého třetího", "dvacátého čtvrtého", "dvacátého pátého",
+    "dvacátého šestého", "dvacátého sedmého", "dvacátého osmého",  "dvacátého devátého", "třicátého",
+    "třicátého prvního"};
+
+constexpr std::array<std::string_view, 12> MONTHS = {"ledna",    "února", "března", "dubna",     "května",
+                                                     "června",   "července", "srpna", "září",    "října",
+                                                     "listopadu", "prosince"};
+
+struct MonthForms {
+    std::array<std::string_view, 3> full;
+    std::array<std::string_view, 2> abbreviations;
+};
+
+constexpr std::array<MonthForms, 12> MONTH_FORMS = {{
+    {{"leden", "ledna", "januari"}, {"led", "jan"}},
+    {{"únor", "února", ""}, {"úno", ""}},
+    {{"březen", "března", ""}, {"bře", ""}},
+    {{"duben", "dubna", ""}, {"dub", ""}},
+    {{"květen", "května", ""}, {"kvě", ""}},
+    {{"červen", "června", ""}, {"čvn", ""}},
+    {{"červenec", "července", ""}, {"čvc", ""}},
+    {{"srpen", "srpna", ""}, {"srp", ""}},
+    {{"září", "", ""}, {"zář", ""}},
+    {{"říjen", "října", ""}, {"říj", ""}},
+    {{"listopad", "listopadu", ""}, {"lis", ""}},
+    {{"prosinec", "prosince", ""}, {"pro", ""}},
+}};
+
+bool is_midnight(std::string_view text) {
+    return text == "0:00" || text == "00:00";
+}
+
+std::array<bool, 256> era_end() {
+    std::array<bool, 256> flags{};
+    for (unsigned char c : std::string_view(".CDElr")) {
+        flags[c] = true;
+    }
+    return flags;
+}
+
+}  // namespace
+
+const std::array<Era, 18> ERAS = {{
+    {"př. n. l.", "před naším letopočtem"},
+    {"př. n. l", "před naším letopočtem"},
+    {"př. Kr.", "před Kristem"},
+    {"př. Kr", "před Kristem"},
+    {"BC", "před naším letopočtem"},
+    {"B.C.", "před naším letopočtem"},
+    {"BCE", "před naším letopočtem"},
+    {"B.C.E.", "před naším letopočtem"},
+    {"f.Kr.", "před Kristem"},
+    {"f Kr", "před Kristem"},
+    {"n. l.", "našeho letopočtu"},
+    {"n. l", "našeho letopočtu"},
+    {"po Kr.", "po Kristu"},
+    {"po Kr", "po Kristu"},
+    {"AD", "našeho letopočtu"},
+    {"A.D.", "našeho letopočtu"},
+    {"CE", "našeho letopočtu"},
+    {"C.E.", "našeho letopočtu"},
+}};
+
+const std::array<bool, 256> ERA_END = era_end();
+
+bool simple_time(std::string_view text) {
+    if (is_midnight(text) || text.find(':') == std::string_view::npos) {
+        return false;
+    }
+    const std::vector<std::string_view> parts = split_at(text, ':');
+    if (parts.size() != 2 && parts.size() != 3) {
+        return false;
+    }
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<uint64_t> v = small_value(parts[i]);
+        if (!v || *v > (i == 0 ? 23U : 59U)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::optional<std::string> clock_number(std::string_view text, bool is_hour) {
+    const std::optional<uint64_t> v = small_value(text);
+    if (!v || *v > (is_hour ? 23U : 59U)) {
+        return std::nullopt;
+    }
+    if (*v == 2) {
+        return std::string(!is_hour && text.size() == 2 ? "nula dvě" : "dvě");
+    }
+    if (!is_hour && text.size() == 2 && text[0] == '0') {
+        return "nula " + graph_utils::under_thousand(*v, false);
+    }
+    return graph_utils::under_thousand(*v, false);
+}
+
+std::optional<std::string> core(std::string_view text) {
+    const std::vector<std::string_view> parts = split_at(text, ':');
+    if (parts.size() != 2 && parts.size() != 3) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const std::optional<std::string> words = clock_number(parts[i], i == 0);
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out += ' ';
+        }
+        out += *words;
+    }
+    if (is_midnight(text)) {
+        return std::string("půlnoc");
+    }
+    return out;
+}
+
+std::optional<std::string> with_ampm(std::string_view text) {
+    if (std::optional<std::string> words = core(text)) {
+        return words;
+    }
+    for (const Suffix & s : PARTS_OF_DAY) {
+        if (common::ends_with(text, s.key)) {
+            if (std::optional<std::string> words = core(less_trailing_blank(text.substr(0, text.size() - s.key.size())))) {
+                return *words + " " + std::string(s.words);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> time(std::string_view text) {
+    if (std::optional<std::string> words = with_ampm(text)) {
+        return words;
+    }
+    for (const auto & [left, right] : numbers::split_range(text)) {
+        std::optional<std::string> l = core(left);
+        std::optional<std::string> r = core(right);
+        if (l && r) {
+            return *l + " až " + *r;
+        }
+    }
+    for (const Suffix & zone : ZONES) {
+        for (size_t at = text.find(zone.key); at != std::string_view::npos; at = text.find(zone.key, at + 1)) {
+            const std::optional<std::string> words = with_ampm(less_trailing_blank(text.substr(0, at)));
+            if (!words) {
+                continue;
+            }
+            std::string_view after = text.substr(at + zone.key.size());
+            if (after.empty()) {
+                return *words + " " + std::string(zone.words);
+            }
+            if (after[0] == ' ') {
+                after.remove_prefix(1);
+                if (after.empty()) {
+                    continue;
+                }
+            }
+            std::string_view sign_word;
+            if (after[0] == '+') {
+                sign_word = "plus";
+                after.remove_prefix(1);
+            } else if (common::strip_minus(after)) {
+                sign_word = "mínus";
+            } else {
+                continue;
+            }
+            if (after.empty() || after.size() > 3 || after[0] == '0') {
+                continue;
+            }
+            if (std::optional<std::string> n = numbers::cardinal(after)) {
+                return *words + " " + std::string(zone.words) + " " + std::string(sign_word) + " " + *n;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dotted_time(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || text.size() - dot != 3) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> hour = small_value(text.substr(0, dot));
+    const std::optional<uint64_t> minute = small_value(text.substr(dot + 1));
+    if (!hour || !minute || *hour > 23 || *minute > 59) {
+        return std::nullopt;
+    }
+    std::string colon(text);
+    colon[dot] = ':';
+    return core(colon);
+}
+
+bool starts_time_suffix(std::u32string_view chars, size_t pos) {
+    auto begins = [&](std::string_view key) {
+        size_t i = 0;
+        size_t at = pos;
+        while (i < key.size()) {
+            if (at >= chars.size() || chars[at] != text::next_char(key, i)) {
+                return false;
+            }
+            ++at;
+        }
+        return true;
+    };
+    for (const Suffix & s : PARTS_OF_DAY) {
+        if (begins(s.key)) {
+            return true;
+        }
+    }
+    for (const Suffix & s : ZONES) {
+        if (begins(s.key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string_view day_word(uint64_t day) {
+    return DAYS[day - 1];
+}
+
+std::string_view month_word(uint64_t m) {
+    return MONTHS[m - 1];
+}
+
+std::optional<std::string_view> month(std::string_view text) {
+    if (!text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0])) && text.size() <= 2) {
+        const std::optional<uint64_t> v = small_value(text);
+        if (v && *v >= 1 && *v <= 12) {
+            return MONTHS[*v - 1];
+        }
+        return std::nullopt;
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const bool dotted = text.back() == '.';
+    const std::string_view body = dotted ? text.substr(0, text.size() - 1) : text;
+    for (size_t m = 0; m < MONTH_FORMS.size(); ++m) {
+        const MonthForms & forms = MONTH_FORMS[m];
+        const bool abbreviation = common::contains(forms.abbreviations, body) && !body.empty();
+        const bool full = !dotted && common::contains(forms.full, body) && !body.empty();
+        if (abbreviation || full) {
+            return MONTHS[m];
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> written_date(std::string_view text, bool year_required) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> day = small_value(text.substr(0, dot));
+    if (!day || *day < 1 || *day > 31) {
+        return std::nullopt;
+    }
+    const std::string_view rest = less_leading_blank(text.substr(dot + 1));
+    if (rest.empty() || common::is_ascii_digit(static_cast<unsigned char>(rest[0]))) {
+        return std::nullopt;
+    }
+    const std::string day_words(DAYS[*day - 1]);
+    if (!year_required) {
+        if (std::optional<std::string_view> m = month(rest)) {
+            return day_words + " " + std::string(*m);
+        }
+    }
+    for (size_t b = rest.size() - 1; b > 0; --b) {
+        if ((static_cast<unsigned char>(rest[b]) & 0xC0) == 0x80) {
+            continue;
+        }
+        const std::optional<std::string_view> m = month(rest.substr(0, b));
+        if (!m) {
+            continue;
+        }
+        std::string_view year = rest.substr(b);
+        if (!year.empty() && year[0] == ',') {
+            year.remove_prefix(1);
+        }
+        year = less_leading_blank(year);
+        if (std::optional<std::string> y = numbers::cardinal(year)) {
+            return day_words + " " + std::string(*m) + " " + *y;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::cs::datetime

@@ -1,0 +1,187 @@
+#include "measure.h"
+
+#include "../common.h"
+
+#include <mutex>
+
+namespace talvex_textnorm::lang::cs::measure {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> DEGREE_WORDS = {"jeden stupeň", "dva stupně", "tři stupně",
+                                                          "čtyři stupně"};
+
+// The count words of a lone digit 1 to 4 before a noun of the given gender.
+std::optional<std::string> small_count(std::string_view number, bool feminine) {
+    static const std::array<std::string_view, 4> MASCULINE = {"jeden", "dva", "tři", "čtyři"};
+    static const std::array<std::string_view, 4> FEMININE = {"jedna", "dvě", "tři", "čtyři"};
+    if (number.size() != 1 || number[0] < '1' || number[0] > '4') {
+        return std::nullopt;
+    }
+    const size_t i = static_cast<size_t>(number[0] - '1');
+    return std::string(feminine ? FEMININE[i] : MASCULINE[i]);
+}
+
+std::string_view number_before(std::string_view text, std::string_view key) {
+    return less_trailing_blank(text.substr(0, text.size() - key.size()));
+}
+
+std::optional<Reading> degrees(std::string_view number, bool celsius, bool decimal_first) {
+    std::optional<Reading> words;
+    if (number.size() == 1 && number[0] >= '1' && number[0] <= '4') {
+        words = Reading{std::string(DEGREE_WORDS[static_cast<size_t>(number[0] - '1')]), 0.0};
+    } else {
+        // Plain degrees take a decimal too: «2,5°» would otherwise read in pieces.
+        std::optional<Reading> as_decimal = numbers::decimal(number);
+        std::optional<std::string> as_integer = numbers::unsigned_words(number);
+        if (decimal_first && celsius && as_decimal) {
+            words = as_decimal;
+        } else if (as_integer) {
+            words = Reading{std::move(*as_integer), 0.0};
+        } else {
+            words = as_decimal;
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        words->words += " stupňů";
+    }
+    if (celsius) {
+        words->words += " Celsia";
+    }
+    return words;
+}
+
+}  // namespace
+
+const Indexes & indexes() {
+    static std::once_flag once;
+    static const Indexes * built_indexes = nullptr;
+    std::call_once(once, [] {
+        auto * built = new Indexes;
+        for (const std::vector<std::string> & r : common::tab_rows("cs-units.tsv")) {
+            built->units.push_back(Unit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+        }
+        for (const std::vector<std::string> & r : common::tab_rows("cs-fixed-units.tsv")) {
+            built->fixed.push_back(FixedUnit{table_keys(r.at(0)), r.at(1), r.at(2), r.at(3), r.at(4) == "yes"});
+        }
+        for (const Unit & u : built->units) {
+            for (const std::string & key : u.keys) {
+                const unsigned char last = static_cast<unsigned char>(key.back());
+                built->suffix[last].push_back(UnitKey{key, &u});
+                built->end[last] = true;
+            }
+        }
+        for (const FixedUnit & row : built->fixed) {
+            for (const std::string & key : row.keys) {
+                built->end[static_cast<unsigned char>(key.back())] = true;
+            }
+        }
+        for (std::string_view degree : {"°C", "℃", "st. C", "°"}) {
+            built->end[static_cast<unsigned char>(degree.back())] = true;
+        }
+        built_indexes = built;
+    });
+    return *built_indexes;
+}
+
+std::string agreed(std::string words, bool feminine) {
+    if (!feminine) {
+        return words;
+    }
+    if (words == "dva") {
+        return "dvě";
+    }
+    if (common::ends_with(words, " dva")) {
+        return words.substr(0, words.size() - 3) + "dvě";
+    }
+    if (common::ends_with(words, " jeden")) {
+        return words.substr(0, words.size() - 5) + "jedna";
+    }
+    return words;
+}
+
+std::optional<Reading> choice(std::string_view number, bool decimal_first) {
+    std::optional<Reading> as_decimal = numbers::decimal(number);
+    if (decimal_first && as_decimal) {
+        return as_decimal;
+    }
+    if (std::optional<std::string> c = numbers::cardinal(number)) {
+        return Reading{std::move(*c), 0.0};
+    }
+    return as_decimal;
+}
+
+std::optional<Reading> core(std::string_view text, bool decimal_first) {
+    const Indexes & index = indexes();
+    for (const FixedUnit & unit : index.fixed) {
+        for (const std::string & key : unit.keys) {
+            if (!common::ends_with(text, key)) {
+                continue;
+            }
+            const std::string_view number = number_before(text, key);
+            // «3 m²» is "tři metry čtvereční": the phrase of other numbers would not agree.
+            if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
+                return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), 0.0};
+            }
+            if (std::optional<Reading> n = choice(number, decimal_first)) {
+                return Reading{n->words + " " + unit.phrase, n->cost};
+            }
+        }
+    }
+    if (text.size() >= 3 && (common::ends_with(text, "°C") || common::ends_with(text, "℃"))) {
+        return degrees(number_before(text, common::ends_with(text, "°C") ? "°C" : "℃"), true, decimal_first);
+    }
+    if (text.size() >= 5 && common::ends_with(text, "st. C")) {
+        return degrees(number_before(text, "st. C"), true, decimal_first);
+    }
+    if (text.size() >= 2 && common::ends_with(text, "°")) {
+        return degrees(number_before(text, "°"), false, decimal_first);
+    }
+    for (const Unit & unit : index.units) {
+        for (const std::string & key : unit.keys) {
+            if (!common::ends_with(text, key)) {
+                continue;
+            }
+            const std::string_view number = number_before(text, key);
+            if (std::optional<std::string> counted = small_count(number, unit.feminine)) {
+                return Reading{*counted + " " + (number == "1" ? unit.one : unit.few), -0.01};
+            }
+            std::optional<Reading> as_decimal = numbers::decimal(number);
+            std::optional<std::string> as_integer = numbers::unsigned_words(number);
+            const std::string decimal_noun = unit.feminine ? unit.few : unit.one + "u";
+            if (decimal_first && as_decimal) {
+                return Reading{as_decimal->words + " " + decimal_noun, as_decimal->cost};
+            }
+            if (as_integer) {
+                return Reading{agreed(std::move(*as_integer), unit.feminine) + " " + unit.many, 0.0};
+            }
+            if (as_decimal) {
+                return Reading{as_decimal->words + " " + decimal_noun, as_decimal->cost};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Reading> parse(std::string_view text, bool left_decimal_first, bool decimal_first) {
+    if (std::optional<Reading> r = core(text, decimal_first)) {
+        return r;
+    }
+    std::string_view rest = text;
+    if (common::strip_minus(rest)) {
+        if (std::optional<Reading> r = core(rest, decimal_first)) {
+            return Reading{"mínus " + r->words, r->cost};
+        }
+    }
+    for (const auto & [left, right] : numbers::split_range(text)) {
+        std::optional<Reading> l = choice(left, left_decimal_first);
+        std::optional<Reading> r = core(right, decimal_first);
+        if (l && r) {
+            return Reading{l->words + " až " + r->words, l->cost + r->cost};
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::cs::measure

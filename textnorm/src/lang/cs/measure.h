@@ -1,0 +1,56 @@
+#pragma once
+
+// Czech measures: a number and a unit, the noun inflected by the number, degrees, signs
+// and ranges, and the byte indexes the collector tests a span with.
+
+#include "numbers.h"
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::cs::measure {
+
+struct Unit {
+    std::vector<std::string> keys;
+    std::string              one;
+    std::string              few;
+    std::string              many;
+    bool                     feminine = false;
+};
+
+// A unit read with one phrase after most numbers; 1 to 4 take their own forms.
+struct FixedUnit {
+    std::vector<std::string> keys;
+    std::string              phrase;
+    std::string              one;
+    std::string              few;
+    bool                     feminine = false;
+};
+
+struct UnitKey {
+    std::string_view key;
+    const Unit *     unit;
+};
+
+struct Indexes {
+    std::vector<Unit>                        units;
+    std::vector<FixedUnit>                   fixed;
+    std::array<std::vector<UnitKey>, 256> suffix;                       // by the key's last byte
+    std::array<bool, 256>                 end{};                        // bytes that end some unit
+};
+
+// Built on first use from cs-units.tsv and cs-fixed-units.tsv.
+const Indexes & indexes();
+
+std::optional<Reading> choice(std::string_view number, bool decimal_first);
+std::optional<Reading> core(std::string_view text, bool decimal_first);
+std::optional<Reading> parse(std::string_view text, bool left_decimal_first, bool decimal_first);
+
+// The number words for `unit` after a number other than 1 to 4: a feminine unit takes
+// "dvě" and "jedna" at the end.
+std::string agreed(std::string words, bool feminine);
+
+}  // namespace talvex_textnorm::lang::cs::measure

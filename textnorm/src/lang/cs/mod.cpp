@@ -1,0 +1,238 @@
+#include "mod.h"
+
+#include "datetime.h"
+#include "graph_utils.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "technical.h"
+#include "whitelist.h"
+#include "alternatives.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+
+#include <mutex>
+
+namespace talvex_textnorm::lang::cs {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+// The longest word the plain-word path takes, in UTF-8 bytes.
+constexpr size_t MAX_PLAIN_WORD = 128;
+
+// This thread's counted readings and whether someone is using them.
+thread_local std::vector<CountedReading> READINGS;
+thread_local bool                        READINGS_HELD = false;
+
+// Exclusive use of READINGS for one operation.
+class ReadingsAccess {
+  public:
+    ReadingsAccess() {
+        if (READINGS_HELD) {
+            fatal("cs: counted readings entered twice");
+        }
+        READINGS_HELD = true;
+    }
+    ~ReadingsAccess() { READINGS_HELD = false; }
+    ReadingsAccess(const ReadingsAccess &) = delete;
+    ReadingsAccess & operator=(const ReadingsAccess &) = delete;
+};
+
+bool is_blank(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
+}
+
+bool word_letter(char32_t c) {
+    return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+// The counted words of a money or measure record, as materialize writes them.
+std::string counted_words(const CountedReading & r) {
+    std::string words;
+    const std::string * noun = nullptr;
+    const bool feminine = r.is_measure ? r.unit->feminine : r.currency->gender == 'f';
+    const std::string & one = r.is_measure ? r.unit->one : r.currency->one;
+    const std::string & few = r.is_measure ? r.unit->few : r.currency->few;
+    const std::string & many = r.is_measure ? r.unit->many : r.currency->many;
+    switch (r.amount) {
+        case 1:
+            words = feminine ? "jedna" : (!r.is_measure && r.currency->gender == 'n') ? "jedno" : "jeden";
+            noun = &one;
+            break;
+        case 2:
+            words = (r.is_measure ? !feminine : r.currency->gender == 'm') ? "dva" : "dvě";
+            noun = &few;
+            break;
+        case 3:
+        case 4:
+            words = r.amount == 3 ? "tři" : "čtyři";
+            noun = &few;
+            break;
+        default: {
+            std::optional<std::string> n = graph_utils::positive_value(r.amount);
+            if (!n) {
+                fatal(r.is_measure ? "recognized Czech measure" : "recognized Czech amount");
+            }
+            words = r.is_measure ? measure::agreed(std::move(*n), feminine) : std::move(*n);
+            noun = &many;
+        }
+    }
+    return name(words + " " + *noun);
+}
+
+}  // namespace
+
+const common::Punctuation & punct() {
+    static const common::Punctuation marks = common::Punctuation::en(PUNCT_WEIGHT);
+    return marks;
+}
+
+bool boundary(char32_t c) {
+    if (c < 0x80) {
+        return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' ||
+               std::string_view("!\"'(),-.:;<>?[\\]`{}").find(static_cast<char>(c)) != std::string_view::npos;
+    }
+    return c == 0xA0 || punct().is_mark(c);
+}
+
+std::string name(std::string_view words) {
+    size_t spaces = 0;
+    for (char c : words) {
+        spaces += c == ' ';
+    }
+    std::string out;
+    out.reserve(words.size() + spaces + 8);
+    out += "name: \"";
+    for (char c : words) {
+        if (c == ' ') {
+            out += common::NBSP;
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string date_tag(std::string_view year, std::string_view month, std::string_view day) {
+    std::string out;
+    common::TagWriter date(out, "date");
+    date.field("year", common::nbsp_for_blanks(year));
+    date.field("month", common::nbsp_for_blanks(month));
+    date.field("day", common::nbsp_for_blanks(day));
+    date.close();
+    return out;
+}
+
+void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id) {
+    if (words.find("jeden milion") != std::string_view::npos ||
+        words.find("jedna miliarda") != std::string_view::npos) {
+        for (const Reading & path : alternatives::scale_paths(words)) {
+            out.push_back(lattice::Candidate{name(path.words), end, common::to_weight(path.cost + weight), id});
+        }
+        return;
+    }
+    out.push_back(lattice::Candidate{name(words), end, common::to_weight(weight), id});
+}
+
+void record_reading(const CountedReading & reading) {
+    ReadingsAccess access;
+    READINGS.push_back(reading);
+}
+
+const std::vector<CountedReading> & counted_readings() {
+    return READINGS;
+}
+
+void clear_counted_readings() {
+    ReadingsAccess access;
+    READINGS.clear();
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos > 0 && !boundary(chars[pos - 1])) {
+        return;
+    }
+    if (pos == 0) {
+        clear_counted_readings();
+    }
+    char   word[MAX_PLAIN_WORD];
+    size_t bytes = 0;
+    size_t end = pos;
+    bool   plain = true;
+    for (; end < chars.size() && !is_blank(chars[end]); ++end) {
+        const char32_t c = chars[end];
+        std::string utf8;
+        text::append_utf8(utf8, c);
+        if (!word_letter(c) || boundary(c) || bytes + utf8.size() > MAX_PLAIN_WORD) {
+            plain = false;
+            break;
+        }
+        utf8.copy(word + bytes, utf8.size());
+        bytes += utf8.size();
+    }
+    if (plain && end > pos) {
+        const std::string_view w(word, bytes);
+        if (!whitelist::expansion(w) && !whitelist::may_cross_space(w) && !ordinal::may_cross_space(w) &&
+            !technical::may_cross_space(w) && !money::may_cross_space(w) && w != "MIX" && w != "XL" && w != "CD") {
+            out.push_back(lattice::Candidate{"", end, VERBATIM_WEIGHT, VERBATIM_ID});
+            return;
+        }
+    }
+    collect(chars, pos, out, true);
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    if (candidate.end < start || candidate.end > chars.size()) {
+        fatal("cs: candidate outside the text");
+    }
+    if (candidate.id == MONEY_ID || candidate.id == MEASURE_ID) {
+        const bool is_measure = candidate.id == MEASURE_ID;
+        const std::vector<CountedReading> & readings = counted_readings();
+        for (auto r = readings.rbegin(); r != readings.rend(); ++r) {
+            if (r->start == start && r->end == candidate.end && r->is_measure == is_measure) {
+                candidate.text = counted_words(*r);
+                return;
+            }
+        }
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.weight == VERBATIM_WEIGHT) {
+        candidate.text = "name: \"";
+        common::append_chars(candidate.text, span);
+        candidate.text += '"';
+        return;
+    }
+    const std::string text = text::encode_utf8(span);
+    const bool clock = candidate.id == CLOCK_ID;
+    const std::optional<std::string> words = clock ? datetime::time(text) : graph_utils::positive(text);
+    if (!words) {
+        fatal(clock ? "recognized Czech clock" : "recognized Czech cardinal");
+    }
+    candidate.text = name(*words);
+}
+
+Czech::Czech() : classifiers_{&union_} {}
+
+const lattice::Classifier * Czech::punct() const {
+    return &cs::punct();
+}
+
+std::optional<std::string> Czech::verbalize(const tag::FieldList & fields) const {
+    return common::name_or_date_words(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Czech czech;
+    return czech;
+}
+
+}  // namespace talvex_textnorm::lang::cs

@@ -1,0 +1,99 @@
+#pragma once
+
+// The Czech grammar: one union classifier that proposes plain words itself and hands
+// every other start to the reading collector, which grows a span from the start and reads
+// it through the Czech categories; counted money and measure readings wait in a per-thread
+// list until materialize writes them.
+
+#include "../punctuation.h"
+
+#include "../../pipeline.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::cs {
+
+namespace money {
+struct Currency;
+}
+namespace measure {
+struct Unit;
+}
+
+// Candidate ids.
+enum Id : int32_t {
+    WORDS_ID = 0,
+    ELECTRONIC_ID = 1,
+    TELEPHONE_ID = 2,
+    CLOCK_ID = 3,
+    DATE_ID = 4,
+    YMD_DATE_ID = 5,
+    MONEY_ID = 6,
+    MEASURE_ID = 7,
+    PERCENT_ID = 8,
+    ORDINAL_ID = 9,
+    TECHNICAL_ID = 10,
+    CARDINAL_ID = 11,
+    VERBATIM_ID = 12,
+};
+
+constexpr int64_t VERBATIM_WEIGHT = 100000000;
+
+// A money or measure reading whose words materialize writes from its row and amount.
+struct CountedReading {
+    size_t                  start = 0;
+    size_t                  end = 0;
+    bool                    is_measure = false;
+    const money::Currency * currency = nullptr;  // when !is_measure
+    const measure::Unit *   unit = nullptr;      // when is_measure
+    uint32_t                amount = 0;
+};
+
+// The process-wide punctuation classifier, weight 1.1.
+const common::Punctuation & punct();
+// Whether `c` ends a word: a reading starts only at the text's start or after one.
+bool boundary(char32_t c);
+// `name: "words"` with every blank written as U+00A0.
+std::string name(std::string_view words);
+std::string date_tag(std::string_view year, std::string_view month, std::string_view day);
+// The candidates of one reading: its scale variants when it holds "jeden milion" or
+// "jedna miliarda", else the words themselves; `weight` is in plain units.
+void offer(std::vector<lattice::Candidate> & out, size_t end, std::string_view words, double weight, int32_t id);
+void record_reading(const CountedReading & reading);
+// This thread's counted readings.
+const std::vector<CountedReading> & counted_readings();
+void clear_counted_readings();
+
+class Union : public lattice::Classifier {
+  public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+    // Every reading of a span starting at `pos`; `top` is false in the collector's own
+    // call after a prefix sign.
+    static void collect(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out, bool top);
+};
+
+class Czech : public pipeline::Grammar {
+  public:
+    Czech();
+
+    std::string_view code() const override { return "cs"; }
+    lattice::Shape   shape() const override { return lattice::Shape::of(0); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override;
+    std::optional<std::string>    verbalize(const tag::FieldList & fields) const override;
+
+  private:
+    Union                 union_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "cs", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::cs

@@ -1,0 +1,48 @@
+#include "whitelist.h"
+
+#include "../common.h"
+
+#include <array>
+#include <mutex>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::cs::whitelist {
+
+namespace {
+
+constexpr std::array<std::string_view, 8> CROSSING_PREFIXES = {"č", "Č", "No", "#", "s.", "str", "§", "©"};
+
+const std::unordered_map<std::string, std::string> & word_index() {
+    static std::once_flag once;
+    static const std::unordered_map<std::string, std::string> * index = nullptr;
+    std::call_once(once, [] {
+        auto * built = new std::unordered_map<std::string, std::string>;
+        for (const std::vector<std::string> & row : common::tab_rows("cs-whitelist.tsv")) {
+            built->emplace(row.at(0), row.at(1));
+        }
+        index = built;
+    });
+    return *index;
+}
+
+}  // namespace
+
+std::optional<std::string_view> expansion(std::string_view word) {
+    const auto & index = word_index();
+    const auto found = index.find(std::string(word));
+    if (found == index.end()) {
+        return std::nullopt;
+    }
+    return std::string_view(found->second);
+}
+
+bool may_cross_space(std::string_view word) {
+    for (std::string_view prefix : CROSSING_PREFIXES) {
+        if (common::starts_with(word, prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace talvex_textnorm::lang::cs::whitelist

@@ -1,0 +1,167 @@
+// Whole Czech texts through the C interface: the worked examples of each reading class,
+// forms that get no reading, a news paragraph, and counted readings kept apart between
+// texts on one thread and across threads.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace {
+
+TEST(CsSentences, ReadingClasses) {
+    const std::pair<const char *, const char *> cases[] = {
+        // numbers
+        {"123", "sto dvacet tři"},
+        {"1 234 567", "jeden milion dvě stě třicet čtyři tisíc pět set šedesát sedm"},
+        {"12.500 lidí", "dvanáct tisíc pět set lidí"},
+        {"1 500 000 000 000", "jeden bilion pět set miliard"},
+        {"-7", "mínus sedm"},
+        {"5-10", "pět až deset"},
+        {"3,14", "tři celé čtrnáct"},
+        {"0,5", "nula celých pět"},
+        {"1990s", "devadesátá léta"},
+        {"90. léta", "devadesátá léta"},
+        // fractions and percentages
+        {"3/4", "tři čtvrtiny"},
+        {"2½", "dvě a jedna polovina"},
+        {"50 %", "padesát procent"},
+        {"-5 %", "mínus pět procent"},
+        {"5-10 %", "pět až deset procent"},
+        {"\xC2\xB1" "3 %", "plus mínus tři procenta"},
+        {"3 ‰", "tři promile"},
+        // ordinals and Roman numerals
+        {"Karel IV byl král.", "Karel Čtvrtý byl král."},
+        {"Alžběta II", "Alžběta Druhá"},
+        {"Kapitola II", "Kapitola dvě"},
+        {"XX. století", "dvacáté století"},
+        {"Je 3. patro.", "Je třetí patro."},
+        {"MIX", "M I X"},
+        // clock times
+        {"12:30", "dvanáct třicet"},
+        {"Přijďte v 10:30 dop.", "Přijďte v deset třicet dopoledne"},
+        {"Je 14:30 SEČ.", "Je čtrnáct třicet středoevropského času."},
+        {"9:00 UTC+2", "devět nula nula U T C plus dva"},
+        {"Mezi 8:00-10:00.", "Mezi osm nula nula až deset nula nula."},
+        {"Je 0:00.", "Je půlnoc."},
+        {"V 8.30 hodin.", "V osm třicet hodin."},
+        // dates and eras
+        {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
+        {"Dne 1. ledna.", "Dne prvního ledna."},
+        {"5. 3. 2020", "pátého března dva tisíce dvacet"},
+        {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
+        {"2020-05-15", "patnáctého května dva tisíce dvacet"},
+        {"500 př. n. l.", "pět set před naším letopočtem"},
+        // money
+        {"Cena je 5 Kč.", "Cena je pět korun."},
+        {"1 €", "jedno euro"},
+        {"2 $", "dva dolary"},
+        {"Stojí 12,50 Kč.", "Stojí dvanáct korun padesát haléřů."},
+        {"0,50 €", "padesát centů"},
+        {"$5k", "pět tisíc dolarů"},
+        {"150 Kč/h", "sto padesát korun za hodinu"},
+        {"12 Kč 50 h", "dvanáct korun padesát haléřů"},
+        {"-5 Kč", "mínus pět korun"},
+        {"investice 2,5 miliardy Kč", "investice dvě celé pět miliardy korun"},
+        // measures
+        {"1 km", "jeden kilometr"},
+        {"22 t", "dvacet dvě tun"},
+        {"2,5 kg", "dvě celé pět kilogramu"},
+        {"Teplota 20 °C.", "Teplota dvacet stupňů Celsia."},
+        {"-5 °C", "mínus pět stupňů Celsia"},
+        {"100 km/h", "sto kilometrů za hodinu"},
+        {"3 m²", "tři metry čtvereční"},
+        {"Rozsah 5-10 kg.", "Rozsah pět až deset kilogramů."},
+        {"Koupil ~5 kg.", "Koupil přibližně pět kilogramů."},
+        // technical forms, addresses, telephone numbers
+        {"COVID-19", "COVID devatenáct"},
+        {"iOS 17.2", "iOS sedmnáct tečka dva"},
+        {"Vzorec x^2.", "Vzorec x na druhou."},
+        {"ABC-12-DEF", "ABC dvanáct DEF"},
+        {"IP 192.168.1.1.", "IP sto devadesát dva tečka sto šedesát osm tečka jedna tečka jedna."},
+        {"Pište na jan.novak@seznam.cz.", "Pište na jan tečka novak zavináč seznam tečka cz."},
+        {"Web https://www.example.com/path.",
+         "Web h t t p s dvojtečka dvě lomítka www tečka example tečka com lomítko path."},
+        {"Telefon 777 123 456.", "Telefon sedm sedm sedm jedna dva tři čtyři pět šest."},
+        {"+420 777 123 456", "plus čtyři dva nula sedm sedm sedm jedna dva tři čtyři pět šest"},
+        // abbreviations and number signs
+        {"Např. pes.", "Například pes."},
+        {"Cca 5 km.", "Přibližně pět kilometrů."},
+        {"Ing. Novák", "inženýr Novák"},
+        {"č. 5", "číslo pět"},
+        {"str.12", "strana dvanáct"},
+        {"§ 5 zákona", "paragraf pět zákona"},
+        {"zákon č. 123/2024", "zákon číslo sto dvacet tři lomeno dva tisíce dvacet čtyři"},
+        {"3/7", "tři lomeno sedm"},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+// Forms the readers refuse stay as written.
+TEST(CsSentences, FormsWithoutAReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Praha", "Praha"},
+        {"x^11", "x^11"},
+        {"pes.cz/", "pes.cz/"},
+        // a quotation mark inside a word never enters a tag's quoted value
+        {"a\"b", "a\"b"},
+        {"řekl \"5 Kč\"", "řekl \"pět korun\""},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
+TEST(CsSentences, NewsParagraph) {
+    const std::string news =
+        "Dne 15. května 2024 oznámila vláda investici 2,5 miliardy Kč, tj. nárůst o 12 %. Jednání začne ve "
+        "14:30 v sále č. 5 a dorazí 12 500 hostů. Trasa měří 42 km a vstupenka stojí 250 Kč. Více na "
+        "www.vlada.cz nebo na info@vlada.cz.";
+    EXPECT_EQ(textnorm_test::normalize(news, "cs"),
+              "Dne patnáctého května dva tisíce dvacet čtyři oznámila vláda investici dvě celé pět miliardy "
+              "korun, to jest nárůst o dvanáct procent. Jednání začne ve čtrnáct třicet v sále číslo pět a "
+              "dorazí dvanáct tisíc pět set hostů. Trasa měří čtyřicet dva kilometrů a vstupenka stojí dvě stě "
+              "padesát korun. Více na www tečka vlada tečka cz nebo na info zavináč vlada tečka cz.");
+}
+
+// Counted readings wait between the two passes of one text; the next text starts afresh,
+// on this thread and on others at the same time. Every text differs, so none is answered
+// from a memory of earlier ones.
+TEST(CsSentences, CountedReadingsStayWithTheirText) {
+    const std::pair<const char *, const char *> amounts[] = {
+        {"5 Kč", "pět korun"}, {"6 €", "šest eur"}, {"7 $", "sedm dolarů"}, {"2 Kč", "dvě koruny"}, {"1 €", "jedno euro"},
+    };
+    const std::pair<const char *, const char *> measures[] = {
+        {"1 km", "jeden kilometr"}, {"2 km", "dva kilometry"}, {"3 t", "tři tuny"}, {"5 t", "pět tun"},
+    };
+    std::vector<std::pair<std::string, std::string>> texts;
+    for (const auto & [amount, amount_words] : amounts) {
+        for (const auto & [quantity, quantity_words] : measures) {
+            texts.emplace_back(std::string("Stálo ") + amount + " za " + quantity + ".",
+                               std::string("Stálo ") + amount_words + " za " + quantity_words + ".");
+        }
+    }
+    textnorm_test::Handle handle = textnorm_test::new_handle();
+    for (size_t i = 0; i < texts.size(); i += 2) {
+        EXPECT_EQ(textnorm_test::normalize(handle.get(), texts[i].first, "cs"), texts[i].second);
+    }
+    std::vector<std::thread> threads;
+    std::vector<int> wrong(4, 0);
+    for (size_t t = 0; t < wrong.size(); ++t) {
+        threads.emplace_back([t, &texts, &wrong]() {
+            textnorm_test::Handle own = textnorm_test::new_handle();
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const std::pair<std::string, std::string> & text = texts[(i * (t + 1) + t) % texts.size()];
+                wrong[t] += textnorm_test::normalize(own.get(), text.first, "cs") != text.second;
+            }
+        });
+    }
+    for (std::thread & thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(4, 0));
+}
+
+}  // namespace
