@@ -297,12 +297,16 @@ run_figures run_slots(const kavel3_model & model, int n_slots, int prompt_rows, 
 
 int main(int argc, char ** argv) {
     int status = 0;
-    if (fixture::bench_takes_option(argc, argv, "usage: decode-bench [model.gguf] [steps] [slot counts...]", status)) {
+    ggml_type type = GGML_TYPE_F16;
+    if (fixture::bench_takes_option(argc, argv,
+                                    "usage: decode-bench [--type f16|q8_0] [model.gguf] [steps] [slot counts...]",
+                                    status, &type)) {
         return status;
     }
-    const std::string path = argc > 1 ? argv[1] : "decode-bench-model.gguf";
+    const std::string path =
+        argc > 1 ? argv[1] : type == GGML_TYPE_Q8_0 ? "decode-bench-model-q8_0.gguf" : "decode-bench-model.gguf";
     try {
-        fixture::provide_bench_backbone(path, "decode-bench");
+        fixture::provide_bench_backbone(path, "decode-bench", type);
     } catch (const std::exception & e) {
         std::fprintf(stderr, "decode-bench: %s\n", e.what());
         return 1;
@@ -314,7 +318,7 @@ int main(int argc, char ** argv) {
         return 1;
     }
     const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
-    const ggml_type type = matrix_type(model);
+    type = matrix_type(model);
     const double f16_rate = kernel_rate(GGML_TYPE_F16, 4);
     const double bf16_rate = kernel_rate(GGML_TYPE_BF16, 4);
     const double rate = type == GGML_TYPE_F16 ? f16_rate : type == GGML_TYPE_BF16 ? bf16_rate : kernel_rate(type, 4);

@@ -95,12 +95,14 @@ bool run_prefill(const kavel3_model & model) {
 
 int main(int argc, char ** argv) {
     int status = 0;
-    if (fixture::bench_takes_option(argc, argv, "usage: prefill-bench [backbone.gguf]", status)) {
+    ggml_type type = GGML_TYPE_F16;
+    if (fixture::bench_takes_option(argc, argv, "usage: prefill-bench [--type f16|q8_0] [backbone.gguf]", status,
+                                    &type)) {
         return status;
     }
     if (argc > 1) {
         try {
-            fixture::provide_bench_backbone(argv[1], "prefill-bench");
+            fixture::provide_bench_backbone(argv[1], "prefill-bench", type);
         } catch (const std::exception & e) {
             fprintf(stderr, "prefill-bench: %s\n", e.what());
             return 1;
@@ -114,7 +116,10 @@ int main(int argc, char ** argv) {
         return ok ? 0 : 1;
     }
     try {
-        const fixture::loaded_backbone backbone(fixture::backbone_options::bench(), "prefill-bench.gguf");
+        fixture::backbone_options options = fixture::backbone_options::bench();
+        options.matrix_type = type;
+        const fixture::loaded_backbone backbone(options, type == GGML_TYPE_Q8_0 ? "prefill-bench-q8_0.gguf"
+                                                                                 : "prefill-bench.gguf");
         return run_prefill(backbone.model) ? 0 : 1;
     } catch (const std::exception & e) {
         fprintf(stderr, "prefill-bench: %s\n", e.what());

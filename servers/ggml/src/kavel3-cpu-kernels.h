@@ -20,6 +20,10 @@ struct kavel3_cpu_kernels {
     // The same for a float32 matrix.
     void (*product_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
                         float * const * ys, int64_t m);
+    // The same for a Q8_0 matrix (K a multiple of 32): each weight is its byte
+    // times its block's scale, exactly, before it meets the column.
+    void (*product_q8_0)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1,
+                         const float * const * xs, float * const * ys, int64_t m);
     // The sum of x[k]^2 over n values, summed as a product's sums.
     float (*sum_squares)(const float * x, int64_t n);
     // y[k] = fma(a, x[k], y[k]) for k in [0, n).

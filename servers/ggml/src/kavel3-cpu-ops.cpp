@@ -48,18 +48,21 @@ std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
 
 const kavel3_cpu_kernels & kernels() { return *kernels_of(isa_in_use.load(std::memory_order_relaxed)); }
 
-// Rows [r0, r1) of the F16 or float32 weight w (its first two dimensions, from
-// data on) times the m columns xs, into the same rows of the columns ys.
+// Rows [r0, r1) of the F16, float32 or Q8_0 weight w (its first two dimensions,
+// from data on) times the m columns xs, into the same rows of the columns ys.
 void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_t r1, const float * const * xs,
                     float * const * ys, int64_t m) {
     const kavel3_cpu_kernels & k = kernels();
-    (w->type == GGML_TYPE_F16 ? k.product_f16 : k.product_f32)((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xs,
-                                                                 ys, m);
+    const auto product = w->type == GGML_TYPE_F16 ? k.product_f16 : w->type == GGML_TYPE_Q8_0 ? k.product_q8_0
+                                                                                               : k.product_f32;
+    product((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xs, ys, m);
 }
 
-// A weight the products take: F16 or float32 values, each row contiguous.
+// A weight the products take: F16 or float32 values, or Q8_0 blocks, each row contiguous.
 bool weight_fits(const ggml_tensor * w) {
-    return (w->type == GGML_TYPE_F16 || w->type == GGML_TYPE_F32) && w->nb[0] == ggml_type_size(w->type);
+    const bool type = w->type == GGML_TYPE_F16 || w->type == GGML_TYPE_F32 ||
+                      (w->type == GGML_TYPE_Q8_0 && w->ne[0] % ggml_blck_size(GGML_TYPE_Q8_0) == 0);
+    return type && w->nb[0] == ggml_type_size(w->type);
 }
 
 // This thread's share of n rows, in whole row blocks.

@@ -1,5 +1,5 @@
 #pragma once
-// Custom CPU operations of the backbone graph. Weight products (F16 or float32 weights): a weight [K, N] times
+// Custom CPU operations of the backbone graph. Weight products (F16, float32 or Q8_0 weights): a weight [K, N] times
 // float32 columns [K, M] gives [N, M], and a stack of expert weights [K, N, E]
 // times the columns its router chose for each row; every product accumulated in float32 from
 // the columns as they are (not rounded to F16 first). Each weight row block is
@@ -23,8 +23,8 @@ kavel3_cpu_isa kavel3_cpu_isa_in_use();
 
 const char * kavel3_cpu_isa_name(kavel3_cpu_isa isa);
 
-// True when the operands fit the operation: an F16 or float32 matrix and float32
-// columns, both two-dimensional with contiguous rows.
+// True when the operands fit the operation: an F16, float32 or Q8_0 matrix (Q8_0
+// rows of whole blocks) and float32 columns, both two-dimensional with contiguous rows.
 bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
 
 // w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.
@@ -36,7 +36,7 @@ bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, con
 
 ggml_tensor * kavel3_matmul_normed(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x, ggml_tensor * g, float eps);
 
-// The same for an expert stack: as [K, N, E] F16 or float32, b [K, 1 or n_used, T] float32
+// The same for an expert stack: as [K, N, E] F16, float32 or Q8_0, b [K, 1 or n_used, T] float32
 // (one column for all chosen experts of a row, or one each), ids [n_used, T] the
 // chosen experts; gives [N, n_used, T] like ggml_mul_mat_id.
 bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const ggml_tensor * ids);

@@ -76,6 +76,37 @@ void set_f16(ggml_tensor * t, const vec & v) {
 
 void set_f32(ggml_tensor * t, const vec & v) { ggml_backend_tensor_set(t, v.data(), 0, v.size() * sizeof(float)); }
 
+// Q8_0 blocks of rows of t->ne[0] values.
+std::vector<uint8_t> q8_0_of(const vec & v, int64_t row) {
+    std::vector<uint8_t> q(ggml_row_size(GGML_TYPE_Q8_0, row) * (v.size() / row));
+    ggml_quantize_chunk(GGML_TYPE_Q8_0, v.data(), q.data(), 0, (int64_t) v.size() / row, row, nullptr);
+    return q;
+}
+
+// Weights in the tensor's type: F16 (v F16-exact), float32 or Q8_0.
+void set_weights(ggml_tensor * t, const vec & v) {
+    if (t->type == GGML_TYPE_F16) {
+        set_f16(t, v);
+    } else if (t->type == GGML_TYPE_Q8_0) {
+        const std::vector<uint8_t> q = q8_0_of(v, t->ne[0]);
+        ggml_backend_tensor_set(t, q.data(), 0, q.size());
+    } else {
+        set_f32(t, v);
+    }
+}
+
+// The values weights of `type` hold for v: Q8_0 rows of `row` values dequantized,
+// other types as they are.
+vec held(const vec & v, ggml_type type, int64_t row) {
+    if (type != GGML_TYPE_Q8_0) {
+        return v;
+    }
+    const std::vector<uint8_t> q = q8_0_of(v, row);
+    vec out(v.size());
+    ggml_get_type_traits(GGML_TYPE_Q8_0)->to_float(q.data(), out.data(), (int64_t) v.size());
+    return out;
+}
+
 // sum_k w[row][k] x[col][k] in double, and the sum of the magnitudes for the tolerance.
 std::pair<double, double> dot(const float * w, const float * x, int64_t K) {
     double s = 0.0, size = 0.0;
@@ -113,11 +144,7 @@ vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int th
     EXPECT_EQ(y->ne[0], N);
     EXPECT_EQ(y->ne[1], M);
     return g.run(y, [&] {
-        if (type == GGML_TYPE_F16) {
-            set_f16(wt, w);
-        } else {
-            set_f32(wt, w);
-        }
+        set_weights(wt, w);
         set_f32(xt, x);
     });
 }
@@ -125,7 +152,8 @@ vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int th
 TEST(F16Matmul, MatchesPlainLoops) {
     // Shapes around the tile sizes (8, 4 or 2 rows, 1 to 4 columns), a row count
     // that the threads split unevenly, column counts past one cache block, rows
-    // of no multiple of 16 values, and float32 weights.
+    // of no multiple of 16 values, float32 weights, and Q8_0 weights against
+    // their dequantized values.
     struct shape {
         int64_t K, N, M;
         ggml_type type;
@@ -134,13 +162,16 @@ TEST(F16Matmul, MatchesPlainLoops) {
                           shape{1040, 37, 5, GGML_TYPE_F16}, shape{256, 64, 17, GGML_TYPE_F16},
                           shape{4096, 11, 37, GGML_TYPE_F16}, shape{32, 200, 4, GGML_TYPE_F16},
                           shape{24, 21, 7, GGML_TYPE_F16}, shape{4, 9, 2, GGML_TYPE_F16}, shape{80, 19, 6, GGML_TYPE_F32},
-                          shape{8, 33, 3, GGML_TYPE_F32}}) {
+                          shape{8, 33, 3, GGML_TYPE_F32}, shape{32, 1, 1, GGML_TYPE_Q8_0},
+                          shape{96, 13, 3, GGML_TYPE_Q8_0}, shape{1024, 37, 5, GGML_TYPE_Q8_0},
+                          shape{256, 64, 17, GGML_TYPE_Q8_0}, shape{4096, 11, 37, GGML_TYPE_Q8_0}}) {
         const vec w = seeded(s.K * s.N, 1, s.type == GGML_TYPE_F16);
         const vec x = seeded(s.K * s.M, 2, false);
         const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x, 3, s.type); });
+        const vec wh = held(w, s.type, s.K);
         for (int64_t c = 0; c < s.M; ++c) {
             for (int64_t r = 0; r < s.N; ++r) {
-                const auto [want, size] = dot(&w[r * s.K], &x[c * s.K], s.K);
+                const auto [want, size] = dot(&wh[r * s.K], &x[c * s.K], s.K);
                 ASSERT_NEAR(y[c * s.N + r], want, 1e-6 * size + 1e-7)
                     << "K " << s.K << " N " << s.N << " M " << s.M << " row " << r << " column " << c;
             }
@@ -152,13 +183,16 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatchAtAnyThreadCount) {
     const int64_t K = 512, N = 29, M = 9;
     const vec w = seeded(K * N, 3, true);
     const vec x = seeded(K * M, 4, false);
-    const vec batch = on_every_isa([&] { return matmul(K, N, M, w, x, 7); });
-    for (int64_t c = 0; c < M; ++c) {
-        for (const int threads : {1, 4}) {
-            const vec alone = on_every_isa(
-                [&] { return matmul(K, N, 1, w, vec(x.begin() + c * K, x.begin() + (c + 1) * K), threads); });
-            for (int64_t r = 0; r < N; ++r) {
-                ASSERT_EQ(alone[r], batch[c * N + r]) << "row " << r << " column " << c << " threads " << threads;
+    for (const ggml_type type : {GGML_TYPE_F16, GGML_TYPE_Q8_0}) {
+        const vec batch = on_every_isa([&] { return matmul(K, N, M, w, x, 7, type); });
+        for (int64_t c = 0; c < M; ++c) {
+            for (const int threads : {1, 4}) {
+                const vec alone = on_every_isa(
+                    [&] { return matmul(K, N, 1, w, vec(x.begin() + c * K, x.begin() + (c + 1) * K), threads, type); });
+                for (int64_t r = 0; r < N; ++r) {
+                    ASSERT_EQ(alone[r], batch[c * N + r])
+                        << ggml_type_name(type) << " row " << r << " column " << c << " threads " << threads;
+                }
             }
         }
     }
@@ -204,44 +238,50 @@ TEST(F16Matmul, NormedProductEqualsTheNormThenTheProduct) {
 // One column per row for all its experts or one per expert, the SwiGLU of a
 // gate and an up stack, and the outputs mixed by a soft-max over router logits.
 TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
-    const int64_t K = 48, N = 21, E = 5, n_used = 2, T = 6;
+    const int64_t N = 21, E = 5, n_used = 2, T = 6;
     // Token 2 and 4 share both experts, expert 3 is never chosen.
     const std::vector<int32_t> ids = {0, 4, 1, 2, 4, 1, 0, 2, 1, 4, 2, 0};
-    const vec w = seeded(K * N * E, 5, true);
-    const vec w_up = seeded(K * N * E, 8, true);
-    for (const int64_t columns : {int64_t{1}, n_used}) {
-        for (const bool swiglu : {false, true}) {
-            const vec x = seeded(K * columns * T, 6, false);
-            graph_run g;
-            ggml_tensor * wt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
-            ggml_tensor * ut = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F16, K, N, E);
-            ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, columns, T);
-            ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
-            ASSERT_TRUE(kavel3_matmul_id_fits(wt, xt, it));
-            ggml_tensor * yt = swiglu ? kavel3_matmul_id_swiglu(g.ctx, wt, ut, xt, it) : kavel3_matmul_id(g.ctx, wt, xt, it);
-            const vec y = on_every_isa([&] {
-                return g.run(yt, [&] {
-                    set_f16(wt, w);
-                    set_f16(ut, w_up);
-                    set_f32(xt, x);
-                    ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+    for (const ggml_type type : {GGML_TYPE_F16, GGML_TYPE_Q8_0}) {
+        for (const int64_t columns : {int64_t{1}, n_used}) {
+            for (const bool swiglu : {false, true}) {
+                const int64_t K = type == GGML_TYPE_Q8_0 ? 64 : 48;
+                const vec w_set = seeded(K * N * E, 5, true);
+                const vec w_up_set = seeded(K * N * E, 8, true);
+                const vec w = held(w_set, type, K);
+                const vec w_up = held(w_up_set, type, K);
+                const vec x = seeded(K * columns * T, 6, false);
+                graph_run g;
+                ggml_tensor * wt = ggml_new_tensor_3d(g.ctx, type, K, N, E);
+                ggml_tensor * ut = ggml_new_tensor_3d(g.ctx, type, K, N, E);
+                ggml_tensor * xt = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, K, columns, T);
+                ggml_tensor * it = ggml_new_tensor_2d(g.ctx, GGML_TYPE_I32, n_used, T);
+                ASSERT_TRUE(kavel3_matmul_id_fits(wt, xt, it));
+                ggml_tensor * yt =
+                    swiglu ? kavel3_matmul_id_swiglu(g.ctx, wt, ut, xt, it) : kavel3_matmul_id(g.ctx, wt, xt, it);
+                const vec y = on_every_isa([&] {
+                    return g.run(yt, [&] {
+                        set_weights(wt, w_set);
+                        set_weights(ut, w_up_set);
+                        set_f32(xt, x);
+                        ggml_backend_tensor_set(it, ids.data(), 0, ids.size() * sizeof(int32_t));
+                    });
                 });
-            });
-            ASSERT_EQ(y.size(), (size_t) (N * n_used * T));
-            for (int64_t t = 0; t < T; ++t) {
-                for (int64_t j = 0; j < n_used; ++j) {
-                    const int64_t e = ids[t * n_used + j];
-                    const float * col = &x[(t * columns + j % columns) * K];
-                    for (int64_t r = 0; r < N; ++r) {
-                        auto [want, size] = dot(&w[(e * N + r) * K], col, K);
-                        if (swiglu) {
-                            const auto [u, u_size] = dot(&w_up[(e * N + r) * K], col, K);
-                            want = want / (1.0 + std::exp(-want)) * u;
-                            size = (size + 1.0) * (u_size + 1.0);
+                ASSERT_EQ(y.size(), (size_t) (N * n_used * T));
+                for (int64_t t = 0; t < T; ++t) {
+                    for (int64_t j = 0; j < n_used; ++j) {
+                        const int64_t e = ids[t * n_used + j];
+                        const float * col = &x[(t * columns + j % columns) * K];
+                        for (int64_t r = 0; r < N; ++r) {
+                            auto [want, size] = dot(&w[(e * N + r) * K], col, K);
+                            if (swiglu) {
+                                const auto [u, u_size] = dot(&w_up[(e * N + r) * K], col, K);
+                                want = want / (1.0 + std::exp(-want)) * u;
+                                size = (size + 1.0) * (u_size + 1.0);
+                            }
+                            ASSERT_NEAR(y[(t * n_used + j) * N + r], want, 1e-6 * size + 1e-7)
+                                << ggml_type_name(type) << " columns " << columns << " swiglu " << swiglu << " token "
+                                << t << " slot " << j << " row " << r;
                         }
-                        ASSERT_NEAR(y[(t * n_used + j) * N + r], want, 1e-6 * size + 1e-7)
-                            << "columns " << columns << " swiglu " << swiglu << " token " << t << " slot " << j
-                            << " row " << r;
                     }
                 }
             }
@@ -507,7 +547,8 @@ TEST(F16Matmul, RefusesOperandsItCannotTake) {
     EXPECT_TRUE(kavel3_matmul_fits(w, x));
     EXPECT_TRUE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 8), x));
     EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_BF16, 32, 8), x));
-    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_Q8_0, 32, 8), x));
+    EXPECT_TRUE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_Q8_0, 32, 8), x));
+    EXPECT_FALSE(kavel3_matmul_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_Q4_0, 32, 8), x));
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 48, 2)));  // widths differ
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 2)));  // F16 columns
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 2, 2)));
@@ -521,7 +562,9 @@ TEST(F16Matmul, RefusesOperandsItCannotTake) {
     EXPECT_FALSE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 4), ids));  // 4 rows of 3
     EXPECT_FALSE(kavel3_matmul_id_fits(as, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3),
                                        ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 2, 3)));  // float ids
-    EXPECT_FALSE(kavel3_matmul_id_fits(ggml_new_tensor_3d(ctx, GGML_TYPE_Q8_0, 32, 8, 4),
+    EXPECT_TRUE(kavel3_matmul_id_fits(ggml_new_tensor_3d(ctx, GGML_TYPE_Q8_0, 32, 8, 4),
+                                      ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3), ids));
+    EXPECT_FALSE(kavel3_matmul_id_fits(ggml_new_tensor_3d(ctx, GGML_TYPE_Q4_0, 32, 8, 4),
                                        ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3), ids));
     ggml_free(ctx);
 }
