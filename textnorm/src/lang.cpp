@@ -19,6 +19,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/sk/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
@@ -58,7 +59,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     el::grammar,  // el
     nb::grammar,  // nb
     ro::grammar,  // ro
-    nullptr,      // sk
+    sk::grammar,  // sk
     bg::grammar,  // bg
     he::grammar,  // he
     nullptr,      // th
