@@ -152,6 +152,9 @@ TEST(SkElectronic, AddressesVersionsAndNumbersInOrder) {
         {"Model 12.1", {"Model jeden dva bodka jeden"}},
         {"Model 12", {}},
         {"M0del 12.1", {}},
+        {"to 1.500", {}},
+        {"sa 12.10.2020", {}},
+        {"o 1.5", {}},
         // A period that ends a sentence is not part of a web address.
         {"www.ab.cd.", {}},
     };
@@ -177,6 +180,8 @@ TEST(SkElectronic, TelephoneNumbers) {
             {"+", NONE},
             // The period after a number at the end of a sentence is not the number's.
             {"+421 905 123 456.", NONE},
+            // Ten digits in groups of thousands are a number.
+            {"1 000 000 000", NONE},
         },
         sk::electronic::telephone);
 }

@@ -182,8 +182,14 @@ std::vector<std::string> electronic(std::string_view text) {
         for (char c : word) {
             ascii_word = ascii_word && common::is_ascii_letter(static_cast<unsigned char>(c));
         }
-        if (ascii_word) {
-            add(out, std::string(word) + " ", version(text.substr(space + 1), 2));
+        // A product is named with a capital ("Model 12.1"); "sa 12.10.2020" and "to 1.500"
+        // are a word before a date or a grouped number.
+        const std::string_view rest = text.substr(space + 1);
+        const std::vector<std::string_view> parts = split(rest, '.');
+        const bool other_number = common::grouped_digits(rest, U'.').has_value() ||
+                                  (parts.size() == 3 && date_or_grouped(parts, rest));
+        if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number) {
+            add(out, std::string(word) + " ", version(rest, 2));
         }
     }
     return out;
@@ -219,9 +225,10 @@ Text telephone(std::string_view text) {
                 return std::nullopt;
             }
         }
+        // "1 000 000 000" is a number in groups of thousands.
         if (!common::is_ascii_digit(static_cast<unsigned char>(text.front())) ||
             !common::is_ascii_digit(static_cast<unsigned char>(text.back())) ||
-            digits.size() != NATIONAL_PHONE_DIGITS) {
+            digits.size() != NATIONAL_PHONE_DIGITS || common::grouped_digits(text, U' ')) {
             return std::nullopt;
         }
     }

@@ -63,7 +63,8 @@ constexpr std::array<Pair, 10> DECADES = {{
     {"80", "osemdesiate"},
     {"90", "deväťdesiate"},
 }};
-constexpr std::array<std::string_view, 3> DECADE_WORD_SUFFIXES = {"-te", "s", ". roky"};
+// "80-te roky" holds the word the reading ends with.
+constexpr std::array<std::string_view, 4> DECADE_WORD_SUFFIXES = {"-te", "s", ". roky", "-te roky"};
 constexpr std::array<std::string_view, 4> DECADE_YEAR_SUFFIXES = {"-te", "s", " roky", "-roky"};
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr std::array<std::string_view, 2> TIME_DASHES = {"-", "–"};
