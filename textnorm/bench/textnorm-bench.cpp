@@ -325,6 +325,10 @@ const News NEWS[] = {
      "15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
      "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି। ବିବରଣୀ ପାଇଁ www.odisha.gov.in ଦେଖନ୍ତୁ କିମ୍ବା "
      "info@odisha.gov.in କୁ ଲେଖନ୍ତୁ।"},
+    {"sk",
+     "Dňa 15. marca 2024 firma oznámila zisk 5 mil. €, čo je nárast o 12,5 % oproti minulému roku. Rozhovor "
+     "začína o 14:30 pre 12 500 ľudí, 120 km od Bratislavy. MUDr. Novák zaplatil 1,50 € a 3. miesto získal "
+     "Karol IV. Viac na www.firma.sk alebo na info@firma.sk, prípadne na čísle 0905 123 456."},
 };
 
 const char * news_of(std::string_view code) {
