@@ -20,15 +20,8 @@ namespace sk = talvex_textnorm::lang::sk;
 using sk_test::both_phases;
 using sk_test::show;
 
-using Row = std::pair<const char *, const char *>;
-constexpr const char * NONE = "<none>";
-
-template <typename Read>
-void check(const std::vector<Row> & rows, Read read) {
-    for (const auto & [text, spoken] : rows) {
-        EXPECT_EQ(show(both_phases([&] { return read(text); })), spoken) << text;
-    }
-}
+using sk_test::check;
+using sk_test::NONE;
 
 TEST(SkDates, IsoDatesAsDateTags) {
     check(

@@ -9,6 +9,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace sk_test {
 
@@ -34,6 +36,17 @@ std::optional<std::string> both_phases(Read read) {
 
 inline std::string show(const std::optional<std::string> & text) {
     return text ? *text : "<none>";
+}
+
+using Row = std::pair<const char *, const char *>;
+constexpr const char * NONE = "<none>";
+
+// Each text of `rows` read by `read` in both phases gives its words, or NONE.
+template <typename Read>
+void check(const std::vector<Row> & rows, Read read) {
+    for (const auto & [text, spoken] : rows) {
+        EXPECT_EQ(show(both_phases([&] { return read(text); })), spoken) << text;
+    }
 }
 
 }  // namespace sk_test

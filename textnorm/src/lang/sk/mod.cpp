@@ -1,7 +1,6 @@
 #include "mod.h"
 
 #include "../../fatal.h"
-#include "../../permute.h"
 #include "../common.h"
 
 #include <utility>
@@ -17,14 +16,6 @@ thread_local std::vector<Reading> READINGS;
 thread_local bool READINGS_BORROWED = false;
 thread_local std::string SCRATCH;
 thread_local bool SCRATCH_BORROWED = false;
-
-// The words of a `name` value without a plain blank.
-std::optional<std::string> name_value(const tag::FieldList & fields) {
-    if (fields.size() != 1 || fields[0].key != "name") {
-        return std::nullopt;
-    }
-    return common::name_words(fields[0].value);
-}
 
 }  // namespace
 
@@ -73,29 +64,8 @@ std::optional<std::string> Sk::verbalize(const tag::FieldList & fields) const {
 }
 
 std::optional<std::string> Sk::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
-    std::string out;
-    out.reserve(16 * tokens.size());
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const tag::FieldList & token = tokens[i];
-        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
-            return std::nullopt;
-        }
-        if (i > 0) {
-            out.push_back(' ');
-        }
-        const tag::FieldList & inner = token[0].value.dict;
-        if (std::optional<std::string> words = name_value(inner)) {
-            out.append(*words);
-            continue;
-        }
-        std::optional<std::string> words =
-            permute::first_ordering(inner, [this](const tag::FieldList & fields) { return verbalize(fields); });
-        if (!words) {
-            return std::nullopt;
-        }
-        out.append(*words);
-    }
-    return out;
+    return common::names_or_first_orderings(tokens,
+                                            [this](const tag::FieldList & fields) { return verbalize(fields); });
 }
 
 const Sk & grammar_object() {

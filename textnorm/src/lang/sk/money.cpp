@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "blanks.h"
 #include "measure.h"
 #include "number.h"
 #include "numeric.h"
@@ -22,21 +23,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 6> PER_UNIT 
     {"/month", "za mesiac"},
     {"/year", "za rok"},
 }};
-constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-
-std::string_view trim_start(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string_view trim_end(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
 
 // The words when building, else the empty text of an enumerated reading.
 std::string built(std::string words) {
@@ -392,18 +378,7 @@ std::vector<MoneyReading> money_with_mask(std::string_view text, uint64_t mask) 
     for (MoneyReading & r : amount(text, mask)) {
         out.push_back({built(std::string(prefix) + r.text + suffix), r.weight});
     }
-    for (size_t i = 0; i < text.size();) {
-        const size_t at = i;
-        text::next_char(text, i);
-        size_t dash = 0;
-        for (std::string_view d : DASHES) {
-            if (text.compare(at, d.size(), d) == 0) {
-                dash = d.size();
-            }
-        }
-        if (dash == 0) {
-            continue;
-        }
+    for_each_dash(text, DASHES.size(), [&](size_t at, size_t dash) {
         const std::string_view left = trim_end(text.substr(0, at));
         const std::string_view right = trim_start(text.substr(at + dash));
         std::vector<MoneyReading> lefts = amount(left, mask);
@@ -416,7 +391,7 @@ std::vector<MoneyReading> money_with_mask(std::string_view text, uint64_t mask) 
                 out.push_back({built(std::string(prefix) + l.text + " až " + r.text + suffix), l.weight + r.weight});
             }
         }
-    }
+    });
     return out;
 }
 

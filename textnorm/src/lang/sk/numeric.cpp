@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "blanks.h"
 #include "number.h"
 #include "whitelist.h"
 
@@ -34,7 +35,6 @@ constexpr std::array<ScaleSuffix, 13> SCALE_SUFFIXES = {{
     {"млрд", true},    {"mil.", false},      {"mil", false},      {"mln", false},    {"milióny", false},
     {"miliónov", false}, {"млн.", false},    {"млн", false},
 }};
-constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr size_t MAX_WHOLE = 9;
 
 // Removes a leading minus: "-", or "−" in a text of more than two bytes.
@@ -52,25 +52,6 @@ bool strip_sign(std::string_view & text) {
 
 std::string prefixed(std::string_view prefix, std::string words) {
     return std::string(prefix) + words;
-}
-
-std::string_view without_one(std::string_view text, bool at_end) {
-    if (at_end && common::ends_with(text, " ")) {
-        text.remove_suffix(1);
-    } else if (!at_end && common::starts_with(text, " ")) {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-// The byte length of the dash at i, or 0.
-size_t dash_at(std::string_view text, size_t i) {
-    for (std::string_view d : DASHES) {
-        if (text.compare(i, d.size(), d) == 0) {
-            return d.size();
-        }
-    }
-    return 0;
 }
 
 // Whether the text is a grouped whole number with "." between groups, which Slovak writes
@@ -125,7 +106,7 @@ Text decimal(std::string_view text) {
     for (const ScaleSuffix & s : SCALE_SUFFIXES) {
         if (common::ends_with(text, s.written)) {
             text.remove_suffix(s.written.size());
-            text = without_one(text, true);
+            text = without_one_blank(text, true);
             scale = s.billions ? "miliardy" : "miliónov";
             break;
         }
@@ -194,7 +175,7 @@ Text pieces(std::string_view text, char mark, std::string_view join, bool trim_s
         const size_t cut = text.find(mark, from);
         std::string_view piece = text.substr(from, cut == std::string_view::npos ? cut : cut - from);
         if (trim_space && from > 0) {
-            piece = without_one(piece, false);
+            piece = without_one_blank(piece, false);
         }
         Text words = read(piece);
         if (!words) {
@@ -234,9 +215,9 @@ void cardinal_forms(std::string_view text, const CardinalSink & found) {
     while (i < text.size()) {
         const size_t at = i;
         text::next_char(text, i);
-        if (const size_t dash = dash_at(text, at)) {
-            const Text left = plain(without_one(text.substr(0, at), true));
-            const Text right = left ? plain(without_one(text.substr(at + dash), false)) : std::nullopt;
+        if (const size_t dash = dash_at(text, at, DASHES.size())) {
+            const Text left = plain(without_one_blank(text.substr(0, at), true));
+            const Text right = left ? plain(without_one_blank(text.substr(at + dash), false)) : std::nullopt;
             if (left && right) {
                 found(2.19, building() ? *left + " až " + *right : std::string());
             }

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "blanks.h"
 #include "date.h"
 #include "measure.h"
 #include "mod.h"
@@ -66,8 +67,7 @@ constexpr std::array<Pair, 10> DECADES = {{
 // "80-te roky" holds the word the reading ends with.
 constexpr std::array<std::string_view, 4> DECADE_WORD_SUFFIXES = {"-te", "s", ". roky", "-te roky"};
 constexpr std::array<std::string_view, 4> DECADE_YEAR_SUFFIXES = {"-te", "s", " roky", "-roky"};
-constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
-constexpr std::array<std::string_view, 2> TIME_DASHES = {"-", "–"};
+constexpr size_t TIME_DASHES = 2;
 
 // Words joined by single blanks, while building; the empty text otherwise.
 std::string joined(std::initializer_list<std::string_view> parts) {
@@ -85,35 +85,6 @@ std::string joined(std::initializer_list<std::string_view> parts) {
         out += part;
     }
     return out;
-}
-
-std::string_view trim_start(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
-std::string_view trim_end(std::string_view text) {
-    while (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-
-// Calls `at(byte, length)` for each dash of `dashes` in the text, left to right.
-template <size_t N, typename At>
-void for_each_dash(std::string_view text, const std::array<std::string_view, N> & dashes, At && at) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t here = i;
-        text::next_char(text, i);
-        for (std::string_view d : dashes) {
-            if (text.compare(here, d.size(), d) == 0) {
-                at(here, d.size());
-                break;
-            }
-        }
-    }
 }
 
 // One or two digits with a value within [1, high], or 0.
@@ -328,7 +299,7 @@ std::vector<Costed> date_readings(std::string_view text) {
         year_after(text, "v roku ", out);
     }
     year_after(text, "v ", out);
-    for_each_dash(text, DASHES, [&](size_t at, size_t length) {
+    for_each_dash(text, DASHES.size(), [&](size_t at, size_t length) {
         if (at == 4 && text.size() - at - length == 4) {
             const Text first = number::positive(text.substr(0, 4));
             const Text second = first ? number::positive(text.substr(at + length)) : std::nullopt;
@@ -347,14 +318,8 @@ std::vector<Costed> time_readings(std::string_view text) {
         out.push_back({TIME_COST, std::move(*words)});
     }
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
-        std::string_view left = text.substr(0, at);
-        std::string_view right = text.substr(at + length);
-        if (common::ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (common::starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = without_one_blank(text.substr(0, at), true);
+        const std::string_view right = without_one_blank(text.substr(at + length), false);
         const Text l = time::base(left);
         const Text r = l ? time::base(right) : std::nullopt;
         if (l && r) {
@@ -401,7 +366,7 @@ std::vector<Costed> measure_readings(std::string_view text) {
     if (const Text words = measure::core(rest, false)) {
         add(joined({prefix, *words}));
     }
-    for_each_dash(rest, DASHES, [&](size_t at, size_t length) {
+    for_each_dash(rest, DASHES.size(), [&](size_t at, size_t length) {
         const std::string_view count = trim_end(rest.substr(0, at));
         Text n = number::positive(count);
         if (!n) {
