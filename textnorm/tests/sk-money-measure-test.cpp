@@ -168,8 +168,9 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"5\u00A0kg", "<none>"},
         {"x kg", "<none>"},
     };
-    for (const auto & [text, spoken] : exact) {
-        EXPECT_EQ(show(both_phases([&] { return measure::core(text, false); })), spoken) << text;
+    for (const auto & row : exact) {
+        const char * text = row.first;
+        EXPECT_EQ(show(both_phases([&] { return measure::core(text, false); })), row.second) << text;
     }
     const std::vector<std::pair<const char *, const char *>> approximate = {
         {"1 m", "jedného metra"},
@@ -178,8 +179,9 @@ TEST(SkMeasures, CountsAgreeWithTheUnit) {
         {"2 m", "dva metre"},
         {"2,5 t", "dve celé päť desatín tony"},
     };
-    for (const auto & [text, spoken] : approximate) {
-        EXPECT_EQ(show(both_phases([&] { return measure::core(text, true); })), spoken) << text;
+    for (const auto & row : approximate) {
+        const char * text = row.first;
+        EXPECT_EQ(show(both_phases([&] { return measure::core(text, true); })), row.second) << text;
     }
 }
 

@@ -44,8 +44,9 @@ constexpr const char * NONE = "<none>";
 // Each text of `rows` read by `read` in both phases gives its words, or NONE.
 template <typename Read>
 void check(const std::vector<Row> & rows, Read read) {
-    for (const auto & [text, spoken] : rows) {
-        EXPECT_EQ(show(both_phases([&] { return read(text); })), spoken) << text;
+    for (const Row & row : rows) {
+        const char * text = row.first;
+        EXPECT_EQ(show(both_phases([&] { return read(text); })), row.second) << text;
     }
 }
 
