@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -117,6 +118,23 @@ TEST(SkUnion, CandidatesWeightsAndIdentifiers) {
     for (const auto & [utf8, start, expected] : rows) {
         EXPECT_EQ(proposals_from(utf8, start), expected) << utf8;
     }
+    EXPECT_TRUE(sk::building());
+}
+
+TEST(SkUnion, BuildingIsOnForAFreshThreadAndAfterEnumerating) {
+    bool fresh = false;
+    std::thread([&fresh] { fresh = sk::building(); }).join();
+    EXPECT_TRUE(fresh);
+    {
+        sk::Restore off;
+        EXPECT_FALSE(sk::building());
+        {
+            sk::Restore inner;
+            EXPECT_FALSE(sk::building());
+        }
+        EXPECT_FALSE(sk::building());
+    }
+    proposals_from("5 €", 0);
     EXPECT_TRUE(sk::building());
 }
 
