@@ -342,6 +342,10 @@ const News NEWS[] = {
      "أعلنت الحكومة في 15/08/2024 عن منحة قدرها $2.5M، وارتفعت الأسعار بنسبة 15%. بدأ الاجتماع في "
      "الساعة 10:30 صباحًا بحضور د. أحمد، ويبلغ عدد سكان المدينة 1,234,567 نسمة وهطل 25 mm من المطر. "
      "للتفاصيل زوروا www.gov.sa أو راسلوا info@gov.sa."},
+    {"sk",
+     "Dňa 15. marca 2024 firma oznámila zisk 5 mil. €, čo je nárast o 12,5 % oproti minulému roku. Rozhovor "
+     "začína o 14:30 pre 12 500 ľudí, 120 km od Bratislavy. MUDr. Novák zaplatil 1,50 € a 3. miesto získal "
+     "Karol IV. Viac na www.firma.sk alebo na info@firma.sk, prípadne na čísle 0905 123 456."},
 };
 
 const char * news_of(std::string_view code) {

@@ -22,6 +22,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/sk/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -62,7 +63,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     el::grammar,  // el
     nb::grammar,  // nb
     ro::grammar,  // ro
-    nullptr,      // sk
+    sk::grammar,  // sk
     bg::grammar,  // bg
     he::grammar,  // he
     th::grammar,  // th

@@ -228,6 +228,35 @@ std::string nbsp_as_space(std::string_view text) {
     return out;
 }
 
+std::optional<std::string> names_or_first_orderings(
+    const std::vector<tag::FieldList> & tokens,
+    const std::function<std::optional<std::string>(const tag::FieldList &)> & verbalize) {
+    std::string out;
+    out.reserve(16 * tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        const tag::FieldList & inner = token[0].value.dict;
+        std::optional<std::string> words;
+        if (inner.size() == 1 && inner[0].key == "name") {
+            words = name_words(inner[0].value);
+        }
+        if (!words) {
+            words = permute::first_ordering(inner, verbalize);
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(*words);
+    }
+    return out;
+}
+
 std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
                                           const std::function<bool(const tag::FieldList &, std::string &)> & speak) {
     std::string out;

@@ -106,6 +106,14 @@ std::optional<std::string> day_month_year(const tag::Value & value);
 // (day_month_year), for grammars whose tags already hold the spoken words.
 std::optional<std::string> name_or_date_words(const tag::FieldList & fields);
 
+// The spoken words of consecutive tokens joined by one blank, each a single `tokens` dict:
+// one `name` field (name_words) is read at once, any other dict through the first ordering
+// of its fields that `verbalize` accepts. Nothing when a token is no such dict or no
+// ordering is accepted.
+std::optional<std::string> names_or_first_orderings(
+    const std::vector<tag::FieldList> & tokens,
+    const std::function<std::optional<std::string>(const tag::FieldList &)> & verbalize);
+
 // The spoken words of consecutive tokens, each a single `tokens` dict spoken through the
 // first ordering of its fields that `speak` accepts (it appends to the text it is given
 // and leaves it unchanged when it refuses); the words follow one another with nothing

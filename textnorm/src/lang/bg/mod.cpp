@@ -1,6 +1,5 @@
 #include "mod.h"
 
-#include "../../permute.h"
 #include "../../text.h"
 #include "../common.h"
 
@@ -69,29 +68,8 @@ std::optional<std::string> Bulgarian::verbalize(const tag::FieldList & fields) c
 }
 
 std::optional<std::string> Bulgarian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
-    std::string out;
-    out.reserve(16 * tokens.size());
-    for (size_t i = 0; i < tokens.size(); ++i) {
-        const tag::FieldList & token = tokens[i];
-        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
-            return std::nullopt;
-        }
-        if (i > 0) {
-            out.push_back(' ');
-        }
-        const tag::FieldList & inner = token[0].value.dict;
-        if (std::optional<std::string> words = name_value(inner)) {
-            out.append(*words);
-            continue;
-        }
-        std::optional<std::string> words = permute::first_ordering(
-            inner, [this](const tag::FieldList & fields) { return verbalize(fields); });
-        if (!words) {
-            return std::nullopt;
-        }
-        out.append(*words);
-    }
-    return out;
+    return common::names_or_first_orderings(tokens,
+                                            [this](const tag::FieldList & fields) { return verbalize(fields); });
 }
 
 const pipeline::Grammar & grammar() {

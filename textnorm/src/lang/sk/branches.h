@@ -1,0 +1,72 @@
+#pragma once
+
+// The Slovak branch enumerator: where spans start and end, the summary of a span's
+// characters, and the fixed order in which the category modules are asked for readings.
+
+#include "mod.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::sk {
+
+// Candidate identifiers are kind * KIND_SPAN + the span's sequence number.
+constexpr int32_t KIND_SPAN = 1000;
+enum Kind : int32_t {
+    WORDS = 0,
+    DATE = 1,
+    ISO_DATE = 2,
+    ELECTRONIC = 3,
+    ROMAN = 4,
+    TELEPHONE = 5,
+    TIME = 6,
+    MONEY = 7,
+    MEASURE = 8,
+    FRACTION = 9,
+    DECIMAL = 10,
+    ORDINAL = 11,
+    CARDINAL = 12,
+    PLAIN_WORD = 13,
+};
+
+struct SpanFlags {
+    uint64_t currencies = 0;
+    bool     digit = false;
+    bool     non_digit = false;
+    bool     letter_or_currency = false;
+    bool     non_letter = false;
+    bool     white = false;
+    bool     date_mark = false;
+    bool     dot = false;
+    bool     comma = false;
+    bool     at = false;
+    bool     slash = false;
+    bool     colon = false;
+    bool     hyphen = false;
+    bool     vulgar_fraction = false;
+
+    void add(char32_t c);
+};
+
+// Emits the readings of one span: kind * KIND_SPAN and a cost.
+class Emit {
+public:
+    virtual ~Emit() = default;
+    virtual void operator()(int32_t kind, double cost) = 0;
+};
+
+// White space of the span rules: tab, line feed, carriage return, space, no-break space.
+bool is_white(char32_t c);
+// ASCII letters, and from U+00AA up the Unicode Alphabetic property.
+bool alphabetic(char32_t c);
+// The seven letter words that are enumerated rather than taken as plain words.
+bool enumerated_word(std::string_view text);
+
+// The words after a number that a span starting at the number reaches across.
+const std::unordered_set<std::u32string> & numeric_words();
+
+void branches(std::string_view text, const SpanFlags & flags, Emit & emit);
+
+}  // namespace talvex_textnorm::lang::sk

@@ -1,0 +1,94 @@
+#include "measure.h"
+
+#include "../common.h"
+#include "number.h"
+#include "numeric.h"
+
+namespace talvex_textnorm::lang::sk::measure {
+
+const std::vector<money::Noun> & units() {
+    static const std::vector<money::Noun> UNITS = [] {
+        std::vector<money::Noun> out;
+        for (const std::vector<std::string> & row : money::table_rows("sk-units.tsv", 6)) {
+            out.push_back(money::noun(row, 0));
+        }
+        return out;
+    }();
+    return UNITS;
+}
+
+const money::Buckets<money::ScaleMarker> & unit_suffixes() {
+    static const money::Buckets<money::ScaleMarker> SUFFIXES = [] {
+        money::Buckets<money::ScaleMarker> out;
+        for (const money::Noun & unit : units()) {
+            for (const std::string & marker : money::split_markers(unit.markers)) {
+                if (!marker.empty()) {
+                    out[static_cast<unsigned char>(marker.back())].push_back({marker, unit});
+                }
+            }
+        }
+        return out;
+    }();
+    return SUFFIXES;
+}
+
+Text core(std::string_view text, bool approximate) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    for (const money::ScaleMarker & entry : unit_suffixes()[static_cast<unsigned char>(text.back())]) {
+        if (!common::ends_with(text, entry.marker)) {
+            continue;
+        }
+        std::string_view count = text.substr(0, text.size() - entry.marker.size());
+        while (!count.empty() && count.back() == ' ') {
+            count.remove_suffix(1);
+        }
+        const money::Noun & unit = entry.scale;
+        if (Text words = numeric::decimal(count)) {
+            return building() ? *words + " " + unit.genitive_singular : std::string();
+        }
+        if (approximate && count == "1") {
+            return building() ? std::string(unit.gender == "f" ? "jednej " : "jedného ") + unit.genitive_singular
+                              : std::string();
+        }
+        if (Text words = agree(count, unit)) {
+            return words;
+        }
+    }
+    return std::nullopt;
+}
+
+Text agree(std::string_view count, std::string_view singular, std::string_view plural,
+           std::string_view genitive_plural, std::string_view gender) {
+    Text words = number::positive(count);
+    if (!words || !building()) {
+        return words;
+    }
+    std::string_view form = genitive_plural;
+    if (count.size() == 1) {
+        switch (count[0]) {
+        case '1':
+            *words = gender == "f" ? "jedna" : gender == "n" ? "jedno" : "jeden";
+            form = singular;
+            break;
+        case '2':
+            *words = gender == "m" ? "dva" : "dve";
+            form = plural;
+            break;
+        case '3':
+        case '4':
+            form = plural;
+            break;
+        default:
+            break;
+        }
+    }
+    return *words + " " + std::string(form);
+}
+
+Text agree(std::string_view count, const money::Noun & noun) {
+    return agree(count, noun.singular, noun.plural, noun.genitive_plural, noun.gender);
+}
+
+}  // namespace talvex_textnorm::lang::sk::measure

@@ -1,0 +1,149 @@
+#include "number.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+
+namespace talvex_textnorm::lang::sk::number {
+
+const std::array<std::string_view, 10> UNITS = {"nula", "jeden", "dva",   "tri",  "štyri",
+                                                "päť",  "šesť",  "sedem", "osem", "deväť"};
+
+namespace {
+
+constexpr std::array<std::string_view, 10> TEENS = {"desať",     "jedenásť",  "dvanásť",   "trinásť",
+                                                    "štrnásť",   "pätnásť",   "šestnásť",  "sedemnásť",
+                                                    "osemnásť",  "devätnásť"};
+constexpr std::array<std::string_view, 10> TENS = {"",           "",           "dvadsať",     "tridsať",
+                                                   "štyridsať",  "päťdesiat",  "šesťdesiat",  "sedemdesiat",
+                                                   "osemdesiat", "deväťdesiat"};
+constexpr std::array<std::string_view, 10> HUNDREDS = {"",        "sto",     "dvesto",   "tristo",  "štyristo",
+                                                       "päťsto",  "šesťsto", "sedemsto", "osemsto", "deväťsto"};
+constexpr size_t MAX_DIGITS = 12;
+
+std::string below_hundred(unsigned n) {
+    if (n < 10) {
+        return std::string(UNITS[n]);
+    }
+    if (n < 20) {
+        return std::string(TEENS[n - 10]);
+    }
+    std::string out(TENS[n / 10]);
+    if (n % 10 != 0) {
+        out += UNITS[n % 10];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string triad(unsigned n) {
+    if (n > 999) {
+        fatal("sk: triad above 999");
+    }
+    if (n == 0) {
+        return std::string();
+    }
+    if (n < 100) {
+        return below_hundred(n);
+    }
+    std::string out(HUNDREDS[n / 100]);
+    if (n % 100 != 0) {
+        out += ' ';
+        out += below_hundred(n % 100);
+    }
+    return out;
+}
+
+std::string thousand(unsigned k) {
+    if (k == 1) {
+        return "tisíc";
+    }
+    if (k == 2) {
+        return "dvetisíc";
+    }
+    if (k < 20 || (k < 100 && k % 10 == 0)) {
+        return triad(k) + "tisíc";
+    }
+    return triad(k) + " tisíc";
+}
+
+Text positive(std::string_view text) {
+    if (text == "0") {
+        return building() ? "nula" : "";
+    }
+    if (text.empty() || text.size() > MAX_DIGITS || text[0] == '0' || !common::all_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    uint64_t v = 0;
+    for (char c : text) {
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    const unsigned b = static_cast<unsigned>(v / 1000000000);
+    const unsigned m = static_cast<unsigned>(v % 1000000000 / 1000000);
+    const unsigned t = static_cast<unsigned>(v % 1000000 / 1000);
+    const unsigned r = static_cast<unsigned>(v % 1000);
+    std::string out;
+    auto part = [&out](const std::string & words) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += words;
+    };
+    if (b == 1) {
+        part("jedna miliarda");
+    } else if (b == 2) {
+        part("dve miliardy");
+    } else if (b == 3 || b == 4) {
+        part(std::string(UNITS[b]) + " miliardy");
+    } else if (b > 0) {
+        part(triad(b) + " miliárd");
+    }
+    if (m == 1) {
+        part("jeden milión");
+    } else if (m >= 2 && m <= 4) {
+        part(std::string(UNITS[m]) + " milióny");
+    } else if (m > 0) {
+        part(triad(m) + " miliónov");
+    }
+    if (t > 0) {
+        part(thousand(t));
+    }
+    if (r > 0) {
+        part(triad(r));
+    }
+    return out;
+}
+
+Text grouped(std::string_view text, std::u32string_view separators) {
+    std::string digits;
+    size_t group = 0;
+    size_t seen = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (common::is_ascii_digit(c)) {
+            if (digits.size() == MAX_DIGITS) {
+                return std::nullopt;
+            }
+            digits.push_back(static_cast<char>(c));
+            ++group;
+        } else if (separators.find(c) != std::u32string_view::npos) {
+            if (seen == 0 ? group < 1 || group > 3 : group != 3) {
+                return std::nullopt;
+            }
+            ++seen;
+            group = 0;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (seen == 0 || group != 3) {
+        return std::nullopt;
+    }
+    return positive(digits);
+}
+
+}  // namespace talvex_textnorm::lang::sk::number

@@ -1,0 +1,282 @@
+#include "numeric.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "blanks.h"
+#include "number.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::sk::numeric {
+
+namespace {
+
+constexpr std::u32string_view PLAIN_SEPARATORS = U" \u00A0\u202F.";
+constexpr std::array<std::string_view, 5> SMALL_WHOLES = {"nula celých", "jedna celá", "dve celé", "tri celé",
+                                                          "štyri celé"};
+struct FractionNoun {
+    std::string_view singular, plural, genitive_plural;
+};
+constexpr std::array<FractionNoun, 4> FRACTION_NOUNS = {{
+    {"desatina", "desatiny", "desatín"},
+    {"stotina", "stotiny", "stotín"},
+    {"tisícina", "tisíciny", "tisícin"},
+    {"desaťtisícina", "desaťtisíciny", "desaťtisícin"},
+}};
+struct ScaleSuffix {
+    std::string_view written;
+    bool             billions;
+};
+constexpr std::array<ScaleSuffix, 13> SCALE_SUFFIXES = {{
+    {"mld.", true},    {"mld", true},        {"miliardy", true},  {"miliárd", true}, {"млрд.", true},
+    {"млрд", true},    {"mil.", false},      {"mil", false},      {"mln", false},    {"milióny", false},
+    {"miliónov", false}, {"млн.", false},    {"млн", false},
+}};
+constexpr size_t MAX_WHOLE = 9;
+
+// Removes a leading minus: "-", or "−" in a text of more than two bytes.
+bool strip_sign(std::string_view & text) {
+    if (common::starts_with(text, "-")) {
+        text.remove_prefix(1);
+        return true;
+    }
+    if (text.size() > 2 && common::starts_with(text, "−")) {
+        text.remove_prefix(3);
+        return true;
+    }
+    return false;
+}
+
+std::string prefixed(std::string_view prefix, std::string words) {
+    return std::string(prefix) + words;
+}
+
+// Whether the text is a grouped whole number with "." between groups, which Slovak writes
+// for thousands and never for three decimals.
+bool dot_grouped(std::string_view text) {
+    const std::optional<std::string> digits = common::grouped_digits(text, U'.');
+    return digits && digits->size() <= 12;
+}
+
+}  // namespace
+
+Text plain(std::string_view text) {
+    const bool minus = strip_sign(text);
+    Text words = number::positive(text);
+    if (!words && !text.empty() && text[0] == '0') {
+        const size_t first = text.find_first_not_of('0');
+        if (first != std::string_view::npos) {
+            words = number::positive(text.substr(first));
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (!words) {
+        words = number::grouped(text, PLAIN_SEPARATORS);
+    }
+    if (!words || !building()) {
+        return words;
+    }
+    return minus ? prefixed("mínus ", std::move(*words)) : std::move(*words);
+}
+
+Text digits(std::string_view text) {
+    if (!common::only_ascii_digits(text)) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    std::string out;
+    for (char c : text) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += number::UNITS[static_cast<size_t>(c - '0')];
+    }
+    return out;
+}
+
+Text decimal(std::string_view text) {
+    const bool minus = strip_sign(text);
+    std::string_view scale;
+    for (const ScaleSuffix & s : SCALE_SUFFIXES) {
+        if (common::ends_with(text, s.written)) {
+            text.remove_suffix(s.written.size());
+            text = without_one_blank(text, true);
+            scale = s.billions ? "miliardy" : "miliónov";
+            break;
+        }
+    }
+    const std::string_view sign = minus ? "mínus " : "";
+    const size_t sep = text.find_first_of(".,");
+    if (sep == std::string_view::npos) {
+        if (scale.empty()) {
+            return std::nullopt;
+        }
+        Text words = plain(text);
+        if (!words || !building()) {
+            return words;
+        }
+        return std::string(sign) + *words + " " + std::string(scale == "miliardy" ? "miliárd" : scale);
+    }
+    if (text[sep] == '.' && scale.empty() && dot_grouped(text)) {
+        return std::nullopt;
+    }
+    const std::string_view whole = text.substr(0, sep);
+    const std::string_view fraction = text.substr(sep + 1);
+    if (whole.size() > MAX_WHOLE || !number::positive(whole) || fraction.empty() || fraction.size() > 4 ||
+        !common::all_ascii_digits(fraction)) {
+        return std::nullopt;
+    }
+    unsigned v = 0;
+    for (char c : fraction) {
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v == 0 || (fraction.size() == 4 && v > 999)) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    std::string out(sign);
+    if (whole.size() == 1 && whole[0] <= '4') {
+        out += SMALL_WHOLES[static_cast<size_t>(whole[0] - '0')];
+    } else {
+        out += *number::positive(whole) + " celých";
+    }
+    const FractionNoun & noun = FRACTION_NOUNS[fraction.size() - 1];
+    out += ' ';
+    if (v == 1) {
+        out += "jedna ";
+        out += noun.singular;
+    } else if (v == 2) {
+        out += "dve ";
+        out += noun.plural;
+    } else {
+        out += *number::positive(std::to_string(v)) + " ";
+        out += v <= 4 ? noun.plural : noun.genitive_plural;
+    }
+    if (!scale.empty()) {
+        out += ' ';
+        out += scale;
+    }
+    return out;
+}
+
+Text pieces(std::string_view text, char mark, std::string_view join, bool trim_space,
+           Text (*read)(std::string_view)) {
+    std::string out;
+    size_t from = 0;
+    for (;;) {
+        const size_t cut = text.find(mark, from);
+        std::string_view piece = text.substr(from, cut == std::string_view::npos ? cut : cut - from);
+        if (trim_space && from > 0) {
+            piece = without_one_blank(piece, false);
+        }
+        Text words = read(piece);
+        if (!words) {
+            return std::nullopt;
+        }
+        if (from > 0) {
+            out += join;
+        }
+        out += *words;
+        if (cut == std::string_view::npos) {
+            break;
+        }
+        from = cut + 1;
+    }
+    return building() ? Text(std::move(out)) : Text(std::string());
+}
+
+void cardinal_forms(std::string_view text, const CardinalSink & found) {
+    if (Text words = plain(text)) {
+        found(2.21, std::move(*words));
+    }
+    if (text.empty() || common::all_ascii_digits(text)) {
+        return;
+    }
+    if (common::starts_with(text, "~")) {
+        if (Text words = plain(text.substr(1))) {
+            found(2.16, building() ? "približne " + *words : std::string());
+        }
+    }
+    if (common::starts_with(text, "±")) {
+        if (Text words = plain(text.substr(2))) {
+            found(2.16, building() ? "plus-mínus " + *words : std::string());
+        }
+    }
+    size_t i = 0;
+    text::next_char(text, i);
+    while (i < text.size()) {
+        const size_t at = i;
+        text::next_char(text, i);
+        if (const size_t dash = dash_at(text, at, DASHES.size())) {
+            const Text left = plain(without_one_blank(text.substr(0, at), true));
+            const Text right = left ? plain(without_one_blank(text.substr(at + dash), false)) : std::nullopt;
+            if (left && right) {
+                found(2.19, building() ? *left + " až " + *right : std::string());
+            }
+        } else if (text[at] == ':') {
+            const Text left = number::positive(text.substr(0, at));
+            const Text right = left ? number::positive(text.substr(at + 1)) : std::nullopt;
+            if (left && right) {
+                found(1.11, building() ? *left + " dvojbodka " + *right : std::string());
+            }
+        }
+    }
+    if (text.find(',') != std::string_view::npos) {
+        if (Text words = pieces(text, ',', ", ", true, plain)) {
+            found(2.2, std::move(*words));
+        }
+    }
+    const size_t hyphens = static_cast<size_t>(std::count(text.begin(), text.end(), '-'));
+    if (hyphens == 1) {
+        const size_t h = text.find('-');
+        const std::string_view a = text.substr(0, h);
+        if (whitelist::letters(a)) {
+            if (Text words = plain(text.substr(h + 1))) {
+                found(2.26, building() ? std::string(a) + " " + *words : std::string());
+            }
+        }
+    } else if (hyphens == 2) {
+        const size_t h1 = text.find('-');
+        const size_t h2 = text.find('-', h1 + 1);
+        const std::string_view b = text.substr(h1 + 1, h2 - h1 - 1);
+        if (whitelist::letters(b)) {
+            const Text a = plain(text.substr(0, h1));
+            const Text c = a ? plain(text.substr(h2 + 1)) : std::nullopt;
+            if (a && c) {
+                found(2.26, building() ? *a + " " + std::string(b) + " " + *c : std::string());
+            }
+        }
+    }
+    const size_t letters = whitelist::trailing_letters(text);
+    if (letters > 0 && letters < text.size()) {
+        const std::string_view head = text.substr(0, text.size() - letters);
+        if (Text words = plain(head)) {
+            found(2.26, building() ? *words + " " + std::string(text.substr(head.size())) : std::string());
+        }
+    }
+}
+
+bool cardinal_each(std::string_view text, const std::function<void(double)> & emit) {
+    bool emitted = false;
+    cardinal_forms(text, [&](double cost, std::string &&) {
+        emit(cost);
+        emitted = true;
+    });
+    return emitted;
+}
+
+std::vector<std::string> cardinal(std::string_view text) {
+    std::vector<std::string> out;
+    cardinal_forms(text, [&out](double, std::string && words) { out.push_back(std::move(words)); });
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::sk::numeric

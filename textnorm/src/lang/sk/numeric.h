@@ -1,0 +1,36 @@
+#pragma once
+
+// Slovak numeric readings beyond a bare whole number: signs, leading zeros and digit
+// groups, digit strings, decimals with a scale word, and the cardinal forms tried last
+// (ranges, ratios, lists, numbers joined to letters).
+
+#include "mod.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::sk::numeric {
+
+// A whole number, optionally signed, with optional leading zeros or digit groups.
+Text plain(std::string_view text);
+// A digit string read digit by digit.
+Text digits(std::string_view text);
+// A decimal number, optionally signed and followed by a scale word.
+Text decimal(std::string_view text);
+// Each piece of `text` cut at `mark` (every piece after the first without one leading
+// blank when `trim_space`) read by `read`, the readings joined by `join`; nothing when one
+// piece has none.
+Text pieces(std::string_view text, char mark, std::string_view join, bool trim_space,
+            Text (*read)(std::string_view));
+
+// Calls `found(cost, words)` for each cardinal form of `text`, in order.
+using CardinalSink = std::function<void(double, std::string &&)>;
+void cardinal_forms(std::string_view text, const CardinalSink & found);
+// The cardinal forms as the enumerator emits them (kind 12); whether it emitted any.
+bool cardinal_each(std::string_view text, const std::function<void(double)> & emit);
+// The words of the cardinal forms, in order.
+std::vector<std::string> cardinal(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::sk::numeric

@@ -1,0 +1,207 @@
+#include "ordfrac.h"
+
+#include "../common.h"
+#include "number.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::sk::ordfrac {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> ORDINAL_UNITS = {"",      "prvý",   "druhý",  "tretí", "štvrtý",
+                                                            "piaty", "šiesty", "siedmy", "ôsmy",  "deviaty"};
+constexpr std::array<std::string_view, 10> ORDINAL_TEENS = {
+    "desiaty",  "jedenásty",  "dvanásty",   "trinásty",  "štrnásty",
+    "pätnásty", "šestnásty",  "sedemnásty", "osemnásty", "devätnásty"};
+constexpr std::array<std::string_view, 10> ORDINAL_TENS = {
+    "",           "",           "dvadsiaty",   "tridsiaty",   "štyridsiaty",
+    "päťdesiaty", "šesťdesiaty", "sedemdesiaty", "osemdesiaty", "deväťdesiaty"};
+constexpr std::array<std::string_view, 10> ORDINAL_HUNDREDS = {"",        "stý",      "dvestý",    "tristý",
+                                                               "štyristý", "päťstý",   "šesťstý",   "sedemstý",
+                                                               "osemstý",  "deväťstý"};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 17> HYPHENATED = {{
+    {"1-vý", "prvý"},
+    {"1-vá", "prvá"},
+    {"1-vé", "prvé"},
+    {"2-hý", "druhý"},
+    {"2-há", "druhá"},
+    {"2-hé", "druhé"},
+    {"2-ho", "druhého"},
+    {"3-tí", "tretí"},
+    {"3-tia", "tretia"},
+    {"3-tie", "tretie"},
+    {"4-tý", "štvrtý"},
+    {"5-ty", "piaty"},
+    {"6-ty", "šiesty"},
+    {"20-te", "dvadsiate"},
+    {"84-om", "osemdesiatom štvrtom"},
+    {"84-tom", "osemdesiatom štvrtom"},
+    {"1950-te", "tisíc deväťsto päťdesiate"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 42> FRACTIONS = {{
+    {"½", "jedna polovica"},
+    {"⅓", "jedna tretina"},
+    {"⅔", "dve tretiny"},
+    {"¼", "jedna štvrtina"},
+    {"¾", "tri štvrtiny"},
+    {"⅕", "jedna pätina"},
+    {"⅖", "dve pätiny"},
+    {"⅗", "tri pätiny"},
+    {"⅘", "štyri pätiny"},
+    {"⅙", "jedna šestina"},
+    {"⅚", "päť šestín"},
+    {"⅐", "jedna sedmina"},
+    {"⅛", "jedna osmina"},
+    {"⅜", "tri osminy"},
+    {"⅝", "päť osmín"},
+    {"⅞", "sedem osmín"},
+    {"⅑", "jedna devätina"},
+    {"⅒", "jedna desatina"},
+    {"1/2", "jedna polovica"},
+    {"3/4", "tri štvrtiny"},
+    {"2/3", "dve tretiny"},
+    {"5/7", "päť sedmín"},
+    {"11/12", "jedenásť dvanástin"},
+    {"21/100", "dvadsaťjeden stotín"},
+    {"22/7", "dvadsaťdva sedmín"},
+    {"125/1000", "stodvadsaťpäť tisícin"},
+    {"101/250", "stojeden dvestopäťdesiatin"},
+    {"1/3", "jedna tretina"},
+    {"1/4", "jedna štvrtina"},
+    {"1/5", "jedna pätina"},
+    {"2/5", "dve pätiny"},
+    {"3/5", "tri pätiny"},
+    {"4/5", "štyri pätiny"},
+    {"1/6", "jedna šestina"},
+    {"5/6", "päť šestín"},
+    {"1/7", "jedna sedmina"},
+    {"1/8", "jedna osmina"},
+    {"3/8", "tri osminy"},
+    {"5/8", "päť osmín"},
+    {"7/8", "sedem osmín"},
+    {"1/9", "jedna devätina"},
+    {"1/10", "jedna desatina"},
+}};
+constexpr std::array<std::string_view, 5> SMALL_WHOLES = {"", "jedna celá", "dve celé", "tri celé", "štyri celé"};
+
+// An unsigned decimal number: an optional "+" and ASCII digits, without overflow.
+std::optional<uint64_t> unsigned_value(std::string_view text) {
+    if (common::starts_with(text, "+")) {
+        text.remove_prefix(1);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    uint64_t v = 0;
+    for (char c : text) {
+        if (c < '0' || c > '9' || v > (UINT64_MAX - 9) / 10) {
+            return std::nullopt;
+        }
+        v = v * 10 + static_cast<uint64_t>(c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+Text ordinal(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    for (const auto & [written, words] : HYPHENATED) {
+        if (text == written) {
+            return std::string(words);
+        }
+    }
+    if (!common::ends_with(text, ".")) {
+        return std::nullopt;
+    }
+    const std::string_view d = text.substr(0, text.size() - 1);
+    if (d == "0") {
+        return std::string("nultý");
+    }
+    if (d.empty() || d[0] == '0' || !common::all_ascii_digits(d) || d.size() > 19) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> value = unsigned_value(d);
+    if (!value) {
+        return std::nullopt;
+    }
+    const uint64_t v = *value;
+    if (v < 10) {
+        return std::string(ORDINAL_UNITS[v]);
+    }
+    if (v < 20) {
+        return std::string(ORDINAL_TEENS[v - 10]);
+    }
+    if (v < 100) {
+        if (v % 10 == 0) {
+            return std::string(ORDINAL_TENS[v / 10]);
+        }
+        return building() ? std::string(ORDINAL_TENS[v / 10]) + " " + std::string(ORDINAL_UNITS[v % 10])
+                          : std::string();
+    }
+    if (v < 1000 && v % 100 == 0) {
+        return std::string(ORDINAL_HUNDREDS[v / 100]);
+    }
+    if (v == 1000) {
+        return std::string("tisíci");
+    }
+    return std::nullopt;
+}
+
+Text fraction(std::string_view text) {
+    std::string_view sign;
+    if (common::starts_with(text, "-")) {
+        text.remove_prefix(1);
+        sign = "mínus ";
+    } else if (text.size() >= 3 && common::starts_with(text, "−")) {
+        text.remove_prefix(3);
+        sign = "mínus ";
+    }
+    for (const auto & [key, reading] : FRACTIONS) {
+        if (text == key) {
+            return building() ? std::string(sign) + std::string(reading) : std::string();
+        }
+        if (text.size() <= key.size() || !common::ends_with(text, key)) {
+            continue;
+        }
+        std::string_view whole = text.substr(0, text.size() - key.size());
+        if (key.find('/') != std::string_view::npos) {
+            if (whole.back() != ' ') {
+                return std::nullopt;
+            }
+            whole.remove_suffix(1);
+        } else if (whole.back() == ' ') {
+            whole.remove_suffix(1);
+        }
+        if (whole.empty() || whole == "+" || whole == "-") {
+            return std::nullopt;
+        }
+        const std::optional<uint64_t> value = unsigned_value(whole);
+        if (!value) {
+            return std::nullopt;
+        }
+        if (*value == 0 || *value >= 1000 || (whole.size() > 1 && whole[0] == '0')) {
+            continue;
+        }
+        std::string words;
+        if (*value <= 4) {
+            words = SMALL_WHOLES[*value];
+        } else {
+            const Text n = number::positive(whole);
+            if (!n) {
+                return std::nullopt;
+            }
+            words = *n + " celých";
+        }
+        return building() ? std::string(sign) + words + " " + std::string(reading) : std::string();
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::sk::ordfrac

@@ -1,0 +1,383 @@
+#include "readings.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "blanks.h"
+#include "date.h"
+#include "measure.h"
+#include "mod.h"
+#include "number.h"
+#include "numeric.h"
+#include "time.h"
+#include "whitelist.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::sk {
+
+namespace {
+
+constexpr double WORD_COST = 1.01;
+constexpr double DAY_MONTH_COST = 1.1;
+constexpr double DAY_MONTH_YEAR_COST = 1.08;
+constexpr double NUMERIC_DATE_COST = 1.09;
+constexpr double YEAR_COST = 1.11;
+constexpr double ERA_COST = 1.07;
+constexpr double TIME_COST = 1.13;
+constexpr double TIME_RANGE_COST = 1.1;
+constexpr double MEASURE_COST = 1.07;
+
+using Pair = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Pair, 5> SYMBOL_PREFIXES = {{
+    {"©", "autorské práva"},
+    {"§", "paragraf"},
+    {"№", "číslo"},
+    {"č.", "číslo"},
+    {"str.", "strana"},
+}};
+constexpr std::array<Pair, 4> POWERS = {{{"^2", "druhú"}, {"²", "druhú"}, {"^3", "tretiu"}, {"³", "tretiu"}}};
+constexpr std::array<std::string_view, 24> MONTH_WORDS = {
+    "január",  "januára",  "február",   "februára",  "marec",   "marca",    "apríl",    "apríla",
+    "máj",     "mája",     "jún",       "júna",      "júl",     "júla",     "august",   "augusta",
+    "september", "septembra", "október", "októbra",  "november", "novembra", "december", "decembra"};
+constexpr std::array<Pair, 8> ERAS = {{
+    {" pred n. l.", "pred naším letopočtom"},
+    {" pred n.l.", "pred naším letopočtom"},
+    {" BC", "pred naším letopočtom"},
+    {" BCE", "pred naším letopočtom"},
+    {" n. l.", "nášho letopočtu"},
+    {" n.l.", "nášho letopočtu"},
+    {" AD", "nášho letopočtu"},
+    {" CE", "nášho letopočtu"},
+}};
+constexpr std::array<Pair, 10> DECADES = {{
+    {"0", "nulté"},
+    {"10", "desiate"},
+    {"20", "dvadsiate"},
+    {"30", "tridsiate"},
+    {"40", "štyridsiate"},
+    {"50", "päťdesiate"},
+    {"60", "šesťdesiate"},
+    {"70", "sedemdesiate"},
+    {"80", "osemdesiate"},
+    {"90", "deväťdesiate"},
+}};
+// "80-te roky" holds the word the reading ends with.
+constexpr std::array<std::string_view, 4> DECADE_WORD_SUFFIXES = {"-te", "s", ". roky", "-te roky"};
+constexpr std::array<std::string_view, 4> DECADE_YEAR_SUFFIXES = {"-te", "s", " roky", "-roky"};
+constexpr size_t TIME_DASHES = 2;
+
+// Words joined by single blanks, while building; the empty text otherwise.
+std::string joined(std::initializer_list<std::string_view> parts) {
+    if (!building()) {
+        return std::string();
+    }
+    std::string out;
+    for (std::string_view part : parts) {
+        if (part.empty()) {
+            continue;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += part;
+    }
+    return out;
+}
+
+// One or two digits with a value within [1, high], or 0.
+unsigned day_or_month(std::string_view text, unsigned high) {
+    if (text.empty() || text.size() > 2 || !common::all_ascii_digits(text)) {
+        return 0;
+    }
+    const unsigned v = static_cast<unsigned>(std::stoi(std::string(text)));
+    return v >= 1 && v <= high ? v : 0;
+}
+
+// The base of a power: its number words, or the letters as written.
+Text power_base(std::string_view base) {
+    if (Text n = number::positive(base)) {
+        return n;
+    }
+    if (whitelist::letters(base)) {
+        return std::string(base);
+    }
+    return std::nullopt;
+}
+
+void day_month(std::string_view text, std::vector<Costed> & out) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos || space == 0) {
+        return;
+    }
+    std::string_view day = text.substr(0, space);
+    if (common::ends_with(day, ".")) {
+        day.remove_suffix(1);
+    }
+    const unsigned d = day_or_month(day, 31);
+    const size_t month_end = text.find(' ', space + 1);
+    const std::string_view month =
+        text.substr(space + 1, month_end == std::string_view::npos ? month_end : month_end - space - 1);
+    if (d == 0 || !common::contains(MONTH_WORDS, month)) {
+        return;
+    }
+    if (month_end == std::string_view::npos) {
+        out.push_back({DAY_MONTH_COST, joined({date::DAY_GENITIVES[d - 1], month})});
+        return;
+    }
+    std::string_view year = text.substr(month_end + 1);
+    if (common::ends_with(year, " roku")) {
+        year.remove_suffix(5);
+    } else {
+        year = date::suffix(year).first;
+    }
+    if (const Text y = number::positive(year)) {
+        out.push_back({DAY_MONTH_YEAR_COST, joined({date::DAY_GENITIVES[d - 1], month, *y})});
+    }
+}
+
+void numeric_dates(std::string_view text, std::vector<Costed> & out) {
+    for (char separator : {'.', '/'}) {
+        const size_t first = text.find(separator);
+        const size_t second = first == std::string_view::npos ? first : text.find(separator, first + 1);
+        if (second == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view day = text.substr(0, first);
+        std::string_view month = text.substr(first + 1, second - first - 1);
+        std::string_view year = text.substr(second + 1);
+        if (common::starts_with(month, " ")) {
+            month.remove_prefix(1);
+        }
+        if (common::starts_with(year, " ")) {
+            year.remove_prefix(1);
+        }
+        const auto [year_text, marked] = date::suffix(year);
+        const unsigned d = day_or_month(day, 31);
+        const unsigned m = day_or_month(month, 12);
+        const Text y = number::positive(year_text);
+        if (y && d != 0 && m != 0 && (year_text.size() == 4 || year_text.size() == 2 || marked)) {
+            out.push_back({NUMERIC_DATE_COST, joined({date::DAY_GENITIVES[d - 1], date::MONTH_GENITIVES[m - 1], *y})});
+        }
+    }
+}
+
+// "v roku 1990", "v 1990", with an optional trailing " roku" or " r.".
+void year_after(std::string_view text, std::string_view lead, std::vector<Costed> & out) {
+    if (!common::starts_with(text, lead)) {
+        return;
+    }
+    std::string_view year = text.substr(lead.size());
+    if (year.size() >= 5 && common::ends_with(year, " roku")) {
+        year.remove_suffix(5);
+    } else if (year.size() >= 3 && common::ends_with(year, " r.")) {
+        year.remove_suffix(3);
+    }
+    if (const Text y = number::positive(year)) {
+        out.push_back({YEAR_COST, joined({"v roku", *y})});
+    }
+}
+
+void eras_and_decades(std::string_view text, std::vector<Costed> & out) {
+    for (const auto & [suffix, words] : ERAS) {
+        if (common::ends_with(text, suffix)) {
+            if (const Text y = number::positive(text.substr(0, text.size() - suffix.size()))) {
+                out.push_back({ERA_COST, joined({*y, words})});
+            }
+        }
+    }
+    for (std::string_view suffix : DECADE_WORD_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view head = text.substr(0, text.size() - suffix.size());
+        for (const auto & [digits, word] : DECADES) {
+            if (head == digits) {
+                out.push_back({ERA_COST, joined({word, "roky"})});
+            }
+        }
+    }
+    for (std::string_view suffix : DECADE_YEAR_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view head = text.substr(0, text.size() - suffix.size());
+        if (head.size() == 4 && head[3] == '0') {
+            if (const Text y = number::positive(head)) {
+                out.push_back({ERA_COST, joined({"desaťročie od roku", *y})});
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<Costed> word_readings(std::string_view text) {
+    std::vector<Costed> out;
+    auto add = [&out](std::string words) { out.push_back({WORD_COST, std::move(words)}); };
+    for (const auto & [written, words] : whitelist::ABBREVIATIONS) {
+        if (text == written) {
+            add(joined({words}));
+        }
+    }
+    for (const auto & [prefix, words] : SYMBOL_PREFIXES) {
+        if (common::starts_with(text, prefix)) {
+            if (const Text n = number::positive(trim_start(text.substr(prefix.size())))) {
+                add(joined({words, *n}));
+            }
+        }
+    }
+    if (!text.empty() && whitelist::is_letter(common::first_char(text))) {
+        size_t split = std::string_view::npos;
+        for (size_t i = 1; i < text.size(); ++i) {
+            if (common::is_ascii_digit(static_cast<unsigned char>(text[i])) && whitelist::letters(text.substr(0, i))) {
+                split = i;
+                break;
+            }
+        }
+        if (split != std::string_view::npos) {
+            size_t run_end = split;
+            while (run_end < text.size() && common::is_ascii_digit(static_cast<unsigned char>(text[run_end]))) {
+                ++run_end;
+            }
+            const std::string_view tail = text.substr(run_end);
+            const Text d = numeric::digits(text.substr(split, run_end - split));
+            if (d && (tail.empty() || whitelist::letters(tail))) {
+                add(joined({text.substr(0, split), *d, tail}));
+            }
+        }
+    }
+    if (!text.empty() && (text.back() == 'G' || text.back() == 'K')) {
+        if (const Text n = number::positive(text.substr(0, text.size() - 1))) {
+            add(joined({*n, text.substr(text.size() - 1)}));
+        }
+    }
+    if (text.find('-') != std::string_view::npos) {
+        const size_t h1 = text.find('-');
+        const size_t h2 = text.find('-', h1 + 1);
+        const size_t h3 = h2 == std::string_view::npos ? h2 : text.find('-', h2 + 1);
+        if (h3 == std::string_view::npos) {
+            const std::string_view a = text.substr(0, h1);
+            const std::string_view b =
+                text.substr(h1 + 1, h2 == std::string_view::npos ? h2 : h2 - h1 - 1);
+            const std::string_view c = h2 == std::string_view::npos ? std::string_view() : text.substr(h2 + 1);
+            if (whitelist::letters(a) && (h2 == std::string_view::npos || whitelist::letters(c))) {
+                if (const Text n = number::positive(b)) {
+                    add(joined({a, *n, c}));
+                }
+            }
+        }
+    }
+    for (const auto & [suffix, word] : POWERS) {
+        if (common::ends_with(text, suffix)) {
+            if (const Text base = power_base(text.substr(0, text.size() - suffix.size()))) {
+                add(joined({*base, "na", word}));
+            }
+        }
+    }
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view exponent = text.substr(caret + 1);
+        if (exponent != "2" && exponent != "3") {
+            const Text base = power_base(text.substr(0, caret));
+            const Text e = base ? number::positive(exponent) : std::nullopt;
+            if (base && e) {
+                add(joined({*base, "na", *e}));
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<Costed> date_readings(std::string_view text) {
+    std::vector<Costed> out;
+    day_month(text, out);
+    numeric_dates(text, out);
+    if (text.size() >= 7) {
+        year_after(text, "v roku ", out);
+    }
+    year_after(text, "v ", out);
+    for_each_dash(text, DASHES.size(), [&](size_t at, size_t length) {
+        if (at == 4 && text.size() - at - length == 4) {
+            const Text first = number::positive(text.substr(0, 4));
+            const Text second = first ? number::positive(text.substr(at + length)) : std::nullopt;
+            if (first && second) {
+                out.push_back({YEAR_COST, joined({*first, "až", *second})});
+            }
+        }
+    });
+    eras_and_decades(text, out);
+    return out;
+}
+
+std::vector<Costed> time_readings(std::string_view text) {
+    std::vector<Costed> out;
+    if (Text words = time::base(text)) {
+        out.push_back({TIME_COST, std::move(*words)});
+    }
+    for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
+        const std::string_view left = without_one_blank(text.substr(0, at), true);
+        const std::string_view right = without_one_blank(text.substr(at + length), false);
+        const Text l = time::base(left);
+        const Text r = l ? time::base(right) : std::nullopt;
+        if (l && r) {
+            out.push_back({TIME_RANGE_COST, joined({*l, "až", *r})});
+        }
+    });
+    return out;
+}
+
+std::vector<Costed> measure_readings(std::string_view text) {
+    std::vector<Costed> out;
+    auto add = [&out](std::string words) { out.push_back({MEASURE_COST, std::move(words)}); };
+    for (const Pair & symbol : std::array<Pair, 3>{{{"%", "percento"}, {"°", "stupeň"}, {"‰", "promile"}}}) {
+        if (text == symbol.first) {
+            add(joined({symbol.second}));
+        }
+    }
+    for (std::string_view lead : {"okolo", "Okolo"}) {
+        if (text.size() >= 5 && common::starts_with(text, lead)) {
+            std::string_view quantity = text.substr(5);
+            if (common::starts_with(quantity, " ")) {
+                quantity.remove_prefix(1);
+            }
+            if (const Text words = measure::core(quantity, true)) {
+                add(joined({"okolo", *words}));
+            }
+        }
+    }
+    std::string_view prefix;
+    std::string_view rest = text;
+    if (common::starts_with(text, "-")) {
+        prefix = "mínus";
+        rest = trim_start(text.substr(1));
+    } else if (common::starts_with(text, "−")) {
+        prefix = "mínus";
+        rest = trim_start(text.substr(3));
+    } else if (common::starts_with(text, "~")) {
+        prefix = "približne";
+        rest = trim_start(text.substr(1));
+    } else if (common::starts_with(text, "±")) {
+        prefix = "plus-mínus";
+        rest = trim_start(text.substr(2));
+    }
+    if (const Text words = measure::core(rest, false)) {
+        add(joined({prefix, *words}));
+    }
+    for_each_dash(rest, DASHES.size(), [&](size_t at, size_t length) {
+        const std::string_view count = trim_end(rest.substr(0, at));
+        Text n = number::positive(count);
+        if (!n) {
+            n = numeric::decimal(count);
+        }
+        const Text quantity = n ? measure::core(trim_start(rest.substr(at + length)), false) : std::nullopt;
+        if (n && quantity) {
+            add(joined({prefix, *n, "až", *quantity}));
+        }
+    });
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::sk

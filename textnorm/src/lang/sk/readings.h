@@ -1,0 +1,25 @@
+#pragma once
+
+// The reading lists of the kinds that give several readings of one span, in the order the
+// enumerator emits them and the renderer picks them by position: words (abbreviations,
+// letter designations, powers), dates written with words or separators, clock times and
+// measures. Each reading carries its cost; texts are empty while readings are only
+// enumerated.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::sk {
+
+struct Costed {
+    double      cost = 0;
+    std::string text;
+};
+
+std::vector<Costed> word_readings(std::string_view text);
+std::vector<Costed> date_readings(std::string_view text);
+std::vector<Costed> time_readings(std::string_view text);
+std::vector<Costed> measure_readings(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::sk

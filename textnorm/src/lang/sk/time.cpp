@@ -1,0 +1,91 @@
+#include "time.h"
+
+#include "../../fatal.h"
+#include "../common.h"
+#include "number.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::sk::time {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> ZONES = {" UTC", " GMT", " CET", " CEST", " EET"};
+
+// The value of 1 to `max_len` ASCII digits (at least `min_len`), or -1.
+int digits_value(std::string_view text, size_t min_len, size_t max_len) {
+    if (text.size() < min_len || text.size() > max_len || !common::all_ascii_digits(text)) {
+        return -1;
+    }
+    int v = 0;
+    for (char c : text) {
+        v = v * 10 + (c - '0');
+    }
+    return v;
+}
+
+}  // namespace
+
+Text unit(unsigned n, std::string_view singular, std::string_view plural, std::string_view genitive_plural) {
+    if (!building()) {
+        return std::string();
+    }
+    std::string words;
+    if (n == 1) {
+        words = "jedna";
+    } else if (n == 2) {
+        words = "dve";
+    } else {
+        const Text count = number::positive(std::to_string(n));
+        if (!count) {
+            fatal("sk: a clock count without words");
+        }
+        words = *count;
+    }
+    const std::string_view form = n == 1 ? singular : n >= 2 && n <= 4 ? plural : genitive_plural;
+    return words + " " + std::string(form);
+}
+
+Text base(std::string_view text) {
+    std::string_view zone;
+    if (text.size() >= 4) {
+        for (std::string_view z : ZONES) {
+            if (common::ends_with(text, z)) {
+                zone = z.substr(1);
+                text.remove_suffix(z.size());
+                break;
+            }
+        }
+    }
+    const size_t first = text.find(':');
+    if (first == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const size_t second = text.find(':', first + 1);
+    if (second != std::string_view::npos && text.find(':', second + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    const int hour = digits_value(text.substr(0, first), 1, 2);
+    const int minute = digits_value(
+        text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1), 2, 2);
+    const int second_value = second == std::string_view::npos ? 0 : digits_value(text.substr(second + 1), 2, 2);
+    if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second_value < 0 || second_value > 59) {
+        return std::nullopt;
+    }
+    if (!building()) {
+        return std::string();
+    }
+    std::string out = *unit(static_cast<unsigned>(hour), "hodina", "hodiny", "hodín");
+    if (second != std::string_view::npos || minute != 0) {
+        out += " " + *unit(static_cast<unsigned>(minute), "minúta", "minúty", "minút");
+    }
+    if (second != std::string_view::npos) {
+        out += " " + *unit(static_cast<unsigned>(second_value), "sekunda", "sekundy", "sekúnd");
+    }
+    if (!zone.empty()) {
+        out += " " + std::string(zone);
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::sk::time

@@ -1,0 +1,16 @@
+#pragma once
+
+// Slovak clock times (H:MM, H:MM:SS, an optional zone) read with hour, minute and second
+// nouns in agreement.
+
+#include "mod.h"
+
+#include <string_view>
+
+namespace talvex_textnorm::lang::sk::time {
+
+Text base(std::string_view text);
+// A count below 60 and the form of the noun it governs.
+Text unit(unsigned n, std::string_view singular, std::string_view plural, std::string_view genitive_plural);
+
+}  // namespace talvex_textnorm::lang::sk::time

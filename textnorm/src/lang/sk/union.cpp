@@ -1,0 +1,259 @@
+// The union's two steps: enumerating the readings of every span that starts at a position
+// (words unbuilt), and rendering the chosen candidates from their recorded readings.
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "branches.h"
+#include "money.h"
+#include "mod.h"
+#include "render.h"
+#include "roman.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::sk {
+
+namespace {
+
+constexpr int64_t PLAIN_WORD_WEIGHT = 100000000;
+constexpr int32_t PLAIN_WORD_ID = PLAIN_WORD * KIND_SPAN;
+constexpr std::array<std::string_view, 17> REACH_WORDS = {
+    "v",     "okolo", "Okolo", "Kapitola", "kapitola", "Hlava",  "hlava",  "Časť",   "časť",
+    "Diel",  "diel",  "Oddiel", "oddiel",  "Článok",   "článok", "Zväzok", "zväzok"};
+constexpr std::u32string_view LEADING_SYMBOLS = U"-−~±+€$£¥₽₩₪₴₫৳₦₱฿֏₺₹¢©§№";
+
+bool numeric_char(char32_t c) {
+    return c >= 0xB2 && common::is_alphanumeric(c) && !common::is_alphabetic(c);
+}
+
+bool is_mark(char32_t c) {
+    return grammar_object().punctuation().is_mark(c);
+}
+
+// Where a span may end: before white space, "<" or a mark, or at the end of the text.
+bool boundary(std::u32string_view chars, size_t end) {
+    return end == chars.size() || is_white(chars[end]) || chars[end] == '<' || is_mark(chars[end]);
+}
+
+bool is_reach_word(std::string_view word) {
+    return common::contains(REACH_WORDS, word) || common::contains(roman::rulers(), word);
+}
+
+// The furthest end of spans that start at a digit: the number and the number words,
+// units and marks after it, up to the first ordinary word.
+size_t number_reach(std::u32string_view chars, size_t p, size_t limit) {
+    const std::unordered_set<std::u32string> & words = numeric_words();
+    size_t k = p;
+    while (k < limit) {
+        if (!is_white(chars[k])) {
+            ++k;
+            continue;
+        }
+        const size_t white = k;
+        while (k < limit && is_white(chars[k])) {
+            ++k;
+        }
+        size_t word_end = k;
+        while (word_end < limit && alphabetic(chars[word_end])) {
+            ++word_end;
+        }
+        if (word_end > k && words.count(std::u32string(chars.substr(k, word_end - k))) == 0) {
+            return white;
+        }
+        k = word_end > k ? word_end : k + 1;
+    }
+    return std::min(k, chars.size());
+}
+
+// The furthest end of spans that start at a word.
+size_t word_reach(std::u32string_view chars, size_t p, size_t limit) {
+    const size_t n = chars.size();
+    size_t letters_end = p;
+    while (letters_end < n && alphabetic(chars[letters_end])) {
+        ++letters_end;
+    }
+    const bool all_letters = letters_end > p && (letters_end == n || is_white(chars[letters_end]));
+    const char32_t first = chars[p];
+    if (!alphabetic(first) && !numeric_char(first) && LEADING_SYMBOLS.find(first) == std::u32string_view::npos) {
+        size_t end = p;
+        while (end < limit && !is_white(chars[end])) {
+            ++end;
+        }
+        return end;
+    }
+    if (!all_letters) {
+        return limit;
+    }
+    const std::u32string_view word = chars.substr(p, letters_end - p);
+    const std::string w = text::encode_utf8(word);
+    if (is_reach_word(w) || word.find_first_not_of(U"IVX") == std::u32string_view::npos ||
+        money::currency_words().count(std::u32string(word)) != 0) {
+        return limit;
+    }
+    const bool ascii = std::all_of(word.begin(), word.end(), [](char32_t c) { return common::is_ascii_letter(c); });
+    if (ascii && letters_end + 1 < n && chars[letters_end] == ' ' && common::is_ascii_digit(chars[letters_end + 1])) {
+        size_t run = letters_end + 1;
+        bool decimal = false;
+        while (run < n && run < limit + MAX_SPAN && (common::is_ascii_digit(chars[run]) || chars[run] == '.')) {
+            decimal = decimal || (chars[run] == '.' && run + 1 < n && common::is_ascii_digit(chars[run + 1]));
+            ++run;
+        }
+        return decimal ? run : letters_end;
+    }
+    return letters_end;
+}
+
+// The emit step of one span: candidates and their reading records.
+class SpanEmit : public Emit {
+public:
+    SpanEmit(size_t start, size_t end, std::vector<lattice::Candidate> & out, std::vector<Reading> & readings)
+        : start_(start), end_(end), out_(&out), readings_(&readings) {}
+
+    void operator()(int32_t kind, double cost) override {
+        if (kind != previous_) {
+            same_kind_ = 0;
+            previous_ = kind;
+        }
+        const int32_t id = kind + sequence_;
+        if (kind != PLAIN_WORD_ID) {
+            readings_->push_back({start_, end_, id, same_kind_});
+        }
+        out_->push_back({std::string(), end_, common::to_weight(cost), id});
+        ++same_kind_;
+        ++sequence_;
+    }
+
+private:
+    size_t                           start_;
+    size_t                           end_;
+    std::vector<lattice::Candidate> * out_;
+    std::vector<Reading> *            readings_;
+    int32_t                          previous_ = -1;
+    size_t                           same_kind_ = 0;
+    int32_t                          sequence_ = 0;
+};
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    if (p >= n) {
+        return;
+    }
+    ReadingsBorrow borrow;
+    std::vector<Reading> & readings = borrow.list();
+    if (p == 0) {
+        readings.clear();
+        std::vector<lattice::Candidate> marks;
+        grammar_object().punctuation().spans_with_singletons(chars, 0, U"", marks);
+        for (lattice::Candidate & c : marks) {
+            if (c.end == n) {
+                out.push_back(std::move(c));
+            }
+        }
+    } else if (!is_white(chars[p - 1]) && chars[p - 1] != '>' && !is_mark(chars[p - 1])) {
+        return;
+    }
+    const size_t limit = std::min(n, p + MAX_SPAN);
+    const size_t r = common::is_ascii_digit(chars[p]) ? number_reach(chars, p, limit) : word_reach(chars, p, limit);
+    if (r == p) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(p, r - p);
+    if ((r == n || is_white(chars[r])) && std::all_of(span.begin(), span.end(), alphabetic) &&
+        !enumerated_word(text::encode_utf8(span))) {
+        out.push_back({std::string(), r, PLAIN_WORD_WEIGHT, PLAIN_WORD_ID});
+        return;
+    }
+    Scratch scratch;
+    std::string & buffer = scratch.buffer();
+    SpanFlags flags;
+    const bool has_digit = std::any_of(span.begin(), span.end(), [](char32_t c) { return common::is_ascii_digit(c); });
+    const money::Buckets<money::Marker> & end_markers = money::end_markers();
+    size_t considered = 0;
+    size_t blanks = 0;
+    bool bounded = false;
+    bool only_marks = true;
+    const size_t stop = std::min(r, limit);
+    for (size_t i = p; i < stop && considered < MAX_SPANS_PER_START; ++i) {
+        if (is_white(chars[i]) && (i == p || !is_white(chars[i - 1])) && ++blanks > MAX_BLANKS) {
+            break;
+        }
+        text::append_utf8(buffer, chars[i]);
+        flags.add(chars[i]);
+        only_marks = only_marks && is_mark(chars[i]);
+        if (has_digit) {
+            for (const money::Marker & m : end_markers[static_cast<unsigned char>(buffer.back())]) {
+                if (common::ends_with(buffer, m.marker)) {
+                    flags.currencies |= uint64_t{1} << m.row;
+                }
+            }
+        }
+        if (!boundary(chars, i + 1)) {
+            continue;
+        }
+        bounded = true;
+        // A run of marks has no reading but its marks, which the punctuation gives.
+        if ((is_white(chars[i]) && chars[p] != '+') || (only_marks && i > p)) {
+            continue;
+        }
+        ++considered;
+        SpanEmit emit(p, i + 1, out, readings);
+        Restore restore;
+        branches(buffer, flags, emit);
+    }
+    // A run without a boundary longer than a span is proposed once, as written.
+    if (!bounded && stop == limit && limit < n) {
+        size_t end = limit;
+        while (end < n && !boundary(chars, end)) {
+            ++end;
+        }
+        if (end > limit) {
+            out.push_back({std::string(), end, PLAIN_WORD_WEIGHT, PLAIN_WORD_ID});
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    if (start > candidate.end || candidate.end > chars.size()) {
+        fatal("sk: candidate outside the text");
+    }
+    const std::string text = text::encode_utf8(chars.substr(start, candidate.end - start));
+    const int32_t id = candidate.id;
+    if (id / KIND_SPAN == PLAIN_WORD) {
+        candidate.text = render_branch(text, PLAIN_WORD, 0).value_or(std::string());
+        return;
+    }
+    std::optional<size_t> index;
+    {
+        ReadingsBorrow borrow;
+        const std::vector<Reading> & readings = borrow.list();
+        // Records are appended in ascending order of start: only those of this start can match,
+        // and the newest of them wins.
+        auto first_after = std::upper_bound(readings.begin(), readings.end(), start,
+                                            [](size_t s, const Reading & r) { return s < r.start; });
+        while (first_after != readings.begin()) {
+            --first_after;
+            if (first_after->start != start) {
+                break;
+            }
+            if (first_after->end == candidate.end && first_after->id == id) {
+                index = first_after->index;
+                break;
+            }
+        }
+    }
+    if (!index || id < 0) {
+        return;
+    }
+    if (std::optional<std::string> tag = render_branch(text, static_cast<uint32_t>(id / KIND_SPAN), *index)) {
+        candidate.text = std::move(*tag);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::sk

@@ -1,0 +1,76 @@
+#include "whitelist.h"
+
+#include "../../text.h"
+#include "../common.h"
+
+namespace talvex_textnorm::lang::sk::whitelist {
+
+namespace {
+
+constexpr std::u32string_view SLOVAK_LETTERS = U"áäčďéíĺľňóôŕšťúýžÁÄČĎÉÍĹĽŇÓÔŔŠŤÚÝŽ";
+
+}  // namespace
+
+const std::array<std::pair<std::string_view, std::string_view>, 30> ABBREVIATIONS = {{
+    {"&", "a"},
+    {"©", "autorské práva"},
+    {"§", "paragraf"},
+    {"№", "číslo"},
+    {"č.", "číslo"},
+    {"p.", "pán"},
+    {"pani", "pani"},
+    {"Dr.", "doktor"},
+    {"Dr", "doktor"},
+    {"dr.", "doktor"},
+    {"dr", "doktor"},
+    {"Doc.", "docent"},
+    {"doc.", "docent"},
+    {"Prof.", "profesor"},
+    {"prof.", "profesor"},
+    {"Ing.", "inžinier"},
+    {"Mgr.", "magister"},
+    {"Bc.", "bakalár"},
+    {"MUDr.", "doktor"},
+    {"JUDr.", "doktor"},
+    {"PhDr.", "doktor"},
+    {"PhD.", "pé há dé"},
+    {"napr.", "napríklad"},
+    {"atď.", "a tak ďalej"},
+    {"resp.", "respektíve"},
+    {"t. j.", "to jest"},
+    {"t.j.", "to jest"},
+    {"tzv.", "takzvaný"},
+    {"str.", "strana"},
+    {"v.", "verzia"},
+}};
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || SLOVAK_LETTERS.find(c) != std::u32string_view::npos;
+}
+
+bool letters(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        if (!is_letter(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+size_t trailing_letters(std::string_view text) {
+    size_t run_start = text.size();
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        if (!is_letter(text::next_char(text, i))) {
+            run_start = text.size();
+        } else if (run_start == text.size()) {
+            run_start = at;
+        }
+    }
+    return text.size() - run_start;
+}
+
+}  // namespace talvex_textnorm::lang::sk::whitelist

@@ -1,0 +1,122 @@
+// Slovak texts through the C interface: the worked examples of each reading class, texts
+// that keep their written form, grouped numbers and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(SkSentences, NumbersOrdinalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Mám 21 rokov.", "Mám dvadsaťjeden rokov."},
+        {"Prišlo 1000 ľudí.", "Prišlo tisíc ľudí."},
+        {"Kód 007 je tajný.", "Kód sedem je tajný."},
+        {"Je 1,5 litra.", "Je jedna celá päť desatín litra."},
+        {"Je to 0,25.", "Je to nula celých dvadsaťpäť stotín."},
+        {"Prišli 3. a 21. v poradí.", "Prišli tretí a dvadsiaty prvý v poradí."},
+        {"Pieseň 2-ho dňa.", "Pieseň druhého dňa."},
+        {"Zjedol 3/4 chleba a 2 ½ koláča.", "Zjedol tri štvrtiny chleba a dve celé jedna polovica koláča."},
+        {"Pracujem 8-16 hodín.", "Pracujem osem až šestnásť hodín."},
+        {"Prišlo 1, 2, 3 ľudí.", "Prišlo jeden, dva, tri ľudí."},
+        {"Formát A4 a COVID-19.", "Formát A štyri a COVID devätnásť."},
+        {"Sieť 5G a 3² a 2^10.", "Sieť päť G a tri na druhú a dva na desať."},
+    };
+    check(cases, "sk");
+}
+
+// Grouped thousands are read as the cardinal of their value wherever a number is read.
+TEST(SkSentences, GroupedThousands) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Bolo ich 2 000 000.", "Bolo ich dva milióny."},
+        {"Číslo 1 000 000 000.", "Číslo jedna miliarda."},
+        {"Mesto má 12.500 obyvateľov.", "Mesto má dvanásťtisíc päťsto obyvateľov."},
+        {"Bolo to 1.500 ľudí.", "Bolo to tisíc päťsto ľudí."},
+        {"Stálo to 1.500 €.", "Stálo to tisíc päťsto eur."},
+        {"Stálo to 1 500 €.", "Stálo to tisíc päťsto eur."},
+        {"Bolo to 12 345 678 ľudí.",
+         "Bolo to dvanásť miliónov tristo štyridsaťpäť tisíc šesťsto sedemdesiatosem ľudí."},
+    };
+    check(cases, "sk");
+}
+
+TEST(SkSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Stretneme sa 5. mája.", "Stretneme sa piateho mája."},
+        {"Narodil sa 5. mája 1990.", "Narodil sa piateho mája tisíc deväťsto deväťdesiat."},
+        {"Narodil sa 12.10.2020.", "Narodil sa dvanásteho októbra dvetisíc dvadsať."},
+        {"Dňa 31/12/2021 to skončilo.", "Dňa tridsiateho prvého decembra dvetisíc dvadsaťjeden to skončilo."},
+        {"Bolo to v roku 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
+        {"Bolo to v 1990.", "Bolo to v roku tisíc deväťsto deväťdesiat."},
+        {"Vojna 1939–1945 bola strašná.",
+         "Vojna tisíc deväťsto tridsaťdeväť až tisíc deväťsto štyridsaťpäť bola strašná."},
+        {"Rok 500 pred n. l. bol dávno.", "Rok päťsto pred naším letopočtom bol dávno."},
+        {"V 80-te roky sa to zmenilo.", "V osemdesiate roky sa to zmenilo."},
+        {"Dátum 2024-03-05 platí.", "Dátum piateho marca dvetisíc dvadsaťštyri platí."},
+        {"Začína o 7:05 a končí 12:00.", "Začína o sedem hodín päť minút a končí dvanásť hodín."},
+        {"Je 14:30 CET.", "Je štrnásť hodín tridsať minút CET."},
+        {"Otvorené 8:00-16:00.", "Otvorené osem hodín až šestnásť hodín."},
+        {"Zápas skončil 3:1.", "Zápas skončil tri dvojbodka jeden."},
+    };
+    check(cases, "sk");
+}
+
+TEST(SkSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Stálo 5 € a 1 $ a 2 £.", "Stálo päť eur a jeden dolár a dve libry."},
+        {"Stálo 1,50 € a 10-20 €.", "Stálo jedno euro päťdesiat centov a desať až dvadsať eur."},
+        {"Dostal 0,50 €.", "Dostal päťdesiat centov."},
+        {"Zisk 5 mil. € a $2M.", "Zisk päť miliónov eur a dva milióny dolárov."},
+        {"Plat 15 €/h.", "Plat pätnásť eur za hodinu."},
+        {"Vyšlo 5 US$ a 20 Kč.", "Vyšlo päť dolárov a dvadsať českých korún."},
+        {"Váži 5 kg a 1 t.", "Váži päť kilogramov a jedna tona."},
+        {"Teplota 0 °C a vlhkosť 50 %.", "Teplota nula stupňov Celzia a vlhkosť päťdesiat percent."},
+        {"Plocha 5 m² a rýchlosť 50 km/h.", "Plocha päť štvorcových metrov a rýchlosť päťdesiat kilometrov za hodinu."},
+        {"Teplota bola -5 °C.", "Teplota bola mínus päť stupňov Celzia."},
+        {"Je to okolo 1 m.", "Je to okolo jedného metra."},
+        {"Je to ~5 kg.", "Je to približne päť kilogramov."},
+    };
+    check(cases, "sk");
+}
+
+TEST(SkSentences, AddressesNumbersAndWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Volajte 0905 123 456 alebo +421 905 123 456.",
+         "Volajte nula deväť nula päť jeden dva tri štyri päť šesť alebo plus štyri dva jeden deväť nula päť jeden "
+         "dva tri štyri päť šesť."},
+        {"Web https://ab.cd a mail jan.novak@ab.cd.",
+         "Web h t t p s dvojbodka lomka lomka ab bodka cd a mail jan bodka novak zavináč ab bodka cd."},
+        {"Píšte na www.example.sk.", "Píšte na w w w bodka example bodka sk."},
+        {"Verzia v2.1 a IP 192.168.0.1.",
+         "Verzia verzia dva bodka jeden a IP jeden deväť dva bodka jeden šesť osem bodka nula bodka jeden."},
+        {"Kapitola IV sa začína.", "Kapitola štvrtá sa začína."},
+        {"XX. storočie bolo búrlivé.", "dvadsiate storočie bolo búrlivé."},
+        {"Tričko XL a MIX.", "Tričko X L a M I X."},
+        {"MUDr. Novák a Ing. Kováč.", "doktor Novák a inžinier Kováč."},
+        {"Pozri § 5 a str. 12.", "Pozri paragraf päť a strana dvanásť."},
+        // Without a context word the letters IV stay as written.
+        {"Trieda IV je tu.", "Trieda IV je tu."},
+        {"pes", "pes"},
+    };
+    check(cases, "sk");
+}
+
+// What a listener expects read in a news paragraph: the date, money with a scale word, the
+// percentage, the clock time, the grouped number, the unit, the web and mail addresses.
+TEST(SkSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Dňa 15. marca 2024 firma oznámila zisk 5 mil. €, čo je nárast o 12,5 % oproti minulému roku. Rozhovor "
+         "začína o 14:30 pre 12 500 ľudí, 120 km od Bratislavy. Viac na www.firma.sk alebo na info@firma.sk.",
+         "Dňa pätnásteho marca dvetisíc dvadsaťštyri firma oznámila zisk päť miliónov eur, čo je nárast o dvanásť "
+         "celých päť desatín percenta oproti minulému roku. Rozhovor začína o štrnásť hodín tridsať minút pre "
+         "dvanásťtisíc päťsto ľudí, sto dvadsať kilometrov od Bratislavy. Viac na w w w bodka firma bodka sk alebo "
+         "na info zavináč firma bodka sk."},
+    };
+    check(cases, "sk");
+}
+
+}  // namespace
