@@ -19,6 +19,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/ru/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/zh/mod.h"
@@ -71,6 +72,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ml
     nullptr,      // pa
     odia::grammar,  // or
+    ru::grammar,  // ru
 };
 
 }  // namespace
