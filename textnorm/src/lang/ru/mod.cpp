@@ -142,6 +142,9 @@ std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) con
         return std::nullopt;
     }
     const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::None) {
+        return std::string();  // an empty name
+    }
     if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
         if (field.value.text.find(' ') != std::string::npos) {
             return std::nullopt;

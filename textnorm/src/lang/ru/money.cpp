@@ -458,6 +458,11 @@ std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed) {
     if (text.find('.') != std::string_view::npos && (before.empty() || before.size() > 3)) {
         return std::nullopt;
     }
+    // A point before three digits groups thousands ("1.200" is twelve hundred), it is no
+    // decimal sign.
+    if (text[sep] == '.' && cardinal::number_graph(text, false)) {
+        return std::nullopt;
+    }
     if (before.empty() || !common::all_ascii_digits(before)) {
         return std::nullopt;
     }
