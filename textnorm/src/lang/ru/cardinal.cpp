@@ -152,6 +152,36 @@ void offer(std::optional<Reading> & best, Reading reading) {
     }
 }
 
+// A number after a sign or a governing word: `prefix`, then the number of `rest` (a graph
+// in the genitive, or in the nominative when `nominative`; a counted number when `counted`).
+void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std::string_view rest, bool nominative,
+                    bool counted) {
+    Reading r;
+    r.kind = Kind::Prefixed;
+    r.prefix = prefix;
+    r.nominative = nominative;
+    if (counted) {
+        r.negative = common::starts_with(rest, "-");
+        if (r.negative) {
+            rest.remove_prefix(1);
+        }
+        const std::optional<Counted> number = counted_number(rest);
+        if (!number) {
+            return;
+        }
+        r.graph = number->graph;
+        r.quantity = number->quantity;
+    } else {
+        const std::optional<Graph> graph = number_graph(rest, !nominative);
+        if (!graph) {
+            return;
+        }
+        r.graph = *graph;
+    }
+    r.weight = r.graph.weight + 800000;
+    offer(best, r);
+}
+
 std::optional<Reading> recognize(std::string_view text) {
     std::optional<Reading> best;
     {
@@ -170,57 +200,22 @@ std::optional<Reading> recognize(std::string_view text) {
     }
     std::string_view rest = text;
     if (drop_sign(rest, "~")) {
-        if (const std::optional<Graph> graph = number_graph(rest, true)) {
-            Reading r;
-            r.kind = Kind::Prefixed;
-            r.prefix = "около";
-            r.graph = *graph;
-            r.weight = graph->weight + 800000;
-            offer(best, r);
-        }
+        offer_prefixed(best, "около", rest, false, false);
     }
     rest = text;
     if (drop_sign(rest, "±")) {
-        Reading r;
-        r.kind = Kind::Prefixed;
-        r.prefix = "плюс-минус";
-        r.nominative = true;
-        r.negative = common::starts_with(rest, "-");
-        if (r.negative) {
-            rest.remove_prefix(1);
-        }
-        if (const std::optional<Counted> counted = counted_number(rest)) {
-            r.graph = counted->graph;
-            r.quantity = counted->quantity;
-            r.weight = r.graph.weight + 800000;
-            offer(best, r);
-        }
+        offer_prefixed(best, "плюс-минус", rest, true, true);
     }
     if (!text.empty() && is_cyrillic_letter(common::first_char(text))) {
         for (std::string_view word : PREFIX_WORDS) {
             if (text.size() > word.size() && common::starts_with(text, word) && text[word.size()] == ' ') {
-                if (const std::optional<Graph> graph = number_graph(text.substr(word.size() + 1), true)) {
-                    Reading r;
-                    r.kind = Kind::Prefixed;
-                    r.prefix = word;
-                    r.graph = *graph;
-                    r.weight = graph->weight + 800000;
-                    offer(best, r);
-                }
+                offer_prefixed(best, word, text.substr(word.size() + 1), false, false);
             }
         }
     }
     rest = text;
     if (drop_sign(rest, "№")) {
-        if (const std::optional<Graph> graph = number_graph(rest, false)) {
-            Reading r;
-            r.kind = Kind::Prefixed;
-            r.prefix = "номер";
-            r.nominative = true;
-            r.graph = *graph;
-            r.weight = graph->weight + 800000;
-            offer(best, r);
-        }
+        offer_prefixed(best, "номер", rest, true, false);
     }
     if (text.find(' ') != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos) {
         return best;

@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "number.h"
 
 namespace talvex_textnorm::lang::ru::date {
@@ -39,16 +40,6 @@ struct Parsed {
     bool        iso = false;
 };
 
-std::optional<uint64_t> number_of(std::string_view text) {
-    if (common::starts_with(text, "+")) {
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 19 || !common::all_ascii_digits(text)) {
-        return std::nullopt;
-    }
-    return std::stoull(std::string(text));
-}
-
 const YearWord * year_word(std::string_view word) {
     for (const YearWord & w : YEAR_WORDS) {
         if (w.written == word) {
@@ -58,24 +49,8 @@ const YearWord * year_word(std::string_view word) {
     return nullptr;
 }
 
-std::string_view trim(std::string_view text) {
-    while (!text.empty() && text::is_white_space(common::first_char(text))) {
-        size_t i = 0;
-        text::next_char(text, i);
-        text.remove_prefix(i);
-    }
-    while (!text.empty() && text::is_white_space(common::last_char(text))) {
-        size_t start = text.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-            --start;
-        }
-        text.remove_suffix(text.size() - start);
-    }
-    return text;
-}
-
 bool day_month(std::string_view day, std::string_view month, Parsed & parsed) {
-    const std::optional<uint64_t> d = number_of(day), m = number_of(month);
+    const std::optional<uint64_t> d = number_field(day), m = number_field(month);
     if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) {
         return false;
     }
@@ -99,7 +74,7 @@ std::vector<std::string_view> split(std::string_view text, char sep) {
 
 // The year part of a digit date: a year and an optional year word.
 bool year_part(std::string_view part, Parsed & parsed) {
-    part = trim(part);
+    part = trim_white_space(part);
     std::string_view year = part;
     std::optional<std::string_view> word;
     const size_t space = part.find(' ');
@@ -109,7 +84,7 @@ bool year_part(std::string_view part, Parsed & parsed) {
     } else {
         for (const YearWord & w : YEAR_WORDS) {
             if (common::ends_with(part, w.written)) {
-                const std::string_view before = trim(part.substr(0, part.size() - w.written.size()));
+                const std::string_view before = trim_white_space(part.substr(0, part.size() - w.written.size()));
                 if (!before.empty()) {
                     year = before;
                     word = w.written;
@@ -168,7 +143,7 @@ std::optional<Parsed> parse(std::string_view text) {
             pieces.push_back(text.substr(start));
         }
         if (pieces.size() >= 2 && pieces.size() <= 4) {
-            const std::optional<uint64_t> d = number_of(pieces[0]);
+            const std::optional<uint64_t> d = number_field(pieces[0]);
             unsigned month = 0;
             for (const auto & name : MONTH_NAMES) {
                 if (name.first == pieces[1]) {
@@ -195,16 +170,16 @@ std::optional<Parsed> parse(std::string_view text) {
         if (!common::ends_with(text, era.first)) {
             continue;
         }
-        std::string_view rest = trim(text.substr(0, text.size() - era.first.size()));
+        std::string_view rest = trim_white_space(text.substr(0, text.size() - era.first.size()));
         bool year_word_removed = false;
         for (std::string_view g : {std::string_view("г."), std::string_view("г")}) {
             if (common::ends_with(rest, g)) {
-                rest = trim(rest.substr(0, rest.size() - g.size()));
+                rest = trim_white_space(rest.substr(0, rest.size() - g.size()));
                 year_word_removed = true;
                 break;
             }
         }
-        const std::optional<uint64_t> year = number_of(rest);
+        const std::optional<uint64_t> year = number_field(rest);
         const bool ok = year && *year >= 1 && *year <= 9999;
         if (!ok) {
             if (year_word_removed) {

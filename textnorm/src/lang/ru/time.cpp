@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "number.h"
 
 #include <functional>
@@ -19,47 +20,18 @@ struct Reading {
     bool                    afternoon = false;
 };
 
-// A run of ASCII digits after an optional "+", fitting 64 bits.
-std::optional<uint64_t> field(std::string_view text) {
-    if (common::starts_with(text, "+")) {
-        text.remove_prefix(1);
-    }
-    if (text.empty() || text.size() > 19 || !common::all_ascii_digits(text)) {
-        return std::nullopt;
-    }
-    return std::stoull(std::string(text));
-}
-
 bool hour_minute(std::string_view text, uint64_t max_hour, uint64_t & hour, uint64_t & minute) {
     const size_t colon = text.find(':');
     if (colon == std::string_view::npos) {
         return false;
     }
-    const std::optional<uint64_t> h = field(text.substr(0, colon)), m = field(text.substr(colon + 1));
+    const std::optional<uint64_t> h = number_field(text.substr(0, colon)), m = number_field(text.substr(colon + 1));
     if (!h || !m || *h > max_hour || *m > 59) {
         return false;
     }
     hour = *h;
     minute = *m;
     return true;
-}
-
-std::string_view trim(std::string_view text) {
-    auto space_at_front = [&text]() {
-        size_t i = 0;
-        return !text.empty() && text::is_white_space(text::next_char(text, i)) ? i : 0;
-    };
-    while (size_t n = space_at_front()) {
-        text.remove_prefix(n);
-    }
-    while (!text.empty() && text::is_white_space(common::last_char(text))) {
-        size_t start = text.size() - 1;
-        while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
-            --start;
-        }
-        text.remove_suffix(text.size() - start);
-    }
-    return text;
 }
 
 bool ends_with_folded(std::string_view text, std::string_view marker) {
@@ -109,8 +81,8 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
             }
             Reading r;
             r.kind = RANGE;
-            if (hour_minute(trim(rest.substr(0, at)), 23, r.hour, r.minute) &&
-                hour_minute(trim(rest.substr(at + dash.size())), 23, r.end_hour, r.end_minute)) {
+            if (hour_minute(trim_white_space(rest.substr(0, at)), 23, r.hour, r.minute) &&
+                hour_minute(trim_white_space(rest.substr(at + dash.size())), 23, r.end_hour, r.end_minute)) {
                 emit(r, 1100000);
             }
         }
@@ -119,14 +91,14 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
         if (!ends_with_folded(text, marker.first)) {
             continue;
         }
-        const std::string_view rest = trim(text.substr(0, text.size() - marker.first.size()));
+        const std::string_view rest = trim_white_space(text.substr(0, text.size() - marker.first.size()));
         Reading r;
         r.kind = TWELVE_HOUR;
         r.afternoon = marker.second;
         bool ok = false;
         if (rest.find(':') != std::string_view::npos) {
             ok = hour_minute(rest, 12, r.hour, r.minute);
-        } else if (const std::optional<uint64_t> h = field(rest)) {
+        } else if (const std::optional<uint64_t> h = number_field(rest)) {
             r.hour = *h;
             ok = *h <= 12;
         }
@@ -153,10 +125,10 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
             sec = after.substr(second + 1);
             ok = sec.find(':') == std::string_view::npos && sec.size() == 2;
         }
-        const std::optional<uint64_t> h = field(text.substr(0, first)), m = field(minute);
+        const std::optional<uint64_t> h = number_field(text.substr(0, first)), m = number_field(minute);
         ok = ok && minute.size() == 2 && h && m && *h <= 23 && *m <= 59;
         if (ok && second != std::string_view::npos) {
-            const std::optional<uint64_t> s = field(sec);
+            const std::optional<uint64_t> s = number_field(sec);
             ok = s && *s <= 59;
             r.second = s;
         }
