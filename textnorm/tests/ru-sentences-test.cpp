@@ -159,6 +159,21 @@ TEST(RuText, ElectronicAddresses) {
     check(cases, "ru");
 }
 
+// Readings mended where the plain rules speak a text plainly wrong.
+TEST(RuText, MendedReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A point before three digits groups thousands, also before a unit or after a currency.
+        {"Площадь 1.200 м² за $1.200.", "Площадь одна тысяча двести квадратных метров за одна тысяча двести долларов."},
+        // A span of years is a span of years, not a range of two cardinals.
+        {"Война 1941-1945 гг. и 1941–1945 гг.",
+         "Война с тысяча девятьсот сорок первого по тысяча девятьсот сорок пятый год и с тысяча девятьсот сорок "
+         "первого по тысяча девятьсот сорок пятый год"},
+        // A plus sign before a measure is spoken.
+        {"Днем +3 °C, ночью -5 °C.", "Днем плюс три градуса Цельсия, ночью минус пять градусов Цельсия."},
+    };
+    check(cases, "ru");
+}
+
 // Texts the rules give no reading: they pass through as written.
 TEST(RuText, NoReading) {
     const char * cases[] = {

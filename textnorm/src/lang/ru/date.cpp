@@ -191,6 +191,22 @@ std::optional<Parsed> parse(std::string_view text) {
                                         : number::cardinal(*year) + " " + std::string(era.second);
         return parsed;
     }
+    // A span of years: "1941-1945 гг." reads "с тысяча девятьсот сорок первого по тысяча
+    // девятьсот сорок пятый год", not as a range of two cardinals.
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        if (at != 4 || text.size() < at + dash.size() + 4) {
+            continue;
+        }
+        const std::string_view first = text.substr(0, 4), second = text.substr(at + dash.size(), 4);
+        const std::string_view word = trim_white_space(text.substr(at + dash.size() + 4));
+        if ((word == "гг." || word == "гг") && valid_year(first, std::nullopt) && first.size() == 4 &&
+            valid_year(second, std::nullopt) && second.size() == 4) {
+            parsed.year = "с " + number::ordinal(std::stoull(std::string(first)), 4) + " по " +
+                          number::ordinal(std::stoull(std::string(second)), 0) + " год";
+            return parsed;
+        }
+    }
     const size_t space = text.find(' ');
     if (space == 4 && common::all_ascii_digits(text.substr(0, 4))) {
         if (const std::optional<std::string> year = render_year(text.substr(0, 4), text.substr(5))) {

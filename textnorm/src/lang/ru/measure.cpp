@@ -63,6 +63,9 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
     if (common::starts_with(rest, "-")) {
         sign = "минус ";
         rest.remove_prefix(1);
+    } else if (common::starts_with(rest, "+")) {
+        sign = "плюс ";
+        rest.remove_prefix(1);
     } else if (common::starts_with(rest, "±") || common::starts_with(rest, "~")) {
         const bool plus_minus = common::starts_with(rest, "±");
         sign = plus_minus ? "плюс-минус " : "приблизительно ";

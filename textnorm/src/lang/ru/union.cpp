@@ -128,7 +128,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     } else if (c == U'±') {
         set({MEASURE, CARDINAL, MONEY});
     } else if (c == '+') {
-        set({TIME, DATE, TELEPHONE});
+        // A plus sign before a measure ("+3 °C") is spoken.
+        set({TIME, DATE, TELEPHONE, MEASURE});
         s.alive[MONEY] = edge;
     } else if (text::is_white_space(c)) {
         set({TIME, DATE});
@@ -204,7 +205,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     if (c == '/' || vulgar) {
         triggers[FRACTION] = true;
     }
-    if (white || cyrillic || common::is_ascii_letter(c) || in(U"-./", c)) {
+    if (white || cyrillic || common::is_ascii_letter(c) || in(U"-./\u2013", c)) {
         triggers[DATE] = true;
     }
     if (c == '.' || c == ',') {
@@ -223,11 +224,12 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         triggers[ELECTRONIC] = true;
     }
 
-    keep(DATE, digit || white || cyrillic || in(U"+-./ABCDE", c));
+    // The en dash joins the two years of a span of years.
+    keep(DATE, digit || white || cyrillic || in(U"+-./ABCDE\u2013", c));
     keep(DECIMAL, digit || cyrillic || in(U"\t\n\r ,-.\u00A0", c));
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || in(U" ,-./~\u00A0±\u2013", c) ||
                         units::grammar_chars().count(c) != 0;
-    keep(MEASURE, amount);
+    keep(MEASURE, amount || (count == 1 && c == '+'));
     if (c == ' ' && !so_far.empty()) {
         bool only_cyrillic = true;
         for (char32_t w : so_far) {
