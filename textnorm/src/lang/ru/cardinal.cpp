@@ -172,11 +172,14 @@ void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std:
         r.graph = number->graph;
         r.quantity = number->quantity;
     } else {
-        const std::optional<Graph> graph = number_graph(rest, !nominative);
-        if (!graph) {
+        // A governing word also takes a number with a quantity word, both in the genitive
+        // ("более ста тысяч").
+        const std::optional<Counted> number = counted_number(rest, !nominative);
+        if (!number) {
             return;
         }
-        r.graph = *graph;
+        r.graph = number->graph;
+        r.quantity = number->quantity;
     }
     r.weight = r.graph.weight + 800000;
     offer(best, r);
@@ -427,14 +430,14 @@ std::optional<Graph> number_graph(std::string_view text, bool genitive) {
     return graph;
 }
 
-std::optional<Counted> counted_number(std::string_view text) {
-    if (const std::optional<Graph> graph = number_graph(text, false)) {
+std::optional<Counted> counted_number(std::string_view text, bool genitive) {
+    if (const std::optional<Graph> graph = number_graph(text, genitive)) {
         return Counted{*graph, nullptr};
     }
     for (const units::Noun * noun : units::quantity_suffixes().matching(text)) {
         std::string_view before;
         if (units::ends_with_key(text, noun->key, before)) {
-            if (const std::optional<Graph> graph = number_graph(before, false)) {
+            if (const std::optional<Graph> graph = number_graph(before, genitive)) {
                 return Counted{*graph, noun};
             }
         }

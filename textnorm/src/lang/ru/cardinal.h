@@ -31,7 +31,9 @@ struct Counted {
     Graph               graph;
     const units::Noun * quantity = nullptr;  // a thousand, million or milliard word
 };
-std::optional<Counted> counted_number(std::string_view text);
+// A number, or a number and a quantity word; `genitive` reads the number as after a
+// governing word.
+std::optional<Counted> counted_number(std::string_view text, bool genitive = false);
 
 struct Variable {
     std::string spoken;

@@ -153,6 +153,17 @@ void core(std::string_view text, const units::Noun * per, Best & best) {
                            units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) + p;
                 });
             }
+            // A quantity word between the number and the unit takes the genitive too
+            // ("около тридцати миллионов тонн").
+            const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
+            if (counted && counted->quantity != nullptr) {
+                best.offer(weight(counted->graph.weight, 1.03), [&]() {
+                    return std::string(word) + " " +
+                           units::agree(number::cardinal(counted->graph.value, false, true), counted->graph.form,
+                                        *counted->quantity) +
+                           " " + unit->form(units::Form::Many) + p;
+                });
+            }
         }
     }
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {

@@ -302,23 +302,36 @@ struct Parser {
         if (word.empty()) {
             return;
         }
-        for (const units::Noun * currency : units::major_suffixes().matching(rest)) {
+        // Written kopecks and cents take the governing word like a currency ("до 21 коп.").
+        std::vector<const units::Noun *> nouns = units::major_suffixes().matching(rest);
+        const std::vector<const units::Noun *> & minor = units::minor_written_suffixes().matching(rest);
+        nouns.insert(nouns.end(), minor.begin(), minor.end());
+        for (const units::Noun * currency : nouns) {
             std::string_view n_text;
             if (!units::ends_with_key(rest, currency->key, n_text)) {
                 continue;
             }
-            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
-                best.offer(1010000 + graph->weight, [&]() {
-                    std::string words = std::string(word) + " " +
-                                        units::agree(number::cardinal(graph->value, false, true), graph->form, *currency);
-                    if (rate.kind == 1) {
-                        words += " " + rate.per;
-                    }
-                    std::string out;
-                    field(out, "integer_part", words);
-                    return out;
-                });
+            const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
+            if (!counted) {
+                continue;
             }
+            best.offer(1010000 + counted->graph.weight, [&]() {
+                const std::string number = number::cardinal(counted->graph.value, false, true);
+                // With a quantity word ("до 5 млн руб.") the currency noun follows it in the
+                // genitive plural.
+                std::string words =
+                    std::string(word) + " " +
+                    (counted->quantity == nullptr
+                         ? units::agree(number, counted->graph.form, *currency)
+                         : units::agree(number, counted->graph.form, *counted->quantity) + " " +
+                               currency->form(units::Form::Many));
+                if (rate.kind == 1) {
+                    words += " " + rate.per;
+                }
+                std::string out;
+                field(out, "integer_part", words);
+                return out;
+            });
         }
     }
 
