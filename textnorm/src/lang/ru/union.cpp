@@ -71,11 +71,12 @@ bool is_vulgar(char32_t c) {
     return fraction::is_vulgar(c);
 }
 
-// The span text so far as code points, for the scanner's look-backs.
+// Whether the span so far is exactly one of the approximation words.
 bool is_approximation(std::u32string_view text) {
     return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
 }
 
+// Whether `text` begins with an approximation word and a blank; `lead` is their length.
 bool begins_with_approximation(std::u32string_view text, size_t & lead) {
     for (std::u32string_view word : APPROXIMATIONS) {
         if (text.size() > word.size() && text.substr(0, word.size()) == word && text[word.size()] == ' ') {
