@@ -22,6 +22,7 @@
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
+#include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
@@ -80,6 +81,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
+    ru::grammar,  // ru
 };
 
 }  // namespace

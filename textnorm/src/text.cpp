@@ -369,6 +369,11 @@ std::u32string lower_mapping(char32_t c) {
     return map ? map->lower : std::u32string(1, c);
 }
 
+std::u32string upper_mapping(char32_t c) {
+    const CaseMap * map = case_map(c);
+    return map ? map->upper : std::u32string(1, c);
+}
+
 bool is_lowercase(char32_t c) {
     return c < 0x80 ? c >= 'a' && c <= 'z' : LOWERCASE_RANGES.contains(c);
 }

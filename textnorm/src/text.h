@@ -171,6 +171,8 @@ std::string py_capitalize(std::string_view text);
 std::string py_capitalize_pieces(std::string_view text, char32_t sep);
 // The full lower-case mapping of `c` (`c` itself when it has none).
 std::u32string lower_mapping(char32_t c);
+// The full upper-case mapping of `c` (`c` itself when it has none).
+std::u32string upper_mapping(char32_t c);
 // The property Lowercase ('a'..'z' in ASCII).
 bool is_lowercase(char32_t c);
 // Whether `c` is one of the code points of `set`.

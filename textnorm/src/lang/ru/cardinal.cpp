@@ -1,0 +1,535 @@
+#include "cardinal.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "number.h"
+#include "whitelist.h"
+
+namespace talvex_textnorm::lang::ru::cardinal {
+
+const std::vector<std::string_view> PREFIX_WORDS = {
+    "около", "Около", "более", "Более", "менее", "Менее", "больше", "Больше", "меньше",
+    "Меньше", "свыше", "Свыше", "порядка", "Порядка", "до", "До", "от", "От",
+};
+
+namespace {
+
+enum class Kind { Plain, Prefixed, Power, Range, List, GenitivePlural, Serial };
+
+struct Reading {
+    Kind                kind = Kind::Plain;
+    std::string_view    prefix;
+    bool                negative = false;
+    Graph               graph;
+    const units::Noun * quantity = nullptr;
+    bool                nominative = false;  // a prefixed number spoken in the nominative
+    std::string_view    base, exponent;
+    uint64_t            low = 0, high = 0;
+    int                 serial = 0;
+    int64_t             weight = 0;
+    int32_t             id = 0;
+};
+
+units::Form genitive_form(uint64_t v) {
+    const uint64_t hundred = v % 100;
+    return v % 10 == 1 && !(hundred >= 11 && hundred <= 14) ? units::Form::Genitive : units::Form::Many;
+}
+
+// Drops `sign` and one blank after it.
+bool drop_sign(std::string_view & text, std::string_view sign) {
+    if (!common::starts_with(text, sign)) {
+        return false;
+    }
+    text.remove_prefix(sign.size());
+    if (common::starts_with(text, " ")) {
+        text.remove_prefix(1);
+    }
+    return true;
+}
+
+bool range_at(std::string_view text, std::string_view dash, Reading & reading) {
+    const size_t at = text.find(dash);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    return short_number(text.substr(0, at), reading.low) && short_number(text.substr(at + dash.size()), reading.high);
+}
+
+bool is_list(std::string_view text) {
+    if (std::count(text.begin(), text.end(), ',') < 2) {
+        return false;
+    }
+    size_t from = 0;
+    for (;;) {
+        const size_t comma = text.find(',', from);
+        const std::string_view piece = text.substr(from, comma == std::string_view::npos ? text.npos : comma - from);
+        uint64_t value = 0;
+        if (piece != "0" && !short_number(piece, value)) {
+            return false;
+        }
+        if (comma == std::string_view::npos) {
+            return true;
+        }
+        from = comma + 1;
+    }
+}
+
+bool is_letter(char32_t c) {
+    return is_cyrillic_letter(c) || common::is_ascii_letter(c);
+}
+
+// The serial kind of a text of letters, digits and separators, with its weight; false when
+// it is no serial.
+bool serial_scan(std::string_view text, Reading & reading) {
+    bool letters = false, digits = false, dotted = false, segment_after_dot = false, segment_letter = false;
+    size_t separators = 0, dots = 0, segment = 0;
+    int64_t extra = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c == '-' || c == '.' || c == '/') {
+            if (segment == 0) {
+                return false;
+            }
+            if (segment_after_dot && segment_letter) {
+                extra += 50000;
+            }
+            ++separators;
+            dots += c == '.';
+            dotted = c == '.';
+            segment_after_dot = dotted;
+            segment = 0;
+            segment_letter = false;
+            continue;
+        }
+        if (common::is_ascii_digit(c)) {
+            digits = true;
+        } else if (is_letter(c)) {
+            letters = true;
+            segment_letter = true;
+        } else {
+            return false;
+        }
+        ++segment;
+    }
+    if (segment == 0) {
+        return false;
+    }
+    if (segment_after_dot && segment_letter) {
+        extra += 50000;
+    }
+    if (letters && digits) {
+        reading.serial = 1;
+        reading.weight = 11050000 + extra;
+    } else if (!letters && digits && separators >= 2 && dots == separators) {
+        reading.serial = 2;
+        reading.weight = 11050000;
+    } else if (!letters && digits && separators >= 2 && dots == 0) {
+        reading.serial = 3;
+        reading.weight = 11050000;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+bool letters_then_two_digits(std::string_view text) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos || dash == 0) {
+        return false;
+    }
+    const std::string_view head = text.substr(0, dash), tail = text.substr(dash + 1);
+    for (size_t i = 0; i < head.size();) {
+        if (!is_letter(text::next_char(head, i))) {
+            return false;
+        }
+    }
+    return tail.size() == 2 && tail[0] >= '1' && tail[0] <= '9' && common::is_ascii_digit(static_cast<unsigned char>(tail[1]));
+}
+
+void offer(std::optional<Reading> & best, Reading reading) {
+    if (!best || reading.weight < best->weight) {
+        best = reading;
+    }
+}
+
+// A number after a sign or a governing word: `prefix`, then the number of `rest` (a graph
+// in the genitive, or in the nominative when `nominative`; a counted number when `counted`).
+void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std::string_view rest, bool nominative,
+                    bool counted) {
+    Reading r;
+    r.kind = Kind::Prefixed;
+    r.prefix = prefix;
+    r.nominative = nominative;
+    if (counted) {
+        r.negative = common::starts_with(rest, "-");
+        if (r.negative) {
+            rest.remove_prefix(1);
+        }
+        const std::optional<Counted> number = counted_number(rest);
+        if (!number) {
+            return;
+        }
+        r.graph = number->graph;
+        r.quantity = number->quantity;
+    } else {
+        // A governing word also takes a number with a quantity word, both in the genitive
+        // ("более ста тысяч").
+        const std::optional<Counted> number = counted_number(rest, !nominative);
+        if (!number) {
+            return;
+        }
+        r.graph = number->graph;
+        r.quantity = number->quantity;
+    }
+    r.weight = r.graph.weight + 800000;
+    offer(best, r);
+}
+
+std::optional<Reading> recognize(std::string_view text) {
+    std::optional<Reading> best;
+    {
+        std::string_view rest = text;
+        Reading r;
+        r.negative = common::starts_with(rest, "-");
+        if (r.negative) {
+            rest.remove_prefix(1);
+        }
+        if (const std::optional<Counted> counted = counted_number(rest)) {
+            r.graph = counted->graph;
+            r.quantity = counted->quantity;
+            r.weight = r.graph.weight + 950000;
+            offer(best, r);
+        }
+    }
+    std::string_view rest = text;
+    if (drop_sign(rest, "~")) {
+        offer_prefixed(best, "около", rest, false, false);
+    }
+    rest = text;
+    if (drop_sign(rest, "±")) {
+        offer_prefixed(best, "плюс-минус", rest, true, true);
+    }
+    if (!text.empty() && is_cyrillic_letter(common::first_char(text))) {
+        for (std::string_view word : PREFIX_WORDS) {
+            if (text.size() > word.size() && common::starts_with(text, word) && text[word.size()] == ' ') {
+                offer_prefixed(best, word, text.substr(word.size() + 1), false, false);
+            }
+        }
+    }
+    rest = text;
+    if (drop_sign(rest, "№")) {
+        offer_prefixed(best, "номер", rest, true, false);
+    }
+    if (text.find(' ') != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos) {
+        return best;
+    }
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view base = text.substr(0, caret), exponent = text.substr(caret + 1);
+        std::string_view digits = exponent;
+        if (common::starts_with(digits, "-")) {
+            digits.remove_prefix(1);
+        }
+        const bool exponent_ok = exponent == "0" || (!digits.empty() && digits.size() <= 3 && digits[0] != '0' &&
+                                                     common::all_ascii_digits(digits));
+        if (exponent_ok) {
+            if (const std::optional<Variable> variable = math_variable(base)) {
+                Reading r;
+                r.kind = Kind::Power;
+                r.base = base;
+                r.exponent = exponent;
+                r.weight = variable->weight + 850000;
+                offer(best, r);
+            }
+        }
+    }
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        Reading r;
+        if (range_at(text, dash, r)) {
+            r.kind = Kind::Range;
+            r.weight = 1050000;
+            r.id = 1;
+            offer(best, r);
+        }
+    }
+    if (is_list(text)) {
+        Reading r;
+        r.kind = Kind::List;
+        r.weight = 1050000;
+        r.id = 1;
+        offer(best, r);
+    }
+    const size_t hyphen = text.find('-');
+    if (hyphen >= 1 && hyphen <= 3 && text.substr(hyphen) == "-х" && text[hyphen - 1] != '0' &&
+        common::all_ascii_digits(text.substr(0, hyphen))) {
+        Reading r;
+        r.kind = Kind::GenitivePlural;
+        r.graph.value = std::stoull(std::string(text.substr(0, hyphen)));
+        r.weight = 1050000;
+        r.id = 2;
+        offer(best, r);
+    }
+    Reading serial;
+    serial.kind = Kind::Serial;
+    serial.id = 10;
+    if (letters_then_two_digits(text)) {
+        serial.serial = 0;
+        serial.weight = 11000000;
+        offer(best, serial);
+    } else if (serial_scan(text, serial)) {
+        offer(best, serial);
+    }
+    return best;
+}
+
+std::string power_phrase(std::string_view exponent) {
+    if (exponent == "0") {
+        return "в нулевой степени";
+    }
+    if (exponent == "2") {
+        return "в квадрате";
+    }
+    if (exponent == "3") {
+        return "в кубе";
+    }
+    std::string out = "в ";
+    if (common::starts_with(exponent, "-")) {
+        out.append("минус ");
+        exponent.remove_prefix(1);
+    }
+    return out + number::ordinal(std::stoull(std::string(exponent)), 5) + " степени";
+}
+
+std::string serial_words(std::string_view text, int kind) {
+    std::string out;
+    if (kind == 0) {
+        const size_t dash = text.find('-');
+        append_serial_segment(out, text.substr(0, dash), false);
+        append_serial_segment(out, text.substr(dash + 1), true);
+        return out;
+    }
+    size_t from = 0;
+    bool after_dot = false;
+    while (from <= text.size()) {
+        const size_t sep = text.find_first_of("-./", from);
+        const std::string_view segment = text.substr(from, sep == std::string_view::npos ? text.npos : sep - from);
+        if (after_dot) {
+            out.append(out.empty() ? "точка" : " точка");
+        }
+        append_serial_segment(out, segment, kind == 2 || after_dot);
+        if (sep == std::string_view::npos) {
+            break;
+        }
+        after_dot = text[sep] == '.';
+        from = sep + 1;
+    }
+    return out;
+}
+
+std::string render(std::string_view text, const Reading & r) {
+    std::string words;
+    switch (r.kind) {
+    case Kind::Plain:
+    case Kind::Prefixed: {
+        const bool genitive = r.kind == Kind::Prefixed && !r.nominative;
+        std::string number = number::cardinal(r.graph.value, false, genitive);
+        if (r.quantity != nullptr) {
+            number = units::agree(number, r.graph.form, *r.quantity);
+        }
+        if (r.kind == Kind::Plain) {
+            words = number;
+            break;
+        }
+        words = std::string(r.prefix) + (r.negative ? " минус" : "") + " " + number;
+        break;
+    }
+    case Kind::Power:
+        words = math_variable(r.base)->spoken + " " + power_phrase(r.exponent);
+        break;
+    case Kind::Range:
+        words = "от " + number::cardinal(r.low, false, true) + " до " + number::cardinal(r.high, false, true);
+        break;
+    case Kind::List: {
+        size_t from = 0;
+        for (;;) {
+            const size_t comma = text.find(',', from);
+            const std::string piece(text.substr(from, comma == std::string_view::npos ? text.npos : comma - from));
+            if (!words.empty()) {
+                words.append(", ");
+            }
+            words.append(number::cardinal(std::stoull(piece)));
+            if (comma == std::string_view::npos) {
+                break;
+            }
+            from = comma + 1;
+        }
+        break;
+    }
+    case Kind::GenitivePlural:
+        words = number::cardinal(r.graph.value, false, true);
+        break;
+    case Kind::Serial:
+        words = serial_words(text, r.serial);
+        break;
+    }
+    return words;
+}
+
+}  // namespace
+
+std::optional<Graph> number_graph(std::string_view text, bool genitive) {
+    if (text.empty() || !common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
+    Graph graph;
+    if (common::all_ascii_digits(text)) {
+        if (text.size() > 12) {
+            if (text.find_first_not_of('0') != std::string_view::npos) {
+                return std::nullopt;
+            }
+        } else {
+            graph.value = std::stoull(std::string(text));
+        }
+    } else {
+        std::string_view separator = text.find('.') != std::string_view::npos           ? "."
+                                     : text.find(common::NBSP) != std::string_view::npos ? common::NBSP
+                                     : text.find(' ') != std::string_view::npos          ? " "
+                                                                                         : "";
+        if (separator.empty()) {
+            return std::nullopt;
+        }
+        graph.weight = separator == "." ? 110000 : 10000;
+        size_t from = 0, pieces = 0, digits = 0;
+        for (;;) {
+            const size_t at = text.find(separator, from);
+            const std::string_view piece = text.substr(from, at == std::string_view::npos ? text.npos : at - from);
+            const bool ok = pieces == 0 ? !piece.empty() && piece.size() <= 3 : piece.size() == 3;
+            if (!ok || !common::all_ascii_digits(piece)) {
+                return std::nullopt;
+            }
+            digits += piece.size();
+            if (graph.value > (UINT64_MAX - 999) / 1000) {
+                return std::nullopt;
+            }
+            graph.value = graph.value * 1000 + std::stoull(std::string(piece));
+            ++pieces;
+            if (at == std::string_view::npos) {
+                break;
+            }
+            from = at + separator.size();
+        }
+        if (pieces < 2 || (graph.value != 0 && digits > 12)) {
+            return std::nullopt;
+        }
+    }
+    if (genitive) {
+        graph.form = genitive_form(graph.value);
+    } else {
+        graph.form = static_cast<units::Form>(number::plural_class(graph.value));
+    }
+    return graph;
+}
+
+std::optional<Counted> counted_number(std::string_view text, bool genitive) {
+    if (const std::optional<Graph> graph = number_graph(text, genitive)) {
+        return Counted{*graph, nullptr};
+    }
+    for (const units::Noun * noun : units::quantity_suffixes().matching(text)) {
+        std::string_view before;
+        if (units::ends_with_key(text, noun->key, before)) {
+            if (const std::optional<Graph> graph = number_graph(before, genitive)) {
+                return Counted{*graph, noun};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Variable> math_variable(std::string_view text) {
+    static const std::pair<char, const char *> VARIABLES[] = {
+        {'x', "икс"}, {'y', "игрек"}, {'z', "зет"}, {'a', "а"},  {'b', "бэ"}, {'c', "цэ"},
+        {'d', "дэ"},  {'k', "ка"},    {'m', "эм"},  {'n', "эн"}, {'p', "пэ"}, {'q', "ку"},
+        {'r', "эр"},  {'s', "эс"},    {'t', "тэ"},  {'u', "у"},  {'v', "вэ"},
+    };
+    if (text.size() == 1) {
+        for (const auto & variable : VARIABLES) {
+            if ((text[0] | 0x20) == variable.first && common::is_ascii_letter(static_cast<unsigned char>(text[0]))) {
+                return Variable{variable.second, 0};
+            }
+        }
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    size_t i = 0;
+    const char32_t c = text::next_char(text, i);
+    if (i != text.size()) {
+        return std::nullopt;
+    }
+    if (is_cyrillic_letter(c)) {
+        return Variable{std::string(text), 100000};
+    }
+    if (common::is_ascii_letter(c)) {
+        return Variable{std::string(whitelist::letter_name(c)), 100000};
+    }
+    return std::nullopt;
+}
+
+bool short_number(std::string_view text, uint64_t & value) {
+    if (text.empty() || text.size() > 4 || text[0] < '1' || text[0] > '9' || !common::all_ascii_digits(text)) {
+        return false;
+    }
+    const std::optional<Graph> graph = number_graph(text, true);
+    if (graph) {
+        value = graph->value;
+    }
+    return graph.has_value();
+}
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<Reading> reading = recognize(text)) {
+        out.push_back({"", end, reading->weight, reading->id});
+    }
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    const std::optional<Reading> reading = recognize(text);
+    if (!reading) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter writer(tag, "cardinal");
+    if (reading->kind == Kind::Plain && reading->negative) {
+        writer.field("negative", "true");
+    }
+    writer.field("integer", render(text, *reading));
+    writer.close();
+    candidate.text = std::move(tag);
+}
+
+void append_serial_segment(std::string & out, std::string_view segment, bool as_number) {
+    auto piece = [&out](std::string_view words) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(words);
+    };
+    if (as_number && !segment.empty() && segment.size() <= 3 && common::all_ascii_digits(segment) &&
+        (segment[0] != '0' || segment == "0")) {
+        piece(number::cardinal(std::stoull(std::string(segment))));
+        return;
+    }
+    for (size_t i = 0; i < segment.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(segment, i);
+        if (common::is_ascii_digit(c)) {
+            piece(number::cardinal(c - '0'));
+        } else if (common::is_ascii_letter(c)) {
+            piece(whitelist::letter_name(c));
+        } else {
+            piece(segment.substr(at, i - at));
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ru::cardinal

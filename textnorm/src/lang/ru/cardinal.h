@@ -1,0 +1,53 @@
+#pragma once
+
+// Written Russian cardinals: digit strings, grouped numbers, signs, governing words,
+// quantity words, powers, ranges, lists, the genitive "5-х" and serial designations.
+
+#include "../../lattice.h"
+#include "units.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ru::cardinal {
+
+struct Graph {
+    uint64_t    value = 0;
+    int64_t     weight = 0;  // how the digits were written
+    units::Form form = units::Form::Many;  // the noun form the number governs
+};
+
+// A written integer: plain digits (at most twelve unless all zero), or groups of three
+// after a first group of one to three, separated by dots, no-break spaces or blanks.
+std::optional<Graph> number_graph(std::string_view text, bool genitive);
+
+// One to four digits, the first not "0", that read as a genitive number.
+bool short_number(std::string_view text, uint64_t & value);
+
+struct Counted {
+    Graph               graph;
+    const units::Noun * quantity = nullptr;  // a thousand, million or milliard word
+};
+// A number, or a number and a quantity word; `genitive` reads the number as after a
+// governing word.
+std::optional<Counted> counted_number(std::string_view text, bool genitive = false);
+
+struct Variable {
+    std::string spoken;
+    int64_t     weight;
+};
+std::optional<Variable> math_variable(std::string_view text);
+
+// The words governing words and signs stand for ("около" ...), tried in this order.
+extern const std::vector<std::string_view> PREFIX_WORDS;
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void materialize(std::string_view text, lattice::Candidate & candidate);
+
+// Appends one serial segment: a short number as a number, otherwise character by character.
+void append_serial_segment(std::string & out, std::string_view segment, bool as_number);
+
+}  // namespace talvex_textnorm::lang::ru::cardinal

@@ -1,0 +1,277 @@
+#include "date.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "number.h"
+
+namespace talvex_textnorm::lang::ru::date {
+
+namespace {
+
+const std::pair<std::string_view, unsigned> MONTH_NAMES[] = {
+    {"янв", 1},   {"янв.", 1},   {"января", 1},   {"фев", 2},   {"фев.", 2},   {"февраля", 2}, {"мар", 3},
+    {"мар.", 3},  {"марта", 3},  {"апр", 4},      {"апр.", 4},  {"апреля", 4}, {"май", 5},     {"мая", 5},
+    {"июнь", 6},  {"июня", 6},   {"июль", 7},     {"июля", 7},  {"авг", 8},    {"авг.", 8},    {"августа", 8},
+    {"сент", 9},  {"сент.", 9},  {"сентября", 9}, {"окт", 10},  {"окт.", 10},  {"октября", 10}, {"нояб", 11},
+    {"нояб.", 11}, {"ноября", 11}, {"дек", 12},    {"дек.", 12}, {"декабря", 12},
+};
+
+const std::string_view MONTHS_GENITIVE[] = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
+                                            "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+
+struct YearWord {
+    std::string_view written;
+    unsigned         form;
+    std::string_view spoken;
+};
+
+const YearWord YEAR_WORDS[] = {
+    {"год", 0, "год"}, {"года", 4, "года"}, {"году", 8, "году"}, {"годом", 7, "годом"}, {"г.", 4, "года"}, {"г", 4, "года"},
+};
+
+const std::pair<std::string_view, std::string_view> ERAS[] = {
+    {"до н.э.", "до нашей эры"}, {"до н. э.", "до нашей эры"}, {"н.э.", "нашей эры"},   {"н. э.", "нашей эры"},
+    {"BC", "до нашей эры"},      {"B.C.", "до нашей эры"},     {"BCE", "до нашей эры"}, {"B.C.E.", "до нашей эры"},
+    {"AD", "нашей эры"},         {"A.D.", "нашей эры"},        {"CE", "нашей эры"},     {"C.E.", "нашей эры"},
+};
+
+struct Parsed {
+    std::string day, month, year;
+    bool        iso = false;
+};
+
+const YearWord * year_word(std::string_view word) {
+    for (const YearWord & w : YEAR_WORDS) {
+        if (w.written == word) {
+            return &w;
+        }
+    }
+    return nullptr;
+}
+
+bool day_month(std::string_view day, std::string_view month, Parsed & parsed) {
+    const std::optional<uint64_t> d = number_field(day), m = number_field(month);
+    if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) {
+        return false;
+    }
+    parsed.day = number::ordinal(*d, 2);
+    parsed.month = MONTHS_GENITIVE[*m - 1];
+    return true;
+}
+
+std::vector<std::string_view> split(std::string_view text, char sep) {
+    std::vector<std::string_view> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t at = text.find(sep, from);
+        pieces.push_back(text.substr(from, at == std::string_view::npos ? text.npos : at - from));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        from = at + 1;
+    }
+}
+
+// The year part of a digit date: a year and an optional year word.
+bool year_part(std::string_view part, Parsed & parsed) {
+    part = trim_white_space(part);
+    std::string_view year = part;
+    std::optional<std::string_view> word;
+    const size_t space = part.find(' ');
+    if (space != std::string_view::npos) {
+        year = part.substr(0, space);
+        word = part.substr(space + 1);
+    } else {
+        for (const YearWord & w : YEAR_WORDS) {
+            if (common::ends_with(part, w.written)) {
+                const std::string_view before = trim_white_space(part.substr(0, part.size() - w.written.size()));
+                if (!before.empty()) {
+                    year = before;
+                    word = w.written;
+                }
+                break;
+            }
+        }
+    }
+    const std::optional<std::string> spoken = render_year(year, word);
+    if (!spoken) {
+        return false;
+    }
+    parsed.year = *spoken;
+    return true;
+}
+
+std::optional<Parsed> parse(std::string_view text) {
+    Parsed parsed;
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && common::all_ascii_digits(text.substr(0, 4)) &&
+        common::all_ascii_digits(text.substr(5, 2)) && common::all_ascii_digits(text.substr(8, 2)) &&
+        day_month(text.substr(8, 2), text.substr(5, 2), parsed)) {
+        if (text[0] == '0') {
+            return std::nullopt;
+        }
+        parsed.year = *render_year(text.substr(0, 4), std::nullopt);
+        parsed.iso = true;
+        return parsed;
+    }
+    for (char sep : {'.', '/', '-'}) {
+        const std::vector<std::string_view> pieces = split(text, sep);
+        if (pieces.size() == 3) {
+            Parsed p;
+            if (day_month(pieces[0], pieces[1], p) && year_part(pieces[2], p)) {
+                return p;
+            }
+        } else if (sep == '.' && pieces.size() == 2 && pieces[1].size() == 2) {
+            Parsed p;
+            if (day_month(pieces[0], pieces[1], p)) {
+                return p;
+            }
+        }
+    }
+    {
+        std::vector<std::string_view> pieces;
+        size_t start = 0;
+        for (size_t i = 0; i < text.size();) {
+            const size_t at = i;
+            if (text::is_white_space(text::next_char(text, i))) {
+                if (at > start) {
+                    pieces.push_back(text.substr(start, at - start));
+                }
+                start = i;
+            }
+        }
+        if (start < text.size()) {
+            pieces.push_back(text.substr(start));
+        }
+        if (pieces.size() >= 2 && pieces.size() <= 4) {
+            const std::optional<uint64_t> d = number_field(pieces[0]);
+            unsigned month = 0;
+            for (const auto & name : MONTH_NAMES) {
+                if (name.first == pieces[1]) {
+                    month = name.second;
+                }
+            }
+            if (d && *d >= 1 && *d <= 31 && month != 0) {
+                Parsed p;
+                p.day = number::ordinal(*d, 2);
+                p.month = MONTHS_GENITIVE[month - 1];
+                if (pieces.size() == 2) {
+                    return p;
+                }
+                const std::optional<std::string_view> word =
+                    pieces.size() == 4 ? std::optional<std::string_view>(pieces[3]) : std::nullopt;
+                if (const std::optional<std::string> year = render_year(pieces[2], word)) {
+                    p.year = *year;
+                    return p;
+                }
+            }
+        }
+    }
+    for (const auto & era : ERAS) {
+        if (!common::ends_with(text, era.first)) {
+            continue;
+        }
+        std::string_view rest = trim_white_space(text.substr(0, text.size() - era.first.size()));
+        bool year_word_removed = false;
+        for (std::string_view g : {std::string_view("г."), std::string_view("г")}) {
+            if (common::ends_with(rest, g)) {
+                rest = trim_white_space(rest.substr(0, rest.size() - g.size()));
+                year_word_removed = true;
+                break;
+            }
+        }
+        const std::optional<uint64_t> year = number_field(rest);
+        const bool ok = year && *year >= 1 && *year <= 9999;
+        if (!ok) {
+            if (year_word_removed) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        parsed.year = year_word_removed ? number::ordinal(*year, 4) + " года " + std::string(era.second)
+                                        : number::cardinal(*year) + " " + std::string(era.second);
+        return parsed;
+    }
+    // A span of years: "1941-1945 гг." reads "с тысяча девятьсот сорок первого по тысяча
+    // девятьсот сорок пятый год", not as a range of two cardinals.
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        if (at != 4 || text.size() < at + dash.size() + 4) {
+            continue;
+        }
+        const std::string_view first = text.substr(0, 4), second = text.substr(at + dash.size(), 4);
+        const std::string_view word = trim_white_space(text.substr(at + dash.size() + 4));
+        if ((word == "гг." || word == "гг") && valid_year(first, std::nullopt) && first.size() == 4 &&
+            valid_year(second, std::nullopt) && second.size() == 4) {
+            parsed.year = "с " + number::ordinal(std::stoull(std::string(first)), 4) + " по " +
+                          number::ordinal(std::stoull(std::string(second)), 0) + " год";
+            return parsed;
+        }
+    }
+    const size_t space = text.find(' ');
+    if (space == 4 && common::all_ascii_digits(text.substr(0, 4))) {
+        if (const std::optional<std::string> year = render_year(text.substr(0, 4), text.substr(5))) {
+            parsed.year = *year;
+            return parsed;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool valid_year(std::string_view year, std::optional<std::string_view> word) {
+    const bool digits = common::all_ascii_digits(year) &&
+                        ((year.size() == 4 && year[0] != '0') || year.size() == 2);
+    return digits && (!word || year_word(*word) != nullptr);
+}
+
+std::optional<std::string> render_year(std::string_view year, std::optional<std::string_view> word) {
+    if (!valid_year(year, word)) {
+        return std::nullopt;
+    }
+    const YearWord * w = word ? year_word(*word) : nullptr;
+    const unsigned form = w != nullptr ? w->form : 4;
+    std::string out;
+    if (year.size() == 2 && year[0] == '0') {
+        out = "ноль " + number::ordinal(static_cast<uint64_t>(year[1] - '0'), form);
+    } else {
+        out = number::ordinal(std::stoull(std::string(year)), form);
+    }
+    if (w != nullptr) {
+        out += " " + std::string(w->spoken);
+    }
+    return out;
+}
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<Parsed> parsed = parse(text)) {
+        out.push_back({"", end, parsed->iso ? 1080000 : 1090000, parsed->iso ? 1 : 0});
+    }
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    const std::optional<Parsed> parsed = parse(text);
+    if (!parsed) {
+        return;
+    }
+    std::string tag = "date { ";
+    auto field = [&tag](std::string_view name, const std::string & words) {
+        if (!words.empty()) {
+            tag.append(name).append(": \"").append(words).append("\" ");
+        }
+    };
+    if (parsed->iso) {
+        field("year", parsed->year);
+        field("month", parsed->month);
+        field("day", parsed->day);
+    } else {
+        field("day", parsed->day);
+        field("month", parsed->month);
+        field("year", parsed->year);
+        tag.append("preserve_order: true");
+    }
+    tag.append(" }");
+    candidate.text = std::move(tag);
+}
+
+}  // namespace talvex_textnorm::lang::ru::date

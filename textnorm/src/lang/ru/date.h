@@ -1,0 +1,21 @@
+#pragma once
+
+// Dates with digits (05.12.2020, 2020-12-05), with a month name (5 декабря 2020 года), a
+// year with an era (500 г. до н.э.) and a year with a year word (2020 год).
+
+#include "../../lattice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ru::date {
+
+bool valid_year(std::string_view year, std::optional<std::string_view> word);
+std::optional<std::string> render_year(std::string_view year, std::optional<std::string_view> word);
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void materialize(std::string_view text, lattice::Candidate & candidate);
+
+}  // namespace talvex_textnorm::lang::ru::date

@@ -1,0 +1,18 @@
+#pragma once
+
+// Common fractions with a slash ("3/4", "1 1/2") or a vulgar-fraction character ("½",
+// "2½"), spoken with a feminine numerator and an ordinal denominator.
+
+#include "../../lattice.h"
+
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ru::fraction {
+
+bool is_vulgar(char32_t c);
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void materialize(std::string_view text, lattice::Candidate & candidate);
+
+}  // namespace talvex_textnorm::lang::ru::fraction

@@ -1,0 +1,280 @@
+#include "measure.h"
+
+#include "../common.h"
+#include "best.h"
+#include "cardinal.h"
+#include "chars.h"
+#include "money.h"
+#include "number.h"
+
+namespace talvex_textnorm::lang::ru::measure {
+
+namespace {
+
+const std::string_view INFLECTIONS[] = {
+    "й",  "ый", "ой",  "ий", "я",  "ая", "ья", "е",  "ые", "ое", "ье", "и",  "ьи", "го", "ого", "его",
+    "ей", "му", "ому", "ему", "м", "ом", "ем", "ым", "им", "х",  "ых", "их", "ми", "ыми", "ю", "ую",
+};
+
+const std::string_view TIME_KEYS[] = {"h", "s", "ч", "ms", "min", "sec", "мс", "мин", "сек", "сек."};
+
+int64_t weight(int64_t graph_weight, double cost) {
+    return common::to_weight(graph_weight / 1e6 + cost);
+}
+
+std::string per_phrase(const units::Noun * per) {
+    if (per == nullptr) {
+        return "";
+    }
+    return (common::contains(TIME_KEYS, per->key) ? " в " : " на ") + per->accusative;
+}
+
+bool all_cyrillic(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        if (!is_cyrillic_letter(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool has_cyrillic(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (is_cyrillic_letter(text::next_char(text, i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_decade_s(const units::Noun & unit, std::string_view text, std::string_view n_text) {
+    if (unit.key != "s" || n_text.size() + 1 != text.size() || n_text.size() != 4 || n_text[3] != '0') {
+        return false;
+    }
+    return common::starts_with(n_text, "18") || common::starts_with(n_text, "19") || common::starts_with(n_text, "20");
+}
+
+void core(std::string_view text, const units::Noun * per, Best & best) {
+    std::string_view rest = text;
+    std::string_view sign;
+    if (common::starts_with(rest, "-")) {
+        sign = "минус ";
+        rest.remove_prefix(1);
+    } else if (common::starts_with(rest, "+")) {
+        sign = "плюс ";
+        rest.remove_prefix(1);
+    } else if (common::starts_with(rest, "±") || common::starts_with(rest, "~")) {
+        const bool plus_minus = common::starts_with(rest, "±");
+        sign = plus_minus ? "плюс-минус " : "приблизительно ";
+        rest.remove_prefix(plus_minus ? std::string_view("±").size() : 1);
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+    }
+    const std::string p = per_phrase(per);
+    const std::string s(sign);
+    if (per != nullptr) {
+        if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(rest, false)) {
+            best.offer(weight(graph->weight, 1.08), [&]() { return s + number::cardinal(graph->value) + p; });
+        }
+    }
+    for (const units::Noun * unit : units::unit_suffixes().matching(rest)) {
+        std::string_view n_text;
+        if (!units::ends_with_key(rest, unit->key, n_text)) {
+            continue;
+        }
+        if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, false)) {
+            if (!is_decade_s(*unit, rest, n_text)) {
+                best.offer(weight(graph->weight, 1.08), [&]() { return s + money::counted(graph->value, *unit) + p; });
+            }
+        }
+        if (const std::optional<money::Decimal> value = money::decimal(n_text, true)) {
+            best.offer(1080000, [&]() {
+                return s + units::agree(money::render_decimal(*value), units::Form::Genitive, *unit) + p;
+            });
+        }
+        for (const units::Noun * quantity : units::quantity_suffixes().matching(n_text)) {
+            std::string_view m;
+            if (!units::ends_with_key(n_text, quantity->key, m)) {
+                continue;
+            }
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(m, false)) {
+                best.offer(weight(graph->weight, 1.08), [&]() {
+                    return s + money::counted(graph->value, *quantity) + " " + unit->form(units::Form::Many) + p;
+                });
+            }
+            const size_t comma = m.find(',');
+            if (comma == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view integer = m.substr(0, comma);
+            if (integer.empty() || !common::all_ascii_digits(integer) ||
+                (m.find('.') != std::string_view::npos && integer.size() > 3)) {
+                continue;
+            }
+            const std::optional<cardinal::Graph> whole = cardinal::number_graph(integer, false);
+            const std::optional<decimal::FractionalGraph> fraction = decimal::fractional_graph(m.substr(comma + 1));
+            if (whole && fraction) {
+                best.offer(1080000, [&]() {
+                    return s + money::render_decimal({whole->value, *fraction}) + " " +
+                           quantity->form(units::Form::Genitive) + " " + unit->form(units::Form::Many) + p;
+                });
+            }
+        }
+    }
+    std::string_view word, q;
+    if (common::starts_with(text, "~")) {
+        word = "около";
+        q = text.substr(1);
+        if (common::starts_with(q, " ")) {
+            q.remove_prefix(1);
+        }
+    } else {
+        for (std::string_view w : cardinal::PREFIX_WORDS) {
+            if (text.size() > w.size() && common::starts_with(text, w) && text[w.size()] == ' ') {
+                word = w;
+                q = text.substr(w.size() + 1);
+                break;
+            }
+        }
+    }
+    if (!word.empty()) {
+        for (const units::Noun * unit : units::unit_suffixes().matching(q)) {
+            std::string_view n_text;
+            if (!units::ends_with_key(q, unit->key, n_text)) {
+                continue;
+            }
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, true)) {
+                best.offer(weight(graph->weight, 1.03), [&]() {
+                    return std::string(word) + " " +
+                           units::agree(number::cardinal(graph->value, false, true), graph->form, *unit) + p;
+                });
+            }
+            // A quantity word between the number and the unit takes the genitive too
+            // ("около тридцати миллионов тонн").
+            const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
+            if (counted && counted->quantity != nullptr) {
+                best.offer(weight(counted->graph.weight, 1.03), [&]() {
+                    return std::string(word) + " " +
+                           units::agree(number::cardinal(counted->graph.value, false, true), counted->graph.form,
+                                        *counted->quantity) +
+                           " " + unit->form(units::Form::Many) + p;
+                });
+            }
+        }
+    }
+    for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(dash);
+        uint64_t low = 0;
+        if (at == std::string_view::npos || !cardinal::short_number(text.substr(0, at), low)) {
+            continue;
+        }
+        const std::string_view high_text = text.substr(at + dash.size());
+        for (const units::Noun * unit : units::unit_suffixes().matching(high_text)) {
+            std::string_view m;
+            uint64_t high = 0;
+            if (!units::ends_with_key(high_text, unit->key, m) || !cardinal::short_number(m, high)) {
+                continue;
+            }
+            const units::Form form =
+                high % 10 == 1 && !(high % 100 >= 11 && high % 100 <= 14) ? units::Form::Genitive : units::Form::Many;
+            best.offer(1080000, [&]() {
+                return "от " + number::cardinal(low, false, true) + " до " +
+                       units::agree(number::cardinal(high, false, true), form, *unit) + p;
+            });
+        }
+    }
+    if (per != nullptr || !has_cyrillic(text)) {
+        return;
+    }
+    for (size_t i = 0; i < text.size();) {
+        text::next_char(text, i);
+        if (i >= text.size()) {
+            break;
+        }
+        std::string_view a = text.substr(0, i), b = text.substr(i);
+        if (common::starts_with(b, "-")) {
+            b.remove_prefix(1);
+        }
+        if (common::is_ascii_digit(static_cast<unsigned char>(a.back())) && all_cyrillic(b) &&
+            !common::contains(INFLECTIONS, b) && units::find(units::quantity_nouns(), b) == nullptr) {
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(a, false)) {
+                best.offer(weight(graph->weight, 1.18), [&]() { return number::cardinal(graph->value) + " " + std::string(b); });
+            }
+            if (const std::optional<money::Decimal> value = money::decimal(a, false)) {
+                best.offer(1180000, [&]() { return money::render_decimal(*value) + " " + std::string(b); });
+            }
+        }
+        if (common::ends_with(a, "-")) {
+            a.remove_suffix(1);
+        }
+        b = text.substr(i);
+        if (common::starts_with(b, "-")) {
+            b.remove_prefix(1);
+        }
+        if (!b.empty() && common::is_ascii_digit(static_cast<unsigned char>(b[0])) && all_cyrillic(a)) {
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(b, false)) {
+                best.offer(weight(graph->weight, 1.18), [&]() { return std::string(a) + " " + number::cardinal(graph->value); });
+            }
+            if (const std::optional<money::Decimal> value = money::decimal(b, false)) {
+                best.offer(1180000, [&]() { return std::string(a) + " " + money::render_decimal(*value); });
+            }
+        }
+    }
+}
+
+// The best reading of `text`, whole or split before a per unit; with `wanted`, the words of
+// the first reading of that weight.
+Best parse_measure(std::string_view text, std::optional<int64_t> wanted) {
+    Best best{wanted, std::nullopt, {}};
+    core(text, nullptr, best);
+    if (wanted && best.weight == wanted) {
+        return best;
+    }
+    if (text.find('/') == std::string_view::npos) {
+        return best;
+    }
+    for (const units::Noun * unit : units::unit_suffixes().matching(text)) {
+        const std::string & key = unit->key;
+        if (text.size() <= key.size() || !common::ends_with(text, key) || text[text.size() - key.size() - 1] != '/') {
+            continue;
+        }
+        Best split{wanted, std::nullopt, {}};
+        core(text.substr(0, text.size() - key.size() - 1), unit, split);
+        if (wanted && split.weight == wanted) {
+            return split;
+        }
+        if (split.weight && (!best.weight || *split.weight < *best.weight)) {
+            best = split;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Best best = parse_measure(text, std::nullopt);
+    if (best.weight) {
+        out.push_back({"", end, *best.weight, 0});
+    }
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    const Best best = parse_measure(text, candidate.weight);
+    if (!best.weight || *best.weight != candidate.weight || best.words.empty()) {
+        return;
+    }
+    std::string tag;
+    common::TagWriter writer(tag, "measure");
+    common::TagWriter inner = writer.nested("cardinal");
+    inner.field("integer", best.words);
+    inner.close();
+    writer.close();
+    candidate.text = std::move(tag);
+}
+
+}  // namespace talvex_textnorm::lang::ru::measure

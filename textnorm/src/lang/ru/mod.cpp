@@ -1,0 +1,230 @@
+#include "mod.h"
+
+#include "../../permute.h"
+#include "../common.h"
+
+namespace talvex_textnorm::lang::ru {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+// The first field `name` of `fields` as a plain string without a quotation mark.
+std::optional<std::string_view> value_of(const tag::FieldList & fields, std::string_view name) {
+    for (const tag::Field & field : fields) {
+        if (field.key == name) {
+            return common::str_value(field.value);
+        }
+    }
+    return std::nullopt;
+}
+
+const tag::FieldList * dict_of(const tag::FieldList & fields, std::string_view name) {
+    for (const tag::Field & field : fields) {
+        if (field.key == name) {
+            return field.value.kind == tag::Value::Kind::Dict ? &field.value.dict : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+std::string sign(const tag::FieldList & fields) {
+    return value_of(fields, "negative") == std::optional<std::string_view>("true") ? "минус " : "";
+}
+
+std::string spoken(const tag::FieldList & fields, std::string_view cls) {
+    auto get = [&fields](std::string_view name) { return value_of(fields, name); };
+    auto with = [](std::string words, std::optional<std::string_view> more) {
+        if (more) {
+            words.append(" ").append(*more);
+        }
+        return words;
+    };
+    if (cls == "date") {
+        const auto day = get("day"), month = get("month"), year = get("year");
+        if (day && month) {
+            return with(std::string(*day) + " " + std::string(*month), year);
+        }
+        if (!day && !month && year) {
+            return std::string(*year);
+        }
+    } else if (cls == "time" || cls == "ordinal" || cls == "telephone" || cls == "electronic") {
+        const char * field = cls == "time" ? "hours" : cls == "ordinal" ? "integer" : cls == "telephone" ? "number_part" : "username";
+        if (const auto words = get(field)) {
+            return std::string(*words);
+        }
+    } else if (cls == "money") {
+        const auto integer = get("integer_part");
+        if (!integer) {
+            return "";
+        }
+        if (const auto currency = get("currency")) {
+            return resolve_money(get("negative"), *currency, *integer, get("fractional_part"),
+                                 get("morphosyntactic_features"))
+                .value_or("");
+        }
+        std::string words;
+        if (const auto negative = get("negative")) {
+            words = std::string(*negative) + " ";
+        }
+        return with(words + std::string(*integer), get("morphosyntactic_features"));
+    } else if (cls == "decimal") {
+        const auto integer = get("integer_part"), fraction = get("fractional_part");
+        if (integer && fraction) {
+            return with(sign(fields) + std::string(*integer) + " " + std::string(*fraction), get("quantity"));
+        }
+    } else if (cls == "measure") {
+        if (const tag::FieldList * cardinal = dict_of(fields, "cardinal")) {
+            if (const auto words = value_of(*cardinal, "integer")) {
+                return std::string(*words);
+            }
+        }
+    } else if (cls == "cardinal") {
+        if (const auto integer = get("integer")) {
+            return with(sign(fields) + std::string(*integer), get("quantity"));
+        }
+    } else if (cls == "fraction") {
+        const auto numerator = get("numerator"), denominator = get("denominator");
+        if (numerator && denominator) {
+            std::string words = sign(fields);
+            if (const auto integer = get("integer_part")) {
+                words.append(*integer).append(" ");
+            }
+            return words + std::string(*numerator) + " " + std::string(*denominator);
+        }
+    }
+    return "";
+}
+
+// A lone field of a lone field, holding non-empty words: the shortcut of verbalize_split.
+std::optional<std::string_view> lone_words(const tag::FieldList & fields, std::string_view name) {
+    if (fields.size() != 1 || fields[0].key != name) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> words = common::str_value(fields[0].value);
+    return words && !words->empty() ? words : std::nullopt;
+}
+
+std::optional<std::string> shortcut(const tag::FieldList & inner) {
+    if (inner.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = inner[0];
+    if (field.key == "name") {
+        const std::optional<std::string_view> words = common::str_value(field.value);
+        if (words && !words->empty() && words->find(' ') == std::string_view::npos) {
+            return common::nbsp_as_space(*words);
+        }
+        return std::nullopt;
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & fields = field.value.dict;
+    std::optional<std::string_view> words;
+    if (field.key == "cardinal") {
+        words = lone_words(fields, "integer");
+    } else if (field.key == "time") {
+        words = lone_words(fields, "hours");
+    } else if (field.key == "measure" && fields.size() == 1 && fields[0].key == "cardinal" &&
+               fields[0].value.kind == tag::Value::Kind::Dict) {
+        words = lone_words(fields[0].value.dict, "integer");
+    }
+    return words ? std::optional<std::string>(common::nbsp_as_space(*words)) : std::nullopt;
+}
+
+}  // namespace
+
+Russian::Russian() : punct_(common::Punctuation::en(PUNCT_WEIGHT)), classifiers_{&union_} {}
+
+std::optional<std::string> Russian::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::None) {
+        return std::string();  // an empty name
+    }
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
+        if (field.value.text.find(' ') != std::string::npos) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    std::string words = spoken(field.value.dict, field.key);
+    if (words.empty()) {
+        return std::nullopt;
+    }
+    return common::nbsp_as_space(words);
+}
+
+std::optional<std::string> Russian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        const tag::FieldList & inner = token[0].value.dict;
+        std::optional<std::string> words = shortcut(inner);
+        if (!words) {
+            words = permute::first_ordering(inner, [this](const tag::FieldList & f) { return verbalize(f); });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(*words);
+    }
+    return out;
+}
+
+std::string resolve_marked_phrase(std::string_view phrase, const units::Noun & noun) {
+    if (phrase.size() >= 3) {
+        const std::string_view tail = phrase.substr(phrase.size() - 3);
+        static const std::string_view MARKS[] = {"\uE031", "\uE032", "\uE033", "\uE034"};
+        for (size_t f = 0; f < 4; ++f) {
+            if (tail == MARKS[f]) {
+                return units::agree(phrase.substr(0, phrase.size() - 3), static_cast<units::Form>(f), noun);
+            }
+        }
+    }
+    return std::string(phrase) + " " + noun.form(units::Form::Many);
+}
+
+std::optional<std::string> resolve_money(std::optional<std::string_view> negative, std::string_view currency,
+                                         std::string_view integer_part, std::optional<std::string_view> fractional_part,
+                                         std::optional<std::string_view> features) {
+    const units::Noun * major = units::find(units::major_currencies(), currency);
+    if (major == nullptr) {
+        return std::nullopt;
+    }
+    std::string out;
+    if (negative) {
+        out.append(*negative).append(" ");
+    }
+    out.append(resolve_marked_phrase(integer_part, *major));
+    if (fractional_part) {
+        const units::Noun * minor = units::find(units::minor_currencies(), currency);
+        if (minor == nullptr) {
+            return std::nullopt;
+        }
+        out.append(" ").append(resolve_marked_phrase(*fractional_part, *minor));
+    }
+    if (features) {
+        out.append(" ").append(*features);
+    }
+    return common::nbsp_as_space(out);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Russian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ru

@@ -1,0 +1,511 @@
+#include "money.h"
+
+#include "../common.h"
+#include "best.h"
+#include "cardinal.h"
+#include "chars.h"
+#include "number.h"
+
+namespace talvex_textnorm::lang::ru::money {
+
+namespace {
+
+const std::pair<std::string_view, std::string_view> RATE_WORDS[] = {
+    {"ч", "в час"},          {"h", "в час"},          {"hr", "в час"},        {"час", "в час"},
+    {"мин", "в минуту"},     {"min", "в минуту"},     {"с", "в секунду"},     {"сек", "в секунду"},
+    {"s", "в секунду"},      {"sec", "в секунду"},    {"д", "в день"},        {"день", "в день"},
+    {"чел", "на человека"},  {"чел.", "на человека"}, {"сут", "в сутки"},     {"сутки", "в сутки"},
+    {"d", "в день"},         {"day", "в день"},       {"нед", "в неделю"},    {"wk", "в неделю"},
+    {"мес", "в месяц"},      {"мес.", "в месяц"},     {"mo", "в месяц"},      {"год", "в год"},
+    {"г", "в год"},          {"yr", "в год"},         {"шт", "за штуку"},     {"шт.", "за штуку"},
+};
+
+// "k", "K", "к", "К" stand for тыс, "M" for млн, "B" and "bn" for млрд.
+const std::pair<std::string_view, std::string_view> ABBREVIATIONS[] = {
+    {"k", "тыс"}, {"K", "тыс"}, {"к", "тыс"}, {"К", "тыс"}, {"M", "млн"}, {"B", "млрд"}, {"bn", "млрд"},
+};
+
+struct Rate {
+    std::string_view amount;
+    int              kind = 0;  // 0 none, 1 rate, 2 not recognized
+    std::string      per;       // the per words
+};
+
+Rate rate(std::string_view text) {
+    Rate r;
+    r.amount = text;
+    const size_t slash = text.rfind('/');
+    if (slash == std::string_view::npos) {
+        return r;
+    }
+    const std::string_view per = text.substr(slash + 1);
+    r.amount = text.substr(0, slash);
+    r.kind = 2;
+    for (const auto & word : RATE_WORDS) {
+        if (word.first == per) {
+            r.kind = 1;
+            r.per = word.second;
+            return r;
+        }
+    }
+    if (const units::Noun * unit = units::find(units::unit_nouns(), per)) {
+        r.kind = 1;
+        r.per = "за " + unit->accusative;
+    }
+    return r;
+}
+
+struct Sign {
+    std::string_view word;      // before the words of the direct shape
+    std::string_view negative;  // the field of the field shape; empty for none
+};
+
+Sign drop_sign(std::string_view & text) {
+    if (common::starts_with(text, "-")) {
+        text.remove_prefix(1);
+        return {"минус ", "минус"};
+    }
+    for (const auto & sign : {std::pair<std::string_view, Sign>{"~", {"около ", "приблизительно"}},
+                              {"±", {"плюс-минус ", "плюс-минус"}}}) {
+        if (common::starts_with(text, sign.first)) {
+            text.remove_prefix(sign.first.size());
+            if (common::starts_with(text, " ")) {
+                text.remove_prefix(1);
+            }
+            return sign.second;
+        }
+    }
+    return {};
+}
+
+enum class AmountKind { Integer, Decimal, Counted, DecimalNoun };
+
+struct Amount {
+    AmountKind          kind = AmountKind::Integer;
+    uint64_t            n = 0;
+    Decimal             value;
+    const units::Noun * quantity = nullptr;
+
+    std::string render() const {
+        switch (kind) {
+        case AmountKind::Integer:
+            return number::cardinal(n);
+        case AmountKind::Decimal:
+            return render_decimal(value);
+        case AmountKind::Counted:
+            return counted(n, *quantity);
+        case AmountKind::DecimalNoun:
+            break;
+        }
+        return render_decimal(value) + " " + quantity->form(units::Form::Genitive);
+    }
+};
+
+std::string_view without_blank_after(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+struct Parser {
+    Best             best;
+    const Rate &     rate;
+    Sign             sign;
+    std::string_view per_text() const { return rate.kind == 1 ? std::string_view(rate.per) : std::string_view(); }
+
+    void field(std::string & out, std::string_view name, std::string_view value) const {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        common::field(out, name, value);
+    }
+    void features(std::string & out) const {
+        if (rate.kind == 1) {
+            field(out, "morphosyntactic_features", rate.per);
+        }
+    }
+    void close(std::string & out) const {
+        out.append(" preserve_order: true");
+    }
+
+    // A reading of the amount with `currency` after it (direct) or before it (fields).
+    void offer(const Amount & amount, double bonus, units::Form form, const units::Noun & currency, bool direct) {
+        best.offer(common::to_weight(bonus + 1.06), [&]() {
+            std::string out;
+            if (direct) {
+                std::string words = std::string(sign.word) + units::agree(amount.render(), form, currency);
+                if (rate.kind == 1) {
+                    words += " " + rate.per;
+                }
+                field(out, "integer_part", words);
+                return out;
+            }
+            if (!sign.negative.empty()) {
+                field(out, "negative", sign.negative);
+            }
+            field(out, "currency", currency.key);
+            field(out, "integer_part", amount.render() + std::string(form_mark(form)));
+            features(out);
+            close(out);
+            return out;
+        });
+    }
+
+    void offer_number(std::string_view n_text, const units::Noun & currency, bool direct) {
+        if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, false)) {
+            Amount amount{AmountKind::Integer, graph->value, {}, nullptr};
+            offer(amount, graph->weight / 1e6, units::count_form(graph->value), currency, direct);
+        }
+        if (const std::optional<Decimal> value = decimal(n_text, false)) {
+            offer({AmountKind::Decimal, 0, *value, nullptr}, 0, units::Form::Genitive, currency, direct);
+        }
+        if (n_text.size() >= 3 && (common::ends_with(n_text, ".00") || common::ends_with(n_text, ",00"))) {
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text.substr(0, n_text.size() - 3), false)) {
+                offer({AmountKind::Integer, graph->value, {}, nullptr}, graph->weight / 1e6 - 0.05,
+                      units::count_form(graph->value), currency, direct);
+            }
+        }
+        for (const units::Noun * q : units::quantity_suffixes().matching(n_text)) {
+            std::string_view m;
+            if (!units::ends_with_key(n_text, q->key, m)) {
+                continue;
+            }
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(m, false)) {
+                offer({AmountKind::Counted, graph->value, {}, q}, graph->weight / 1e6, units::Form::Many, currency, direct);
+            }
+            if (const std::optional<Decimal> value = decimal(m, false)) {
+                offer({AmountKind::DecimalNoun, 0, *value, q}, 0, units::Form::Many, currency, direct);
+            }
+        }
+        for (const auto & abbreviation : ABBREVIATIONS) {
+            std::string_view m;
+            if (!units::ends_with_key(n_text, abbreviation.first, m)) {
+                continue;
+            }
+            const units::Noun * q = units::find(units::quantity_nouns(), abbreviation.second);
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(m, false)) {
+                offer({AmountKind::Counted, graph->value, {}, q}, graph->weight / 1e6 - 0.02, units::Form::Many, currency,
+                      direct);
+            }
+            if (const std::optional<Decimal> value = decimal(m, true)) {
+                const double bonus = m.find('.') != std::string_view::npos ? 0.03 : -0.02;
+                offer({AmountKind::DecimalNoun, 0, *value, q}, bonus, units::Form::Many, currency, direct);
+            }
+        }
+    }
+
+    void written_minor(std::string_view s) {
+        for (const units::Noun * minor : units::minor_written_suffixes().matching(s)) {
+            std::string_view n_text;
+            if (!units::ends_with_key(s, minor->key, n_text)) {
+                continue;
+            }
+            if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text, false)) {
+                best.offer(1060000 + graph->weight, [&]() {
+                    std::string out;
+                    field(out, "integer_part", std::string(sign.word) + counted(graph->value, *minor));
+                    return out;
+                });
+            }
+            const size_t space = n_text.rfind(' ');
+            if (space == std::string_view::npos) {
+                continue;
+            }
+            const std::string_view left = n_text.substr(0, space);
+            const std::optional<cardinal::Graph> cents = cardinal::number_graph(n_text.substr(space + 1), false);
+            if (!cents) {
+                continue;
+            }
+            for (const units::Noun * major : units::major_suffixes().matching(left)) {
+                std::string_view m;
+                if (!units::ends_with_key(left, major->key, m)) {
+                    continue;
+                }
+                if (const std::optional<cardinal::Graph> whole = cardinal::number_graph(m, false)) {
+                    best.offer(1060000 + cents->weight + whole->weight, [&]() {
+                        std::string out;
+                        field(out, "integer_part",
+                              std::string(sign.word) + counted(whole->value, *major) + " " + counted(cents->value, *minor));
+                        return out;
+                    });
+                }
+            }
+        }
+    }
+
+    void two_digit_fraction(std::string_view n_text, const units::Noun & currency, bool prefix) {
+        size_t sep = n_text.find('.');
+        if (sep == std::string_view::npos) {
+            sep = n_text.find(',');
+        }
+        if (sep == std::string_view::npos || n_text.size() - sep - 1 != 2) {
+            return;
+        }
+        const std::optional<cardinal::Graph> graph = cardinal::number_graph(n_text.substr(0, sep), false);
+        const std::string_view cents = n_text.substr(sep + 1);
+        if (!graph) {
+            return;
+        }
+        auto integer = [&]() { return number::cardinal(graph->value) + std::string(form_mark(units::count_form(graph->value))); };
+        if (cents == "00") {
+            if (prefix) {
+                return;
+            }
+            best.offer(1010000 + graph->weight, [&]() {
+                std::string out;
+                if (!sign.negative.empty()) {
+                    field(out, "negative", sign.negative);
+                }
+                field(out, "integer_part", integer());
+                field(out, "currency", currency.key);
+                features(out);
+                close(out);
+                return out;
+            });
+            return;
+        }
+        if (!common::all_ascii_digits(cents)) {
+            return;
+        }
+        const uint64_t c = std::stoull(std::string(cents));
+        best.offer(1060000 + graph->weight, [&]() {
+            std::string out;
+            if (!sign.negative.empty()) {
+                field(out, "negative", sign.negative);
+            }
+            if (prefix) {
+                field(out, "currency", currency.key);
+            }
+            field(out, "integer_part", integer());
+            field(out, "fractional_part", number::cardinal(c) + std::string(form_mark(units::count_form(c))));
+            if (!prefix) {
+                field(out, "currency", currency.key);
+            }
+            features(out);
+            close(out);
+            return out;
+        });
+    }
+
+    void governing(std::string_view t) {
+        std::string_view word, rest;
+        if (common::starts_with(t, "~")) {
+            word = "около";
+            rest = without_blank_after(t.substr(1));
+        } else if (!t.empty() && is_cyrillic_letter(common::first_char(t))) {
+            for (std::string_view w : cardinal::PREFIX_WORDS) {
+                if (t.size() > w.size() && common::starts_with(t, w) && t[w.size()] == ' ') {
+                    word = w;
+                    rest = t.substr(w.size() + 1);
+                    break;
+                }
+            }
+        }
+        if (word.empty()) {
+            return;
+        }
+        // Written kopecks and cents take the governing word like a currency ("до 21 коп.").
+        std::vector<const units::Noun *> nouns = units::major_suffixes().matching(rest);
+        const std::vector<const units::Noun *> & minor = units::minor_written_suffixes().matching(rest);
+        nouns.insert(nouns.end(), minor.begin(), minor.end());
+        for (const units::Noun * currency : nouns) {
+            std::string_view n_text;
+            if (!units::ends_with_key(rest, currency->key, n_text)) {
+                continue;
+            }
+            const std::optional<cardinal::Counted> counted = cardinal::counted_number(n_text, true);
+            if (!counted) {
+                continue;
+            }
+            best.offer(1010000 + counted->graph.weight, [&]() {
+                const std::string number = number::cardinal(counted->graph.value, false, true);
+                // With a quantity word ("до 5 млн руб.") the currency noun follows it in the
+                // genitive plural.
+                std::string words =
+                    std::string(word) + " " +
+                    (counted->quantity == nullptr
+                         ? units::agree(number, counted->graph.form, *currency)
+                         : units::agree(number, counted->graph.form, *counted->quantity) + " " +
+                               currency->form(units::Form::Many));
+                if (rate.kind == 1) {
+                    words += " " + rate.per;
+                }
+                std::string out;
+                field(out, "integer_part", words);
+                return out;
+            });
+        }
+    }
+
+    void range(std::string_view n_text, const units::Noun & currency, bool prefix) {
+        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+            const size_t at = n_text.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            std::string_view left = n_text.substr(0, at), right = without_blank_after(n_text.substr(at + dash.size()));
+            if (common::ends_with(left, " ")) {
+                left.remove_suffix(1);
+            }
+            if (prefix && common::starts_with(right, currency.key)) {
+                right = without_blank_after(right.substr(currency.key.size()));
+            }
+            uint64_t a = 0, b = 0;
+            if (!cardinal::short_number(left, a) || !cardinal::short_number(right, b)) {
+                continue;
+            }
+            const units::Form form = b % 10 == 1 && b % 100 != 11 ? units::Form::Genitive : units::Form::Many;
+            best.offer(1060000, [&]() {
+                std::string words = "от " + number::cardinal(a, false, true) + " до " +
+                                    units::agree(number::cardinal(b, false, true), form, currency);
+                if (rate.kind == 1) {
+                    words += " " + rate.per;
+                }
+                std::string out;
+                field(out, "integer_part", words);
+                return out;
+            });
+        }
+    }
+};
+
+std::optional<std::pair<std::string, int64_t>> parse_money(std::string_view text, std::optional<int64_t> wanted) {
+    const Rate r = rate(text);
+    if (r.kind == 2) {
+        return std::nullopt;
+    }
+    Parser parser{Best{wanted, std::nullopt, {}}, r, {}};
+    const std::string_view t = r.amount;
+    std::string_view s = t;
+    parser.sign = drop_sign(s);
+    for (const units::Noun * currency : units::major_edges().merged(s)) {
+        std::string_view n_text;
+        if (units::ends_with_key(s, currency->key, n_text)) {
+            parser.offer_number(n_text, *currency, true);
+        }
+        if (common::starts_with(s, currency->key)) {
+            parser.offer_number(without_blank_after(s.substr(currency->key.size())), *currency, false);
+        }
+    }
+    if (r.kind != 1) {
+        parser.written_minor(s);
+    }
+    for (const units::Noun * currency : units::minor_edges().merged(s)) {
+        if (common::starts_with(s, currency->key)) {
+            parser.two_digit_fraction(without_blank_after(s.substr(currency->key.size())), *currency, true);
+        }
+        if (common::ends_with(s, currency->key)) {
+            std::string_view n_text = s.substr(0, s.size() - currency->key.size());
+            if (common::ends_with(n_text, " ")) {
+                n_text.remove_suffix(1);
+            }
+            parser.two_digit_fraction(n_text, *currency, false);
+        }
+    }
+    parser.governing(t);
+    if (t.find('-') != std::string_view::npos || t.find("\u2013") != std::string_view::npos) {
+        for (const units::Noun * currency : units::major_edges().merged(t)) {
+            std::string_view n_text;
+            if (units::ends_with_key(t, currency->key, n_text)) {
+                parser.range(n_text, *currency, false);
+            }
+            if (common::starts_with(t, currency->key)) {
+                parser.range(without_blank_after(t.substr(currency->key.size())), *currency, true);
+            }
+        }
+    }
+    if (!parser.best.weight) {
+        return std::nullopt;
+    }
+    return std::make_pair(std::move(parser.best.words), *parser.best.weight);
+}
+
+// Whether a currency key begins or ends the amount at all.
+bool worth_parsing(std::string_view text) {
+    const Rate r = rate(text);
+    if (r.kind == 2) {
+        return false;
+    }
+    std::string_view s = r.amount;
+    drop_sign(s);
+    for (const units::EdgeIndex * index : {&units::major_edges(), &units::minor_edges()}) {
+        const auto lists = index->matching(s);
+        for (const auto * list : {&lists.first, &lists.second}) {
+            for (const auto & entry : *list) {
+                const std::string & key = entry.second->key;
+                if (key.size() <= s.size() && (common::starts_with(s, key) || common::ends_with(s, key))) {
+                    return true;
+                }
+            }
+        }
+    }
+    for (const units::Noun * minor : units::minor_written_suffixes().matching(s)) {
+        if (common::ends_with(s, minor->key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::string_view form_mark(units::Form form) {
+    static const std::string_view MARKS[] = {"\uE031", "\uE032", "\uE033", "\uE034"};
+    return MARKS[static_cast<size_t>(form)];
+}
+
+std::string counted(uint64_t n, const units::Noun & noun) {
+    return units::agree(number::cardinal(n), units::count_form(n), noun);
+}
+
+std::optional<Decimal> decimal(std::string_view text, bool full_stop_allowed) {
+    size_t sep = text.find(',');
+    if (sep == std::string_view::npos) {
+        if (!full_stop_allowed) {
+            return std::nullopt;
+        }
+        sep = text.find('.');
+        if (sep == std::string_view::npos) {
+            return std::nullopt;
+        }
+    }
+    const std::string_view before = text.substr(0, sep), after = text.substr(sep + 1);
+    if (text.find('.') != std::string_view::npos && (before.empty() || before.size() > 3)) {
+        return std::nullopt;
+    }
+    // A point before three digits groups thousands ("1.200" is twelve hundred), it is no
+    // decimal sign.
+    if (text[sep] == '.' && cardinal::number_graph(text, false)) {
+        return std::nullopt;
+    }
+    if (before.empty() || !common::all_ascii_digits(before)) {
+        return std::nullopt;
+    }
+    const std::optional<cardinal::Graph> graph = cardinal::number_graph(before, false);
+    const std::optional<decimal::FractionalGraph> fraction = decimal::fractional_graph(after);
+    if (!graph || !fraction) {
+        return std::nullopt;
+    }
+    return Decimal{graph->value, *fraction};
+}
+
+std::string render_decimal(const Decimal & value) {
+    return decimal::render_integer_part(value.integer) + " " + value.fraction.render();
+}
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (!worth_parsing(text)) {
+        return;
+    }
+    if (const auto parsed = parse_money(text, std::nullopt)) {
+        out.push_back({"", end, parsed->second, 0});
+    }
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    const auto parsed = parse_money(text, candidate.weight);
+    if (!parsed || parsed->second != candidate.weight || parsed->first.empty()) {
+        return;
+    }
+    candidate.text = "money { " + parsed->first + " }";
+}
+
+}  // namespace talvex_textnorm::lang::ru::money

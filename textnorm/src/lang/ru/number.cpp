@@ -1,0 +1,244 @@
+#include "number.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ru::number {
+
+namespace {
+
+using Words = std::array<std::string_view, 10>;
+
+const Words UNITS_MASC = {"", "один", "два", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"};
+const Words UNITS_FEM = {"", "одна", "две", "три", "четыре", "пять", "шесть", "семь", "восемь", "девять"};
+const Words UNITS_GEN_MASC = {"", "одного", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words UNITS_GEN_FEM = {"", "одной", "двух", "трех", "четырех", "пяти", "шести", "семи", "восьми", "девяти"};
+const Words TEENS = {"десять",     "одиннадцать", "двенадцать",   "тринадцать",   "четырнадцать",
+                     "пятнадцать", "шестнадцать", "семнадцать",   "восемнадцать", "девятнадцать"};
+const Words TEENS_GEN = {"десяти",     "одиннадцати", "двенадцати",   "тринадцати",   "четырнадцати",
+                         "пятнадцати", "шестнадцати", "семнадцати",   "восемнадцати", "девятнадцати"};
+const Words TENS = {"", "", "двадцать", "тридцать", "сорок", "пятьдесят", "шестьдесят", "семьдесят", "восемьдесят",
+                    "девяносто"};
+const Words TENS_GEN = {"",          "",            "двадцати",   "тридцати",     "сорока",
+                        "пятидесяти", "шестидесяти", "семидесяти", "восьмидесяти", "девяноста"};
+const Words HUNDREDS = {"", "сто", "двести", "триста", "четыреста", "пятьсот", "шестьсот", "семьсот", "восемьсот",
+                        "девятьсот"};
+const Words HUNDREDS_GEN = {"",        "ста",     "двухсот",  "трехсот",   "четырехсот",
+                            "пятисот", "шестисот", "семисот", "восьмисот", "девятисот"};
+
+struct Scale {
+    std::array<std::string_view, 3> nominative;  // by plural class
+    std::string_view                genitive_one;
+    std::string_view                genitive_other;
+    std::string_view                ordinal;  // the compound ordinal's last piece
+};
+
+// Billions, millions, thousands.
+const std::array<Scale, 3> SCALES = {{
+    {{"миллиард", "миллиарда", "миллиардов"}, "миллиарда", "миллиардов", "миллиардн"},
+    {{"миллион", "миллиона", "миллионов"}, "миллиона", "миллионов", "миллионн"},
+    {{"тысяча", "тысячи", "тысяч"}, "тысячи", "тысяч", "тысячн"},
+}};
+
+struct Stem {
+    std::string_view text;
+    int              ending_class;
+};
+
+const std::array<Stem, 10> UNIT_STEMS = {{{"нулев", 0},
+                                          {"перв", 1},
+                                          {"втор", 0},
+                                          {"трет", 2},
+                                          {"четверт", 1},
+                                          {"пят", 1},
+                                          {"шест", 0},
+                                          {"седьм", 0},
+                                          {"восьм", 0},
+                                          {"девят", 1}}};
+const Words TEEN_STEMS = {"десят",     "одиннадцат", "двенадцат",   "тринадцат",   "четырнадцат",
+                          "пятнадцат", "шестнадцат", "семнадцат",   "восемнадцат", "девятнадцат"};
+const Words TEN_STEMS = {"", "", "двадцат", "тридцат", "сороков", "пятидесят", "шестидесят", "семидесят", "восьмидесят",
+                         "девяност"};
+
+// By form, then by ending class.
+const std::array<std::array<std::string_view, 3>, 12> ENDINGS = {{
+    {"ой", "ый", "ий"},
+    {"ая", "ая", "ья"},
+    {"ое", "ое", "ье"},
+    {"ые", "ые", "ьи"},
+    {"ого", "ого", "ьего"},
+    {"ой", "ой", "ьей"},
+    {"ому", "ому", "ьему"},
+    {"ым", "ым", "ьим"},
+    {"ом", "ом", "ьем"},
+    {"ых", "ых", "ьих"},
+    {"ыми", "ыми", "ьими"},
+    {"ую", "ую", "ью"},
+}};
+
+std::string join(const std::vector<std::string_view> & words) {
+    std::string out;
+    for (std::string_view w : words) {
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        out.append(w);
+    }
+    return out;
+}
+
+// The groups billions, millions, thousands, units.
+std::array<unsigned, 4> groups(uint64_t n) {
+    return {static_cast<unsigned>(n / 1000000000 % 1000), static_cast<unsigned>(n / 1000000 % 1000),
+            static_cast<unsigned>(n / 1000 % 1000), static_cast<unsigned>(n % 1000)};
+}
+
+// The nominative words of an upper group before an ordinal: a group of 1 is its scale word alone.
+void push_upper(unsigned group, size_t scale, std::vector<std::string_view> & words) {
+    if (group == 0) {
+        return;
+    }
+    if (group != 1) {
+        push_three_digits(group, scale == 2, false, words);
+    }
+    words.push_back(SCALES[scale].nominative[plural_class(group)]);
+}
+
+}  // namespace
+
+int plural_class(uint64_t v) {
+    const uint64_t hundred = v % 100;
+    if (hundred >= 11 && hundred <= 14) {
+        return 2;
+    }
+    const uint64_t ten = v % 10;
+    if (ten == 1) {
+        return 0;
+    }
+    return ten >= 2 && ten <= 4 ? 1 : 2;
+}
+
+void push_three_digits(unsigned n, bool feminine, bool genitive, std::vector<std::string_view> & words) {
+    const unsigned h = n / 100, t = n / 10 % 10, u = n % 10;
+    if (n > 99) {
+        words.push_back((genitive ? HUNDREDS_GEN : HUNDREDS)[h]);
+    }
+    if (t == 1) {
+        words.push_back((genitive ? TEENS_GEN : TEENS)[u]);
+        return;
+    }
+    if (t >= 2) {
+        words.push_back((genitive ? TENS_GEN : TENS)[t]);
+    }
+    if (u != 0) {
+        const Words & table = genitive ? (feminine ? UNITS_GEN_FEM : UNITS_GEN_MASC) : (feminine ? UNITS_FEM : UNITS_MASC);
+        words.push_back(table[u]);
+    }
+}
+
+std::string cardinal(uint64_t n, bool feminine, bool genitive) {
+    n %= 1000000000000ULL;
+    if (n == 0) {
+        return genitive ? "нуля" : "ноль";
+    }
+    std::vector<std::string_view> words;
+    const std::array<unsigned, 4> g = groups(n);
+    for (size_t i = 0; i < 3; ++i) {
+        if (g[i] == 0) {
+            continue;
+        }
+        push_three_digits(g[i], i == 2, genitive, words);
+        const int cls = plural_class(g[i]);
+        words.push_back(genitive ? (cls == 0 ? SCALES[i].genitive_one : SCALES[i].genitive_other)
+                                 : SCALES[i].nominative[cls]);
+    }
+    push_three_digits(g[3], feminine, genitive, words);
+    return join(words);
+}
+
+std::pair<std::string, int> ordinal_stem(uint64_t n) {
+    n %= 1000000000000ULL;
+    if (n == 0) {
+        return {"нулев", 0};
+    }
+    const std::array<unsigned, 4> g = groups(n);
+    std::vector<std::string_view> words;
+    std::string last;
+    int ending_class = 1;
+    if (g[3] == 0) {
+        // A multiple of a thousand is one compound word over its lowest non-zero group.
+        size_t scale = g[2] != 0 ? 2 : g[1] != 0 ? 1 : 0;
+        for (size_t i = 0; i < scale; ++i) {
+            push_upper(g[i], i, words);
+        }
+        last = fused_prefix(g[scale]) + std::string(SCALES[scale].ordinal);
+    } else {
+        for (size_t i = 0; i < 3; ++i) {
+            push_upper(g[i], i, words);
+        }
+        const unsigned u = g[3], h = u / 100, t = u / 10 % 10, d = u % 10;
+        if (t != 0 || d != 0) {
+            if (h != 0) {
+                words.push_back(HUNDREDS[h]);
+            }
+            if (t == 1) {
+                last = TEEN_STEMS[d];
+            } else if (d != 0) {
+                if (t >= 2) {
+                    words.push_back(TENS[t]);
+                }
+                last = UNIT_STEMS[d].text;
+                ending_class = UNIT_STEMS[d].ending_class;
+            } else {
+                last = TEN_STEMS[t];
+                ending_class = t == 4 ? 0 : 1;
+            }
+        } else {
+            last = h == 1 ? "сот" : std::string(HUNDREDS_GEN[h]);
+        }
+    }
+    std::string out = join(words);
+    if (!out.empty()) {
+        out.push_back(' ');
+    }
+    out.append(last);
+    return {out, ending_class};
+}
+
+std::string_view ordinal_ending(int ending_class, unsigned form) {
+    return ENDINGS[form % 12][static_cast<size_t>(ending_class)];
+}
+
+std::string ordinal(uint64_t n, unsigned form) {
+    auto [stem, ending_class] = ordinal_stem(n);
+    stem.append(ordinal_ending(ending_class, form));
+    return stem;
+}
+
+std::string fused_prefix(unsigned n) {
+    if (n < 2) {
+        return "";
+    }
+    const unsigned h = n / 100 % 10, t = n / 10 % 10, u = n % 10;
+    std::string out;
+    if (h == 1) {
+        out = "сто";
+    } else if (h >= 2) {
+        out = HUNDREDS_GEN[h];
+    }
+    if (t == 1) {
+        return out.append(TEENS_GEN[u]);
+    }
+    if (t == 9) {
+        out.append("девяносто");
+    } else if (t >= 2) {
+        out.append(TENS_GEN[t]);
+    }
+    if (u == 1) {
+        out.append("одно");
+    } else if (u >= 2) {
+        out.append(UNITS_GEN_MASC[u]);
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ru::number

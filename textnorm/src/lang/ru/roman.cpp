@@ -1,0 +1,292 @@
+#include "roman.h"
+
+#include "../common.h"
+#include "casing.h"
+#include "number.h"
+
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::ru::roman {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1005000;
+
+struct Trie {
+    struct Node {
+        std::unordered_map<char32_t, uint32_t> children;
+        uint64_t                               value = 0;
+    };
+    std::vector<Node> nodes{1};
+
+    void insert(std::string_view key, uint64_t value) {
+        uint32_t node = 0;
+        for (size_t i = 0; i < key.size();) {
+            const char32_t c = text::next_char(key, i);
+            auto it = nodes[node].children.find(c);
+            if (it == nodes[node].children.end()) {
+                const uint32_t child = static_cast<uint32_t>(nodes.size());
+                nodes[node].children.emplace(c, child);
+                nodes.emplace_back();
+                node = child;
+            } else {
+                node = it->second;
+            }
+        }
+        nodes[node].value |= value;
+    }
+    // The child of `node` for `c`, or 0 when none.
+    uint32_t child(uint32_t node, char32_t c) const {
+        auto it = nodes[node].children.find(c);
+        return it == nodes[node].children.end() ? 0 : it->second;
+    }
+};
+
+std::string numeral(unsigned n) {
+    static const std::pair<unsigned, const char *> PAIRS[] = {{100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"},
+                                                              {9, "IX"},  {5, "V"},   {4, "IV"}, {1, "I"}};
+    std::string out;
+    for (const auto & pair : PAIRS) {
+        while (n >= pair.first) {
+            out += pair.second;
+            n -= pair.first;
+        }
+    }
+    return out;
+}
+
+struct Word {
+    std::string written;
+    unsigned    form;
+    std::string spoken;
+};
+
+struct Tables {
+    Trie              romans, after, before;
+    std::vector<Word> after_words, before_words;
+    std::vector<std::string> men, women;
+};
+
+const Tables & tables() {
+    static const Tables TABLES = [] {
+        Tables t;
+        for (unsigned n = 1; n <= 100; ++n) {
+            t.romans.insert(numeral(n), n);
+        }
+        for (const auto & row : common::tab_rows("ru-roman-after.tsv")) {
+            if (row.size() >= 3) {
+                t.after_words.push_back({row[0], static_cast<unsigned>(std::stoul(row[1])), row[2]});
+                for (const std::string & variant : {row[0], capitalize(row[0]), upper(row[0])}) {
+                    t.after.insert(variant, 1);
+                }
+            }
+        }
+        for (const char * century : {"вв.", "веков", "века", "веках"}) {
+            t.after.insert(century, 2);
+        }
+        for (const auto & row : common::tab_rows("ru-roman-before.tsv")) {
+            if (row.size() >= 2) {
+                t.before_words.push_back({row[0], static_cast<unsigned>(std::stoul(row[1])), ""});
+                for (const std::string & variant : {row[0], capitalize(row[0]), upper(row[0])}) {
+                    t.before.insert(variant, 1);
+                }
+            }
+        }
+        for (const auto & row : common::tab_rows("ru-rulers.tsv")) {
+            if (row.size() >= 2) {
+                (row[1] == "f" ? t.women : t.men).push_back(row[0]);
+                t.before.insert(row[0], 2);
+                t.before.insert(upper(row[0]), 2);
+            }
+        }
+        return t;
+    }();
+    return TABLES;
+}
+
+bool boundary_after(std::u32string_view chars, size_t end) {
+    return end >= chars.size() || !common::is_alphanumeric(chars[end]);
+}
+
+void emit_after(std::u32string_view chars, size_t start, uint64_t mask, std::vector<lattice::Candidate> & out) {
+    const Trie & after = tables().after;
+    uint32_t node = 0;
+    for (size_t i = start; i < chars.size(); ++i) {
+        node = after.child(node, chars[i]);
+        if (node == 0) {
+            return;
+        }
+        if ((after.nodes[node].value & mask) != 0 && boundary_after(chars, i + 1)) {
+            out.push_back({"", i + 1, WEIGHT, 0});
+        }
+    }
+}
+
+// Calls `at(end, value)` for every numeral that starts at `start`.
+template <class At>
+void walk_romans(std::u32string_view chars, size_t start, At && at) {
+    const Trie & romans = tables().romans;
+    uint32_t node = 0;
+    for (size_t i = start; i < chars.size(); ++i) {
+        node = romans.child(node, chars[i]);
+        if (node == 0) {
+            return;
+        }
+        if (romans.nodes[node].value != 0) {
+            at(i + 1, romans.nodes[node].value);
+        }
+    }
+}
+
+// A numeral of `text` up to `limit`, or 0.
+unsigned numeral_up_to(std::string_view text, unsigned limit) {
+    const std::optional<unsigned> n = parse_roman(text);
+    return n && *n <= limit ? *n : 0;
+}
+
+bool single_large(std::string_view text) {
+    return text == "C" || text == "D" || text == "L" || text == "M";
+}
+
+// The text after `word` and one blank, when `text` is that.
+bool after_word(std::string_view text, std::string_view word, std::string_view & rest) {
+    if (text.size() <= word.size() + 1 || !common::starts_with(text, word) || text[word.size()] != ' ') {
+        return false;
+    }
+    rest = text.substr(word.size() + 1);
+    return true;
+}
+
+std::string join(std::string_view a, std::string_view b) {
+    return std::string(a) + common::NBSP.data() + std::string(b);
+}
+
+}  // namespace
+
+std::optional<unsigned> parse_roman(std::string_view text) {
+    const Trie & romans = tables().romans;
+    uint32_t node = 0;
+    for (size_t i = 0; i < text.size();) {
+        node = romans.child(node, text::next_char(text, i));
+        if (node == 0) {
+            return std::nullopt;
+        }
+    }
+    const uint64_t value = romans.nodes[node].value;
+    return value != 0 ? std::optional<unsigned>(static_cast<unsigned>(value)) : std::nullopt;
+}
+
+void RomanClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const Tables & t = tables();
+    if (chars[pos] == U'§') {
+        size_t start = pos + 1;
+        if (common::char_at(chars, start) == ' ') {
+            ++start;
+        }
+        walk_romans(chars, start, [&](size_t end, uint64_t n) {
+            if (n != 50 && n != 100 && boundary_after(chars, end)) {
+                out.push_back({"", end, WEIGHT, 0});
+            }
+        });
+        return;
+    }
+    uint32_t node = 0;
+    for (size_t i = pos; i < chars.size(); ++i) {
+        node = t.before.child(node, chars[i]);
+        if (node == 0) {
+            break;
+        }
+        const uint64_t v = t.before.nodes[node].value;
+        if (v == 0 || common::char_at(chars, i + 1) != ' ' || common::char_at(chars, i + 2) == ' ') {
+            continue;
+        }
+        walk_romans(chars, i + 2, [&](size_t end, uint64_t n) {
+            const bool fits = (v & 1) != 0 ? n != 50 && n != 100 : n <= 39;
+            if (fits && boundary_after(chars, end)) {
+                out.push_back({"", end, WEIGHT, 0});
+            }
+        });
+    }
+    walk_romans(chars, pos, [&](size_t end, uint64_t n) {
+        const char32_t next = common::char_at(chars, end);
+        if (n <= 50 && next == ' ') {
+            emit_after(chars, end + 1, 1, out);
+        }
+        if (n <= 30 && (next == '-' || next == U'\u2013')) {
+            walk_romans(chars, end + 1, [&](size_t end2, uint64_t n2) {
+                if (n2 >= 1 && n2 <= 30 && common::char_at(chars, end2) == ' ') {
+                    emit_after(chars, end2 + 1, 2, out);
+                }
+            });
+        }
+    });
+}
+
+std::optional<std::string> reading(std::string_view span) {
+    const Tables & t = tables();
+    std::string_view rest;
+    for (const Word & word : t.before_words) {
+        for (const std::string & variant : {word.written, capitalize(word.written), upper(word.written)}) {
+            if (after_word(span, variant, rest) && !single_large(rest)) {
+                if (const unsigned n = numeral_up_to(rest, 100)) {
+                    return join(variant, number::ordinal(n, word.form));
+                }
+            }
+        }
+    }
+    if (common::starts_with(span, "§")) {
+        rest = span.substr(std::string_view("§").size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (!single_large(rest)) {
+            if (const unsigned n = numeral_up_to(rest, 100)) {
+                return join("параграф", number::ordinal(n, 0));
+            }
+        }
+    }
+    const size_t space = span.find(' ');
+    if (space != std::string_view::npos) {
+        const std::string_view head = span.substr(0, space), noun = span.substr(space + 1);
+        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+            const size_t at = head.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const unsigned a = numeral_up_to(head.substr(0, at), 30), b = numeral_up_to(head.substr(at + dash.size()), 30);
+            const char * spoken = noun == "века" ? "века" : noun == "веков" || noun == "вв." ? "веков" : noun == "веках" ? "веках" : nullptr;
+            if (a != 0 && b != 0 && spoken != nullptr) {
+                return join(join(number::ordinal(a, 4), number::ordinal(b, 4)), spoken);
+            }
+        }
+        if (const unsigned n = numeral_up_to(head, 50)) {
+            for (const Word & word : t.after_words) {
+                const std::string variants[] = {word.written, capitalize(word.written), upper(word.written)};
+                const std::string spoken[] = {word.spoken, capitalize(word.spoken), upper(word.spoken)};
+                for (size_t k = 0; k < 3; ++k) {
+                    if (noun == variants[k]) {
+                        return join(number::ordinal(n, word.form), spoken[k]);
+                    }
+                }
+            }
+        }
+    }
+    for (const auto * names : {&t.men, &t.women}) {
+        const unsigned form = names == &t.men ? 0 : 1;
+        for (const std::string & name : *names) {
+            for (const std::string & variant : {name, upper(name)}) {
+                if (after_word(span, variant, rest)) {
+                    if (const unsigned n = numeral_up_to(rest, 39)) {
+                        return join(variant, number::ordinal(n, form));
+                    }
+                }
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::ru::roman

@@ -1,0 +1,235 @@
+#include "time.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "number.h"
+
+#include <functional>
+#include <optional>
+
+namespace talvex_textnorm::lang::ru::time {
+
+namespace {
+
+enum Kind { CLOCK = 0, COLLOQUIAL = 1, TWELVE_HOUR = 2, RANGE = 3, APPROXIMATE = 4 };
+
+struct Reading {
+    Kind                    kind = CLOCK;
+    uint64_t                hour = 0, minute = 0, end_hour = 0, end_minute = 0;
+    std::optional<uint64_t> second;
+    bool                    afternoon = false;
+};
+
+bool hour_minute(std::string_view text, uint64_t max_hour, uint64_t & hour, uint64_t & minute) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return false;
+    }
+    const std::optional<uint64_t> h = number_field(text.substr(0, colon)), m = number_field(text.substr(colon + 1));
+    if (!h || !m || *h > max_hour || *m > 59) {
+        return false;
+    }
+    hour = *h;
+    minute = *m;
+    return true;
+}
+
+bool ends_with_folded(std::string_view text, std::string_view marker) {
+    if (text.size() < marker.size()) {
+        return false;
+    }
+    const std::string_view tail = text.substr(text.size() - marker.size());
+    for (size_t i = 0; i < marker.size(); ++i) {
+        char c = tail[i];
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+        if (c != marker[i]) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Calls `found(reading, weight, id)` for every reading of `text`, in the candidates' order.
+void readings(std::string_view text, const std::function<void(const Reading &, int64_t, int32_t)> & found) {
+    int32_t n = 0;
+    auto emit = [&](const Reading & reading, int64_t weight) {
+        found(reading, weight, reading.kind == APPROXIMATE ? 40 : static_cast<int32_t>(reading.kind) * 10 + n);
+        ++n;
+    };
+    if (common::starts_with(text, "~")) {
+        std::string_view rest = text.substr(1);
+        while (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        Reading r;
+        r.kind = APPROXIMATE;
+        if (hour_minute(rest, 23, r.hour, r.minute)) {
+            emit(r, 1100000);
+        }
+    }
+    {
+        std::string_view rest = text;
+        if (rest.size() >= 3 && common::starts_with(rest, "с ")) {
+            rest.remove_prefix(std::string_view("с ").size());
+        }
+        for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
+            const size_t at = rest.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            Reading r;
+            r.kind = RANGE;
+            if (hour_minute(trim_white_space(rest.substr(0, at)), 23, r.hour, r.minute) &&
+                hour_minute(trim_white_space(rest.substr(at + dash.size())), 23, r.end_hour, r.end_minute)) {
+                emit(r, 1100000);
+            }
+        }
+    }
+    for (const auto & marker : {std::pair<std::string_view, bool>{"am", false}, {"a.m.", false}, {"pm", true}, {"p.m.", true}}) {
+        if (!ends_with_folded(text, marker.first)) {
+            continue;
+        }
+        const std::string_view rest = trim_white_space(text.substr(0, text.size() - marker.first.size()));
+        Reading r;
+        r.kind = TWELVE_HOUR;
+        r.afternoon = marker.second;
+        bool ok = false;
+        if (rest.find(':') != std::string_view::npos) {
+            ok = hour_minute(rest, 12, r.hour, r.minute);
+        } else if (const std::optional<uint64_t> h = number_field(rest)) {
+            r.hour = *h;
+            ok = *h <= 12;
+        }
+        if (ok) {
+            emit(r, 1100000);
+        }
+    }
+    {
+        Reading r;
+        r.kind = COLLOQUIAL;
+        if (hour_minute(text, 23, r.hour, r.minute) && r.hour >= 1 && r.hour <= 11 && r.minute >= 1) {
+            emit(r, 1000000);
+        }
+    }
+    const size_t first = text.find(':');
+    if (first != std::string_view::npos) {
+        const std::string_view after = text.substr(first + 1);
+        const size_t second = after.find(':');
+        Reading r;
+        std::string_view minute = after, sec;
+        bool ok = true;
+        if (second != std::string_view::npos) {
+            minute = after.substr(0, second);
+            sec = after.substr(second + 1);
+            ok = sec.find(':') == std::string_view::npos && sec.size() == 2;
+        }
+        const std::optional<uint64_t> h = number_field(text.substr(0, first)), m = number_field(minute);
+        ok = ok && minute.size() == 2 && h && m && *h <= 23 && *m <= 59;
+        if (ok && second != std::string_view::npos) {
+            const std::optional<uint64_t> s = number_field(sec);
+            ok = s && *s <= 59;
+            r.second = s;
+        }
+        if (ok) {
+            r.hour = *h;
+            r.minute = *m;
+            emit(r, 1100000);
+        }
+    }
+}
+
+std::string endpoint(uint64_t hour, uint64_t minute) {
+    std::string out = render_plain_hours(hour, true);
+    if (minute != 0) {
+        out += " " + render_plain_minutes(minute, true);
+    }
+    return out;
+}
+
+std::string render_reading(const Reading & r) {
+    switch (r.kind) {
+    case APPROXIMATE:
+        return "около " + endpoint(r.hour, r.minute);
+    case RANGE:
+        return "с " + endpoint(r.hour, r.minute) + " до " + endpoint(r.end_hour, r.end_minute);
+    case TWELVE_HOUR: {
+        const bool day = (r.hour >= 1 && r.hour <= 4) || r.hour == 12;
+        const char * period = day ? (r.afternoon ? "дня" : "ночи") : (r.afternoon ? "вечера" : "утра");
+        std::string out = render_plain_hours(r.hour, false);
+        if (r.minute != 0) {
+            out += " " + render_plain_minutes(r.minute, false);
+        }
+        return out + " " + period;
+    }
+    case COLLOQUIAL: {
+        const uint64_t next = r.hour + 1;
+        const std::string hour = number::ordinal(next, 4);
+        if (r.minute < 30) {
+            return render_plain_minutes(r.minute, false) + " " + hour;
+        }
+        if (r.minute == 30) {
+            return "половина " + hour;
+        }
+        const uint64_t k = 60 - r.minute;
+        return "без " + number::cardinal(k, true, true) + (k % 10 == 1 && k % 100 != 11 ? " минуты " : " минут ") +
+               number::cardinal(next);
+    }
+    case CLOCK:
+        break;
+    }
+    std::string out = render_plain_hours(r.hour, false);
+    if (r.second) {
+        const uint64_t s = *r.second;
+        const char * noun = s % 100 >= 11 && s % 100 <= 14 ? "секунд"
+                            : s % 10 == 1                  ? "секунда"
+                            : s % 10 >= 2 && s % 10 <= 4   ? "секунды"
+                                                           : "секунд";
+        return out + " " + render_plain_minutes(r.minute, false) + " " + number::cardinal(s, true) + " " + noun;
+    }
+    if (r.minute != 0) {
+        out += " " + render_plain_minutes(r.minute, false);
+    }
+    return out;
+}
+
+// The noun of a count: one, few and many forms, or in the genitive one and many.
+const char * noun_of(uint64_t x, bool genitive, const char * one, const char * few, const char * many) {
+    const bool teen = x % 100 >= 11 && x % 100 <= 14;
+    if (genitive) {
+        return x % 10 == 1 && !teen ? few : many;
+    }
+    return teen ? many : x % 10 == 1 ? one : x % 10 >= 2 && x % 10 <= 4 ? few : many;
+}
+
+}  // namespace
+
+std::string render_plain_hours(uint64_t hours, bool genitive) {
+    return number::cardinal(hours, false, genitive) + " " + noun_of(hours, genitive, "час", "часа", "часов");
+}
+
+std::string render_plain_minutes(uint64_t minutes, bool genitive) {
+    return number::cardinal(minutes, true, genitive) + " " + noun_of(minutes, genitive, "минута", "минуты", "минут");
+}
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    readings(text, [&](const Reading &, int64_t weight, int32_t id) { out.push_back({"", end, weight, id}); });
+}
+
+void materialize(std::string_view text, lattice::Candidate & candidate) {
+    bool done = false;
+    readings(text, [&](const Reading & reading, int64_t weight, int32_t id) {
+        if (done || weight != candidate.weight || id != candidate.id) {
+            return;
+        }
+        done = true;
+        std::string tag;
+        common::TagWriter writer(tag, "time");
+        writer.field("hours", render_reading(reading));
+        writer.close();
+        candidate.text = std::move(tag);
+    });
+}
+
+}  // namespace talvex_textnorm::lang::ru::time

@@ -1,0 +1,21 @@
+#pragma once
+
+// Clock times: approximate ("~7:15"), ranges ("с 10:00 - 12:30"), twelve-hour times with
+// an English marker, the colloquial reading of one to eleven o'clock ("половина шестого")
+// and the plain 24-hour clock.
+
+#include "../../lattice.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ru::time {
+
+std::string render_plain_hours(uint64_t hours, bool genitive);
+std::string render_plain_minutes(uint64_t minutes, bool genitive);
+
+void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+void materialize(std::string_view text, lattice::Candidate & candidate);
+
+}  // namespace talvex_textnorm::lang::ru::time

@@ -1,0 +1,457 @@
+// The union classifier of the Russian grammar and its live scanner.
+
+#include "../common.h"
+#include "cardinal.h"
+#include "chars.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "measure.h"
+#include "mod.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+#include "units.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::ru {
+
+namespace {
+
+enum Category { TIME, FRACTION, DATE, DECIMAL, MEASURE, CARDINAL, ORDINAL, MONEY, TELEPHONE, ELECTRONIC, CATEGORIES };
+
+struct Module {
+    void (*span)(std::string_view, size_t, std::vector<lattice::Candidate> &);
+    void (*materialize)(std::string_view, lattice::Candidate &);
+    bool (*accepts)(int32_t local);
+};
+
+const std::array<Module, CATEGORIES> MODULES = {{
+    {time::span, time::materialize, [](int32_t id) { return id >= 0 && id <= 48; }},
+    {fraction::span, fraction::materialize, [](int32_t id) { return id == 0; }},
+    {date::span, date::materialize, [](int32_t id) { return id == 0 || id == 1; }},
+    {decimal::span, decimal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
+    {measure::span, measure::materialize, [](int32_t id) { return id == 0; }},
+    {cardinal::span, cardinal::materialize, [](int32_t id) { return id == 0 || id == 1 || id == 2 || id == 10; }},
+    {ordinal::span, ordinal::materialize, [](int32_t id) { return id == 0 || id == 1; }},
+    {money::span, money::materialize, [](int32_t id) { return id == 0; }},
+    {telephone::span, telephone::materialize, [](int32_t id) { return id == 0; }},
+    {electronic::span, electronic::materialize, [](int32_t id) { return id == 0; }},
+}};
+
+constexpr int32_t ROMAN_ID = 1000;
+constexpr int32_t WORD_ID = 12000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t DIGITS_CARDINAL_WEIGHT = 950000;
+
+int32_t offset(size_t category) {
+    return static_cast<int32_t>(1000 * category + 2000);
+}
+
+const std::array<std::u32string_view, 18> APPROXIMATIONS = {
+    U"около", U"Около", U"более", U"Более", U"менее", U"Менее", U"больше", U"Больше", U"меньше",
+    U"Меньше", U"свыше", U"Свыше", U"порядка", U"Порядка", U"до", U"До", U"от", U"От",
+};
+
+bool is_digit(char32_t c) {
+    return common::is_ascii_digit(c);
+}
+
+bool is_latin_lookalike(char32_t c) {
+    return common::is_ascii_letter(c) && !whitelist::letter_name(c).empty();
+}
+
+bool is_vulgar(char32_t c) {
+    return fraction::is_vulgar(c);
+}
+
+// Whether the span so far is exactly one of the approximation words.
+bool is_approximation(std::u32string_view text) {
+    return std::find(APPROXIMATIONS.begin(), APPROXIMATIONS.end(), text) != APPROXIMATIONS.end();
+}
+
+// Whether `text` begins with an approximation word and a blank; `lead` is their length.
+bool begins_with_approximation(std::u32string_view text, size_t & lead) {
+    for (std::u32string_view word : APPROXIMATIONS) {
+        if (text.size() > word.size() && text.substr(0, word.size()) == word && text[word.size()] == ' ') {
+            lead = word.size() + 1;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+struct Live {
+    std::array<bool, CATEGORIES> alive{};
+    std::array<bool, CATEGORIES> triggers{};
+    bool                         has_digit = false;
+    bool                         all_digits = true;
+    bool                         after_vulgar = false;
+
+    bool any() const {
+        for (bool a : alive) {
+            if (a) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static Live start(std::u32string_view chars, size_t pos);
+    void        advance(char32_t c, std::u32string_view so_far, std::string_view so_far_utf8, size_t count);
+};
+
+Live Live::start(std::u32string_view chars, size_t pos) {
+    Live s;
+    const char32_t c = chars[pos];
+    const bool edge = units::major_edges().has_first(c) || units::minor_edges().has_first(c);
+    auto set = [&s](std::initializer_list<Category> on) {
+        for (Category k : on) {
+            s.alive[k] = true;
+        }
+    };
+    if (is_digit(c)) {
+        s.alive.fill(true);
+    } else if (c == '-') {
+        set({FRACTION, DECIMAL, MEASURE, CARDINAL, MONEY});
+    } else if (c == '~') {
+        set({TIME, MEASURE, CARDINAL, MONEY});
+    } else if (c == U'±') {
+        set({MEASURE, CARDINAL, MONEY});
+    } else if (c == '+') {
+        // A plus sign before a measure ("+3 °C") is spoken.
+        set({TIME, DATE, TELEPHONE, MEASURE});
+        s.alive[MONEY] = edge;
+    } else if (text::is_white_space(c)) {
+        set({TIME, DATE});
+        s.alive[MONEY] = edge;
+    } else if (is_vulgar(c)) {
+        set({FRACTION});
+        s.alive[MONEY] = edge;
+    } else if (c == '(') {
+        set({TELEPHONE});
+        s.alive[MONEY] = edge;
+    } else if (c == '\'') {
+        set({ORDINAL});
+        s.alive[MONEY] = edge;
+    } else if (c == U'№') {
+        set({CARDINAL});
+        s.alive[MONEY] = edge;
+    } else if (common::is_ascii_letter(c)) {
+        s.alive[CARDINAL] = is_latin_lookalike(c);
+        s.alive[MONEY] = edge;
+        s.alive[ELECTRONIC] = true;
+    } else if (c == U'с') {
+        set({TIME, MEASURE, CARDINAL, MONEY});
+    } else if (is_cyrillic_letter(c)) {
+        set({MEASURE, CARDINAL});
+        s.alive[MONEY] = in(U"оОбБмМсСпПдД", c) || edge;
+    } else {
+        s.alive[MONEY] = edge;
+    }
+    const std::u32string_view rest = chars.substr(pos, MAX_SPAN + 1);
+    size_t lead = 0;
+    const bool lead_in = begins_with_approximation(rest, lead);
+    if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '~' && c != U'±') {
+        s.alive[MONEY] = lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
+    }
+    if (!is_digit(c) && (s.alive[MEASURE] || s.alive[CARDINAL])) {
+        size_t k = 0;
+        while (k < rest.size() && rest[k] != ' ' && !is_digit(rest[k])) {
+            ++k;
+        }
+        if (k == rest.size()) {
+            s.alive[MEASURE] = s.alive[CARDINAL] = s.alive[MONEY] = false;
+        } else if (rest[k] == ' ' && k > 0) {
+            const std::u32string_view word = rest.substr(0, k);
+            bool all_cyrillic = true, some_letter = false;
+            for (char32_t w : word) {
+                all_cyrillic = all_cyrillic && is_cyrillic_letter(w);
+                some_letter = some_letter || is_cyrillic_letter(w) || is_latin_lookalike(w);
+            }
+            if (all_cyrillic && !lead_in) {
+                s.alive[MEASURE] = false;
+            }
+            if (some_letter && !lead_in) {
+                s.alive[CARDINAL] = false;
+            }
+        }
+    }
+    return s;
+}
+
+void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_far_utf8, size_t count) {
+    const bool digit = is_digit(c), cyrillic = is_cyrillic_letter(c), white = text::is_white_space(c);
+    auto keep = [this](Category k, bool stays) {
+        alive[k] = alive[k] && stays;
+    };
+    keep(TIME, digit || white || in(U"+-.:AMPamp~с\u2013", c));
+    const bool vulgar = alive[FRACTION] && is_vulgar(c);
+    keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
+    after_vulgar = vulgar;
+
+    if (in(U":AMPamp", c)) {
+        triggers[TIME] = true;
+    }
+    if (c == '/' || vulgar) {
+        triggers[FRACTION] = true;
+    }
+    if (white || cyrillic || common::is_ascii_letter(c) || in(U"-./\u2013", c)) {
+        triggers[DATE] = true;
+    }
+    if (c == '.' || c == ',') {
+        triggers[DECIMAL] = true;
+    }
+    if (!digit && !in(U" .,-\u00A0\u2013", c)) {
+        triggers[MEASURE] = triggers[MONEY] = true;
+    }
+    if (in(U"-'s", c)) {
+        triggers[ORDINAL] = true;
+    }
+    if (in(U"- .(+", c)) {
+        triggers[TELEPHONE] = true;
+    }
+    if (in(U"./@", c)) {
+        triggers[ELECTRONIC] = true;
+    }
+
+    // The en dash joins the two years of a span of years.
+    keep(DATE, digit || white || cyrillic || in(U"+-./ABCDE\u2013", c));
+    keep(DECIMAL, digit || cyrillic || in(U"\t\n\r ,-.\u00A0", c));
+    const bool amount = cyrillic || common::is_ascii_letter(c) || digit || in(U" ,-./~\u00A0±\u2013", c) ||
+                        units::grammar_chars().count(c) != 0;
+    keep(MEASURE, amount || (count == 1 && c == '+'));
+    if (c == ' ' && !so_far.empty()) {
+        bool only_cyrillic = true;
+        for (char32_t w : so_far) {
+            only_cyrillic = only_cyrillic && is_cyrillic_letter(w);
+        }
+        if (only_cyrillic) {
+            keep(MEASURE, is_approximation(so_far));
+        }
+    }
+    const bool cardinal_mark = is_latin_lookalike(c) || in(U" ,-./^~\u00A0±\u2013№", c);
+    keep(CARDINAL, digit || cyrillic || cardinal_mark);
+    if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
+        size_t lead = 0;
+        auto lettered = [](std::u32string_view text) {
+            for (char32_t w : text) {
+                if (is_cyrillic_letter(w) || is_latin_lookalike(w)) {
+                    return true;
+                }
+            }
+            return false;
+        };
+        if (begins_with_approximation(so_far, lead)) {
+            keep(CARDINAL, !lettered(so_far.substr(lead)));
+        } else if (lettered(so_far)) {
+            keep(CARDINAL, is_approximation(so_far));
+        }
+    }
+    keep(ORDINAL, digit || cyrillic || in(U"'s-", c));
+    keep(MONEY, amount);
+    if (c == ' ' && has_digit && !so_far.empty() && (alive[MEASURE] || alive[MONEY])) {
+        const char32_t last = so_far.back();
+        if (common::is_ascii_letter(last) || last == '.' || (last >= 0xAA && common::is_alphabetic(last))) {
+            const auto & predecessors = units::space_predecessors();
+            auto it = predecessors.find(last);
+            bool listed = false;
+            if (it != predecessors.end()) {
+                for (const std::string & s : it->second) {
+                    listed = listed || common::ends_with(so_far_utf8, s);
+                }
+            }
+            if (!listed) {
+                alive[MEASURE] = alive[MONEY] = false;
+            }
+        }
+    }
+    keep(TELEPHONE, digit || in(U" ()+-.", c));
+    if (white) {
+        keep(ELECTRONIC, electronic::symbol(c).has_value() || common::starts_with(so_far_utf8, "http://") ||
+                             common::starts_with(so_far_utf8, "https://") || common::starts_with(so_far_utf8, "www."));
+    }
+    has_digit = has_digit || digit;
+    all_digits = all_digits && digit;
+}
+
+bool needs_trigger(size_t k) {
+    return k != CARDINAL;
+}
+
+bool needs_digit(size_t k) {
+    return k == MEASURE || k == CARDINAL || k == MONEY;
+}
+
+std::string & prefix_scratch() {
+    thread_local std::string buffer;
+    return buffer;
+}
+
+std::vector<lattice::Candidate> & material_scratch() {
+    thread_local std::vector<lattice::Candidate> list;
+    return list;
+}
+
+void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    Live state = Live::start(chars, pos);
+    if (!state.any()) {
+        return;
+    }
+    std::string & buffer = prefix_scratch();
+    buffer.clear();
+    size_t tries = 0;
+    for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
+        const char32_t c = chars[end - 1];
+        const size_t count = end - pos;
+        state.advance(c, chars.substr(pos, count - 1), buffer, count);
+        if (!state.any()) {
+            break;
+        }
+        text::append_utf8(buffer, c);
+        if (end < chars.size() && common::is_alphanumeric(chars[end])) {
+            continue;
+        }
+        bool tried = false;
+        for (size_t k = 0; k < CATEGORIES; ++k) {
+            if (!state.alive[k] || (needs_digit(k) && !state.has_digit) || (needs_trigger(k) && !state.triggers[k])) {
+                continue;
+            }
+            tried = true;
+            const size_t first = out.size();
+            if (k == CARDINAL && state.all_digits) {
+                if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {
+                    out.push_back({"", end, graph->weight + DIGITS_CARDINAL_WEIGHT, 0});
+                }
+            } else {
+                MODULES[k].span(buffer, end, out);
+            }
+            for (size_t i = first; i < out.size(); ++i) {
+                out[i].id += offset(k);
+            }
+        }
+        if (count > 40) {
+            state.alive[TIME] = state.alive[FRACTION] = state.alive[DATE] = state.alive[TELEPHONE] = false;
+        } else if (count > 30) {
+            state.alive[FRACTION] = false;
+            if (count > 35) {
+                state.alive[TELEPHONE] = false;
+            }
+        }
+        if (tried && ++tries == MAX_TRIES) {
+            break;
+        }
+    }
+}
+
+bool breaks_word(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+void word_fallback(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos >= chars.size() || breaks_word(chars[pos])) {
+        return;
+    }
+    const size_t first = out.size();
+    size_t end = pos + 1;
+    for (; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
+        if (breaks_word(chars[end - 1])) {
+            break;
+        }
+        if (end == chars.size() || !common::is_alphanumeric(chars[end])) {
+            out.push_back({"", end, WORD_WEIGHT, WORD_ID});
+        }
+    }
+    if (out.size() == first) {
+        // A word longer than the bound: the whole run of letters and digits, or else the one
+        // character, so that every position can still be crossed.
+        size_t run = pos;
+        while (run < chars.size() && common::is_alphanumeric(chars[run])) {
+            ++run;
+        }
+        out.push_back({"", run > pos ? run : pos + 1, WORD_WEIGHT, WORD_ID});
+    }
+}
+
+template <class Find>
+bool find_again(const std::vector<lattice::Candidate> & list, Find && same) {
+    for (const lattice::Candidate & c : list) {
+        if (same(c)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos >= chars.size()) {
+        return;
+    }
+    whitelist::WhitelistClassifier::candidates(chars, pos, out);
+    const size_t roman = out.size();
+    roman::RomanClassifier::candidates(chars, pos, out);
+    for (size_t i = roman; i < out.size(); ++i) {
+        out[i].id += ROMAN_ID;
+    }
+    if (pos == 0 || !common::is_alphanumeric(chars[pos - 1])) {
+        scan(chars, pos, out);
+    }
+    word_fallback(chars, pos, out);
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    std::vector<lattice::Candidate> & scratch = material_scratch();
+    const int32_t id = candidate.id;
+    if (id == -1 || (id >= 0 && id <= whitelist::max_rank())) {
+        scratch.clear();
+        whitelist::WhitelistClassifier::candidates(chars, start, scratch);
+        if (find_again(scratch, [&](const lattice::Candidate & c) {
+                return c.end == candidate.end && c.weight == candidate.weight && c.id == id;
+            })) {
+            candidate.text = whitelist::WhitelistClassifier::tag_text(chars, start, candidate.end, id);
+            return;
+        }
+    }
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    if (id == ROMAN_ID) {
+        scratch.clear();
+        roman::RomanClassifier::candidates(chars, start, scratch);
+        if (find_again(scratch, [&](const lattice::Candidate & c) {
+                return c.end == candidate.end && c.weight == candidate.weight && c.id + ROMAN_ID == id;
+            })) {
+            if (const std::optional<std::string> words = roman::reading(span)) {
+                candidate.text = "name: \"" + common::nbsp_for_blanks(*words) + "\"";
+            }
+            return;
+        }
+    }
+    if (id == WORD_ID && candidate.weight == WORD_WEIGHT) {
+        candidate.text = "name: \"" + span + "\"";
+        return;
+    }
+    for (size_t k = 0; k < CATEGORIES; ++k) {
+        const int32_t local = id - offset(k);
+        if (MODULES[k].accepts(local)) {
+            std::string & buffer = prefix_scratch();
+            buffer = span;
+            candidate.id = local;
+            MODULES[k].materialize(buffer, candidate);
+            candidate.id = id;
+            return;
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ru

@@ -1,0 +1,189 @@
+#include "whitelist.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "casing.h"
+#include "units.h"
+
+#include <unordered_map>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::ru::whitelist {
+
+namespace {
+
+constexpr int64_t FIRST_WEIGHT = 1010000;
+constexpr int64_t LATER_WEIGHT = 1110000;
+
+struct Reading {
+    std::string text;  // blanks written as U+00A0
+    int64_t     weight;
+};
+
+struct TrieNode {
+    std::unordered_map<char32_t, uint32_t> children;
+    const std::vector<Reading> *           readings = nullptr;
+};
+
+struct Whitelist {
+    std::unordered_map<std::string, std::vector<Reading>> map;
+    std::vector<TrieNode>                                 trie;
+    int                                                   max_rank = -1;
+};
+
+const Whitelist & whitelist() {
+    static const Whitelist LIST = [] {
+        Whitelist list;
+        std::vector<std::string> order;
+        auto add = [&](const std::string & key, std::string reading, int64_t weight) {
+            auto it = list.map.find(key);
+            if (it == list.map.end()) {
+                order.push_back(key);
+                it = list.map.emplace(key, std::vector<Reading>{}).first;
+            }
+            it->second.push_back({std::move(reading), weight});
+        };
+        std::unordered_set<std::string> seen;
+        for (const std::vector<std::string> & row : common::embedded_rows("ru-whitelist.tsv")) {
+            if (row.size() < 2) {
+                continue;
+            }
+            std::vector<std::string> variants;
+            for (std::string variant : {lower(row[0]), row[0], capitalize(row[0])}) {
+                if (!common::contains(variants, variant)) {
+                    variants.push_back(std::move(variant));
+                }
+            }
+            for (const std::string & variant : variants) {
+                const int64_t weight = seen.insert(variant).second ? FIRST_WEIGHT : LATER_WEIGHT;
+                add(variant, common::nbsp_for_blanks(row[1]), weight);
+            }
+        }
+        for (const units::Noun & noun : units::unit_nouns()) {
+            const std::u32string key = text::decode_utf8(noun.key);
+            if (key.size() == 1 && is_cyrillic_letter(key[0])) {
+                continue;
+            }
+            add(noun.key, common::nbsp_for_blanks(noun.form(units::Form::One)), FIRST_WEIGHT);
+        }
+        list.trie.emplace_back();
+        for (const std::string & key : order) {
+            uint32_t node = 0;
+            for (char32_t c : text::decode_utf8(key)) {
+                auto it = list.trie[node].children.find(c);
+                if (it == list.trie[node].children.end()) {
+                    const uint32_t child = static_cast<uint32_t>(list.trie.size());
+                    list.trie[node].children.emplace(c, child);
+                    list.trie.emplace_back();
+                    node = child;
+                } else {
+                    node = it->second;
+                }
+            }
+            const std::vector<Reading> & readings = list.map.at(key);
+            list.trie[node].readings = &readings;
+            list.max_rank = std::max(list.max_rank, static_cast<int>(readings.size()) - 1);
+        }
+        return list;
+    }();
+    return LIST;
+}
+
+bool ends_word(std::u32string_view chars, size_t end) {
+    return end == chars.size() || !common::is_alphanumeric(chars[end]);
+}
+
+}  // namespace
+
+const std::vector<Letter> & latin_to_cyrillic() {
+    static const std::vector<Letter> LETTERS = [] {
+        std::vector<Letter> letters;
+        std::unordered_set<char32_t> seen;
+        for (const std::vector<std::string> & row : common::embedded_rows("ru-latin-letters.tsv")) {
+            if (row.size() < 2 || row[0].empty()) {
+                continue;
+            }
+            const char32_t letter = common::first_char(row[0]);
+            letters.push_back({row[1], letter, seen.insert(letter).second ? FIRST_WEIGHT : LATER_WEIGHT});
+        }
+        return letters;
+    }();
+    return LETTERS;
+}
+
+std::string_view letter_name(char32_t c) {
+    if (!common::is_ascii_letter(c)) {
+        return {};
+    }
+    const char32_t lowered = c | 0x20;
+    for (const Letter & letter : latin_to_cyrillic()) {
+        if (letter.letter == lowered) {
+            return letter.reading;
+        }
+    }
+    return {};
+}
+
+int max_rank() {
+    return whitelist().max_rank;
+}
+
+void WhitelistClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
+    if (pos >= chars.size() || (pos > 0 && common::is_alphanumeric(chars[pos - 1]))) {
+        return;
+    }
+    const Whitelist & list = whitelist();
+    uint32_t node = 0;
+    for (size_t i = pos; i < chars.size(); ++i) {
+        auto it = list.trie[node].children.find(chars[i]);
+        if (it == list.trie[node].children.end()) {
+            break;
+        }
+        node = it->second;
+        const std::vector<Reading> * readings = list.trie[node].readings;
+        if (readings != nullptr && ends_word(chars, i + 1)) {
+            for (size_t k = 0; k < readings->size(); ++k) {
+                out.push_back({"", i + 1, (*readings)[k].weight, static_cast<int32_t>(k)});
+            }
+        }
+    }
+    if (!common::is_ascii_letter(chars[pos])) {
+        return;
+    }
+    size_t end = pos;
+    while (end < chars.size() && common::is_ascii_letter(chars[end])) {
+        ++end;
+    }
+    if (end < chars.size() && common::is_alphanumeric(chars[end])) {
+        return;
+    }
+    out.push_back({"", end, FIRST_WEIGHT, -1});
+}
+
+std::string WhitelistClassifier::tag_text(std::u32string_view chars, size_t start, size_t end, int32_t id) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    if (id >= 0) {
+        const Whitelist & list = whitelist();
+        auto it = list.map.find(text::encode_utf8(span));
+        if (it != list.map.end() && static_cast<size_t>(id) < it->second.size()) {
+            return "name: \"" + it->second[static_cast<size_t>(id)].text + "\"";
+        }
+    }
+    std::string spelled;
+    for (char32_t c : span) {
+        if (!common::is_ascii_letter(c)) {
+            return "";
+        }
+        const std::string_view name = letter_name(c);
+        if (name.empty()) {
+            continue;
+        }
+        if (!spelled.empty()) {
+            spelled.push_back(' ');
+        }
+        spelled.append(name);
+    }
+    return "name: \"" + common::nbsp_for_blanks(spelled) + "\"";
+}
+
+}  // namespace talvex_textnorm::lang::ru::whitelist

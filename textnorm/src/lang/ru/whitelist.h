@@ -1,0 +1,35 @@
+#pragma once
+
+// Fixed written forms read as words: abbreviations, symbols, the multi-letter unit keys,
+// and runs of Latin letters spelled with their Russian letter names.
+
+#include "../../lattice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ru::whitelist {
+
+struct Letter {
+    std::string reading;
+    char32_t    letter;
+    int64_t     weight;
+};
+
+// The Latin letters' spoken names, several per letter, first one first.
+const std::vector<Letter> & latin_to_cyrillic();
+// The first name of an ASCII letter (either case); empty for any other character.
+std::string_view letter_name(char32_t c);
+// The largest reading index of a key.
+int max_rank();
+
+class WhitelistClassifier {
+public:
+    static void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out);
+    // The tag text of a candidate of `candidates` over chars[start, end) with its id.
+    static std::string tag_text(std::u32string_view chars, size_t start, size_t end, int32_t id);
+};
+
+}  // namespace talvex_textnorm::lang::ru::whitelist
