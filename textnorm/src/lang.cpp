@@ -76,12 +76,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     kn::grammar,  // kn
     nullptr,      // ml
     nullptr,      // pa
-    odia::grammar,  // or
-    nullptr,      // ru
+    odia::grammar, // or
+    ru::grammar,  // ru
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
-    ru::grammar,  // ru
 };
 
 }  // namespace
