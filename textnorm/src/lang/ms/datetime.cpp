@@ -82,13 +82,14 @@ std::optional<std::array<std::string_view, 3>> three_parts(std::string_view text
     return std::array<std::string_view, 3>{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
 }
 
+// The blank-separated words of a text, up to one more than a date has.
 std::vector<std::string_view> words_of(std::string_view text) {
     std::vector<std::string_view> words;
     size_t from = 0;
     for (;;) {
         const size_t blank = text.find(' ', from);
         words.push_back(text.substr(from, blank - from));
-        if (blank == std::string_view::npos) {
+        if (blank == std::string_view::npos || words.size() > 3) {
             return words;
         }
         from = blank + 1;
@@ -295,8 +296,10 @@ std::vector<std::string> date_tags(std::string_view t) {
             if ((era.after_prefix_only && prefix.empty()) || (century && !era.after_prefix_only)) {
                 continue;
             }
+            // "abad ke-" is said with the ordinal joined to its number: "abad kelima".
+            const std::string_view said = century ? std::string_view("abad ke") : prefix;
             const std::string year =
-                lazy::recognizing() ? std::string() : std::string(prefix) + *y + " " + std::string(era.words);
+                lazy::recognizing() ? std::string() : std::string(said) + *y + " " + std::string(era.words);
             tags.add({{"year", year}});
         }
     }

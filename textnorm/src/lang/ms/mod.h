@@ -17,7 +17,7 @@ namespace talvex_textnorm::lang::ms {
 // this many times, so that a run of marks or of spaced numbers costs time linear in its
 // length.
 constexpr size_t MAX_SPAN = 96;
-constexpr size_t MAX_SPAN_ENDS = 24;
+constexpr size_t MAX_SPAN_ENDS = 16;
 
 // Candidates in two passes: spans are recognized without tag texts, and the text of a
 // chosen candidate is written by running its one step again.
