@@ -321,6 +321,10 @@ const News NEWS[] = {
      "ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದ್ದು, ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ಡಾ. ರಾವ್ ಅವರ ಪ್ರಕಾರ 5ನೇ ಹಂತದಲ್ಲಿ 1/2 ಭಾಗ "
      "ಪೂರ್ಣಗೊಂಡಿದೆ. ವಿವರಗಳಿಗೆ www.karnataka.gov.in ನೋಡಿ ಅಥವಾ info@karnataka.gov.in ಗೆ ಬರೆಯಿರಿ; "
      "ಕರೆ 9876543210."},
+    {"ms",
+     "Pada 12 Mei 2024, kerajaan mengumumkan peruntukan RM2.5 bilion, meningkat 15% berbanding tahun lalu. "
+     "Mesyuarat bermula pukul 10:30 pagi di dewan yang menempatkan 1,250 orang, kira-kira 120 km dari Kuala "
+     "Lumpur. Maklumat lanjut di www.kerajaan.gov.my atau e-mel info@kerajaan.gov.my. Hubungi 03-2345 6789."},
     {"or",
      "15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
      "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି। ବିବରଣୀ ପାଇଁ www.odisha.gov.in ଦେଖନ୍ତୁ କିମ୍ବା "
