@@ -128,6 +128,16 @@ std::vector<Row> rows(std::string_view text) {
     return out;
 }
 
+ByLastByte by_last_byte(std::string_view text) {
+    ByLastByte lists;
+    for (const Row & row : rows(text)) {
+        if (!row.key.empty()) {
+            lists[static_cast<unsigned char>(row.key.back())].push_back(row);
+        }
+    }
+    return lists;
+}
+
 std::optional<std::string_view> lookup(Table table, std::string_view key) {
     if (key.empty()) {
         return std::nullopt;

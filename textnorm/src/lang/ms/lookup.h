@@ -4,6 +4,7 @@
 // a tab is ignored, the first row of a key wins), the one lookup over eight of them, and
 // the set of words after which a scanned span runs on past a blank.
 
+#include <array>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,10 @@ struct Row {
 std::string_view data(const char * name);
 // The rows of a table text in text order, duplicates and empty keys included.
 std::vector<Row> rows(std::string_view text);
+
+// The rows with a key filed under the last byte of the key, each list in table order.
+using ByLastByte = std::array<std::vector<Row>, 256>;
+ByLastByte by_last_byte(std::string_view text);
 
 // The value of `key` in `table` (a view into the table text).
 std::optional<std::string_view> lookup(Table table, std::string_view key);

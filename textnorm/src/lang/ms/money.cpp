@@ -15,26 +15,10 @@ namespace {
 using common::ends_with;
 using common::starts_with;
 
-struct Scale {
-    std::string_view key;
-    std::string_view word;
-};
-
 // The scale words whose key ends in `last`: the quantity words, then the scale letters.
-std::vector<Scale> scales(unsigned char last) {
-    static const std::array<std::vector<Scale>, 256> ABBR = [] {
-        std::array<std::vector<Scale>, 256> lists;
-        for (const Row & row : rows(data("ms-scale-letters.tsv"))) {
-            if (!row.key.empty()) {
-                lists[static_cast<unsigned char>(row.key.back())].push_back({row.key, row.value});
-            }
-        }
-        return lists;
-    }();
-    std::vector<Scale> out;
-    for (const numeric::Quantity & q : numeric::quantities(last)) {
-        out.push_back({q.key, q.word});
-    }
+std::vector<Row> scales(unsigned char last) {
+    static const ByLastByte ABBR = by_last_byte(data("ms-scale-letters.tsv"));
+    std::vector<Row> out = numeric::quantities(last);
     out.insert(out.end(), ABBR[last].begin(), ABBR[last].end());
     return out;
 }
@@ -137,20 +121,11 @@ constexpr std::array<PerUnit, 42> PER_UNITS = {{
 
 constexpr std::array<std::string_view, 3> SPACES = {" ", "\u00A0", "\u202F"};
 
-bool drop_leading_space(std::string_view & text) {
+// Drops one space character from the front or the end of `text`; whether there was one.
+bool drop_space(std::string_view & text, bool front) {
     for (std::string_view space : SPACES) {
-        if (starts_with(text, space)) {
-            text.remove_prefix(space.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-bool drop_trailing_space(std::string_view & text) {
-    for (std::string_view space : SPACES) {
-        if (ends_with(text, space)) {
-            text.remove_suffix(space.size());
+        if (front ? starts_with(text, space) : ends_with(text, space)) {
+            front ? text.remove_prefix(space.size()) : text.remove_suffix(space.size());
             return true;
         }
     }
@@ -225,7 +200,7 @@ std::vector<Amount> amount(std::string_view text) {
         }
     }
     if (!text.empty()) {
-        for (const Scale & scale : scales(static_cast<unsigned char>(text.back()))) {
+        for (const Row & scale : scales(static_cast<unsigned char>(text.back()))) {
             if (!ends_with(text, scale.key)) {
                 continue;
             }
@@ -234,7 +209,7 @@ std::vector<Amount> amount(std::string_view text) {
                 n.remove_suffix(1);
             }
             if (std::optional<std::string> w = number::grouped(n)) {
-                out.push_back(Fields().add("integer_part", *w).add("quantity", scale.word).done(0.0));
+                out.push_back(Fields().add("integer_part", *w).add("quantity", scale.value).done(0.0));
             }
             for (size_t p = 0; p < n.size(); ++p) {
                 if (n[p] != ',' && n[p] != '.') {
@@ -246,7 +221,7 @@ std::vector<Amount> amount(std::string_view text) {
                     out.push_back(Fields()
                                       .add("integer_part", *w)
                                       .add("fractional_part", *d)
-                                      .add("quantity", scale.word)
+                                      .add("quantity", scale.value)
                                       .done(0.0));
                 }
             }
@@ -279,7 +254,7 @@ std::optional<std::string> endpoint(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    for (const Scale & scale : scales(static_cast<unsigned char>(text.back()))) {
+    for (const Row & scale : scales(static_cast<unsigned char>(text.back()))) {
         if (!ends_with(text, scale.key)) {
             continue;
         }
@@ -288,7 +263,7 @@ std::optional<std::string> endpoint(std::string_view text) {
             n.remove_suffix(1);
         }
         if (std::optional<std::string> words = endpoint_number(n)) {
-            return lazy::recognizing() ? std::string() : *words + " " + std::string(scale.word);
+            return lazy::recognizing() ? std::string() : *words + " " + std::string(scale.value);
         }
     }
     return std::nullopt;
@@ -302,11 +277,11 @@ numeric::Readings money(std::string_view text) {
         sign_word = "negatif";
     } else if (starts_with(text, "~")) {
         text.remove_prefix(1);
-        drop_leading_space(text);
+        drop_space(text, true);
         sign_word = "sekitar";
     } else if (starts_with(text, "\u00B1")) {
         text.remove_prefix(2);
-        drop_leading_space(text);
+        drop_space(text, true);
         sign_word = "lebih kurang";
     }
     const bool full = !lazy::recognizing();
@@ -324,7 +299,7 @@ numeric::Readings money(std::string_view text) {
                 continue;
             }
             std::string_view rest = text.substr(0, text.size() - unit.ending.size());
-            drop_trailing_space(rest);
+            drop_space(rest, false);
             std::string per;
             if (full) {
                 per.push_back(' ');
@@ -350,14 +325,14 @@ numeric::Readings money(std::string_view text) {
             }
             if (starts_with(t, row.key)) {
                 std::string_view part = t.substr(row.key.size());
-                drop_leading_space(part);
+                drop_space(part, true);
                 money_readings(row, part, true, sign, pair.per, out);
             }
             if (!ends_with(t, row.key) || (t == row.key && row.alphabetic)) {
                 continue;
             }
             std::string_view part = t.substr(0, t.size() - row.key.size());
-            if (!drop_trailing_space(part) && row.alphabetic) {
+            if (!drop_space(part, false) && row.alphabetic) {
                 continue;
             }
             money_readings(row, part, false, sign, pair.per, out);

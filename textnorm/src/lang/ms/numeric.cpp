@@ -160,16 +160,8 @@ std::string prefix(std::optional<std::string_view> word) {
     return out;
 }
 
-const std::vector<Quantity> & quantities(unsigned char last) {
-    static const std::array<std::vector<Quantity>, 256> QUANTITIES = [] {
-        std::array<std::vector<Quantity>, 256> lists;
-        for (const Row & row : rows(data("ms-quantities.tsv"))) {
-            if (!row.key.empty()) {
-                lists[static_cast<unsigned char>(row.key.back())].push_back({row.key, row.value});
-            }
-        }
-        return lists;
-    }();
+const std::vector<Row> & quantities(unsigned char last) {
+    static const ByLastByte QUANTITIES = by_last_byte(data("ms-quantities.tsv"));
     return QUANTITIES[last];
 }
 
@@ -262,13 +254,13 @@ Readings decimal_tags(std::string_view text) {
     };
     std::vector<Split> splits{{s.rest, std::nullopt}};
     if (!s.rest.empty()) {
-        for (const Quantity & q : quantities(static_cast<unsigned char>(s.rest.back()))) {
+        for (const Row & q : quantities(static_cast<unsigned char>(s.rest.back()))) {
             if (ends_with(s.rest, q.key)) {
                 std::string_view n = s.rest.substr(0, s.rest.size() - q.key.size());
                 if (ends_with(n, " ")) {
                     n.remove_suffix(1);
                 }
-                splits.push_back({n, q.word});
+                splits.push_back({n, q.value});
             }
         }
     }

@@ -4,6 +4,8 @@
 // text with its extra weight, in a fixed order. In recognition the texts are empty and the
 // readings, their order and their weights are the same.
 
+#include "lookup.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,12 +31,8 @@ Signed sign(std::string_view text);
 // The field `negative` holding `word` and one blank, or the empty text.
 std::string prefix(std::optional<std::string_view> word);
 
-struct Quantity {
-    std::string_view key;
-    std::string_view word;
-};
 // The quantity words ("juta", "jt", ...) whose key ends in `last`, in table order.
-const std::vector<Quantity> & quantities(unsigned char last);
+const std::vector<Row> & quantities(unsigned char last);
 
 Readings cardinal_tags(std::string_view text);
 Readings decimal_tags(std::string_view text);
