@@ -214,7 +214,7 @@ TEST(MsGrammar, EveryCandidateMaterializes) {
     const std::u32string chars = text::decode_utf8(
         "Pada 12/05/2020 pukul 10:30 WIB, RM2.5 juta (15%) dibelanjakan untuk 5 km jalan; abad XXI, "
         "ke-5, x^2, A1-B2, ali@contoh.com.my, +60 12-345 6789, 1,000 dan 1/2 dll. RM5-RM10, 80km/jam, "
-        "tahun 1990-an, 500 SM, 2 ¾ cawan, 1.234,56 dan ~5 serta No. 7.");
+        "tahun 1990-an, 500 SM, 2 ¾ cawan, 1.234,56 dan ~5 serta No. 7 pada 10.30 pagi.");
     const ms::Union union_;
     for (size_t p = 0; p < chars.size(); ++p) {
         std::vector<Candidate> found;

@@ -51,6 +51,11 @@ TEST(MsSentences, DatesAndTimes) {
         {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
         {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
         {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
+        // A day period makes a full stop the clock's; without one the number is a decimal.
+        {"Mesyuarat pada 10.30 pagi esok.", "Mesyuarat pada pukul sepuluh tiga puluh minit pagi esok."},
+        {"Tiba 7.45 malam tadi.", "Tiba pukul tujuh empat puluh lima minit malam tadi."},
+        {"Nilai 10.30 sahaja.", "Nilai sepuluh perpuluhan tiga kosong sahaja."},
+        {"Nilai 25.30 pagi.", "Nilai dua puluh lima perpuluhan tiga kosong pagi."},
     };
     check(cases, "ms");
 }

@@ -36,6 +36,8 @@ constexpr std::array<Era, 14> ERAS = {{
     {"M", "Masehi", true},             {"H", "Hijrah", true},
 }};
 
+constexpr std::array<std::string_view, 4> DAY_PERIODS = {"pagi", "tengahari", "petang", "malam"};
+
 // A year of four digits from 1000 to 2999, read as a cardinal.
 std::optional<std::string> four_digit_year(std::string_view text) {
     if (text.size() != 4 || (text[0] != '1' && text[0] != '2')) {
@@ -138,6 +140,15 @@ std::vector<std::string> time_tags(std::string_view t) {
             break;
         }
     }
+    // A day period after the time ("10.30 pagi") marks a full stop as the clock's, as a
+    // prefix does; the period is said after the time.
+    std::optional<std::string_view> period;
+    const size_t period_blank = t.rfind(' ');
+    if (!zone && period_blank != std::string_view::npos &&
+        common::contains(DAY_PERIODS, t.substr(period_blank + 1))) {
+        period = t.substr(period_blank + 1);
+        t = t.substr(0, period_blank);
+    }
     std::vector<Clock> clocks;
     if (prefixed) {
         if (std::optional<std::string> hours = calendar::hour(t)) {
@@ -154,7 +165,7 @@ std::vector<std::string> time_tags(std::string_view t) {
                               (*parts)[2] == "00" ? std::nullopt : std::move(seconds)});
         }
     }
-    if (std::optional<calendar::HourMinutes> hm = calendar::hm(t, prefixed || ends_with(t, ".00"))) {
+    if (std::optional<calendar::HourMinutes> hm = calendar::hm(t, prefixed || period || ends_with(t, ".00"))) {
         clocks.push_back({std::move(hm->hours), std::move(hm->minutes), std::nullopt});
     }
     std::vector<std::string> ranges;
@@ -192,6 +203,10 @@ std::vector<std::string> time_tags(std::string_view t) {
         }
         tag.preserve_order();
         tag.close();
+        if (period) {
+            tags.back().append(common::TOKEN_BREAK);
+            common::field(tags.back(), "name", *period);
+        }
     };
     for (const Clock & clock : clocks) {
         tag_of(&clock, nullptr);
