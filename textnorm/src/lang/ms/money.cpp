@@ -47,22 +47,58 @@ std::optional<std::string> sen(std::string_view cents) {
     return number::cardinal(cents[0] == '0' ? cents.substr(1) : cents);
 }
 
+// The whole and fraction words of every "," or "." in `text` with a grouped number before
+// it and digits after it, from the left.
+std::vector<std::pair<std::string, std::string>> decimal_parts(std::string_view text) {
+    std::vector<std::pair<std::string, std::string>> out;
+    for (size_t p = 0; p < text.size(); ++p) {
+        if (text[p] != ',' && text[p] != '.') {
+            continue;
+        }
+        std::optional<std::string> whole = number::grouped(text.substr(0, p));
+        std::optional<std::string> digits = whole ? number::digits(text.substr(p + 1)) : std::nullopt;
+        if (digits) {
+            out.emplace_back(std::move(*whole), std::move(*digits));
+        }
+    }
+    return out;
+}
+
+struct ScaleSplit {
+    std::string_view number;
+    std::string_view word;
+};
+
+// The number part before every scale word that ends `text` (one U+0020 before the word
+// dropped), in the order of the scale words.
+std::vector<ScaleSplit> scale_splits(std::string_view text) {
+    std::vector<ScaleSplit> out;
+    if (text.empty()) {
+        return out;
+    }
+    for (const Row & scale : scales(static_cast<unsigned char>(text.back()))) {
+        if (!ends_with(text, scale.key)) {
+            continue;
+        }
+        std::string_view n = text.substr(0, text.size() - scale.key.size());
+        if (ends_with(n, " ")) {
+            n.remove_suffix(1);
+        }
+        out.push_back({n, scale.value});
+    }
+    return out;
+}
+
 // A whole or decimal number of a range side.
 std::optional<std::string> endpoint_number(std::string_view text) {
     if (std::optional<std::string> words = number::grouped(text)) {
         return words;
     }
-    for (size_t p = 0; p < text.size(); ++p) {
-        if (text[p] != ',' && text[p] != '.') {
-            continue;
-        }
-        const std::optional<std::string> whole = number::grouped(text.substr(0, p));
-        const std::optional<std::string> digits = whole ? number::digits(text.substr(p + 1)) : std::nullopt;
-        if (digits) {
-            return lazy::recognizing() ? std::string() : *whole + " perpuluhan " + *digits;
-        }
+    const std::vector<std::pair<std::string, std::string>> parts = decimal_parts(text);
+    if (parts.empty()) {
+        return std::nullopt;
     }
-    return std::nullopt;
+    return lazy::recognizing() ? std::string() : parts[0].first + " perpuluhan " + parts[0].second;
 }
 
 struct Currency {
@@ -199,32 +235,13 @@ std::vector<Amount> amount(std::string_view text) {
             out.push_back(Fields().add("integer_part", *w).add("fractional_part", *d).done(0.0));
         }
     }
-    if (!text.empty()) {
-        for (const Row & scale : scales(static_cast<unsigned char>(text.back()))) {
-            if (!ends_with(text, scale.key)) {
-                continue;
-            }
-            std::string_view n = text.substr(0, text.size() - scale.key.size());
-            if (ends_with(n, " ")) {
-                n.remove_suffix(1);
-            }
-            if (std::optional<std::string> w = number::grouped(n)) {
-                out.push_back(Fields().add("integer_part", *w).add("quantity", scale.value).done(0.0));
-            }
-            for (size_t p = 0; p < n.size(); ++p) {
-                if (n[p] != ',' && n[p] != '.') {
-                    continue;
-                }
-                const std::optional<std::string> w = number::grouped(n.substr(0, p));
-                const std::optional<std::string> d = w ? number::digits(n.substr(p + 1)) : std::nullopt;
-                if (d) {
-                    out.push_back(Fields()
-                                      .add("integer_part", *w)
-                                      .add("fractional_part", *d)
-                                      .add("quantity", scale.value)
-                                      .done(0.0));
-                }
-            }
+    for (const ScaleSplit & split : scale_splits(text)) {
+        if (std::optional<std::string> w = number::grouped(split.number)) {
+            out.push_back(Fields().add("integer_part", *w).add("quantity", split.word).done(0.0));
+        }
+        for (const auto & [whole, digits] : decimal_parts(split.number)) {
+            out.push_back(
+                Fields().add("integer_part", whole).add("fractional_part", digits).add("quantity", split.word).done(0.0));
         }
     }
     for (std::string_view separator : {" - ", " \u2013 ", "-", "\u2013"}) {
@@ -251,19 +268,9 @@ std::optional<std::string> endpoint(std::string_view text) {
     if (std::optional<std::string> words = endpoint_number(text)) {
         return words;
     }
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    for (const Row & scale : scales(static_cast<unsigned char>(text.back()))) {
-        if (!ends_with(text, scale.key)) {
-            continue;
-        }
-        std::string_view n = text.substr(0, text.size() - scale.key.size());
-        if (ends_with(n, " ")) {
-            n.remove_suffix(1);
-        }
-        if (std::optional<std::string> words = endpoint_number(n)) {
-            return lazy::recognizing() ? std::string() : *words + " " + std::string(scale.value);
+    for (const ScaleSplit & split : scale_splits(text)) {
+        if (std::optional<std::string> words = endpoint_number(split.number)) {
+            return lazy::recognizing() ? std::string() : *words + " " + std::string(split.word);
         }
     }
     return std::nullopt;
