@@ -338,6 +338,10 @@ const News NEWS[] = {
      "5 декабря 2020 года бюджет составил $1,5 млрд, а инфляция достигла 4,9%. Заседание начнется в 14:30. "
      "На митинг пришли 12 500 человек, пробка растянулась на 15 км. Билет стоит 100 руб. 50 коп., XX век "
      "и глава IV. Подробности на сайте www.rbc.ru, по адресу info@rbc.ru и по телефону +7 (495) 123-45-67."},
+    {"ms",
+     "Pada 12 Mei 2024, kerajaan mengumumkan peruntukan RM2.5 bilion, meningkat 15% berbanding tahun lalu. "
+     "Mesyuarat bermula pukul 10:30 pagi di dewan yang menempatkan 1,250 orang, kira-kira 120 km dari Kuala "
+     "Lumpur. Maklumat lanjut di www.kerajaan.gov.my atau e-mel info@kerajaan.gov.my. Hubungi 03-2345 6789."},
     {"or",
      "15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
      "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି। ବିବରଣୀ ପାଇଁ www.odisha.gov.in ଦେଖନ୍ତୁ କିମ୍ବା "

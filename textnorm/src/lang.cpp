@@ -16,6 +16,7 @@
 #include "lang/ka/mod.h"
 #include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/ms/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/or/mod.h"
@@ -69,7 +70,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     he::grammar,  // he
     th::grammar,  // th
     tl::grammar,  // tl
-    nullptr,      // ms
+    ms::grammar,  // ms
     ka::grammar,  // ka
     nullptr,      // ta
     nullptr,      // gu

@@ -1,0 +1,399 @@
+#include "classify.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "lookup.h"
+#include "number.h"
+#include "numeric.h"
+#include "other.h"
+#include "quantity.h"
+#include "serial.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::ms {
+
+namespace {
+
+using common::starts_with;
+
+constexpr double  MONEY_BASE = 1.09;
+constexpr double  MONEY_RANGE_BASE = 1.08;
+constexpr double  NUMBER_BASE = 1.1;
+constexpr double  MEASURE_COST = 0.01;
+constexpr double  SERIAL_BASE = 2.0;
+constexpr double  SERIAL_DOT_COST = 0.1;
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int64_t ROMAN_WEIGHT = 1080000;
+constexpr int64_t DATE_TIME_WEIGHT = 1090000;
+constexpr int64_t NUMBER_WEIGHT = 1100000;
+constexpr int64_t ELECTRONIC_WEIGHT = 1110000;
+constexpr int64_t NAME_WEIGHT = 100000000;
+constexpr size_t  MAX_EXPONENT = 4;
+
+// Units that read only after a blank: attached to a number they are more often a letter.
+constexpr std::array<std::string_view, 6> ATTACHED_EXCEPTIONS = {"A", "J", "N", "s", "t", "cd"};
+
+class Step {
+public:
+    Step(std::vector<lattice::Candidate> & out, size_t end, int32_t id) : out_(out), end_(end), id_(id) {}
+    void push(std::string text, int64_t weight) const { out_.push_back({std::move(text), end_, weight, id_}); }
+    void push_all(numeric::Readings readings, double base) const {
+        for (numeric::Reading & r : readings) {
+            push(std::move(r.text), common::to_weight(r.cost + base));
+        }
+    }
+
+private:
+    std::vector<lattice::Candidate> & out_;
+    size_t                            end_;
+    int32_t                           id_;
+};
+
+bool is_vulgar_or_slash(std::string_view text, const Scan & scan) {
+    return scan.vulgar || text.find('/') != std::string_view::npos || text.find("\u2044") != std::string_view::npos;
+}
+
+std::string cardinal_tag(std::string_view words) {
+    std::string out;
+    if (!lazy::recognizing()) {
+        common::TagWriter tag(out, "cardinal");
+        tag.field("integer", words);
+        tag.close();
+    }
+    return out;
+}
+
+void ordinal(std::string_view t, const Step & step) {
+    std::string_view rest;
+    if (t.size() >= 3 && (starts_with(t, "ke-") || starts_with(t, "Ke-"))) {
+        rest = t.substr(3);
+    } else if (starts_with(t, "ke") || starts_with(t, "Ke")) {
+        rest = t.substr(2);
+    } else {
+        return;
+    }
+    if (std::optional<std::string> words = number::grouped(rest)) {
+        std::string out;
+        if (!lazy::recognizing()) {
+            common::TagWriter tag(out, "ordinal");
+            tag.field("integer", *words);
+            tag.close();
+        }
+        step.push(std::move(out), NUMBER_WEIGHT);
+    }
+}
+
+void money_range(std::string_view t, const Step & step) {
+    for (std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = t.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view left = t.substr(0, at);
+        std::string_view right = t.substr(at + dash.size());
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const numeric::Readings lefts = quantity::money(left);
+        const numeric::Readings rights = lefts.empty() ? numeric::Readings() : quantity::money(right);
+        for (const numeric::Reading & a : lefts) {
+            for (const numeric::Reading & b : rights) {
+                if (a.text.find("negative:") != std::string::npos || b.text.find("negative:") != std::string::npos) {
+                    continue;
+                }
+                std::string text;
+                if (!lazy::recognizing()) {
+                    text = a.text + std::string(common::TOKEN_BREAK) + "name: \"hingga\"" +
+                           std::string(common::TOKEN_BREAK) + b.text;
+                }
+                step.push(std::move(text), common::to_weight(a.cost + MONEY_RANGE_BASE + b.cost));
+            }
+        }
+    }
+}
+
+void measure(std::string_view t, const Step & step) {
+    std::vector<quantity::UnitSplit> splits;
+    quantity::unit_splits(t, t.size(), std::nullopt, splits);
+    const size_t slash = t.rfind('/');
+    if (slash != std::string_view::npos) {
+        if (std::optional<std::string_view> per = lookup(Table::TIME_UNITS, t.substr(slash + 1))) {
+            quantity::unit_splits(t, slash, per, splits);
+        }
+    }
+    std::stable_sort(splits.begin(), splits.end(), [](const quantity::UnitSplit & a, const quantity::UnitSplit & b) {
+        return a.split_at < b.split_at;
+    });
+    const std::vector<quantity::Unit> & units = quantity::units();
+    numeric::Readings readings;
+    for (const quantity::UnitSplit & split : splits) {
+        const quantity::Unit & unit = units[split.unit];
+        if (!split.per && !split.spaced && common::contains(ATTACHED_EXCEPTIONS, unit.key)) {
+            continue;
+        }
+        const std::string_view number = t.substr(0, split.split_at);
+        std::string unit_text;
+        if (!lazy::recognizing()) {
+            unit_text = common::nbsp_for_blanks(unit.name);
+            if (split.per) {
+                unit_text.append(common::NBSP).append("per").append(common::NBSP).append(common::nbsp_for_blanks(*split.per));
+            }
+        }
+        for (numeric::Readings (*tags)(std::string_view) :
+             {numeric::cardinal_tags, numeric::decimal_tags, numeric::fraction_tags}) {
+            for (numeric::Reading & r : tags(number)) {
+                std::string text;
+                if (!lazy::recognizing()) {
+                    text = "measure { " + r.text + " units: \"" + unit_text + "\" preserve_order: true }";
+                }
+                readings.push_back({std::move(text), r.cost + MEASURE_COST});
+            }
+        }
+    }
+    step.push_all(std::move(readings), NUMBER_BASE);
+}
+
+// The words of one serial segment, and the cost it adds; nothing when it has none.
+std::optional<std::string> serial_segment(std::string_view s, double & cost) {
+    if (std::optional<std::string> words = serial::segment(s)) {
+        return words;
+    }
+    std::string out;
+    size_t runs = 0;
+    bool ok = !s.empty();
+    for (size_t at = 0; ok && at < s.size();) {
+        const bool letters = common::is_ascii_letter(static_cast<unsigned char>(s[at]));
+        size_t end = at;
+        while (end < s.size() && (letters ? common::is_ascii_letter(static_cast<unsigned char>(s[end]))
+                                          : common::is_ascii_digit(static_cast<unsigned char>(s[end])) || s[end] == '.')) {
+            ++end;
+        }
+        if (end == at || ++runs > 3) {
+            ok = false;
+            break;
+        }
+        const std::string_view run = s.substr(at, end - at);
+        std::string words(run);
+        if (!letters) {
+            const std::optional<std::vector<std::string>> parts = serial::number_list(run, '.');
+            if (!parts) {
+                ok = false;
+                break;
+            }
+            words.clear();
+            for (const std::string & part : *parts) {
+                words.append(words.empty() ? "" : " titik ").append(part);
+            }
+        }
+        out.append(out.empty() ? "" : " ").append(words);
+        at = end;
+    }
+    if (ok) {
+        return out;
+    }
+    out.clear();
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = s.find('.', from);
+        std::optional<std::string> words = serial::segment(s.substr(from, dot - from));
+        if (!words) {
+            return std::nullopt;
+        }
+        out.append(out.empty() ? "" : " ").append(*words);
+        if (dot == std::string_view::npos) {
+            return out;
+        }
+        cost += SERIAL_DOT_COST;
+        from = dot + 1;
+    }
+}
+
+void powers_and_serials(std::string_view t, const Step & step) {
+    numeric::Readings readings;
+    for (std::string_view mark : {"^", "\u00B2", "\u00B3"}) {
+        const size_t at = t.find(mark);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view b = t.substr(0, at);
+        std::string_view e = t.substr(at + mark.size());
+        std::optional<std::string> base;
+        if (b.size() == 1 && common::is_ascii_letter(static_cast<unsigned char>(b[0]))) {
+            base = std::string(b);
+        } else if (!b.empty() && b.size() <= 3 && b != "0") {
+            base = number::cardinal(b);
+        }
+        std::optional<std::string> exponent;
+        if (mark != "^") {
+            if (e.empty()) {
+                exponent = std::string(mark == "\u00B2" ? "dua" : "tiga");
+            }
+        } else {
+            std::string sign;
+            if (starts_with(e, "-") || starts_with(e, "\u2212")) {
+                e.remove_prefix(e[0] == '-' ? 1 : 3);
+                sign = "negatif ";
+            }
+            if (e.size() <= MAX_EXPONENT) {
+                if (std::optional<std::string> n = number::cardinal(e)) {
+                    exponent = sign + *n;
+                }
+            }
+        }
+        if (base && exponent) {
+            readings.push_back({cardinal_tag(lazy::recognizing() ? std::string() : *base + " kuasa " + *exponent), 0.0});
+        }
+    }
+    if (std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        double cost = 0.0;
+        std::string words;
+        bool ok = true;
+        size_t from = 0;
+        for (;;) {
+            const size_t at = t.find_first_of("-/_:", from);
+            std::optional<std::string> segment = serial_segment(t.substr(from, at - from), cost);
+            if (!segment) {
+                ok = false;
+                break;
+            }
+            words.append(words.empty() ? "" : " ").append(*segment);
+            if (at == std::string_view::npos) {
+                break;
+            }
+            from = at + 1;
+        }
+        if (ok) {
+            readings.push_back({cardinal_tag(words), cost});
+        }
+    }
+    step.push_all(std::move(readings), SERIAL_BASE);
+}
+
+}  // namespace
+
+void Scan::push(char32_t c) {
+    const bool ascii_letter = common::is_ascii_letter(c);
+    digit = digit || common::is_ascii_digit(c);
+    vulgar = vulgar || numeric::is_vulgar(c);
+    superscript = superscript || c == 0x00B2 || c == 0x00B3;
+    space = space || text::is_lattice_space(c);
+    letter_or_dollar = letter_or_dollar || ascii_letter || c > 0x7F || c == '$';
+    wordish = wordish || ascii_letter || c > 0x7F || c == ' ' || c == '\'' || c == '-' || c == '.' || c == '/';
+    letter_colon_dot = letter_colon_dot || ascii_letter || c == ':' || c == '.';
+    unitish = unitish || ascii_letter || (c >= 0xAA && common::is_alphabetic(c)) || c == '%' || c == 0x00B0 ||
+              c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
+    comma_or_dot = comma_or_dot || c == ',' || c == '.';
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> only,
+              const Scan & scan) {
+    const size_t first = out.size();
+    const bool recognition = !only;
+    const auto runs = [&only](int32_t id) { return !only || *only == id; };
+    // In recognition a strong reading hides the weaker steps after it.
+    const auto exit_below = [&](int64_t weight) {
+        return recognition && std::any_of(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                                          [weight](const lattice::Candidate & c) { return c.weight < weight; });
+    };
+    const bool numeric = scan.digit || scan.vulgar;
+    const bool unit_ready = numeric && scan.unitish;
+    const char last = text.empty() ? '\0' : text.back();
+
+    if (runs(WHITELIST)) {
+        for (std::string & reading : other::whitelist(text)) {
+            Step(out, end, WHITELIST).push(std::move(reading), WHITELIST_WEIGHT);
+        }
+    }
+    if (exit_below(1060000)) {
+        return;
+    }
+    if (!scan.digit && std::string_view("CDILMVX").find(last) != std::string_view::npos && last != '\0') {
+        if (runs(ROMAN)) {
+            if (std::optional<std::string> reading = other::roman(text)) {
+                Step(out, end, ROMAN).push(std::move(*reading), ROMAN_WEIGHT);
+            }
+        }
+        if (exit_below(DATE_TIME_WEIGHT)) {
+            return;
+        }
+    }
+    if (scan.digit) {
+        if (scan.letter_colon_dot && runs(TIME)) {
+            for (std::string & tag : time_tags(text)) {
+                Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
+            }
+        }
+        if (scan.wordish && runs(DATE)) {
+            for (std::string & tag : date_tags(text)) {
+                Step(out, end, DATE).push(std::move(tag), DATE_TIME_WEIGHT);
+            }
+        }
+        if (scan.letter_or_dollar) {
+            if (runs(MONEY)) {
+                Step(out, end, MONEY).push_all(quantity::money(text), MONEY_BASE);
+            }
+            if (runs(MONEY_RANGE)) {
+                money_range(text, Step(out, end, MONEY_RANGE));
+            }
+        }
+        if (exit_below(NUMBER_WEIGHT)) {
+            return;
+        }
+        if (runs(CARDINAL)) {
+            Step(out, end, CARDINAL).push_all(numeric::cardinal_tags(text), NUMBER_BASE);
+        }
+        if (runs(ORDINAL)) {
+            ordinal(text, Step(out, end, ORDINAL));
+        }
+        if ((scan.comma_or_dot || common::is_ascii_letter(static_cast<unsigned char>(last))) && runs(DECIMAL)) {
+            Step(out, end, DECIMAL).push_all(numeric::decimal_tags(text), NUMBER_BASE);
+        }
+        if ((starts_with(text, "0") || starts_with(text, "(0") || starts_with(text, "+")) && runs(TELEPHONE)) {
+            if (std::optional<std::string> tag = other::telephone(text)) {
+                Step(out, end, TELEPHONE).push(std::move(*tag), NUMBER_WEIGHT);
+            }
+        }
+    }
+    if (numeric) {
+        if (unit_ready && quantity::possible_end(common::last_char(text)) && runs(MEASURE)) {
+            measure(text, Step(out, end, MEASURE));
+        }
+        if (is_vulgar_or_slash(text, scan) && runs(FRACTION)) {
+            Step(out, end, FRACTION).push_all(numeric::fraction_tags(text), NUMBER_BASE);
+        }
+    }
+    if (exit_below(ELECTRONIC_WEIGHT)) {
+        return;
+    }
+    if (!scan.space &&
+        (text.find('.') != std::string_view::npos || starts_with(text, "http://") || starts_with(text, "https://")) &&
+        runs(ELECTRONIC)) {
+        if (std::optional<std::string> tag = other::electronic(text)) {
+            Step(out, end, ELECTRONIC).push(std::move(*tag), ELECTRONIC_WEIGHT);
+        }
+    }
+    if (exit_below(common::to_weight(SERIAL_BASE))) {
+        return;
+    }
+    if ((scan.digit || scan.superscript) && runs(SERIAL)) {
+        powers_and_serials(text, Step(out, end, SERIAL));
+    }
+    if (exit_below(NAME_WEIGHT)) {
+        return;
+    }
+    if (!scan.space && runs(NAME)) {
+        std::string tag;
+        if (!lazy::recognizing()) {
+            common::field(tag, "name", text);
+        }
+        Step(out, end, NAME).push(std::move(tag), NAME_WEIGHT);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ms

@@ -1,0 +1,179 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "classify.h"
+#include "lazy.h"
+#include "lookup.h"
+#include "verbalize.h"
+
+namespace talvex_textnorm::lang::ms {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+bool is_boundary(char32_t c) {
+    return text::is_lattice_space(c) || marks().is_mark(c);
+}
+
+// Whether a span may run on past a blank after the characters in `buffer`.
+bool may_cross_space(std::string_view buffer) {
+    const std::string_view word = text::last_lattice_piece(buffer);
+    if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c));
+        })) {
+        return true;
+    }
+    return can_span_space::starts(word);
+}
+
+// The thread's span buffer, held by one candidates call at a time.
+class ScanBuffer {
+public:
+    ScanBuffer() {
+        if (held_) {
+            fatal("ms: span buffer taken twice");
+        }
+        held_ = true;
+        buffer_.clear();
+        saved_ = lazy::RECOGNIZING;
+        lazy::RECOGNIZING = true;
+    }
+    ~ScanBuffer() {
+        lazy::RECOGNIZING = saved_;
+        held_ = false;
+    }
+    ScanBuffer(const ScanBuffer &) = delete;
+    ScanBuffer & operator=(const ScanBuffer &) = delete;
+
+    std::string & text() { return buffer_; }
+
+private:
+    static thread_local std::string buffer_;
+    static thread_local bool        held_;
+    bool                            saved_ = false;
+};
+
+thread_local std::string ScanBuffer::buffer_;
+thread_local bool        ScanBuffer::held_ = false;
+
+// The part of one token: a bare cardinal or a name directly, else its first ordering.
+std::optional<std::string> token_part(const tag::FieldList & inner, const Malay & grammar) {
+    if (inner.size() == 1 && inner[0].key == "cardinal" && inner[0].value.kind == tag::Value::Kind::Dict &&
+        inner[0].value.dict.size() == 1 && inner[0].value.dict[0].key == "integer") {
+        const tag::Value & value = inner[0].value.dict[0].value;
+        if (value.kind == tag::Value::Kind::String) {
+            return common::str_value(value) ? std::optional<std::string>(std::string(value.text)) : std::nullopt;
+        }
+    }
+    if (inner.size() == 1 && inner[0].key == "name" && inner[0].value.kind != tag::Value::Kind::Dict) {
+        return common::name_words(inner[0].value);
+    }
+    return permute::first_ordering(inner, [&grammar](const tag::FieldList & fields) {
+        return grammar.verbalize(fields);
+    });
+}
+
+}  // namespace
+
+const common::Punctuation & marks() {
+    static const common::Punctuation MARKS = common::Punctuation::en(PUNCT_WEIGHT);
+    return MARKS;
+}
+
+void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position > 0) {
+        const char32_t before = chars[position - 1];
+        if (common::is_alphanumeric(before) || !is_boundary(before)) {
+            return;
+        }
+    }
+    ScanBuffer buffer;
+    std::string & span = buffer.text();
+    Scan scan;
+    size_t ends = 0;
+    for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
+        const char32_t c = chars[i];
+        if (text::is_lattice_space(c) && !may_cross_space(span)) {
+            return;
+        }
+        text::append_utf8(span, c);
+        scan.push(c);
+        ++i;
+        if (i < chars.size() && (common::is_alphanumeric(chars[i]) || !is_boundary(chars[i]))) {
+            continue;
+        }
+        const size_t first = out.size();
+        classify(span, i, out, std::nullopt, scan);
+        for (size_t k = first; k < out.size(); ++k) {
+            out[k].text.clear();
+        }
+        ++ends;
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (candidate.end < start || candidate.end > chars.size()) {
+        fatal("ms: candidate outside the text");
+    }
+    const std::u32string_view span_chars = chars.substr(start, candidate.end - start);
+    std::string span;
+    common::append_chars(span, span_chars);
+    if (candidate.id == NAME) {
+        candidate.text.clear();
+        common::field(candidate.text, "name", span);
+        return;
+    }
+    Scan scan;
+    for (char32_t c : span_chars) {
+        scan.push(c);
+    }
+    std::vector<lattice::Candidate> again;
+    classify(span, candidate.end, again, candidate.id, scan);
+    candidate.text.clear();
+    for (lattice::Candidate & c : again) {
+        if (c.weight == candidate.weight && c.id == candidate.id) {
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+}
+
+Malay::Malay() : classifiers_{&union_} {}
+
+const lattice::Classifier * Malay::punct() const {
+    return &marks();
+}
+
+std::optional<std::string> Malay::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::string> Malay::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const std::optional<std::string> part = token_part(token[0].value.dict, *this);
+        if (!part) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += *part;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Malay GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ms

@@ -1,0 +1,44 @@
+#pragma once
+
+// Malay cardinal, decimal and fraction tags of a span: every reading of the span as a tag
+// text with its extra weight, in a fixed order. In recognition the texts are empty and the
+// readings, their order and their weights are the same.
+
+#include "lookup.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ms::numeric {
+
+struct Reading {
+    std::string text;
+    double      cost = 0.0;
+};
+using Readings = std::vector<Reading>;
+
+// A leading sign and the text after it.
+struct Signed {
+    std::optional<std::string_view> word;  // "true", "sekitar" or "lebih kurang"
+    std::string_view                rest;
+};
+
+// '-' and U+2212 are "true", '~' "sekitar", U+00B1 "lebih kurang"; one blank after the
+// last two is dropped.
+Signed sign(std::string_view text);
+// The field `negative` holding `word` and one blank, or the empty text.
+std::string prefix(std::optional<std::string_view> word);
+
+// The quantity words ("juta", "jt", ...) whose key ends in `last`, in table order.
+const std::vector<Row> & quantities(unsigned char last);
+
+Readings cardinal_tags(std::string_view text);
+Readings decimal_tags(std::string_view text);
+Readings fraction_tags(std::string_view text);
+
+// Whether the character is one of the eighteen vulgar fractions.
+bool is_vulgar(char32_t c);
+
+}  // namespace talvex_textnorm::lang::ms::numeric

@@ -1,0 +1,30 @@
+#pragma once
+
+// The non-numeric readings of a Malay span: whitelist words and number prefixes, Roman
+// numerals after a context word or a regnal name, telephone numbers, web and e-mail
+// addresses, and the `name` field that carries a reading's words.
+
+#include "lookup.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::ms::other {
+
+// The field `name` holding `text` with its blanks as no-break spaces; empty in recognition.
+std::string name(std::string_view text);
+// A host name of labels joined by full stops, with an optional port and path.
+bool host(std::string_view text, bool need_dot);
+// The domain endings (".com") with their spoken forms, in table order.
+const std::vector<Row> & domains();
+
+// The readings of a whitelist word and of a number prefix ("No. 5", "#12").
+std::vector<std::string> whitelist(std::string_view text);
+// A Roman numeral after a context word or regnal name, or written with "ke-".
+std::optional<std::string> roman(std::string_view text);
+std::optional<std::string> telephone(std::string_view text);
+std::optional<std::string> electronic(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::ms::other

@@ -1,0 +1,131 @@
+// Malay texts through the C interface: the worked examples of each reading class, texts
+// that keep their written form, and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(MsSentences, NumbersOrdinalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Saya ada 5 buah epal.", "Saya ada lima buah epal."},
+        {"Suhu -5 darjah.", "Suhu negatif lima darjah."},
+        {"Kira ~5 orang.", "Kira sekitar lima orang."},
+        {"Kod 007 sahaja.", "Kod kosong kosong tujuh sahaja."},
+        {"Seramai 1,250 orang.", "Seramai seribu dua ratus lima puluh orang."},
+        {"Seramai 1.250 orang.", "Seramai seribu dua ratus lima puluh orang."},
+        {"Seramai 12 500 orang.", "Seramai dua belas ribu lima ratus orang."},
+        {"Nilai 1.5 dan 1,5.", "Nilai satu perpuluhan lima dan satu perpuluhan lima."},
+        {"Seramai 2 juta orang.", "Seramai dua juta orang."},
+        {"Seramai 2.5jt orang.", "Seramai dua perpuluhan lima juta orang."},
+        {"Ia ke-5 dan ke1.", "Ia kelima dan pertama."},
+        {"Umur 5-10 tahun.", "Umur lima sampai sepuluh tahun."},
+        {"Nisbah 3:4 sahaja.", "Nisbah tiga nisbah empat sahaja."},
+        {"Kira 2 + 3 sahaja.", "Kira dua tambah tiga sahaja."},
+        {"Ambil ½ dan 3/4.", "Ambil setengah dan tiga perempat."},
+        {"Ambil 2 ¾ cawan.", "Ambil dua tiga perempat cawan."},
+        {"Ambil 1 1/2 cawan.", "Ambil satu setengah cawan."},
+        {"Model A4 dan x².", "Model A empat dan x kuasa dua."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pada 12/05/2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
+        {"Pada 2020-05-12 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
+        {"Pada 12 Mei 2020 dia tiba.", "Pada dua belas Mei dua ribu dua puluh dia tiba."},
+        {"Pada 12 Sept. 2020 dia tiba.", "Pada dua belas September dua ribu dua puluh dia tiba."},
+        {"Sejak Mei 2020 lagi.", "Sejak Mei dua ribu dua puluh lagi."},
+        {"Era 1990-an hebat.", "Era seribu sembilan ratus sembilan puluhan hebat."},
+        {"Zaman tahun 90an hebat.", "Zaman tahun sembilan puluhan hebat."},
+        {"Tahun 500 SM lama.", "Tahun lima ratus sebelum Masehi lama."},
+        {"Mesyuarat pukul 10:30 pagi.", "Mesyuarat pukul sepuluh tiga puluh minit pagi."},
+        {"Tiba 10:30 WIB tadi.", "Tiba pukul sepuluh tiga puluh minit W I B tadi."},
+        {"Tiba jam 7 tadi.", "Tiba jam tujuh tadi."},
+        {"Tepat 10:30:15 tadi.", "Tepat pukul sepuluh tiga puluh minit lima belas saat tadi."},
+        {"Tepat 10:30:00 tadi.", "Tepat pukul sepuluh tiga puluh minit tadi."},
+        {"Buka 8.00-10.00 pagi.", "Buka pukul lapan hingga pukul sepuluh pagi."},
+        // A day period makes a full stop the clock's; without one the number is a decimal.
+        {"Mesyuarat pada 10.30 pagi esok.", "Mesyuarat pada pukul sepuluh tiga puluh minit pagi esok."},
+        {"Tiba 7.45 malam tadi.", "Tiba pukul tujuh empat puluh lima minit malam tadi."},
+        {"Nilai 10.30 sahaja.", "Nilai sepuluh perpuluhan tiga kosong sahaja."},
+        {"Nilai 25.30 pagi.", "Nilai dua puluh lima perpuluhan tiga kosong pagi."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, MoneyAndMeasures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Harga RM5 sahaja.", "Harga lima ringgit sahaja."},
+        {"Harga RM 5.50 sahaja.", "Harga lima ringgit lima puluh sen sahaja."},
+        {"Harga RM0.50 sahaja.", "Harga lima puluh sen sahaja."},
+        {"Harga 5 MYR sahaja.", "Harga lima ringgit sahaja."},
+        {"Harga US$ 5 sahaja.", "Harga lima dolar Amerika sahaja."},
+        {"Bajet RM1.5 juta.", "Bajet satu perpuluhan lima juta ringgit."},
+        {"Bajet RM5k.", "Bajet lima ribu ringgit."},
+        {"Upah RM5/jam.", "Upah lima ringgit per jam."},
+        {"Harga RM5-RM10 seorang.", "Harga lima ringgit hingga sepuluh ringgit seorang."},
+        {"Bajet RM5-7 juta.", "Bajet lima hingga tujuh juta ringgit."},
+        {"Jarak 5 km lagi.", "Jarak lima kilometer lagi."},
+        {"Berat 1.5kg sahaja.", "Berat satu perpuluhan lima kilogram sahaja."},
+        {"Laju 80km/jam tadi.", "Laju lapan puluh kilometer per jam tadi."},
+        {"Suhu 30°C tadi.", "Suhu tiga puluh darjah Celsius tadi."},
+        {"Naik 15% tahun ini.", "Naik lima belas peratus tahun ini."},
+        {"Guna ½ kg gula.", "Guna setengah kilogram gula."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, OtherForms) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Buku, pen dll.", "Buku, pen dan lain-lain"},
+        {"Rumah No. 5 itu.", "Rumah nombor lima itu."},
+        {"Rumah #12 itu.", "Rumah nombor dua belas itu."},
+        {"Maju Sdn Bhd berjaya.", "Maju sendirian berhad berjaya."},
+        {"Pada abad XXI ini.", "Pada abad dua puluh satu ini."},
+        {"Pada abad ke-XXI ini.", "Pada abad kedua puluh satu ini."},
+        {"Raja Louis XIV mangkat.", "Raja Louis empat belas mangkat."},
+        {"Hubungi 012-345 6789 sekarang.",
+         "Hubungi kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
+        {"Hubungi +60 12-345 6789 sekarang.",
+         "Hubungi plus enam kosong satu dua tiga empat lima enam tujuh lapan sembilan sekarang."},
+        {"Layari www.abc.com sekarang.", "Layari w w w titik abc titik com sekarang."},
+        {"E-mel ali.baba@contoh.com.my sekarang.", "E-mel ali titik baba et contoh titik com titik m y sekarang."},
+    };
+    check(cases, "ms");
+}
+
+// Texts that no reading of the grammar claims keep their written form.
+TEST(MsSentences, UnreadTextsStay) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Yang Berhormat hadir.", "Yang Berhormat hadir."},
+        {"Hello world.", "Hello world."},
+        {"Bab C sahaja.", "Bab C sahaja."},
+        {"Louis XL sahaja.", "Louis XL sahaja."},
+        {"Ia XIV sahaja.", "Ia XIV sahaja."},
+        {"Ia 5 ringgit.", "Ia lima ringgit."},
+    };
+    check(cases, "ms");
+}
+
+TEST(MsSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pada 12 Mei 2024, kerajaan mengumumkan peruntukan RM2.5 bilion, meningkat 15% berbanding tahun lalu. "
+         "Mesyuarat bermula pukul 10:30 pagi di dewan yang menempatkan 1,250 orang, kira-kira 120 km dari Kuala "
+         "Lumpur. Maklumat lanjut di www.kerajaan.gov.my atau e-mel info@kerajaan.gov.my.",
+         "Pada dua belas Mei dua ribu dua puluh empat, kerajaan mengumumkan peruntukan dua perpuluhan lima bilion "
+         "ringgit, meningkat lima belas peratus berbanding tahun lalu. Mesyuarat bermula pukul sepuluh tiga puluh "
+         "minit pagi di dewan yang menempatkan seribu dua ratus lima puluh orang, kira-kira seratus dua puluh "
+         "kilometer dari Kuala Lumpur. Maklumat lanjut di w w w titik kerajaan titik gov titik m y atau e-mel info "
+         "et kerajaan titik gov titik m y."},
+    };
+    check(cases, "ms");
+}
+
+}  // namespace
