@@ -21,6 +21,7 @@
 #include "lang/ro/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
+#include "lang/uk/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -51,7 +52,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
-    nullptr,      // uk
+    uk::grammar,  // uk
     nullptr,      // cs
     nullptr,      // da
     fi::grammar,  // fi
