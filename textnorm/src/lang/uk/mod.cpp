@@ -111,11 +111,30 @@ void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end,
     }
 }
 
-// Whether a span that began with a number may go on into the word `w`, which starts
-// with a letter: `w` must still be able to become a continuation word, unless one
-// already ended inside it (`word_seen`).
+// Whether a span that began with a number may go on into the word `w`: a word of
+// letters or marks must still be able to become a continuation word, unless one already
+// ended inside it (`word_seen`); a dash may join a range.
 bool continues(std::string_view w, bool word_seen) {
+    const char32_t c = common::first_char(w);
+    if (common::is_alphanumeric(c) && !common::is_alphabetic(c)) {
+        return true;
+    }
+    if (!common::is_alphabetic(c) && (c == '-' || c == 0x2013 || c == 0x2014)) {
+        return true;
+    }
     return word_seen || numeric_continuation::index().is_prefix(w);
+}
+
+// A number, or a sign before one ("~5", "~ 5", "-5", "+380").
+bool starts_number(std::u32string_view chars, size_t p) {
+    if (common::is_ascii_digit(chars[p])) {
+        return true;
+    }
+    if (std::u32string_view(U"~±+-−").find(chars[p]) == std::u32string_view::npos) {
+        return false;
+    }
+    const size_t next = common::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+    return common::is_ascii_digit(common::char_at(chars, next));
 }
 
 std::string name_tag(std::string_view words) {
@@ -186,7 +205,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             limit = e;
         }
     }
-    const bool digit_start = common::is_ascii_digit(first);
+    const bool digit_start = starts_number(chars, p);
     std::string buffer;
     bool all_letters = true;
     bool all_digits = true;
@@ -195,6 +214,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     bool word_seen = false;
     size_t word_start = 0;
     size_t evaluations = 0;
+    size_t blanks = 0;
     for (size_t i = p; i < n;) {
         if (i - p == MAX_SPAN) {
             // A run of letters and digits longer than a span is evaluated once, whole.
@@ -215,17 +235,18 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         const char32_t c = chars[i];
         text::append_utf8(buffer, c);
         if (is_space(c)) {
+            if (++blanks > MAX_BLANKS) {
+                return;
+            }
             word_start = buffer.size();
             after_blank = true;
             word_seen = false;
         } else if (after_blank && digit_start) {
             const std::string_view w = std::string_view(buffer).substr(word_start);
-            if (common::is_alphabetic(common::first_char(w))) {
-                if (!continues(w, word_seen)) {
-                    return;
-                }
-                word_seen = word_seen || numeric_continuation::index().is_word(w);
+            if (!continues(w, word_seen)) {
+                return;
             }
+            word_seen = word_seen || numeric_continuation::index().is_word(w);
         }
         all_letters = all_letters && common::is_alphabetic(c);
         all_digits = all_digits && common::is_ascii_digit(c);

@@ -12,11 +12,13 @@
 
 namespace talvex_textnorm::lang::uk {
 
-// The longest span the union grows from one start and the most boundaries it evaluates
-// there, so that a span that could run to the end of the text stays bounded. A run of
-// letters and digits longer than the span is still evaluated once, whole.
+// The longest span the union grows from one start, the most blanks it crosses (a
+// telephone number of seven groups has six) and the most boundaries it evaluates there,
+// so that a span that could run to the end of the text stays bounded. A run of letters
+// and digits longer than the span is still evaluated once, whole.
 constexpr size_t MAX_SPAN = 96;
-constexpr size_t MAX_EVALUATIONS = 16;
+constexpr size_t MAX_BLANKS = 6;
+constexpr size_t MAX_EVALUATIONS = 10;
 
 class Union : public lattice::Classifier {
 public:

@@ -43,13 +43,17 @@ Readings choices(std::string_view text) {
         if (text.find_first_of(" ()+-.") != std::string_view::npos) {
             families::telephone(text, out);
         }
-        families::date(text, out);
-        families::clock(text, out);
-        families::money(text, out);
-        families::measure(text, out);
-        families::fraction(text, out);
-        families::decimal(text, out);
-        families::ordinal(text, out);
+        // Digits and blanks alone are telephone groups or numbers; the families between
+        // need a mark, a letter or a sign.
+        if (text.find_first_not_of("0123456789 ") != std::string_view::npos) {
+            families::date(text, out);
+            families::clock(text, out);
+            families::money(text, out);
+            families::measure(text, out);
+            families::fraction(text, out);
+            families::decimal(text, out);
+            families::ordinal(text, out);
+        }
         cardinals(text, out);
     }
     // A double quote would end the tag value the text is written into.

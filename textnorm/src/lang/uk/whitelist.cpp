@@ -55,11 +55,22 @@ std::optional<bool> numeral_context(std::string_view word) {
 }
 
 std::optional<unsigned> roman(std::string_view text) {
-    static constexpr std::array<std::string_view, 10> UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
-    static constexpr std::array<std::string_view, 3> TENS = {"", "X", "XX"};
-    for (unsigned v = 1; v <= 21; ++v) {
-        if (text.size() <= 6 && std::string(TENS[v / 10]) + std::string(UNITS[v % 10]) == text) {
-            return v;
+    static const std::vector<std::string> NUMERALS = [] {
+        static constexpr std::array<std::string_view, 10> UNITS = {"",  "I",  "II",  "III",  "IV",
+                                                                   "V", "VI", "VII", "VIII", "IX"};
+        static constexpr std::array<std::string_view, 3> TENS = {"", "X", "XX"};
+        std::vector<std::string> out;
+        for (unsigned v = 1; v <= 21; ++v) {
+            out.push_back(std::string(TENS[v / 10]) + std::string(UNITS[v % 10]));
+        }
+        return out;
+    }();
+    if (text.empty() || text.size() > 6 || text.find_first_not_of("IVX") != std::string_view::npos) {
+        return std::nullopt;
+    }
+    for (size_t i = 0; i < NUMERALS.size(); ++i) {
+        if (NUMERALS[i] == text) {
+            return static_cast<unsigned>(i + 1);
         }
     }
     return std::nullopt;
