@@ -88,6 +88,24 @@ TEST(UkSentences, AddressesTelephonesAndAbbreviations) {
     check(cases, "uk");
 }
 
+// Readings a listener would call wrong by the letter of the rules, read as a speaker says
+// them.
+TEST(UkSentences, MendedReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Співвідношення 1:2 стабільне.", "Співвідношення один до двох стабільне."},
+        {"Премія $21k переможцю.", "Премія двадцять одна тисяча доларів переможцю."},
+        {"Вантаж близько 21 т зерна.", "Вантаж близько двадцяти однієї тонни зерна."},
+        {"Вдень +25 °C у тіні.", "Вдень плюс двадцять п'ять градусів Цельсія у тіні."},
+        {"Відстань 3,5 км до міста.", "Відстань три цілих п'ять десятих кілометра до міста."},
+        {"Дзвоніть 044 123 45 67 вдень.", "Дзвоніть нуль сорок чотири сто двадцять три сорок п'ять шістдесят сім вдень."},
+        {"Це 2-га спроба.", "Це друга спроба."},
+        {"Оборот $1,5 млрд щороку.", "Оборот одна ціла п'ять десятих мільярда доларів щороку."},
+        {"Сайт www.gov.ua.", "Сайт дабл ю дабл ю дабл ю крапка джі оу ві крапка ю ей."},
+        {"Дзвоніть +380441234567.", "Дзвоніть плюс три вісім нуль чотири чотири один два три чотири п'ять шість сім."},
+    };
+    check(cases, "uk");
+}
+
 // What a listener of the news expects read is read: a date, money with a scale word, a
 // percentage, a clock time, a grouped number, a unit, a web address and an e-mail address.
 TEST(UkSentences, NewsParagraph) {

@@ -125,6 +125,25 @@ std::optional<std::string> spelled_phone(std::string_view rest) {
     return digits >= 7 && digits <= 15 && ends_in_digit ? std::optional<std::string>(words) : std::nullopt;
 }
 
+// A group's leading zeros are spoken, as every caller dials them: 044 is *нуль сорок
+// чотири*, not *сорок чотири*.
+std::optional<std::vector<std::string>> read_dialled_groups(const std::vector<std::string_view> & groups) {
+    std::vector<std::string> words;
+    for (const std::string_view group : groups) {
+        const size_t nonzero = std::min(group.find_first_not_of('0'), group.size() - 1);
+        std::string w;
+        for (size_t i = 0; i < nonzero; ++i) {
+            w += "нуль ";
+        }
+        const std::optional<std::string> n = cardinal::number(group.substr(nonzero), false, false);
+        if (!n) {
+            return std::nullopt;
+        }
+        words.push_back(w + *n);
+    }
+    return words;
+}
+
 std::string joined(const std::vector<std::string> & words, std::string_view prefix) {
     std::string out(prefix);
     for (const std::string & w : words) {
@@ -210,7 +229,7 @@ void telephone(std::string_view text, Readings & out) {
     // the cardinal family reads by its value.
     const bool grouped_number = !plus && cardinal::ungrouped(text) && text.find(' ') != std::string_view::npos;
     if (groups.size() >= 3 && groups.size() <= 7 && short_groups && !grouped_number) {
-        if (const std::optional<std::vector<std::string>> words = telephone::read_groups(groups)) {
+        if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
             g.add(joined(*words, plus ? "плюс" : ""), 10);
         }
     }

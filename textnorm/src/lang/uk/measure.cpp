@@ -19,7 +19,8 @@ const Table & table() {
     static const Table TABLE = [] {
         Table t;
         for (const std::vector<std::string> & row : common::tab_rows("uk-units.tsv")) {
-            t.records.push_back({money::split_keys(row.at(0)), row.at(1), row.at(2), row.at(3), row.at(4) == "yes"});
+            t.records.push_back({money::split_keys(row.at(0)), row.at(1), row.at(2), row.at(3), row.at(4),
+                                 row.at(5) == "yes"});
         }
         for (size_t i = 0; i < t.records.size(); ++i) {
             for (const std::string & key : t.records[i].keys) {

@@ -13,6 +13,7 @@ namespace talvex_textnorm::lang::uk::measure {
 struct Unit {
     std::vector<std::string> keys;
     std::string              one, few, many;  // by count form
+    std::string              fraction;        // after a decimal number
     bool                     feminine = false;
 };
 

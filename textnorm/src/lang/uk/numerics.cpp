@@ -5,6 +5,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "measure.h"
 #include "ordinal.h"
 #include "readings.h"
 
@@ -44,7 +45,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEY
     {"млрд.", "мільярда"},
 }};
 
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 16> ENDINGS = {{
+// The last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written endings of
+// our own choosing, so that they are not read as a number and letters.
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 21> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
@@ -61,6 +64,11 @@ constexpr std::array<std::pair<std::string_view, ordinal::Form>, 16> ENDINGS = {
     {"ні", ordinal::PLURAL},
     {"х", ordinal::PLURAL_GENITIVE},
     {"их", ordinal::PLURAL_GENITIVE},
+    {"га", ordinal::FEMININE},
+    {"ге", ordinal::NEUTER},
+    {"тя", ordinal::FEMININE},
+    {"тє", ordinal::NEUTER},
+    {"ій", ordinal::MASCULINE},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 5> DECADES = {{
@@ -136,6 +144,21 @@ void decimal(std::string_view text, Readings & out) {
             const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - s.suffix.size()));
             if (const std::optional<std::string> d = decimal::core(n)) {
                 g.add(*d + " " + std::string(s.word), s.penalty);
+            }
+        }
+    }
+    // A decimal before any other unit takes the unit's noun after a fraction: a unit left
+    // as written would be spelled out letter by letter.
+    for (const measure::Unit & unit : measure::units()) {
+        for (const std::string & key : unit.keys) {
+            const bool suffixed = std::any_of(DECIMAL_SUFFIXES.begin(), DECIMAL_SUFFIXES.end(),
+                                              [&key](const Suffix & s) { return s.suffix == key; });
+            if (suffixed || text.size() <= key.size() || !common::ends_with(text, key)) {
+                continue;
+            }
+            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
+            if (const std::optional<std::string> d = decimal::core(n)) {
+                g.add(*d + " " + unit.fraction, 7);
             }
         }
     }

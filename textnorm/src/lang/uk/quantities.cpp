@@ -257,21 +257,45 @@ const KeyEnds & unit_ends() {
     return ENDS;
 }
 
-// A whole number with a scale abbreviation and a currency key before or after it takes
-// the genitive plural after the scale word: *двадцять мільйонів гривень*.
+// A number with a scale abbreviation and a currency key before or after it: the
+// currency takes the genitive plural after the scale word (*двадцять мільйонів гривень*),
+// and a decimal the scale word's genitive singular (*одна ціла п'ять десятих мільярда
+// доларів*).
 std::optional<std::string> scaled_amount(std::string_view text) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> SCALES = {{
+        {"тис.", "тисячі"},
+        {"тис", "тисячі"},
+        {"млн.", "мільйона"},
+        {"млн", "мільйона"},
+        {"млрд.", "мільярда"},
+        {"млрд", "мільярда"},
+        {"трлн.", "трильйона"},
+        {"трлн", "трильйона"},
+    }};
     if (!currency_ends().may_start(text) && !currency_ends().may_end(text)) {
         return std::nullopt;
     }
     for (const money::Currency & currency : money::currencies()) {
-        if (const std::optional<std::string_view> n = beside_key(text, currency)) {
-            if (const std::optional<std::string> w = cardinal::scaled(*n)) {
-                return *w + " " + currency.many;
+        const std::optional<std::string_view> n = beside_key(text, currency);
+        if (!n) {
+            continue;
+        }
+        if (const std::optional<std::string> w = cardinal::scaled(*n)) {
+            return *w + " " + currency.many;
+        }
+        for (const auto & [scale, word] : SCALES) {
+            if (n->size() > scale.size() && common::ends_with(*n, scale)) {
+                const std::optional<std::string> d =
+                    decimal::core(drop_trailing_blank(n->substr(0, n->size() - scale.size())));
+                if (d) {
+                    return *d + " " + std::string(word) + " " + currency.many;
+                }
             }
         }
     }
     return std::nullopt;
 }
+
 
 std::optional<Words> plain_amount(std::string_view text) {
     if (text.empty() || (!currency_ends().may_start(text) && !currency_ends().may_end(text))) {
@@ -393,10 +417,15 @@ std::optional<Words> fixed_tonne_range(std::string_view text) {
     return std::nullopt;
 }
 
+// "+25 °C" is read with its sign, like a minus.
 std::optional<std::string> plain_measure(std::string_view n, const measure::Unit & unit) {
-    const std::string minus = common::strip_minus(n) ? "мінус " : "";
+    std::string sign = common::strip_minus(n) ? "мінус " : "";
+    if (sign.empty() && common::starts_with(n, "+")) {
+        n.remove_prefix(1);
+        sign = "плюс ";
+    }
     const std::optional<std::string> q = measure::quantity(n, unit);
-    return q ? std::optional<std::string>(minus + *q) : std::nullopt;
+    return q ? std::optional<std::string>(sign + *q) : std::nullopt;
 }
 
 std::optional<Words> unit_words(std::string_view text, std::string_view n, std::string_view key,
