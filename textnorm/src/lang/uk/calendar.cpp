@@ -5,6 +5,7 @@
 #include "cardinal.h"
 #include "date.h"
 #include "ordinal.h"
+#include "keyed_table.h"
 #include "readings.h"
 #include "time.h"
 
@@ -35,10 +36,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ZONES = {
     {"EST", "і ес ті"},
     {"PST", "пі ес ті"},
 }};
-
-std::string_view drop_trailing_blank(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
 
 // Exactly three parts split at `mark`.
 std::optional<std::array<std::string_view, 3>> three_parts(std::string_view text, char mark) {

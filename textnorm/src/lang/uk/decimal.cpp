@@ -9,7 +9,8 @@ namespace talvex_textnorm::lang::uk::decimal {
 
 namespace {
 
-// By the number of fractional digits: the form after a number ending in one, the other.
+// By the number of fractional digits: the form after a number ending in one (but not in
+// eleven), and the one after every other number, 2 to 4 included.
 constexpr std::array<std::array<std::string_view, 2>, 6> FRACTION_NOUNS = {{
     {"десята", "десятих"},
     {"сота", "сотих"},
@@ -18,11 +19,6 @@ constexpr std::array<std::array<std::string_view, 2>, 6> FRACTION_NOUNS = {{
     {"стотисячна", "стотисячних"},
     {"мільйонна", "мільйонних"},
 }};
-
-// Ends in 1 but not in 11; 2 to 4 take the plural like every other ending.
-bool ends_in_one(std::string_view digits) {
-    return digits.back() == '1' && (digits.size() < 2 || digits[digits.size() - 2] != '1');
-}
 
 }  // namespace
 
@@ -48,8 +44,8 @@ std::optional<std::string> core(std::string_view text) {
     if (!fraction_words) {
         return std::nullopt;
     }
-    return std::string(minus ? "мінус " : "") + *whole_words + (ends_in_one(whole) ? " ціла " : " цілих ") +
-           *fraction_words + " " + std::string(FRACTION_NOUNS[fraction.size() - 1][ends_in_one(fraction) ? 0 : 1]);
+    return std::string(minus ? "мінус " : "") + *whole_words + (cardinal::count_form(whole) == cardinal::ONE ? " ціла " : " цілих ") +
+           *fraction_words + " " + std::string(FRACTION_NOUNS[fraction.size() - 1][cardinal::count_form(fraction) == cardinal::ONE ? 0 : 1]);
 }
 
 }  // namespace talvex_textnorm::lang::uk::decimal

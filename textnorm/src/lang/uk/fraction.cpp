@@ -66,7 +66,7 @@ std::optional<std::string> simple(std::string_view text) {
         if (!words) {
             return std::nullopt;
         }
-        const bool one = n.back() == '1' && (n.size() < 2 || n[n.size() - 2] != '1');
+        const bool one = cardinal::count_form(n) == cardinal::ONE;
         return *words + " " + std::string(one ? den.one : den.other);
     }
     return std::nullopt;

@@ -13,13 +13,7 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-struct Sign {
-    std::string_view sign;
-    std::string_view word;
-    int32_t          penalty;
-};
-
-constexpr std::array<Sign, 5> SIGNS = {{
+constexpr std::array<Worded, 5> SIGNS = {{
     {"№", "номер", 2},
     {"§", "параграф", 2},
     {"©", "копірайт", 2},
@@ -80,11 +74,11 @@ void abbreviations(std::string_view text, Readings & out) {
             g.add(a.expansion, 5);
         }
     }
-    for (const Sign & s : SIGNS) {
-        if (!common::starts_with(text, s.sign)) {
+    for (const Worded & s : SIGNS) {
+        if (!common::starts_with(text, s.key)) {
             continue;
         }
-        std::string_view rest = text.substr(s.sign.size());
+        std::string_view rest = text.substr(s.key.size());
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }

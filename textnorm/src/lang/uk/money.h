@@ -18,9 +18,6 @@ struct Currency {
     bool                     feminine = false;
 };
 
-// The keys of a table row, "|" between them.
-std::vector<std::string> split_keys(const std::string & keys);
-
 // The currencies in their fixed order; record 0 is the hryvnia and record 1 the kopeck.
 const std::vector<Currency> & currencies();
 // The record whose keys hold `word` exactly.

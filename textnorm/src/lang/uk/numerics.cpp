@@ -7,6 +7,7 @@
 #include "fraction.h"
 #include "measure.h"
 #include "ordinal.h"
+#include "keyed_table.h"
 #include "readings.h"
 
 #include <array>
@@ -15,13 +16,7 @@ namespace talvex_textnorm::lang::uk::families {
 
 namespace {
 
-struct Suffix {
-    std::string_view suffix;
-    std::string_view word;
-    int32_t          penalty;
-};
-
-constexpr std::array<Suffix, 7> DECIMAL_SUFFIXES = {{
+constexpr std::array<Worded, 7> DECIMAL_SUFFIXES = {{
     {"%", "відсотка", 8},
     {"л", "літра", 7},
     {"л.", "літра", 7},
@@ -79,18 +74,10 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 5> DECADES =
     {"2030s", "тридцяті роки"},
 }};
 
-std::string_view drop_trailing_blank(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
-bool ends_in_one(std::string_view digits) {
-    return !digits.empty() && digits.back() == '1' && (digits.size() < 2 || digits[digits.size() - 2] != '1');
-}
-
 // The whole number of a mixed fraction with its feminine noun.
 std::optional<std::string> wholes(std::string_view digits) {
     const std::optional<std::string> n = cardinal::number(digits, true, false);
-    return n ? std::optional<std::string>(*n + (ends_in_one(digits) ? " ціла" : " цілих")) : std::nullopt;
+    return n ? std::optional<std::string>(*n + (cardinal::count_form(digits) == cardinal::ONE ? " ціла" : " цілих")) : std::nullopt;
 }
 
 std::optional<std::string> fraction_words(std::string_view text) {
@@ -139,9 +126,9 @@ void decimal(std::string_view text, Readings & out) {
     if (std::optional<std::string> d = decimal::core(text)) {
         g.add(std::move(*d), 10);
     }
-    for (const Suffix & s : DECIMAL_SUFFIXES) {
-        if (common::ends_with(text, s.suffix)) {
-            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - s.suffix.size()));
+    for (const Worded & s : DECIMAL_SUFFIXES) {
+        if (common::ends_with(text, s.key)) {
+            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - s.key.size()));
             if (const std::optional<std::string> d = decimal::core(n)) {
                 g.add(*d + " " + std::string(s.word), s.penalty);
             }
@@ -152,7 +139,7 @@ void decimal(std::string_view text, Readings & out) {
     for (const measure::Unit & unit : measure::units()) {
         for (const std::string & key : unit.keys) {
             const bool suffixed = std::any_of(DECIMAL_SUFFIXES.begin(), DECIMAL_SUFFIXES.end(),
-                                              [&key](const Suffix & s) { return s.suffix == key; });
+                                              [&key](const Worded & s) { return s.key == key; });
             if (suffixed || text.size() <= key.size() || !common::ends_with(text, key)) {
                 continue;
             }

@@ -5,6 +5,7 @@
 #include "decimal.h"
 #include "measure.h"
 #include "money.h"
+#include "keyed_table.h"
 #include "readings.h"
 
 #include <array>
@@ -71,14 +72,6 @@ std::string_view trim_blanks(std::string_view text) {
         text.remove_suffix(1);
     }
     return text;
-}
-
-std::string_view drop_leading_blank(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
-}
-
-std::string_view drop_trailing_blank(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
 }
 
 // "від A до B" of two numbers joined by one dash (blanks around it trimmed when `trim`).

@@ -56,6 +56,13 @@ void fraction(std::string_view text, Readings & out);
 void decimal(std::string_view text, Readings & out);
 void ordinal(std::string_view text, Readings & out);
 
+// A written key, its spoken word and the penalty of a reading that uses it.
+struct Worded {
+    std::string_view key;
+    std::string_view word;
+    int32_t          penalty;
+};
+
 // Appends each (words, penalty) with cost base + penalty and class `cls`.
 struct Gathered {
     std::vector<std::pair<std::string, int32_t>> items;
