@@ -3,6 +3,7 @@
 
 #include "lang/uk/mod.h"
 #include "lang/uk/readings.h"
+#include "tag.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -199,6 +200,30 @@ TEST(UkUnion, EveryCandidateMaterializesTheSameTwice) {
             EXPECT_FALSE(first.text.empty()) << pos << " " << c.id;
             EXPECT_EQ(first.text, second.text);
         }
+    }
+}
+
+TEST(UkGrammar, VerbalizesNameAndDateTokens) {
+    const talvex_textnorm::pipeline::Grammar & g = uk::grammar();
+    EXPECT_EQ(g.code(), "uk");
+    const auto spoken = [&g](const char * tag) {
+        const std::optional<std::vector<talvex_textnorm::tag::FieldList>> tokens = talvex_textnorm::tag::parse(tag);
+        // Each parsed token is one `tokens` field holding the fields verbalize reads.
+        const bool one = tokens && tokens->size() == 1 && (*tokens)[0].size() == 1;
+        EXPECT_TRUE(one) << tag;
+        return one ? g.verbalize((*tokens)[0][0].value.dict) : std::nullopt;
+    };
+    EXPECT_EQ(spoken("tokens { name: \"п'ять\u00A0кілограмів\" }").value_or("<none>"), "п'ять кілограмів");
+    EXPECT_EQ(spoken("tokens { name: \"\" }").value_or("<none>"), "");
+    EXPECT_EQ(spoken("tokens { date { day: \"п'яте\" month: \"березня\" year: \"дві\u00A0тисячі\" } }")
+                  .value_or("<none>"),
+              "п'яте березня дві тисячі");
+    for (const char * tag : {"tokens { name: \"два слова\" }", "tokens { name: \"a\" cardinal: \"b\" }",
+                             "tokens { cardinal: \"5\" }", "tokens { date { day: \"1\" month: \"2\" } }",
+                             "tokens { date { month: \"2\" day: \"1\" year: \"3\" } }",
+                             "tokens { date { day: \"1\" month: \"2\" year: \"3\" era: \"4\" } }",
+                             "tokens { date { day: \"\" month: \"2\" year: \"3\" } }"}) {
+        EXPECT_FALSE(spoken(tag)) << tag;
     }
 }
 

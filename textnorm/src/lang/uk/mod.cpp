@@ -298,13 +298,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 Ukrainian::Ukrainian() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
 
 std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) const {
-    // A date needs all three of its fields spoken.
-    if (fields.size() == 1 && fields[0].key == "date" && fields[0].value.kind == tag::Value::Kind::Dict) {
-        for (const tag::Field & f : fields[0].value.dict) {
-            if (f.value.kind == tag::Value::Kind::String && f.value.text.empty()) {
-                return std::nullopt;
-            }
-        }
+    // An empty name value is parsed as no value: it speaks as no words.
+    if (fields.size() == 1 && fields[0].key == "name" && fields[0].value.kind == tag::Value::Kind::None) {
+        return std::string();
     }
     return common::name_or_date_words(fields);
 }
