@@ -130,6 +130,9 @@ void latin_roman(std::string_view text, Readings & out) {
     const std::optional<unsigned> v = whitelist::roman(first);
     if (v && common::contains(CENTURY_WORDS, rest)) {
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
+    } else if (v && rest == "столітті") {
+        // The locative after "у": *у двадцять першому столітті*.
+        out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::LOCATIVE) + " столітті", 107, LATIN_ROMAN});
     }
 }
 

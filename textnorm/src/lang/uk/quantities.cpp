@@ -421,6 +421,33 @@ std::optional<std::string> plain_measure(std::string_view n, const measure::Unit
     return q ? std::optional<std::string>(sign + *q) : std::nullopt;
 }
 
+// "від 5 до 10 кг": both numbers and the unit are genitive, the unit by the second
+// number (*від п'яти до двадцяти одного кілограма*); without "від" in the span the
+// word before it (від, з) asks for the same.
+std::optional<std::string> range_with_do(std::string_view n, const measure::Unit & unit) {
+    std::string_view from;
+    for (const std::string_view word : {"від ", "от "}) {
+        if (common::starts_with(n, word)) {
+            n.remove_prefix(word.size());
+            from = "від ";
+        }
+    }
+    constexpr std::string_view DO = " до ";
+    const size_t at = n.find(DO);
+    if (at == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view b = n.substr(at + DO.size());
+    const std::optional<std::string> x = cardinal::graph(n.substr(0, at), unit.feminine, true);
+    const std::optional<std::string> digits = x ? cardinal::ungrouped(b) : std::nullopt;
+    const std::optional<std::string> y = digits ? cardinal::number(*digits, unit.feminine, true) : std::nullopt;
+    if (!y) {
+        return std::nullopt;
+    }
+    const bool one = cardinal::count_form(*digits) == cardinal::ONE;
+    return std::string(from) + *x + " до " + *y + " " + (one ? unit.fraction : unit.many);
+}
+
 std::optional<Words> unit_words(std::string_view text, std::string_view n, std::string_view key,
                                 const measure::Unit & unit) {
     for (const auto & [sign, word] : {std::pair<std::string_view, std::string_view>{"~", "приблизно"},
@@ -429,6 +456,9 @@ std::optional<Words> unit_words(std::string_view text, std::string_view n, std::
             const std::optional<std::string> q = plain_measure(drop_leading_blank(n.substr(sign.size())), unit);
             return q ? std::optional<Words>(Words{std::string(word) + " " + *q, 7}) : std::nullopt;
         }
+    }
+    if (std::optional<std::string> r = range_with_do(n, unit)) {
+        return Words{std::move(*r), 6};
     }
     for (const RangeKey & k : MEASURE_RANGE_KEYS) {
         if (k.key == key) {
