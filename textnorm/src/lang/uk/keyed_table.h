@@ -19,6 +19,9 @@ template <class Record>
 struct KeyedTable {
     std::vector<Record>                          records;
     std::unordered_map<std::string_view, size_t> index;
+    // The first and the last characters of the keys: a text that neither starts nor ends
+    // with one of them holds no key at either end.
+    std::u32string first_chars, last_chars;
 
     // `make` turns the fields of one row (keys first) into a record.
     template <class Make>
@@ -29,8 +32,17 @@ struct KeyedTable {
         for (size_t i = 0; i < records.size(); ++i) {
             for (const std::string & key : records[i].keys) {
                 index.emplace(key, i);
+                first_chars.push_back(common::first_char(key));
+                last_chars.push_back(common::last_char(key));
             }
         }
+    }
+
+    bool may_start(std::string_view text) const {
+        return !text.empty() && first_chars.find(common::first_char(text)) != std::u32string::npos;
+    }
+    bool may_end(std::string_view text) const {
+        return !text.empty() && last_chars.find(common::last_char(text)) != std::u32string::npos;
     }
 
     const Record * find(std::string_view key) const {

@@ -22,6 +22,10 @@ const std::vector<Unit> & units() {
     return table().records;
 }
 
+bool may_end_with_key(std::string_view text) {
+    return table().may_end(text);
+}
+
 const Unit * find_unit(std::string_view word) {
     return table().find(word);
 }

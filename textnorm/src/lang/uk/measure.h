@@ -19,6 +19,8 @@ struct Unit {
 
 // The units in their fixed order.
 const std::vector<Unit> & units();
+// False when no key can stand at the end of `text`.
+bool may_end_with_key(std::string_view text);
 // The record whose keys hold `word` exactly.
 const Unit * find_unit(std::string_view word);
 // The number of plain digits in the unit's gender and the noun in its count form.

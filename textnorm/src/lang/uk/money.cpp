@@ -23,6 +23,10 @@ const std::vector<Currency> & currencies() {
     return table().records;
 }
 
+bool may_have_key_at_an_end(std::string_view text) {
+    return table().may_start(text) || table().may_end(text);
+}
+
 const Currency * find_currency(std::string_view word) {
     return table().find(word);
 }

@@ -20,6 +20,8 @@ struct Currency {
 
 // The currencies in their fixed order; record 0 is the hryvnia and record 1 the kopeck.
 const std::vector<Currency> & currencies();
+// False when no key can stand at the start or the end of `text`.
+bool may_have_key_at_an_end(std::string_view text);
 // The record whose keys hold `word` exactly.
 const Currency * find_currency(std::string_view word);
 // Cents, for amounts written with "¢" and for the two decimal digits of dollars and euros.

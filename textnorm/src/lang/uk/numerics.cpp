@@ -108,6 +108,27 @@ std::optional<std::string> fraction_words(std::string_view text) {
     return std::nullopt;
 }
 
+// A decimal before any other unit takes the unit's noun after a fraction: a unit left as
+// written would be spelled out letter by letter.
+void decimal_units(std::string_view text, Gathered & g) {
+    if (!measure::may_end_with_key(text)) {
+        return;
+    }
+    for (const measure::Unit & unit : measure::units()) {
+        for (const std::string & key : unit.keys) {
+            const bool suffixed = std::any_of(DECIMAL_SUFFIXES.begin(), DECIMAL_SUFFIXES.end(),
+                                              [&key](const Worded & s) { return s.key == key; });
+            if (suffixed || text.size() <= key.size() || !common::ends_with(text, key)) {
+                continue;
+            }
+            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
+            if (const std::optional<std::string> d = decimal::core(n)) {
+                g.add(*d + " " + unit.fraction, 7);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void fraction(std::string_view text, Readings & out) {
@@ -134,21 +155,7 @@ void decimal(std::string_view text, Readings & out) {
             }
         }
     }
-    // A decimal before any other unit takes the unit's noun after a fraction: a unit left
-    // as written would be spelled out letter by letter.
-    for (const measure::Unit & unit : measure::units()) {
-        for (const std::string & key : unit.keys) {
-            const bool suffixed = std::any_of(DECIMAL_SUFFIXES.begin(), DECIMAL_SUFFIXES.end(),
-                                              [&key](const Worded & s) { return s.key == key; });
-            if (suffixed || text.size() <= key.size() || !common::ends_with(text, key)) {
-                continue;
-            }
-            const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
-            if (const std::optional<std::string> d = decimal::core(n)) {
-                g.add(*d + " " + unit.fraction, 7);
-            }
-        }
-    }
+    decimal_units(text, g);
     for (const auto & [currency, noun] : SCALE_CURRENCIES) {
         if (!common::ends_with(text, currency)) {
             continue;

@@ -222,34 +222,6 @@ struct Words {
     int32_t     penalty;
 };
 
-// The first and the last characters of a table's keys: a text that neither starts nor
-// ends with one of them holds no key at either end.
-struct KeyEnds {
-    std::u32string first, last;
-
-    template <class Records>
-    explicit KeyEnds(const Records & records) {
-        for (const auto & record : records) {
-            for (const std::string & key : record.keys) {
-                first.push_back(common::first_char(key));
-                last.push_back(common::last_char(key));
-            }
-        }
-    }
-    bool may_start(std::string_view text) const { return first.find(common::first_char(text)) != std::u32string::npos; }
-    bool may_end(std::string_view text) const { return last.find(common::last_char(text)) != std::u32string::npos; }
-};
-
-const KeyEnds & currency_ends() {
-    static const KeyEnds ENDS(money::currencies());
-    return ENDS;
-}
-
-const KeyEnds & unit_ends() {
-    static const KeyEnds ENDS(measure::units());
-    return ENDS;
-}
-
 // A number with a scale abbreviation and a currency key before or after it: the
 // currency takes the genitive plural after the scale word (*двадцять мільйонів гривень*),
 // and a decimal the scale word's genitive singular (*одна ціла п'ять десятих мільярда
@@ -265,7 +237,7 @@ std::optional<std::string> scaled_amount(std::string_view text) {
         {"трлн.", "трильйона"},
         {"трлн", "трильйона"},
     }};
-    if (!currency_ends().may_start(text) && !currency_ends().may_end(text)) {
+    if (!money::may_have_key_at_an_end(text)) {
         return std::nullopt;
     }
     for (const money::Currency & currency : money::currencies()) {
@@ -291,7 +263,7 @@ std::optional<std::string> scaled_amount(std::string_view text) {
 
 
 std::optional<Words> plain_amount(std::string_view text) {
-    if (text.empty() || (!currency_ends().may_start(text) && !currency_ends().may_end(text))) {
+    if (!money::may_have_key_at_an_end(text)) {
         return std::nullopt;
     }
     for (const money::Currency & currency : money::currencies()) {
@@ -490,7 +462,7 @@ std::optional<Words> measure_words(std::string_view text) {
     if (text == "°" || text == "%" || text == "‰") {
         return Words{text == "°" ? "градус" : (text == "%" ? "відсоток" : "проміле"), 20};
     }
-    if (!unit_ends().may_end(text)) {
+    if (!measure::may_end_with_key(text)) {
         return std::nullopt;
     }
     for (const measure::Unit & unit : measure::units()) {
