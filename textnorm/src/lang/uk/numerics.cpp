@@ -108,6 +108,14 @@ std::optional<std::string> fraction_words(std::string_view text) {
     return std::nullopt;
 }
 
+// A full stop before groups of three digits marks thousands, not a decimal: 1.200 is
+// *одна тисяча двісті*, which the cardinal family reads (a decimal takes a comma).
+std::optional<std::string> decimal_words(std::string_view n) {
+    const bool grouped = n.find('.') != std::string_view::npos && n.find(',') == std::string_view::npos &&
+                         cardinal::ungrouped(n).has_value();
+    return grouped ? std::nullopt : decimal::core(n);
+}
+
 // A decimal before any other unit takes the unit's noun after a fraction: a unit left as
 // written would be spelled out letter by letter.
 void decimal_units(std::string_view text, Gathered & g) {
@@ -122,7 +130,7 @@ void decimal_units(std::string_view text, Gathered & g) {
                 continue;
             }
             const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
-            if (const std::optional<std::string> d = decimal::core(n)) {
+            if (const std::optional<std::string> d = decimal_words(n)) {
                 g.add(*d + " " + unit.fraction, 7);
             }
         }
@@ -144,13 +152,13 @@ void decimal(std::string_view text, Readings & out) {
         return;
     }
     Gathered g;
-    if (std::optional<std::string> d = decimal::core(text)) {
+    if (std::optional<std::string> d = decimal_words(text)) {
         g.add(std::move(*d), 10);
     }
     for (const Worded & s : DECIMAL_SUFFIXES) {
         if (common::ends_with(text, s.key)) {
             const std::string_view n = drop_trailing_blank(text.substr(0, text.size() - s.key.size()));
-            if (const std::optional<std::string> d = decimal::core(n)) {
+            if (const std::optional<std::string> d = decimal_words(n)) {
                 g.add(*d + " " + std::string(s.word), s.penalty);
             }
         }
@@ -166,7 +174,7 @@ void decimal(std::string_view text, Readings & out) {
                 continue;
             }
             const std::string_view n = drop_trailing_blank(scaled.substr(0, scaled.size() - scale.size()));
-            if (const std::optional<std::string> d = decimal::core(n)) {
+            if (const std::optional<std::string> d = decimal_words(n)) {
                 g.add(*d + " " + std::string(word) + " " + std::string(noun), 5);
             }
         }

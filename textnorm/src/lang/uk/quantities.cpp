@@ -389,7 +389,9 @@ std::optional<std::string> plain_measure(std::string_view n, const measure::Unit
         n.remove_prefix(1);
         sign = "плюс ";
     }
-    const std::optional<std::string> q = measure::quantity(n, unit);
+    // Grouped thousands count like plain digits: *одна тисяча п'ятсот кілометрів*.
+    const std::optional<std::string> digits = cardinal::ungrouped(n);
+    const std::optional<std::string> q = digits ? measure::quantity(*digits, unit) : std::nullopt;
     return q ? std::optional<std::string>(sign + *q) : std::nullopt;
 }
 
