@@ -103,7 +103,9 @@ TEST(UkCardinal, Classify) {
     EXPECT_EQ(readings("~ 12"), (Readings{{"приблизно дванадцять", -10}}));
     EXPECT_EQ(readings("−5"), (Readings{{"мінус п'ять", 10}}));
     EXPECT_EQ(readings("~-5"), (Readings{{"приблизно мінус п'ять", -10}}));
-    EXPECT_EQ(readings("007"), (Readings{{"сім", 10}}));
+    // Leading zeros are spoken, digit by digit.
+    EXPECT_EQ(readings("007"), (Readings{{"нуль нуль сім", 10}}));
+    EXPECT_EQ(readings("00"), (Readings{{"нуль нуль", 10}}));
     EXPECT_EQ(readings("-0"), (Readings{{"мінус нуль", 10}}));
     EXPECT_EQ(readings("1-2"), (Readings{{"від одного до двох", 20}, {"один два", 150}}));
     // Ranges split the whole text: the right side 2-3 is no number.

@@ -404,14 +404,9 @@ std::optional<Reading> basic(std::string_view text) {
     if (rest.empty()) {
         return std::nullopt;
     }
-    if (rest[0] == '0') {
-        const size_t nonzero = rest.find_first_not_of('0');
-        if (nonzero != std::string_view::npos) {
-            const std::optional<std::string> w = graph(rest.substr(nonzero), false, false);
-            return w ? std::optional<Reading>(reading(*w)) : std::nullopt;
-        }
-    }
-    if (long_digit_string(rest)) {
+    // Written zeros are spoken: a code 007 or a number 0501234567 read as *сім* or as a
+    // cardinal would not be the digits written.
+    if (common::only_ascii_digits(rest) && (rest[0] == '0' || rest.size() > 15)) {
         return reading(digit_by_digit(rest));
     }
     return std::nullopt;
