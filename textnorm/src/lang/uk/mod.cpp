@@ -125,6 +125,21 @@ bool continues(std::string_view w, bool word_seen) {
     return word_seen || numeric_continuation::index().is_prefix(w);
 }
 
+// Whether a full stop before `i` ends a sentence: blanks and then a capital letter or the
+// end of the text follow. A span that is read without that stop (5 кг, 2023 р) then
+// leaves it to the punctuation, so that two sentences do not run together.
+bool ends_sentence(std::u32string_view chars, size_t i) {
+    const size_t from = i;
+    while (i < chars.size() && is_space(chars[i]) && i - from < MAX_SPAN) {
+        ++i;
+    }
+    if (i == chars.size()) {
+        return true;
+    }
+    // A capital letter is one with a lower-case mapping of its own.
+    return i > from && text::lower_mapping(chars[i]) != std::u32string(1, chars[i]);
+}
+
 // A number, or a sign before one ("~5", "~ 5", "-5", "+380").
 bool starts_number(std::u32string_view chars, size_t p) {
     if (common::is_ascii_digit(chars[p])) {
@@ -215,6 +230,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     size_t word_start = 0;
     size_t evaluations = 0;
     size_t blanks = 0;
+    size_t read_end = std::u32string_view::npos;  // the end of the last span that has a reading
     for (size_t i = p; i < n;) {
         if (i - p == MAX_SPAN) {
             // A run of letters and digits longer than a span is evaluated once, whole.
@@ -254,8 +270,14 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         ++i;
         // A span of marks alone reads only as its few one-character signs; longer ones
         // are left to the punctuation classifier.
-        if ((i == n || !common::is_alphanumeric(chars[i])) && (alphanumeric || i - p <= 3)) {
+        const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
+        if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+            const size_t before = out.size();
             evaluate(buffer, all_letters, all_digits, i, out);
+            const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
+            if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), read)) {
+                read_end = i;
+            }
             if (++evaluations == MAX_EVALUATIONS) {
                 return;
             }
