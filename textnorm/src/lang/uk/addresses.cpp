@@ -8,6 +8,7 @@
 #include "readings.h"
 #include "telephone.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::uk::families {

@@ -4,8 +4,8 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "date.h"
-#include "ordinal.h"
 #include "keyed_table.h"
+#include "ordinal.h"
 #include "readings.h"
 #include "time.h"
 

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "cardinal.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 
 #include <array>
+#include <utility>
 
 namespace talvex_textnorm::lang::uk::fraction {
 

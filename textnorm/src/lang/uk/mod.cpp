@@ -10,6 +10,7 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::uk {

@@ -5,11 +5,12 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "keyed_table.h"
 #include "measure.h"
 #include "ordinal.h"
-#include "keyed_table.h"
 #include "readings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::uk::families {

@@ -3,9 +3,9 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "decimal.h"
+#include "keyed_table.h"
 #include "measure.h"
 #include "money.h"
-#include "keyed_table.h"
 #include "readings.h"
 
 #include <array>
