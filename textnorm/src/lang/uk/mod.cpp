@@ -114,13 +114,13 @@ void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end,
 
 // Whether a span that began with a number may go on into the word `w`: a word of
 // letters or marks must still be able to become a continuation word, unless one already
-// ended inside it (`word_seen`); a dash may join a range.
+// ended inside it (`word_seen`); a dash may join a range and a bracket a telephone group.
 bool continues(std::string_view w, bool word_seen) {
     const char32_t c = common::first_char(w);
     if (common::is_alphanumeric(c) && !common::is_alphabetic(c)) {
         return true;
     }
-    if (!common::is_alphabetic(c) && (c == '-' || c == 0x2013 || c == 0x2014)) {
+    if (c == '-' || c == 0x2013 || c == 0x2014 || c == '(') {
         return true;
     }
     return word_seen || numeric_continuation::index().is_prefix(w);
