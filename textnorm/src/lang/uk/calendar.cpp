@@ -127,6 +127,10 @@ std::optional<std::string> day_first(std::string_view text, std::string_view yea
 }
 
 std::optional<std::string> month_named(std::string_view text, std::string_view year_word) {
+    // The day before the month is digits: no other text can give a reading.
+    if (text.empty() || text[0] < '0' || text[0] > '9') {
+        return std::nullopt;
+    }
     for (unsigned m = 1; m <= 12; ++m) {
         const std::string_view name = date::month_name(m);
         const size_t at = text.find(name);

@@ -187,9 +187,13 @@ std::string_view latin_name(char32_t c) {
 }
 
 bool is_ukrainian_letter(char32_t c) {
-    static constexpr std::u32string_view LETTERS =
-        U"абвгґдеєжзиіїйклмнопрстуфхцчшщьюяАБВГҐДЕЄЖЗИІЇЙКЛМНОПРСТУФХЦЧШЩЬЮЯ'\u02BC\u2019";
-    return LETTERS.find(c) != std::u32string_view::npos;
+    // А to я without the Russian Ъ, Ы and Э, then Є, І, Ї, Ґ and the apostrophes.
+    if (c >= 0x410 && c <= 0x44F) {
+        const char32_t lower = c >= 0x430 ? c : c + 0x20;
+        return lower != 0x44A && lower != 0x44B && lower != 0x44D;
+    }
+    static constexpr std::u32string_view OTHERS = U"ЄєІіЇїҐґ'\u02BC\u2019";
+    return OTHERS.find(c) != std::u32string_view::npos;
 }
 
 namespace {
