@@ -190,11 +190,13 @@ void date(std::string_view text, Readings & out) {
         add(year_first(text), 94)) {
         return;
     }
+    // The year word may also follow the date after a blank (01.09.2024 р.): left out of
+    // the date it would be spelled as letters.
     std::string_view body = text;
     std::string_view year_word;
     for (const std::string_view word : GLUED_YEAR_WORDS) {
         if (body.size() > word.size() && common::ends_with(body, word)) {
-            body.remove_suffix(word.size());
+            body = drop_trailing_blank(body.substr(0, body.size() - word.size()));
             year_word = " року";
             break;
         }

@@ -382,13 +382,21 @@ std::optional<Words> fixed_tonne_range(std::string_view text) {
     return std::nullopt;
 }
 
-// "+25 °C" is read with its sign, like a minus.
-std::optional<std::string> plain_measure(std::string_view n, const measure::Unit & unit) {
-    std::string sign = common::strip_minus(n) ? "мінус " : "";
-    if (sign.empty() && common::starts_with(n, "+")) {
-        n.remove_prefix(1);
-        sign = "плюс ";
+// The spoken sign of a measure, which is dropped from `n`: "+25 °C" is read with its
+// plus like a minus.
+std::string signed_words(std::string_view & n) {
+    if (common::strip_minus(n)) {
+        return "мінус ";
     }
+    if (common::starts_with(n, "+")) {
+        n.remove_prefix(1);
+        return "плюс ";
+    }
+    return "";
+}
+
+std::optional<std::string> plain_measure(std::string_view n, const measure::Unit & unit) {
+    const std::string sign = signed_words(n);
     // Grouped thousands count like plain digits: *одна тисяча п'ятсот кілометрів*.
     const std::optional<std::string> digits = cardinal::ungrouped(n);
     const std::optional<std::string> q = digits ? measure::quantity(*digits, unit) : std::nullopt;
@@ -411,15 +419,18 @@ std::optional<std::string> range_with_do(std::string_view n, const measure::Unit
     if (at == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::string_view b = n.substr(at + DO.size());
-    const std::optional<std::string> x = cardinal::graph(n.substr(0, at), unit.feminine, true);
+    std::string_view a = n.substr(0, at);
+    std::string_view b = n.substr(at + DO.size());
+    const std::string a_sign = signed_words(a);
+    const std::string b_sign = signed_words(b);
+    const std::optional<std::string> x = cardinal::graph(a, unit.feminine, true);
     const std::optional<std::string> digits = x ? cardinal::ungrouped(b) : std::nullopt;
     const std::optional<std::string> y = digits ? cardinal::number(*digits, unit.feminine, true) : std::nullopt;
     if (!y) {
         return std::nullopt;
     }
     const bool one = cardinal::count_form(*digits) == cardinal::ONE;
-    return std::string(from) + *x + " до " + *y + " " + (one ? unit.fraction : unit.many);
+    return std::string(from) + a_sign + *x + " до " + b_sign + *y + " " + (one ? unit.fraction : unit.many);
 }
 
 std::optional<Words> unit_words(std::string_view text, std::string_view n, std::string_view key,
