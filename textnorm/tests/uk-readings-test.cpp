@@ -187,7 +187,8 @@ TEST(UkUnion, CandidatesAndTheirTags) {
 TEST(UkUnion, EveryCandidateMaterializesTheSameTwice) {
     const std::u32string chars = decode_utf8(
         "5 березня 2024 р. о 12:30 курс $1,50 ~5 кг, 21 тис. (1/2) «Глава XXI» тощо, www.site.ua та a@b.com; "
-        "+380 44 123 45 67, v1.2, 2000-й, CO2, x², 5%, -3 °C, 3:1, 1 234 567, ½ і № 5.");
+        "+380 44 123 45 67, v1.2, 2000-й, CO2, x², 5%, -3 °C, 3:1, 1 234 567, ½ і № 5. Від -5 до +3 °C, "
+        "01.09.2024 р., 0501234567, 044 123 45 67, 1.200, 2,5 км, $1,5 млрд, XXI столітті, 2-га.");
     const uk::Union u;
     for (size_t pos = 0; pos < chars.size(); ++pos) {
         std::vector<lattice::Candidate> out;
