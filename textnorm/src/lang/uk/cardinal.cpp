@@ -199,20 +199,19 @@ bool is_ukrainian_letter(char32_t c) {
 namespace {
 
 struct Prefix {
-    std::string_view spoken;
-    int32_t          cost = 10;
+    std::string spoken;  // with a blank after it
+    int32_t     cost = 10;
 };
 
 // Drops "~" or "±" and one blank after it.
 Prefix strip_approximation(std::string_view & rest) {
-    for (const auto & [sign, spoken] : {std::pair<std::string_view, std::string_view>{"~", "приблизно "},
-                                        {"±", "плюс-мінус "}}) {
+    for (const auto & [sign, word] : APPROXIMATIONS) {
         if (common::starts_with(rest, sign)) {
             rest.remove_prefix(sign.size());
             if (common::starts_with(rest, " ")) {
                 rest.remove_prefix(1);
             }
-            return {spoken, -10};
+            return {std::string(word) + " ", -10};
         }
     }
     return {};
@@ -400,7 +399,7 @@ std::optional<Reading> basic(std::string_view text) {
     const Prefix prefix = strip_approximation(rest);
     const std::string_view sign = strip_sign(rest);
     const auto reading = [&](const std::string & words) {
-        return Reading{std::string(prefix.spoken) + std::string(sign) + words, prefix.cost};
+        return Reading{prefix.spoken + std::string(sign) + words, prefix.cost};
     };
     if (const std::optional<std::string> w = graph(rest, false, false)) {
         return reading(*w);
@@ -425,7 +424,7 @@ std::vector<Reading> classify(std::string_view text) {
     const Prefix prefix = strip_approximation(rest);
     const std::string_view sign = strip_sign(rest);
     if (long_digit_string(rest)) {
-        out.push_back({std::string(prefix.spoken) + std::string(sign) + digit_by_digit(rest), prefix.cost});
+        out.push_back({prefix.spoken + std::string(sign) + digit_by_digit(rest), prefix.cost});
     }
     add_ranges(text, out);
     add_ratio(text, out);

@@ -4,13 +4,21 @@
 // cases and genders that counted nouns ask for, and every reading of a span as a number
 // or as a mixture of letters and numbers.
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::uk::cardinal {
+
+// The signs of an approximate number and their words.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> APPROXIMATIONS = {{
+    {"~", "приблизно"},
+    {"±", "плюс-мінус"},
+}};
 
 // Spoken words with a cost in hundredths (lower is better).
 struct Reading {

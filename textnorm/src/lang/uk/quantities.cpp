@@ -435,8 +435,7 @@ std::optional<std::string> range_with_do(std::string_view n, const measure::Unit
 
 std::optional<Words> unit_words(std::string_view text, std::string_view n, std::string_view key,
                                 const measure::Unit & unit) {
-    for (const auto & [sign, word] : {std::pair<std::string_view, std::string_view>{"~", "приблизно"},
-                                      {"±", "плюс-мінус"}}) {
+    for (const auto & [sign, word] : cardinal::APPROXIMATIONS) {
         if (common::starts_with(text, sign)) {
             const std::optional<std::string> q = plain_measure(drop_leading_blank(n.substr(sign.size())), unit);
             return q ? std::optional<Words>(Words{std::string(word) + " " + *q, 7}) : std::nullopt;

@@ -65,8 +65,7 @@ Readings choices(std::string_view text) {
 
 Readings outputs(std::string_view text) {
     Readings out = choices(text);
-    for (const auto & [sign, spoken] : {std::pair<std::string_view, std::string_view>{"~", "приблизно"},
-                                        {"±", "плюс-мінус"}}) {
+    for (const auto & [sign, spoken] : cardinal::APPROXIMATIONS) {
         if (!common::starts_with(text, sign)) {
             continue;
         }
