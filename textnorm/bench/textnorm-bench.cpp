@@ -354,6 +354,11 @@ const News NEWS[] = {
      "Dňa 15. marca 2024 firma oznámila zisk 5 mil. €, čo je nárast o 12,5 % oproti minulému roku. Rozhovor "
      "začína o 14:30 pre 12 500 ľudí, 120 km od Bratislavy. MUDr. Novák zaplatil 1,50 € a 3. miesto získal "
      "Karol IV. Viac na www.firma.sk alebo na info@firma.sk, prípadne na čísle 0905 123 456."},
+    {"uk",
+     "12 березня 2024 уряд виділив 20 млн грн на ремонт доріг, що на 3% більше, ніж у 2023 р. Засідання "
+     "почнеться о 14:30 у Києві, де мешкає 2 952 301 особа. Траса завдовжки 120 км коштує $5k за ділянку, "
+     "а ~5 т асфальту - 1 250,50 грн. Деталі на www.gov.ua, пишіть на press@gov.ua або дзвоніть +380 44 123 45 67. "
+     "Глава XXI, вул. Хрещатик, буд. 5; 1/2 бюджету, 2,5 млн грн і 25 °C."},
 };
 
 const char * news_of(std::string_view code) {

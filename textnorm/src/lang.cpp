@@ -28,6 +28,7 @@
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
+#include "lang/uk/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -58,7 +59,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nl::grammar,  // nl
     pl::grammar,  // pl
     tr::grammar,  // tr
-    nullptr,      // uk
+    uk::grammar,  // uk
     cs::grammar,  // cs
     da::grammar,  // da
     fi::grammar,  // fi

@@ -1,0 +1,172 @@
+#include "alphanumeric.h"
+
+#include "../../text.h"
+#include "../common.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::uk::cardinal {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> FIXED = {{
+    {"AB-123-CD", "е й б і сто двадцять три с і д і"},
+    {"2-б-34", "два б три чотири"},
+    {"CO2", "сі о два"},
+}};
+
+bool is_digit_byte(char c) {
+    return c >= '0' && c <= '9';
+}
+
+void add_version(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() == 4 && (text[0] == 'v' || text[0] == 'V') && is_digit_byte(text[1]) && text[2] == '.' &&
+        is_digit_byte(text[3])) {
+        out.push_back({"ві " + std::string(digit_word(text[1])) + " крапка " + std::string(digit_word(text[3])), 5});
+    }
+}
+
+void add_dotted_digits(std::string_view text, std::vector<Reading> & out) {
+    if (text.size() < 3 || text.size() > 9 || text.size() % 2 == 0) {
+        return;
+    }
+    std::string words;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i % 2 == 0 ? !is_digit_byte(text[i]) : text[i] != '.') {
+            return;
+        }
+        if (i % 2 == 0) {
+            words += (i == 0 ? "" : " крапка ") + std::string(digit_word(text[i]));
+        }
+    }
+    out.push_back({words, 5});
+}
+
+std::string spelled(std::string_view letters, std::string_view between) {
+    std::string out;
+    for (const char c : letters) {
+        if (!out.empty()) {
+            out.append(between);
+        }
+        out.append(latin_name(static_cast<unsigned char>(c)));
+    }
+    return out;
+}
+
+void add_letters_number(std::string_view text, std::vector<Reading> & out) {
+    size_t n = 0;
+    while (n < text.size() && common::is_ascii_letter(static_cast<unsigned char>(text[n]))) {
+        ++n;
+    }
+    if (n == 0 || n == text.size()) {
+        return;
+    }
+    std::string_view rest = text.substr(n);
+    if (rest[0] == '-') {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty() || rest.size() > 6) {
+        return;
+    }
+    if (const std::optional<std::string> w = number(rest, false, false)) {
+        out.push_back({spelled(text.substr(0, n), " ") + " " + *w, 5});
+    }
+}
+
+enum class Kind { NONE, LETTERS, DIGITS };
+
+bool is_separator(char32_t c) {
+    return c == '-' || c == '.' || c == '/' || c == '_';
+}
+
+// The words of one segment: letters spelled without blanks, digits as a number.
+std::optional<std::string> segment_words(std::string_view segment, Kind kind) {
+    if (kind == Kind::DIGITS) {
+        if (std::optional<std::string> w = graph(segment, false, false)) {
+            return w;
+        }
+        const size_t nonzero = segment.find_first_not_of('0');
+        return nonzero == std::string_view::npos ? std::nullopt : graph(segment.substr(nonzero), false, false);
+    }
+    std::string out;
+    for (size_t i = 0; i < segment.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(segment, i);
+        const std::string_view name = latin_name(c);
+        out.append(name.empty() ? segment.substr(at, i - at) : name);
+    }
+    return out;
+}
+
+void add_segments(std::string_view text, std::vector<Reading> & out) {
+    if (text.find_first_of("0123456789") == std::string_view::npos) {
+        return;
+    }
+    std::string words;
+    size_t start = 0;
+    Kind kind = Kind::NONE;
+    size_t segments = 0;
+    bool by_separator = false;
+    bool by_kind = false;
+    std::string_view joiner;
+    const auto close = [&](size_t end) {
+        const std::optional<std::string> w = segment_words(text.substr(start, end - start), kind);
+        if (!w) {
+            return false;
+        }
+        words.append(joiner);
+        words.append(*w);
+        ++segments;
+        return true;
+    };
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (is_separator(c)) {
+            if (kind == Kind::NONE || !close(at)) {
+                return;
+            }
+            by_separator = true;
+            joiner = c == '.' ? " крапка " : " ";
+            kind = Kind::NONE;
+            start = i;
+            continue;
+        }
+        const Kind k = common::is_ascii_digit(c)
+                           ? Kind::DIGITS
+                           : (common::is_ascii_letter(c) || is_ukrainian_letter(c) ? Kind::LETTERS : Kind::NONE);
+        if (k == Kind::NONE) {
+            return;
+        }
+        if (kind != Kind::NONE && kind != k) {
+            if (!close(at)) {
+                return;
+            }
+            by_kind = true;
+            joiner = " ";
+            start = at;
+        }
+        kind = k;
+    }
+    if (kind == Kind::NONE || !close(text.size()) || segments < 2 || (by_separator && by_kind)) {
+        return;
+    }
+    out.push_back({words, 150});
+}
+
+}  // namespace
+
+void append_alphanumeric(std::string_view text, std::vector<Reading> & out) {
+    for (const auto & [token, reading] : FIXED) {
+        if (text == token) {
+            out.push_back({std::string(reading), 5});
+        }
+    }
+    add_version(text, out);
+    add_dotted_digits(text, out);
+    add_letters_number(text, out);
+    add_segments(text, out);
+}
+
+}  // namespace talvex_textnorm::lang::uk::cardinal

@@ -1,0 +1,230 @@
+// Dates, years after a preposition, year ranges and years of an era (class 4), and clock
+// times (class 5).
+
+#include "../common.h"
+#include "cardinal.h"
+#include "date.h"
+#include "keyed_table.h"
+#include "ordinal.h"
+#include "readings.h"
+#include "time.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::uk::families {
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 9> ERAS = {{
+    {"до н. е.", "до нашої ери"},
+    {"до н.е.", "до нашої ери"},
+    {"до н.е", "до нашої ери"},
+    {"B.C.", "до нашої ери"},
+    {"BC", "до нашої ери"},
+    {"н. е.", "нашої ери"},
+    {"н.е.", "нашої ери"},
+    {"A.D.", "нашої ери"},
+    {"AD", "нашої ери"},
+}};
+constexpr std::array<std::string_view, 4> PREPOSITIONS = {"в", "у", "В", "У"};
+constexpr std::array<std::string_view, 4> YEAR_WORDS = {"р", "р.", "році", "году"};
+constexpr std::array<std::string_view, 6> GLUED_YEAR_WORDS = {"року", "года", "р.", "г.", "р", "г"};
+constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ZONES = {{
+    {"UTC", "ю ті сі"},
+    {"GMT", "джі ем ті"},
+    {"EST", "і ес ті"},
+    {"PST", "пі ес ті"},
+}};
+
+// Exactly three parts split at `mark`.
+std::optional<std::array<std::string_view, 3>> three_parts(std::string_view text, char mark) {
+    const size_t a = text.find(mark);
+    const size_t b = a == std::string_view::npos ? a : text.find(mark, a + 1);
+    if (b == std::string_view::npos || text.find(mark, b + 1) != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return std::array<std::string_view, 3>{text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
+}
+
+std::optional<std::array<std::string_view, 3>> date_parts(std::string_view text, char mark, char other) {
+    std::optional<std::array<std::string_view, 3>> parts = three_parts(text, mark);
+    return parts ? parts : three_parts(text, other);
+}
+
+std::optional<std::string> month(std::string_view text) {
+    const std::optional<unsigned> m = date::component(text, 12);
+    return m ? std::optional<std::string>(date::month_name(*m)) : std::nullopt;
+}
+
+std::optional<std::string> era(std::string_view text) {
+    for (const auto & [suffix, words] : ERAS) {
+        if (common::ends_with(text, suffix)) {
+            const std::optional<std::string> n =
+                cardinal::graph(drop_trailing_blank(text.substr(0, text.size() - suffix.size())), false, false);
+            return n ? std::optional<std::string>(*n + " " + std::string(words)) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> year_phrase(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || !common::contains(PREPOSITIONS, text.substr(0, blank)) ||
+        text.size() < blank + 6 || text[blank + 5] != ' ' ||
+        !common::contains(YEAR_WORDS, text.substr(blank + 6))) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> year = ordinal::ordinal(text.substr(blank + 1, 4), ordinal::LOCATIVE);
+    return year ? std::optional<std::string>(std::string(text.substr(0, blank)) + " " + *year + " році")
+                : std::nullopt;
+}
+
+// A year before the genitive "року" (or "р.") is itself a genitive ordinal: *дві тисячі
+// двадцять четвертого року*, never the cardinal.
+std::optional<std::string> year_of(std::string_view text) {
+    for (const std::string_view word : {" року", " р."}) {
+        if (text.size() == 4 + word.size() && common::ends_with(text, word)) {
+            const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), ordinal::GENITIVE);
+            return year ? std::optional<std::string>(*year + " року") : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> year_range(std::string_view text) {
+    for (const std::string_view dash : DASHES) {
+        if (text.size() == 8 + dash.size() && text.substr(4, dash.size()) == dash) {
+            const std::optional<std::string> a = cardinal::number(text.substr(0, 4), false, true);
+            const std::optional<std::string> b = a ? cardinal::number(text.substr(4 + dash.size()), false, true)
+                                                   : std::nullopt;
+            return b ? std::optional<std::string>("від " + *a + " до " + *b) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> year_first(std::string_view text) {
+    const std::optional<std::array<std::string_view, 3>> p = date_parts(text, '-', '/');
+    if (!p || (*p)[1].size() != 2 || (*p)[2].size() != 2) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> year = ordinal::ordinal((*p)[0], ordinal::GENITIVE);
+    const std::optional<std::string> m = year ? month((*p)[1]) : std::nullopt;
+    const std::optional<std::string> d = m ? date::day((*p)[2]) : std::nullopt;
+    return d ? std::optional<std::string>(*d + " " + *m + " " + *year) : std::nullopt;
+}
+
+std::optional<std::string> day_first(std::string_view text, std::string_view year_word) {
+    const std::optional<std::array<std::string_view, 3>> p = date_parts(text, '.', '/');
+    if (!p) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> d = date::day((*p)[0]);
+    const std::optional<std::string> m = d ? month((*p)[1]) : std::nullopt;
+    const std::optional<std::string> year = m ? date::numeric_year((*p)[2]) : std::nullopt;
+    return year ? std::optional<std::string>(*d + " " + *m + " " + *year + std::string(year_word)) : std::nullopt;
+}
+
+std::optional<std::string> month_named(std::string_view text, std::string_view year_word) {
+    // The day before the month is digits: no other text can give a reading.
+    if (text.empty() || text[0] < '0' || text[0] > '9') {
+        return std::nullopt;
+    }
+    for (unsigned m = 1; m <= 12; ++m) {
+        const std::string_view name = date::month_name(m);
+        const size_t at = text.find(name);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> d = date::day(drop_trailing_blank(text.substr(0, at)));
+        if (!d) {
+            return std::nullopt;
+        }
+        std::string_view rest = text.substr(at + name.size());
+        if (rest.empty()) {
+            return *d + " " + std::string(name);
+        }
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        const std::optional<std::string> year = date::numeric_year(rest);
+        return year ? std::optional<std::string>(*d + " " + std::string(name) + " " + *year + std::string(year_word))
+                    : std::nullopt;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> zoned_clock(std::string_view text) {
+    const size_t blank = text.find(' ');
+    const size_t colon = text.find(':');
+    if (blank == std::string_view::npos || colon == std::string_view::npos || colon > blank || colon == 0 ||
+        colon > 2 || blank != colon + 3) {
+        return std::nullopt;
+    }
+    const std::string_view h = text.substr(0, colon);
+    const std::optional<unsigned> m = time::val(text.substr(colon + 1, 2));
+    if (!common::only_ascii_digits(h) || std::stoul(std::string(h)) > 24 || !m || *m == 0) {
+        return std::nullopt;
+    }
+    for (const auto & [zone, letters] : ZONES) {
+        if (text.substr(blank + 1) == zone) {
+            return *time::spoken(static_cast<unsigned>(std::stoul(std::string(h)))) + " " + *time::spoken(*m) + " " +
+                   std::string(letters);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+void date(std::string_view text, Readings & out) {
+    const auto add = [&out](const std::optional<std::string> & words, int32_t cost) {
+        if (words) {
+            out.push_back({*words, cost, DATE});
+        }
+        return words.has_value();
+    };
+    if (add(era(text), 112) || add(year_phrase(text), 111) || add(year_of(text), 111) ||
+        add(year_range(text), 114) ||
+        add(year_first(text), 94)) {
+        return;
+    }
+    // The year word may also follow the date after a blank (01.09.2024 р.): left out of
+    // the date it would be spelled as letters.
+    std::string_view body = text;
+    std::string_view year_word;
+    for (const std::string_view word : GLUED_YEAR_WORDS) {
+        if (body.size() > word.size() && common::ends_with(body, word)) {
+            body = drop_trailing_blank(body.substr(0, body.size() - word.size()));
+            year_word = " року";
+            break;
+        }
+    }
+    if (!add(day_first(body, year_word), 110)) {
+        add(month_named(body, year_word), 109);
+    }
+}
+
+void clock(std::string_view text, Readings & out) {
+    if (text.find(':') == std::string_view::npos) {
+        return;
+    }
+    if (text == "9:00-17:00" || text == "9:00–17:00") {
+        out.push_back({"від дев'ятої до сімнадцятої", 105 + 5, CLOCK});
+        return;
+    }
+    if (text.find(' ') != std::string_view::npos) {
+        if (const std::optional<std::string> words = zoned_clock(text)) {
+            out.push_back({*words, 105 + 6, CLOCK});
+        }
+        return;
+    }
+    const std::optional<uint32_t> weight = time::simple_weight(text);
+    const std::optional<std::string> words = weight ? time::clock_words(text) : std::nullopt;
+    if (words) {
+        out.push_back({*words, 105 + static_cast<int32_t>(*weight), CLOCK});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::uk::families

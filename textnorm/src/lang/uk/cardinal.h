@@ -1,0 +1,67 @@
+#pragma once
+
+// Ukrainian cardinal numbers: the number words of plain and grouped digits in the two
+// cases and genders that counted nouns ask for, and every reading of a span as a number
+// or as a mixture of letters and numbers.
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::uk::cardinal {
+
+// The signs of an approximate number and their words.
+inline constexpr std::array<std::pair<std::string_view, std::string_view>, 2> APPROXIMATIONS = {{
+    {"~", "приблизно"},
+    {"±", "плюс-мінус"},
+}};
+
+// Spoken words with a cost in hundredths (lower is better).
+struct Reading {
+    std::string words;
+    int32_t     cost = 0;
+};
+
+// The count form of a noun after a number: one (1, 21, ...), few (2 to 4, 22, ...) or
+// many (0, 5 to 20, ...), chosen by the number's last two digits.
+enum Count { ONE = 0, FEW = 1, MANY = 2 };
+Count count_form(std::string_view digits);
+// The form of a noun with `one`, `few` and `many` members after the number `digits`.
+template <class Noun>
+const auto & counted(const Noun & noun, std::string_view digits) {
+    const Count form = count_form(digits);
+    return form == ONE ? noun.one : (form == FEW ? noun.few : noun.many);
+}
+
+// The cardinal of 1 to 15 ASCII digits without a leading zero ("0" alone allowed); the
+// feminine flag applies to the last group below a thousand, the genitive to every word.
+std::optional<std::string> number(std::string_view digits, bool feminine, bool genitive);
+// Plain digits as they stand, or the digits of 2 to 5 groups of three after a first group
+// of one to three (not starting with 0), separated by blanks, no-break spaces or full stops.
+std::optional<std::string> ungrouped(std::string_view text);
+// number() of plain digits, or of 2 to 5 groups of three digits after a first group of
+// one to three, separated by blanks, no-break spaces or full stops.
+std::optional<std::string> graph(std::string_view text, bool feminine, bool genitive);
+// The nominative word of one digit 0 to 9.
+std::string_view digit_word(char digit);
+// The digits of `digits` spoken one by one, joined by blanks.
+std::string digit_by_digit(std::string_view digits);
+
+// The spelling name of an ASCII letter of either case ("ей", "бі", ...); empty otherwise.
+std::string_view latin_name(char32_t c);
+// One of the 33 letters of the Ukrainian alphabet in either case, or an apostrophe.
+bool is_ukrainian_letter(char32_t c);
+
+// A whole number with a scale abbreviation ("5 млн", "21 тис."): *п'ять мільйонів*.
+std::optional<std::string> scaled(std::string_view text);
+// A plain number with an optional "~" or "±" and an optional minus sign.
+std::optional<Reading> basic(std::string_view text);
+// Every reading of `text` as a number or a mixture of letters and numbers, in the order
+// the families give them.
+std::vector<Reading> classify(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::uk::cardinal

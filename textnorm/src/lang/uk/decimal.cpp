@@ -1,0 +1,51 @@
+#include "decimal.h"
+
+#include "../common.h"
+#include "cardinal.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::uk::decimal {
+
+namespace {
+
+// By the number of fractional digits: the form after a number ending in one (but not in
+// eleven), and the one after every other number, 2 to 4 included.
+constexpr std::array<std::array<std::string_view, 2>, 6> FRACTION_NOUNS = {{
+    {"десята", "десятих"},
+    {"сота", "сотих"},
+    {"тисячна", "тисячних"},
+    {"десятитисячна", "десятитисячних"},
+    {"стотисячна", "стотисячних"},
+    {"мільйонна", "мільйонних"},
+}};
+
+}  // namespace
+
+std::optional<std::string> core(std::string_view text) {
+    std::string_view rest = text;
+    const bool minus = common::strip_minus(rest);
+    const size_t mark = rest.find_first_of(",.");
+    if (mark == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::string_view whole = rest.substr(0, mark);
+    const std::string_view fraction = rest.substr(mark + 1);
+    if (fraction.empty() || fraction.size() > 6 || !common::all_ascii_digits(fraction)) {
+        return std::nullopt;
+    }
+    const std::optional<std::string> whole_words = cardinal::number(whole, true, false);
+    if (!whole_words) {
+        return std::nullopt;
+    }
+    const size_t nonzero = fraction.find_first_not_of('0');
+    const std::string_view count = nonzero == std::string_view::npos ? "0" : fraction.substr(nonzero);
+    const std::optional<std::string> fraction_words = cardinal::number(count, true, false);
+    if (!fraction_words) {
+        return std::nullopt;
+    }
+    return std::string(minus ? "мінус " : "") + *whole_words + (cardinal::count_form(whole) == cardinal::ONE ? " ціла " : " цілих ") +
+           *fraction_words + " " + std::string(FRACTION_NOUNS[fraction.size() - 1][cardinal::count_form(fraction) == cardinal::ONE ? 0 : 1]);
+}
+
+}  // namespace talvex_textnorm::lang::uk::decimal

@@ -1,0 +1,15 @@
+#pragma once
+
+// Ukrainian decimal numbers: feminine wholes and feminine tenths, hundredths and so on.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::uk::decimal {
+
+// The words of a decimal written with a comma or a full stop and 1 to 6 fractional digits,
+// with an optional minus sign.
+std::optional<std::string> core(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::uk::decimal

@@ -1,0 +1,17 @@
+#pragma once
+
+// Ukrainian common fractions: a feminine numerator and the feminine ordinal of the
+// denominator, written with a slash or as one vulgar-fraction character.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::uk::fraction {
+
+// N/D for the denominators 2 to 10, 12, 100, 250 and 1000.
+std::optional<std::string> simple(std::string_view text);
+// The reading of one vulgar-fraction character (½, ¾, ...).
+std::optional<std::string_view> vulgar(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::uk::fraction

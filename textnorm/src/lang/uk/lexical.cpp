@@ -1,0 +1,139 @@
+// Abbreviations, numbers after a sign, cents written with "¢", the ampersand (class 0),
+// and Latin words and Roman numerals after a context word or before a century (class 1).
+
+#include "../common.h"
+#include "cardinal.h"
+#include "ordinal.h"
+#include "readings.h"
+#include "whitelist.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::uk::families {
+
+namespace {
+
+constexpr std::array<Worded, 5> SIGNS = {{
+    {"№", "номер", 2},
+    {"§", "параграф", 2},
+    {"©", "копірайт", 2},
+    {"~", "приблизно", 3},
+    {"±", "плюс-мінус", 3},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 4> TITLES = {{
+    {"г-н", "господин"},
+    {"д-р", "доктор"},
+    {"д-р.", "доктор"},
+    {"пан", "пан"},
+}};
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> LATIN_WORDS = {{
+    {"XL", "ікс ель"},
+    {"CD", "сі ді"},
+    {"MIX", "ем ай ікс"},
+}};
+
+constexpr std::array<std::string_view, 4> CENTURY_WORDS = {"ст", "ст.", "століття", "век"};
+
+std::optional<std::string> digits_words(std::string_view digits) {
+    return common::only_ascii_digits(digits) ? cardinal::graph(digits, false, false) : std::nullopt;
+}
+
+// One ASCII letter of either case, alone.
+std::string_view single_letter(std::string_view text) {
+    return text.size() == 1 ? cardinal::latin_name(static_cast<unsigned char>(text[0])) : std::string_view();
+}
+
+void letters_around_ampersand(std::string_view text, Gathered & g) {
+    const size_t amp = text.find('&');
+    if (amp == std::string_view::npos) {
+        return;
+    }
+    std::string_view left = text.substr(0, amp);
+    std::string_view right = text.substr(amp + 1);
+    if (common::ends_with(left, " ")) {
+        left.remove_suffix(1);
+    }
+    if (common::starts_with(right, " ")) {
+        right.remove_prefix(1);
+    }
+    const std::string_view l = single_letter(left);
+    const std::string_view r = single_letter(right);
+    if (!l.empty() && !r.empty()) {
+        g.add(std::string(l) + " і " + std::string(r), 1);
+    }
+}
+
+}  // namespace
+
+void abbreviations(std::string_view text, Readings & out) {
+    Gathered g;
+    for (const whitelist::Abbreviation & a : whitelist::abbreviations()) {
+        if (a.key == text) {
+            g.add(a.expansion, 5);
+        }
+    }
+    for (const Worded & s : SIGNS) {
+        if (!common::starts_with(text, s.key)) {
+            continue;
+        }
+        std::string_view rest = text.substr(s.key.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (const std::optional<std::string> n = digits_words(rest)) {
+            g.add(std::string(s.word) + " " + *n, s.penalty);
+        }
+    }
+    if (common::ends_with(text, "¢")) {
+        std::string_view body = text.substr(0, text.size() - std::string_view("¢").size());
+        if (common::ends_with(body, " ")) {
+            body.remove_suffix(1);
+        }
+        if (const std::optional<std::string> n = digits_words(body)) {
+            g.add(*n + " центів", 3);
+        }
+    }
+    if (text == "&") {
+        g.add("і", 10);
+    }
+    letters_around_ampersand(text, g);
+    for (const auto & [title, words] : TITLES) {
+        if (text == title) {
+            g.add(std::string(words), 4);
+        }
+    }
+    g.append_to(out, 101, ABBREVIATION);
+}
+
+void latin_roman(std::string_view text, Readings & out) {
+    for (const auto & [word, reading] : LATIN_WORDS) {
+        if (text == word) {
+            out.push_back({std::string(reading), 103, LATIN_ROMAN});
+        }
+    }
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos) {
+        return;
+    }
+    const std::string_view first = text.substr(0, blank);
+    const std::string_view rest = text.substr(blank + 1);
+    if (const std::optional<unsigned> v = whitelist::roman(rest)) {
+        if (const std::optional<bool> feminine = whitelist::numeral_context(first)) {
+            const std::optional<std::string> o =
+                ordinal::ordinal(std::to_string(*v), *feminine ? ordinal::FEMININE : ordinal::MASCULINE);
+            out.push_back({std::string(first) + " " + *o, 107, LATIN_ROMAN});
+            return;
+        }
+    }
+    const std::optional<unsigned> v = whitelist::roman(first);
+    if (v && common::contains(CENTURY_WORDS, rest)) {
+        out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
+    } else if (v && rest == "столітті") {
+        // The locative after "у": *у двадцять першому столітті*.
+        out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::LOCATIVE) + " столітті", 107, LATIN_ROMAN});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::uk::families

@@ -1,0 +1,336 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric_continuation.h"
+#include "readings.h"
+#include "time.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <array>
+
+namespace talvex_textnorm::lang::uk {
+
+namespace {
+
+constexpr int64_t WEIGHT_SCALE = 10000;
+constexpr int64_t LITERAL_WEIGHT = 100000000;
+constexpr int64_t NUMBER_WEIGHT = 1200000;
+constexpr int64_t RATIO_WEIGHT = 1300000;
+constexpr int64_t MEASURE_WEIGHT = 1160000;
+constexpr int32_t BASE_COST = 105;
+
+constexpr int32_t CLOCK_ID = 5000;
+constexpr int32_t MONEY_ID = 6000;
+constexpr int32_t MEASURE_ID = 7000;
+constexpr int32_t NUMBER_ID = 11000;
+constexpr int32_t LITERAL_ID = 12000;
+
+constexpr std::array<std::string_view, 17> CONTEXT_WORDS = {
+    "і", "Глава", "глава", "Частина", "частина", "Розділ", "розділ", "Том", "том",
+    "в", "у",     "В",     "У",       "около",   "близько", "від",  "от",
+};
+constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
+
+bool is_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_context_word(std::string_view word) {
+    return common::contains(CONTEXT_WORDS, word) || common::contains(whitelist::regnal_names(), word);
+}
+
+// Letter words that are read rather than written out: the abbreviations of letters only
+// and three Latin words.
+bool is_read_letter_word(std::string_view word) {
+    if (common::contains(LATIN_WORDS, word)) {
+        return true;
+    }
+    if (!whitelist::is_abbreviation_key(word)) {
+        return false;
+    }
+    for (const char32_t c : text::decode_utf8(word)) {
+        if (!common::is_alphabetic(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// 1 to 15 digits without a leading zero, or "0".
+bool is_plain_number(std::string_view text) {
+    return common::only_ascii_digits(text) && text.size() <= 15 && (text[0] != '0' || text.size() == 1);
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id) {
+    out.push_back({std::string(), end, weight, id});
+}
+
+void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end, std::vector<lattice::Candidate> & out) {
+    if (all_letters && !is_read_letter_word(t)) {
+        push(out, end, LITERAL_WEIGHT, LITERAL_ID);
+        return;
+    }
+    if (!all_letters && all_digits && t.size() < 16 && !(t.size() >= 2 && t[0] == '0')) {
+        push(out, end, NUMBER_WEIGHT, NUMBER_ID);
+        push(out, end, LITERAL_WEIGHT, LITERAL_ID + 1);
+        return;
+    }
+    if (t.find(':') != std::string_view::npos && t.find_first_not_of("0123456789:") == std::string_view::npos) {
+        int32_t k = 0;
+        if (const std::optional<uint32_t> w = time::simple_weight(t)) {
+            push(out, end, (static_cast<int64_t>(*w) + BASE_COST) * WEIGHT_SCALE, CLOCK_ID);
+            k = 1;
+        }
+        const size_t colon = t.find(':');
+        if (is_plain_number(t.substr(0, colon)) && is_plain_number(t.substr(colon + 1))) {
+            push(out, end, RATIO_WEIGHT, NUMBER_ID + k);
+            ++k;
+        }
+        push(out, end, LITERAL_WEIGHT, LITERAL_ID + k);
+        return;
+    }
+    if (const size_t blank = t.find(' '); blank != std::string_view::npos && is_plain_number(t.substr(0, blank))) {
+        const std::string_view rest = t.substr(blank + 1);
+        if (const money::Currency * c = money::find_currency(rest)) {
+            push(out, end, (static_cast<int64_t>(c->cost) + BASE_COST) * WEIGHT_SCALE, MONEY_ID);
+            return;
+        }
+        if (measure::find_unit(rest)) {
+            push(out, end, MEASURE_WEIGHT, MEASURE_ID);
+            return;
+        }
+    }
+    const Readings readings = outputs(t);
+    for (size_t r = 0; r < readings.size(); ++r) {
+        push(out, end, static_cast<int64_t>(readings[r].cost) * WEIGHT_SCALE,
+             readings[r].cls * 1000 + static_cast<int32_t>(r));
+    }
+}
+
+// Whether a span that began with a number may go on into the word `w`: a word of
+// letters or marks must still be able to become a continuation word, unless one already
+// ended inside it (`word_seen`); a dash may join a range and a bracket a telephone group.
+bool continues(std::string_view w, bool word_seen) {
+    const char32_t c = common::first_char(w);
+    if (common::is_alphanumeric(c) && !common::is_alphabetic(c)) {
+        return true;
+    }
+    if (c == '-' || c == 0x2013 || c == 0x2014 || c == '(') {
+        return true;
+    }
+    return word_seen || numeric_continuation::index().is_prefix(w);
+}
+
+// Whether a full stop before `i` ends a sentence: blanks and then a capital letter or the
+// end of the text follow. A span that is read without that stop (5 кг, 2023 р) then
+// leaves it to the punctuation, so that two sentences do not run together.
+bool ends_sentence(std::u32string_view chars, size_t i) {
+    const size_t from = i;
+    while (i < chars.size() && is_space(chars[i]) && i - from < MAX_SPAN) {
+        ++i;
+    }
+    if (i == chars.size()) {
+        return true;
+    }
+    // A capital letter is one with a lower-case mapping of its own.
+    return i > from && text::lower_mapping(chars[i]) != std::u32string(1, chars[i]);
+}
+
+// A number, or a sign before one ("~5", "~ 5", "-5", "+380").
+bool starts_number(std::u32string_view chars, size_t p) {
+    if (common::is_ascii_digit(chars[p])) {
+        return true;
+    }
+    if (std::u32string_view(U"~±+-−").find(chars[p]) == std::u32string_view::npos) {
+        return false;
+    }
+    const size_t next = common::char_at(chars, p + 1) == ' ' ? p + 2 : p + 1;
+    return common::is_ascii_digit(common::char_at(chars, next));
+}
+
+std::string name_tag(std::string_view words) {
+    std::string out;
+    common::field(out, "name", common::nbsp_for_blanks(words));
+    return out;
+}
+
+std::optional<std::string> direct_words(std::string_view t, int32_t id) {
+    const size_t blank = t.find(' ');
+    switch (id) {
+        case CLOCK_ID:
+            return time::simple_weight(t) ? time::clock_words(t) : std::nullopt;
+        case MONEY_ID:
+            if (blank != std::string_view::npos) {
+                if (const money::Currency * c = money::find_currency(t.substr(blank + 1))) {
+                    return money::amount(t.substr(0, blank), *c);
+                }
+            }
+            return std::nullopt;
+        case MEASURE_ID:
+            if (blank != std::string_view::npos) {
+                if (const measure::Unit * u = measure::find_unit(t.substr(blank + 1))) {
+                    return measure::quantity(t.substr(0, blank), *u);
+                }
+            }
+            return std::nullopt;
+        case NUMBER_ID:
+            if (is_plain_number(t)) {
+                const std::optional<cardinal::Reading> r = cardinal::basic(t);
+                return r ? std::optional<std::string>(r->words) : std::nullopt;
+            }
+            return std::nullopt;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
+    if (p > 0 && common::is_alphanumeric(chars[p - 1])) {
+        return;
+    }
+    const size_t n = chars.size();
+    size_t limit = n;
+    const char32_t first = chars[p];
+    if (first >= 0xAA && common::is_alphabetic(first)) {
+        // The word up to the next blank, looked at no further than one span.
+        size_t e = p;
+        bool letters = true;
+        while (e < n && !is_space(chars[e]) && e - p < MAX_SPAN) {
+            letters = letters && common::is_alphabetic(chars[e]);
+            ++e;
+        }
+        if (letters && e - p == MAX_SPAN) {
+            while (e < n && common::is_alphabetic(chars[e])) {
+                ++e;
+            }
+            letters = e == n || is_space(chars[e]);
+        }
+        const std::string word = text::encode_utf8(chars.substr(p, e - p));
+        if (letters && !is_context_word(word)) {
+            if (!whitelist::is_abbreviation_key(word)) {
+                push(out, e, LITERAL_WEIGHT, LITERAL_ID);
+                return;
+            }
+            limit = e;
+        }
+    }
+    const bool digit_start = starts_number(chars, p);
+    std::string buffer;
+    bool all_letters = true;
+    bool all_digits = true;
+    bool alphanumeric = false;
+    bool after_blank = false;
+    bool word_seen = false;
+    size_t word_start = 0;
+    size_t evaluations = 0;
+    size_t blanks = 0;
+    size_t read_end = std::u32string_view::npos;  // the end of the last span that has a reading
+    for (size_t i = p; i < n;) {
+        if (i - p == MAX_SPAN) {
+            // A run of letters and digits longer than a span is evaluated once, whole.
+            if (common::is_alphanumeric(chars[i - 1]) && (all_letters || all_digits)) {
+                size_t e = i;
+                while (e < n && common::is_alphanumeric(chars[e])) {
+                    all_letters = all_letters && common::is_alphabetic(chars[e]);
+                    all_digits = all_digits && common::is_ascii_digit(chars[e]);
+                    ++e;
+                }
+                common::append_chars(buffer, chars.substr(i, e - i));
+                if (all_letters || all_digits) {
+                    evaluate(buffer, all_letters, all_digits, e, out);
+                }
+            }
+            return;
+        }
+        const char32_t c = chars[i];
+        text::append_utf8(buffer, c);
+        if (is_space(c)) {
+            if (++blanks > MAX_BLANKS) {
+                return;
+            }
+            word_start = buffer.size();
+            after_blank = true;
+            word_seen = false;
+        } else if (after_blank && digit_start) {
+            const std::string_view w = std::string_view(buffer).substr(word_start);
+            if (!continues(w, word_seen)) {
+                return;
+            }
+            word_seen = word_seen || numeric_continuation::index().is_word(w);
+        }
+        all_letters = all_letters && common::is_alphabetic(c);
+        all_digits = all_digits && common::is_ascii_digit(c);
+        alphanumeric = alphanumeric || common::is_alphanumeric(c);
+        ++i;
+        // A span of marks alone reads only as its few one-character signs; longer ones
+        // are left to the punctuation classifier.
+        const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
+        if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
+            const size_t before = out.size();
+            evaluate(buffer, all_letters, all_digits, i, out);
+            const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
+            if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), read)) {
+                read_end = i;
+            }
+            if (++evaluations == MAX_EVALUATIONS) {
+                return;
+            }
+        }
+        if (i == limit) {
+            return;
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    const int32_t id = candidate.id;
+    if (id >= LITERAL_ID && id < LITERAL_ID + 1000) {
+        candidate.text = "name: \"";
+        common::append_chars(candidate.text, span);
+        candidate.text.push_back('"');
+        return;
+    }
+    const std::string t = text::encode_utf8(span);
+    if (const std::optional<std::string> words = direct_words(t, id)) {
+        candidate.text = name_tag(*words);
+        return;
+    }
+    const Readings readings = outputs(t);
+    const size_t r = static_cast<size_t>(id % 1000);
+    if (r >= readings.size()) {
+        return;
+    }
+    const std::string & words = readings[r].words;
+    const size_t split = words.find('\x1F');
+    if (split == std::string::npos) {
+        candidate.text = name_tag(words);
+        return;
+    }
+    candidate.text = name_tag(std::string_view(words).substr(0, split)) + std::string(common::TOKEN_BREAK) +
+                     name_tag(std::string_view(words).substr(split + 1));
+}
+
+Ukrainian::Ukrainian() : classifiers_{&union_}, punct_(common::Punctuation::en(1100000)) {}
+
+std::optional<std::string> Ukrainian::verbalize(const tag::FieldList & fields) const {
+    // An empty name value is parsed as no value: it speaks as no words.
+    if (fields.size() == 1 && fields[0].key == "name" && fields[0].value.kind == tag::Value::Kind::None) {
+        return std::string();
+    }
+    return common::name_or_date_words(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Ukrainian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::uk

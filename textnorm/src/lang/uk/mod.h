@@ -1,0 +1,48 @@
+#pragma once
+
+// The Ukrainian grammar: one union classifier whose candidates name a reading of their
+// span's reading list and are read again when chosen, the shared punctuation classifier,
+// and the verbalizer of name and date tokens.
+
+#include "../../pipeline.h"
+#include "../punctuation.h"
+
+#include <optional>
+#include <string>
+
+namespace talvex_textnorm::lang::uk {
+
+// The longest span the union grows from one start, the most blanks it crosses (a
+// telephone number of seven groups has six) and the most boundaries it evaluates there,
+// so that a span that could run to the end of the text stays bounded. A run of letters
+// and digits longer than the span is still evaluated once, whole.
+constexpr size_t MAX_SPAN = 96;
+constexpr size_t MAX_BLANKS = 6;
+constexpr size_t MAX_EVALUATIONS = 10;
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Ukrainian : public pipeline::Grammar {
+public:
+    Ukrainian();
+
+    std::string_view code() const override { return "uk"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(2); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+
+private:
+    Union                  union_;
+    pipeline::Classifiers  classifiers_;
+    common::Punctuation    punct_;
+};
+
+// The grammar of code "uk", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::uk

@@ -1,0 +1,84 @@
+#include "readings.h"
+
+#include "../common.h"
+#include "cardinal.h"
+
+namespace talvex_textnorm::lang::uk {
+
+namespace {
+
+constexpr std::string_view UNIT_SEPARATOR = "\x1F";
+constexpr int32_t PREFIX_DISCOUNT = 200;
+
+bool has_whitespace(std::string_view text) {
+    return text.find_first_of("\t\n\r ") != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos;
+}
+
+void cardinals(std::string_view text, Readings & out) {
+    for (cardinal::Reading & r : cardinal::classify(text)) {
+        out.push_back({std::move(r.words), r.cost + 110, CARDINAL});
+    }
+}
+
+}  // namespace
+
+Readings choices(std::string_view text) {
+    Readings out;
+    const bool digit = text.find_first_of("0123456789") != std::string_view::npos;
+    families::abbreviations(text, out);
+    families::latin_roman(text, out);
+    if (text.find_first_of(".@") != std::string_view::npos || common::starts_with(text, "http://") ||
+        common::starts_with(text, "https://")) {
+        families::electronic(text, out);
+    }
+    if (!digit) {
+        if (text == "%" || text == "°" || text == "‰") {
+            families::measure(text, out);
+        }
+        families::fraction(text, out);
+        if (text.find("²") != std::string_view::npos || text.find("³") != std::string_view::npos) {
+            cardinals(text, out);
+        }
+    } else {
+        if (text.find_first_of(" ()+-.") != std::string_view::npos) {
+            families::telephone(text, out);
+        }
+        // Digits and blanks alone are telephone groups or numbers; the families between
+        // need a mark, a letter or a sign.
+        if (text.find_first_not_of("0123456789 ") != std::string_view::npos) {
+            families::date(text, out);
+            families::clock(text, out);
+            families::money(text, out);
+            families::measure(text, out);
+            families::fraction(text, out);
+            families::decimal(text, out);
+            families::ordinal(text, out);
+        }
+        cardinals(text, out);
+    }
+    // A double quote would end the tag value the text is written into.
+    if (!text.empty() && !has_whitespace(text) && text.find('"') == std::string_view::npos) {
+        out.push_back({std::string(text), 10000, VERBATIM});
+    }
+    return out;
+}
+
+Readings outputs(std::string_view text) {
+    Readings out = choices(text);
+    for (const auto & [sign, spoken] : cardinal::APPROXIMATIONS) {
+        if (!common::starts_with(text, sign)) {
+            continue;
+        }
+        std::string_view rest = text.substr(sign.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        for (const Reading & r : choices(rest)) {
+            out.push_back({std::string(spoken) + std::string(UNIT_SEPARATOR) + r.words, r.cost - PREFIX_DISCOUNT,
+                           r.cls + PREFIXED});
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::uk
