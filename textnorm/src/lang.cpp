@@ -8,6 +8,7 @@
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/he/mod.h"
+#include "lang/id/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ka/mod.h"
@@ -71,6 +72,12 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ml
     nullptr,      // pa
     odia::grammar,  // or
+    nullptr,      // ru
+    nullptr,      // sv
+    nullptr,      // hu
+    nullptr,      // ar
+    nullptr,      // vi
+    id::grammar,  // id
 };
 
 }  // namespace
