@@ -389,8 +389,10 @@ void Call::clock() {
         const std::optional<unsigned> hour = hour_value(t.substr(0, c1));
         const std::string_view m = t.substr(c1 + 1, c2 - c1 - 1);
         const std::optional<unsigned> minutes = m == "00" ? std::optional<unsigned>() : sixty(m);
-        const std::optional<unsigned> seconds = sixty(t.substr(c2 + 1));
-        if (hour && m.size() == 2 && (m == "00" || minutes) && seconds) {
+        // ":00" seconds are a full minute: "10:30:00" is half past ten.
+        const std::string_view s = t.substr(c2 + 1);
+        const std::optional<unsigned> seconds = s == "00" ? std::optional<unsigned>() : sixty(s);
+        if (hour && m.size() == 2 && (m == "00" || minutes) && (s == "00" || seconds)) {
             calendar::TimePath path = base;
             path.kind = calendar::TimePath::Kind::Clock;
             path.hour = *hour;

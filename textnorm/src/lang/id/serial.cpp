@@ -186,6 +186,24 @@ std::optional<Serial> read(std::string_view text) {
     for (size_t i = 0; i < n;) {
         const Class k = class_of(text[i]);
         size_t j = i + 1;
+        if (k == DIGIT) {
+            // Thousands groups joined by spoken dots read as one number ("5.000").
+            size_t g = i;
+            while (g < n && class_of(text[g]) == DIGIT) {
+                ++g;
+            }
+            while (g + 3 < n && text[g] == '.' && spoken[g] && common::all_ascii_digits(text.substr(g + 1, 3)) &&
+                   (g + 4 == n || class_of(text[g + 4]) != DIGIT)) {
+                g += 4;
+            }
+            if (text.find('.', i) < g) {
+                if (const std::optional<std::string> w = number::grouped(text.substr(i, g - i))) {
+                    add(*w);
+                    i = g;
+                    continue;
+                }
+            }
+        }
         if (k == LETTER || k == DIGIT) {
             while (j < n && class_of(text[j]) == k) {
                 ++j;
