@@ -53,16 +53,6 @@ bool word_char(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
 
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char & c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
 void insert_key_words(std::unordered_set<std::string> & set, std::string_view key) {
     size_t at = 0;
     while (at <= key.size()) {
@@ -80,7 +70,7 @@ void insert_key_words(std::unordered_set<std::string> & set, std::string_view ke
             --b;
         }
         if (b > a) {
-            set.insert(ascii_lower(text::encode_utf8(piece.substr(a, b - a))));
+            set.insert(common::ascii_lower(text::encode_utf8(piece.substr(a, b - a))));
         }
         at = blank + 1;
     }
@@ -217,7 +207,7 @@ bool can_span_space(std::string_view word) {
             return true;
         }
     }
-    return STARTS().count(ascii_lower(word)) > 0;
+    return STARTS().count(common::ascii_lower(word)) > 0;
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {

@@ -67,16 +67,6 @@ bool is_digit_byte(char c) {
     return c >= '0' && c <= '9';
 }
 
-std::string ascii_lower(std::string_view s) {
-    std::string out(s);
-    for (char & c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
 // A year of 2 bytes, or of 4 bytes beginning "1" or "2".
 bool year_shape(std::string_view y, bool two_allowed) {
     return (two_allowed && y.size() == 2) || (y.size() == 4 && (y[0] == '1' || y[0] == '2'));
@@ -301,7 +291,7 @@ void Call::roman() {
         const std::string_view prefix = text_.substr(0, space);
         const std::string_view numeral = text_.substr(space + 1);
         const bool single = numeral == "C" || numeral == "D" || numeral == "L" || numeral == "M";
-        if (common::contains(CONTEXT_WORDS, ascii_lower(prefix))) {
+        if (common::contains(CONTEXT_WORDS, common::ascii_lower(prefix))) {
             if (numeral.size() >= 3 && (starts_with(numeral, "ke-") || starts_with(numeral, "Ke-"))) {
                 if (const std::optional<std::string> ordinal = roman_ordinal(numeral)) {
                     readings.push_back(other::name(std::string(prefix) + " " + *ordinal));
