@@ -116,6 +116,8 @@ TEST(IdSentences, WordsRomanNumeralsAndCodes) {
         {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
         {"Kirim ke info.s99@gmail.com sekarang.", "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
         {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
+        {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
     };
     check(cases, "id");
 }

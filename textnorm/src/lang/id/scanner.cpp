@@ -730,6 +730,10 @@ void Call::electronic() {
         t.find('@') == std::string_view::npos) {
         return;
     }
+    // A closing dot ends the sentence, not the address: the span before it reads the address.
+    if (ends_with(t, ".")) {
+        return;
+    }
     const auto out = [&](std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
         std::string tag;
         if (!lazy::RECOGNIZING) {
