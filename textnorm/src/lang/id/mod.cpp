@@ -10,7 +10,6 @@
 #include "tables.h"
 #include "verbalize.h"
 
-#include <cmath>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::id {
@@ -30,8 +29,6 @@ constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_WORDS = 6;
 constexpr size_t MAX_BOUNDARIES = 16;
 
-constexpr std::string_view FRACTIONS = "½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
-
 // The tables whose key words let a span continue across white space.
 constexpr std::array<const char *, 9> START_TABLES = {
     "id-whitelist.tsv",      "id-currencies.tsv",     "id-months.tsv", "id-month-abbreviations.tsv",
@@ -41,12 +38,6 @@ constexpr std::array<const char *, 9> START_TABLES = {
 
 bool is_space(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
-bool is_fraction_char(char32_t c) {
-    std::string s;
-    text::append_utf8(s, c);
-    return FRACTIONS.find(s) != std::string_view::npos;
 }
 
 bool word_char(char32_t c) {
@@ -152,7 +143,7 @@ void classify_first_pass(std::string_view text, size_t end, std::vector<lattice:
 void Scan::push(char32_t c) {
     if (c >= 0x80) {
         flags |= MONEY_CHAR | DATE_CHAR;
-        if (is_fraction_char(c)) {
+        if (numeric::is_vulgar(c)) {
             flags |= FRACTION;
         }
         if (c == 0xB2 || c == 0xB3) {

@@ -5,6 +5,7 @@
 #include "lazy.h"
 #include "mod.h"
 #include "number.h"
+#include "numeric.h"
 #include "tables.h"
 
 #include <algorithm>

@@ -4,7 +4,6 @@
 // measures (units, per-unit denominators and the splits of a measure text).
 
 #include "../../lattice.h"
-#include "numeric.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,6 @@
 #include "serial.h"
 
 #include <array>
-#include <limits>
 
 namespace talvex_textnorm::lang::id {
 
