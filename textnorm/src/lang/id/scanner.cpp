@@ -361,11 +361,7 @@ void Call::clock() {
         push(lazy::RECOGNIZING ? std::string() : path.render(), CLOCK_COST, TIME);
     };
     if (prefixed && t.size() < 4) {
-        std::string_view h = t;
-        if (h == "00") {
-            h = "0";
-        }
-        if (const std::optional<unsigned> hour = hour_value(h)) {
+        if (const std::optional<unsigned> hour = hour_value(t)) {
             calendar::TimePath path = base;
             path.kind = calendar::TimePath::Kind::Hour;
             path.hour = *hour;
