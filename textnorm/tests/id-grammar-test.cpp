@@ -223,7 +223,8 @@ TEST(IdMaterialize, RebuildsTheChosenReadings) {
     EXPECT_EQ(kept.text, "name: \"x\"");
 }
 
-// Every candidate of a varied text materializes to a tag text, the same one twice.
+// Every candidate of a varied text materializes to a tag text, the same one twice, and the
+// one the scanner writes when run again for it (the direct renderers included).
 TEST(IdMaterialize, EveryCandidateOfAVariedText) {
     std::string text;
     for (const char * span : SPANS) {
@@ -240,6 +241,9 @@ TEST(IdMaterialize, EveryCandidateOfAVariedText) {
             Union().materialize(chars, pos, b);
             EXPECT_FALSE(a.text.empty()) << pos << " " << c.id;
             EXPECT_EQ(a.text, b.text);
+            if (c.id != NAME) {
+                EXPECT_EQ(rebuild(chars, pos, c), a.text) << pos << " " << c.id << " " << c.weight;
+            }
             ++checked;
         }
     }

@@ -3,6 +3,8 @@
 #include "../common.h"
 #include "number.h"
 
+#include <array>
+
 namespace talvex_textnorm::lang::id::calendar {
 
 namespace {
@@ -46,6 +48,44 @@ std::optional<std::string_view> small_number(std::string_view text, unsigned low
 
 void add_words(std::string & out, unsigned value) {
     Integer::write(value, out);
+}
+
+struct TimePrefix {
+    std::string_view text;
+    std::string_view word;  // kept in the reading
+};
+constexpr std::array<TimePrefix, 6> TIME_PREFIXES = {{
+    {"pukul ", ""}, {"Pukul ", ""}, {"pkl. ", ""}, {"pkl ", ""}, {"jam ", "jam"}, {"Jam ", "Jam"},
+}};
+
+// Hours of a three-part time or after a prefix: one leading zero dropped, below 25.
+std::optional<unsigned> hour_value(std::string_view h) {
+    if (h.size() >= 2 && h[0] == '0') {
+        h.remove_prefix(1);
+    }
+    if (!common::only_ascii_digits(h) || (h[0] == '0' && h.size() > 1) || h.size() > 2) {
+        return std::nullopt;
+    }
+    unsigned v = 0;
+    for (char c : h) {
+        v = v * 10 + static_cast<unsigned>(c - '0');
+    }
+    if (v >= 25) {
+        return std::nullopt;
+    }
+    return v;
+}
+
+// Two bytes of minutes or seconds, 1 to 59.
+std::optional<unsigned> sixty(std::string_view two) {
+    if (two.size() != 2 || !common::all_ascii_digits(two)) {
+        return std::nullopt;
+    }
+    const unsigned v = static_cast<unsigned>((two[0] - '0') * 10 + (two[1] - '0'));
+    if (v < 1 || v > 59) {
+        return std::nullopt;
+    }
+    return v;
 }
 
 }  // namespace
@@ -162,6 +202,95 @@ std::string TimePath::render() const {
     }
     out += " preserve_order: true }";
     return out;
+}
+
+bool has_time_prefix(std::string_view text) {
+    for (const TimePrefix & p : TIME_PREFIXES) {
+        if (common::starts_with(text, p.text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<TimePath> clock_paths(std::string_view t) {
+    std::vector<TimePath> paths;
+    TimePath base;
+    const size_t space = t.rfind(' ');
+    if (space != std::string_view::npos) {
+        if (const std::string * zone = find(TIME_ZONES(), t.substr(space + 1))) {
+            base.zone = *zone;
+            t = t.substr(0, space);
+        }
+    }
+    bool prefixed = false;
+    for (const TimePrefix & p : TIME_PREFIXES) {
+        if (common::starts_with(t, p.text)) {
+            if (!p.word.empty()) {
+                base.prefix = std::string(p.word);
+            }
+            t.remove_prefix(p.text.size());
+            prefixed = true;
+            break;
+        }
+    }
+    if (prefixed && t.size() < 4) {
+        if (const std::optional<unsigned> hour = hour_value(t)) {
+            TimePath path = base;
+            path.kind = TimePath::Kind::Hour;
+            path.hour = *hour;
+            paths.push_back(path);
+        }
+    }
+    const size_t c1 = t.find(':');
+    const size_t c2 = c1 == std::string_view::npos ? c1 : t.find(':', c1 + 1);
+    if (c2 != std::string_view::npos && t.find(':', c2 + 1) == std::string_view::npos && c1 <= 3) {
+        const std::optional<unsigned> hour = hour_value(t.substr(0, c1));
+        const std::string_view m = t.substr(c1 + 1, c2 - c1 - 1);
+        const std::optional<unsigned> minutes = m == "00" ? std::optional<unsigned>() : sixty(m);
+        // ":00" seconds are a full minute: "10:30:00" is half past ten.
+        const std::string_view s = t.substr(c2 + 1);
+        const std::optional<unsigned> seconds = s == "00" ? std::optional<unsigned>() : sixty(s);
+        if (hour && m.size() == 2 && (m == "00" || minutes) && (s == "00" || seconds)) {
+            TimePath path = base;
+            path.kind = TimePath::Kind::Clock;
+            path.hour = *hour;
+            path.minutes = minutes;
+            path.seconds = seconds;
+            paths.push_back(path);
+        }
+    }
+    if (const std::optional<HourMinute> clock = hm(t)) {
+        TimePath path = base;
+        path.kind = TimePath::Kind::Clock;
+        path.hour = clock->hour;
+        path.minutes = clock->minute;
+        paths.push_back(path);
+    }
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = t.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view left = t.substr(0, at);
+        std::string_view right = t.substr(at + dash.size());
+        if (common::ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (common::starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const std::optional<HourMinute> from = hm(left);
+        const std::optional<HourMinute> to = from ? hm(right) : std::nullopt;
+        if (to) {
+            TimePath path = base;
+            path.kind = TimePath::Kind::Range;
+            path.from = *from;
+            path.to = *to;
+            paths.push_back(path);
+        }
+    }
+    return paths;
 }
 
 }  // namespace talvex_textnorm::lang::id::calendar

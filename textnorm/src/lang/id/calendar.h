@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace talvex_textnorm::lang::id::calendar {
 
@@ -42,5 +43,12 @@ struct TimePath {
 
     std::string render() const;
 };
+
+// Whether a time prefix ("pukul ", "jam ", ...) starts the text.
+bool has_time_prefix(std::string_view text);
+// The clock times a text reads as, in the order of the forms tried: a bare hour after a
+// prefix, hours, minutes and seconds, hours and minutes, a range at "-" and at "–"; each
+// with the zone word that ends the text and the word the prefix keeps.
+std::vector<TimePath> clock_paths(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::id::calendar

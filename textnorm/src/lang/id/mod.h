@@ -63,6 +63,10 @@ void push_spoken(std::string & out, std::string_view text);
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> want,
               Scan scan);
 
+// The tag text the scanner writes for a candidate of chars[start, candidate.end), found by
+// running it again for the candidate's id and weight; nothing when it gives none.
+std::optional<std::string> rebuild(std::u32string_view chars, size_t start, const lattice::Candidate & candidate);
+
 // The first words of a span that may continue across white space.
 bool can_span_space(std::string_view word);
 

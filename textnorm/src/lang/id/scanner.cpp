@@ -43,14 +43,6 @@ constexpr std::array<std::string_view, 23> CONTEXT_WORDS = {
     "lampiran", "golongan", "semester", "triwulan", "amendemen", "amandemen", "perang dunia",
 };
 
-struct TimePrefix {
-    std::string_view text;
-    std::string_view word;
-};
-constexpr std::array<TimePrefix, 6> TIME_PREFIXES = {{
-    {"pukul ", ""}, {"Pukul ", ""}, {"pkl. ", ""}, {"pkl ", ""}, {"jam ", "jam"}, {"Jam ", "Jam"},
-}};
-
 struct Era {
     std::string_view abbreviation;
     std::string_view word;
@@ -69,36 +61,6 @@ bool is_digit_byte(char c) {
 // A year of 2 bytes, or of 4 bytes beginning "1" or "2".
 bool year_shape(std::string_view y, bool two_allowed) {
     return (two_allowed && y.size() == 2) || (y.size() == 4 && (y[0] == '1' || y[0] == '2'));
-}
-
-// Hours of a three-part time or after a prefix: one leading zero dropped, below 25.
-std::optional<unsigned> hour_value(std::string_view h) {
-    if (h.size() >= 2 && h[0] == '0') {
-        h.remove_prefix(1);
-    }
-    if (!common::only_ascii_digits(h) || (h[0] == '0' && h.size() > 1) || h.size() > 2) {
-        return std::nullopt;
-    }
-    unsigned v = 0;
-    for (char c : h) {
-        v = v * 10 + static_cast<unsigned>(c - '0');
-    }
-    if (v >= 25) {
-        return std::nullopt;
-    }
-    return v;
-}
-
-// Two bytes of minutes or seconds, 1 to 59, one leading zero dropped.
-std::optional<unsigned> sixty(std::string_view two) {
-    if (two.size() != 2 || !common::all_ascii_digits(two)) {
-        return std::nullopt;
-    }
-    const unsigned v = static_cast<unsigned>((two[0] - '0') * 10 + (two[1] - '0'));
-    if (v < 1 || v > 59) {
-        return std::nullopt;
-    }
-    return v;
 }
 
 class Call {
@@ -324,97 +286,16 @@ void Call::roman() {
 }
 
 void Call::clock() {
-    std::string_view t = text_;
+    const std::string_view t = text_;
     if (is_digit_byte(t[0])) {
         if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
             return;
         }
-    } else {
-        bool prefixed = false;
-        for (const TimePrefix & p : TIME_PREFIXES) {
-            prefixed = prefixed || starts_with(t, p.text);
-        }
-        if (!prefixed) {
-            return;
-        }
+    } else if (!calendar::has_time_prefix(t)) {
+        return;
     }
-    calendar::TimePath base;
-    const size_t space = t.rfind(' ');
-    if (space != std::string_view::npos) {
-        if (const std::string * zone = find(calendar::TIME_ZONES(), t.substr(space + 1))) {
-            base.zone = *zone;
-            t = t.substr(0, space);
-        }
-    }
-    bool prefixed = false;
-    for (const TimePrefix & p : TIME_PREFIXES) {
-        if (starts_with(t, p.text)) {
-            if (!p.word.empty()) {
-                base.prefix = std::string(p.word);
-            }
-            t.remove_prefix(p.text.size());
-            prefixed = true;
-            break;
-        }
-    }
-    const auto out = [&](calendar::TimePath path) {
+    for (const calendar::TimePath & path : calendar::clock_paths(t)) {
         push(lazy::RECOGNIZING ? std::string() : path.render(), CLOCK_COST, TIME);
-    };
-    if (prefixed && t.size() < 4) {
-        if (const std::optional<unsigned> hour = hour_value(t)) {
-            calendar::TimePath path = base;
-            path.kind = calendar::TimePath::Kind::Hour;
-            path.hour = *hour;
-            out(path);
-        }
-    }
-    const size_t c1 = t.find(':');
-    const size_t c2 = c1 == std::string_view::npos ? c1 : t.find(':', c1 + 1);
-    if (c2 != std::string_view::npos && t.find(':', c2 + 1) == std::string_view::npos && c1 <= 3) {
-        const std::optional<unsigned> hour = hour_value(t.substr(0, c1));
-        const std::string_view m = t.substr(c1 + 1, c2 - c1 - 1);
-        const std::optional<unsigned> minutes = m == "00" ? std::optional<unsigned>() : sixty(m);
-        // ":00" seconds are a full minute: "10:30:00" is half past ten.
-        const std::string_view s = t.substr(c2 + 1);
-        const std::optional<unsigned> seconds = s == "00" ? std::optional<unsigned>() : sixty(s);
-        if (hour && m.size() == 2 && (m == "00" || minutes) && (s == "00" || seconds)) {
-            calendar::TimePath path = base;
-            path.kind = calendar::TimePath::Kind::Clock;
-            path.hour = *hour;
-            path.minutes = minutes;
-            path.seconds = seconds;
-            out(path);
-        }
-    }
-    if (const std::optional<calendar::HourMinute> hm = calendar::hm(t)) {
-        calendar::TimePath path = base;
-        path.kind = calendar::TimePath::Kind::Clock;
-        path.hour = hm->hour;
-        path.minutes = hm->minute;
-        out(path);
-    }
-    for (const std::string_view dash : {"-", "\u2013"}) {
-        const size_t at = t.find(dash);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        std::string_view left = t.substr(0, at);
-        std::string_view right = t.substr(at + dash.size());
-        if (ends_with(left, " ")) {
-            left.remove_suffix(1);
-        }
-        if (starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
-        const std::optional<calendar::HourMinute> from = calendar::hm(left);
-        const std::optional<calendar::HourMinute> to = from ? calendar::hm(right) : std::nullopt;
-        if (to) {
-            calendar::TimePath path = base;
-            path.kind = calendar::TimePath::Kind::Range;
-            path.from = *from;
-            path.to = *to;
-            out(path);
-        }
     }
 }
 
