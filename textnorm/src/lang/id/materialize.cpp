@@ -23,8 +23,6 @@ constexpr int64_t CLOCK_WEIGHT = 1090000;
 constexpr int64_t MEASURE_WEIGHT = 1110000;
 constexpr int64_t CARDINAL_WEIGHT = 1100000;
 
-constexpr std::array<std::string_view, 6> SPACED_UNITS = {"A", "J", "N", "s", "t", "cd"};
-
 void write_sign(common::TagWriter & tag, const numeric::Signed & sign) {
     if (sign.negative) {
         tag.field("negative", *sign.negative);
@@ -82,19 +80,9 @@ std::optional<std::string> decimal_tag(std::string_view text) {
 // blank, read when its number is an integer.
 std::optional<std::string> measure_tag(std::string_view text) {
     std::vector<quantity::UnitSplit> splits;
-    quantity::unit_splits(text, text.size(), std::nullopt, splits);
-    const size_t slash = text.rfind('/');
-    if (slash != std::string_view::npos) {
-        if (const std::optional<std::string> denominator = quantity::lookup_denominator(text.substr(slash + 1))) {
-            quantity::unit_splits(text, slash, denominator, splits);
-        }
-    }
-    std::stable_sort(splits.begin(), splits.end(), [](const quantity::UnitSplit & a, const quantity::UnitSplit & b) {
-        return a.number_end < b.number_end;
-    });
-    const auto taken = std::find_if(splits.begin(), splits.end(), [](const quantity::UnitSplit & s) {
-        return s.denominator || s.spaced || !common::contains(SPACED_UNITS, quantity::UNITS().entry(s.unit).key);
-    });
+    quantity::measure_splits(text, splits);
+    const auto taken = std::find_if(splits.begin(), splits.end(),
+                                    [](const quantity::UnitSplit & s) { return !quantity::passed_over(s); });
     if (taken == splits.end()) {
         return std::nullopt;
     }

@@ -562,6 +562,23 @@ bool possible_end(char32_t c) {
     return std::binary_search(ENDS.begin(), ENDS.end(), c);
 }
 
+void measure_splits(std::string_view text, std::vector<UnitSplit> & splits) {
+    splits.clear();
+    unit_splits(text, text.size(), std::nullopt, splits);
+    const size_t slash = text.rfind('/');
+    if (slash != std::string_view::npos) {
+        if (const std::optional<std::string> denominator = lookup_denominator(text.substr(slash + 1))) {
+            unit_splits(text, slash, denominator, splits);
+        }
+    }
+    std::stable_sort(splits.begin(), splits.end(),
+                     [](const UnitSplit & a, const UnitSplit & b) { return a.number_end < b.number_end; });
+}
+
+bool passed_over(const UnitSplit & split) {
+    return !split.denominator && !split.spaced && common::contains(SPACED_UNITS, UNITS().entry(split.unit).key);
+}
+
 void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.empty() || !possible_end(common::last_char(text))) {
         return;
@@ -573,21 +590,12 @@ void measure(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     }
     thread_local std::vector<UnitSplit> MEASURE_SPLITS;
     std::vector<UnitSplit> & splits = MEASURE_SPLITS;
-    splits.clear();
-    unit_splits(text, text.size(), std::nullopt, splits);
-    const size_t slash = text.rfind('/');
-    if (slash != std::string_view::npos) {
-        if (const std::optional<std::string> denominator = lookup_denominator(text.substr(slash + 1))) {
-            unit_splits(text, slash, denominator, splits);
-        }
-    }
-    std::stable_sort(splits.begin(), splits.end(),
-                     [](const UnitSplit & a, const UnitSplit & b) { return a.number_end < b.number_end; });
+    measure_splits(text, splits);
     for (const UnitSplit & split : splits) {
-        const SuffixIndex::Entry & unit = UNITS().entry(split.unit);
-        if (!split.denominator && !split.spaced && common::contains(SPACED_UNITS, unit.key)) {
+        if (passed_over(split)) {
             continue;
         }
+        const SuffixIndex::Entry & unit = UNITS().entry(split.unit);
         std::string units;
         if (!lazy::RECOGNIZING) {
             units = nbsp(unit.value);

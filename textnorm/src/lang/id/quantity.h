@@ -93,6 +93,11 @@ struct UnitSplit {
 void unit_splits(std::string_view text, size_t end, const std::optional<std::string> & denominator,
                  std::vector<UnitSplit> & splits);
 std::optional<std::string> lookup_denominator(std::string_view word);
+// Every split of a measure text, per-unit splits included, ordered by where the number
+// ends (stable).
+void measure_splits(std::string_view text, std::vector<UnitSplit> & splits);
+// A unit that reads only after a blank or before a denominator ("5 s", not "5s").
+bool passed_over(const UnitSplit & split);
 bool possible_end(char32_t c);
 
 // The measure readings of a text, appended to `out` with id 6000.
