@@ -210,6 +210,12 @@ TEST(IdMaterialize, RebuildsTheChosenReadings) {
         {U"1.5", DECIMAL, 1150000, "decimal { integer_part: \"satu\" point_part: \"lima\" preserve_order: true }"},
         {U"5 km", MEASURE, 1110000,
          "measure { cardinal { integer: \"lima\" } units: \"kilometer\" preserve_order: true }"},
+        {U"Rp5.000", MONEY, 1090000, "money { currency_maj: \"rupiah\" integer_part: \"lima ribu\" }"},
+        {U"5.000 IDR", MONEY, 1100000, "money { integer_part: \"lima ribu\" currency_maj: \"rupiah\" }"},
+        {U"Rp5,5", MONEY, 1090000,
+         "money { currency_maj: \"rupiah\" integer_part: \"lima\" fractional_part: \"lima\" }"},
+        {U"08:00 WIB", TIME, 1090000, "time { hours: \"delapan\" zone: \"W\u00A0I\u00A0B\" preserve_order: true }"},
+        {U"jam 7", TIME, 1090000, "time { prefix: \"jam\" hours: \"tujuh\" preserve_order: true }"},
         {U"5 km/jam", MEASURE, 1110000,
          "measure { cardinal { integer: \"lima\" } units: \"kilometer\u00A0per\u00A0jam\" preserve_order: true }"},
     };

@@ -1,5 +1,6 @@
 // The tag text of a chosen candidate: the name fallback in place, the commonest readings
-// (plain cardinals, decimals, clock times, simple measures) rendered directly, and every
+// (plain cardinals, decimals, clock times, integer money amounts, simple measures) rendered
+// directly, and every
 // other reading by running the scanner again over the span for the chosen id and taking
 // the reading of the chosen weight.
 
@@ -119,6 +120,8 @@ std::optional<std::string> render_directly(std::string_view text, const lattice:
         return candidate.weight == CARDINAL_WEIGHT ? cardinal_tag(text) : std::nullopt;
     case DECIMAL:
         return decimal_tag(text);
+    case MONEY:
+        return quantity::money_integer(text, candidate.weight);
     default:
         return std::nullopt;
     }

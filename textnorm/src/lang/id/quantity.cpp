@@ -460,65 +460,127 @@ std::optional<std::string> endpoint(std::string_view text) {
     return std::nullopt;
 }
 
+namespace {
+
+// Calls `match(currency, amount, after)` for every currency key that starts (after false)
+// or ends (after true) the body, in table order, the amount being what the key leaves.
+void for_each_match(std::string_view body,
+                    const std::function<void(const Currency &, std::string_view, bool)> & match) {
+    visit_currencies(body, [&](const Currency & c) {
+        if (starts_with(body, c.key)) {
+            std::string_view rest = body.substr(c.key.size());
+            rest.remove_prefix(blank_at(rest, 0));
+            match(c, rest, false);
+        }
+        if (!ends_with(body, c.key) || (c.rupiah && c.key != "IDR")) {
+            return;
+        }
+        size_t at = body.size() - c.key.size();
+        if (c.alphabetic && (at == 0 || blank_before(body, at) == 0)) {
+            return;
+        }
+        while (size_t b = blank_before(body, at)) {
+            at -= b;
+        }
+        match(c, body.substr(0, at), true);
+    });
+}
+
+// The `money` tag of a sign, a reading and a per-unit suffix around the fields.
+class MoneyTag {
+public:
+    explicit MoneyTag(const MoneyParts & parts) {
+        if (lazy::RECOGNIZING) {
+            return;
+        }
+        if (parts.sign) {
+            neg_ = quoted("negative", *parts.sign) + " ";
+        }
+        if (parts.per_unit) {
+            per_ = " " + quoted("morphosyntactic_features", nbsp(*parts.per_unit));
+        }
+    }
+    std::string operator()(const std::string & first, const std::string & second) const {
+        if (lazy::RECOGNIZING) {
+            return std::string();
+        }
+        std::string out = "money { " + neg_ + first;
+        if (!first.empty() && !second.empty()) {
+            out += ' ';
+        }
+        return out + second + per_ + " }";
+    }
+
+private:
+    std::string neg_;
+    std::string per_;
+};
+
+std::string currency_field(const Currency & c) {
+    return lazy::RECOGNIZING ? std::string() : quoted("currency_maj", nbsp(c.name));
+}
+
+// A cents-only reading after a leading "¢" says the cent twice.
+bool dropped(const Currency & c, const AmountReading & r, bool after) {
+    return r.cents_only && !after && c.key == "\u00A2";
+}
+
+}  // namespace
+
 void money(std::string_view text, const Emitter & emit) {
     if (!money_start(text)) {
         return;
     }
     const MoneyParts parts = money_parts(text);
-    std::string neg;
-    std::string per;
-    if (!lazy::RECOGNIZING) {
-        if (parts.sign) {
-            neg = quoted("negative", *parts.sign) + " ";
-        }
-        if (parts.per_unit) {
-            per = " " + quoted("morphosyntactic_features", nbsp(*parts.per_unit));
-        }
-    }
-    const std::string_view body = parts.body;
-    const auto tag = [&](const std::string & first, const std::string & second) {
-        if (lazy::RECOGNIZING) {
-            return std::string();
-        }
-        std::string out = "money { " + neg + first;
-        if (!first.empty() && !second.empty()) {
-            out += ' ';
-        }
-        return out + second + per + " }";
-    };
-    visit_currencies(body, [&](const Currency & c) {
-        const bool prefix = starts_with(body, c.key);
-        const bool suffix = ends_with(body, c.key);
-        if (!prefix && !suffix) {
-            return;
-        }
-        const std::string cur = lazy::RECOGNIZING ? std::string() : quoted("currency_maj", nbsp(c.name));
-        if (prefix) {
-            std::string_view rest = body.substr(c.key.size());
-            rest.remove_prefix(blank_at(rest, 0));
-            for (AmountReading & r : amount(rest, c.rupiah)) {
-                if (r.cents_only) {
-                    if (c.key != "\u00A2") {
-                        emit(tag(r.fields, ""), r.extra);
-                    }
-                } else {
-                    emit(tag(cur, r.fields), r.extra);
-                }
+    const MoneyTag tag(parts);
+    for_each_match(parts.body, [&](const Currency & c, std::string_view rest, bool after) {
+        const std::string cur = currency_field(c);
+        for (AmountReading & r : amount(rest, c.rupiah)) {
+            if (dropped(c, r, after)) {
+                continue;
             }
-        }
-        if (suffix && !(c.rupiah && c.key != "IDR")) {
-            size_t at = body.size() - c.key.size();
-            if (c.alphabetic && (at == 0 || blank_before(body, at) == 0)) {
-                return;
-            }
-            while (size_t b = blank_before(body, at)) {
-                at -= b;
-            }
-            for (AmountReading & r : amount(body.substr(0, at), c.rupiah)) {
-                emit(r.cents_only ? tag(r.fields, "") : tag(r.fields, cur), r.extra + 0.01);
+            if (r.cents_only) {
+                emit(tag(r.fields, ""), after ? r.extra + 0.01 : r.extra);
+            } else if (after) {
+                emit(tag(r.fields, cur), r.extra + 0.01);
+            } else {
+                emit(tag(cur, r.fields), r.extra);
             }
         }
     });
+}
+
+std::optional<std::string> money_integer(std::string_view text, int64_t weight) {
+    if (!money_start(text)) {
+        return std::nullopt;
+    }
+    const MoneyParts parts = money_parts(text);
+    const MoneyTag tag(parts);
+    std::optional<std::string> result;
+    bool done = false;
+    for_each_match(parts.body, [&](const Currency & c, std::string_view rest, bool after) {
+        if (done) {
+            return;
+        }
+        const double extra = after ? 0.01 : 0;
+        if (const std::optional<std::string> words = number::grouped(rest)) {
+            if (common::to_weight(1.09 + extra) == weight) {
+                const std::string integer = quoted("integer_part", *words);
+                result = after ? tag(integer, currency_field(c)) : tag(currency_field(c), integer);
+                done = true;
+            }
+            return;
+        }
+        // Another reading of this amount may be the chosen one: the scanner decides.
+        const lazy::Restore recognizing(true);
+        for (const AmountReading & r : amount(rest, c.rupiah)) {
+            if (!dropped(c, r, after) && common::to_weight(1.09 + (r.extra + extra)) == weight) {
+                done = true;
+                return;
+            }
+        }
+    });
+    return result;
 }
 
 void unit_splits(std::string_view text, size_t end, const std::optional<std::string> & denominator,

@@ -84,6 +84,10 @@ using Emitter = std::function<void(std::string, double)>;
 // Calls `emit(tag text, extra cost)` for every money reading of `text`.
 void money(std::string_view text, const Emitter & emit);
 
+// The `money` tag of a text whose amount is a plain or grouped integer, at a chosen weight;
+// nothing when another reading of the text may carry that weight.
+std::optional<std::string> money_integer(std::string_view text, int64_t weight);
+
 struct UnitSplit {
     size_t                     number_end = 0;
     size_t                     unit = 0;
