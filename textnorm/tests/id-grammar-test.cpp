@@ -6,6 +6,7 @@
 #include "lang/id/mod.h"
 #include "lang/id/other.h"
 #include "lang/id/quantity.h"
+#include "tag.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
@@ -359,6 +360,50 @@ TEST(IdUnits, SplitsDenominatorsAndEnds) {
     for (char32_t c : {U'e', U'o', U'u', U'y', U'$', U'5'}) {
         EXPECT_FALSE(quantity::possible_end(c)) << static_cast<uint32_t>(c);
     }
+}
+
+// Tag texts as the core parses them, through the grammar's sentence verbalizer.
+TEST(IdVerbalizer, ReadsEveryClass) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"tokens { cardinal { negative: \"true\" integer: \"lima\" } }", "negatif lima"},
+        {"tokens { cardinal { negative: \"sekitar\" integer: \"lima\" } }", "sekitar lima"},
+        {"tokens { decimal { integer_part: \"satu\" point_part: \"lima\" quantity: \"juta\" preserve_order: true } }",
+         "satu titik lima juta"},
+        {"tokens { fraction { integer_part: \"satu\" numerator: \"satu\" denominator: \"dua\" preserve_order: true } }",
+         "satu setengah"},
+        {"tokens { fraction { numerator: \"tiga\" denominator: \"tujuh\" preserve_order: true } }", "tiga per tujuh"},
+        {"tokens { ordinal { integer: \"satu\" } } tokens { ordinal { integer: \"lima puluh\" } }",
+         "pertama kelima puluh"},
+        {"tokens { date { day: \"tujuh\" month: \"Agustus\" } }", "tujuh Agustus"},
+        {"tokens { date { year: \"dua ribu\" } }", "dua ribu"},
+        {"tokens { time { prefix: \"jam\" hours: \"sembilan\" preserve_order: true } }", "jam sembilan"},
+        {"tokens { time { hours: \"sembilan\" zone: \"W\u00A0I\u00A0B\" preserve_order: true } }",
+         "pukul sembilan W I B"},
+        {"tokens { money { currency_maj: \"dolar\" integer_part: \"lima\" fractional_part: \"lima puluh\" "
+         "currency_min: \"sen\" } }",
+         "lima dolar lima puluh sen"},
+        {"tokens { money { currency_maj: \"rupiah\" integer_part: \"satu\" fractional_part: \"lima\" quantity: "
+         "\"juta\" } }",
+         "satu koma lima juta rupiah"},
+        {"tokens { telephone { country_code: \"plus enam dua\" number_part: \"nol delapan\" preserve_order: true } }",
+         "plus enam dua nol delapan"},
+        {"tokens { electronic { username: \"info.s99\" domain: \"contoh.co.id\" preserve_order: true } }",
+         "info titik s sembilan sembilan et contoh titik co titik i d"},
+        {"tokens { electronic { protocol: \"ab:/\" domain: \"x.com\" preserve_order: true } }",
+         "a b titik dua garis miring x titik com"},
+        {"tokens { date { day: \"tujuh\" month: \"Agustus\" preserve_order: true } }", nullptr},
+        {"tokens { money { currency_maj: \"dolar\" integer_part: \"lima\" preserve_order: true } }", nullptr},
+        {"tokens { electronic { protocol: \"http://\" username: \"a\" domain: \"x.com\" } }", nullptr},
+        {"tokens { name: \"dua kata\" }", nullptr},
+    };
+    const pipeline::Grammar & grammar = lang::id::grammar();
+    for (const auto & [tags, words] : cases) {
+        const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(tags);
+        ASSERT_TRUE(tokens) << tags;
+        const std::optional<std::string> got = grammar.verbalize_split(*tokens);
+        EXPECT_EQ(got, words ? std::optional<std::string>(words) : std::nullopt) << tags;
+    }
+    EXPECT_EQ(grammar.verbalize_split({}), "");
 }
 
 }  // namespace

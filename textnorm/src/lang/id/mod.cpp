@@ -282,6 +282,10 @@ std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) 
     return verbalize::token(fields);
 }
 
+std::optional<std::string> Indonesian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    return verbalize::split(*this, tokens);
+}
+
 const pipeline::Grammar & grammar() {
     static const Indonesian GRAMMAR;
     return GRAMMAR;

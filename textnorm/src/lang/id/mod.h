@@ -85,6 +85,7 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override;
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
     std::string_view token_join() const override { return " "; }
 
 private:

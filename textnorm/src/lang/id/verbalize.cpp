@@ -1,8 +1,10 @@
 #include "verbalize.h"
 
+#include "../../permute.h"
 #include "../../text.h"
 #include "../common.h"
 #include "number.h"
+#include "mod.h"
 #include "tables.h"
 
 #include <utility>
@@ -441,6 +443,91 @@ std::optional<std::string> token(const tag::FieldList & fields) {
     }
     const std::optional<std::string> words = body(field.key, field.value.dict);
     return words ? std::optional<std::string>(common::nbsp_as_space(*words)) : std::nullopt;
+}
+
+namespace {
+
+using Shape = std::optional<std::optional<std::string>>;  // outer: a shape; inner: its words
+
+bool text_field(const tag::Field & f, std::string_view name) {
+    return f.key == name && f.value.kind == tag::Value::Kind::String && !f.value.text.empty();
+}
+
+bool is_flag(const tag::Field & f) {
+    return f.key == "preserve_order" && f.value.kind == tag::Value::Kind::True;
+}
+
+std::string spoken(std::initializer_list<std::string_view> parts) {
+    std::string out;
+    for (const std::string_view p : parts) {
+        push_spoken(out, p);
+    }
+    return out;
+}
+
+// The words of the commonest one-field tokens, read without the field-order search.
+Shape direct_shape(const tag::Field & field) {
+    const tag::FieldList & d = field.value.dict;
+    if (field.key == "name") {
+        if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
+            return std::optional<std::string>();
+        }
+        return std::optional<std::string>(common::nbsp_as_space(field.value.text));
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    if (field.key == "time" && d.size() == 2 && text_field(d[0], "hours") && is_flag(d[1])) {
+        return std::optional<std::string>(spoken({"pukul ", d[0].value.text}));
+    }
+    if (field.key == "time" && d.size() == 3 && text_field(d[0], "hours") && text_field(d[1], "minutes") &&
+        is_flag(d[2])) {
+        return std::optional<std::string>(spoken({"pukul ", d[0].value.text, " lewat ", d[1].value.text, " menit"}));
+    }
+    if (field.key == "money" && d.size() == 2) {
+        if (text_field(d[0], "integer_part") && text_field(d[1], "currency_maj")) {
+            return std::optional<std::string>(spoken({d[0].value.text, " ", d[1].value.text}));
+        }
+        if (text_field(d[0], "currency_maj") && text_field(d[1], "integer_part")) {
+            return std::optional<std::string>(spoken({d[1].value.text, " ", d[0].value.text}));
+        }
+    }
+    if (field.key == "measure" && d.size() == 3 && d[0].key == "cardinal" &&
+        d[0].value.kind == tag::Value::Kind::Dict && d[0].value.dict.size() == 1 &&
+        text_field(d[0].value.dict[0], "integer") && text_field(d[1], "units") && is_flag(d[2])) {
+        return std::optional<std::string>(spoken({d[0].value.dict[0].value.text, " ", d[1].value.text}));
+    }
+    if (field.key == "cardinal" && d.size() == 1 && d[0].key == "integer") {
+        const std::optional<std::string_view> integer = common::str_value(d[0].value);
+        return integer ? std::optional<std::string>(std::string(*integer)) : std::optional<std::string>();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> split(const pipeline::Grammar & grammar, const std::vector<tag::FieldList> & tokens) {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & t = tokens[i];
+        if (t.size() != 1 || t[0].key != "tokens" || t[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const tag::FieldList & fields = t[0].value.dict;
+        Shape words = fields.size() == 1 ? direct_shape(fields[0]) : std::nullopt;
+        if (!words) {
+            words = permute::first_ordering(
+                fields, [&grammar](const tag::FieldList & f) { return pipeline::verbalize_token(grammar, f); });
+        }
+        if (!*words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out += ' ';
+        }
+        out += **words;
+    }
+    return out;
 }
 
 }  // namespace talvex_textnorm::lang::id::verbalize
