@@ -82,26 +82,22 @@ bool alphabetic_key(std::string_view key) {
     return !key.empty();
 }
 
+std::vector<SuffixIndex::Entry> entries_of(const char * table) {
+    std::vector<SuffixIndex::Entry> rows;
+    for_each_row(table, [&](std::string_view key, std::string_view value) {
+        rows.push_back({std::string(key), std::string(value)});
+    });
+    return rows;
+}
+
 const SuffixIndex & PER_UNIT_INDEX() {
-    static const SuffixIndex INDEX = [] {
-        std::vector<SuffixIndex::Entry> rows;
-        for_each_row("id-per-units.tsv", [&](std::string_view key, std::string_view value) {
-            rows.push_back({std::string(key), std::string(value)});
-        });
-        return SuffixIndex(rows);
-    }();
+    static const SuffixIndex INDEX(entries_of("id-per-units.tsv"));
     return INDEX;
 }
 
 // The (key, word) pairs of the rupiah magnitude letters.
 const std::vector<SuffixIndex::Entry> & ABBR() {
-    static const std::vector<SuffixIndex::Entry> ROWS = [] {
-        std::vector<SuffixIndex::Entry> rows;
-        for_each_row("id-rupiah-letters.tsv", [&](std::string_view key, std::string_view value) {
-            rows.push_back({std::string(key), std::string(value)});
-        });
-        return rows;
-    }();
+    static const std::vector<SuffixIndex::Entry> ROWS = entries_of("id-rupiah-letters.tsv");
     return ROWS;
 }
 
@@ -276,13 +272,7 @@ void SuffixIndex::lookup(std::string_view text, size_t end, const std::function<
 }
 
 const SuffixIndex & UNITS() {
-    static const SuffixIndex INDEX = [] {
-        std::vector<SuffixIndex::Entry> rows;
-        for_each_row("id-units.tsv", [&](std::string_view key, std::string_view value) {
-            rows.push_back({std::string(key), std::string(value)});
-        });
-        return SuffixIndex(rows);
-    }();
+    static const SuffixIndex INDEX(entries_of("id-units.tsv"));
     return INDEX;
 }
 
