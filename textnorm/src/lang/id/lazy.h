@@ -5,7 +5,8 @@
 
 namespace talvex_textnorm::lang::id::lazy {
 
-extern thread_local bool RECOGNIZING;
+// Constant-initialized in the header, so that every access is a plain thread-local load.
+inline thread_local bool RECOGNIZING = false;
 
 // Sets the flag for its lifetime and puts the old value back, also when unwinding.
 class Restore {

@@ -14,10 +14,6 @@
 
 namespace talvex_textnorm::lang::id {
 
-namespace lazy {
-thread_local bool RECOGNIZING = false;
-}
-
 namespace {
 
 constexpr int64_t PUNCT_WEIGHT = 1100000;
