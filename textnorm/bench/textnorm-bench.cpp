@@ -329,6 +329,10 @@ const News NEWS[] = {
      "Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang benta, "
      "at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling 120 km mula sa "
      "Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph. Tumawag sa +63 123-4567."},
+    {"id",
+     "Pada 17 Agustus 2024, pemerintah mengumumkan dana Rp 2,5 triliun untuk 1.250 desa. Inflasi naik 3,5% "
+     "dan rapat dimulai pukul 09.30 WIB di gedung sejauh 12 km dari pusat kota. Info di www.kemenkeu.go.id "
+     "atau humas@kemenkeu.go.id. Hubungi (021) 555-1234."},
     {"kn",
      "12/05/2024 ರಂದು ಸರ್ಕಾರ ₹2.5 ಕೋಟಿ ಅನುದಾನ ಘೋಷಿಸಿತು. ಬೆಲೆ ಏರಿಕೆ 15% ಆಗಿದೆ; ಸಭೆ 10:30 ಕ್ಕೆ ಆರಂಭವಾಯಿತು. "
      "ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದ್ದು, ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ಡಾ. ರಾವ್ ಅವರ ಪ್ರಕಾರ 5ನೇ ಹಂತದಲ್ಲಿ 1/2 ಭಾಗ "

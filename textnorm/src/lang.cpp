@@ -11,6 +11,7 @@
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/he/mod.h"
+#include "lang/id/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
 #include "lang/ka/mod.h"
@@ -83,6 +84,8 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
+    nullptr,      // vi
+    id::grammar,  // id
 };
 
 }  // namespace

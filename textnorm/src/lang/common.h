@@ -141,6 +141,17 @@ inline bool is_ascii_letter(char32_t c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// `text` with its ASCII capitals in lower case; other bytes unchanged.
+inline std::string ascii_lower(std::string_view text) {
+    std::string out(text);
+    for (char & c : out) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c - 'A' + 'a');
+        }
+    }
+    return out;
+}
+
 // Whether every byte of `text` is an ASCII digit (true for the empty text).
 inline bool all_ascii_digits(std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

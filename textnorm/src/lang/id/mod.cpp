@@ -1,0 +1,290 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "calendar.h"
+#include "lazy.h"
+#include "numeric.h"
+#include "quantity.h"
+#include "tables.h"
+#include "verbalize.h"
+
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::id {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 1100000;
+
+// A span never grows past this many code points, words or token boundaries; a single
+// long token is still read once as a whole from its own start. Every start position so
+// looks at a bounded stretch of text.
+constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_WORDS = 6;
+constexpr size_t MAX_BOUNDARIES = 16;
+
+// The tables whose key words let a span continue across white space.
+constexpr std::array<const char *, 9> START_TABLES = {
+    "id-whitelist.tsv",      "id-currencies.tsv",     "id-months.tsv", "id-month-abbreviations.tsv",
+    "id-quantities.tsv",     "id-rupiah-letters.tsv", "id-units.tsv",  "id-denominators.tsv",
+    "id-zones.tsv",
+};
+
+bool is_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool word_char(char32_t c) {
+    return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
+}
+
+void insert_key_words(std::unordered_set<std::string> & set, std::string_view key) {
+    size_t at = 0;
+    while (at <= key.size()) {
+        size_t blank = key.find(' ', at);
+        if (blank == std::string_view::npos) {
+            blank = key.size();
+        }
+        std::u32string piece = text::decode_utf8(key.substr(at, blank - at));
+        size_t a = 0;
+        size_t b = piece.size();
+        while (a < b && !word_char(piece[a])) {
+            ++a;
+        }
+        while (b > a && !word_char(piece[b - 1])) {
+            --b;
+        }
+        if (b > a) {
+            set.insert(common::ascii_lower(text::encode_utf8(piece.substr(a, b - a))));
+        }
+        at = blank + 1;
+    }
+}
+
+const std::unordered_set<std::string> & STARTS() {
+    static const std::unordered_set<std::string> SET = [] {
+        std::unordered_set<std::string> set;
+        for (const char * table : START_TABLES) {
+            for_each_row(table, [&](std::string_view key, std::string_view) { insert_key_words(set, key); });
+        }
+        for_each_entry("id-start-words.txt", [&](std::string_view word) { set.emplace(word); });
+        return set;
+    }();
+    return SET;
+}
+
+// The first word of a span keeps the date bit when a date may still follow it.
+bool date_first_word(std::string_view word) {
+    if (word.empty()) {
+        return false;
+    }
+    const char32_t first = common::first_char(word);
+    return common::is_ascii_digit(first) || first == '\'' || first == 0x2019 || word == "era" || word == "Era" ||
+           word == "abad" || word == "tahun" || word == "Tahun" || calendar::name(word).has_value();
+}
+
+// Spans from a lone mark do not grow: only a sign or a bracket before a number does.
+bool may_grow(std::u32string_view chars, size_t pos) {
+    const char32_t first = chars[pos];
+    if (!MARKS().is_mark(first)) {
+        return true;
+    }
+    const char32_t next = common::char_at(chars, pos + 1);
+    if (next == 0) {
+        return false;
+    }
+    if (first == '~' || first == 0xB1) {
+        return true;
+    }
+    return !MARKS().is_mark(next) && !is_space(next);
+}
+
+bool is_boundary(std::u32string_view chars, size_t i) {
+    return i == chars.size() || is_space(chars[i]) || MARKS().is_mark(chars[i]);
+}
+
+// The per-thread span buffer, borrowed by one call at a time.
+class ScanBuffer {
+public:
+    ScanBuffer() {
+        if (BORROWED) {
+            fatal("Indonesian scan buffer borrowed twice");
+        }
+        BORROWED = true;
+        BUFFER.clear();
+    }
+    ~ScanBuffer() { BORROWED = false; }
+    std::string & text() { return BUFFER; }
+
+private:
+    static thread_local std::string BUFFER;
+    static thread_local bool        BORROWED;
+};
+
+thread_local std::string ScanBuffer::BUFFER;
+thread_local bool        ScanBuffer::BORROWED = false;
+
+void classify_first_pass(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, Scan scan) {
+    const size_t mark = out.size();
+    classify(text, end, out, std::nullopt, scan);
+    for (size_t k = mark; k < out.size(); ++k) {
+        out[k].text.clear();
+    }
+}
+
+}  // namespace
+
+void Scan::push(char32_t c) {
+    if (c >= 0x80) {
+        flags |= MONEY_CHAR | DATE_CHAR;
+        if (numeric::is_vulgar(c)) {
+            flags |= FRACTION;
+        }
+        if (c == 0xB2 || c == 0xB3) {
+            flags |= SUPERSCRIPT;
+        }
+        if (c == 0xA0) {
+            flags |= SPACE;
+        }
+        if ((c >= 0xAA && common::is_alphabetic(c)) || c == 0xB0 || c == 0x3A9 || c == 0x2030 || c == 0x2103 ||
+            c == 0x2109) {
+            flags |= MEASURE_CHAR;
+        }
+        return;
+    }
+    if (common::is_ascii_digit(c)) {
+        flags |= DIGIT;
+    } else if (common::is_ascii_letter(c)) {
+        flags |= MONEY_CHAR | DATE_CHAR | TIME_CHAR | MEASURE_CHAR;
+    } else if (c == ' ') {
+        flags |= SPACE | DATE_CHAR;
+    } else if (c == '\t' || c == '\n' || c == '\r') {
+        flags |= SPACE;
+    } else if (c == '$') {
+        flags |= MONEY_CHAR;
+    } else if (c == '\'' || c == '-' || c == '/') {
+        flags |= DATE_CHAR;
+    } else if (c == '.') {
+        flags |= DATE_CHAR | TIME_CHAR | DECIMAL_MARK;
+    } else if (c == ':') {
+        flags |= TIME_CHAR;
+    } else if (c == '%') {
+        flags |= MEASURE_CHAR;
+    } else if (c == ',') {
+        flags |= DECIMAL_MARK;
+    }
+}
+
+void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id) {
+    out.push_back({std::move(text), end, common::to_weight(cost), id});
+}
+
+void push_spoken(std::string & out, std::string_view text) {
+    out += common::nbsp_as_space(text);
+}
+
+bool can_span_space(std::string_view word) {
+    if (word.empty()) {
+        return true;
+    }
+    for (char c : word) {
+        if (!common::is_ascii_letter(static_cast<unsigned char>(c))) {
+            return true;
+        }
+    }
+    return STARTS().count(common::ascii_lower(word)) > 0;
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos >= chars.size()) {
+        return;
+    }
+    if (pos > 0) {
+        const char32_t p = chars[pos - 1];
+        if (common::is_alphanumeric(p) || (!is_space(p) && !MARKS().is_mark(p))) {
+            return;
+        }
+    }
+    ScanBuffer borrowed;
+    std::string & buffer = borrowed.text();
+    Scan scan;
+    if (quantity::money_start_at(chars, pos)) {
+        scan.flags |= Scan::MONEY_START;
+    }
+    const lazy::Restore recognizing(true);
+    const bool grows = may_grow(chars, pos);
+    const bool word_start = pos == 0 || is_space(chars[pos - 1]);
+    size_t boundaries = 0;
+    size_t words = 1;
+    size_t word_at = 0;  // byte where the last word of the buffer starts
+    size_t i = pos;
+    while (i < chars.size()) {
+        if (i - pos >= MAX_SPAN || boundaries >= MAX_BOUNDARIES) {
+            if (word_start && !scan.has(Scan::SPACE) && !is_space(chars[i])) {
+                // One long token: read once, as a whole.
+                while (i < chars.size() && !is_space(chars[i])) {
+                    text::append_utf8(buffer, chars[i]);
+                    scan.push(chars[i]);
+                    ++i;
+                }
+                classify_first_pass(buffer, i, out, scan);
+            }
+            return;
+        }
+        const char32_t c = chars[i];
+        if (is_space(c)) {
+            const std::string_view last = std::string_view(buffer).substr(word_at);
+            if (!can_span_space(last)) {
+                return;
+            }
+            if (!scan.has(Scan::SPACE) && !date_first_word(buffer)) {
+                scan.flags &= static_cast<uint16_t>(~Scan::DATE_START);
+            }
+            if (!last.empty() && ++words > MAX_WORDS) {
+                return;
+            }
+        }
+        text::append_utf8(buffer, c);
+        scan.push(c);
+        if (is_space(c)) {
+            word_at = buffer.size();
+        }
+        ++i;
+        if (!is_boundary(chars, i)) {
+            continue;
+        }
+        classify_first_pass(buffer, i, out, scan);
+        ++boundaries;
+        if (!grows) {
+            return;
+        }
+    }
+}
+
+const common::Punctuation & MARKS() {
+    static const common::Punctuation PUNCT = common::Punctuation::en(PUNCT_WEIGHT);
+    return PUNCT;
+}
+
+Indonesian::Indonesian() : classifiers_{&union_} {}
+
+const lattice::Classifier * Indonesian::punct() const {
+    return &MARKS();
+}
+
+std::optional<std::string> Indonesian::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::string> Indonesian::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    return verbalize::split(*this, tokens);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Indonesian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::id

@@ -1,0 +1,102 @@
+#pragma once
+
+// The Indonesian grammar: one union classifier that grows a span from each start
+// position and hands it, at every token boundary, to the scanner that reads every
+// category; the shared punctuation classifier; and the verbalizer.
+
+#include "../../pipeline.h"
+#include "../punctuation.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::id {
+
+// The character classes of a span, one bit per class, ORed over its characters.
+struct Scan {
+    static constexpr uint16_t DIGIT = 0x001;
+    static constexpr uint16_t FRACTION = 0x002;
+    static constexpr uint16_t SUPERSCRIPT = 0x004;
+    static constexpr uint16_t SPACE = 0x008;
+    static constexpr uint16_t MONEY_CHAR = 0x010;
+    static constexpr uint16_t DATE_CHAR = 0x020;
+    static constexpr uint16_t TIME_CHAR = 0x040;
+    static constexpr uint16_t MEASURE_CHAR = 0x080;
+    static constexpr uint16_t DECIMAL_MARK = 0x100;
+    static constexpr uint16_t MONEY_START = 0x200;
+    static constexpr uint16_t DATE_START = 0x400;
+
+    uint16_t flags = DATE_START;
+
+    void push(char32_t c);
+    bool has(uint16_t bit) const { return (flags & bit) != 0; }
+};
+
+// The scanner's category ids.
+enum Id : int32_t {
+    WHITELIST = 0,
+    ROMAN = 1000,
+    TIME = 2000,
+    DATE = 3000,
+    MONEY = 4000,
+    MONEY_RANGE = 5000,
+    MEASURE = 6000,
+    CARDINAL = 7000,
+    FRACTION = 8000,
+    ORDINAL = 9000,
+    DECIMAL = 10000,
+    TELEPHONE = 11000,
+    ELECTRONIC = 12000,
+    SERIAL = 13000,
+    NAME = 14000,
+};
+
+// Appends a candidate; `cost` in plain units (1.1 for 1100000).
+void emit(std::vector<lattice::Candidate> & out, size_t end, std::string text, double cost, int32_t id);
+// Appends `text` with its no-break spaces as spaces.
+void push_spoken(std::string & out, std::string_view text);
+
+// Appends the candidates of one span that end at `end`; `want` asks for one id only.
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> want,
+              Scan scan);
+
+// The tag text the scanner writes for a candidate of chars[start, candidate.end), found by
+// running it again for the candidate's id and weight; nothing when it gives none.
+std::optional<std::string> rebuild(std::u32string_view chars, size_t start, const lattice::Candidate & candidate);
+
+// The first words of a span that may continue across white space.
+bool can_span_space(std::string_view word);
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+class Indonesian : public pipeline::Grammar {
+public:
+    Indonesian();
+
+    std::string_view code() const override { return "id"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(2); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override;
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+    std::string_view token_join() const override { return " "; }
+
+private:
+    Union                 union_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The punctuation classifier, also the mark set of the span boundaries.
+const common::Punctuation & MARKS();
+
+// The grammar of code "id", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::id

@@ -1,0 +1,684 @@
+// The classify scanner: the stages that read one span, behind the character-class gates
+// of its Scan word, with the first-pass early exits.
+
+#include "../../text.h"
+#include "../common.h"
+#include "calendar.h"
+#include "lazy.h"
+#include "mod.h"
+#include "number.h"
+#include "numeric.h"
+#include "other.h"
+#include "quantity.h"
+#include "serial.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::id {
+
+namespace {
+
+using common::ends_with;
+using common::starts_with;
+
+constexpr double WHITELIST_COST = 1.01;
+constexpr double ROMAN_COST = 1.08;
+constexpr double CLOCK_COST = 1.09;
+constexpr double NUMBER_COST = 1.1;
+constexpr double ELECTRONIC_COST = 1.11;
+constexpr double NAME_COST = 100.0;
+
+struct Prefix {
+    std::string_view mark;
+    std::string_view word;
+};
+constexpr std::array<Prefix, 8> NUMBER_PREFIXES = {{
+    {"No.", "nomor"}, {"no.", "nomor"}, {"N°", "nomor"}, {"n°", "nomor"},
+    {"Nº", "nomor"},  {"nº", "nomor"},  {"§", "pasal"},  {"©", "hak cipta"},
+}};
+
+constexpr std::array<std::string_view, 23> CONTEXT_WORDS = {
+    "bab",     "abad",     "ayat",     "buku",     "seri",     "fase",      "sila",     "jilid",
+    "pasal",   "tahap",    "kelas",    "bagian",   "volume",   "eselon",    "tingkat",  "kuartal",
+    "lampiran", "golongan", "semester", "triwulan", "amendemen", "amandemen", "perang dunia",
+};
+
+struct Era {
+    std::string_view abbreviation;
+    std::string_view word;
+};
+constexpr std::array<Era, 14> ERAS = {{
+    {"H", "Hijriah"},          {"M", "Masehi"},           {"SM", "sebelum Masehi"},  {"BC", "sebelum Masehi"},
+    {"BCE", "sebelum Masehi"}, {"S.M.", "sebelum Masehi"}, {"B.C.", "sebelum Masehi"}, {"B.C.E.", "sebelum Masehi"},
+    {"AD", "Masehi"},          {"CE", "Masehi"},          {"A.D.", "Masehi"},        {"C.E.", "Masehi"},
+    {"EU", "Era Umum"},        {"SEU", "sebelum Era Umum"},
+}};
+
+bool is_digit_byte(char c) {
+    return c >= '0' && c <= '9';
+}
+
+// A year of 2 bytes, or of 4 bytes beginning "1" or "2".
+bool year_shape(std::string_view y, bool two_allowed) {
+    return (two_allowed && y.size() == 2) || (y.size() == 4 && (y[0] == '1' || y[0] == '2'));
+}
+
+class Call {
+public:
+    Call(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> want,
+         Scan scan)
+        : text_(text), end_(end), out_(out), want_(want), scan_(scan), mark_(out.size()) {}
+
+    void run();
+
+private:
+    bool wants(int32_t id) const { return !want_ || *want_ == id; }
+    bool first_pass() const { return !want_; }
+    bool below(int64_t limit) const {
+        for (size_t k = mark_; k < out_.size(); ++k) {
+            if (out_[k].weight < limit) {
+                return true;
+            }
+        }
+        return false;
+    }
+    void push(std::string text, double cost, int32_t id) {
+        emit(out_, end_, lazy::RECOGNIZING ? std::string() : std::move(text), cost, id);
+    }
+    void push_all(const Readings & readings, int32_t id) {
+        for (const Reading & r : readings) {
+            push(r.text, NUMBER_COST + r.extra, id);
+        }
+    }
+
+    void whitelist();
+    void roman();
+    void clock();
+    void date();
+    void money();
+    void numbers();
+    void telephone();
+    void electronic();
+    void name();
+
+    std::string_view                  text_;
+    size_t                            end_;
+    std::vector<lattice::Candidate> & out_;
+    std::optional<int32_t>            want_;
+    Scan                              scan_;
+    size_t                            mark_;
+    std::string_view                  rest_;  // after the lead sign
+};
+
+void Call::run() {
+    const bool digit = scan_.has(Scan::DIGIT);
+    const bool numeric_looking = digit || scan_.has(Scan::FRACTION);
+    const bool money_gate = digit && scan_.has(Scan::MONEY_CHAR) && scan_.has(Scan::MONEY_START);
+    const bool date_gate = digit && scan_.has(Scan::DATE_CHAR) && scan_.has(Scan::DATE_START);
+    const bool time_gate = digit && scan_.has(Scan::TIME_CHAR);
+    const bool measure_gate = numeric_looking && scan_.has(Scan::MEASURE_CHAR);
+    rest_ = numeric::strip_sign(text_).rest;
+    const char32_t lead = rest_.empty() ? 0 : common::first_char(rest_);
+    const bool starts_with_number = numeric_looking && (common::is_ascii_digit(lead) || numeric::is_vulgar(lead));
+
+    if (wants(WHITELIST)) {
+        whitelist();
+        if (first_pass() && below(1060000)) {
+            return;
+        }
+    }
+    if (!digit) {
+        if (wants(ROMAN)) {
+            roman();
+        }
+        if (first_pass() && below(1090000)) {
+            return;
+        }
+    } else {
+        if (time_gate && wants(TIME)) {
+            clock();
+        }
+        if (date_gate && wants(DATE)) {
+            date();
+        }
+        if (money_gate) {
+            money();
+        }
+        if (first_pass() && below(1100000)) {
+            return;
+        }
+        numbers();
+    }
+    if (measure_gate && wants(MEASURE) && !(first_pass() && below(1110000))) {
+        quantity::measure(text_, end_, out_);
+    }
+    if (starts_with_number && wants(FRACTION) &&
+        (scan_.has(Scan::FRACTION) || rest_.find('/') != std::string_view::npos ||
+         rest_.find("\u2044") != std::string_view::npos)) {
+        push_all(numeric::fraction_tags(text_), FRACTION);
+    }
+    if (first_pass() && below(1110000)) {
+        return;
+    }
+    const bool spaced = scan_.has(Scan::SPACE);
+    if (!spaced && wants(ELECTRONIC)) {
+        electronic();
+    }
+    const bool serial_bits = digit || scan_.has(Scan::SUPERSCRIPT);
+    if (first_pass()) {
+        if (below(2000000) || spaced) {
+            return;
+        }
+        if (serial_bits) {
+            if (std::optional<serial::Serial> s = serial::read(text_)) {
+                push(std::move(s->text), s->cost, SERIAL);
+            }
+        }
+        if (!below(100000000)) {
+            name();
+        }
+        return;
+    }
+    if (spaced) {
+        return;
+    }
+    if (*want_ == SERIAL && serial_bits) {
+        if (std::optional<serial::Serial> s = serial::read(text_)) {
+            push(std::move(s->text), s->cost, SERIAL);
+        }
+    } else if (*want_ == NAME) {
+        name();
+    }
+}
+
+void Call::whitelist() {
+    std::vector<std::string> readings;
+    if (const std::string * expansion = other::whitelist::WHITELIST().find(text_)) {
+        readings.push_back(other::name(*expansion));
+    }
+    const char32_t first = text_.empty() ? 0 : common::first_char(text_);
+    if (first == 'n' || first == 'N' || first == 0xA7 || first == 0xA9) {
+        for (const Prefix & p : NUMBER_PREFIXES) {
+            if (!starts_with(text_, p.mark)) {
+                continue;
+            }
+            std::string_view rest = text_.substr(p.mark.size());
+            while (true) {
+                if (starts_with(rest, " ")) {
+                    rest.remove_prefix(1);
+                } else if (starts_with(rest, "\u00A0") || starts_with(rest, "\u202F")) {
+                    rest.remove_prefix(starts_with(rest, "\u00A0") ? 2 : 3);
+                } else {
+                    break;
+                }
+            }
+            if (const std::optional<std::string> words = number::grouped(rest)) {
+                readings.push_back(other::name(std::string(p.word) + " " + *words));
+            }
+        }
+    }
+    for (std::string & r : readings) {
+        push(std::move(r), WHITELIST_COST, WHITELIST);
+    }
+}
+
+// "ke-" and a Roman numeral as an ordinal word.
+std::optional<std::string> roman_ordinal(std::string_view text) {
+    if (text.size() < 3 || !(starts_with(text, "ke-") || starts_with(text, "Ke-"))) {
+        return std::nullopt;
+    }
+    const std::string_view numeral = text.substr(3);
+    if (numeral == "C" || numeral == "D" || numeral == "L" || numeral == "M") {
+        return std::nullopt;
+    }
+    const auto [ok, value] = other::roman_num(numeral);
+    if (!ok) {
+        return std::nullopt;
+    }
+    if (value == 1) {
+        return std::string("pertama");
+    }
+    const std::optional<std::string> words = number::cardinal(std::to_string(value));
+    return words ? std::optional<std::string>("ke" + *words) : std::nullopt;
+}
+
+void Call::roman() {
+    if (text_.empty() || std::string_view("CDILMVX").find(text_.back()) == std::string_view::npos) {
+        return;
+    }
+    std::vector<std::string> readings;
+    const size_t space = text_.rfind(' ');
+    if (space != std::string_view::npos) {
+        const std::string_view prefix = text_.substr(0, space);
+        const std::string_view numeral = text_.substr(space + 1);
+        const bool single = numeral == "C" || numeral == "D" || numeral == "L" || numeral == "M";
+        if (common::contains(CONTEXT_WORDS, common::ascii_lower(prefix))) {
+            if (numeral.size() >= 3 && (starts_with(numeral, "ke-") || starts_with(numeral, "Ke-"))) {
+                if (const std::optional<std::string> ordinal = roman_ordinal(numeral)) {
+                    readings.push_back(other::name(std::string(prefix) + " " + *ordinal));
+                }
+            } else if (!single) {
+                const auto [ok, value] = other::roman_num(numeral);
+                const std::optional<std::string> words =
+                    ok ? number::cardinal(std::to_string(value)) : std::nullopt;
+                if (words) {
+                    readings.push_back(other::name(std::string(prefix) + " " + *words));
+                }
+            }
+        }
+        if (readings.empty() && common::contains(other::TITLES(), prefix)) {
+            const auto [ok, value] = other::roman_num(numeral);
+            const std::optional<std::string> words =
+                ok && value <= 39 ? number::cardinal(std::to_string(value)) : std::nullopt;
+            if (words) {
+                readings.push_back(other::name(std::string(prefix) + " " + *words));
+            }
+        }
+    }
+    if (readings.empty()) {
+        if (const std::optional<std::string> ordinal = roman_ordinal(text_)) {
+            readings.push_back(other::name(*ordinal));
+        }
+    }
+    for (std::string & r : readings) {
+        push(std::move(r), ROMAN_COST, ROMAN);
+    }
+}
+
+void Call::clock() {
+    const std::string_view t = text_;
+    if (is_digit_byte(t[0])) {
+        if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
+            return;
+        }
+    } else if (!calendar::has_time_prefix(t)) {
+        return;
+    }
+    for (const calendar::TimePath & path : calendar::clock_paths(t)) {
+        push(lazy::RECOGNIZING ? std::string() : path.render(), CLOCK_COST, TIME);
+    }
+}
+
+void Call::date() {
+    const std::string_view t = text_;
+    if (!is_digit_byte(t[0])) {
+        const char32_t first = common::first_char(t);
+        const size_t space = t.find(' ');
+        const bool month_word = space != std::string_view::npos && calendar::name(t.substr(0, space));
+        if (!(first == '\'' || first == 0x2019 || starts_with(t, "tahun ") || starts_with(t, "Tahun ") ||
+              starts_with(t, "era ") || starts_with(t, "Era ") || starts_with(t, "abad ke-") || month_word)) {
+            return;
+        }
+    } else {
+        size_t d = 0;
+        while (d < t.size() && is_digit_byte(t[d])) {
+            ++d;
+        }
+        const std::string_view after = t.substr(d);
+        if (!(after.empty() || std::string_view("-/ '.").find(after[0]) != std::string_view::npos ||
+              starts_with(after, "\u2019") || after == "an" || after == "s")) {
+            return;
+        }
+    }
+    std::vector<std::string> readings;
+    const auto tag = [&](std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+        std::string out;
+        if (!lazy::RECOGNIZING) {
+            common::TagWriter w(out, "date");
+            for (const auto & f : fields) {
+                w.field(f.first, common::nbsp_for_blanks(f.second));
+            }
+            w.close();
+        }
+        readings.push_back(std::move(out));
+    };
+    for (const char sep : {'/', '-', '.'}) {
+        const size_t a = t.find(sep);
+        const size_t b = a == std::string_view::npos ? a : t.find(sep, a + 1);
+        if (b == std::string_view::npos || t.find(sep, b + 1) != std::string_view::npos) {
+            continue;
+        }
+        const std::string_view A = t.substr(0, a);
+        const std::string_view B = t.substr(a + 1, b - a - 1);
+        const std::string_view C = t.substr(b + 1);
+        {
+            const std::optional<std::string> day = calendar::day(A);
+            const std::optional<std::string> month = day ? calendar::month(B) : std::nullopt;
+            const std::optional<std::string> year =
+                month && year_shape(C, true) ? number::cardinal(C) : std::nullopt;
+            if (year) {
+                tag({{"day", *day}, {"month", *month}, {"year", *year}});
+            }
+        }
+        if (sep == '-' && year_shape(A, false)) {
+            const std::optional<std::string> year = number::cardinal(A);
+            const std::optional<std::string> month = year ? calendar::month(B) : std::nullopt;
+            const std::optional<std::string> day = month ? calendar::day(C) : std::nullopt;
+            if (day) {
+                tag({{"year", *year}, {"month", *month}, {"day", *day}});
+            }
+        }
+    }
+    {
+        std::array<std::string_view, 3> words;
+        size_t count = 0;
+        size_t at = 0;
+        bool ok = true;
+        while (ok) {
+            const size_t space = t.find(' ', at);
+            const std::string_view w = t.substr(at, space == std::string_view::npos ? space : space - at);
+            if (w.empty() || count == 3) {
+                ok = false;
+                break;
+            }
+            words[count++] = w;
+            if (space == std::string_view::npos) {
+                break;
+            }
+            at = space + 1;
+        }
+        if (ok && (count == 2 || count == 3)) {
+            const std::optional<std::string> day = calendar::day(words[0]);
+            const std::optional<std::string> month = day ? calendar::name(words[1]) : std::nullopt;
+            if (month && count == 2) {
+                tag({{"day", *day}, {"month", *month}});
+            } else if (month && year_shape(words[2], false)) {
+                if (const std::optional<std::string> year = number::cardinal(words[2])) {
+                    tag({{"day", *day}, {"month", *month}, {"year", *year}});
+                }
+            }
+            if (count == 2 && year_shape(words[1], false)) {
+                const std::optional<std::string> m = calendar::name(words[0]);
+                const std::optional<std::string> year = m ? number::cardinal(words[1]) : std::nullopt;
+                if (year) {
+                    tag({{"month", *m}, {"year", *year}});
+                }
+            }
+        }
+    }
+    {
+        std::string_view rest = t;
+        std::string_view prefix;
+        for (const std::string_view p : {"tahun ", "Tahun ", "era ", "Era "}) {
+            if (starts_with(rest, p)) {
+                prefix = p;
+                rest.remove_prefix(p.size());
+                break;
+            }
+        }
+        for (const std::string_view suffix : {"-an", "an", "'s", "s"}) {
+            if (!ends_with(rest, suffix)) {
+                continue;
+            }
+            std::string_view number = rest.substr(0, rest.size() - suffix.size());
+            bool apostrophe = false;
+            for (const std::string_view q : {"'", "\u2019"}) {
+                if (starts_with(number, q)) {
+                    number.remove_prefix(q.size());
+                    apostrophe = true;
+                    break;
+                }
+            }
+            const bool shape = (number.size() == 4 && (number[0] == '1' || number[0] == '2') && !apostrophe) ||
+                               (number.size() == 2 && number[0] != '0');
+            if (!shape || number.back() != '0') {
+                continue;
+            }
+            if (const std::optional<std::string> words = number::cardinal(number)) {
+                tag({{"year", std::string(prefix) + *words + "an"}});
+            }
+        }
+    }
+    {
+        std::string_view rest = t;
+        std::string_view prefix;
+        for (const std::string_view p : {"tahun ", "Tahun ", "abad ke-"}) {
+            if (starts_with(rest, p)) {
+                prefix = p;
+                rest.remove_prefix(p.size());
+                break;
+            }
+        }
+        const size_t space = rest.find(' ');
+        if (space != std::string_view::npos) {
+            const std::string_view number = rest.substr(0, space);
+            const std::string_view abbreviation = rest.substr(space + 1);
+            for (const Era & era : ERAS) {
+                if (abbreviation != era.abbreviation) {
+                    continue;
+                }
+                const bool needs_prefix = era.abbreviation == "H" || era.abbreviation == "M";
+                if ((needs_prefix && prefix.empty()) || (!needs_prefix && prefix == "abad ke-") ||
+                    number.empty() || number.size() > 4 || number[0] == '0') {
+                    break;
+                }
+                if (const std::optional<std::string> words = number::cardinal(number)) {
+                    tag({{"year", std::string(prefix) + *words + " " + std::string(era.word)}});
+                }
+                break;
+            }
+        }
+    }
+    for (std::string & r : readings) {
+        push(std::move(r), CLOCK_COST, DATE);
+    }
+}
+
+void Call::money() {
+    if (wants(MONEY)) {
+        quantity::money(text_, [&](std::string tag, double extra) { push(std::move(tag), 1.09 + extra, MONEY); });
+    }
+    if (!wants(MONEY_RANGE)) {
+        return;
+    }
+    for (const std::string_view dash : {"-", "\u2013"}) {
+        const size_t at = text_.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        std::string_view left = text_.substr(0, at);
+        std::string_view right = text_.substr(at + dash.size());
+        if (ends_with(left, " ")) {
+            left.remove_suffix(1);
+        }
+        if (starts_with(right, " ")) {
+            right.remove_prefix(1);
+        }
+        const auto signed_start = [](std::string_view s) {
+            return starts_with(s, "-") || starts_with(s, "~") || starts_with(s, "\u00B1") || starts_with(s, "\u2212");
+        };
+        if (signed_start(left) || signed_start(right)) {
+            continue;
+        }
+        quantity::money(left, [&](std::string left_tag, double left_extra) {
+            quantity::money(right, [&](std::string right_tag, double right_extra) {
+                std::string tag;
+                if (!lazy::RECOGNIZING) {
+                    tag = left_tag + std::string(common::TOKEN_BREAK) + "name: \"sampai\"" +
+                          std::string(common::TOKEN_BREAK) + right_tag;
+                }
+                push(std::move(tag), right_extra + (left_extra + 1.08), MONEY_RANGE);
+            });
+        });
+    }
+}
+
+void Call::numbers() {
+    const bool digit_lead = !rest_.empty() && is_digit_byte(rest_[0]);
+    if (digit_lead && is_digit_byte(text_.back()) && wants(CARDINAL)) {
+        push_all(numeric::cardinal_tags(text_), CARDINAL);
+    }
+    if (text_.size() >= 2 && wants(ORDINAL)) {
+        std::string_view rest;
+        if (starts_with(text_, "ke-") || starts_with(text_, "Ke-")) {
+            rest = text_.substr(3);
+        } else if (starts_with(text_, "ke") || starts_with(text_, "Ke")) {
+            rest = text_.substr(2);
+        }
+        if (const std::optional<std::string> words = number::grouped(rest)) {
+            std::string tag;
+            if (!lazy::RECOGNIZING) {
+                common::TagWriter w(tag, "ordinal");
+                w.field("integer", *words);
+                w.close();
+            }
+            push(std::move(tag), NUMBER_COST, ORDINAL);
+        }
+    }
+    if (digit_lead && wants(DECIMAL) &&
+        (text_.find(',') != std::string_view::npos || text_.find('.') != std::string_view::npos ||
+         common::is_ascii_letter(static_cast<unsigned char>(text_.back())))) {
+        push_all(numeric::decimal_tags(text_), DECIMAL);
+    }
+    if (wants(TELEPHONE) && (starts_with(text_, "0") || starts_with(text_, "(0") || starts_with(text_, "+"))) {
+        telephone();
+    }
+}
+
+void Call::telephone() {
+    std::string_view number = text_;
+    std::string_view country;
+    if (starts_with(number, "+")) {
+        size_t d = 1;
+        while (d < number.size() && d <= 3 && is_digit_byte(number[d])) {
+            ++d;
+        }
+        if (d == 1 || d >= number.size() || (number[d] != '-' && number[d] != ' ')) {
+            return;
+        }
+        country = number.substr(1, d - 1);
+        number = number.substr(d + 1);
+    } else {
+        for (const char sep : {'/', '-', '.'}) {
+            const size_t a = number.find(sep);
+            const size_t b = a == std::string_view::npos ? a : number.find(sep, a + 1);
+            if (b != std::string_view::npos && number.find(sep, b + 1) == std::string_view::npos && a == 2 &&
+                b == 5 && number.size() == 10 && common::all_ascii_digits(number.substr(0, 2)) &&
+                common::all_ascii_digits(number.substr(3, 2)) && common::all_ascii_digits(number.substr(6))) {
+                return;
+            }
+        }
+    }
+    std::string digits;
+    if (starts_with(number, "(")) {
+        const size_t close = number.find(')');
+        if (close == std::string_view::npos || close == 1 || !common::all_ascii_digits(number.substr(1, close - 1))) {
+            return;
+        }
+        digits = number.substr(1, close - 1);
+        number = number.substr(close + 1);
+        if (starts_with(number, " ")) {
+            number.remove_prefix(1);
+        }
+    }
+    if (number.empty() || !is_digit_byte(number[0]) || !is_digit_byte(number.back())) {
+        return;
+    }
+    for (size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        if (is_digit_byte(c)) {
+            digits += c;
+        } else if (c != ' ' && c != '-' && c != '.') {
+            return;
+        } else if (!is_digit_byte(number[i + 1])) {
+            return;
+        }
+    }
+    if (digits.size() < 7) {
+        return;
+    }
+    std::string tag;
+    if (!lazy::RECOGNIZING) {
+        common::TagWriter w(tag, "telephone");
+        if (!country.empty()) {
+            w.field("country_code", common::nbsp_for_blanks("plus " + *number::digits(country)));
+        }
+        w.field("number_part", common::nbsp_for_blanks(*number::digits(digits)));
+        w.preserve_order();
+        w.close();
+    }
+    push(std::move(tag), NUMBER_COST, TELEPHONE);
+}
+
+void Call::electronic() {
+    const std::string_view t = text_;
+    if (t.find('.') == std::string_view::npos && !starts_with(t, "http://") && !starts_with(t, "https://") &&
+        t.find('@') == std::string_view::npos) {
+        return;
+    }
+    // A closing dot ends the sentence, not the address: the span before it reads the address.
+    if (ends_with(t, ".")) {
+        return;
+    }
+    const auto out = [&](std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+        std::string tag;
+        if (!lazy::RECOGNIZING) {
+            common::TagWriter w(tag, "electronic");
+            for (const auto & f : fields) {
+                w.field(f.first, f.second);
+            }
+            w.preserve_order();
+            w.close();
+        }
+        push(std::move(tag), ELECTRONIC_COST, ELECTRONIC);
+    };
+    const size_t at = t.find('@');
+    if (at != std::string_view::npos) {
+        const std::string_view user = t.substr(0, at);
+        const bool user_ok = !user.empty() && std::all_of(user.begin(), user.end(), [](char c) {
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || is_digit_byte(c) ||
+                   std::string_view("+-._~").find(c) != std::string_view::npos;
+        });
+        if (user_ok && other::host(t.substr(at + 1), true)) {
+            out({{"username", user}, {"domain", t.substr(at + 1)}});
+        }
+        return;
+    }
+    for (const std::string_view protocol : {"https://www.", "http://www.", "https://", "http://", "www."}) {
+        if (starts_with(t, protocol) && other::host(t.substr(protocol.size()), false)) {
+            out({{"protocol", protocol}, {"domain", t.substr(protocol.size())}});
+            return;
+        }
+    }
+    std::string_view hostname = t.substr(0, t.find('/'));
+    hostname = hostname.substr(0, hostname.find(':'));
+    const size_t last_dot = hostname.rfind('.');
+    if (last_dot == std::string_view::npos) {
+        return;
+    }
+    size_t label = 0;
+    for (size_t i = 0; i <= hostname.size(); ++i) {
+        if (i == hostname.size() || hostname[i] == '.') {
+            if (i == label) {
+                return;
+            }
+            label = i + 1;
+        } else if (!common::is_ascii_letter(static_cast<unsigned char>(hostname[i])) && !is_digit_byte(hostname[i]) &&
+                   hostname[i] != '-' && hostname[i] != '_') {
+            return;
+        }
+    }
+    if (other::DOMAINS().count(std::string(hostname.substr(last_dot))) > 0 && other::host(t, true)) {
+        out({{"domain", t}});
+    }
+}
+
+void Call::name() {
+    std::string tag;
+    if (!lazy::RECOGNIZING) {
+        tag = "name: \"" + std::string(text_) + "\"";
+    }
+    push(std::move(tag), NAME_COST, NAME);
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> want,
+              Scan scan) {
+    if (text.empty()) {
+        return;
+    }
+    Call(text, end, out, want, scan).run();
+}
+
+}  // namespace talvex_textnorm::lang::id

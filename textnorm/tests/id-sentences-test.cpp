@@ -1,0 +1,151 @@
+// Indonesian texts through the C interface: the worked examples of each reading class,
+// texts that keep their written form, and a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(IdSentences, NumbersOrdinalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ada 21 orang.", "Ada dua puluh satu orang."},
+        {"Jumlahnya 1.000.000 orang.", "Jumlahnya satu juta orang."},
+        {"Hadir 1.200 orang.", "Hadir seribu dua ratus orang."},
+        {"Suhu -5 derajat.", "Suhu negatif lima derajat."},
+        {"Ada 007 agen.", "Ada nol nol tujuh agen."},
+        {"Skor 3:2 akhir.", "Skor tiga banding dua akhir."},
+        {"Halaman 5-10 dibaca.", "Halaman lima sampai sepuluh dibaca."},
+        {"Angka 1,2,3 saja.", "Angka satu, dua, tiga saja."},
+        {"Juara ke-3 dan ke3.", "Juara ketiga dan ketiga."},
+        {"Juara ke-1 lagi.", "Juara pertama lagi."},
+        {"Nilai 2,5 dan 2.5.", "Nilai dua koma lima dan dua titik lima."},
+        {"Minum 1 1/2 gelas.", "Minum satu setengah gelas."},
+        {"Minum 1½ gelas.", "Minum satu setengah gelas."},
+        {"Minum 3/4 gelas.", "Minum tiga perempat gelas."},
+        {"Sisa 3/7 bagian.", "Sisa tiga per tujuh bagian."},
+        {"Dana 5 juta cair.", "Dana lima juta cair."},
+        {"Dana 1,5 jt cair.", "Dana satu koma lima juta cair."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Harga Rp5.000 saja.", "Harga lima ribu rupiah saja."},
+        {"Harga Rp 5.000 saja.", "Harga lima ribu rupiah saja."},
+        {"Harga Rp.5.000 saja.", "Harga lima ribu rupiah saja."},
+        {"Harga Rp5.000,- saja.", "Harga lima ribu rupiah saja."},
+        {"Harga 5.000 IDR saja.", "Harga lima ribu rupiah saja."},
+        {"Harga 5$ saja.", "Harga lima dolar saja."},
+        {"Harga -Rp5.000 saja.", "Harga negatif lima ribu rupiah saja."},
+        {"Harga ~Rp 5.000 saja.", "Harga sekitar lima ribu rupiah saja."},
+        {"Sewa Rp5.000/jam saja.", "Sewa lima ribu rupiah per jam saja."},
+        {"Harga US$10 saja.", "Harga sepuluh dolar Amerika saja."},
+        {"Harga -5 USD saja.", "Harga negatif lima dolar Amerika saja."},
+        {"Modal Rp5M saja.", "Modal lima miliar rupiah saja."},
+        {"Modal $5M saja.", "Modal lima juta dolar saja."},
+        {"Harga Rp0,50 saja.", "Harga lima puluh sen saja."},
+        {"Harga Rp5,5 saja.", "Harga lima koma lima rupiah saja."},
+        {"Harga Rp5.000,50 saja.", "Harga lima ribu rupiah lima puluh sen saja."},
+        {"Harga €3,50 saja.", "Harga tiga euro lima puluh sen saja."},
+        {"Dana Rp 2,5 juta cair.", "Dana dua koma lima juta rupiah cair."},
+        {"Harga Rp5.000-10.000 saja.", "Harga lima ribu sampai sepuluh ribu rupiah saja."},
+        {"Harga Rp5.000-Rp10.000 saja.", "Harga lima ribu rupiah sampai sepuluh ribu rupiah saja."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pada 12 Januari 2020 itu.", "Pada dua belas Januari dua ribu dua puluh itu."},
+        {"Pada 17 Agustus itu.", "Pada tujuh belas Agustus itu."},
+        {"Sejak Mei 2021 ramai.", "Sejak Mei dua ribu dua puluh satu ramai."},
+        {"Pada 12/05/2024 itu.", "Pada dua belas Mei dua ribu dua puluh empat itu."},
+        {"Pada 2024-05-06 itu.", "Pada enam Mei dua ribu dua puluh empat itu."},
+        {"Tahun 1990-an ramai.", "Tahun seribu sembilan ratus sembilan puluhan ramai."},
+        {"Era 1990an ramai.", "Era seribu sembilan ratus sembilan puluhan ramai."},
+        {"Pada tahun 1445 H itu.", "Pada tahun seribu empat ratus empat puluh lima Hijriah itu."},
+        {"Pada 500 SM itu.", "Pada lima ratus sebelum Masehi itu."},
+        {"Rapat pukul 10.30 WIB.", "Rapat pukul sepuluh lewat tiga puluh menit W I B."},
+        {"Rapat 12:30 nanti.", "Rapat pukul dua belas lewat tiga puluh menit nanti."},
+        {"Rapat pukul 24 tepat.", "Rapat pukul dua puluh empat tepat."},
+        {"Bangun jam 7 pagi.", "Bangun jam tujuh pagi."},
+        {"Tiba 10:00:15 tepat.", "Tiba pukul sepuluh lima belas detik tepat."},
+        {"Tiba 10:30:00 tepat.", "Tiba pukul sepuluh lewat tiga puluh menit tepat."},
+        {"Buka 09.00-17.00 WIB.", "Buka pukul sembilan sampai pukul tujuh belas W I B."},
+        {"Buka 17.00 - 19.00 saja.", "Buka pukul tujuh belas sampai pukul sembilan belas saja."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, MeasuresAndTelephones) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jaraknya 5 km dari sini.", "Jaraknya lima kilometer dari sini."},
+        {"Jaraknya 5km dari sini.", "Jaraknya lima kilometer dari sini."},
+        {"Berat 2,5 kg saja.", "Berat dua koma lima kilogram saja."},
+        {"Berat ½ kg saja.", "Berat setengah kilogram saja."},
+        {"Laju 100 km/jam saja.", "Laju seratus kilometer per jam saja."},
+        {"Naik 50% tahun ini.", "Naik lima puluh persen tahun ini."},
+        {"Suhu 30°C hari ini.", "Suhu tiga puluh derajat Celsius hari ini."},
+        {"Tunggu 5 s lagi.", "Tunggu lima detik lagi."},
+        {"Hubungi 0812-3456-7890 sekarang.",
+         "Hubungi nol delapan satu dua tiga empat lima enam tujuh delapan sembilan nol sekarang."},
+        {"Hubungi +62 812 3456 789 sekarang.",
+         "Hubungi plus enam dua delapan satu dua tiga empat lima enam tujuh delapan sembilan sekarang."},
+        {"Hubungi (021) 555-1234 sekarang.", "Hubungi nol dua satu lima lima lima satu dua tiga empat sekarang."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, WordsRomanNumeralsAndCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Baca bab IV dan Bab IV.", "Baca bab empat dan Bab empat."},
+        {"Masuk kelas C dan kelas X.", "Masuk kelas C dan kelas sepuluh."},
+        {"Perang Dunia II berakhir.", "Perang Dunia dua berakhir."},
+        {"Juara ke-I dan ke-IX.", "Juara pertama dan kesembilan."},
+        {"Baca bab ke-IV dulu.", "Baca bab keempat dulu."},
+        {"Lihat No. 12 dan No.12 di sana.", "Lihat nomor dua belas dan nomor dua belas di sana."},
+        {"Buah dll dan yg lain.", "Buah dan lain-lain dan yang lain."},
+        {"Oleh Dr. Ani dan dr. Budi.", "Oleh doktor Ani dan dokter Budi."},
+        {"Rumus x² dan x^5 dan x^-5.", "Rumus x kuadrat dan x pangkat lima dan x pangkat negatif lima."},
+        {"Plat B1234XYZ dan A2.5 dan A.1.", "Plat B seribu dua ratus tiga puluh empat XYZ dan A dua titik lima dan A satu."},
+        {"Kirim ke info.s99@gmail.com sekarang.", "Kirim ke info titik s sembilan sembilan et gmail titik com sekarang."},
+        {"Buka kompas.com sekarang.", "Buka kompas titik com sekarang."},
+        {"Pesan di tokopedia.com/toko.", "Pesan di tokopedia titik com garis miring toko."},
+        {"Tulis ke humas@contoh.co.id.", "Tulis ke humas et contoh titik co titik i d."},
+    };
+    check(cases, "id");
+}
+
+// Forms that no rule reads keep their written form.
+TEST(IdSentences, UnreadFormsStayWritten) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"rumah sakit", "rumah sakit"},
+        {"Harga 5.000 Rp saja.", "Harga lima ribu Rp saja."},
+        {"Pada 1445 H itu.", "Pada seribu empat ratus empat puluh lima H itu."},
+        {"Kode AB12CD34 saja.", "Kode AB12CD34 saja."},
+        {"Rumus x^-2 saja.", "Rumus x^-2 saja."},
+        {"Dll saja.", "Dll saja."},
+    };
+    check(cases, "id");
+}
+
+TEST(IdSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Pada 17 Agustus 2024, pemerintah mengumumkan dana Rp 2,5 triliun untuk 1.250 desa. "
+         "Inflasi naik 3,5% dan rapat dimulai pukul 09.30 WIB di gedung sejauh 12 km dari pusat kota. "
+         "Info di www.kemenkeu.go.id atau humas@kemenkeu.go.id.",
+         "Pada tujuh belas Agustus dua ribu dua puluh empat, pemerintah mengumumkan dana dua koma lima triliun "
+         "rupiah untuk seribu dua ratus lima puluh desa. Inflasi naik tiga koma lima persen dan rapat dimulai pukul "
+         "sembilan lewat tiga puluh menit W I B di gedung sejauh dua belas kilometer dari pusat kota. Info di w w w "
+         "titik kemenkeu titik go titik i d atau humas et kemenkeu titik go titik i d."},
+    };
+    check(cases, "id");
+}
+
+}  // namespace
