@@ -7,6 +7,7 @@
 #include "lang/es/mod.h"
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
+#include "lang/gu/mod.h"
 #include "lang/he/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -67,7 +68,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ms
     ka::grammar,  // ka
     nullptr,      // ta
-    nullptr,      // gu
+    gu::grammar,  // gu
     kn::grammar,  // kn
     nullptr,      // ml
     nullptr,      // pa
