@@ -75,7 +75,8 @@ std::optional<size_t> KeywordIndex::longest_prefix(std::string_view text) const 
 }
 
 std::string_view markers_text() {
-    return data("gu-address-markers.txt");
+    static const std::string_view TEXT = data("gu-address-markers.txt");
+    return TEXT;
 }
 
 const KeywordIndex & keywords() {
@@ -146,11 +147,13 @@ std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text) {
 }
 
 std::string_view letter_text() {
-    return data("gu-letter-names.tsv");
+    static const std::string_view TEXT = data("gu-letter-names.tsv");
+    return TEXT;
 }
 
 std::string_view symbol_text() {
-    return data("gu-address-symbols.tsv");
+    static const std::string_view TEXT = data("gu-address-symbols.tsv");
+    return TEXT;
 }
 
 std::optional<std::string_view> map_char(std::string_view table, char32_t c) {

@@ -4,16 +4,20 @@
 namespace talvex_textnorm::lang::gu::date {
 
 std::string_view days_text() {
-    return data("gu-days.tsv");
+    static const std::string_view TEXT = data("gu-days.tsv");
+    return TEXT;
 }
 std::string_view month_numbers_text() {
-    return data("gu-month-numbers.tsv");
+    static const std::string_view TEXT = data("gu-month-numbers.tsv");
+    return TEXT;
 }
 std::string_view month_names_text() {
-    return data("gu-month-names.tsv");
+    static const std::string_view TEXT = data("gu-month-names.tsv");
+    return TEXT;
 }
 std::string_view eras_text() {
-    return data("gu-eras.tsv");
+    static const std::string_view TEXT = data("gu-eras.tsv");
+    return TEXT;
 }
 
 std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {

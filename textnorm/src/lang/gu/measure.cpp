@@ -14,13 +14,16 @@ constexpr size_t POSTAL_DIGITS = 6;
 const std::vector<UnitIndex::Unit> NO_UNITS;
 
 std::string_view units_text() {
-    return data("gu-units.tsv");
+    static const std::string_view TEXT = data("gu-units.tsv");
+    return TEXT;
 }
 std::string_view quarter_units_text() {
-    return data("gu-quarter-units.tsv");
+    static const std::string_view TEXT = data("gu-quarter-units.tsv");
+    return TEXT;
 }
 std::string_view quarter_words_text() {
-    return data("gu-quarter-words.txt");
+    static const std::string_view TEXT = data("gu-quarter-words.txt");
+    return TEXT;
 }
 
 // The end of the postal code after `name` at the start of `text`, if it stands there.
@@ -115,10 +118,12 @@ bool number_char(char32_t c) {
 }
 
 std::string_view cities_text() {
-    return data("gu-cities.txt");
+    static const std::string_view TEXT = data("gu-cities.txt");
+    return TEXT;
 }
 std::string_view states_text() {
-    return data("gu-states.txt");
+    static const std::string_view TEXT = data("gu-states.txt");
+    return TEXT;
 }
 
 std::optional<size_t> city_prefix_end(std::string_view text) {

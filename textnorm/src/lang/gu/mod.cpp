@@ -68,6 +68,10 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
+size_t utf8_length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
 bool vulgar(char32_t c) {
     return c >= 0x2150 && c <= 0x215E;
 }
@@ -500,11 +504,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         std::optional<size_t> phone_keyword_end;
 
         size_t bytes = 0;
+        size_t tagged_ends = 0;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
             const size_t char_start = bytes;
-            bytes += text::encode_utf8(std::u32string_view(&c, 1)).size();
+            bytes += utf8_length(c);
             if ((is_digit(c) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
                 has_number = true;
             }
@@ -557,6 +562,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (e < len && !boundary(chars[e])) {
                 continue;
             }
+            if (tagged_ends++ == MAX_TAGGED_ENDS) {
+                break;
+            }
             const std::string_view text = std::string_view(rest).substr(0, bytes);
             if (special_listed || std::find(listed_ends.begin(), listed_ends.end(), bytes) != listed_ends.end()) {
                 whitelist(text, e, out);
@@ -607,7 +615,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
 
     int64_t letters = 0;
-    for (size_t p = start + 1; p <= limit; ++p) {
+    size_t words = 0;
+    for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
         // A quote inside a word would end the tag's value early.
         if (in(WORD_STOPS, c) || c == '"') {
@@ -622,6 +631,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         letters += serial::gu(c) ? 1 : 0;
         if (p == len || boundary(chars[p])) {
             out.push_back({std::string(), p, WORD_WEIGHT - GUJARATI_LETTER_BONUS * letters, WORD});
+            ++words;
         }
     }
 }

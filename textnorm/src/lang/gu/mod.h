@@ -121,7 +121,11 @@ void whitelist(std::string_view text, size_t end, std::vector<lattice::Candidate
 // The span lengths the dispatcher scans from one start, in characters: a token longer than
 // this gets no Gujarati reading and is left to the core as written, so that every start
 // costs a bounded amount of work.
-constexpr size_t MAX_SPAN = 96;
+constexpr size_t MAX_SPAN = 64;
+// The most span ends of one start that the taggers are run at, and the most plain-word
+// spans one start proposes: a run of short marked pieces ("1,1,1,...") has an end after
+// every mark.
+constexpr size_t MAX_TAGGED_ENDS = 12;
 
 class Union : public lattice::Classifier {
 public:

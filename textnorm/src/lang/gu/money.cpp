@@ -56,10 +56,12 @@ const std::vector<uint32_t> & positions(const std::unordered_map<char32_t, std::
 }  // namespace
 
 std::string_view plural_text() {
-    return data("gu-currencies.tsv");
+    static const std::string_view TEXT = data("gu-currencies.tsv");
+    return TEXT;
 }
 std::string_view singular_text() {
-    return data("gu-currencies-singular.tsv");
+    static const std::string_view TEXT = data("gu-currencies-singular.tsv");
+    return TEXT;
 }
 
 const std::vector<uint32_t> & CurrencyIndex::starting(char32_t c) const {

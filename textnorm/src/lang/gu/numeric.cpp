@@ -86,6 +86,16 @@ std::string_view drop_one_leading_space(std::string_view text) {
     return common::starts_with(text, " ") ? text.substr(1) : text;
 }
 
+const std::vector<Row> & scale_rows() {
+    static const std::vector<Row> ROWS = rows(scale_text());
+    return ROWS;
+}
+
+const std::vector<Row> & suffix_rows() {
+    static const std::vector<Row> ROWS = rows(ordinal_suffix_text());
+    return ROWS;
+}
+
 // The tag writers: a text only in build mode.
 class Emit {
 public:
@@ -222,7 +232,7 @@ void decimals(std::string_view rest, Emit & emit) {
     if (rest.find('.') != std::string_view::npos) {
         entries.push_back({rest, std::nullopt});
     }
-    for (const Row & row : rows(scale_text())) {
+    for (const Row & row : scale_rows()) {
         if (common::ends_with(rest, row.key)) {
             entries.push_back({drop_one_trailing_space(rest.substr(0, rest.size() - row.key.size())), row.value});
         }
@@ -248,7 +258,7 @@ void decimals(std::string_view rest, Emit & emit) {
 }
 
 void suffixed_ordinals(std::string_view text, Emit & emit) {
-    for (const Row & row : rows(ordinal_suffix_text())) {
+    for (const Row & row : suffix_rows()) {
         if (!common::ends_with(text, row.key)) {
             continue;
         }
@@ -377,19 +387,24 @@ void quarter_words(std::string_view rest, Emit & emit) {
 }  // namespace
 
 std::string_view exception_text() {
-    return data("gu-ordinal-exceptions.tsv");
+    static const std::string_view TEXT = data("gu-ordinal-exceptions.tsv");
+    return TEXT;
 }
 std::string_view common_text() {
-    return data("gu-common-fractions.tsv");
+    static const std::string_view TEXT = data("gu-common-fractions.tsv");
+    return TEXT;
 }
 std::string_view paune_text() {
-    return data("gu-paune.tsv");
+    static const std::string_view TEXT = data("gu-paune.tsv");
+    return TEXT;
 }
 std::string_view ordinal_suffix_text() {
-    return data("gu-ordinal-suffixes.tsv");
+    static const std::string_view TEXT = data("gu-ordinal-suffixes.tsv");
+    return TEXT;
 }
 std::string_view scale_text() {
-    return data("gu-scale-words.tsv");
+    static const std::string_view TEXT = data("gu-scale-words.tsv");
+    return TEXT;
 }
 
 std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {

@@ -7,10 +7,12 @@
 namespace talvex_textnorm::lang::gu::roman {
 
 std::string_view cardinals_text() {
-    return data("gu-roman-cardinals.tsv");
+    static const std::string_view TEXT = data("gu-roman-cardinals.tsv");
+    return TEXT;
 }
 std::string_view ordinals_text() {
-    return data("gu-roman-ordinals.tsv");
+    static const std::string_view TEXT = data("gu-roman-ordinals.tsv");
+    return TEXT;
 }
 
 bool possible_char(char32_t c) {

@@ -18,13 +18,16 @@ constexpr char32_t FIRST_GUJARATI = 0x0A81;
 }  // namespace
 
 std::string_view letters_text() {
-    return data("gu-letters.tsv");
+    static const std::string_view TEXT = data("gu-letters.tsv");
+    return TEXT;
 }
 std::string_view power_text() {
-    return data("gu-power-words.tsv");
+    static const std::string_view TEXT = data("gu-power-words.tsv");
+    return TEXT;
 }
 std::string_view symbol_text() {
-    return data("gu-symbol-words.tsv");
+    static const std::string_view TEXT = data("gu-symbol-words.tsv");
+    return TEXT;
 }
 
 bool gu(char32_t c) {

@@ -23,6 +23,21 @@ constexpr size_t LANDLINE_DIGITS = 10;
 // A keyword phrase holds at most this many spaces: a keyword of two words and five words.
 constexpr size_t MAX_PHRASE_SPACES = 6;
 
+// The keywords of a list text, built once for the four lists.
+const std::vector<std::string_view> & keyword_list(std::string_view words) {
+    static const std::vector<std::string_view> LISTS[] = {lines(mobile_text()), lines(landline_text()),
+                                                          lines(card_text()), lines(pin_text())};
+    static thread_local std::vector<std::string_view> other;
+    const std::string_view texts[] = {mobile_text(), landline_text(), card_text(), pin_text()};
+    for (size_t i = 0; i < 4; ++i) {
+        if (words.data() == texts[i].data()) {
+            return LISTS[i];
+        }
+    }
+    other = lines(words);
+    return other;
+}
+
 bool is_zero(char32_t c) {
     return c == '0' || c == 0x0AE6;
 }
@@ -365,16 +380,20 @@ void cards_and_pins(std::string_view span, size_t end, std::vector<lattice::Cand
 }  // namespace
 
 std::string_view mobile_text() {
-    return data("gu-mobile-keywords.txt");
+    static const std::string_view TEXT = data("gu-mobile-keywords.txt");
+    return TEXT;
 }
 std::string_view landline_text() {
-    return data("gu-landline-keywords.txt");
+    static const std::string_view TEXT = data("gu-landline-keywords.txt");
+    return TEXT;
 }
 std::string_view card_text() {
-    return data("gu-card-keywords.txt");
+    static const std::string_view TEXT = data("gu-card-keywords.txt");
+    return TEXT;
 }
 std::string_view pin_text() {
-    return data("gu-pin-keywords.txt");
+    static const std::string_view TEXT = data("gu-pin-keywords.txt");
+    return TEXT;
 }
 
 const address::KeywordIndex & keywords() {
@@ -427,7 +446,7 @@ bool context_words(std::string_view text) {
 }
 
 bool context(std::string_view before, std::string_view after, std::string_view words) {
-    const std::vector<std::string_view> keywords = lines(words);
+    const std::vector<std::string_view> & keywords = keyword_list(words);
     const auto before_fits = [&] {
         if (before.empty()) {
             return true;

@@ -5,10 +5,12 @@
 namespace talvex_textnorm::lang::gu::time {
 
 std::string_view hours_text() {
-    return data("gu-hours.tsv");
+    static const std::string_view TEXT = data("gu-hours.tsv");
+    return TEXT;
 }
 std::string_view minutes_text() {
-    return data("gu-minutes.tsv");
+    static const std::string_view TEXT = data("gu-minutes.tsv");
+    return TEXT;
 }
 
 std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
