@@ -320,6 +320,10 @@ const News NEWS[] = {
      "Noong 12 Hunyo 2023, inanunsiyo ng kompanya ang ₱2.5 bilyon na puhunan. Tumaas ng 15% ang benta, "
      "at 1,250 na manggagawa ang kinuha. Magsisimula ang pulong sa 3:30 PM sa gusaling 120 km mula sa "
      "Maynila. Bisitahin ang www.dti.gov.ph o sumulat sa info@dti.gov.ph. Tumawag sa +63 123-4567."},
+    {"gu",
+     "12/05/2024 ના રોજ સરકારે ₹2.5 કરોડની સહાય જાહેર કરી. ભાવ વધારો 15% થયો; સભા 10:30 વાગ્યે શરૂ થઈ. "
+     "શહેરની વસ્તી 12,34,567 છે અને 25 mm વરસાદ પડ્યો. ડૉ. શાહના કહેવા મુજબ 5મા તબક્કામાં 1/2 ભાગ પૂરો થયો. "
+     "વધુ માહિતી માટે www.gujarat.gov.in જુઓ અથવા info@gujarat.gov.in પર લખો; મોબાઇલ નંબર 9876543210."},
     {"kn",
      "12/05/2024 ರಂದು ಸರ್ಕಾರ ₹2.5 ಕೋಟಿ ಅನುದಾನ ಘೋಷಿಸಿತು. ಬೆಲೆ ಏರಿಕೆ 15% ಆಗಿದೆ; ಸಭೆ 10:30 ಕ್ಕೆ ಆರಂಭವಾಯಿತು. "
      "ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದ್ದು, ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ಡಾ. ರಾವ್ ಅವರ ಪ್ರಕಾರ 5ನೇ ಹಂತದಲ್ಲಿ 1/2 ಭಾಗ "

@@ -149,6 +149,12 @@ std::vector<Reading> graph(std::u32string_view digits) {
             return out;
         }
     }
+    // A whole number of three or more digits that starts with zero is a code, read digit by
+    // digit by its callers: its place reading would drop the zero ("09876543210" is no
+    // "nine arab ...").
+    if (digits.size() >= 3 && is_zero(digits[0])) {
+        return out;
+    }
     enumerate(digits, [&out](Reading && r) { out.push_back(std::move(r)); });
     return out;
 }

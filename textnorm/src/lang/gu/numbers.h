@@ -32,7 +32,8 @@ std::optional<Reading> small(std::u32string_view digits);
 // Hands every reading of `digits` (at most 13 digits) to `sink`, in production order.
 void enumerate(std::u32string_view digits, const std::function<void(Reading &&)> & sink);
 
-// The readings of a whole text of 1 to 13 digits; empty for anything else.
+// The readings of a whole text of 1 to 13 digits; empty for anything else, and for three
+// or more digits that start with zero.
 std::vector<Reading> graph(std::string_view text);
 std::vector<Reading> graph(std::u32string_view digits);
 
