@@ -251,7 +251,11 @@ void decimals(std::string_view rest, Emit & emit) {
         } else if (!e.quantity) {
             continue;
         }
-        for (const numbers::Reading & r : numbers::graph(integer)) {
+        // A grouped integer part ("5,000.50") reads as its cardinal; a plain one through the
+        // place readings only.
+        const std::vector<numbers::Reading> readings =
+            integer.find(',') != std::string_view::npos ? cardinal(integer) : numbers::graph(integer);
+        for (const numbers::Reading & r : readings) {
             emit.decimal(r.words, fraction, e.quantity, r.weight + NUMBER_WEIGHT);
         }
     }
