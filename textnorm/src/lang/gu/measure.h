@@ -40,6 +40,10 @@ std::string_view states_text();
 // `text`.
 std::optional<size_t> city_prefix_end(std::string_view text);
 
+// The address candidates of a span: a place name with its postal code (`city_in`), or
+// words around an address keyword (`keyword_in`).
+void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in);
+
 // The measure and address candidates of a span; the hints say whether a place name and
 // code, an address keyword or a multiplication sign reach over the span.
 void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in,
