@@ -4,6 +4,7 @@
 // words, the Latin letter names, the ordinals that are never codes, and the serial tagger.
 
 #include "../../lattice.h"
+#include "numbers.h"
 
 #include <optional>
 #include <string_view>
@@ -23,6 +24,10 @@ std::optional<std::string_view> table(std::string_view table_text, std::string_v
 std::optional<std::string_view> letter(char32_t c);
 // Whether the whole `text` is an abbreviated ordinal, which is never a code.
 bool excluded(std::string_view text);
+
+// The readings of a text read as pieces (digits, capital letters, Gujarati letters,
+// symbols) between separators and at letter-digit contacts.
+std::vector<numbers::Reading> core_readings(std::string_view text);
 
 // The serial-code candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
