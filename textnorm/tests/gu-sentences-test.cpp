@@ -78,11 +78,13 @@ TEST(GuSentences, TelephoneNumbers) {
     check(cases, "gu");
 }
 
-// A digit right after a letter gets no reading, nor do ordinals the tables do not list.
+// A digit right after a Gujarati letter gets no reading, nor do ordinals the tables do not
+// list, nor a Roman numeral without a Gujarati word.
 TEST(GuSentences, FormsThatKeepTheirWrittenForm) {
     const std::pair<const char *, const char *> cases[] = {
-        {"A12", "A12"},
         {"ક12", "ક12"},
+        {"IV", "IV"},
+        {"Iમો", "Iમો"},
         {"24th", "24th"},
         {"7મો", "7મો"},
     };

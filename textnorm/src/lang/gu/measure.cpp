@@ -3,7 +3,13 @@
 #include "../../text.h"
 #include "../common.h"
 #include "mod.h"
+#include "address.h"
+#include "numbers.h"
 #include "numeric.h"
+#include "serial.h"
+
+#include <algorithm>
+#include <map>
 
 namespace talvex_textnorm::lang::gu::measure {
 
@@ -151,6 +157,10 @@ Readings range_value(std::string_view text) {
 }
 
 void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // An ordinal abbreviation ("21st") is no number with a unit ("st").
+    if (numeric::table(numeric::exception_text(), text)) {
+        return;
+    }
     for (const UnitIndex::Unit & unit : units().ending_with(common::last_char(text))) {
         const std::string_view key = unit.first;
         if (key.size() >= text.size() || !common::ends_with(text, key)) {
@@ -388,7 +398,274 @@ std::optional<size_t> city_prefix_end(std::string_view text) {
     return best;
 }
 
-void address(std::string_view, size_t, std::vector<lattice::Candidate> &, bool, bool) {}
+namespace {
+
+constexpr int64_t POSTAL_WEIGHT = 2100000;
+constexpr int64_t ADDRESS_WEIGHT = 1100000;
+constexpr int64_t PLAIN_RUN_COST = 100000;
+constexpr int64_t NUMBER_COST = 500000;
+constexpr int64_t ORDINAL_OFFSET = 1100100;
+constexpr size_t WINDOW_WORDS = 5;
+// The readings kept at one position of the address lattice: the cheapest, ties by text.
+constexpr size_t MAX_READINGS_PER_POSITION = 32;
+
+std::string address_tag(std::string_view words) {
+    if (!lazy::BUILD) {
+        return {};
+    }
+    return "measure { units: \"address\" cardinal { integer: \"" + std::string(words) +
+           "\" } preserve_order: true }";
+}
+
+bool window(std::string_view text) {
+    if (text.empty()) {
+        return true;
+    }
+    size_t words = 0;
+    bool prev_boundary = true;
+    for (size_t i = 0; i < text.size();) {
+        const bool b = address::boundary(text::next_char(text, i));
+        if (prev_boundary && !b) {
+            ++words;
+        }
+        prev_boundary = b;
+    }
+    return !address::boundary(common::first_char(text)) && words <= WINDOW_WORDS;
+}
+
+std::string_view trim_boundaries_end(std::string_view s) {
+    while (!s.empty()) {
+        size_t start = s.size() - 1;
+        while (start > 0 && (static_cast<unsigned char>(s[start]) & 0xC0) == 0x80) {
+            --start;
+        }
+        size_t i = start;
+        if (!address::boundary(text::next_char(s, i))) {
+            break;
+        }
+        s = s.substr(0, start);
+    }
+    return s;
+}
+
+std::string_view trim_boundaries_front(std::string_view s) {
+    while (!s.empty()) {
+        size_t i = 0;
+        if (!address::boundary(text::next_char(s, i))) {
+            break;
+        }
+        s.remove_prefix(i);
+    }
+    return s;
+}
+
+bool accepted(std::string_view text) {
+    for (const std::string_view line : lines(address::markers_text())) {
+        const std::string_view k = line.substr(0, line.find('\t'));
+        if (k.empty()) {
+            continue;
+        }
+        for (size_t s = text.find(k); s != std::string_view::npos; s = text.find(k, s + k.size())) {
+            const size_t e = s + k.size();
+            if (s > 0) {
+                if (!address::boundary(common::last_char(text.substr(0, s))) ||
+                    !window(trim_boundaries_end(text.substr(0, s)))) {
+                    continue;
+                }
+                if (e == text.size()) {
+                    return true;
+                }
+            } else if (e == text.size()) {
+                continue;
+            }
+            size_t i = e;
+            if (address::boundary(text::next_char(text, i)) && window(trim_boundaries_front(text.substr(e)))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool plain_char(char32_t c) {
+    return !(is_blank(c) || is_digit(c) || c == ',' || c == '-' || c == '/' || (c >= 'A' && c <= 'Z'));
+}
+
+struct Edge {
+    std::string text;
+    size_t      to;
+    int64_t     cost;
+    bool        spaced;
+};
+
+std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
+    std::vector<Edge> edges;
+    const size_t n = ch.size();
+    if (ch[p] == ' ') {
+        edges.push_back({" ", p + 1, 0, false});
+    }
+    size_t q = p;
+    while (q < n && is_blank(ch[q])) {
+        ++q;
+    }
+    if (q < n && ch[q] == ',') {
+        edges.push_back({",", q + 1, 0, false});
+    }
+    if (ch[p] == '-' || ch[p] == '/') {
+        if (const std::optional<std::string_view> w = address::map_char(address::symbol_text(), ch[p])) {
+            edges.push_back({std::string(*w), p + 1, 0, true});
+        }
+    }
+    if (const std::optional<std::string_view> w = address::map_char(address::letter_text(), ch[p])) {
+        edges.push_back({std::string(*w), p + 1, 0, true});
+    }
+    const lazy::Restore build(true);
+    bool capitals = true;
+    bool digits = true;
+    bool has_digit = false;
+    bool code = true;
+    bool has_letter = false;
+    bool plain = true;
+    for (size_t j = p + 1; j <= n; ++j) {
+        const char32_t c = ch[j - 1];
+        // No reading but the space and comma edges crosses a blank.
+        if (is_blank(c)) {
+            break;
+        }
+        const std::u32string_view piece = ch.substr(p, j - p);
+        const std::string s = text::encode_utf8(piece);
+        capitals = capitals && c >= 'A' && c <= 'Z';
+        digits = digits && is_digit(c);
+        has_digit = has_digit || is_digit(c);
+        code = code && (common::is_ascii_letter(c) || is_digit(c) || serial::gu(c) || c == '-' || c == '/');
+        has_letter = has_letter || common::is_ascii_letter(c) || serial::gu(c);
+        plain = plain && plain_char(c);
+        if (capitals && piece.size() >= 2) {
+            edges.push_back({s, j, 0, true});
+        }
+        if (digits) {
+            if (piece.size() <= 3) {
+                for (const numbers::Reading & r : numbers::graph(piece)) {
+                    edges.push_back({r.words, j, r.weight + NUMBER_COST, true});
+                }
+            } else {
+                edges.push_back({*numbers::digitwise(s), j, NUMBER_COST, true});
+            }
+        }
+        if (has_digit && code && has_letter) {
+            for (const numbers::Reading & r : serial::core_readings(s)) {
+                edges.push_back({r.words, j, r.weight, true});
+            }
+        }
+        if (is_digit(ch[p])) {
+            std::vector<lattice::Candidate> found;
+            numeric::classify(s, end, found);
+            constexpr std::string_view HEAD = "ordinal { integer: \"";
+            constexpr std::string_view TAIL = "\" }";
+            for (const lattice::Candidate & k : found) {
+                if (k.text.size() >= 23 && common::starts_with(k.text, HEAD) && common::ends_with(k.text, TAIL)) {
+                    edges.push_back({k.text.substr(HEAD.size(), k.text.size() - HEAD.size() - TAIL.size()), j,
+                                     k.weight - ORDINAL_OFFSET, true});
+                }
+            }
+        }
+        // Only a whole plain run is read: a cut inside it is never cheaper.
+        if (plain && (j == n || !plain_char(ch[j]))) {
+            edges.push_back({s, j, PLAIN_RUN_COST, true});
+        }
+        if (!plain && !digits && !code && !capitals) {
+            break;
+        }
+    }
+    return edges;
+}
+
+void keyword_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string ch = text::decode_utf8(text);
+    const size_t n = ch.size();
+    std::vector<std::map<std::string, int64_t>> reached(n + 1);
+    reached[0].emplace("", 0);
+    for (size_t p = 0; p < n; ++p) {
+        if (reached[p].empty()) {
+            continue;
+        }
+        const std::vector<Edge> edges = edges_at(ch, p, end);
+        for (const auto & [key, cost] : reached[p]) {
+            for (const Edge & e : edges) {
+                std::string next = key;
+                if (e.spaced) {
+                    next.push_back(' ');
+                }
+                next += e.text;
+                const auto [it, inserted] = reached[e.to].emplace(std::move(next), cost + e.cost);
+                if (!inserted && cost + e.cost < it->second) {
+                    it->second = cost + e.cost;
+                }
+            }
+        }
+        reached[p].clear();
+        for (size_t q = p + 1; q <= n; ++q) {
+            std::map<std::string, int64_t> & m = reached[q];
+            if (m.size() <= MAX_READINGS_PER_POSITION) {
+                continue;
+            }
+            std::vector<std::pair<int64_t, std::string>> ranked;
+            for (auto & [key, cost] : m) {
+                ranked.emplace_back(cost, key);
+            }
+            std::sort(ranked.begin(), ranked.end());
+            ranked.resize(MAX_READINGS_PER_POSITION);
+            m.clear();
+            for (auto & [cost, key] : ranked) {
+                m.emplace(std::move(key), cost);
+            }
+        }
+    }
+    for (const auto & [key, cost] : reached[n]) {
+        const size_t first = key.find_first_not_of(' ');
+        if (first == std::string::npos) {
+            continue;
+        }
+        out.push_back({address_tag(key.substr(first)), end, cost + ADDRESS_WEIGHT, MEASURE});
+    }
+}
+
+}  // namespace
+
+void address(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in, bool keyword_in) {
+    if (city_in && !text.empty()) {
+        const std::u32string ch = text::decode_utf8(text);
+        const bool postal = ch.size() >= POSTAL_DIGITS &&
+                            std::all_of(ch.end() - POSTAL_DIGITS, ch.end(), [](char32_t c) { return is_digit(c); });
+        if (postal) {
+            for (const std::string_view t : {cities_text(), states_text()}) {
+                for (const std::string_view line : lines(t)) {
+                    const std::string_view name = line.substr(0, line.find('\t'));
+                    if (name.empty() || !common::starts_with(text, name)) {
+                        continue;
+                    }
+                    std::string_view rest = text.substr(name.size());
+                    if (common::starts_with(rest, ",")) {
+                        rest.remove_prefix(1);
+                    }
+                    while (!rest.empty() && is_blank(common::first_char(rest))) {
+                        rest.remove_prefix(common::first_char(rest) == 0xA0 ? 2 : 1);
+                    }
+                    const std::optional<std::string> d = text::decode_utf8(rest).size() == POSTAL_DIGITS
+                                                             ? numbers::digitwise(rest)
+                                                             : std::nullopt;
+                    if (d) {
+                        push(out, end, POSTAL_WEIGHT,
+                             address_tag(lazy::BUILD ? std::string(name) + " " + *d : std::string()));
+                    }
+                }
+            }
+        }
+    }
+    if (keyword_in && accepted(text)) {
+        keyword_readings(text, end, out);
+    }
+}
 
 void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_in,
                      bool keyword_in, bool has_x) {

@@ -62,26 +62,39 @@ std::string words_of(std::string_view a, std::string_view b) {
 
 void core(std::u32string_view chars, size_t start, size_t pieces_before, const std::string & prefix, int64_t weight,
           Readings & out) {
+    bool digits = true;
+    bool capitals = true;
+    bool gujarati = true;
     for (size_t k = start + 1; k <= chars.size() && out.size() < MAX_READINGS; ++k) {
         const std::u32string_view piece = chars.substr(start, k - start);
+        const char32_t c = chars[k - 1];
+        digits = digits && is_digit(c);
+        capitals = capitals && c >= 'A' && c <= 'Z';
+        gujarati = gujarati && gu(c);
+        // A longer piece than one character reads only as digits, capitals or Gujarati.
+        if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+            break;
+        }
         Readings readings;
-        if (all_digits(piece)) {
+        if (digits) {
             readings = num(piece);
         }
-        if (std::all_of(piece.begin(), piece.end(), [](char32_t c) { return c >= 'A' && c <= 'Z'; })) {
+        if (capitals) {
             std::string names;
             if (lazy::BUILD) {
-                for (const char32_t c : piece) {
-                    names += (names.empty() ? "" : " ") + std::string(*letter(c));
+                for (const char32_t letter_char : piece) {
+                    names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
                 }
             }
             readings.push_back({names, 0});
         }
-        if (piece.size() >= 2 && std::all_of(piece.begin(), piece.end(), gu)) {
+        if (piece.size() >= 2 && gujarati) {
             readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
         }
-        if (const std::optional<std::string_view> word = table(symbol_text(), text::encode_utf8(piece))) {
-            readings.push_back({std::string(*word), 0});
+        if (piece.size() == 1) {
+            if (const std::optional<std::string_view> word = table(symbol_text(), text::encode_utf8(piece))) {
+                readings.push_back({std::string(*word), 0});
+            }
         }
         for (const numbers::Reading & r : readings) {
             const std::string words = words_of(prefix, r.words);
