@@ -4,6 +4,7 @@
 
 #include "lang.h"
 #include "lang/gu/address.h"
+#include "lang/gu/measure.h"
 #include "lang/gu/mod.h"
 #include "lang/gu/numeric.h"
 #include "lang/gu/telephone.h"
@@ -89,7 +90,8 @@ TEST(GuGrammar, PlainWordsWeighByTheirGujaratiLetters) {
 TEST(GuGrammar, EveryCandidateMaterializesTheSameTag) {
     const std::u32string chars = text::decode_utf8(
         "ડૉ. શાહ પાસે 1,00,000 રૂપિયા, 2.5 લાખ, 25મો, 1st, 2½, ~5, 10–20, 3/4, No. 7, A. B. C., "
-        "મોબાઇલ નંબર 9876543210 અને +91 98765 43210 તથા 05 છે.");
+        "મોબાઇલ નંબર 9876543210 અને +91 98765 43210 તથા 05 છે. 15-08-2020, 10:30 pm, ₹5 લાખ, 5 kg, 5x3, "
+        "3.5 કલાક, અમદાવાદ 380001, B-12 શાંતિ સોસાયટી, info@gujarat.gov.in, AB-12, 10², પ્રકરણ IV, VIIમો.");
     size_t checked = 0;
     for (size_t start = 0; start < chars.size(); ++start) {
         for (const Candidate & c : candidates(chars, start)) {
@@ -234,6 +236,37 @@ TEST(GuGrammar, SplitVerbalizerJoinsTokensAndRefusesSpacedNames) {
     };
     EXPECT_EQ(split("tokens { cardinal { integer: \"બાર\" } } tokens { name: \"કિલો\" }"), "બાર કિલો");
     EXPECT_EQ(split("tokens { name: \"ક ખ\" }"), std::nullopt);
+}
+
+// A long address span, every word of it a plain run, keeps a bounded number of readings:
+// the same candidates in lazy and build mode, the cheapest (the words unchanged, each space
+// read as a space edge before the next spaced word) among them.
+TEST(GuGrammar, LongAddressReadingsStayBounded) {
+    const std::string span = "શાંતિનિકેતનમહાલક્ષ્મીનગરપંચવટી શાંતિનિકેતનમહાલક્ષ્મીનગર સોસાયટી પાસે";
+    const auto run = [&span](bool build) {
+        const gu::lazy::Restore mode(build);
+        std::vector<Candidate> out;
+        gu::measure::address(span, 9, out, false, true);
+        return out;
+    };
+    const std::vector<Candidate> lazy = run(false);
+    const std::vector<Candidate> built = run(true);
+    ASSERT_EQ(lazy.size(), built.size());
+    ASSERT_FALSE(built.empty());
+    int64_t best = built[0].weight;
+    std::string cheapest;
+    for (size_t i = 0; i < built.size(); ++i) {
+        EXPECT_EQ(lazy[i].weight, built[i].weight);
+        if (built[i].weight <= best) {
+            best = built[i].weight;
+            cheapest = built[i].text;
+        }
+    }
+    std::string words;
+    for (const char c : span) {
+        words += c == ' ' ? std::string("  ") : std::string(1, c);
+    }
+    EXPECT_EQ(cheapest, "measure { units: \"address\" cardinal { integer: \"" + words + "\" } preserve_order: true }");
 }
 
 }  // namespace

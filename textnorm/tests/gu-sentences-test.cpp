@@ -1,5 +1,7 @@
-// Gujarati texts through the C interface: numbers, ordinals, fractions, listed words and
-// telephone numbers as a reader says them, and forms that keep their written form.
+// Gujarati texts through the C interface: numbers, ordinals, fractions, listed words,
+// telephone numbers, dates, times, money, measures, addresses, electronic forms, serial
+// codes and Roman numerals as a reader says them, forms that keep their written form, and
+// a news paragraph.
 
 #include "normalize.h"
 
@@ -87,6 +89,90 @@ TEST(GuSentences, FormsThatKeepTheirWrittenForm) {
         {"Iમો", "Iમો"},
         {"24th", "24th"},
         {"7મો", "7મો"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15-08-2020", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"૧૫-૦૮-૨૦૨૦", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"15 ઑગ. 2020", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"ઑગસ્ટ 2020", "ઑગસ્ટ બે હજાર વીસ"},
+        {"1990s", "એક હજાર નવ સો નેવું નો દાયકો"},
+        {"ઈ.સ. 2020", "ઈસવીસન બે હજાર વીસ"},
+        {"300 BC", "ત્રણ સો ઈસવીસન પૂર્વે"},
+        {"10:30", "દસ વાગીને ત્રીસ મિનિટ"},
+        {"5:00", "પાંચ વાગ્યે"},
+        {"5:30 PM IST", "સાંજે પાંચ વાગીને ત્રીસ મિનિટ આઇ એસ ટી"},
+        {"12:15 am", "રાત્રે બાર વાગીને પંદર મિનિટ"},
+        {"10:00-11:30", "દસ વાગ્યે થી અગિયાર વાગીને ત્રીસ મિનિટ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500", "પાંચ સો રૂપિયા"},
+        {"500 રૂ.", "પાંચ સો રૂપિયા"},
+        {"₹1", "એક રૂપિયો"},
+        {"₹1.50", "એક રૂપિયો પચાસ પૈસા"},
+        {"₹5.05", "પાંચ રૂપિયા પાંચ પૈસા"},
+        {"₹5 લાખ", "પાંચ લાખ રૂપિયા"},
+        {"₹100-200", "એક સો થી બે સો રૂપિયા"},
+        {"~₹500", "આશરે પાંચ સો રૂપિયા"},
+        {"₹50/kg", "પચાસ રૂપિયા પ્રતિ કિલોગ્રામ"},
+        {"USD 20", "વીસ યુએસ ડૉલર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, MeasuresAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 kg", "પાંચ કિલોગ્રામ"},
+        {"15%", "પંદર ટકા"},
+        {"-4 °C", "નકારાત્મક ચાર ડિગ્રી સેલ્સિયસ"},
+        {"5-10 kg", "પાંચ થી દસ કિલોગ્રામ"},
+        {"5x3", "પાંચ બાય ત્રણ"},
+        {"3.5 કલાક", "સાડા ત્રણ કલાક"},
+        {"1.5 કલાક", "દોઢ કલાક"},
+        {"2.75 hr", "પોણા ત્રણ કલાક"},
+        {"અમદાવાદ 380001", "અમદાવાદ ત્રણ આઠ શૂન્ય શૂન્ય શૂન્ય એક"},
+        {"B-12 શાંતિ સોસાયટી", "બી-બાર શાંતિ સોસાયટી"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ElectronicSerialAndRoman) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"info@gujarat.gov.in", "info એટ gujarat ડૉટ gov ડૉટ in"},
+        {"www.gujarat.gov.in", "www ડૉટ gujarat ડૉટ gov ડૉટ in"},
+        {"https://example.com/a#b", "https કોલન સ્લેશ સ્લેશ example ડૉટ com સ્લેશ a હેશ b"},
+        {"AB-12", "એ બી-બાર"},
+        {"H2O", "એચ બે ઓ"},
+        {"V1.2.3", "વી એક ડૉટ બે ડૉટ ત્રણ"},
+        {"10²", "દસ વર્ગ"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+        {"IV ભાગ", "ચાર ભાગ"},
+        {"Vમો", "પાંચમો"},
+        {"VIIમો", "સાતમો"},
+        {"XIમો અધ્યાય", "અગિયારમો અધ્યાય"},
+    };
+    check(cases, "gu");
+}
+
+// A date, money with a scale word, a percentage, a clock time, a grouped number, a unit, a
+// web address, an e-mail address and a mobile number.
+TEST(GuSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12/05/2024 ના રોજ સરકારે ₹2.5 કરોડની સહાય જાહેર કરી. ભાવ વધારો 15% થયો; સભા 10:30 વાગ્યે શરૂ થઈ. "
+         "શહેરની વસ્તી 12,34,567 છે અને 25 mm વરસાદ પડ્યો. ડૉ. શાહના કહેવા મુજબ 5મા તબક્કામાં 1/2 ભાગ પૂરો થયો. "
+         "વધુ માહિતી માટે www.gujarat.gov.in જુઓ અથવા info@gujarat.gov.in પર લખો; મોબાઇલ નંબર 9876543210.",
+         "બાર મે બે હજાર ચોવીસ ના રોજ સરકારે બે દશાંશ પાંચ કરોડ રૂપિયાની સહાય જાહેર કરી. ભાવ વધારો પંદર ટકા થયો; "
+         "સભા દસ વાગીને ત્રીસ મિનિટ વાગ્યે શરૂ થઈ. શહેરની વસ્તી બાર લાખ ચોત્રીસ હજાર પાંચ સો સડસઠ છે અને પચ્ચીસ "
+         "મિલિમીટર વરસાદ પડ્યો. ડૉક્ટર શાહના કહેવા મુજબ પાંચમા તબક્કામાં અડધો ભાગ પૂરો થયો. વધુ માહિતી માટે www "
+         "ડૉટ gujarat ડૉટ gov ડૉટ in જુઓ અથવા info એટ gujarat ડૉટ gov ડૉટ in પર લખો; મોબાઇલ નંબર નવ આઠ સાત છ "
+         "પાંચ ચાર ત્રણ બે એક શૂન્ય."},
     };
     check(cases, "gu");
 }

@@ -55,6 +55,10 @@ constexpr std::pair<std::string_view, std::string_view> SCALE_ABBREVIATIONS[] = 
     {"k", "હજાર"}, {"K", "હજાર"}, {"M", "દસ લાખ"}, {"m", "દસ લાખ"}, {"B", "અબજ"}, {"bn", "અબજ"}, {"T", "ખરબ"},
 };
 
+// Case endings written onto a scale word ("₹2.5 કરોડની સહાય"); the amount reads with the
+// ending on the currency name ("... કરોડ રૂપિયાની").
+constexpr std::string_view CASE_ENDINGS[] = {"ની", "નો", "ના", "નું", "ને", "માં", "થી"};
+
 constexpr std::string_view DASHES[] = {"-", "\u2013", "\u2014"};
 
 const std::vector<uint32_t> NO_ROWS;
@@ -138,6 +142,9 @@ bool possible_char(char32_t c) {
     static const Alphabet ALPHABET = [] {
         Alphabet a;
         a.add_all("kKMmBbnT");
+        for (const std::string_view ending : CASE_ENDINGS) {
+            a.add_all(ending);
+        }
         a.add_all("., -\u2212\u2013\u2014~±");
         for (const RateEnding & r : RATE_ENDINGS) {
             a.add_all(r.first);
@@ -291,19 +298,41 @@ void ranges_in(std::string_view part, std::string_view name, bool currency_first
 }
 
 void body(std::string_view number, std::string_view name, bool singular, bool currency_first, const Amount & a) {
-    std::vector<std::pair<std::string_view, std::optional<std::string_view>>> splits{{number, std::nullopt}};
-    for (const Row & row : rows(numeric::scale_text())) {
-        if (common::ends_with(number, row.key)) {
-            splits.emplace_back(drop_space_back(number.substr(0, number.size() - row.key.size())), row.value);
+    struct Split {
+        std::string_view                part;
+        std::optional<std::string_view> scale;
+        std::string_view                ending;
+    };
+    std::vector<Split> splits{{number, std::nullopt, {}}};
+    const auto scaled = [&](std::string_view suffix, std::string_view word) {
+        if (common::ends_with(number, suffix)) {
+            splits.push_back({drop_space_back(number.substr(0, number.size() - suffix.size())), word, {}});
         }
+    };
+    for (const Row & row : rows(numeric::scale_text())) {
+        scaled(row.key, row.value);
     }
     for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
-        if (common::ends_with(number, suffix)) {
-            splits.emplace_back(drop_space_back(number.substr(0, number.size() - suffix.size())), word);
+        scaled(suffix, word);
+    }
+    // Only a currency before the amount leaves the ending at the end of the text.
+    if (currency_first) {
+        for (const std::string_view ending : CASE_ENDINGS) {
+            if (!common::ends_with(number, ending)) {
+                continue;
+            }
+            const std::string_view stem = number.substr(0, number.size() - ending.size());
+            for (const Row & row : rows(numeric::scale_text())) {
+                if (common::ends_with(stem, row.key)) {
+                    splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
+                }
+            }
         }
     }
     const int64_t base = singular ? SINGULAR_WEIGHT : PLURAL_WEIGHT;
-    for (const auto & [part, scale] : splits) {
+    for (const Split & split : splits) {
+        const std::string_view part = split.part;
+        const std::optional<std::string_view> scale = split.scale;
         if (scale) {
             if (singular) {
                 continue;
@@ -317,8 +346,9 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                     }
                 }
             }
+            const std::string currency = std::string(name) + std::string(split.ending);
             for (const numbers::Reading & r : readings) {
-                a.push_plain(joined(r.words, " ", std::string(*scale)), name, currency_first, r.weight + SCALED_WEIGHT);
+                a.push_plain(joined(r.words, " ", std::string(*scale)), currency, currency_first, r.weight + SCALED_WEIGHT);
             }
             continue;
         }
