@@ -15,6 +15,11 @@ constexpr int64_t DECADE_WEIGHT = 1090000;
 constexpr int64_t DAY_MONTH_YEAR_WEIGHT = 1097000;
 constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
 
+// The longest day key and the longest month name or abbreviation, in bytes: longer texts
+// are looked up no further.
+constexpr size_t MAX_DAY_BYTES = 9;
+constexpr size_t MAX_MONTH_BYTES = 27;
+
 constexpr std::string_view DECADE = "નો દાયકો";
 constexpr std::string_view IN_DECADE = "ના દાયકામાં";
 
@@ -219,7 +224,8 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
 }
 
 void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    for (size_t space = text.find(' '); space != std::string_view::npos; space = text.find(' ', space + 1)) {
+    for (size_t space = text.find(' '); space != std::string_view::npos && space <= MAX_DAY_BYTES;
+         space = text.find(' ', space + 1)) {
         const std::optional<std::string_view> day = lookup(days_text(), text.substr(0, space));
         if (!day) {
             continue;
@@ -228,7 +234,7 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
         if (const std::optional<std::string_view> month = month_name(right)) {
             push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
         }
-        for (size_t i = 0; i < right.size();) {
+        for (size_t i = 0; i < right.size() && i <= MAX_MONTH_BYTES;) {
             text::next_char(right, i);
             if (i == right.size()) {
                 break;
@@ -259,7 +265,7 @@ void month_and_year(std::string_view text, size_t end, std::vector<lattice::Cand
     }
     size_t i = 0;
     text::next_char(text, i);
-    while (i < text.size()) {
+    while (i < text.size() && i <= MAX_MONTH_BYTES) {
         const std::optional<std::string_view> month = month_name(text.substr(0, i));
         const size_t at = i;
         text::next_char(text, i);

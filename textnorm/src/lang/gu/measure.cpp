@@ -9,7 +9,6 @@
 #include "serial.h"
 
 #include <algorithm>
-#include <map>
 
 namespace talvex_textnorm::lang::gu::measure {
 
@@ -407,7 +406,7 @@ constexpr int64_t NUMBER_COST = 500000;
 constexpr int64_t ORDINAL_OFFSET = 1100100;
 constexpr size_t WINDOW_WORDS = 5;
 // The readings kept at one position of the address lattice: the cheapest, ties by text.
-constexpr size_t MAX_READINGS_PER_POSITION = 32;
+constexpr size_t MAX_READINGS_PER_POSITION = 4;
 
 std::string address_tag(std::string_view words) {
     if (!lazy::BUILD) {
@@ -460,7 +459,8 @@ std::string_view trim_boundaries_front(std::string_view s) {
 }
 
 bool accepted(std::string_view text) {
-    for (const std::string_view line : lines(address::markers_text())) {
+    static const std::vector<std::string_view> MARKERS = lines(address::markers_text());
+    for (const std::string_view line : MARKERS) {
         const std::string_view k = line.substr(0, line.find('\t'));
         if (k.empty()) {
             continue;
@@ -526,6 +526,7 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
     bool code = true;
     bool has_letter = false;
     bool plain = true;
+    std::string s;
     for (size_t j = p + 1; j <= n; ++j) {
         const char32_t c = ch[j - 1];
         // No reading but the space and comma edges crosses a blank.
@@ -533,7 +534,7 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
             break;
         }
         const std::u32string_view piece = ch.substr(p, j - p);
-        const std::string s = text::encode_utf8(piece);
+        text::append_utf8(s, c);
         capitals = capitals && c >= 'A' && c <= 'Z';
         digits = digits && is_digit(c);
         has_digit = has_digit || is_digit(c);
@@ -580,48 +581,61 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
     return edges;
 }
 
+// The readings that reach one position, at most MAX_READINGS_PER_POSITION of them: a new
+// reading past the bound drops the dearest (the later text among equal costs).
+class Reached {
+public:
+    void offer(std::string text, int64_t cost) {
+        for (auto & [key, c] : entries_) {
+            if (key == text) {
+                c = std::min(c, cost);
+                return;
+            }
+        }
+        entries_.emplace_back(std::move(text), cost);
+        if (entries_.size() > MAX_READINGS_PER_POSITION) {
+            const auto dearest = std::max_element(entries_.begin(), entries_.end(), [](const auto & a, const auto & b) {
+                return a.second != b.second ? a.second < b.second : a.first < b.first;
+            });
+            entries_.erase(dearest);
+        }
+    }
+    bool empty() const { return entries_.empty(); }
+    // The readings in ascending text order.
+    std::vector<std::pair<std::string, int64_t>> sorted() const {
+        std::vector<std::pair<std::string, int64_t>> out = entries_;
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void clear() { entries_.clear(); }
+
+private:
+    std::vector<std::pair<std::string, int64_t>> entries_;
+};
+
 void keyword_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::u32string ch = text::decode_utf8(text);
     const size_t n = ch.size();
-    std::vector<std::map<std::string, int64_t>> reached(n + 1);
-    reached[0].emplace("", 0);
+    std::vector<Reached> reached(n + 1);
+    reached[0].offer("", 0);
     for (size_t p = 0; p < n; ++p) {
         if (reached[p].empty()) {
             continue;
         }
         const std::vector<Edge> edges = edges_at(ch, p, end);
-        for (const auto & [key, cost] : reached[p]) {
+        for (const auto & [key, cost] : reached[p].sorted()) {
             for (const Edge & e : edges) {
                 std::string next = key;
                 if (e.spaced) {
                     next.push_back(' ');
                 }
                 next += e.text;
-                const auto [it, inserted] = reached[e.to].emplace(std::move(next), cost + e.cost);
-                if (!inserted && cost + e.cost < it->second) {
-                    it->second = cost + e.cost;
-                }
+                reached[e.to].offer(std::move(next), cost + e.cost);
             }
         }
         reached[p].clear();
-        for (size_t q = p + 1; q <= n; ++q) {
-            std::map<std::string, int64_t> & m = reached[q];
-            if (m.size() <= MAX_READINGS_PER_POSITION) {
-                continue;
-            }
-            std::vector<std::pair<int64_t, std::string>> ranked;
-            for (auto & [key, cost] : m) {
-                ranked.emplace_back(cost, key);
-            }
-            std::sort(ranked.begin(), ranked.end());
-            ranked.resize(MAX_READINGS_PER_POSITION);
-            m.clear();
-            for (auto & [cost, key] : ranked) {
-                m.emplace(std::move(key), cost);
-            }
-        }
     }
-    for (const auto & [key, cost] : reached[n]) {
+    for (const auto & [key, cost] : reached[n].sorted()) {
         const size_t first = key.find_first_not_of(' ');
         if (first == std::string::npos) {
             continue;
@@ -638,8 +652,10 @@ void address(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         const bool postal = ch.size() >= POSTAL_DIGITS &&
                             std::all_of(ch.end() - POSTAL_DIGITS, ch.end(), [](char32_t c) { return is_digit(c); });
         if (postal) {
-            for (const std::string_view t : {cities_text(), states_text()}) {
-                for (const std::string_view line : lines(t)) {
+            static const std::vector<std::string_view> CITIES = lines(cities_text());
+            static const std::vector<std::string_view> STATES = lines(states_text());
+            for (const std::vector<std::string_view> * names : {&CITIES, &STATES}) {
+                for (const std::string_view line : *names) {
                     const std::string_view name = line.substr(0, line.find('\t'));
                     if (name.empty() || !common::starts_with(text, name)) {
                         continue;

@@ -135,7 +135,8 @@ bool refused(std::string_view text, std::u32string_view chars) {
         all_digits(chars.substr(x + 1))) {
         return true;
     }
-    for (const Row & row : rows(numeric::ordinal_suffix_text())) {
+    static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
+    for (const Row & row : ENDINGS) {
         if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
             all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
             return true;
