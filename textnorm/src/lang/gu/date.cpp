@@ -26,14 +26,6 @@ constexpr std::string_view IN_DECADE = "ના દાયકામાં";
 using Readings = std::vector<numbers::Reading>;
 using Field = std::pair<std::string_view, std::string>;
 
-size_t char_count(std::string_view text) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++n) {
-        text::next_char(text, i);
-    }
-    return n;
-}
-
 bool year_lead(char32_t c) {
     return c == '1' || c == '2' || c == U'૧' || c == U'૨';
 }
@@ -54,14 +46,6 @@ Readings era_year(std::string_view text) {
         return {};
     }
     return numbers::graph(text);
-}
-
-std::string_view drop_space_front(std::string_view s) {
-    return common::starts_with(s, " ") ? s.substr(1) : s;
-}
-
-std::string_view drop_space_back(std::string_view s) {
-    return common::ends_with(s, " ") ? s.substr(0, s.size() - 1) : s;
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::vector<Field> & fields,

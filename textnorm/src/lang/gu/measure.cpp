@@ -45,22 +45,13 @@ std::pair<std::string_view, std::string_view> sign_prefix(std::string_view text)
     if (common::starts_with(text, "\u2212")) {
         return {"negative: \"true\" ", text.substr(3)};
     }
-    const auto spaced = [](std::string_view rest) { return common::starts_with(rest, " ") ? rest.substr(1) : rest; };
     if (common::starts_with(text, "~")) {
-        return {"negative: \"આશરે\" ", spaced(text.substr(1))};
+        return {"negative: \"આશરે\" ", drop_space_front(text.substr(1))};
     }
     if (common::starts_with(text, "±")) {
-        return {"negative: \"વત્તા કે ઓછા\" ", spaced(text.substr(2))};
+        return {"negative: \"વત્તા કે ઓછા\" ", drop_space_front(text.substr(2))};
     }
     return {"", text};
-}
-
-size_t char_count(std::string_view text) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++n) {
-        text::next_char(text, i);
-    }
-    return n;
 }
 
 size_t digit_count(std::string_view text) {
@@ -69,17 +60,6 @@ size_t digit_count(std::string_view text) {
         n += is_digit(text::next_char(text, i)) ? 1 : 0;
     }
     return n;
-}
-
-std::string_view trim_blanks_end(std::string_view s) {
-    while (!s.empty()) {
-        const char32_t c = common::last_char(s);
-        if (!is_blank(c)) {
-            break;
-        }
-        s.remove_suffix(c == 0xA0 ? 2 : 1);
-    }
-    return s;
 }
 
 std::string wrapped(std::string_view inner, std::string_view unit) {

@@ -272,6 +272,33 @@ std::optional<std::string_view> row_value(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
+size_t char_count(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
+}
+
+std::string_view drop_space_front(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+std::string_view drop_space_back(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view trim_blanks_end(std::string_view text) {
+    while (!text.empty()) {
+        const char32_t c = common::last_char(text);
+        if (!is_blank(c)) {
+            break;
+        }
+        text.remove_suffix(c == 0xA0 ? 2 : 1);
+    }
+    return text;
+}
+
 void Alphabet::add(char32_t c) {
     if (c < 0x80) {
         flags_.set(c);

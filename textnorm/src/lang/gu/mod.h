@@ -92,6 +92,14 @@ inline bool is_blank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
 
+// The number of code points of UTF-8 text.
+size_t char_count(std::string_view text);
+// `text` less one space (U+0020) at its start, or at its end, when one stands there.
+std::string_view drop_space_front(std::string_view text);
+std::string_view drop_space_back(std::string_view text);
+// `text` less its trailing blanks.
+std::string_view trim_blanks_end(std::string_view text);
+
 // Candidate identifiers: the tagger that writes the tag text again.
 enum Category : int32_t {
     LISTED = 0,

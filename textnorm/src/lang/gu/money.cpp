@@ -211,14 +211,6 @@ bool ends_with_currency_or_rate(std::string_view text) {
 
 namespace {
 
-std::string_view drop_space_front(std::string_view s) {
-    return common::starts_with(s, " ") ? s.substr(1) : s;
-}
-
-std::string_view drop_space_back(std::string_view s) {
-    return common::ends_with(s, " ") ? s.substr(0, s.size() - 1) : s;
-}
-
 using Readings = std::vector<numbers::Reading>;
 using Field = std::pair<std::string_view, std::string>;
 

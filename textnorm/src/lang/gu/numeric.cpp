@@ -63,27 +63,11 @@ bool all_digits(std::string_view text) {
     return true;
 }
 
-size_t char_count(std::string_view text) {
-    size_t n = 0;
-    for (size_t i = 0; i < text.size(); ++n) {
-        text::next_char(text, i);
-    }
-    return n;
-}
-
 bool screened(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0A81 && c <= 0x0AFF) || c == ' ' || c == ',' || c == '-' ||
            c == '.' || c == '/' || c == '~' || c == 'd' || c == 'h' || c == 'n' || c == 'r' || c == 's' ||
            c == 't' || c == U'±' || c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 ||
            (c >= 0x2150 && c <= 0x215E) || c == 0x2212;
-}
-
-std::string_view drop_one_trailing_space(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
-std::string_view drop_one_leading_space(std::string_view text) {
-    return common::starts_with(text, " ") ? text.substr(1) : text;
 }
 
 const std::vector<Row> & scale_rows() {
@@ -195,11 +179,11 @@ std::optional<std::string_view> take_sign(std::string_view & rest) {
         return "true";
     }
     if (common::starts_with(rest, "~")) {
-        rest = drop_one_leading_space(rest.substr(1));
+        rest = drop_space_front(rest.substr(1));
         return "આશરે";
     }
     if (common::starts_with(rest, "±")) {
-        rest = drop_one_leading_space(rest.substr(2));
+        rest = drop_space_front(rest.substr(2));
         return "વત્તા કે ઓછા";
     }
     return std::nullopt;
@@ -210,11 +194,11 @@ void ranges(std::string_view text, Emit & emit) {
     if (dash == std::string_view::npos) {
         return;
     }
-    const std::vector<numbers::Reading> left = numbers::graph(drop_one_trailing_space(text.substr(0, dash)));
+    const std::vector<numbers::Reading> left = numbers::graph(drop_space_back(text.substr(0, dash)));
     if (left.empty()) {
         return;
     }
-    const std::vector<numbers::Reading> right = numbers::graph(drop_one_leading_space(text.substr(dash + 3)));
+    const std::vector<numbers::Reading> right = numbers::graph(drop_space_front(text.substr(dash + 3)));
     for (const numbers::Reading & a : left) {
         for (const numbers::Reading & b : right) {
             emit.cardinal(lazy::BUILD ? a.words + " થી " + b.words : std::string(),
@@ -234,7 +218,7 @@ void decimals(std::string_view rest, Emit & emit) {
     }
     for (const Row & row : scale_rows()) {
         if (common::ends_with(rest, row.key)) {
-            entries.push_back({drop_one_trailing_space(rest.substr(0, rest.size() - row.key.size())), row.value});
+            entries.push_back({drop_space_back(rest.substr(0, rest.size() - row.key.size())), row.value});
         }
     }
     for (const Entry & e : entries) {
@@ -324,7 +308,7 @@ void digit_fractions(std::string_view rest, Emit & emit) {
             if (before.empty()) {
                 pairs.push_back({std::string(v.numerator), std::string(v.denominator)});
             } else {
-                pairs.push_back({std::string(drop_one_trailing_space(before)) + " " + std::string(v.numerator),
+                pairs.push_back({std::string(drop_space_back(before)) + " " + std::string(v.numerator),
                                  std::string(v.denominator)});
             }
         }
@@ -365,7 +349,7 @@ void quarter_words(std::string_view rest, Emit & emit) {
             continue;
         }
         const bool spaced = common::ends_with(w, " ");
-        w = drop_one_trailing_space(w);
+        w = drop_space_back(w);
         if (w.empty() || (q.suffix.find('/') != std::string_view::npos && !spaced)) {
             continue;
         }

@@ -77,17 +77,6 @@ size_t skip_blanks(std::string_view s, size_t at) {
     return at;
 }
 
-std::string_view trim_blanks_end(std::string_view s) {
-    while (!s.empty()) {
-        const char32_t c = common::last_char(s);
-        if (!is_blank(c)) {
-            break;
-        }
-        s.remove_suffix(c == 0xA0 ? 2 : 1);
-    }
-    return s;
-}
-
 std::string spoken(std::string_view digits) {
     return *numbers::digitwise(digits);
 }

@@ -70,10 +70,6 @@ int small_value(std::string_view text) {
     return count == 0 ? -1 : value;
 }
 
-std::string_view without_one_space_at_end(std::string_view text) {
-    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
-}
-
 std::vector<Reading> clock(std::string_view text) {
     std::vector<Variant> variants{{text, Meridiem::NONE, std::nullopt}};
     if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') {
@@ -93,7 +89,7 @@ std::vector<Reading> clock(std::string_view text) {
         for (const auto & [marker, meridiem] : MERIDIEMS) {
             if (common::ends_with(base.text, marker)) {
                 variants.push_back(
-                    {without_one_space_at_end(base.text.substr(0, base.text.size() - marker.size())), meridiem, base.zone});
+                    {drop_space_back(base.text.substr(0, base.text.size() - marker.size())), meridiem, base.zone});
             }
         }
     }
@@ -206,11 +202,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (c != '-' && c != 0x2013) {
             continue;
         }
-        const std::string_view left = without_one_space_at_end(text.substr(0, at));
-        std::string_view right = text.substr(i);
-        if (common::starts_with(right, " ")) {
-            right.remove_prefix(1);
-        }
+        const std::string_view left = drop_space_back(text.substr(0, at));
+        const std::string_view right = drop_space_front(text.substr(i));
         const std::vector<Reading> lefts = clock(left);
         if (lefts.empty()) {
             continue;
