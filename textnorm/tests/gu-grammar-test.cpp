@@ -4,7 +4,10 @@
 
 #include "lang.h"
 #include "lang/gu/address.h"
+#include "lang/gu/date.h"
 #include "lang/gu/measure.h"
+#include "lang/gu/money.h"
+#include "lang/gu/time.h"
 #include "lang/gu/mod.h"
 #include "lang/gu/numeric.h"
 #include "lang/gu/telephone.h"
@@ -236,6 +239,38 @@ TEST(GuGrammar, SplitVerbalizerJoinsTokensAndRefusesSpacedNames) {
     };
     EXPECT_EQ(split("tokens { cardinal { integer: \"બાર\" } } tokens { name: \"કિલો\" }"), "બાર કિલો");
     EXPECT_EQ(split("tokens { name: \"ક ખ\" }"), std::nullopt);
+}
+
+// The weights of the date, time and money taggers' worked examples, in push order.
+TEST(GuGrammar, DateTimeAndMoneyWeights) {
+    using Tagger = void (*)(std::string_view, size_t, std::vector<Candidate> &);
+    const auto weights = [](Tagger tagger, const std::string & t) {
+        const gu::lazy::Restore lazy(false);
+        std::vector<Candidate> out;
+        tagger(t, 1, out);
+        std::vector<int64_t> w;
+        for (const Candidate & c : out) {
+            EXPECT_TRUE(c.text.empty());
+            w.push_back(c.weight);
+        }
+        return w;
+    };
+    using W = std::vector<int64_t>;
+    EXPECT_EQ(weights(gu::time::classify, "10:30"), (W{1400000}));
+    EXPECT_EQ(weights(gu::time::classify, "10:30:15"), (W{1100000}));
+    EXPECT_EQ(weights(gu::time::classify, "5:00"), (W{1400000, 1400000}));
+    EXPECT_EQ(weights(gu::time::classify, "5:30 pm"), (W{1300000}));
+    EXPECT_EQ(weights(gu::time::classify, "13:15 pm"), W{});
+    EXPECT_EQ(weights(gu::time::classify, "10:00-11:30"), (W{1690000, 1690000}));
+    // 2020 reads with weight -100000 (બે હજાર વીસ); 15 with -100000.
+    EXPECT_EQ(weights(gu::date::classify, "15-08-2020"), (W{999000}));
+    EXPECT_EQ(weights(gu::date::classify, "15-08"), (W{1099000}));
+    EXPECT_EQ(weights(gu::date::classify, "2020/08/15"), W{});
+    EXPECT_EQ(weights(gu::date::classify, "ઑગસ્ટ 2020"), (W{800000}));
+    EXPECT_EQ(weights(gu::money::classify, "500"), W{});
+    // ₹1: the plural row, then the singular row 1000 cheaper.
+    EXPECT_EQ(weights(gu::money::classify, "₹1"), (W{1100000, 1099000}));
+    EXPECT_EQ(weights(gu::money::classify, "₹01"), (W{1000000, 1600000}));
 }
 
 // A long address span, every word of it a plain run, keeps a bounded number of readings:

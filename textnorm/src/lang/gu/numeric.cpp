@@ -86,11 +86,11 @@ public:
     Emit(size_t end, std::vector<lattice::Candidate> & out, std::optional<std::string_view> sign)
         : end_(end), out_(out), sign_(sign) {}
 
-    void cardinal(const std::string & integer, int64_t weight, bool with_sign = true) {
+    void cardinal(const std::string & integer, int64_t weight) {
         std::string tag;
         if (lazy::BUILD) {
             common::TagWriter w(tag, "cardinal");
-            if (with_sign && sign_) {
+            if (sign_) {
                 w.field("negative", *sign_);
             }
             w.field("integer", integer);
@@ -202,7 +202,7 @@ void ranges(std::string_view text, Emit & emit) {
     for (const numbers::Reading & a : left) {
         for (const numbers::Reading & b : right) {
             emit.cardinal(lazy::BUILD ? a.words + " થી " + b.words : std::string(),
-                          a.weight + b.weight + NUMBER_WEIGHT, false);
+                          a.weight + b.weight + NUMBER_WEIGHT);
         }
     }
 }
