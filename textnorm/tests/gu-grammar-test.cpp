@@ -150,8 +150,9 @@ TEST(GuGrammar, NumericReadingsAndWeights) {
         {"100,00,000", {}},
         {"5%", {}},
     };
-    for (const auto & [t, expected] : cases) {
-        EXPECT_EQ(tagged([&](std::vector<Candidate> & out) { gu::numeric::classify(t, 1, out); }), expected) << t;
+    for (const auto & c : cases) {
+        const char * t = c.first;
+        EXPECT_EQ(tagged([t](std::vector<Candidate> & out) { gu::numeric::classify(t, 1, out); }), c.second) << t;
     }
     const auto weights = [](const char * t) {
         std::vector<int64_t> w;
