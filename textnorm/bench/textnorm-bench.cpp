@@ -333,6 +333,10 @@ const News NEWS[] = {
      "Pada 17 Agustus 2024, pemerintah mengumumkan dana Rp 2,5 triliun untuk 1.250 desa. Inflasi naik 3,5% "
      "dan rapat dimulai pukul 09.30 WIB di gedung sejauh 12 km dari pusat kota. Info di www.kemenkeu.go.id "
      "atau humas@kemenkeu.go.id. Hubungi (021) 555-1234."},
+    {"gu",
+     "12/05/2024 ના રોજ સરકારે ₹2.5 કરોડની સહાય જાહેર કરી. ભાવ વધારો 15% થયો; સભા 10:30 વાગ્યે શરૂ થઈ. "
+     "શહેરની વસ્તી 12,34,567 છે અને 25 mm વરસાદ પડ્યો. ડૉ. શાહના કહેવા મુજબ 5મા તબક્કામાં 1/2 ભાગ પૂરો થયો. "
+     "વધુ માહિતી માટે www.gujarat.gov.in જુઓ અથવા info@gujarat.gov.in પર લખો; મોબાઇલ નંબર 9876543210."},
     {"kn",
      "12/05/2024 ರಂದು ಸರ್ಕಾರ ₹2.5 ಕೋಟಿ ಅನುದಾನ ಘೋಷಿಸಿತು. ಬೆಲೆ ಏರಿಕೆ 15% ಆಗಿದೆ; ಸಭೆ 10:30 ಕ್ಕೆ ಆರಂಭವಾಯಿತು. "
      "ನಗರದ ಜನಸಂಖ್ಯೆ 12,34,567 ಆಗಿದ್ದು, ಮಳೆ 25 mm ಬಿದ್ದಿದೆ. ಡಾ. ರಾವ್ ಅವರ ಪ್ರಕಾರ 5ನೇ ಹಂತದಲ್ಲಿ 1/2 ಭಾಗ "

@@ -10,6 +10,7 @@
 #include "lang/es/mod.h"
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
+#include "lang/gu/mod.h"
 #include "lang/he/mod.h"
 #include "lang/id/mod.h"
 #include "lang/it/mod.h"
@@ -75,7 +76,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ms::grammar,  // ms
     ka::grammar,  // ka
     nullptr,      // ta
-    nullptr,      // gu
+    gu::grammar,  // gu
     kn::grammar,  // kn
     nullptr,      // ml
     nullptr,      // pa

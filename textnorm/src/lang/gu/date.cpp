@@ -1,0 +1,381 @@
+#include "date.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "numbers.h"
+
+namespace talvex_textnorm::lang::gu::date {
+
+namespace {
+
+constexpr int64_t NUMERIC_WEIGHT = 1099000;
+constexpr int64_t RANGE_WEIGHT = 1095000;
+constexpr int64_t ERA_WEIGHT = 1095000;
+constexpr int64_t DECADE_WEIGHT = 1090000;
+constexpr int64_t DAY_MONTH_YEAR_WEIGHT = 1097000;
+constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
+
+// The longest day key and the longest month name or abbreviation, in bytes: longer texts
+// are looked up no further.
+constexpr size_t MAX_DAY_BYTES = 9;
+constexpr size_t MAX_MONTH_BYTES = 27;
+
+constexpr std::string_view DECADE = "નો દાયકો";
+constexpr std::string_view IN_DECADE = "ના દાયકામાં";
+
+using Readings = std::vector<numbers::Reading>;
+using Field = std::pair<std::string_view, std::string>;
+
+bool year_lead(char32_t c) {
+    return c == '1' || c == '2' || c == U'૧' || c == U'૨';
+}
+
+bool is_zero_char(char32_t c) {
+    return c == '0' || c == U'૦';
+}
+
+Readings year(std::string_view text) {
+    if (char_count(text) != 4 || !year_lead(common::first_char(text))) {
+        return {};
+    }
+    return numbers::graph(text);
+}
+
+Readings era_year(std::string_view text) {
+    if (text.empty() || char_count(text) > 4 || is_zero_char(common::first_char(text))) {
+        return {};
+    }
+    return numbers::graph(text);
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::vector<Field> & fields,
+          bool preserve_order = false) {
+    std::string tag;
+    if (lazy::BUILD) {
+        common::TagWriter w(tag, "date");
+        for (const Field & f : fields) {
+            w.field(f.first, f.second);
+        }
+        if (preserve_order) {
+            w.preserve_order();
+        }
+        w.close();
+    }
+    out.push_back({std::move(tag), end, weight, DATE});
+}
+
+std::vector<std::string_view> split_all(std::string_view text, char sep) {
+    std::vector<std::string_view> parts;
+    for (size_t at = 0;;) {
+        const size_t next = text.find(sep, at);
+        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) {
+            return parts;
+        }
+        at = next + 1;
+    }
+}
+
+// The year texts after a month: the rest itself, then the rest less each era word after it.
+std::vector<std::pair<std::string_view, std::optional<std::string_view>>> years_after(std::string_view rest) {
+    std::vector<std::pair<std::string_view, std::optional<std::string_view>>> list{{rest, std::nullopt}};
+    for (const Row & row : era_rows()) {
+        if (rest.size() > row.key.size() && common::ends_with(rest, row.key) &&
+            rest[rest.size() - row.key.size() - 1] == ' ') {
+            list.emplace_back(rest.substr(0, rest.size() - row.key.size() - 1), row.value);
+        }
+    }
+    return list;
+}
+
+std::string_view after_month(std::string_view rest) {
+    if (common::starts_with(rest, ",")) {
+        rest.remove_prefix(1);
+    }
+    return drop_space_front(rest);
+}
+
+bool digits_only(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (!is_digit(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const char sep : {'-', '/', '.'}) {
+        const std::vector<std::string_view> parts = split_all(text, sep);
+        if (parts.size() == 3) {
+            const std::optional<std::string_view> day = lookup(days_text(), parts[0]);
+            const std::optional<std::string_view> month = lookup(month_numbers_text(), parts[1]);
+            if (day && month) {
+                for (const numbers::Reading & r : year(parts[2])) {
+                    push(out, end, r.weight + NUMERIC_WEIGHT,
+                         {{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words}});
+                }
+            }
+            const std::optional<std::string_view> last_day = lookup(days_text(), parts[2]);
+            if (sep == '-' && month && last_day) {
+                for (const numbers::Reading & r : year(parts[0])) {
+                    push(out, end, r.weight + NUMERIC_WEIGHT,
+                         {{"year", r.words}, {"month", std::string(*month)}, {"day", std::string(*last_day)}});
+                }
+            }
+        } else if (parts.size() == 2 && sep == '-') {
+            const std::optional<std::string_view> day = lookup(days_text(), parts[0]);
+            const std::optional<std::string_view> month = lookup(month_numbers_text(), parts[1]);
+            if (day && month) {
+                push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
+            }
+        }
+    }
+}
+
+void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const std::string_view sep : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view left = drop_space_back(text.substr(0, at));
+        const std::string_view right = drop_space_front(text.substr(at + sep.size()));
+        const Readings lefts = year(left);
+        if (lefts.empty() || !digits_only(right)) {
+            continue;
+        }
+        const Readings rights = year(right);
+        for (const numbers::Reading & l : lefts) {
+            for (const numbers::Reading & r : rights) {
+                push(out, end, l.weight + RANGE_WEIGHT + r.weight,
+                     {{"year", lazy::BUILD ? l.words + " થી " + r.words : std::string()}});
+            }
+        }
+    }
+}
+
+void eras(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const Row & row : era_rows()) {
+        const std::string_view key = row.key;
+        if (text.size() <= key.size()) {
+            continue;
+        }
+        if (common::ends_with(text, key) && text[text.size() - key.size() - 1] == ' ') {
+            for (const numbers::Reading & r : era_year(text.substr(0, text.size() - key.size() - 1))) {
+                push(out, end, r.weight + ERA_WEIGHT, {{"year", r.words}, {"era", std::string(row.value)}});
+            }
+        }
+        if (common::starts_with(text, key) && text[key.size()] == ' ') {
+            for (const numbers::Reading & r : era_year(text.substr(key.size() + 1))) {
+                push(out, end, r.weight + ERA_WEIGHT, {{"era", std::string(row.value)}, {"year", r.words}}, true);
+            }
+        }
+    }
+}
+
+void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const auto unquoted = [](std::string_view s) { return common::starts_with(s, "'") ? s.substr(1) : s; };
+    std::vector<std::pair<std::string_view, std::string_view>> pairs;
+    if (common::ends_with(text, "'s")) {
+        pairs.emplace_back(unquoted(text.substr(0, text.size() - 2)), DECADE);
+    }
+    if (common::ends_with(text, "s")) {
+        pairs.emplace_back(unquoted(text.substr(0, text.size() - 1)), DECADE);
+    }
+    if (text.size() > 21 && common::ends_with(text, DECADE)) {
+        pairs.emplace_back(drop_space_back(text.substr(0, text.size() - DECADE.size())), DECADE);
+    }
+    if (text.size() > 30 && common::ends_with(text, IN_DECADE)) {
+        pairs.emplace_back(drop_space_back(text.substr(0, text.size() - IN_DECADE.size())), IN_DECADE);
+    }
+    for (const auto & [stem, phrase] : pairs) {
+        if (stem.empty() || !is_zero_char(common::last_char(stem))) {
+            continue;
+        }
+        const size_t n = char_count(stem);
+        Readings readings;
+        if (n == 4) {
+            readings = year(stem);
+        } else if (n == 2 && !is_zero_char(common::first_char(stem))) {
+            readings = numbers::graph(stem);
+        }
+        for (const numbers::Reading & r : readings) {
+            push(out, end, r.weight + DECADE_WEIGHT,
+                 {{"year", lazy::BUILD ? r.words + " " + std::string(phrase) : std::string()}});
+        }
+    }
+}
+
+void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (size_t space = text.find(' '); space != std::string_view::npos && space <= MAX_DAY_BYTES;
+         space = text.find(' ', space + 1)) {
+        const std::optional<std::string_view> day = lookup(days_text(), text.substr(0, space));
+        if (!day) {
+            continue;
+        }
+        const std::string_view right = text.substr(space + 1);
+        if (const std::optional<std::string_view> month = month_name(right)) {
+            push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
+        }
+        for (size_t i = 0; i < right.size() && i <= MAX_MONTH_BYTES;) {
+            text::next_char(right, i);
+            if (i == right.size()) {
+                break;
+            }
+            const std::optional<std::string_view> month = month_name(right.substr(0, i));
+            if (!month) {
+                continue;
+            }
+            for (const auto & [year_text, era] : years_after(after_month(right.substr(i)))) {
+                if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text)) || !digits_only(year_text)) {
+                    continue;
+                }
+                for (const numbers::Reading & r : numbers::graph(year_text)) {
+                    std::vector<Field> fields{{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words}};
+                    if (era) {
+                        fields.emplace_back("era", std::string(*era));
+                    }
+                    push(out, end, r.weight + DAY_MONTH_YEAR_WEIGHT, fields);
+                }
+            }
+        }
+    }
+}
+
+void month_and_year(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    size_t i = 0;
+    text::next_char(text, i);
+    while (i < text.size() && i <= MAX_MONTH_BYTES) {
+        const std::optional<std::string_view> month = month_name(text.substr(0, i));
+        const size_t at = i;
+        text::next_char(text, i);
+        if (!month) {
+            continue;
+        }
+        for (const auto & [year_text, era] : years_after(after_month(text.substr(at)))) {
+            if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text))) {
+                continue;
+            }
+            for (const numbers::Reading & r : numbers::graph(year_text)) {
+                std::vector<Field> fields{{"month", std::string(*month)}, {"year", r.words}};
+                if (era) {
+                    fields.emplace_back("era", std::string(*era));
+                }
+                push(out, end, r.weight + MONTH_YEAR_WEIGHT, fields);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+}  // namespace talvex_textnorm::lang::gu::date
+
+
+namespace talvex_textnorm::lang::gu::date {
+
+std::string_view days_text() {
+    static const std::string_view TEXT = data("gu-days.tsv");
+    return TEXT;
+}
+std::string_view month_numbers_text() {
+    static const std::string_view TEXT = data("gu-month-numbers.tsv");
+    return TEXT;
+}
+std::string_view month_names_text() {
+    static const std::string_view TEXT = data("gu-month-names.tsv");
+    return TEXT;
+}
+std::string_view eras_text() {
+    static const std::string_view TEXT = data("gu-eras.tsv");
+    return TEXT;
+}
+
+std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
+    static const RowIndex DAYS_INDEX = row_index(days_text());
+    static const RowIndex MONTHS_INDEX = row_index(month_numbers_text());
+    static const RowIndex ABBR_INDEX = row_index(month_names_text());
+    const RowIndex * index = table.data() == days_text().data()            ? &DAYS_INDEX
+                          : table.data() == month_numbers_text().data() ? &MONTHS_INDEX
+                          : table.data() == month_names_text().data()   ? &ABBR_INDEX
+                                                                        : nullptr;
+    if (index != nullptr) {
+        return find(*index, key);
+    }
+    return row_value(table, key);
+}
+
+std::optional<std::string_view> month_name(std::string_view text) {
+    static const RowIndex NAMES = [] {
+        RowIndex names;
+        for (const Row & row : rows(month_numbers_text())) {
+            names.emplace(row.value, row.value);
+        }
+        return names;
+    }();
+    if (const std::optional<std::string_view> full = lookup(month_names_text(), text)) {
+        return full;
+    }
+    return find(NAMES, text);
+}
+
+const std::vector<Row> & era_rows() {
+    static const std::vector<Row> ERA_ROWS = rows(eras_text());
+    return ERA_ROWS;
+}
+
+const address::KeywordIndex & words() {
+    static const address::KeywordIndex WORDS = [] {
+        address::KeywordIndex index;
+        for (const Row & row : rows(month_names_text())) {
+            index.insert(row.key);
+        }
+        for (const Row & row : rows(month_numbers_text())) {
+            index.insert(row.value);
+        }
+        for (const Row & row : era_rows()) {
+            index.insert(row.key);
+        }
+        return index;
+    }();
+    return WORDS;
+}
+
+bool possible_char(char32_t c) {
+    static const Alphabet ALPHABET = [] {
+        Alphabet a;
+        a.add_all("'s");
+        a.add_all("નો દાયકો");
+        a.add_all("ના દાયકામાં");
+        a.add_all("-/.\u2013 ,");
+        for (const Row & row : rows(month_numbers_text())) {
+            a.add_all(row.key);
+            a.add_all(row.value);
+        }
+        for (const std::string_view t : {days_text(), month_names_text(), eras_text()}) {
+            for (const Row & row : rows(t)) {
+                a.add_all(row.key);
+            }
+        }
+        return a;
+    }();
+    return ALPHABET.has(c);
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.find_first_of("\t\n\r:") != std::string_view::npos || text.find("\u00A0") != std::string_view::npos) {
+        return;
+    }
+    numeric_dates(text, end, out);
+    year_ranges(text, end, out);
+    eras(text, end, out);
+    decades(text, end, out);
+    day_and_month(text, end, out);
+    month_and_year(text, end, out);
+}
+
+}  // namespace talvex_textnorm::lang::gu::date

@@ -1,0 +1,37 @@
+#pragma once
+
+// Gujarati dates: the day, month-number, month-name and era tables, their indexes, the
+// characters a date may hold, and the date tagger.
+
+#include "../../lattice.h"
+#include "address.h"
+#include "mod.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::gu::date {
+
+std::string_view days_text();
+std::string_view month_numbers_text();
+std::string_view month_names_text();
+std::string_view eras_text();
+
+// The value of `key` in `table` (through the indexes of the day, month-number and
+// month-name tables, by a walk over the rows of any other).
+std::optional<std::string_view> lookup(std::string_view table, std::string_view key);
+// The full month name of an abbreviation or a month name.
+std::optional<std::string_view> month_name(std::string_view text);
+// The era rows in table order.
+const std::vector<Row> & era_rows();
+
+// The month names, abbreviations and era words.
+const address::KeywordIndex & words();
+// Whether a date may hold `c`.
+bool possible_char(char32_t c);
+
+// The date candidates of a span.
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+
+}  // namespace talvex_textnorm::lang::gu::date

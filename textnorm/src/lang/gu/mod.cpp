@@ -1,0 +1,710 @@
+#include "mod.h"
+
+#include "../../embedded.h"
+#include "../../fatal.h"
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "address.h"
+#include "date.h"
+#include "electronic.h"
+#include "measure.h"
+#include "money.h"
+#include "numeric.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+#include "verbalize.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::gu {
+
+namespace lazy {
+thread_local bool BUILD = true;
+}  // namespace lazy
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+// What each Gujarati letter takes off a plain word's weight.
+constexpr int64_t GUJARATI_LETTER_BONUS = 100;
+// A run of initials has at least this many letters.
+constexpr size_t MIN_INITIALS = 3;
+
+// The reusable text of the spans of one start.
+thread_local std::string SPAN_INPUT;
+
+struct NumberSign {
+    std::string_view prefix;
+    std::string_view spoken;
+};
+
+constexpr NumberSign NUMBER_SIGNS[] = {
+    {"©", "કૉપિરાઇટ"}, {"§", "કલમ"},   {"No.", "નંબર"}, {"no.", "નંબર"},   {"N°", "નંબર"}, {"n°", "નંબર"},
+    {"Nº", "નંબર"},    {"nº", "નંબર"}, {"№", "નંબર"},   {"ક્ર.", "ક્રમાંક"}, {"નં.", "નંબર"},
+};
+
+constexpr std::pair<std::string_view, std::string_view> SYMBOL_WORDS[] = {
+    {"©", "કૉપિરાઇટ"},
+    {"®", "નોંધાયેલ"},
+    {"™", "ટ્રેડમાર્ક"},
+};
+
+// Listed words, number signs and initials may begin with these.
+constexpr std::u32string_view SPECIAL_STARTS = U"§©®\u2116\u2122";
+constexpr std::string_view SPECIAL_PREFIXES[] = {"no.", "n°", "nº", "ક્ર.", "નં."};
+
+// The plain-word fallback stops before these.
+constexpr std::u32string_view WORD_STOPS =
+    U"\t\n\r \u00A0#$%¢£¥§©®°±²³¼½¾\u03A9\u058F\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1"
+    U"\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+
+constexpr std::u32string_view ELECTRONIC_MARKS = U".-_/$\\()+\u2013#?&=%:@ ";
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+size_t utf8_length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+bool vulgar(char32_t c) {
+    return c >= 0x2150 && c <= 0x215E;
+}
+
+bool telephone_char(char32_t c) {
+    return is_digit(c) || is_blank(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
+}
+
+const std::unordered_map<std::string_view, std::vector<std::string_view>> & whitelist_index() {
+    static const std::unordered_map<std::string_view, std::vector<std::string_view>> INDEX = [] {
+        std::unordered_map<std::string_view, std::vector<std::string_view>> index;
+        for (const Row & row : rows(data("gu-whitelist.tsv"))) {
+            index[row.key].push_back(row.value);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+const address::KeywordIndex & whitelist_keys() {
+    static const address::KeywordIndex KEYS = [] {
+        address::KeywordIndex index;
+        for (const Row & row : rows(data("gu-whitelist.tsv"))) {
+            index.insert(row.key);
+        }
+        return index;
+    }();
+    return KEYS;
+}
+
+std::string name_tag(std::string_view value) {
+    return "name: \"" + common::nbsp_for_blanks(value) + "\"";
+}
+
+// The capital letters of a run of at least three initials ("A. B. C."), if `text` is one.
+std::optional<std::string> initials(std::string_view text) {
+    std::string letters;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] < 'A' || text[i] > 'Z') {
+            return std::nullopt;
+        }
+        letters.push_back(text[i++]);
+        if (i == text.size()) {
+            break;
+        }
+        if (text[i] != '.') {
+            return std::nullopt;
+        }
+        ++i;
+        if (i < text.size() && text[i] == ' ') {
+            ++i;
+        }
+    }
+    if (letters.size() < MIN_INITIALS) {
+        return std::nullopt;
+    }
+    return letters;
+}
+
+// Whether a date may be tried on `text`: a decade ending, or a separator or month word
+// after the leading digits.
+bool date_shaped(std::string_view text) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "નો દાયકો") || common::ends_with(text, "ના દાયકામાં")) {
+        return true;
+    }
+    size_t at = 0;
+    bool digits = false;
+    for (size_t next = 0; at < text.size() && is_digit(text::next_char(text, next = at));) {
+        at = next;
+        digits = true;
+    }
+    if (digits && at < text.size() && text[at] == ' ') {
+        ++at;
+    }
+    const std::string_view rest = text.substr(at);
+    if (digits && !rest.empty()) {
+        const char32_t c = common::first_char(rest);
+        if (c == '-' || c == '.' || c == '/' || c == 0x2013) {
+            return true;
+        }
+    }
+    return date::words().begins(rest);
+}
+
+bool serial_letter_like(char32_t c) {
+    return common::is_ascii_letter(c) || serial::gu(c);
+}
+
+bool unicode_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == 0x0B || c == 0x0C || c == '\r' || c == ' ' || text::is_white_space(c);
+}
+
+// Whether a serial code may start here: a letter and a digit meet, or a code mark stands,
+// before the first white space.
+bool serial_start(std::u32string_view rest) {
+    const char32_t c0 = rest.empty() ? 0 : rest[0];
+    bool prev_letter = false;
+    bool prev_digit = false;
+    bool dot_seen = false;
+    for (const char32_t c : rest) {
+        if (unicode_white(c)) {
+            return false;
+        }
+        const bool letter = serial_letter_like(c);
+        const bool digit = is_digit(c);
+        if ((digit && prev_letter) || (letter && prev_digit) || c == '-' || c == '/' || c == '^' || c == U'²' ||
+            c == U'³') {
+            return true;
+        }
+        if (c == '.') {
+            if (dot_seen || c0 == 'V' || c0 == 'v') {
+                return true;
+            }
+            dot_seen = true;
+        }
+        prev_letter = letter;
+        prev_digit = digit;
+    }
+    return false;
+}
+
+// Puts the span buffer back, emptied, when the dispatcher is done.
+class SpanBuffer {
+public:
+    SpanBuffer() : text_(std::move(SPAN_INPUT)) { text_.clear(); }
+    ~SpanBuffer() {
+        text_.clear();
+        SPAN_INPUT = std::move(text_);
+    }
+    SpanBuffer(const SpanBuffer &) = delete;
+    SpanBuffer & operator=(const SpanBuffer &) = delete;
+    std::string & text() { return text_; }
+
+private:
+    std::string text_;
+};
+
+}  // namespace
+
+std::vector<Row> rows(std::string_view text) {
+    std::vector<Row> out;
+    common::for_each_line(text, [&out](std::string_view line) {
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            out.push_back({line.substr(0, tab), line.substr(tab + 1)});
+        }
+    });
+    return out;
+}
+
+std::vector<std::string_view> lines(std::string_view text) {
+    std::vector<std::string_view> out;
+    common::for_each_line(text, [&out](std::string_view line) {
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            out.push_back(line);
+        }
+    });
+    return out;
+}
+
+std::string_view data(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return bytes;
+}
+
+RowIndex row_index(std::string_view text) {
+    RowIndex index;
+    for (const Row & row : rows(text)) {
+        index.emplace(row.key, row.value);
+    }
+    return index;
+}
+
+std::optional<std::string_view> find(const RowIndex & index, std::string_view key) {
+    const auto it = index.find(key);
+    if (it == index.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+std::optional<std::string_view> row_value(std::string_view text, std::string_view key) {
+    for (const Row & row : rows(text)) {
+        if (row.key == key) {
+            return row.value;
+        }
+    }
+    return std::nullopt;
+}
+
+size_t char_count(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
+}
+
+std::string_view drop_space_front(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+std::string_view drop_space_back(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view trim_blanks_end(std::string_view text) {
+    while (!text.empty()) {
+        const char32_t c = common::last_char(text);
+        if (!is_blank(c)) {
+            break;
+        }
+        text.remove_suffix(c == 0xA0 ? 2 : 1);
+    }
+    return text;
+}
+
+void Alphabet::add(char32_t c) {
+    if (c < 0x80) {
+        flags_.set(c);
+    } else if (c >= 0x0A80 && c <= 0x0AFF) {
+        flags_.set(128 + (c - 0x0A80));
+    } else {
+        others_.insert(c);
+    }
+}
+
+void Alphabet::add_all(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        add(text::next_char(text, i));
+    }
+}
+
+bool Alphabet::has(char32_t c) const {
+    if (c < 0x80) {
+        return flags_.test(c);
+    }
+    if (c >= 0x0A80 && c <= 0x0AFF) {
+        return flags_.test(128 + (c - 0x0A80));
+    }
+    return others_.count(c) > 0;
+}
+
+void named(std::vector<lattice::Candidate> & out, size_t end, std::string_view value) {
+    out.push_back({lazy::BUILD ? name_tag(value) : std::string(), end, NAMED_WEIGHT, LISTED});
+}
+
+void whitelist(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const auto listed = whitelist_index().find(text);
+    if (listed != whitelist_index().end()) {
+        for (const std::string_view value : listed->second) {
+            named(out, end, value);
+        }
+    }
+    for (const auto & [symbol, word] : SYMBOL_WORDS) {
+        if (text == symbol) {
+            named(out, end, word);
+        }
+    }
+    for (const NumberSign & sign : NUMBER_SIGNS) {
+        if (!common::starts_with(text, sign.prefix)) {
+            continue;
+        }
+        std::string_view rest = text.substr(sign.prefix.size());
+        for (const std::string_view gap : {" ", "\u00A0", "\u202F"}) {
+            if (common::starts_with(rest, gap)) {
+                rest.remove_prefix(gap.size());
+                break;
+            }
+        }
+        for (const numbers::Reading & r : numeric::cardinal(rest)) {
+            std::string tag;
+            if (lazy::BUILD) {
+                tag = name_tag(std::string(sign.spoken) + " " + r.words);
+            }
+            out.push_back({std::move(tag), end, r.weight + NAMED_WEIGHT, LISTED});
+        }
+    }
+    if (const std::optional<std::string> letters = initials(text)) {
+        named(out, end, *letters);
+    }
+}
+
+Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
+
+bool Union::boundary(char32_t c) const {
+    return (is_blank(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
+        return;
+    }
+    const lazy::Restore lazy_mode(false);
+    generate(chars, start, out);
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    std::string s;
+    common::append_chars(s, span);
+    if (candidate.id == WORD) {
+        candidate.text = "name: \"" + s + "\"";
+        return;
+    }
+    std::vector<lattice::Candidate> rebuilt;
+    {
+        const lazy::Restore build_mode(true);
+        const size_t end = candidate.end;
+        switch (candidate.id) {
+        case LISTED:
+            whitelist(s, end, rebuilt);
+            numeric::classify(s, end, rebuilt);
+            break;
+        case DECIMAL:
+        case FRACTION:
+        case ORDINAL:
+            numeric::classify(s, end, rebuilt);
+            break;
+        case DATE:
+            date::classify(s, end, rebuilt);
+            break;
+        case TIME:
+            time::classify(s, end, rebuilt);
+            break;
+        case MEASURE:
+            measure::classify_hinted(s, end, rebuilt, true, address::keyword_bounds(s).has_value(),
+                                     s.find_first_of("*xX") != std::string::npos);
+            break;
+        case MONEY:
+            money::classify(s, end, rebuilt);
+            break;
+        case TELEPHONE:
+            if (std::all_of(span.begin(), span.end(), telephone_char)) {
+                telephone::classify_hinted(s, end, rebuilt, true);
+            } else if (telephone::first_keyword_end(s)) {
+                telephone::classify_hinted(s, end, rebuilt, false);
+            }
+            break;
+        case ELECTRONIC:
+            electronic::classify(s, end, rebuilt);
+            break;
+        case SERIAL:
+            serial::classify(s, end, rebuilt);
+            break;
+        case ROMAN:
+            roman::classify(s, end, rebuilt);
+            break;
+        default:
+            break;
+        }
+    }
+    for (lattice::Candidate & c : rebuilt) {
+        if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+}
+
+void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t len = chars.size();
+    const size_t limit = std::min(len, start + MAX_SPAN);
+    const std::u32string_view rest_chars = chars.substr(start, limit - start);
+    const char32_t c0 = rest_chars[0];
+    {
+        SpanBuffer buffer;
+        std::string & rest = buffer.text();
+        common::append_chars(rest, rest_chars);
+
+        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        const std::optional<size_t> city_end = measure::city_prefix_end(rest);
+
+        bool phone = false;
+        if (is_digit(c0) || is_blank(c0) || c0 == '(' || c0 == '+') {
+            size_t digits = 0;
+            for (const char32_t c : rest_chars) {
+                if (!telephone_char(c)) {
+                    break;
+                }
+                if (is_digit(c) && ++digits == 4) {
+                    phone = true;
+                    break;
+                }
+            }
+        } else {
+            phone = telephone::keywords().begins(rest);
+        }
+
+        std::vector<size_t> listed_ends;
+        for (const std::string_view k : whitelist_keys().bucket(c0)) {
+            if (common::starts_with(rest, k)) {
+                listed_ends.push_back(k.size());
+            }
+        }
+        const bool special_listed =
+            (c0 >= 'A' && c0 <= 'Z') || in(SPECIAL_STARTS, c0) ||
+            std::any_of(std::begin(SPECIAL_PREFIXES), std::end(SPECIAL_PREFIXES),
+                        [&rest](std::string_view p) { return common::starts_with(rest, p); });
+        const bool first_digit = is_digit(c0);
+        const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
+        const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
+        bool currency_start = false;
+        if (sign_start || money::possible_start(c0)) {
+            std::string_view unsigned_rest = rest;
+            if (common::starts_with(unsigned_rest, "-")) {
+                unsigned_rest.remove_prefix(1);
+            } else if (common::starts_with(unsigned_rest, "\u2212")) {
+                unsigned_rest.remove_prefix(3);
+            } else if (common::starts_with(unsigned_rest, "~") || common::starts_with(unsigned_rest, "±")) {
+                unsigned_rest.remove_prefix(unsigned_rest[0] == '~' ? 1 : 2);
+                if (common::starts_with(unsigned_rest, " ")) {
+                    unsigned_rest.remove_prefix(1);
+                }
+            }
+            currency_start = money::begins_with_currency(unsigned_rest);
+        }
+        const bool number_start =
+            first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == U'¼' || c0 == U'½' || c0 == U'¾' ||
+            c0 == 0x2212 || vulgar(c0);
+        const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
+        bool serial_open = serial_start(rest_chars);
+        const bool roman_start = rest.find_first_of("CDILMVX") != std::string::npos;
+
+        bool date_test = date_start;
+        bool time_test = first_digit;
+        bool measure_test = sign_start;
+        bool money_test = sign_start || currency_start;
+        bool number_test = number_start;
+        bool number_run = true;
+        size_t lexical_reach = 0;
+        bool phone_test = true;
+        bool electronic_test = true;
+        bool has_number = false;
+        bool date_separator = false;
+        bool colon = false;
+        bool times_sign = false;
+        bool electronic_separator = false;
+        bool serial_mark = false;
+        bool roman_test = roman_start;
+        bool roman_letter = false;
+        size_t phone_digits = 0;
+        bool keyword_asked = false;
+        std::optional<size_t> phone_keyword_end;
+
+        size_t bytes = 0;
+        size_t tagged_ends = 0;
+        for (size_t e = start + 1; e <= limit; ++e) {
+            const char32_t c = chars[e - 1];
+            const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
+            const size_t char_start = bytes;
+            bytes += utf8_length(c);
+            if ((is_digit(c) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
+                has_number = true;
+            }
+            if (c == ':' && (time_test || date_test)) {
+                colon = true;
+            }
+            date_test = date_test && (is_digit(c) || date::possible_char(c));
+            if (first_digit && date_test && in(U" '-./\u2013s", c)) {
+                date_separator = true;
+            }
+            time_test = time_test && (common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c));
+            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) ||
+                                            measure::number_char(c));
+            times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
+            money_test = money_test && (is_digit(c) || money::possible_char(c));
+            if (number_test && number_run && !numeric::structural_char(c)) {
+                number_run = false;
+                const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);
+                number_test = reach.has_value();
+                lexical_reach = reach.value_or(0);
+            }
+            if (number_test && !number_run) {
+                number_test = bytes <= lexical_reach;
+            }
+            phone_test = phone_test && phone && telephone_char(c);
+            electronic_test = electronic_test && (common::is_ascii_letter(c) || common::is_ascii_digit(c) ||
+                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
+            electronic_separator = electronic_separator || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            if (serial_open) {
+                if (unicode_white(c)) {
+                    serial_open = false;
+                } else if ((is_digit(c) && serial_letter_like(prev)) || (serial_letter_like(c) && is_digit(prev)) ||
+                           in(U"-./^²³", c)) {
+                    serial_mark = true;
+                }
+            }
+            roman_test = roman_test && roman::possible_char(c);
+            roman_letter = roman_letter || in(U"CDILMVX", c);
+            const bool city_reach = city_end && bytes <= *city_end;
+            const bool keyword_open = keyword && bytes <= keyword->second;
+            const bool listed_open =
+                std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
+            if (!(time_test || measure_test || date_test || phone || money_test || number_test || city_reach ||
+                  keyword_open || serial_open || electronic_test || special_listed || roman_test || listed_open)) {
+                break;
+            }
+            if (is_digit(c) && phone) {
+                ++phone_digits;
+            }
+            if (e < len && !boundary(chars[e])) {
+                continue;
+            }
+            if (tagged_ends++ == MAX_TAGGED_ENDS) {
+                break;
+            }
+            const std::string_view text = std::string_view(rest).substr(0, bytes);
+            if (special_listed || std::find(listed_ends.begin(), listed_ends.end(), bytes) != listed_ends.end()) {
+                whitelist(text, e, out);
+            }
+            if (has_number) {
+                if (number_test && (number_run || numeric::lexical_ending(text))) {
+                    numeric::classify(text, e, out);
+                }
+                if (date_test && !colon && (!first_digit || date_separator) && date_shaped(text)) {
+                    date::classify(text, e, out);
+                }
+                if (time_test && colon) {
+                    time::classify(text, e, out);
+                }
+                if (money_test && (currency_start || money::ends_with_currency_or_rate(text))) {
+                    money::classify(text, e, out);
+                }
+                if (phone && phone_digits >= 4) {
+                    if (phone_test) {
+                        telephone::classify_hinted(text, e, out, true);
+                    } else {
+                        if (!keyword_asked) {
+                            keyword_asked = true;
+                            phone_keyword_end = telephone::first_keyword_end(rest);
+                        }
+                        if (!phone_keyword_end) {
+                            phone = false;
+                        } else if (bytes >= *phone_keyword_end) {
+                            telephone::classify_hinted(text, e, out, false);
+                        }
+                    }
+                }
+            }
+            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
+            if (measure_test || keyword_in || city_reach) {
+                measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
+            }
+            if (electronic_test && electronic_separator) {
+                electronic::classify(text, e, out);
+            }
+            if (serial_open && serial_mark) {
+                serial::classify(text, e, out);
+            }
+            if (roman_test && roman_letter) {
+                roman::classify(text, e, out);
+            }
+        }
+    }
+
+    int64_t letters = 0;
+    size_t words = 0;
+    for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
+        const char32_t c = chars[p - 1];
+        // A quote inside a word would end the tag's value early.
+        if (in(WORD_STOPS, c) || c == '"') {
+            return;
+        }
+        if (marks_.is_mark(c)) {
+            if (p == start + 1) {
+                return;
+            }
+            continue;
+        }
+        letters += serial::gu(c) ? 1 : 0;
+        if (p == len || boundary(chars[p])) {
+            out.push_back({std::string(), p, WORD_WEIGHT - GUJARATI_LETTER_BONUS * letters, WORD});
+            ++words;
+        }
+    }
+}
+
+Gu::Gu() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+
+std::optional<std::string> Gu::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::string> Gu::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const tag::FieldList & fields = token[0].value.dict;
+        std::optional<std::string> words;
+        if (fields.size() == 1 && fields[0].key == "name") {
+            const std::optional<std::string_view> value = common::str_value(fields[0].value);
+            if (!value || value->find(' ') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            words = std::string(*value);
+        } else if (fields.size() == 1 && fields[0].key == "cardinal" && fields[0].value.kind == tag::Value::Kind::Dict &&
+                   fields[0].value.dict.size() == 1 && fields[0].value.dict[0].key == "integer" &&
+                   common::str_value(fields[0].value.dict[0].value)) {
+            words = std::string(*common::str_value(fields[0].value.dict[0].value));
+        } else {
+            words = permute::first_ordering(fields, [this](const tag::FieldList & f) { return verbalize(f); });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += *words;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Gu GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::gu

@@ -1,0 +1,172 @@
+#pragma once
+
+// The Gujarati grammar: one union classifier whose dispatcher runs every Gujarati tagger
+// at a start position, first without tag texts (lazy mode) and again with them for the
+// chosen candidates only; the per-thread build flag; the table row reader, the character
+// sets the taggers share, the listed words and the plain-word reading.
+
+#include "../../pipeline.h"
+#include "../punctuation.h"
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace talvex_textnorm::lang::gu {
+
+// The flag that tells the taggers and the number words whether to write texts: false
+// while candidates are proposed, true while a chosen candidate's tag text is written.
+// It is true on a thread that never changed it, so the readers answer in words when
+// called directly.
+namespace lazy {
+extern thread_local bool BUILD;
+
+// Puts the saved value back when it goes out of scope.
+class Restore {
+public:
+    explicit Restore(bool value) : saved_(BUILD) { BUILD = value; }
+    ~Restore() { BUILD = saved_; }
+    Restore(const Restore &) = delete;
+    Restore & operator=(const Restore &) = delete;
+
+private:
+    bool saved_;
+};
+}  // namespace lazy
+
+// One key-value row of an embedded table; views into the table text.
+struct Row {
+    std::string_view key;
+    std::string_view value;
+};
+
+// The rows of a table text: each line (split at LF, trailing CRs removed) that holds a
+// TAB, split at its first TAB; lines without a TAB are skipped.
+std::vector<Row> rows(std::string_view text);
+// A hash map from each key of a table to its value; the first row of a key wins.
+using RowIndex = std::unordered_map<std::string_view, std::string_view>;
+RowIndex row_index(std::string_view text);
+// The value of `key` in the index, if any.
+std::optional<std::string_view> find(const RowIndex & index, std::string_view key);
+// The value of the first row of `text` whose key is `key`, by a walk over the rows.
+std::optional<std::string_view> row_value(std::string_view text, std::string_view key);
+// Every line of a list text (one entry a line, trailing CRs removed), empty lines skipped.
+std::vector<std::string_view> lines(std::string_view text);
+// The bytes of the embedded data file `name`; a missing file is an internal failure.
+std::string_view data(const char * name);
+
+// A character set: flags for U+0000..U+007F and the Gujarati block U+0A80..U+0AFF, a hash
+// set for the rest.
+class Alphabet {
+public:
+    void add(char32_t c);
+    void add_all(std::string_view text);
+    bool has(char32_t c) const;
+
+private:
+    std::bitset<256>             flags_;
+    std::unordered_set<char32_t> others_;
+};
+
+// An ASCII or Gujarati digit, and its value (-1 for any other character).
+inline int digit_value(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 0x0AE6 && c <= 0x0AEF) {
+        return static_cast<int>(c - 0x0AE6);
+    }
+    return -1;
+}
+inline bool is_digit(char32_t c) {
+    return digit_value(c) >= 0;
+}
+// TAB, LF, CR, space and NO-BREAK SPACE.
+inline bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+// The number of code points of UTF-8 text.
+size_t char_count(std::string_view text);
+// `text` less one space (U+0020) at its start, or at its end, when one stands there.
+std::string_view drop_space_front(std::string_view text);
+std::string_view drop_space_back(std::string_view text);
+// `text` less its trailing blanks.
+std::string_view trim_blanks_end(std::string_view text);
+
+// Candidate identifiers: the tagger that writes the tag text again.
+enum Category : int32_t {
+    LISTED = 0,
+    DECIMAL = 1,
+    FRACTION = 2,
+    UNUSED = 3,
+    DATE = 4,
+    TIME = 5,
+    MEASURE = 6,
+    MONEY = 7,
+    TELEPHONE = 8,
+    ORDINAL = 9,
+    ELECTRONIC = 10,
+    SERIAL = 11,
+    ROMAN = 12,
+    WORD = 13,
+};
+
+// The weight of a listed word, a symbol and the initials.
+constexpr int64_t NAMED_WEIGHT = 1010000;
+
+// A `name` candidate holding `value` (blanks as U+00A0), identifier 0.
+void named(std::vector<lattice::Candidate> & out, size_t end, std::string_view value);
+// The listed words, symbols, number signs and initials of a span.
+void whitelist(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+
+// The span lengths the dispatcher scans from one start, in characters: a token longer than
+// this gets no Gujarati reading and is left to the core as written, so that every start
+// costs a bounded amount of work.
+constexpr size_t MAX_SPAN = 64;
+// The most span ends of one start that the taggers are run at, and the most plain-word
+// spans one start proposes: a run of short marked pieces ("1,1,1,...") has an end after
+// every mark.
+constexpr size_t MAX_TAGGED_ENDS = 12;
+
+class Union : public lattice::Classifier {
+public:
+    Union();
+    // Whether `c` may stand before a start or after an end.
+    bool boundary(char32_t c) const;
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+    // Every tagger over the spans that begin at `start` (the build flag as the caller set it).
+    void generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const;
+
+private:
+    common::Punctuation marks_;
+};
+
+class Gu : public pipeline::Grammar {
+public:
+    Gu();
+
+    std::string_view code() const override { return "gu"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(0); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+
+private:
+    Union union_;
+    common::Punctuation punct_;
+    pipeline::Classifiers classifiers_;
+};
+
+// The grammar of code "gu", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::gu

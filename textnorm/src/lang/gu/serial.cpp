@@ -1,0 +1,372 @@
+#include "serial.h"
+
+#include "../../text.h"
+#include "address.h"
+#include "mod.h"
+#include "../common.h"
+#include "numbers.h"
+#include "numeric.h"
+
+#include <algorithm>
+
+#include <array>
+#include <bitset>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::gu::serial {
+
+namespace {
+
+constexpr char32_t FIRST_GUJARATI = 0x0A81;
+constexpr int64_t SERIAL_WEIGHT = 1110000;
+constexpr int64_t POWER_WORD_BONUS = -1000000;
+constexpr int64_t POWER_WEIGHT = 1000000;
+// A code of many pieces whose pieces read in several ways has readings exponential in its
+// pieces; the reader stops after this many.
+constexpr size_t MAX_READINGS = 32;
+
+using Readings = std::vector<numbers::Reading>;
+
+bool letter_like(char32_t c) {
+    return common::is_ascii_letter(c) || gu(c);
+}
+
+bool contact(char32_t a, char32_t b) {
+    return (letter_like(a) && is_digit(b)) || (is_digit(a) && letter_like(b));
+}
+
+bool separator(char32_t c) {
+    return c == ' ' || c == '-' || c == '/';
+}
+
+bool white(char32_t c) {
+    return c == '\t' || c == '\n' || c == 0x0B || c == 0x0C || c == '\r' || c == ' ' || text::is_white_space(c);
+}
+
+bool all_digits(std::u32string_view chars) {
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
+}
+
+Readings num(std::u32string_view chars) {
+    const std::string piece = text::encode_utf8(chars);
+    if (chars.size() > 3) {
+        const std::optional<std::string> d = numbers::digitwise(piece);
+        return d ? Readings{{*d, 0}} : Readings{};
+    }
+    return numbers::graph(chars);
+}
+
+std::string words_of(std::string_view a, std::string_view b) {
+    return lazy::BUILD ? std::string(a) + std::string(b) : std::string();
+}
+
+void core(std::u32string_view chars, size_t start, size_t pieces_before, const std::string & prefix, int64_t weight,
+          Readings & out) {
+    bool digits = true;
+    bool capitals = true;
+    bool gujarati = true;
+    for (size_t k = start + 1; k <= chars.size() && out.size() < MAX_READINGS; ++k) {
+        const std::u32string_view piece = chars.substr(start, k - start);
+        const char32_t c = chars[k - 1];
+        digits = digits && is_digit(c);
+        capitals = capitals && c >= 'A' && c <= 'Z';
+        gujarati = gujarati && gu(c);
+        // A longer piece than one character reads only as digits, capitals or Gujarati.
+        if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+            break;
+        }
+        Readings readings;
+        if (digits) {
+            readings = num(piece);
+        }
+        if (capitals) {
+            std::string names;
+            if (lazy::BUILD) {
+                for (const char32_t letter_char : piece) {
+                    names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
+                }
+            }
+            readings.push_back({names, 0});
+        }
+        if (piece.size() >= 2 && gujarati) {
+            readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
+        }
+        if (piece.size() == 1) {
+            if (const std::optional<std::string_view> word = table(symbol_text(), text::encode_utf8(piece))) {
+                readings.push_back({std::string(*word), 0});
+            }
+        }
+        for (const numbers::Reading & r : readings) {
+            const std::string words = words_of(prefix, r.words);
+            if (k == chars.size()) {
+                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
+                    out.push_back({words, weight + r.weight});
+                }
+            } else if (separator(chars[k])) {
+                std::string next = words;
+                if (lazy::BUILD) {
+                    text::append_utf8(next, chars[k]);
+                }
+                core(chars, k + 1, pieces_before + 1, next, weight + r.weight, out);
+            }
+        }
+    }
+}
+
+void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string & words, int64_t weight) {
+    out.push_back({lazy::BUILD ? "name: \"" + common::nbsp_for_blanks(words) + "\"" : std::string(), end,
+                   weight + SERIAL_WEIGHT, SERIAL});
+}
+
+bool refused(std::string_view text, std::u32string_view chars) {
+    if (!std::any_of(chars.begin(), chars.end(), common::is_ascii_digit)) {
+        return true;
+    }
+    bool marked = false;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        marked = marked || std::u32string_view(U"-./^²³").find(chars[i]) != std::u32string_view::npos ||
+                 (i > 0 && contact(chars[i - 1], chars[i]));
+    }
+    if (!marked || chars.size() < 2 || std::any_of(chars.begin(), chars.end(), white)) {
+        return true;
+    }
+    const size_t x = chars.find_first_of(U"xX");
+    if (x != std::u32string_view::npos && x > 0 && x + 1 < chars.size() && all_digits(chars.substr(0, x)) &&
+        all_digits(chars.substr(x + 1))) {
+        return true;
+    }
+    static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
+    for (const Row & row : ENDINGS) {
+        if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
+            all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
+            return true;
+        }
+    }
+    if (excluded(text)) {
+        return true;
+    }
+    size_t parts = 0;
+    bool four_numbers = true;
+    for (size_t at = 0;; ++parts) {
+        const size_t dot = text.find('.', at);
+        const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
+        four_numbers = four_numbers && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part);
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        at = dot + 1;
+    }
+    if (four_numbers && parts == 3) {
+        return true;
+    }
+    for (const char a : {'-', '/', '.'}) {
+        const size_t i = chars.find(static_cast<char32_t>(a));
+        if (i == std::u32string_view::npos) {
+            continue;
+        }
+        const std::u32string_view first = chars.substr(0, i);
+        const std::u32string_view rest = chars.substr(i + 1);
+        for (const char b : {'-', '/', '.'}) {
+            const size_t j = rest.find(static_cast<char32_t>(b));
+            if (j == std::u32string_view::npos) {
+                continue;
+            }
+            const std::u32string_view middle = rest.substr(0, j);
+            const std::u32string_view last = rest.substr(j + 1);
+            if (first.size() <= 4 && middle.size() >= 1 && middle.size() <= 2 && last.size() >= 1 && last.size() <= 4 &&
+                all_digits(first) && all_digits(middle) && all_digits(last)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+void powers(std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t at = chars.find_first_of(U"²³^");
+    if (at == std::u32string_view::npos || (chars[at] != '^' && at + 1 != chars.size())) {
+        return;
+    }
+    const std::u32string_view base = chars.substr(0, at);
+    Readings bases = num(base);
+    if (base.size() == 1) {
+        if (const std::optional<std::string_view> name = letter(base[0])) {
+            bases.push_back({std::string(*name), 0});
+        }
+        if (letter_like(base[0])) {
+            bases.push_back({text::encode_utf8(base), 0});
+        }
+    }
+    std::u32string exponent = chars[at] == '^' ? std::u32string(chars.substr(at + 1)) : std::u32string(1, chars[at]);
+    std::string_view sign;
+    const bool caret = chars[at] == '^';
+    if (caret && !exponent.empty() && (exponent[0] == '-' || exponent[0] == 0x2212)) {
+        sign = "નકારાત્મક ";
+        exponent.erase(0, 1);
+    }
+    const std::optional<std::string_view> power = table(power_text(), text::encode_utf8(chars[at] == '^' ? std::u32string(chars.substr(at + 1)) : exponent));
+    for (const numbers::Reading & b : bases) {
+        if (power) {
+            emit(out, end, words_of(b.words, " " + std::string(*power)), b.weight + POWER_WORD_BONUS);
+        }
+        if (caret) {
+            for (const numbers::Reading & e : num(exponent)) {
+                emit(out, end, lazy::BUILD ? b.words + " ઘાત " + std::string(sign) + e.words : std::string(),
+                     b.weight + e.weight + POWER_WEIGHT);
+            }
+        }
+    }
+}
+
+void versions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.find('.') == std::string_view::npos) {
+        return;
+    }
+    std::string_view rest = text;
+    std::string prefix;
+    if (text[0] == 'v' || text[0] == 'V') {
+        prefix = "વી ";
+        rest.remove_prefix(1);
+    }
+    std::vector<std::string_view> parts;
+    for (size_t at = 0;;) {
+        const size_t dot = rest.find('.', at);
+        parts.push_back(rest.substr(at, dot == std::string_view::npos ? dot : dot - at));
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        at = dot + 1;
+    }
+    if (parts.size() < (prefix.empty() ? 3u : 2u)) {
+        return;
+    }
+    Readings readings{{lazy::BUILD ? prefix : std::string(), 0}};
+    for (size_t i = 0; i < parts.size() && !readings.empty(); ++i) {
+        Readings part = numbers::graph(parts[i]);
+        if (const std::optional<std::string> d = numbers::digitwise(parts[i])) {
+            part.push_back({*d, 0});
+        }
+        Readings next;
+        for (const numbers::Reading & a : readings) {
+            for (const numbers::Reading & r : part) {
+                if (next.size() < MAX_READINGS) {
+                    next.push_back({lazy::BUILD ? a.words + (i == 0 ? "" : " ડૉટ ") + r.words : std::string(),
+                                    a.weight + r.weight});
+                }
+            }
+        }
+        readings = std::move(next);
+    }
+    for (const numbers::Reading & r : readings) {
+        emit(out, end, r.words, r.weight);
+    }
+}
+
+}  // namespace
+
+std::vector<numbers::Reading> core_readings(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    bool cut = false;
+    std::u32string spaced;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && contact(chars[i - 1], chars[i])) {
+            cut = true;
+            spaced.push_back(' ');
+        }
+        cut = cut || separator(chars[i]);
+        spaced.push_back(chars[i]);
+    }
+    Readings out;
+    if (chars.empty() || !cut) {
+        return out;
+    }
+    core(chars, 0, 0, {}, 0, out);
+    if (spaced != chars) {
+        core(spaced, 0, 0, {}, 0, out);
+    }
+    return out;
+}
+
+std::string_view letters_text() {
+    static const std::string_view TEXT = data("gu-letters.tsv");
+    return TEXT;
+}
+std::string_view power_text() {
+    static const std::string_view TEXT = data("gu-power-words.tsv");
+    return TEXT;
+}
+std::string_view symbol_text() {
+    static const std::string_view TEXT = data("gu-symbol-words.tsv");
+    return TEXT;
+}
+
+bool gu(char32_t c) {
+    static const std::bitset<127> CHARS_INDEX = [] {
+        std::bitset<127> flags;
+        for (const Row & row : rows(letters_text())) {
+            if (row.key.size() < 3) {
+                continue;
+            }
+            size_t i = 0;
+            const char32_t k = text::next_char(row.key, i);
+            if (k >= FIRST_GUJARATI && k <= 0x0AFF) {
+                flags.set(k - FIRST_GUJARATI);
+            }
+        }
+        return flags;
+    }();
+    return c >= FIRST_GUJARATI && c <= 0x0AFF && CHARS_INDEX.test(c - FIRST_GUJARATI);
+}
+
+std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {
+    static const RowIndex POWERS = row_index(power_text());
+    static const RowIndex SYMBOLS = row_index(symbol_text());
+    if (table_text.data() == power_text().data()) {
+        return find(POWERS, key);
+    }
+    if (table_text.data() == symbol_text().data()) {
+        return find(SYMBOLS, key);
+    }
+    return row_value(table_text, key);
+}
+
+std::optional<std::string_view> letter(char32_t c) {
+    static const std::array<std::string_view, 26> LETTER_INDEX = [] {
+        std::array<std::string_view, 26> names{};
+        for (const Row & row : rows(address::letter_text())) {
+            if (row.key.size() == 1 && row.key[0] >= 'A' && row.key[0] <= 'Z') {
+                names[static_cast<size_t>(row.key[0] - 'A')] = row.value;
+            }
+        }
+        return names;
+    }();
+    if (c < 'A' || c > 'Z' || LETTER_INDEX[c - 'A'].empty()) {
+        return std::nullopt;
+    }
+    return LETTER_INDEX[c - 'A'];
+}
+
+bool excluded(std::string_view text) {
+    static const std::unordered_set<std::string_view> EXCEPTIONS = [] {
+        std::unordered_set<std::string_view> keys;
+        for (const Row & row : rows(numeric::exception_text())) {
+            keys.insert(row.key);
+        }
+        return keys;
+    }();
+    return EXCEPTIONS.count(text) > 0;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (refused(text, chars)) {
+        return;
+    }
+    powers(chars, end, out);
+    versions(text, end, out);
+    for (const numbers::Reading & r : core_readings(text)) {
+        emit(out, end, r.words, r.weight);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::gu::serial

@@ -1,0 +1,223 @@
+#include "time.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "mod.h"
+
+namespace talvex_textnorm::lang::gu::time {
+
+namespace {
+
+constexpr int64_t TIME_WEIGHT = 1100000;
+constexpr int64_t RANGE_WEIGHT = 1090000;
+constexpr int64_t MINUTES_WEIGHT = 300000;
+constexpr int64_t PERIOD_BONUS = -100000;
+
+enum class Meridiem { NONE, MORNING, AFTERNOON };
+
+constexpr std::pair<std::string_view, std::string_view> ZONES[] = {
+    {"UTC", "યુ ટી સી"},   {"GMT", "જી એમ ટી"},     {"IST", "આઇ એસ ટી"}, {"EST", "ઈ એસ ટી"},
+    {"EDT", "ઈ ડી ટી"},    {"CST", "સી એસ ટી"},     {"CDT", "સી ડી ટી"},  {"MST", "એમ એસ ટી"},
+    {"MDT", "એમ ડી ટી"},   {"PST", "પી એસ ટી"},     {"PDT", "પી ડી ટી"},  {"CET", "સી ઈ ટી"},
+    {"CEST", "સી ઈ એસ ટી"}, {"BST", "બી એસ ટી"},     {"JST", "જે એસ ટી"},  {"KST", "કે એસ ટી"},
+    {"AEST", "એ ઈ એસ ટી"},
+};
+
+constexpr std::pair<std::string_view, Meridiem> MERIDIEMS[] = {
+    {"am", Meridiem::MORNING},    {"AM", Meridiem::MORNING},    {"a.m.", Meridiem::MORNING},
+    {"A.M.", Meridiem::MORNING},  {"a.m", Meridiem::MORNING},   {"A.M", Meridiem::MORNING},
+    {"pm", Meridiem::AFTERNOON},  {"PM", Meridiem::AFTERNOON},  {"p.m.", Meridiem::AFTERNOON},
+    {"P.M.", Meridiem::AFTERNOON}, {"p.m", Meridiem::AFTERNOON}, {"P.M", Meridiem::AFTERNOON},
+};
+
+struct Variant {
+    std::string_view                text;
+    Meridiem                        meridiem = Meridiem::NONE;
+    std::optional<std::string_view> zone;
+};
+
+struct Reading {
+    std::string fields;
+    int64_t     weight;
+};
+
+std::string_view period_word(Meridiem m, int hour) {
+    const bool night = hour <= 3 || hour == 12;
+    if (m == Meridiem::MORNING) {
+        return night ? "રાત્રે" : "સવારે";
+    }
+    return night ? "બપોરે" : hour <= 7 ? "સાંજે" : "રાત્રે";
+}
+
+void add_field(std::string & out, std::string_view name, std::string_view value) {
+    if (lazy::BUILD) {
+        common::field(out, name, value);
+        out.push_back(' ');
+    }
+}
+
+// The value of a text of one or two digits, or -1.
+int small_value(std::string_view text) {
+    int value = 0;
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const int d = digit_value(text::next_char(text, i));
+        if (d < 0 || count == 2) {
+            return -1;
+        }
+        value = value * 10 + d;
+    }
+    return count == 0 ? -1 : value;
+}
+
+std::vector<Reading> clock(std::string_view text) {
+    std::vector<Variant> variants{{text, Meridiem::NONE, std::nullopt}};
+    if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') {
+        for (const auto & [abbreviation, spoken] : ZONES) {
+            if (text.size() > abbreviation.size() && common::ends_with(text, abbreviation) &&
+                text[text.size() - abbreviation.size() - 1] == ' ') {
+                variants.push_back({text.substr(0, text.size() - abbreviation.size() - 1), Meridiem::NONE, spoken});
+            }
+        }
+    }
+    const size_t zoned = variants.size();
+    for (size_t v = 0; v < zoned; ++v) {
+        const Variant base = variants[v];
+        if (base.text.empty() || (base.text.back() != '.' && base.text.back() != 'M' && base.text.back() != 'm')) {
+            continue;
+        }
+        for (const auto & [marker, meridiem] : MERIDIEMS) {
+            if (common::ends_with(base.text, marker)) {
+                variants.push_back(
+                    {drop_space_back(base.text.substr(0, base.text.size() - marker.size())), meridiem, base.zone});
+            }
+        }
+    }
+    std::vector<Reading> readings;
+    for (const Variant & v : variants) {
+        std::string_view parts[3];
+        size_t count = 0;
+        for (size_t at = 0;;) {
+            const size_t colon = v.text.find(':', at);
+            if (count == 3) {
+                count = 4;
+                break;
+            }
+            parts[count++] = v.text.substr(at, colon == std::string_view::npos ? colon : colon - at);
+            if (colon == std::string_view::npos) {
+                break;
+            }
+            at = colon + 1;
+        }
+        if (count < 2 || count > 3) {
+            continue;
+        }
+        const std::optional<std::string_view> hour = lookup(hours_text(), parts[0]);
+        if (!hour) {
+            continue;
+        }
+        int64_t base = 0;
+        std::string prefix;
+        if (v.meridiem != Meridiem::NONE) {
+            const int h = small_value(parts[0]);
+            if (h < 1 || h > 12) {
+                continue;
+            }
+            base = PERIOD_BONUS;
+            add_field(prefix, "period", period_word(v.meridiem, h));
+        }
+        add_field(prefix, "hours", *hour);
+        const auto with_zone = [&v](std::string fields) {
+            if (v.zone) {
+                add_field(fields, "zone", *v.zone);
+            }
+            return fields;
+        };
+        if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
+            readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT});
+        }
+        const std::optional<std::string_view> minute = lookup(minutes_text(), parts[1]);
+        if (!minute) {
+            continue;
+        }
+        std::string fields = prefix;
+        add_field(fields, "minutes", *minute);
+        int64_t weight = base + MINUTES_WEIGHT;
+        if (count == 3) {
+            const std::optional<std::string_view> second = lookup(minutes_text(), parts[2]);
+            if (!second) {
+                continue;
+            }
+            add_field(fields, "seconds", *second);
+            weight = base;
+        }
+        readings.push_back({with_zone(fields), weight});
+    }
+    return readings;
+}
+
+bool time_char(char32_t c) {
+    return is_digit(c) || common::is_ascii_letter(c) || c == ':' || c == '-' || c == '.' || c == ' ' || c == 0x2013;
+}
+
+std::string trimmed(const std::string & fields) {
+    return fields.empty() ? fields : fields.substr(0, fields.size() - 1);
+}
+
+}  // namespace
+
+std::string_view hours_text() {
+    static const std::string_view TEXT = data("gu-hours.tsv");
+    return TEXT;
+}
+std::string_view minutes_text() {
+    static const std::string_view TEXT = data("gu-minutes.tsv");
+    return TEXT;
+}
+
+std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
+    static const RowIndex H = row_index(hours_text());
+    static const RowIndex M = row_index(minutes_text());
+    // Seconds read like minutes.
+    static const RowIndex S = row_index(minutes_text());
+    const RowIndex & index = table.data() == hours_text().data()     ? H
+                             : table.data() == minutes_text().data() ? M
+                                                                     : S;
+    return find(index, key);
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (size_t i = 0; i < text.size();) {
+        if (!time_char(text::next_char(text, i))) {
+            return;
+        }
+    }
+    for (const Reading & r : clock(text)) {
+        out.push_back({lazy::BUILD ? "time { " + trimmed(r.fields) + " }" : std::string(), end, r.weight + TIME_WEIGHT,
+                       TIME});
+    }
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (c != '-' && c != 0x2013) {
+            continue;
+        }
+        const std::string_view left = drop_space_back(text.substr(0, at));
+        const std::string_view right = drop_space_front(text.substr(i));
+        const std::vector<Reading> lefts = clock(left);
+        if (lefts.empty()) {
+            continue;
+        }
+        const std::vector<Reading> rights = clock(right);
+        for (const Reading & l : lefts) {
+            for (const Reading & r : rights) {
+                out.push_back({lazy::BUILD ? "time { start { " + trimmed(l.fields) + " } end { " + trimmed(r.fields) +
+                                                 " } preserve_order: true }"
+                                           : std::string(),
+                               end, l.weight + RANGE_WEIGHT + r.weight, TIME});
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::gu::time

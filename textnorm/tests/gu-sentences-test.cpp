@@ -1,0 +1,180 @@
+// Gujarati texts through the C interface: numbers, ordinals, fractions, listed words,
+// telephone numbers, dates, times, money, measures, addresses, electronic forms, serial
+// codes and Roman numerals as a reader says them, forms that keep their written form, and
+// a news paragraph.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(GuSentences, Numbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"મારી પાસે 123 પુસ્તકો છે.", "મારી પાસે એક સો તેવીસ પુસ્તકો છે."},
+        {"0", "શૂન્ય"},
+        {"૧૨", "બાર"},
+        {"-5", "નકારાત્મક પાંચ"},
+        {"~ 5", "આશરે પાંચ"},
+        {"± 5", "વત્તા કે ઓછા પાંચ"},
+        {"10–20", "દસ થી વીસ"},
+        {"2.5", "બે દશાંશ પાંચ"},
+        {"5 લાખ", "પાંચ લાખ"},
+        {"2.5 લાખ", "બે દશાંશ પાંચ લાખ"},
+        {"0123", "શૂન્ય એક બે ત્રણ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, GroupedNumbersReadAsOneCardinal) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"વસ્તી 1,00,000 છે.", "વસ્તી એક લાખ છે."},
+        {"વસ્તી 100,000 છે.", "વસ્તી એક લાખ છે."},
+        {"7,50,000", "સાત લાખ પચાસ હજાર"},
+        {"12,34,56,789", "બાર કરોડ ચોત્રીસ લાખ છપ્પન હજાર સાત સો નેવ્યાસી"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, OrdinalsAndFractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1લો", "પહેલો"},
+        {"25મો", "પચ્ચીસમો"},
+        {"1,000મો", "એક હજારમો"},
+        {"21st", "એકવીસમો"},
+        {"1/2", "અડધો"},
+        {"૧/૨", "અડધો"},
+        {"3/7", "ત્રણ ના છેદમાં સાત"},
+        {"2½", "અઢી"},
+        {"1½", "દોઢ"},
+        {"5¾", "પોણા છ"},
+        {"5 1/4", "સવા પાંચ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ListedWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ડૉ. શાહ", "ડૉક્ટર શાહ"},
+        {"શ્રી. પટેલ", "શ્રીમાન પટેલ"},
+        {"દા.ત.", "દાખલા તરીકે"},
+        {"No. 5", "નંબર પાંચ"},
+        {"§ 12", "કલમ બાર"},
+        {"© 2024", "કૉપિરાઇટ બે હજાર ચોવીસ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"મોબાઇલ નંબર 9876543210", "મોબાઇલ નંબર નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"+919876543210", "પ્લસ નવ એક નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"09876543210", "શૂન્ય નવ આઠ સાત છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"(079) 26543210", "શૂન્ય સાત નવ બે છ પાંચ ચાર ત્રણ બે એક શૂન્ય"},
+        {"PIN 380001", "PIN ત્રણ આઠ શૂન્ય શૂન્ય શૂન્ય એક"},
+    };
+    check(cases, "gu");
+}
+
+// A digit right after a Gujarati letter gets no reading, nor do ordinals the tables do not
+// list, nor a Roman numeral without a Gujarati word.
+TEST(GuSentences, FormsThatKeepTheirWrittenForm) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ક12", "ક12"},
+        {"IV", "IV"},
+        {"Iમો", "Iમો"},
+        {"24th", "24th"},
+        {"7મો", "7મો"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, DatesAndTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15-08-2020", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"૧૫-૦૮-૨૦૨૦", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"15 ઑગ. 2020", "પંદર ઑગસ્ટ બે હજાર વીસ"},
+        {"ઑગસ્ટ 2020", "ઑગસ્ટ બે હજાર વીસ"},
+        {"1990s", "એક હજાર નવ સો નેવું નો દાયકો"},
+        {"ઈ.સ. 2020", "ઈસવીસન બે હજાર વીસ"},
+        {"300 BC", "ત્રણ સો ઈસવીસન પૂર્વે"},
+        {"10:30", "દસ વાગીને ત્રીસ મિનિટ"},
+        {"5:00", "પાંચ વાગ્યે"},
+        {"5:30 PM IST", "સાંજે પાંચ વાગીને ત્રીસ મિનિટ આઇ એસ ટી"},
+        {"12:15 am", "રાત્રે બાર વાગીને પંદર મિનિટ"},
+        {"10:00-11:30", "દસ વાગ્યે થી અગિયાર વાગીને ત્રીસ મિનિટ"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500", "પાંચ સો રૂપિયા"},
+        {"500 રૂ.", "પાંચ સો રૂપિયા"},
+        {"₹1", "એક રૂપિયો"},
+        {"₹1.50", "એક રૂપિયો પચાસ પૈસા"},
+        {"₹5.05", "પાંચ રૂપિયા પાંચ પૈસા"},
+        {"₹5 લાખ", "પાંચ લાખ રૂપિયા"},
+        {"₹100-200", "એક સો થી બે સો રૂપિયા"},
+        {"~₹500", "આશરે પાંચ સો રૂપિયા"},
+        {"₹50/kg", "પચાસ રૂપિયા પ્રતિ કિલોગ્રામ"},
+        {"USD 20", "વીસ યુએસ ડૉલર"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, MeasuresAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 kg", "પાંચ કિલોગ્રામ"},
+        {"15%", "પંદર ટકા"},
+        {"-4 °C", "નકારાત્મક ચાર ડિગ્રી સેલ્સિયસ"},
+        {"5-10 kg", "પાંચ થી દસ કિલોગ્રામ"},
+        {"5x3", "પાંચ બાય ત્રણ"},
+        {"3.5 કલાક", "સાડા ત્રણ કલાક"},
+        {"1.5 કલાક", "દોઢ કલાક"},
+        {"2.75 hr", "પોણા ત્રણ કલાક"},
+        {"અમદાવાદ 380001", "અમદાવાદ ત્રણ આઠ શૂન્ય શૂન્ય શૂન્ય એક"},
+        {"B-12 શાંતિ સોસાયટી", "બી-બાર શાંતિ સોસાયટી"},
+    };
+    check(cases, "gu");
+}
+
+TEST(GuSentences, ElectronicSerialAndRoman) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"info@gujarat.gov.in", "info એટ gujarat ડૉટ gov ડૉટ in"},
+        {"www.gujarat.gov.in", "www ડૉટ gujarat ડૉટ gov ડૉટ in"},
+        {"https://example.com/a#b", "https કોલન સ્લેશ સ્લેશ example ડૉટ com સ્લેશ a હેશ b"},
+        {"AB-12", "એ બી-બાર"},
+        {"H2O", "એચ બે ઓ"},
+        {"V1.2.3", "વી એક ડૉટ બે ડૉટ ત્રણ"},
+        {"10²", "દસ વર્ગ"},
+        {"પ્રકરણ IV", "પ્રકરણ ચાર"},
+        {"IV ભાગ", "ચાર ભાગ"},
+        {"Vમો", "પાંચમો"},
+        {"VIIમો", "સાતમો"},
+        {"XIમો અધ્યાય", "અગિયારમો અધ્યાય"},
+    };
+    check(cases, "gu");
+}
+
+// A date, money with a scale word, a percentage, a clock time, a grouped number, a unit, a
+// web address, an e-mail address and a mobile number.
+TEST(GuSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12/05/2024 ના રોજ સરકારે ₹2.5 કરોડની સહાય જાહેર કરી. ભાવ વધારો 15% થયો; સભા 10:30 વાગ્યે શરૂ થઈ. "
+         "શહેરની વસ્તી 12,34,567 છે અને 25 mm વરસાદ પડ્યો. ડૉ. શાહના કહેવા મુજબ 5મા તબક્કામાં 1/2 ભાગ પૂરો થયો. "
+         "વધુ માહિતી માટે www.gujarat.gov.in જુઓ અથવા info@gujarat.gov.in પર લખો; મોબાઇલ નંબર 9876543210.",
+         "બાર મે બે હજાર ચોવીસ ના રોજ સરકારે બે દશાંશ પાંચ કરોડ રૂપિયાની સહાય જાહેર કરી. ભાવ વધારો પંદર ટકા થયો; "
+         "સભા દસ વાગીને ત્રીસ મિનિટ વાગ્યે શરૂ થઈ. શહેરની વસ્તી બાર લાખ ચોત્રીસ હજાર પાંચ સો સડસઠ છે અને પચ્ચીસ "
+         "મિલિમીટર વરસાદ પડ્યો. ડૉક્ટર શાહના કહેવા મુજબ પાંચમા તબક્કામાં અડધો ભાગ પૂરો થયો. વધુ માહિતી માટે www "
+         "ડૉટ gujarat ડૉટ gov ડૉટ in જુઓ અથવા info એટ gujarat ડૉટ gov ડૉટ in પર લખો; મોબાઇલ નંબર નવ આઠ સાત છ "
+         "પાંચ ચાર ત્રણ બે એક શૂન્ય."},
+    };
+    check(cases, "gu");
+}
+
+}  // namespace
