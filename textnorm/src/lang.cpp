@@ -16,6 +16,7 @@
 #include "lang/ka/mod.h"
 #include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/ml/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/or/mod.h"
@@ -72,7 +73,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ta
     nullptr,      // gu
     kn::grammar,  // kn
-    nullptr,      // ml
+    ml::grammar,  // ml
     nullptr,      // pa
     odia::grammar,  // or
     nullptr,      // ru
