@@ -48,7 +48,7 @@ constexpr std::array<std::pair<char, std::string_view>, 5> MAGNITUDES = {{
     {'k', "ആയിരം"},
     {'M', "മില്യൺ"},
     {'B', "ബില്യൺ"},
-    {'T', "ട്രിില്യൺ"},
+    {'T', "ട്രില്യൺ"},
 }};
 
 constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "-", "–"};
@@ -141,6 +141,27 @@ std::optional<Words> range_side(std::string_view text) {
     return w;
 }
 
+// A number with a large-quantity word (5 കോടി, 2.5 ലക്ഷം): the amount is that many of
+// the scale, so the scale word stands before the currency word.
+std::optional<Words> scaled(std::string_view text) {
+    for (const text::Row & row : numeric::quantities().rows) {
+        if (!common::ends_with(text, row.key)) {
+            continue;
+        }
+        std::string_view n = text.substr(0, text.size() - row.key.size());
+        drop_trailing_blank(n);
+        if (n.empty() || char_count(n) > 6 || n.find_first_of(",") != std::string_view::npos) {
+            continue;
+        }
+        std::optional<Words> w = range_side(n);
+        if (w) {
+            w->words += " " + row.value;
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
 struct Match {
     bool                            currency_first;
     std::string_view                sign;
@@ -183,6 +204,11 @@ void amount_at(const Match & m, std::string_view r, bool is_singular, Readings &
     const int64_t base = is_singular ? SINGULAR_WEIGHT : MONEY_WEIGHT;
     if (!is_singular) {
         if (const std::optional<Words> s = shorthand(r)) {
+            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, s->words, std::nullopt,
+                                                m.features),
+                                MAGNITUDE_WEIGHT + s->penalty, MONEY_ID});
+        }
+        if (const std::optional<Words> s = scaled(r)) {
             readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, s->words, std::nullopt,
                                                 m.features),
                                 MAGNITUDE_WEIGHT + s->penalty, MONEY_ID});

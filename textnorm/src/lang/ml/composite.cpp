@@ -18,6 +18,7 @@ namespace {
 constexpr int64_t LIST_WEIGHT = 1010000;
 constexpr int64_t PHRASE_WEIGHT = 1030000;
 constexpr int64_t RATIO_EXTRA = 100000;
+constexpr int64_t CLOCK_FIRST = 500000;
 constexpr int64_t MONEY_RANGE_BONUS = -1120000;
 constexpr int64_t ADDRESS_WEIGHT = 1100000;
 constexpr int64_t ROMAN_WEIGHT = 1100000;
@@ -142,7 +143,9 @@ void expressions(std::string_view text, Readings & readings) {
                 sl->words.resize(sl->words.size() - 3);
                 sl->words += "\u0D47";
             }
-            composite::emit(sl->words + " " + sr->words, sl->penalty + sr->penalty + RATIO_EXTRA, readings);
+            // A text that can be a clock time is read as one before a score.
+            const int64_t clock = composite::spoken_clock(text) ? CLOCK_FIRST : 0;
+            composite::emit(sl->words + " " + sr->words, sl->penalty + sr->penalty + RATIO_EXTRA + clock, readings);
         }
     }
     for (const auto & op : OPERATOR_WORDS) {
@@ -459,9 +462,6 @@ void romans(std::string_view text, Readings & readings) {
             std::optional<std::string> word = datetime::lookup(*s.second, std::to_string(value));
             if (!word) {
                 continue;
-            }
-            if (value == 10 && mathe) {
-                word = "പത്താാമത്തെ";
             }
             const std::string_view after = text.substr(n.size() + s.first.size());
             if (after.empty()) {

@@ -23,6 +23,7 @@ constexpr int64_t NUMBER_WEIGHT = 1100000;
 constexpr int64_t ZERO_LED_WEIGHT = 1600000;
 constexpr int64_t PHONE_WEIGHT = 1100000;
 constexpr int64_t RATIO_WEIGHT = 1130000;
+constexpr int64_t CLOCK_FIRST = 500000;
 constexpr int64_t WHOLE_HOUR_WEIGHT = 1220000;
 constexpr int64_t CLOCK_WEIGHT = 1320000;
 constexpr int64_t SECONDS_CLOCK_WEIGHT = 1020000;
@@ -186,14 +187,16 @@ bool colon_token(std::u32string_view token, size_t end, std::vector<lattice::Can
     if (groups.size() < 2 || groups.back().count == 0) {
         return true;
     }
+    const bool clock = groups[0].count <= 2 && groups[0].value < 24 && groups[1].count == 2 && groups[1].value < 60;
     if (groups.size() == 2 && groups[0].count < 7 && groups[1].count < 7) {
         int64_t k = 0;
         for (const Group & g : groups) {
             k += g.count >= 2 && g.zero_led;
         }
-        push(out, end, RATIO_WEIGHT + number::DIGITWISE_PENALTY * k, RATIO_ID);
+        // A text that can be a clock time is read as one before a score.
+        push(out, end, RATIO_WEIGHT + number::DIGITWISE_PENALTY * k + (clock ? CLOCK_FIRST : 0), RATIO_ID);
     }
-    if (groups[0].count <= 2 && groups[0].value < 24 && groups[1].count == 2 && groups[1].value < 60) {
+    if (clock) {
         if (groups.size() == 2) {
             if (groups[1].value == 0) {
                 push(out, end, WHOLE_HOUR_WEIGHT, CLOCK_ID);
@@ -209,6 +212,32 @@ bool colon_token(std::u32string_view token, size_t end, std::vector<lattice::Can
 void add_readings(const Readings & readings, size_t end, std::vector<lattice::Candidate> & out) {
     for (const Reading & r : readings) {
         push(out, end, r.weight, r.id, r.text);
+    }
+}
+
+// A number, date or time with a case ending after a hyphen (15-ന്, 10:30-ന്): the
+// readings of the part before the hyphen, and the ending as a token of its own that the
+// verbalizer joins to the last word.
+void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t hyphen = token.rfind('-');
+    if (hyphen == std::u32string_view::npos || hyphen == 0 || !is_digit(token[0]) || hyphen + 1 == token.size() ||
+        token[hyphen + 1] != SUFFIX_START || token.substr(0, hyphen).find(' ') != std::u32string_view::npos) {
+        return;
+    }
+    const std::u32string_view suffix = token.substr(hyphen + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), is_malayalam_letter)) {
+        return;
+    }
+    const std::string head = text::encode_utf8(token.substr(0, hyphen));
+    Readings readings;
+    if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(hyphen), is_digit)) {
+        numeric::classify(head, readings);
+    } else {
+        all(head, false, readings);
+    }
+    const std::string ending = std::string(common::TOKEN_BREAK) + lexical::name_tag("-" + text::encode_utf8(suffix));
+    for (const Reading & r : readings) {
+        push(out, end, r.weight, r.id, r.text + ending);
     }
 }
 
@@ -250,6 +279,7 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
     Readings readings;
     all(buffer, unit_matched, readings);
     add_readings(readings, end, out);
+    suffixed(token, end, out);
 }
 
 // Case (e): readings after the approximate and plus-minus signs.
@@ -530,6 +560,23 @@ Ml::Ml() : classifiers_{&union_} {}
 
 std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
     return verbalize::one(fields);
+}
+
+std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    if (tokens.size() >= 2) {
+        const tag::FieldList & last = tokens.back();
+        if (last.size() == 1 && last[0].key == "tokens" && last[0].value.kind == tag::Value::Kind::Dict &&
+            last[0].value.dict.size() == 1 && last[0].value.dict[0].key == "name") {
+            const std::optional<std::string_view> ending = common::str_value(last[0].value.dict[0].value);
+            if (ending && common::starts_with(*ending, "-") && ending->size() > 1 &&
+                common::first_char(ending->substr(1)) == SUFFIX_START) {
+                const std::optional<std::string> head =
+                    Grammar::verbalize_split(std::vector<tag::FieldList>(tokens.begin(), tokens.end() - 1));
+                return head ? std::optional<std::string>(verbalize::with_ending(*head, ending->substr(1))) : std::nullopt;
+            }
+        }
+    }
+    return Grammar::verbalize_split(tokens);
 }
 
 const pipeline::Grammar & grammar() {

@@ -19,6 +19,9 @@ namespace talvex_textnorm::lang::ml {
 constexpr size_t MAX_TOKEN = 64;
 constexpr size_t MAX_TOKEN_ENDS = 12;
 
+// The first letter of the case endings a number takes after a hyphen.
+constexpr char32_t SUFFIX_START = 0x0D28;
+
 class Union : public lattice::Classifier {
 public:
     Union();
@@ -50,6 +53,8 @@ public:
     const pipeline::Classifiers & classifiers() const override { return classifiers_; }
     const lattice::Classifier * punct() const override { return &punct_; }
     std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    // The core's joining, and a case ending after a hyphen joined to the word before it.
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
 
 private:
     Union union_;

@@ -389,6 +389,20 @@ std::optional<std::string> ordinal(const tag::FieldList & fields) {
 
 }  // namespace
 
+std::string with_ending(std::string_view words, std::string_view ending) {
+    std::string out(words);
+    if (common::ends_with(out, "\u0D4D")) {
+        out.resize(out.size() - 3);
+        out += "\u0D3F";
+    } else if (common::ends_with(out, "\u0D02")) {
+        out.resize(out.size() - 3);
+        out += "ത്തി";
+    } else {
+        out += '-';
+    }
+    return out + std::string(ending);
+}
+
 std::optional<std::string> one(const tag::FieldList & fields) {
     if (fields.size() != 1) {
         return std::nullopt;
