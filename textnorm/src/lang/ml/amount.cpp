@@ -113,7 +113,7 @@ std::string format_currency(bool currency_first, std::string_view sign, std::str
     if (!currency_first) {
         w.field("currency_maj", major);
     }
-    if (fraction && !fraction->minor.empty()) {
+    if (fraction) {
         w.field("currency_min", fraction->minor);
     }
     if (features) {
@@ -244,11 +244,13 @@ void amount_at(const Match & m, std::string_view r, bool is_singular, Readings &
     while (!t.empty() && t.back() == '0') {
         t.pop_back();
     }
+    bool minor_unit = false;
     for (const Minor & minor : minors()) {
         if (minor.key != m.row->key) {
             continue;
         }
-        if (!minor.minor.empty() && !t.empty() && t.size() <= 2) {
+        minor_unit = !minor.minor.empty();
+        if (minor_unit && !t.empty() && t.size() <= 2) {
             std::string amount = t.size() == 2 ? t : t + "0";
             amount.erase(0, std::min(amount.find_first_not_of('0'), amount.size() - 1));
             if (const std::optional<Words> mw = number::attributive(amount)) {
@@ -259,12 +261,15 @@ void amount_at(const Match & m, std::string_view r, bool is_singular, Readings &
         }
         break;
     }
-    if (!is_singular && fd->size() > 2 && fd->find_first_not_of('0', 2) != std::string::npos) {
+    // Digits no minor unit takes are read after the point, as a decimal amount.
+    const bool long_fraction = fd->size() > 2 && fd->find_first_not_of('0', 2) != std::string::npos;
+    if (!is_singular && (long_fraction || (!minor_unit && !t.empty()))) {
         const std::optional<Words> w2 = number::final_cardinal(i);
         const std::optional<std::string> d = number::digitwise(*fd);
         if (w2 && d) {
-            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, w2->words,
-                                                Fraction{*d, {}}, m.features),
+            // Without a minor unit the fraction digits belong to the amount itself.
+            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value,
+                                                w2->words + std::string(POINT) + *d, std::nullopt, m.features),
                                 LONG_FRACTION_WEIGHT + w2->penalty, MONEY_ID});
         }
     }

@@ -215,13 +215,13 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
     }
 }
 
-// A number, date or time with a case ending after a hyphen (15-ന്, 10:30-ന്): the
+// A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ): the
 // readings of the part before the hyphen, and the ending as a token of its own that the
 // verbalizer joins to the last word.
 void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t hyphen = token.rfind('-');
     if (hyphen == std::u32string_view::npos || hyphen == 0 || !is_digit(token[0]) || hyphen + 1 == token.size() ||
-        token[hyphen + 1] != SUFFIX_START || token.substr(0, hyphen).find(' ') != std::u32string_view::npos) {
+        !ending_start(token[hyphen + 1]) || token.substr(0, hyphen).find(' ') != std::u32string_view::npos) {
         return;
     }
     const std::u32string_view suffix = token.substr(hyphen + 1);
@@ -569,7 +569,7 @@ std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList>
             last[0].value.dict.size() == 1 && last[0].value.dict[0].key == "name") {
             const std::optional<std::string_view> ending = common::str_value(last[0].value.dict[0].value);
             if (ending && common::starts_with(*ending, "-") && ending->size() > 1 &&
-                common::first_char(ending->substr(1)) == SUFFIX_START) {
+                ending_start(common::first_char(ending->substr(1)))) {
                 const std::optional<std::string> head =
                     Grammar::verbalize_split(std::vector<tag::FieldList>(tokens.begin(), tokens.end() - 1));
                 return head ? std::optional<std::string>(verbalize::with_ending(*head, ending->substr(1))) : std::nullopt;

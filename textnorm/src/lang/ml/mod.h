@@ -19,8 +19,10 @@ namespace talvex_textnorm::lang::ml {
 constexpr size_t MAX_TOKEN = 64;
 constexpr size_t MAX_TOKEN_ENDS = 12;
 
-// The first letter of the case endings a number takes after a hyphen.
-constexpr char32_t SUFFIX_START = 0x0D28;
+// Whether `c` opens a case ending a number takes after a hyphen (-ന്, -ൽ, -ലെ).
+inline bool ending_start(char32_t c) {
+    return c == 0x0D28 || c == 0x0D7D || c == 0x0D32;
+}
 
 class Union : public lattice::Classifier {
 public:
