@@ -42,6 +42,8 @@ constexpr int32_t ANY_WORD_ID = 14;
 
 // Marks that stand alone in the punctuation.
 constexpr std::u32string_view LONE_MARKS = U"~§¶%&‰";
+// Opens the `name` token of a case ending that the verbalizer joins to the word before.
+constexpr std::string_view ENDING_MARK = "\u2060";
 // Symbols of units and currencies: no letters of a name token.
 constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
 
@@ -235,7 +237,8 @@ void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candid
     } else {
         all(head, false, readings);
     }
-    const std::string ending = std::string(common::TOKEN_BREAK) + lexical::name_tag("-" + text::encode_utf8(suffix));
+    const std::string ending =
+        std::string(common::TOKEN_BREAK) + lexical::name_tag(std::string(ENDING_MARK) + text::encode_utf8(suffix));
     for (const Reading & r : readings) {
         push(out, end, r.weight, r.id, r.text + ending);
     }
@@ -563,20 +566,26 @@ std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
 }
 
 std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
-    if (tokens.size() >= 2) {
-        const tag::FieldList & last = tokens.back();
-        if (last.size() == 1 && last[0].key == "tokens" && last[0].value.kind == tag::Value::Kind::Dict &&
-            last[0].value.dict.size() == 1 && last[0].value.dict[0].key == "name") {
-            const std::optional<std::string_view> ending = common::str_value(last[0].value.dict[0].value);
-            if (ending && common::starts_with(*ending, "-") && ending->size() > 1 &&
-                ending_start(common::first_char(ending->substr(1)))) {
-                const std::optional<std::string> head =
-                    Grammar::verbalize_split(std::vector<tag::FieldList>(tokens.begin(), tokens.end() - 1));
-                return head ? std::optional<std::string>(verbalize::with_ending(*head, ending->substr(1))) : std::nullopt;
+    std::string out;
+    for (const tag::FieldList & token : tokens) {
+        if (token.size() == 1 && token[0].key == "tokens" && token[0].value.kind == tag::Value::Kind::Dict &&
+            token[0].value.dict.size() == 1 && token[0].value.dict[0].key == "name") {
+            const std::optional<std::string_view> v = common::str_value(token[0].value.dict[0].value);
+            if (v && common::starts_with(*v, ENDING_MARK) && !out.empty()) {
+                out = verbalize::with_ending(out, v->substr(ENDING_MARK.size()));
+                continue;
             }
         }
+        const std::optional<std::string> words = Grammar::verbalize_split({token});
+        if (!words) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *words;
     }
-    return Grammar::verbalize_split(tokens);
+    return out;
 }
 
 const pipeline::Grammar & grammar() {
