@@ -429,6 +429,10 @@ void money(std::string_view text, Readings & readings) {
     const std::pair<const text::Table *, bool> tables[] = {{&currencies(), false}, {&singular(), true}};
     for (const auto & t : tables) {
         for (const text::Row & row : t.first->rows) {
+            // Most rows differ from the text in its first and last byte.
+            if (a.empty() || row.key.empty() || (row.key.front() != a.front() && row.key.back() != a.back())) {
+                continue;
+            }
             if (common::starts_with(a, row.key)) {
                 std::string_view r = a.substr(row.key.size());
                 drop_leading_blank(r);

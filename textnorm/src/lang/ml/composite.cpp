@@ -46,6 +46,10 @@ constexpr std::array<std::string_view, 26> LETTER_WORDS = {
     "എൻ", "ഒ", "പി", "ക്യു", "ആർ", "എസ്", "ടി", "യു", "വി", "ഡബ്ല്യു", "എക്സ്", "വൈ", "സെഡ്",
 };
 
+// The longest side of a money range: an amount with a currency, a minor unit, a range of
+// its own and a price per unit fits, and a span of many dashes reads each side once.
+constexpr size_t MAX_AMOUNT = 32;
+
 constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
 constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
 constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
@@ -189,6 +193,9 @@ void money_ranges(std::string_view text, Readings & readings) {
             }
             while (common::starts_with(r, " ")) {
                 r.remove_prefix(1);
+            }
+            if (char_count(l) > MAX_AMOUNT || char_count(r) > MAX_AMOUNT) {
+                continue;
             }
             Readings left;
             Readings right;
@@ -592,7 +599,10 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     if (text.find_first_of("CDILMVX") != std::string_view::npos) {
         romans(text, readings);
     }
-    money_ranges(text, readings);
+    // Every amount of money holds a digit.
+    if (has_digit(text)) {
+        money_ranges(text, readings);
+    }
 }
 
 namespace composite {
