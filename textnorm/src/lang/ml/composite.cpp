@@ -435,6 +435,10 @@ void romans(std::string_view text, Readings & readings) {
     };
     for (const text::Row & row : lexical::romans().rows) {
         const std::string_view n = row.key;
+        const bool first = common::starts_with(text, n);
+        if (!first && !common::ends_with(text, n)) {
+            continue;
+        }
         const int64_t weight = row.weight + ROMAN_WEIGHT;
         for (const char joint : {'-', ' '}) {
             if (common::ends_with(text, n) && text.size() > n.size() && text[text.size() - n.size() - 1] == joint) {
@@ -455,11 +459,11 @@ void romans(std::string_view text, Readings & readings) {
             }
         }
         const unsigned value = roman_value(n);
-        if (n.size() > 4 || value == 0) {
+        if (!first || n.size() > 4 || value == 0) {
             continue;
         }
         for (const auto & s : suffixes) {
-            if (!common::starts_with(text, std::string(n) + std::string(s.first))) {
+            if (!common::starts_with(text.substr(n.size()), s.first)) {
                 continue;
             }
             const bool mathe = s.first.find("മത്തെ") != std::string_view::npos;

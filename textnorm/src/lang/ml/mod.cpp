@@ -416,11 +416,15 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     size_t first_space = std::string::npos;  // in buffer bytes
     bool tail_checked = false;
     size_t ends = 0;
+    size_t spaces = 0;
     int d0 = digit_value(c0);
     bool all_digits = true;
     for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
         const char32_t c = chars[i];
         if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+            return;
+        }
+        if (c == ' ' && ++spaces > MAX_TOKEN_SPACES) {
             return;
         }
         if (c == ' ' && first_space == std::string::npos) {

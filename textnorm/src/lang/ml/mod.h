@@ -18,6 +18,9 @@ namespace talvex_textnorm::lang::ml {
 // a bounded amount of work.
 constexpr size_t MAX_TOKEN = 64;
 constexpr size_t MAX_TOKEN_ENDS = 12;
+// The most spaces inside one token: the longest readings (an equation with blanks around
+// its signs, a day, month, year and era) hold four.
+constexpr size_t MAX_TOKEN_SPACES = 4;
 
 // Whether `c` opens a case ending a number takes after a hyphen (-ന്, -ൽ, -ലെ).
 inline bool ending_start(char32_t c) {
