@@ -232,14 +232,7 @@ std::optional<std::string> digitwise(std::string_view text) {
     if (!digits || digits->empty()) {
         return std::nullopt;
     }
-    std::string out;
-    for (const char d : *digits) {
-        if (!out.empty()) {
-            out += ' ';
-        }
-        out += DIGITS[static_cast<size_t>(d - '0')];
-    }
-    return out;
+    return common::digit_words(*digits, DIGITS);
 }
 
 std::optional<std::string> ascii_digits(std::string_view text) {
