@@ -147,7 +147,12 @@ void decades(std::string_view text, Readings & readings) {
         if (!digits || digits->empty() || digits->back() != '0') {
             continue;
         }
-        if (const std::optional<std::string> y = year(stem, true)) {
+        if (std::optional<std::string> y = year(stem, true)) {
+            // The plural ending joins a final virama as the vowel sign u: തൊണ്ണൂറുകളിലെ.
+            if (common::ends_with(*y, "\u0D4D")) {
+                y->resize(y->size() - 3);
+                *y += "\u0D41";
+            }
             emit(readings, fld("year", *y + std::string(DECADE)), 0);
         }
     }

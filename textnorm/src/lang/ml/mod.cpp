@@ -359,13 +359,8 @@ std::string measure_tag(std::string_view text, const lattice::Candidate & candid
     std::string_view body = text;
     const bool negative = common::strip_minus(body);
     size_t run = 0;
-    for (size_t i = 0; i < body.size();) {
-        const size_t at = i;
-        if (!is_digit(text::next_char(body, i))) {
-            break;
-        }
+    for (size_t i = 0; i < body.size() && is_digit(text::next_char(body, i));) {
         run = i;
-        (void)at;
     }
     const Words w = must(number::attributive(body.substr(0, run)));
     std::string_view rest = body.substr(run);
