@@ -298,20 +298,25 @@ std::optional<std::string> electronic(const tag::FieldList & fields) {
     for (size_t i = 0; i < raw.size();) {
         const char32_t c = text::next_char(raw, i);
         const int d = digit_value(c);
+        // A digit word stands apart from the letters around it, which keep their own words.
         if (d >= 0) {
-            if (after_digit) {
+            if (!spelled.empty() && spelled.back() != ' ') {
                 spelled += ' ';
             }
             spelled += number::under_hundred(static_cast<unsigned>(d));
             after_digit = true;
             continue;
         }
+        const bool was_digit = after_digit;
         after_digit = false;
-        const auto* symbol = std::find_if(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(),
+        const auto * symbol = std::find_if(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(),
                                           [c](const std::pair<char32_t, std::string_view> & s) { return s.first == c; });
         if (symbol != SYMBOL_WORDS.end()) {
             spelled += cat({" ", symbol->second, " "});
         } else {
+            if (was_digit) {
+                spelled += ' ';
+            }
             text::append_utf8(spelled, c);
         }
     }
