@@ -301,7 +301,7 @@ void prefixed(std::u32string_view token, const std::string & buffer, size_t end,
         }
         Readings readings;
         all(rest, false, readings);
-        if (rest.find_first_of(" \t\n\r") == std::string_view::npos && rest.find("\u00A0") == std::string_view::npos) {
+        if (rest.find_first_of(" \t\n\r\"") == std::string_view::npos && rest.find("\u00A0") == std::string_view::npos) {
             const std::u32string_view rest_chars = token.substr(token.size() - text::decode_utf8(rest).size());
             const Fallback f = fallback(rest_chars, u);
             if (f.word) {
