@@ -350,6 +350,10 @@ const News NEWS[] = {
      "Pada 12 Mei 2024, kerajaan mengumumkan peruntukan RM2.5 bilion, meningkat 15% berbanding tahun lalu. "
      "Mesyuarat bermula pukul 10:30 pagi di dewan yang menempatkan 1,250 orang, kira-kira 120 km dari Kuala "
      "Lumpur. Maklumat lanjut di www.kerajaan.gov.my atau e-mel info@kerajaan.gov.my. Hubungi 03-2345 6789."},
+    {"ml",
+     "15/08/2024-ന് സർക്കാർ ₹2.5 കോടി ധനസഹായം പ്രഖ്യാപിച്ചു. വില 15% ഉയർന്നു; യോഗം 10:30-ന് ആരംഭിച്ചു. "
+     "നഗരത്തിലെ ജനസംഖ്യ 12,34,567 ആണ്, 25 mm മഴ പെയ്തു. ഡോ. രാമൻ പറയുന്നതനുസരിച്ച് വിവരങ്ങൾക്ക് "
+     "www.kerala.gov.in കാണുക അല്ലെങ്കിൽ info@kerala.gov.in എന്ന വിലാസത്തിൽ എഴുതുക; വിളിക്കുക 9876543210."},
     {"or",
      "15/08/2024 ରେ ସରକାର ₹2.5 କୋଟି ଅନୁଦାନ ଘୋଷଣା କଲେ। ଦର ବୃଦ୍ଧି 15% ହୋଇଛି; ସଭା 10:30 ରେ ଆରମ୍ଭ ହେଲା। "
      "ସହରର ଜନସଂଖ୍ୟା 12,34,567 ଏବଂ ବର୍ଷା 25 mm ହୋଇଛି। ବିବରଣୀ ପାଇଁ www.odisha.gov.in ଦେଖନ୍ତୁ କିମ୍ବା "

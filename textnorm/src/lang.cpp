@@ -18,6 +18,7 @@
 #include "lang/ka/mod.h"
 #include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
+#include "lang/ml/mod.h"
 #include "lang/ms/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -78,7 +79,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // ta
     gu::grammar,  // gu
     kn::grammar,  // kn
-    nullptr,      // ml
+    ml::grammar,  // ml
     nullptr,      // pa
     odia::grammar, // or
     ru::grammar,  // ru

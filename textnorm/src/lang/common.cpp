@@ -331,6 +331,17 @@ bool strip_minus(std::string_view & text) {
     return false;
 }
 
+std::string digit_words(std::string_view ascii_digits, const std::array<std::string_view, 10> & words) {
+    std::string out;
+    for (const char d : ascii_digits) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += words[static_cast<size_t>(d - '0')];
+    }
+    return out;
+}
+
 std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names) {
     if (text.empty()) {
         return std::nullopt;

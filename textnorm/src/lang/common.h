@@ -210,6 +210,9 @@ bool strip_minus(std::string_view & text);
 // blanks; nothing when `text` is empty or holds anything but ASCII letters.
 std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names);
 
+// The words of ASCII digits (words[0] for "0", ...) joined by blanks.
+std::string digit_words(std::string_view ascii_digits, const std::array<std::string_view, 10> & words);
+
 // Whether the text at `pos` begins with `word`.
 inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_view word) {
     return pos <= chars.size() && chars.substr(pos, word.size()) == word;

@@ -201,14 +201,7 @@ std::optional<std::string> digitwise(std::string_view text) {
     if (!digits || digits->empty()) {
         return std::nullopt;
     }
-    std::string out;
-    for (const char d : *digits) {
-        if (!out.empty()) {
-            out += ' ';
-        }
-        out += DIGIT_WORDS[static_cast<size_t>(d - '0')];
-    }
-    return out;
+    return common::digit_words(*digits, DIGIT_WORDS);
 }
 
 std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view text) {

@@ -1,0 +1,474 @@
+#include "amount.h"
+
+#include "../common.h"
+#include "numeric.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::ml::amount {
+
+namespace {
+
+constexpr int64_t MONEY_WEIGHT = 1080000;
+constexpr int64_t SINGULAR_WEIGHT = 1079000;
+constexpr int64_t MAGNITUDE_WEIGHT = 1078000;
+constexpr int64_t LONG_FRACTION_WEIGHT = 1079500;
+constexpr int64_t MEASURE_WEIGHT = 1080000;
+constexpr int64_t SPEED_WEIGHT = 1070000;
+constexpr int32_t MONEY_ID = 8;
+constexpr int32_t MEASURE_ID = 7;
+constexpr int32_t SPEED_ID = 6;
+constexpr std::string_view POINT = " ദശാംശം ";
+constexpr std::string_view THOUSAND = "ആയിരം";
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 18> PER_UNIT = {{
+    {"sec", "സെക്കൻഡിൽ"},
+    {"min", "മിനിറ്റിൽ"},
+    {"day", "ദിവസത്തിൽ"},
+    {"hr", "മണിക്കൂറിൽ"},
+    {"wk", "ആഴ്ചയിൽ"},
+    {"mo", "മാസത്തിൽ"},
+    {"yr", "വർഷത്തിൽ"},
+    {"kg", "കിലോഗ്രാമിൽ"},
+    {"mg", "മില്ലിഗ്രാമിൽ"},
+    {"km", "കിലോമീറ്ററിൽ"},
+    {"L", "ലിറ്ററിൽ"},
+    {"l", "ലിറ്ററിൽ"},
+    {"d", "ദിവസത്തിൽ"},
+    {"g", "ഗ്രാമിൽ"},
+    {"h", "മണിക്കൂറിൽ"},
+    {"m", "മീറ്ററിൽ"},
+    {"s", "സെക്കൻഡിൽ"},
+    {"t", "ടണ്ണിൽ"},
+}};
+
+constexpr std::array<std::pair<char, std::string_view>, 5> MAGNITUDES = {{
+    {'K', "ആയിരം"},
+    {'k', "ആയിരം"},
+    {'M', "മില്യൺ"},
+    {'B', "ബില്യൺ"},
+    {'T', "ട്രില്യൺ"},
+}};
+
+constexpr std::array<std::string_view, 4> RANGE_SEPARATORS = {" - ", " – ", "-", "–"};
+
+struct Minor {
+    std::string key;
+    std::string minor;
+};
+
+const std::vector<Minor> & minors() {
+    static const std::vector<Minor> ROWS = [] {
+        std::vector<Minor> rows;
+        for (const std::vector<std::string> & r : common::tab_rows("ml-minor-currencies.tsv")) {
+            rows.push_back({r[0], r.size() > 2 ? r[2] : std::string()});
+        }
+        return rows;
+    }();
+    return ROWS;
+}
+
+const text::Table & singular() {
+    static const text::Table TABLE = common::embedded_table("ml-currencies.tsv");
+    return TABLE;
+}
+
+bool digits_only(std::string_view text) {
+    return number::ascii_digits(text).has_value();
+}
+
+void drop_leading_blank(std::string_view & text) {
+    if (common::starts_with(text, " ")) {
+        text.remove_prefix(1);
+    }
+}
+
+void drop_trailing_blank(std::string_view & text) {
+    if (common::ends_with(text, " ")) {
+        text.remove_suffix(1);
+    }
+}
+
+struct Fraction {
+    std::string words;
+    std::string minor;
+};
+
+std::string format_currency(bool currency_first, std::string_view sign, std::string_view major,
+                            std::string_view integer, const std::optional<Fraction> & fraction,
+                            std::optional<std::string_view> features) {
+    std::string tag;
+    common::TagWriter w(tag, "money");
+    if (!sign.empty()) {
+        w.field("negative", "true");
+    }
+    if (currency_first) {
+        w.field("currency_maj", major);
+    }
+    w.field("integer_part", integer);
+    if (fraction) {
+        w.field("fractional_part", fraction->words);
+    }
+    if (!currency_first) {
+        w.field("currency_maj", major);
+    }
+    if (fraction) {
+        w.field("currency_min", fraction->minor);
+    }
+    if (features) {
+        w.field("morphosyntactic_features", *features);
+    }
+    w.close();
+    return tag;
+}
+
+// One end of a money range.
+std::optional<Words> range_side(std::string_view text) {
+    if (std::optional<Words> s = shorthand(text)) {
+        return s;
+    }
+    const size_t point = text.find('.');
+    if (point == std::string_view::npos) {
+        return number::final_cardinal(text);
+    }
+    std::optional<Words> w = number::final_cardinal(text.substr(0, point));
+    const std::optional<std::string> d = number::digitwise(text.substr(point + 1));
+    if (!w || !d) {
+        return std::nullopt;
+    }
+    w->words += std::string(POINT) + *d;
+    return w;
+}
+
+// A number with a large-quantity word (5 കോടി, 2.5 ലക്ഷം): the amount is that many of
+// the scale, so the scale word stands before the currency word.
+std::optional<Words> scaled(std::string_view text) {
+    for (const text::Row & row : numeric::quantities().rows) {
+        if (!common::ends_with(text, row.key)) {
+            continue;
+        }
+        std::string_view n = text.substr(0, text.size() - row.key.size());
+        drop_trailing_blank(n);
+        if (n.empty() || char_count(n) > 6 || n.find_first_of(",") != std::string_view::npos) {
+            continue;
+        }
+        std::optional<Words> w = range_side(n);
+        if (w) {
+            w->words += " " + row.value;
+            return w;
+        }
+    }
+    return std::nullopt;
+}
+
+struct Match {
+    bool                            currency_first;
+    std::string_view                sign;
+    const text::Row *               row;
+    std::optional<std::string_view> features;
+};
+
+void ranges(const Match & m, std::string_view r, Readings & readings) {
+    for (const std::string_view sep : RANGE_SEPARATORS) {
+        const size_t at = r.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view first = r.substr(0, at);
+        const std::string_view second = r.substr(at + sep.size());
+        std::vector<std::string_view> seconds{second};
+        if (m.currency_first) {
+            for (const text::Row & other : currencies().rows) {
+                if (other.value == m.row->value && common::starts_with(second, other.key)) {
+                    std::string_view s = second.substr(other.key.size());
+                    drop_leading_blank(s);
+                    seconds.push_back(s);
+                }
+            }
+        }
+        for (const std::string_view s : seconds) {
+            const std::optional<Words> a = range_side(first);
+            const std::optional<Words> b = a ? range_side(s) : std::nullopt;
+            if (b) {
+                readings.push_back({format_currency(m.currency_first, {}, m.row->value,
+                                                    a->words + " മുതൽ " + b->words + " വരെ", std::nullopt,
+                                                    m.features),
+                                    MAGNITUDE_WEIGHT + a->penalty + b->penalty, MONEY_ID});
+            }
+        }
+    }
+}
+
+void amount_at(const Match & m, std::string_view r, bool is_singular, Readings & readings) {
+    const int64_t base = is_singular ? SINGULAR_WEIGHT : MONEY_WEIGHT;
+    if (!is_singular) {
+        if (const std::optional<Words> s = shorthand(r)) {
+            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, s->words, std::nullopt,
+                                                m.features),
+                                MAGNITUDE_WEIGHT + s->penalty, MONEY_ID});
+        }
+        if (const std::optional<Words> s = scaled(r)) {
+            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, s->words, std::nullopt,
+                                                m.features),
+                                MAGNITUDE_WEIGHT + s->penalty, MONEY_ID});
+        }
+        if (m.sign.empty()) {
+            ranges(m, r, readings);
+        }
+    }
+    const size_t point = r.find('.');
+    const std::string_view i = r.substr(0, point);
+    const std::optional<std::string_view> f =
+        point == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(r.substr(point + 1));
+    if (is_singular && i != "1" && i != "൧") {
+        return;
+    }
+    const std::optional<Words> w = number::attributive(i);
+    if (!w) {
+        return;
+    }
+    const std::optional<std::string> fd = f ? number::ascii_digits(*f) : std::nullopt;
+    const bool zeros = fd && !fd->empty() && fd->find_first_not_of('0') == std::string::npos;
+    if (!f || zeros) {
+        readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, w->words, std::nullopt, m.features),
+                            base + w->penalty, MONEY_ID});
+        if (!f) {
+            return;
+        }
+    }
+    if (!fd) {
+        return;
+    }
+    std::string t = *fd;
+    while (!t.empty() && t.back() == '0') {
+        t.pop_back();
+    }
+    bool minor_unit = false;
+    for (const Minor & minor : minors()) {
+        if (minor.key != m.row->key) {
+            continue;
+        }
+        minor_unit = !minor.minor.empty();
+        if (minor_unit && !t.empty() && t.size() <= 2) {
+            std::string amount = t.size() == 2 ? t : t + "0";
+            amount.erase(0, std::min(amount.find_first_not_of('0'), amount.size() - 1));
+            if (const std::optional<Words> mw = number::attributive(amount)) {
+                readings.push_back({format_currency(m.currency_first, m.sign, m.row->value, w->words,
+                                                    Fraction{mw->words, minor.minor}, m.features),
+                                    base + w->penalty + mw->penalty, MONEY_ID});
+            }
+        }
+        break;
+    }
+    // Digits no minor unit takes are read after the point, as a decimal amount.
+    const bool long_fraction = fd->size() > 2 && fd->find_first_not_of('0', 2) != std::string::npos;
+    if (!is_singular && (long_fraction || (!minor_unit && !t.empty()))) {
+        const std::optional<Words> w2 = number::final_cardinal(i);
+        const std::optional<std::string> d = number::digitwise(*fd);
+        if (w2 && d) {
+            // Without a minor unit the fraction digits belong to the amount itself.
+            readings.push_back({format_currency(m.currency_first, m.sign, m.row->value,
+                                                w2->words + std::string(POINT) + *d, std::nullopt, m.features),
+                                LONG_FRACTION_WEIGHT + w2->penalty, MONEY_ID});
+        }
+    }
+}
+
+std::optional<Words> range_part(std::string_view text, bool last) {
+    const size_t point = text.find('.');
+    const std::string_view i = text.substr(0, point);
+    if (i.empty() || char_count(i) > 5 || !digits_only(i)) {
+        return std::nullopt;
+    }
+    if (last && point == std::string_view::npos) {
+        return number::attributive(i);
+    }
+    std::optional<Words> w = number::final_cardinal(i);
+    if (!w || point == std::string_view::npos) {
+        return w;
+    }
+    const std::string_view f = text.substr(point + 1);
+    const std::optional<std::string> d = char_count(f) <= 3 ? number::digitwise(f) : std::nullopt;
+    if (!d) {
+        return std::nullopt;
+    }
+    w->words += std::string(POINT) + *d;
+    return w;
+}
+
+struct Quantity {
+    std::string tag;
+    int64_t     weight;
+    bool        range;
+};
+
+std::vector<Quantity> quantities_of(std::string_view n) {
+    std::vector<Quantity> out;
+    const bool negative = common::strip_minus(n);
+    if (const std::optional<Words> w = number::attributive(n)) {
+        std::string tag;
+        common::TagWriter t(tag, "cardinal");
+        if (negative) {
+            t.field("negative", "true");
+        }
+        t.field("integer", w->words);
+        t.close();
+        out.push_back({std::move(tag), w->penalty, false});
+    }
+    if (const std::optional<std::string> fields = numeric::decimal_fields(n)) {
+        out.push_back({std::string(negative ? "decimal { negative: \"true\" " : "decimal { ") + *fields + " }", 0,
+                       false});
+    }
+    if (!negative) {
+        for (const std::string_view sep : RANGE_SEPARATORS) {
+            const size_t at = n.find(sep);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const std::optional<Words> a = range_part(n.substr(0, at), false);
+            const std::optional<Words> b = a ? range_part(n.substr(at + sep.size()), true) : std::nullopt;
+            if (b) {
+                std::string tag;
+                common::TagWriter t(tag, "cardinal");
+                t.field("integer", a->words + " മുതൽ " + b->words + " വരെ");
+                t.close();
+                out.push_back({std::move(tag), a->penalty + b->penalty, true});
+            }
+            break;
+        }
+    }
+    return out;
+}
+
+std::string measure_tag(std::optional<std::string_view> features, std::string_view quantity, std::string_view units) {
+    std::string tag = "measure { ";
+    if (features) {
+        common::field(tag, "morphosyntactic_features", *features);
+        tag += ' ';
+    }
+    tag += quantity;
+    tag += ' ';
+    common::field(tag, "units", units);
+    return tag + " preserve_order: true }";
+}
+
+}  // namespace
+
+const text::Table & currencies() {
+    static const text::Table TABLE = common::embedded_table("ml-currencies.tsv");
+    return TABLE;
+}
+
+const text::Table & units() {
+    static const text::Table TABLE = common::embedded_table("ml-units.tsv");
+    return TABLE;
+}
+
+std::optional<Words> shorthand(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const auto * mag = std::find_if(MAGNITUDES.begin(), MAGNITUDES.end(),
+                                    [&](const std::pair<char, std::string_view> & m) { return m.first == text.back(); });
+    if (mag == MAGNITUDES.end()) {
+        return std::nullopt;
+    }
+    std::string_view n = text.substr(0, text.size() - 1);
+    drop_trailing_blank(n);
+    const size_t point = n.find('.');
+    if (point != std::string_view::npos && point > 0) {
+        const std::string_view i = n.substr(0, point);
+        const std::string_view f = n.substr(point + 1);
+        if (char_count(i) > 6 || !digits_only(i) || char_count(f) > 4) {
+            return std::nullopt;
+        }
+        std::optional<Words> w = number::final_cardinal(i);
+        const std::optional<std::string> d = number::digitwise(f);
+        if (!w || !d) {
+            return std::nullopt;
+        }
+        w->words += std::string(POINT) + *d + " " + std::string(mag->second);
+        return w;
+    }
+    if (n.empty() || char_count(n) > 6 || !digits_only(n)) {
+        return std::nullopt;
+    }
+    std::optional<Words> w = number::attributive(n);
+    if (!w) {
+        return std::nullopt;
+    }
+    if (mag->second == THOUSAND && (n == "1" || n == "൧")) {
+        w->words = std::string(THOUSAND);
+    } else {
+        w->words += " " + std::string(mag->second);
+    }
+    return w;
+}
+
+void money(std::string_view text, Readings & readings) {
+    std::optional<std::string_view> features;
+    std::string_view a = text;
+    const size_t slash = text.rfind('/');
+    if (slash != std::string_view::npos && slash + 1 < text.size()) {
+        std::string_view u = text.substr(slash + 1);
+        drop_leading_blank(u);
+        for (const auto & p : PER_UNIT) {
+            if (p.first == u) {
+                features = p.second;
+                a = text.substr(0, slash);
+                drop_trailing_blank(a);
+                break;
+            }
+        }
+    }
+    std::string_view sign;
+    if (common::strip_minus(a)) {
+        sign = "negative: \"true\" ";
+    }
+    const std::pair<const text::Table *, bool> tables[] = {{&currencies(), false}, {&singular(), true}};
+    for (const auto & t : tables) {
+        for (const text::Row & row : t.first->rows) {
+            // Most rows differ from the text in its first and last byte.
+            if (a.empty() || row.key.empty() || (row.key.front() != a.front() && row.key.back() != a.back())) {
+                continue;
+            }
+            if (common::starts_with(a, row.key)) {
+                std::string_view r = a.substr(row.key.size());
+                drop_leading_blank(r);
+                amount_at({true, sign, &row, features}, r, t.second, readings);
+            }
+            if (common::ends_with(a, row.key)) {
+                std::string_view r = a.substr(0, a.size() - row.key.size());
+                drop_trailing_blank(r);
+                amount_at({false, sign, &row, features}, r, t.second, readings);
+            }
+        }
+    }
+}
+
+void measure(std::string_view text, Readings & readings) {
+    for (const text::Row & row : units().rows) {
+        if (!common::ends_with(text, row.key)) {
+            continue;
+        }
+        std::string_view n = text.substr(0, text.size() - row.key.size());
+        drop_trailing_blank(n);
+        if (row.key == "s") {
+            const std::optional<std::string> d = number::ascii_digits(n);
+            if (d && d->size() == 4 && char_count(n) == 4 && ((*d)[0] == '1' || (*d)[0] == '2') &&
+                d->back() == '0') {
+                continue;
+            }
+        }
+        for (const Quantity & q : quantities_of(n)) {
+            readings.push_back({measure_tag(std::nullopt, q.tag, row.value), MEASURE_WEIGHT + q.weight + row.weight,
+                                MEASURE_ID});
+            if (row.key == "km/h" && !q.range) {
+                readings.push_back({measure_tag("മണിക്കൂറിൽ", q.tag, "കിലോമീറ്റർ"), SPEED_WEIGHT + q.weight, SPEED_ID});
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ml::amount

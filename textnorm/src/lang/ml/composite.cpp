@@ -1,0 +1,671 @@
+#include "composite.h"
+
+#include "../../tag.h"
+#include "../common.h"
+#include "amount.h"
+#include "datetime.h"
+#include "lexical.h"
+#include "numeric.h"
+#include "verbalize.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::ml {
+
+namespace {
+
+constexpr int64_t LIST_WEIGHT = 1010000;
+constexpr int64_t PHRASE_WEIGHT = 1030000;
+constexpr int64_t RATIO_EXTRA = 100000;
+constexpr int64_t CLOCK_FIRST = 500000;
+constexpr int64_t MONEY_RANGE_BONUS = -1120000;
+constexpr int64_t ADDRESS_WEIGHT = 1100000;
+constexpr int64_t ROMAN_WEIGHT = 1100000;
+constexpr int64_t CODE_WEIGHT = 1110000;
+constexpr int32_t LIST_ID = 0;
+constexpr int32_t PHRASE_ID = 1;
+constexpr int32_t MONEY_RANGE_ID = 4;
+constexpr int32_t ADDRESS_ID = 9;
+constexpr int32_t ROMAN_ID = 11;
+constexpr int32_t CODE_ID = 12;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> OPERATOR_WORDS = {{
+    {"+", "അധികം"},
+    {"-", "കുറയ്ക്കണം"},
+    {"−", "കുറയ്ക്കണം"},
+    {"x", "ഗുണം"},
+    {"*", "ഗുണം"},
+    {"×", "ഗുണം"},
+    {"/", "ഹരണം"},
+    {"÷", "ഹരണം"},
+}};
+
+constexpr std::array<std::string_view, 26> LETTER_WORDS = {
+    "എ", "ബി", "സി", "ഡി", "ഇ", "എഫ്", "ജി", "എച്ച്", "ഐ", "ജെ", "കെ", "എൽ", "എം",
+    "എൻ", "ഒ", "പി", "ക്യു", "ആർ", "എസ്", "ടി", "യു", "വി", "ഡബ്ല്യു", "എക്സ്", "വൈ", "സെഡ്",
+};
+
+// The longest side of a money range: an amount with a currency, a minor unit, a range of
+// its own and a price per unit fits, and a span of many dashes reads each side once.
+constexpr size_t MAX_AMOUNT = 32;
+
+constexpr std::array<std::string_view, 3> DASHES = {"-", "–", "—"};
+constexpr std::u32string_view EXPRESSION_CHARS = U" *+-/:=^x§©×÷\u0D02\u0D2E\u0D38–—−";
+constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
+
+bool is_malayalam(char32_t c) {
+    return c >= 0x0D00 && c <= 0x0D7F;
+}
+bool is_malayalam_letter(char32_t c) {
+    return (is_malayalam(c) && !is_digit(c)) || c == 0x200C || c == 0x200D;
+}
+
+template <typename Test>
+bool every_char(std::string_view text, Test test) {
+    for (size_t i = 0; i < text.size();) {
+        if (!test(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename Test>
+bool some_char(std::string_view text, Test test) {
+    return !every_char(text, [&](char32_t c) { return !test(c); });
+}
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+std::string_view without_trailing_blank(std::string_view t) {
+    return common::ends_with(t, " ") ? t.substr(0, t.size() - 1) : t;
+}
+std::string_view without_leading_blank(std::string_view t) {
+    return common::starts_with(t, " ") ? t.substr(1) : t;
+}
+
+std::string range_phrase(std::string_view l, std::string_view r) {
+    return std::string(l) + " മുതൽ " + std::string(r) + " വരെ";
+}
+
+// The digits of a phone-like span: digits and " ()+-." only.
+bool phone_chars(std::string_view text) {
+    return every_char(text, [](char32_t c) { return is_digit(c) || in(U" ()+-.", c); });
+}
+
+void sign_phrase(std::string_view text, std::string_view sign, std::string_view word, Readings & readings) {
+    if (text.size() > sign.size() && common::starts_with(text, sign)) {
+        if (const std::optional<Words> s = composite::short_number(without_leading_blank(text.substr(sign.size())))) {
+            composite::emit(std::string(word) + " " + s->words, s->penalty, readings);
+        }
+    }
+}
+
+bool operand(std::string_view t, Words & out) {
+    if (t.empty() || char_count(t) >= 7 || !number::ascii_digits(t)) {
+        return false;
+    }
+    const std::optional<Words> w = number::final_cardinal(t);
+    if (w) {
+        out = *w;
+    }
+    return w.has_value();
+}
+
+void expressions(std::string_view text, Readings & readings) {
+    sign_phrase(text, "©", "പകർപ്പവകാശം", readings);
+    sign_phrase(text, "§", "വിഭാഗം", readings);
+    for (const std::string_view dash : DASHES) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view l = without_trailing_blank(text.substr(0, at));
+        const std::string_view r = without_leading_blank(text.substr(at + dash.size()));
+        const std::optional<Words> sl = composite::short_number(l);
+        const std::optional<Words> sr = sl ? composite::short_number(r) : std::nullopt;
+        if (sr) {
+            composite::emit(range_phrase(sl->words, sr->words), sl->penalty + sr->penalty, readings);
+        }
+        if (l.find(':') != std::string_view::npos && r.find(':') != std::string_view::npos) {
+            const std::optional<Words> cl = composite::spoken_clock(l);
+            const std::optional<Words> cr = cl ? composite::spoken_clock(r) : std::nullopt;
+            if (cr) {
+                composite::emit(range_phrase(cl->words, cr->words), cl->penalty + cr->penalty, readings);
+            }
+        }
+    }
+    const size_t colon = text.find(':');
+    if (colon != std::string_view::npos) {
+        std::optional<Words> sl = composite::short_number(text.substr(0, colon));
+        const std::optional<Words> sr = sl ? composite::short_number(text.substr(colon + 1)) : std::nullopt;
+        if (sr) {
+            if (sl->words.size() >= 3 && common::ends_with(sl->words, "\u0D4D")) {
+                sl->words.resize(sl->words.size() - 3);
+                sl->words += "\u0D47";
+            }
+            // A text that can be a clock time is read as one before a score.
+            const int64_t clock = composite::spoken_clock(text) ? CLOCK_FIRST : 0;
+            composite::emit(sl->words + " " + sr->words, sl->penalty + sr->penalty + RATIO_EXTRA + clock, readings);
+        }
+    }
+    for (const auto & op : OPERATOR_WORDS) {
+        const size_t at = text.find(op.first);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view l = without_trailing_blank(text.substr(0, at));
+        const std::string_view e = without_leading_blank(text.substr(at + op.first.size()));
+        for (const std::string_view eq : {std::string_view("="), std::string_view("സമം")}) {
+            const size_t q = e.find(eq);
+            if (q == std::string_view::npos) {
+                continue;
+            }
+            Words wl;
+            Words wm;
+            Words wr;
+            if (operand(l, wl) && operand(without_trailing_blank(e.substr(0, q)), wm) &&
+                operand(without_leading_blank(e.substr(q + eq.size())), wr)) {
+                lexical::name(wl.words + " " + std::string(op.second) + " " + wm.words + " സമം " + wr.words,
+                              wl.penalty + wm.penalty + wr.penalty + PHRASE_WEIGHT, PHRASE_ID, readings);
+            }
+        }
+        if (op.second == "ഗുണം") {
+            const std::optional<Words> sl = composite::short_number(l);
+            const std::optional<Words> se = sl ? composite::short_number(e) : std::nullopt;
+            if (se) {
+                composite::emit(sl->words + " ഗുണം " + se->words, sl->penalty + se->penalty, readings);
+            }
+        }
+    }
+}
+
+void money_ranges(std::string_view text, Readings & readings) {
+    for (const std::string_view dash : DASHES) {
+        for (size_t at = text.find(dash); at != std::string_view::npos; at = text.find(dash, at + dash.size())) {
+            std::string_view l = text.substr(0, at);
+            std::string_view r = text.substr(at + dash.size());
+            while (common::ends_with(l, " ")) {
+                l.remove_suffix(1);
+            }
+            while (common::starts_with(r, " ")) {
+                r.remove_prefix(1);
+            }
+            if (char_count(l) > MAX_AMOUNT || char_count(r) > MAX_AMOUNT) {
+                continue;
+            }
+            Readings left;
+            Readings right;
+            amount::money(l, left);
+            if (left.empty()) {
+                continue;
+            }
+            amount::money(r, right);
+            for (const Reading & a : left) {
+                for (const Reading & b : right) {
+                    std::string tag = a.text;
+                    tag += common::TOKEN_BREAK;
+                    tag += "name: \"മുതൽ\"";
+                    tag += common::TOKEN_BREAK;
+                    tag += b.text;
+                    tag += common::TOKEN_BREAK;
+                    tag += "name: \"വരെ\"";
+                    readings.push_back({std::move(tag), a.weight + b.weight + MONEY_RANGE_BONUS, MONEY_RANGE_ID});
+                }
+            }
+        }
+    }
+}
+
+void codes(std::string_view text, Readings & readings) {
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view a = text.substr(0, caret);
+        const std::string_view b = text.substr(caret + 1);
+        if (char_count(b) <= 3 && char_count(a) <= 4) {
+            if (const std::optional<Words> wb = number::final_cardinal(b)) {
+                std::optional<std::string> base;
+                if (const std::optional<Words> wa = number::final_cardinal(a)) {
+                    base = wa->words;
+                } else if (a.size() == 1 && common::is_ascii_letter(a[0])) {
+                    base = std::string(a);
+                }
+                if (base) {
+                    lexical::name(*base + " ഘാതം " + wb->words, wb->penalty + CODE_WEIGHT, CODE_ID, readings);
+                }
+            }
+        }
+    }
+    if (text == "H2O" || text == "h2o") {
+        lexical::name("എച്ച് രണ്ട് ഒ", CODE_WEIGHT, CODE_ID, readings);
+    }
+    for (const std::string_view prefix : {"കോവിഡ്-", "COVID-", "Covid-", "covid-"}) {
+        if (common::starts_with(text, prefix)) {
+            const std::string_view rest = text.substr(prefix.size());
+            const std::optional<Words> w = char_count(rest) <= 3 ? number::final_cardinal(rest) : std::nullopt;
+            if (w) {
+                lexical::name("കോവിഡ്-" + w->words, w->penalty + CODE_WEIGHT, CODE_ID, readings);
+            }
+        }
+    }
+    // Segments: runs of digits, runs of other characters, and each "-" alone.
+    struct Segment {
+        std::string_view text;
+        bool             digits;
+    };
+    std::vector<Segment> segments;
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        const bool digit = is_digit(c);
+        const bool joins = !segments.empty() && c != '-' && segments.back().text != "-" &&
+                           segments.back().digits == digit;
+        if (joins) {
+            segments.back().text = text.substr(segments.back().text.data() - text.data(),
+                                               i - static_cast<size_t>(segments.back().text.data() - text.data()));
+        } else {
+            segments.push_back({text.substr(at, i - at), digit});
+        }
+    }
+    const bool any_digits = std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return s.digits; });
+    const bool any_letters =
+        std::any_of(segments.begin(), segments.end(), [](const Segment & s) { return !s.digits && s.text != "-"; });
+    if (segments.size() >= 2 && any_digits && any_letters) {
+        std::string spoken;
+        int64_t weight = CODE_WEIGHT;
+        bool after_dash = false;
+        bool ok = true;
+        for (size_t k = 0; k < segments.size() && ok; ++k) {
+            const Segment & s = segments[k];
+            std::string words;
+            if (s.text == "-") {
+                ok = !spoken.empty() && k + 1 < segments.size() && segments[k + 1].text != "-";
+                spoken += '-';
+                after_dash = true;
+                continue;
+            }
+            if (s.digits) {
+                const std::optional<Words> w = number::final_cardinal(s.text);
+                ok = w.has_value();
+                if (ok) {
+                    words = w->words;
+                    weight += w->penalty;
+                }
+            } else if (const std::optional<std::string> letters = common::spelled_letters(s.text, LETTER_WORDS)) {
+                words = *letters;
+            } else if (every_char(s.text, is_malayalam_letter)) {
+                words = std::string(s.text);
+            } else {
+                ok = false;
+            }
+            if (ok) {
+                if (!spoken.empty() && !after_dash) {
+                    spoken += ' ';
+                }
+                spoken += words;
+                after_dash = false;
+            }
+        }
+        if (ok) {
+            lexical::name(spoken, weight, CODE_ID, readings);
+        }
+    }
+    std::string prefix;
+    std::string_view r = text;
+    const size_t blank = text.find(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view word = text.substr(0, blank);
+        if (every_char(word, common::is_ascii_letter)) {
+            prefix = std::string(word) + " ";
+            r = text.substr(blank + 1);
+        }
+    } else if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
+        prefix = std::string(text.substr(0, 1)) + " ";
+        r = text.substr(1);
+    }
+    if (r.find('.') == std::string_view::npos) {
+        return;
+    }
+    std::string spoken = prefix;
+    int64_t weight = CODE_WEIGHT;
+    size_t at = 0;
+    for (bool first = true;; first = false) {
+        const size_t dot = r.find('.', at);
+        const std::optional<Words> w =
+            number::final_cardinal(r.substr(at, dot == std::string_view::npos ? dot : dot - at));
+        if (!w) {
+            return;
+        }
+        spoken += first ? "" : " ഡോട്ട് ";
+        spoken += w->words;
+        weight += w->penalty;
+        if (dot == std::string_view::npos) {
+            break;
+        }
+        at = dot + 1;
+    }
+    lexical::name(spoken, weight, CODE_ID, readings);
+}
+
+std::string electronic_tag(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    std::string tag;
+    common::TagWriter w(tag, "electronic");
+    for (const auto & f : fields) {
+        w.field(f.first, f.second);
+    }
+    w.close();
+    return tag;
+}
+
+bool ipv4(std::string_view text) {
+    size_t pieces = 0;
+    size_t at = 0;
+    for (;;) {
+        const size_t dot = text.find('.', at);
+        const std::string_view p = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
+        if (p.empty() || p.size() > 3 || !common::all_ascii_digits(p)) {
+            return false;
+        }
+        ++pieces;
+        if (dot == std::string_view::npos) {
+            return pieces == 4;
+        }
+        at = dot + 1;
+    }
+}
+
+void electronic(std::string_view text, Readings & readings) {
+    const size_t at = text.find('@');
+    if (at != std::string_view::npos && at > 0) {
+        const std::string_view user = text.substr(0, at);
+        const std::string_view host = text.substr(at + 1);
+        const bool user_ok = every_char(user, [](char32_t c) {
+            return common::is_ascii_letter(c) || is_digit(c) || in(U"+-._", c);
+        });
+        if (user_ok && lexical::domain(host)) {
+            readings.push_back({electronic_tag({{"username", user}, {"domain", host}}), ADDRESS_WEIGHT, ADDRESS_ID});
+        }
+    }
+    for (const std::string_view protocol : {"https", "http"}) {
+        const std::string head = std::string(protocol) + "://";
+        if (common::starts_with(text, head) && text.size() > head.size() &&
+            lexical::urlchars(text.substr(head.size()))) {
+            readings.push_back(
+                {electronic_tag({{"protocol", protocol}, {"domain", text.substr(head.size())}}), ADDRESS_WEIGHT, ADDRESS_ID});
+        }
+    }
+    if ((text.size() > 4 && common::starts_with(text, "www.") && lexical::urlchars(text.substr(4))) ||
+        lexical::domain(text) || ipv4(text)) {
+        readings.push_back({electronic_tag({{"domain", text}}), ADDRESS_WEIGHT, ADDRESS_ID});
+    }
+}
+
+// The value of a numeral that takes an ordinal suffix, or 0.
+unsigned roman_value(std::string_view numeral) {
+    constexpr std::array<std::pair<std::string_view, unsigned>, 14> VALUES = {{
+        {"I", 1}, {"II", 2}, {"III", 3}, {"IV", 4}, {"V", 5}, {"VI", 6}, {"VII", 7},
+        {"VIII", 8}, {"IX", 9}, {"X", 10}, {"XI", 11}, {"XII", 12}, {"XX", 20}, {"XXI", 21},
+    }};
+    for (const auto & v : VALUES) {
+        if (v.first == numeral) {
+            return v.second;
+        }
+    }
+    return 0;
+}
+
+std::string roman_tag(std::initializer_list<std::pair<std::string_view, std::string>> fields) {
+    std::string tag = "roman { preserve_order: true";
+    for (const auto & f : fields) {
+        tag += ' ';
+        common::field(tag, f.first, f.second);
+    }
+    return tag + " }";
+}
+
+void romans(std::string_view text, Readings & readings) {
+    const std::pair<std::string_view, const text::Table *> suffixes[] = {
+        {"-ാമത്തെ", &numeric::ordinals_mathe()},
+        {"ാമത്തെ", &numeric::ordinals_mathe()},
+        {"-ാം", &numeric::ordinals()},
+        {"ാം", &numeric::ordinals()},
+    };
+    for (const text::Row & row : lexical::romans().rows) {
+        const std::string_view n = row.key;
+        const bool first = common::starts_with(text, n);
+        if (!first && !common::ends_with(text, n)) {
+            continue;
+        }
+        const int64_t weight = row.weight + ROMAN_WEIGHT;
+        for (const char joint : {'-', ' '}) {
+            if (common::ends_with(text, n) && text.size() > n.size() && text[text.size() - n.size() - 1] == joint) {
+                const std::string_view c = text.substr(0, text.size() - n.size() - 1);
+                if (lexical::roman_key(c)) {
+                    readings.push_back(
+                        {roman_tag({{"key_cardinal", common::nbsp_for_blanks(c)}, {"integer", std::string(n)}}), weight,
+                         ROMAN_ID});
+                }
+            }
+            if (common::starts_with(text, n) && text.size() > n.size() && text[n.size()] == joint) {
+                const std::string_view c = text.substr(n.size() + 1);
+                if (lexical::roman_key(c)) {
+                    readings.push_back(
+                        {roman_tag({{"integer", std::string(n)}, {"key_cardinal", common::nbsp_for_blanks(c)}}), weight,
+                         ROMAN_ID});
+                }
+            }
+        }
+        const unsigned value = roman_value(n);
+        if (!first || n.size() > 4 || value == 0) {
+            continue;
+        }
+        for (const auto & s : suffixes) {
+            if (!common::starts_with(text.substr(n.size()), s.first)) {
+                continue;
+            }
+            const bool mathe = s.first.find("മത്തെ") != std::string_view::npos;
+            if (mathe && value >= 20) {
+                continue;
+            }
+            std::optional<std::string> word = datetime::lookup(*s.second, std::to_string(value));
+            if (!word) {
+                continue;
+            }
+            const std::string_view after = text.substr(n.size() + s.first.size());
+            if (after.empty()) {
+                readings.push_back({roman_tag({{"default_ordinal", *word}}), ROMAN_WEIGHT, ROMAN_ID});
+            } else if (after[0] == ' ' && lexical::roman_key(after.substr(1))) {
+                readings.push_back(
+                    {roman_tag({{"default_ordinal", *word}, {"key_cardinal", common::nbsp_for_blanks(after.substr(1))}}),
+                     ROMAN_WEIGHT, ROMAN_ID});
+            }
+        }
+    }
+}
+
+void initialisms(std::string_view text, Readings & readings) {
+    if (text.empty() || text[0] < 'A' || text[0] > 'Z' || text.find('.') == std::string_view::npos) {
+        return;
+    }
+    const std::string_view t = common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
+    for (const std::string_view sep : {". ", "."}) {
+        std::string joined;
+        size_t pieces = 0;
+        bool ok = true;
+        size_t at = 0;
+        for (;;) {
+            const size_t next = t.find(sep, at);
+            const std::string_view p = t.substr(at, next == std::string_view::npos ? next : next - at);
+            ok = ok && p.size() == 1 && p[0] >= 'A' && p[0] <= 'Z';
+            joined += p;
+            ++pieces;
+            if (next == std::string_view::npos || !ok) {
+                break;
+            }
+            at = next + sep.size();
+        }
+        if (ok && pieces >= 3) {
+            lexical::name(joined, LIST_WEIGHT, LIST_ID, readings);
+        }
+    }
+}
+
+bool has_unit_suffix(std::string_view text) {
+    static const std::vector<char32_t> ENDS = [] {
+        std::vector<char32_t> ends;
+        for (const text::Row & row : amount::units().rows) {
+            if (!row.key.empty()) {
+                ends.push_back(common::last_char(row.key));
+            }
+        }
+        std::sort(ends.begin(), ends.end());
+        ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
+        return ends;
+    }();
+    return std::binary_search(ENDS.begin(), ENDS.end(), common::last_char(text));
+}
+
+}  // namespace
+
+void all(std::string_view text, bool unit_matched, Readings & readings) {
+    size_t i = 0;
+    const char32_t c0 = text::next_char(text, i);
+    const bool digit0 = is_digit(c0);
+    const bool numeric_start = digit0 || c0 == '-' || c0 == U'−';
+    if (text.back() == ' ') {
+        if ((digit0 || c0 == '+' || c0 == '(') && phone_chars(text)) {
+            lexical::telephone(text, readings);
+        }
+        return;
+    }
+    for (const text::Row & row : lexical::whitelist().exact(text)) {
+        if (row.key != text) {
+            break;
+        }
+        lexical::name(row.value, row.weight + LIST_WEIGHT, LIST_ID, readings);
+    }
+    initialisms(text, readings);
+    if (!has_digit(text)) {
+        if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
+            numeric::classify(text, readings);
+        }
+    } else {
+        if ((numeric_start || c0 == U'©' || c0 == U'§') &&
+            every_char(text, [](char32_t c) { return is_digit(c) || in(EXPRESSION_CHARS, c); })) {
+            expressions(text, readings);
+        }
+        if (numeric_start) {
+            if (text.find(':') == std::string_view::npos) {
+                numeric::classify(text, readings);
+            }
+            if (!unit_matched && has_unit_suffix(text)) {
+                for (const text::Row & row : amount::units().rows) {
+                    if (common::ends_with(text, row.key)) {
+                        amount::measure(text, readings);
+                        break;
+                    }
+                }
+            }
+        }
+        const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); });
+        if (trigger) {
+            bool inside = false;
+            bool prefix = false;
+            for (const text::Row & row : amount::currencies().rows) {
+                inside = inside || text.find(row.key) != std::string_view::npos;
+                prefix = prefix || common::starts_with(text, row.key);
+            }
+            if (inside && (numeric_start || prefix)) {
+                amount::money(text, readings);
+            }
+        }
+        datetime::dates(text, numeric_start, readings);
+        if (digit0 && text.find_first_of(":AaPp") != std::string_view::npos) {
+            datetime::time(text, readings);
+        }
+        if ((digit0 || c0 == '+' || c0 == '(') && phone_chars(text)) {
+            lexical::telephone(text, readings);
+        }
+        const bool code_start = common::is_ascii_letter(c0) || numeric_start || is_malayalam_letter(c0);
+        const bool code_chars = every_char(text, [](char32_t c) {
+            return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_malayalam(c) || in(U" -.^\u200C\u200D", c);
+        });
+        if (code_start && code_chars && (text.find(' ') == std::string_view::npos || common::is_ascii_letter(c0))) {
+            codes(text, readings);
+        }
+    }
+    if (text.find_first_of("@./") != std::string_view::npos) {
+        electronic(text, readings);
+    }
+    if (text.find_first_of("CDILMVX") != std::string_view::npos) {
+        romans(text, readings);
+    }
+    // Every amount of money holds a digit.
+    if (has_digit(text)) {
+        money_ranges(text, readings);
+    }
+}
+
+namespace composite {
+
+std::optional<Words> short_number(std::string_view text) {
+    const size_t n = char_count(text);
+    if (n == 0 || n > 6 || !number::ascii_digits(text)) {
+        return std::nullopt;
+    }
+    return number::final_cardinal(text);
+}
+
+std::optional<Words> spoken_clock(std::string_view text) {
+    size_t parts = 0;
+    size_t at = 0;
+    for (;;) {
+        const size_t colon = text.find(':', at);
+        const std::string_view p = text.substr(at, colon == std::string_view::npos ? colon : colon - at);
+        const size_t n = char_count(p);
+        if ((parts == 0 ? (n < 1 || n > 2) : n != 2) || !number::ascii_digits(p)) {
+            return std::nullopt;
+        }
+        ++parts;
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        at = colon + 1;
+    }
+    if (parts < 2 || parts > 3) {
+        return std::nullopt;
+    }
+    Readings times;
+    datetime::time(text, times);
+    const Reading * best = nullptr;
+    for (const Reading & r : times) {
+        if (best == nullptr || r.weight < best->weight) {
+            best = &r;
+        }
+    }
+    if (best == nullptr) {
+        return std::nullopt;
+    }
+    const std::string wrapped = "tokens { " + best->text + " }";
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(wrapped);
+    if (!tokens || tokens->empty() || (*tokens)[0].size() != 1 ||
+        (*tokens)[0][0].value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & inner = (*tokens)[0][0].value.dict;
+    const std::optional<std::string> words = verbalize::one(inner);
+    if (!words) {
+        return std::nullopt;
+    }
+    return Words{*words, best->weight - 1020000};
+}
+
+void emit(std::string_view words, int64_t weight, Readings & readings) {
+    lexical::name(words, PHRASE_WEIGHT + weight, PHRASE_ID, readings);
+}
+
+}  // namespace composite
+}  // namespace talvex_textnorm::lang::ml

@@ -1,0 +1,27 @@
+#pragma once
+
+// The Malayalam candidate generator: every reading of one span, from the category
+// readers and from its own steps (expressions and ranges, codes and formulas, electronic
+// addresses, Roman numerals), and the spoken forms of short numbers and clock times.
+
+#include "number.h"
+
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::lang::ml {
+
+// Appends every reading of the whole span `text`; `unit_matched` when the union has read
+// the text after its leading digits as a unit.
+void all(std::string_view text, bool unit_matched, Readings & readings);
+
+namespace composite {
+
+// The words of a digital clock time, and its weight above a full reading.
+std::optional<Words> spoken_clock(std::string_view text);
+// The words of one to six digits.
+std::optional<Words> short_number(std::string_view text);
+void emit(std::string_view words, int64_t weight, Readings & readings);
+
+}  // namespace composite
+}  // namespace talvex_textnorm::lang::ml

@@ -1,0 +1,395 @@
+#include "datetime.h"
+
+#include "../common.h"
+
+#include <array>
+#include <utility>
+
+namespace talvex_textnorm::lang::ml::datetime {
+
+namespace {
+
+constexpr int64_t TIME_WEIGHT = 1020000;
+constexpr int64_t MARKER_BASE = -100000;
+constexpr int64_t MINUTES_BASE = 300000;
+constexpr int64_t WHOLE_HOUR_WEIGHT = 1220000;
+constexpr int64_t MARKED_WEIGHT = 920000;
+constexpr int64_t DATE_WEIGHT = 1080000;
+constexpr int64_t YEAR_RANGE_BONUS = -50000;
+constexpr int32_t TIME_ID = 6;
+constexpr int32_t DATE_ID = 5;
+
+constexpr std::array<std::pair<std::string_view, std::string_view>, 11> ZONES = {{
+    {"UTC", "യു ടി സി"},
+    {"GMT", "ജി എം ടി"},
+    {"IST", "ഐ എസ് ടി"},
+    {"EST", "ഇ എസ് ടി"},
+    {"EDT", "ഇ ഡി ടി"},
+    {"CST", "സി എസ് ടി"},
+    {"CDT", "സി ഡി ടി"},
+    {"PST", "പി എസ് ടി"},
+    {"PDT", "പി ഡി ടി"},
+    {"CET", "സി ഇ ടി"},
+    {"BST", "ബി എസ് ടി"},
+}};
+
+constexpr std::array<std::string_view, 10> MARKERS = {"a.m.", "A.M.", "p.m.", "P.M.", "am", "AM", "Am", "pm", "PM", "Pm"};
+
+constexpr std::string_view DECADE = "കളിലെ ദശകം";
+constexpr std::string_view KAL = "കൾ";
+
+std::string_view day_period(bool afternoon, unsigned hour) {
+    if (!afternoon) {
+        return hour >= 6 && hour <= 11 ? "രാവിലെ" : "രാത്രി";
+    }
+    if (hour == 12 || hour <= 3) {
+        return "ഉച്ചയ്ക്ക്";
+    }
+    return hour <= 7 ? "വൈകുന്നേരം" : "രാത്രി";
+}
+
+// Keys 0 to `last` and 00 to 09, each with its cardinal word.
+text::Table clock_table(unsigned last) {
+    std::vector<std::pair<std::string, std::string>> pairs;
+    for (unsigned n = 0; n <= last; ++n) {
+        pairs.emplace_back(std::to_string(n), number::cardinal_number(n));
+    }
+    for (unsigned n = 0; n < 10; ++n) {
+        pairs.emplace_back("0" + std::to_string(n), number::cardinal_number(n));
+    }
+    return text::Table::from_pairs(pairs);
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
+    std::vector<std::string_view> parts;
+    size_t at = 0;
+    for (;;) {
+        const size_t next = text.find(sep, at);
+        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) {
+            return parts;
+        }
+        at = next + sep.size();
+    }
+}
+
+std::string tag_of(std::string_view fields) {
+    return "time { " + std::string(fields) + " }";
+}
+
+void add_field(std::string & fields, std::string_view name, std::string_view value) {
+    if (!fields.empty()) {
+        fields += ' ';
+    }
+    fields += fld(name, value);
+}
+
+std::string month_word(std::string_view piece) {
+    if (common::ends_with(piece, ",")) {
+        piece.remove_suffix(1);
+    }
+    if (common::ends_with(piece, ".")) {
+        piece.remove_suffix(1);
+    }
+    return lookup(month_names(), piece).value_or(std::string());
+}
+
+void numeric_dates(std::string_view text, Readings & readings) {
+    for (const std::string_view sep : {"/", "-", "."}) {
+        if (text.find(sep) == std::string_view::npos) {
+            continue;
+        }
+        const std::vector<std::string_view> p = split(text, sep);
+        if (p.size() != 3) {
+            continue;
+        }
+        const std::optional<std::string> m = digit_lookup(months(), p[1]);
+        if (!m) {
+            continue;
+        }
+        const std::optional<std::string> d = day(p[0]);
+        const std::optional<std::string> y = year(p[2], true);
+        if (d && y) {
+            emit(readings, fld("day", *d) + " " + fld("month", *m) + " " + fld("year", *y), 0);
+        }
+        if (sep == "-") {
+            const std::optional<std::string> y0 = year(p[0], true);
+            const std::optional<std::string> d2 = day(p[2]);
+            if (y0 && d2) {
+                emit(readings, fld("year", *y0) + " " + fld("month", *m) + " " + fld("day", *d2), 0);
+            }
+        }
+    }
+}
+
+void year_ranges(std::string_view text, Readings & readings) {
+    for (const std::string_view sep : {" - ", " – ", "-", "–"}) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> l = year(text.substr(0, at), true);
+        const std::optional<std::string> r = year(text.substr(at + sep.size()), true);
+        if (l && r) {
+            emit(readings, fld("year", *l + " മുതൽ " + *r + " വരെ"), YEAR_RANGE_BONUS);
+        }
+    }
+}
+
+void decades(std::string_view text, Readings & readings) {
+    const std::pair<std::string_view, bool> endings[] = {{"-കൾ", true}, {KAL, true}, {"s", false}};
+    for (const auto & e : endings) {
+        if (!common::ends_with(text, e.first)) {
+            continue;
+        }
+        const std::string_view stem = text.substr(0, text.size() - e.first.size());
+        const std::optional<std::string> digits = number::ascii_digits(stem);
+        if (!digits || digits->empty() || digits->back() != '0') {
+            continue;
+        }
+        if (std::optional<std::string> y = year(stem, true)) {
+            // The plural ending joins a final virama as the vowel sign u: തൊണ്ണൂറുകളിലെ.
+            if (common::ends_with(*y, "\u0D4D")) {
+                y->resize(y->size() - 3);
+                *y += "\u0D41";
+            }
+            emit(readings, fld("year", *y + std::string(DECADE)), 0);
+        }
+    }
+}
+
+void spaced_dates(std::string_view text, Readings & readings) {
+    if (text.find(' ') == std::string_view::npos) {
+        return;
+    }
+    const std::vector<std::string_view> p = split(text, " ");
+    for (const std::string_view piece : p) {
+        if (piece.empty()) {
+            return;
+        }
+    }
+    const size_t n = p.size();
+    if (n >= 2 && n <= 4) {
+        const std::string m = month_word(p[1]);
+        const std::optional<std::string> d = m.empty() ? std::nullopt : day(p[0]);
+        if (d && n == 2 && !common::ends_with(p[1], ",")) {
+            emit(readings, fld("day", *d) + " " + fld("month", m), 0);
+        }
+        if (d && n >= 3) {
+            if (const std::optional<std::string> y = year(p[2], false)) {
+                std::string fields = fld("day", *d) + " " + fld("month", m) + " " + fld("year", *y);
+                if (n == 4) {
+                    const std::optional<std::string> e = lookup(eras(), p[3]);
+                    if (!e) {
+                        return;
+                    }
+                    fields += " " + fld("era", *e);
+                }
+                emit(readings, fields, 0);
+            }
+        }
+    }
+    if (n == 2 || n == 3) {
+        const std::string m = month_word(p[0]);
+        const std::optional<std::string> y = m.empty() ? std::nullopt : year(p[1], false);
+        if (y) {
+            std::string fields = fld("month", m) + " " + fld("year", *y);
+            if (n == 3) {
+                const std::optional<std::string> e = lookup(eras(), p[2]);
+                if (!e) {
+                    return;
+                }
+                fields += " " + fld("era", *e);
+            }
+            emit(readings, fields, 0);
+        }
+    }
+    if (n == 2) {
+        const std::optional<std::string> e = lookup(eras(), p[1]);
+        const std::optional<std::string> y = e ? year(p[0], false) : std::nullopt;
+        if (y) {
+            emit(readings, fld("year", *y) + " " + fld("era", *e), 0);
+        }
+    }
+}
+
+}  // namespace
+
+const text::Table & months() {
+    static const text::Table TABLE = common::embedded_table("ml-months.tsv");
+    return TABLE;
+}
+
+const text::Table & month_names() {
+    static const text::Table TABLE = common::embedded_table("ml-month-names.tsv");
+    return TABLE;
+}
+
+const text::Table & eras() {
+    static const text::Table TABLE = common::embedded_table("ml-eras.tsv");
+    return TABLE;
+}
+
+const text::Table & hours() {
+    static const text::Table TABLE = clock_table(23);
+    return TABLE;
+}
+
+const text::Table & minutes() {
+    static const text::Table TABLE = clock_table(59);
+    return TABLE;
+}
+
+const text::Table & seconds() {
+    static const text::Table TABLE = clock_table(59);
+    return TABLE;
+}
+
+std::optional<std::string> lookup(const text::Table & table, std::string_view text) {
+    for (const text::Row & row : table.exact(text)) {
+        if (row.key == text) {
+            return row.value;
+        }
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> digit_lookup(const text::Table & table, std::string_view text) {
+    const std::optional<std::string> digits = number::ascii_digits(text);
+    return digits ? lookup(table, *digits) : std::nullopt;
+}
+
+std::optional<std::string> day(std::string_view text) {
+    const std::optional<std::string> digits = number::ascii_digits(text);
+    if (!digits || digits->empty() || digits->size() > 2) {
+        return std::nullopt;
+    }
+    const unsigned v = static_cast<unsigned>(std::stoul(*digits));
+    if (v < 1 || v > 31) {
+        return std::nullopt;
+    }
+    return number::cardinal_number(v);
+}
+
+std::optional<std::string> year(std::string_view text, bool four_digits) {
+    const std::optional<std::string> digits = number::ascii_digits(text);
+    if (!digits || digits->empty() || digits->size() > 4 || (*digits)[0] == '0') {
+        return std::nullopt;
+    }
+    if (four_digits && (digits->size() != 4 || ((*digits)[0] != '1' && (*digits)[0] != '2'))) {
+        return std::nullopt;
+    }
+    return number::cardinal(*digits);
+}
+
+std::string fld(std::string_view name, std::string_view value) {
+    std::string out;
+    common::field(out, name, value);
+    return out;
+}
+
+void emit(Readings & readings, std::string_view fields, int64_t weight) {
+    readings.push_back({"date { " + std::string(fields) + " }", DATE_WEIGHT + weight, DATE_ID});
+}
+
+void time(std::string_view text, Readings & readings) {
+    std::optional<std::string_view> zone;
+    const size_t blank = text.rfind(' ');
+    if (blank != std::string_view::npos) {
+        const std::string_view code = text.substr(blank + 1);
+        for (const auto & z : ZONES) {
+            if (z.first == code) {
+                zone = z.second;
+                text = text.substr(0, blank);
+            }
+        }
+    }
+    std::optional<std::string_view> period;
+    for (const std::string_view m : MARKERS) {
+        if (common::ends_with(text, m)) {
+            const bool afternoon = m[0] == 'p' || m[0] == 'P';
+            text.remove_suffix(m.size());
+            if (common::ends_with(text, " ")) {
+                text.remove_suffix(1);
+            }
+            const std::string_view hour = text.substr(0, text.find(':'));
+            if (hour.empty() || hour.size() > 2 || !common::all_ascii_digits(hour)) {
+                return;
+            }
+            const unsigned h = static_cast<unsigned>(std::stoul(std::string(hour)));
+            if (h < 1 || h > 12) {
+                return;
+            }
+            period = day_period(afternoon, h);
+            break;
+        }
+    }
+    const std::vector<std::string_view> parts = split(text, ":");
+    if (period ? parts.size() > 2 : (parts.size() < 2 || parts.size() > 3)) {
+        return;
+    }
+    const std::optional<std::string> h = digit_lookup(hours(), parts[0]);
+    if (!h) {
+        return;
+    }
+    std::string fields;
+    if (period) {
+        add_field(fields, "day_period", *period);
+    }
+    add_field(fields, "hours", *h);
+    int64_t base = period ? MARKER_BASE : 0;
+    if (parts.size() >= 2) {
+        const std::optional<std::string> m =
+            char_count(parts[1]) == 2 ? digit_lookup(minutes(), parts[1]) : std::nullopt;
+        if (!m) {
+            return;
+        }
+        if (parts.size() == 2 && number::ascii_digits(parts[1]) == std::optional<std::string>("00")) {
+            std::string whole = fields;
+            if (zone) {
+                add_field(whole, "zone", *zone);
+            }
+            readings.push_back({tag_of(whole), period ? MARKED_WEIGHT : WHOLE_HOUR_WEIGHT, TIME_ID});
+        }
+        add_field(fields, "minutes", *m);
+        if (parts.size() == 2) {
+            base = period ? MARKER_BASE : MINUTES_BASE;
+        }
+    }
+    if (parts.size() == 3) {
+        const std::optional<std::string> s = digit_lookup(seconds(), parts[2]);
+        if (!s) {
+            return;
+        }
+        add_field(fields, "seconds", *s);
+    }
+    if (zone) {
+        add_field(fields, "zone", *zone);
+    }
+    readings.push_back({tag_of(fields), TIME_WEIGHT + base, TIME_ID});
+}
+
+void dates(std::string_view text, bool numeric_start, Readings & readings) {
+    bool month_prefix = false;
+    if (!numeric_start) {
+        for (const text::Row & row : month_names().rows) {
+            month_prefix = month_prefix || common::starts_with(text, row.key);
+        }
+    }
+    if (!numeric_start && !month_prefix) {
+        return;
+    }
+    const bool shaped = text.find_first_of("-/ .") != std::string_view::npos ||
+                        text.find("–") != std::string_view::npos || common::ends_with(text, "s") ||
+                        common::ends_with(text, KAL);
+    if (!shaped) {
+        return;
+    }
+    numeric_dates(text, readings);
+    year_ranges(text, readings);
+    decades(text, readings);
+    spaced_dates(text, readings);
+}
+
+}  // namespace talvex_textnorm::lang::ml::datetime

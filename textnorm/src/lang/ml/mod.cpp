@@ -1,0 +1,595 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "amount.h"
+#include "composite.h"
+#include "datetime.h"
+#include "lexical.h"
+#include "number.h"
+#include "numeric.h"
+#include "verbalize.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace talvex_textnorm::lang::ml {
+
+namespace {
+
+constexpr int64_t MARK_WEIGHT = 1100000;
+constexpr int64_t NUMBER_WEIGHT = 1100000;
+constexpr int64_t ZERO_LED_WEIGHT = 1600000;
+constexpr int64_t PHONE_WEIGHT = 1100000;
+constexpr int64_t RATIO_WEIGHT = 1130000;
+constexpr int64_t CLOCK_FIRST = 500000;
+constexpr int64_t WHOLE_HOUR_WEIGHT = 1220000;
+constexpr int64_t CLOCK_WEIGHT = 1320000;
+constexpr int64_t SECONDS_CLOCK_WEIGHT = 1020000;
+constexpr int64_t SPEED_WEIGHT = 1070000;
+constexpr int64_t UNIT_WEIGHT = 1080000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t ANY_WORD_WEIGHT = 200000000;
+
+constexpr int32_t PHONE_ID = -1;
+constexpr int32_t NUMBER_ID = 0;
+constexpr int32_t RATIO_ID = 1;
+constexpr int32_t CLOCK_ID = 6;
+constexpr int32_t UNIT_ID = 7;
+constexpr int32_t WORD_ID = 13;
+constexpr int32_t ANY_WORD_ID = 14;
+
+// Marks that stand alone in the punctuation.
+constexpr std::u32string_view LONE_MARKS = U"~§¶%&‰";
+// Opens the `name` token of a case ending that the verbalizer joins to the word before.
+constexpr std::string_view ENDING_MARK = "\u2060";
+// Symbols of units and currencies: no letters of a name token.
+constexpr std::u32string_view UNIT_SYMBOLS = U"$£¥°€₹℃℉";
+
+struct Prefix {
+    std::string_view sign;
+    std::string_view word;
+};
+constexpr Prefix PREFIXES[] = {{"~", "ഏകദേശം"}, {"±", "പ്ലസ് ഓർ മൈനസ്"}};
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_malayalam_letter(char32_t c) {
+    return (c >= 0x0D00 && c <= 0x0D7F && !is_digit(c)) || c == 0x200C || c == 0x200D;
+}
+
+const std::vector<std::string> & numeric_tail_keys() {
+    static const std::vector<std::string> KEYS = [] {
+        std::vector<std::string> keys{"സമം"};
+        for (const text::Table * t : {&amount::units(), &numeric::quantities(), &datetime::month_names(), &datetime::eras()}) {
+            for (const text::Row & row : t->rows) {
+                keys.push_back(row.key);
+            }
+        }
+        std::sort(keys.begin(), keys.end());
+        keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+        return keys;
+    }();
+    return KEYS;
+}
+
+// Whether `tail` or a prefix of it is a word a number may run on into.
+bool numeric_tail(std::string_view tail) {
+    const std::vector<std::string> & keys = numeric_tail_keys();
+    for (size_t i = 0; i < tail.size();) {
+        text::next_char(tail, i);
+        if (std::binary_search(keys.begin(), keys.end(), tail.substr(0, i))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a Malayalam word may run on over a space into the next word.
+bool letter_space(std::string_view buffer) {
+    std::string_view month = buffer;
+    if (common::ends_with(month, ",")) {
+        month.remove_suffix(1);
+    }
+    if (common::ends_with(month, ".")) {
+        month.remove_suffix(1);
+    }
+    if (datetime::lookup(datetime::month_names(), month) || lexical::roman_key(buffer) || buffer == "ലോക") {
+        return true;
+    }
+    for (const text::Row & row : lexical::whitelist().rows) {
+        if (common::starts_with(row.key, buffer) && row.key.find(' ') != std::string::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Fallback {
+    bool    word;  // id 13 applies
+    int64_t weight;
+};
+
+// The name fallbacks of a token without an accepted space.
+Fallback fallback(std::u32string_view token, const Union & u) {
+    bool letter = false;
+    bool blocked = false;
+    int64_t runs = 0;
+    bool in_run = false;
+    bool run_malayalam = true;
+    for (const char32_t c : token) {
+        if (u.is_mark(c) || is_white(c)) {
+            runs += in_run && run_malayalam;
+            in_run = false;
+            continue;
+        }
+        if (is_digit(c) || UNIT_SYMBOLS.find(c) != std::u32string_view::npos) {
+            blocked = true;
+            continue;
+        }
+        letter = true;
+        if (!in_run) {
+            in_run = true;
+            run_malayalam = true;
+        }
+        run_malayalam = run_malayalam && is_malayalam_letter(c);
+    }
+    runs += in_run && run_malayalam;
+    return {letter && !blocked, WORD_WEIGHT - 100 * runs};
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string text = {}) {
+    out.push_back({std::move(text), end, weight, id});
+}
+
+// Case (a): a token of digits only.
+void digits_token(size_t n, int d0, size_t end, std::vector<lattice::Candidate> & out) {
+    if (d0 == 0 && n >= 2) {
+        push(out, end, ZERO_LED_WEIGHT, NUMBER_ID);
+        if (n >= 8 && n <= 13) {
+            push(out, end, PHONE_WEIGHT, PHONE_ID);
+        }
+    } else if (n <= 18) {
+        push(out, end, NUMBER_WEIGHT, NUMBER_ID);
+        if (d0 >= 6 && n == 10) {
+            push(out, end, PHONE_WEIGHT, PHONE_ID);
+        }
+    }
+}
+
+struct Group {
+    size_t   count = 0;
+    uint64_t value = 0;
+    bool     zero_led = false;
+};
+
+// Case (b): digits and colons; false when the token is not of that shape.
+bool colon_token(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
+    std::vector<Group> groups(1);
+    for (const char32_t c : token) {
+        if (c == ':') {
+            if (groups.back().count == 0 || groups.size() == 3) {
+                return true;
+            }
+            groups.emplace_back();
+            continue;
+        }
+        const int v = digit_value(c);
+        if (v < 0) {
+            return false;
+        }
+        Group & g = groups.back();
+        g.zero_led = g.zero_led || (g.count == 0 && v == 0);
+        ++g.count;
+        g.value = std::min<uint64_t>(g.value * 10 + static_cast<uint64_t>(v), UINT32_MAX);
+    }
+    if (groups.size() < 2 || groups.back().count == 0) {
+        return true;
+    }
+    const bool clock = groups[0].count <= 2 && groups[0].value < 24 && groups[1].count == 2 && groups[1].value < 60;
+    if (groups.size() == 2 && groups[0].count < 7 && groups[1].count < 7) {
+        int64_t k = 0;
+        for (const Group & g : groups) {
+            k += g.count >= 2 && g.zero_led;
+        }
+        // A text that can be a clock time is read as one before a score.
+        push(out, end, RATIO_WEIGHT + number::DIGITWISE_PENALTY * k + (clock ? CLOCK_FIRST : 0), RATIO_ID);
+    }
+    if (clock) {
+        if (groups.size() == 2) {
+            if (groups[1].value == 0) {
+                push(out, end, WHOLE_HOUR_WEIGHT, CLOCK_ID);
+            }
+            push(out, end, CLOCK_WEIGHT, CLOCK_ID);
+        } else if (groups[2].count <= 2 && groups[2].value < 60) {
+            push(out, end, SECONDS_CLOCK_WEIGHT, CLOCK_ID);
+        }
+    }
+    return true;
+}
+
+void add_readings(const Readings & readings, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const Reading & r : readings) {
+        push(out, end, r.weight, r.id, r.text);
+    }
+}
+
+// A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ): the
+// readings of the part before the hyphen, and the ending as a token of its own that the
+// verbalizer joins to the last word.
+void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t hyphen = token.rfind('-');
+    if (hyphen == std::u32string_view::npos || hyphen == 0 || !is_digit(token[0]) || hyphen + 1 == token.size() ||
+        !ending_start(token[hyphen + 1]) || token.substr(0, hyphen).find(' ') != std::u32string_view::npos) {
+        return;
+    }
+    const std::u32string_view suffix = token.substr(hyphen + 1);
+    if (!std::all_of(suffix.begin(), suffix.end(), is_malayalam_letter)) {
+        return;
+    }
+    const std::string head = text::encode_utf8(token.substr(0, hyphen));
+    Readings readings;
+    if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(hyphen), is_digit)) {
+        numeric::classify(head, readings);
+    } else {
+        all(head, false, readings);
+    }
+    const std::string ending =
+        std::string(common::TOKEN_BREAK) + lexical::name_tag(std::string(ENDING_MARK) + text::encode_utf8(suffix));
+    for (const Reading & r : readings) {
+        push(out, end, r.weight, r.id, r.text + ending);
+    }
+}
+
+// Case (c): any other token; a leading number may carry a unit.
+void other_token(std::u32string_view token, const std::string & buffer, size_t end, std::vector<lattice::Candidate> & out) {
+    std::u32string_view body = token;
+    const bool sign = !body.empty() && (body[0] == '-' || body[0] == U'−');
+    if (sign) {
+        body.remove_prefix(1);
+    }
+    size_t cnt = 0;
+    while (cnt < body.size() && is_digit(body[cnt])) {
+        ++cnt;
+    }
+    bool unit_matched = false;
+    if (cnt > 0 && cnt < body.size() && (cnt < 19 || digit_value(body[0]) == 0)) {
+        const int d = digit_value(body[0]);
+        std::u32string_view rest_chars = body.substr(cnt);
+        if (rest_chars[0] == ' ') {
+            rest_chars.remove_prefix(1);
+        }
+        const std::string rest = text::encode_utf8(rest_chars);
+        const int64_t penalty = d == 0 && cnt >= 2 ? number::DIGITWISE_PENALTY : 0;
+        const bool decade = rest == "s" && !sign && cnt == 4 && (d == 1 || d == 2) && digit_value(body[cnt - 1]) == 0;
+        for (const text::Row & row : amount::units().exact(rest)) {
+            if (row.key != rest) {
+                break;
+            }
+            unit_matched = true;
+            if (decade) {
+                continue;
+            }
+            push(out, end, row.weight + UNIT_WEIGHT + penalty, UNIT_ID);
+            if (rest == "km/h") {
+                push(out, end, SPEED_WEIGHT + penalty, CLOCK_ID);
+            }
+        }
+    }
+    Readings readings;
+    all(buffer, unit_matched, readings);
+    add_readings(readings, end, out);
+    suffixed(token, end, out);
+}
+
+// Case (e): readings after the approximate and plus-minus signs.
+void prefixed(std::u32string_view token, const std::string & buffer, size_t end, const Union & u,
+              std::vector<lattice::Candidate> & out) {
+    for (const Prefix & p : PREFIXES) {
+        if (!common::starts_with(buffer, p.sign)) {
+            continue;
+        }
+        std::string_view rest = std::string_view(buffer).substr(p.sign.size());
+        if (common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        if (rest.empty()) {
+            continue;
+        }
+        Readings readings;
+        all(rest, false, readings);
+        if (rest.find_first_of(" \t\n\r\"") == std::string_view::npos && rest.find("\u00A0") == std::string_view::npos) {
+            const std::u32string_view rest_chars = token.substr(token.size() - text::decode_utf8(rest).size());
+            const Fallback f = fallback(rest_chars, u);
+            if (f.word) {
+                readings.push_back({lexical::name_tag(rest), f.weight, WORD_ID});
+            }
+            readings.push_back({lexical::name_tag(rest), ANY_WORD_WEIGHT, ANY_WORD_ID});
+        }
+        const std::string head = lexical::name_tag(p.word) + std::string(common::TOKEN_BREAK);
+        for (const Reading & r : readings) {
+            push(out, end, r.weight, r.id, head + r.text);
+        }
+    }
+}
+
+void clock_field(std::string & out, std::string_view name, std::string_view digits, const text::Table & table) {
+    const std::optional<std::string> words = datetime::digit_lookup(table, digits);
+    if (!words) {
+        fatal("internal error: entered unreachable code: unexpected lazy Malayalam candidate");
+    }
+    common::field(out, name, *words);
+}
+
+std::string clock_tag(std::string_view text, int64_t weight) {
+    std::vector<std::string_view> parts;
+    size_t at = 0;
+    for (;;) {
+        const size_t colon = text.find(':', at);
+        parts.push_back(text.substr(at, colon == std::string_view::npos ? colon : colon - at));
+        if (colon == std::string_view::npos) {
+            break;
+        }
+        at = colon + 1;
+    }
+    std::string fields;
+    clock_field(fields, "hours", parts[0], datetime::hours());
+    if (weight != WHOLE_HOUR_WEIGHT) {
+        fields += ' ';
+        clock_field(fields, "minutes", parts[1], datetime::minutes());
+        if (parts.size() > 2) {
+            fields += ' ';
+            clock_field(fields, "seconds", parts[2], datetime::seconds());
+        }
+    }
+    return "time { " + fields + " }";
+}
+
+Words must(std::optional<Words> w) {
+    if (!w) {
+        fatal("internal error: entered unreachable code: unexpected lazy Malayalam candidate");
+    }
+    return std::move(*w);
+}
+
+std::string measure_tag(std::string_view text, const lattice::Candidate & candidate) {
+    std::string_view body = text;
+    const bool negative = common::strip_minus(body);
+    size_t run = 0;
+    for (size_t i = 0; i < body.size() && is_digit(text::next_char(body, i));) {
+        run = i;
+    }
+    const Words w = must(number::attributive(body.substr(0, run)));
+    std::string_view rest = body.substr(run);
+    if (common::starts_with(rest, " ")) {
+        rest.remove_prefix(1);
+    }
+    std::string tag = "measure { ";
+    std::string units = "കിലോമീറ്റർ";
+    if (candidate.id == CLOCK_ID) {
+        common::field(tag, "morphosyntactic_features", "മണിക്കൂറിൽ");
+        tag += ' ';
+    } else {
+        bool found = false;
+        for (const text::Row & row : amount::units().exact(rest)) {
+            if (row.key == rest && row.weight + UNIT_WEIGHT + w.penalty == candidate.weight) {
+                units = row.value;
+                found = true;
+                break;
+            }
+        }
+        if (!found) {
+            fatal("internal error: entered unreachable code: unexpected lazy Malayalam candidate");
+        }
+    }
+    common::TagWriter number(tag, "cardinal");
+    if (negative) {
+        number.field("negative", "true");
+    }
+    number.field("integer", w.words);
+    number.close();
+    tag += ' ';
+    common::field(tag, "units", units);
+    return tag + " preserve_order: true }";
+}
+
+}  // namespace
+
+Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
+
+void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size() || is_white(chars[position]) ||
+        (position > 0 && !is_white(chars[position - 1]) && !is_mark(chars[position - 1]))) {
+        return;
+    }
+    const char32_t c0 = chars[position];
+    const bool digit_led = is_digit(c0);
+    std::string buffer;
+    size_t first_space = std::string::npos;  // in buffer bytes
+    bool tail_checked = false;
+    size_t ends = 0;
+    size_t spaces = 0;
+    int d0 = digit_value(c0);
+    bool all_digits = true;
+    for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
+        const char32_t c = chars[i];
+        if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+            return;
+        }
+        if (c == ' ' && ++spaces > MAX_TOKEN_SPACES) {
+            return;
+        }
+        if (c == ' ' && first_space == std::string::npos) {
+            if (is_malayalam_letter(c0) && !letter_space(buffer)) {
+                return;
+            }
+            first_space = buffer.size();
+        } else if (c == ' ' && digit_led && !tail_checked) {
+            // The first word after the space has ended.
+            tail_checked = true;
+            const std::string_view tail = std::string_view(buffer).substr(first_space + 1);
+            if (!tail.empty() && is_malayalam_letter(common::first_char(tail)) &&
+                (std::string_view(buffer).substr(0, first_space).find(':') != std::string_view::npos ||
+                 !numeric_tail(tail))) {
+                return;
+            }
+        }
+        text::append_utf8(buffer, c);
+        all_digits = all_digits && is_digit(c);
+        const size_t end = i + 1;
+        if (end < chars.size() && !is_white(chars[end]) && !is_mark(chars[end])) {
+            continue;
+        }
+        if (digit_led && first_space != std::string::npos && !tail_checked && first_space + 1 < buffer.size()) {
+            const std::string_view tail = std::string_view(buffer).substr(first_space + 1);
+            if (is_malayalam_letter(common::first_char(tail)) &&
+                (std::string_view(buffer).substr(0, first_space).find(':') != std::string_view::npos ||
+                 !numeric_tail(tail))) {
+                return;
+            }
+        }
+        if (++ends > MAX_TOKEN_ENDS) {
+            return;
+        }
+        const std::u32string_view token = chars.substr(position, end - position);
+        const size_t n = token.size();
+        if (all_digits) {
+            digits_token(n, d0, end, out);
+        } else if (!(digit_led && colon_token(token, end, out))) {
+            other_token(token, buffer, end, out);
+        }
+        // A double quote cannot stand inside a name value.
+        if (first_space == std::string::npos && token.find('"') == std::u32string_view::npos) {
+            const Fallback f = fallback(token, *this);
+            if (f.word) {
+                push(out, end, f.weight, WORD_ID);
+            }
+            push(out, end, ANY_WORD_WEIGHT, ANY_WORD_ID);
+        }
+        prefixed(token, buffer, end, *this, out);
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::string text = text::encode_utf8(chars.substr(start, candidate.end - start));
+    switch (candidate.id) {
+    case WORD_ID:
+    case ANY_WORD_ID:
+        candidate.text = lexical::name_tag(text);
+        return;
+    case PHONE_ID: {
+        const std::optional<std::string> words = number::digitwise(text);
+        if (!words) {
+            break;
+        }
+        candidate.text = "telephone { number_part: \"" + *words + " \" }";
+        return;
+    }
+    case NUMBER_ID: {
+        const Words w = must(number::final_cardinal(text));
+        candidate.text = "cardinal { integer: \"" + w.words + "\" }";
+        return;
+    }
+    case RATIO_ID: {
+        const size_t colon = text.find(':');
+        Words num = must(number::final_cardinal(std::string_view(text).substr(0, colon)));
+        const Words den = must(number::final_cardinal(std::string_view(text).substr(colon + 1)));
+        if (common::ends_with(num.words, "\u0D4D")) {
+            num.words.resize(num.words.size() - 3);
+            num.words += "\u0D47";
+        }
+        candidate.text = lexical::name_tag(num.words + " " + den.words);
+        return;
+    }
+    case CLOCK_ID:
+        candidate.text = text.find(':') != std::string::npos ? clock_tag(text, candidate.weight)
+                                                            : measure_tag(text, candidate);
+        return;
+    case UNIT_ID:
+        candidate.text = measure_tag(text, candidate);
+        return;
+    default:
+        break;
+    }
+    fatal("internal error: entered unreachable code: unexpected lazy Malayalam candidate");
+}
+
+MlPunctuation::MlPunctuation() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
+
+void MlPunctuation::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    if (position >= chars.size()) {
+        return;
+    }
+    bool lone = false;
+    for (size_t i = position; i < chars.size() && marks_.is_mark(chars[i]) && i - position < common::MAX_MARK_RUN;) {
+        lone = lone || LONE_MARKS.find(chars[i]) != std::u32string_view::npos;
+        ++i;
+        if (i - position > 1 && lone) {
+            break;
+        }
+        push(out, i, MARK_WEIGHT, 0);
+    }
+    if (chars[position] == '<') {
+        size_t k = position + 1;
+        while (k < chars.size() && !is_white(chars[k]) && chars[k] != '<' && chars[k] != '>') {
+            ++k;
+        }
+        if (k < chars.size() && chars[k] == '>' && k > position + 1) {
+            const std::u32string_view span = chars.substr(position, k + 1 - position);
+            const bool has_lone = span.find_first_of(LONE_MARKS) != std::u32string_view::npos;
+            const bool taken = std::any_of(out.begin(), out.end(), [&](const lattice::Candidate & c) { return c.end == k + 1; });
+            if (!has_lone && !taken) {
+                push(out, k + 1, MARK_WEIGHT, 0);
+            }
+        }
+    }
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; });
+}
+
+void MlPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
+Ml::Ml() : classifiers_{&union_} {}
+
+std::optional<std::string> Ml::verbalize(const tag::FieldList & fields) const {
+    return verbalize::one(fields);
+}
+
+std::optional<std::string> Ml::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (const tag::FieldList & token : tokens) {
+        if (token.size() == 1 && token[0].key == "tokens" && token[0].value.kind == tag::Value::Kind::Dict &&
+            token[0].value.dict.size() == 1 && token[0].value.dict[0].key == "name") {
+            const std::optional<std::string_view> v = common::str_value(token[0].value.dict[0].value);
+            if (v && common::starts_with(*v, ENDING_MARK) && !out.empty()) {
+                out = verbalize::with_ending(out, v->substr(ENDING_MARK.size()));
+                continue;
+            }
+        }
+        const std::optional<std::string> words = Grammar::verbalize_split({token});
+        if (!words) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *words;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Ml GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ml
