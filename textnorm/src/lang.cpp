@@ -2,6 +2,7 @@
 
 #include "lang/ar/mod.h"
 #include "lang/bg/mod.h"
+#include "lang/bn/mod.h"
 #include "lang/cs/mod.h"
 #include "lang/da/mod.h"
 #include "lang/de/mod.h"
@@ -79,6 +80,10 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
+    nullptr,      // vi
+    nullptr,      // id
+    nullptr,      // hi
+    bn::grammar,  // bn
 };
 
 }  // namespace

@@ -1,0 +1,7 @@
+#include "whitelist.h"
+
+namespace talvex_textnorm::lang::bn::whitelist {
+
+void classify(std::string_view, size_t, std::vector<lattice::Candidate> &) {}
+
+}  // namespace talvex_textnorm::lang::bn::whitelist
