@@ -158,4 +158,105 @@ TEST(BnSentences, PlainWordsKeepTheirForm) {
     check(cases, "bn");
 }
 
+TEST(BnSentences, ClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০:৩০", "দশটা ত্রিশ মিনিট"},
+        {"10:00", "দশটা"},
+        {"24:00", "চব্বিশটা"},
+        {"10:15:30", "দশটা পনেরো মিনিট ত্রিশ সেকেন্ড"},
+        {"10:00:15", "দশটা পনেরো সেকেন্ড"},
+        {"10:30 pm", "রাত দশটা ত্রিশ মিনিট"},
+        {"12:30 pm", "দুপুর বারোটা ত্রিশ মিনিট"},
+        {"5:00 am", "ভোর পাঁচটা"},
+        {"4:15 PM", "বিকাল চারটা পনেরো মিনিট"},
+        {"7:05 p.m.", "সন্ধ্যা সাতটা পাঁচ মিনিট"},
+        {"10:30-11:00", "দশটা ত্রিশ মিনিট থেকে এগারোটা"},
+        {"10:30 UTC", "দশটা ত্রিশ মিনিট ইউ টি সি"},
+        {"10:30 CEST", "দশটা ত্রিশ মিনিট সি ই এস টি"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, TelephoneNumbersDigitByDigit) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"01712-345678", "শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
+        {"০১৭১২ ৩৪৫ ৬৭৮", "শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
+        {"(02) 987-6543", "শূন্য দুই নয় আট সাত ছয় পাঁচ চার তিন"},
+        {"+880 1712-345678", "প্লাস আট আট শূন্য এক সাত এক দুই তিন চার পাঁচ ছয় সাত আট"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, RomanNumeralsBesideTheirContext) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"অধ্যায় XIV", "অধ্যায় চৌদ্দ"},
+        {"অধ্যায়-XIV", "অধ্যায় চৌদ্দ"},
+        {"XIV পর্ব", "চৌদ্দ পর্ব"},
+        {"IIয়", "দ্বিতীয়"},
+        {"IIয় ভাগ", "দ্বিতীয় ভাগ"},
+        {"XIVতম", "চৌদ্দতম"},
+        {"XIV", "XIV"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, SerialCodesAndPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"x^2", "এক্স স্কয়ার"},
+        {"5^3", "পাঁচ কিউব"},
+        {"5^4", "পাঁচ টু দ্য পাওয়ার চার"},
+        {"V1.2.3", "ভি এক ডট দুই ডট তিন"},
+        {"1.2.3", "এক ডট দুই ডট তিন"},
+        {"A12", "এ বারো"},
+        {"12B-7", "বারো বি-সাত"},
+        {"ক১২", "ক বারো"},
+        {"A1234", "এ এক দুই তিন চার"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, AbbreviationsAndMarkedNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ডা.", "ডাক্তার"},
+        {"বি.দ্র.", "বিশেষ দ্রষ্টব্য"},
+        {"U.S.A.", "U S A"},
+        {"U. S. A", "U S A"},
+        {"§5", "ধারা পাঁচ"},
+        {"§ 5", "ধারা পাঁচ"},
+        {"©2024", "কপিরাইট দুই হাজার চব্বিশ"},
+        {"নং ৫", "নম্বর পাঁচ"},
+        {"No.5", "নম্বর পাঁচ"},
+        {"#12", "নম্বর বারো"},
+        {"#০৫", "নম্বর শূন্য পাঁচ"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, AddressesSpelledOut) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"info@bangladesh.gov.bd", "info অ্যাট bangladesh ডট gov ডট bd"},
+        {"https://www.example.com", "https কোলন স্ল্যাশ স্ল্যাশ www ডট example ডট com"},
+        {"www.bangladesh.gov.bd", "www ডট bangladesh ডট gov ডট bd"},
+        {"example.com/", "example ডট com স্ল্যাশ"},
+        {"1.2.3.4", "এক ডট দুই ডট তিন ডট চার"},
+        {"report.pdf", "report ডট pdf"},
+        {"H₂O", "এইচ দুই ও"},
+        {"(NH₄)₂SO₄", "ওপেন ব্র্যাকেট এন এইচ চার ক্লোজ ব্র্যাকেট দুই এস ও চার"},
+    };
+    check(cases, "bn");
+}
+
+TEST(BnSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ঢাকা, ১২ই মার্চ, ২০২৪: সরকার ২.৫ কোটি টাকার প্রকল্প ঘোষণা করেছে এবং বাজেট ৳৫০০ কোটি। "
+         "মূল্যস্ফীতি ৯.৫% এবং জনসংখ্যা ১,২৩,৪৫৬ জন। সভা সকাল ১০:৩০ থেকে চলবে; দূরত্ব ২৫ কিমি। "
+         "বিস্তারিত www.bangladesh.gov.bd দেখুন অথবা info@bangladesh.gov.bd ঠিকানায় লিখুন।",
+         "ঢাকা, বারোই মার্চ দুই হাজার চব্বিশ: সরকার দুই দশমিক পাঁচ কোটি টাকার প্রকল্প ঘোষণা করেছে এবং বাজেট "
+         "পাঁচশো কোটি টাকা। মূল্যস্ফীতি নয় দশমিক পাঁচ শতাংশ এবং জনসংখ্যা এক লাখ তেইশ হাজার চারশো ছাপান্ন জন। "
+         "সভা সকাল দশটা ত্রিশ মিনিট থেকে চলবে; দূরত্ব পঁচিশ কিলোমিটার। বিস্তারিত www ডট bangladesh ডট gov ডট bd "
+         "দেখুন অথবা info অ্যাট bangladesh ডট gov ডট bd ঠিকানায় লিখুন।"},
+    };
+    check(cases, "bn");
+}
+
 }  // namespace

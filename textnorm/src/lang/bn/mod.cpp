@@ -96,6 +96,17 @@ struct Gates {
     bool numeric_digits = true;
     size_t suffix_end = 0;
     bool phone = false;
+    bool whitelist = false;
+    std::vector<size_t> whitelist_lengths;
+    bool roman = false;
+    bool electronic = true;
+    bool serial = false;
+    bool serial_letter = false;
+    bool serial_digit = false;
+    bool serial_caret = false;
+    bool serial_joint = false;
+    unsigned serial_dots = 0;
+    char32_t previous = 0;
 };
 
 void start_gates(Gates & g, std::string_view look, char32_t first) {
@@ -137,6 +148,22 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
     g.measure = digit || is_sign(first);
     g.numeric = digit || is_sign(first) || is_fraction_char(first);
     g.time = digit;
+    g.whitelist = (first >= 'A' && first <= 'Z') || one_of(first, U"#\u00A7\u00A9\u2116") ||
+                  (look.size() >= 6 && common::starts_with(look, "নং"));
+    const whitelist::Tables & wt = whitelist::tables();
+    if (const auto keys = wt.abbreviations_by_first.find(first); keys != wt.abbreviations_by_first.end()) {
+        for (const std::string & key : keys->second) {
+            if (common::starts_with(look, key)) {
+                g.whitelist_lengths.push_back(key.size());
+            }
+        }
+    }
+    g.roman = one_of(first, U"CDILMVX");
+    if (const auto keys = roman::keys_by_first().find(first); !g.roman && keys != roman::keys_by_first().end()) {
+        g.roman = std::any_of(keys->second.begin(), keys->second.end(),
+                              [look](std::string_view key) { return common::starts_with(look, key); });
+    }
+    g.serial = !look.empty() && look[0] != ' ';
 }
 
 // The furthest byte a key of `keys` reaches when it begins at byte `p` of `look`.
@@ -159,7 +186,8 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     if (g.date && !digit && !one_of(c, U" ',-./s\u2013")) {
         g.date = is_bengali_block(c);
     }
-    g.time = g.time && (common::is_ascii_letter(c) || digit || one_of(c, U" -.:\u2013"));
+    // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
+    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || one_of(c, U" -.:\u2013"));
     g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && one_of(c, U" '-./s\u2013"));
     if (g.measure) {
         g.multiplication = g.multiplication || c == '*' || c == 'X' || c == 'x';
@@ -217,6 +245,24 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         }
     }
     g.phone = g.phone && (digit || one_of(c, U" ()+-."));
+    g.electronic = g.electronic && (common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
+                                    one_of(c, U".-_/$\\()+\u2013#?&=%:@ "));
+    if (g.serial && is_white(c)) {
+        g.serial = false;
+    }
+    if (g.serial) {
+        const bool letter = common::is_ascii_letter(c) || (is_bengali_block(c) && !digit);
+        const bool previous_letter =
+            common::is_ascii_letter(g.previous) || (is_bengali_block(g.previous) && !numbers::is_digit(g.previous));
+        g.serial_letter = g.serial_letter || letter;
+        g.serial_digit = g.serial_digit || digit;
+        g.serial_caret = g.serial_caret || c == '^';
+        g.serial_dots += c == '.' && g.serial_dots < 255 ? 1 : 0;
+        g.serial_joint = g.serial_joint || one_of(c, U"-./^") || (digit && previous_letter) ||
+                         (letter && numbers::is_digit(g.previous));
+        g.previous = c;
+    }
+    g.roman = g.roman && (one_of(c, U" -CDILMVX") || is_bengali_block(c));
 }
 
 bool numeric_offer(const Gates & g, std::string_view text) {
@@ -399,7 +445,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         text::append_utf8(one, c);
         bytes += one.size();
         update_gates(g, look, p, bytes, c, first);
-        if (!(g.money || g.time || g.measure || g.date || g.numeric || g.phone)) {
+        const bool whitelist_length = std::any_of(g.whitelist_lengths.begin(), g.whitelist_lengths.end(),
+                                                  [bytes](size_t length) { return length >= bytes; });
+        if (!(g.money || g.time || g.serial || g.measure || g.date || g.numeric || g.phone || g.electronic ||
+              g.whitelist || g.roman || whitelist_length)) {
             break;
         }
         if (end < chars.size() && !boundary(chars[end])) {
@@ -408,6 +457,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         ++offers;
         const std::string_view text = std::string_view(look).substr(0, bytes);
         const std::u32string_view span = chars.substr(start, end - start);
+        if (g.whitelist || std::find(g.whitelist_lengths.begin(), g.whitelist_lengths.end(), bytes) != g.whitelist_lengths.end()) {
+            whitelist::classify(text, end, out);
+        }
         if (numeric_offer(g, text)) {
             numeric::classify(text, end, out);
         }
@@ -425,6 +477,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (measure_offer(g, span, text)) {
             measure::classify(text, end, out);
+        }
+        if (g.electronic) {
+            electronic::classify(text, end, out);
+        }
+        if (g.serial && g.serial_joint && g.serial_digit && (g.serial_letter || g.serial_caret || g.serial_dots >= 2)) {
+            serial::classify(text, end, out);
+        }
+        if (g.roman) {
+            roman::classify(text, end, out);
         }
     }
     SPAN_INPUT = std::move(look);
@@ -474,6 +535,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         }
         if (tag) {
             candidate.text = std::move(*tag);
+            return;
+        }
+    }
+    if (candidate.id == 5) {
+        if (const std::optional<time::Plain> reading = time::plain_time(text);
+            reading && candidate.weight == 1100000 + reading->extra) {
+            candidate.text = time::render_plain(*reading, {});
             return;
         }
     }
