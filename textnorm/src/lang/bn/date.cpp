@@ -50,24 +50,8 @@ const std::string * lookup(const Map & map, std::string_view key) {
     return it == map.end() ? nullptr : &it->second;
 }
 
-struct Field {
-    std::string_view name;
-    std::string_view value;
-};
-
-void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<Field> fields) {
-    out.push_back({lazy::tag([&fields] {
-                       std::string text;
-                       common::TagWriter tag(text, "date");
-                       for (const Field & f : fields) {
-                           if (!f.value.empty()) {
-                               tag.field(f.name, f.value);
-                           }
-                       }
-                       tag.close();
-                       return text;
-                   }),
-                   end, weight, ID});
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<TagField> fields) {
+    out.push_back({lazy::tag([&fields] { return class_tag("date", fields); }), end, weight, ID});
 }
 
 // The era that ends `tail` and the year before it (trailing blanks removed), or no era.
@@ -229,11 +213,7 @@ void month_year(std::string_view text, size_t end, std::vector<lattice::Candidat
 
 Tables build() {
     Tables t;
-    common::for_each_line(talvex_textnorm_data("bn-month-names.txt"), [&t](std::string_view line) {
-        if (!line.empty()) {
-            t.month_names.emplace_back(line);
-        }
-    });
+    t.month_names = word_list(talvex_textnorm_data("bn-month-names.txt"));
     const std::string_view abbr_text = talvex_textnorm_data("bn-month-abbr.tsv");
     t.month_abbr = rows(abbr_text);
     t.days = rows(talvex_textnorm_data("bn-days.tsv"));

@@ -31,15 +31,12 @@ constexpr Prefix PROTOCOL_PREFIXES[] = {
 
 std::unordered_set<std::string> word_set(const char * name) {
     std::unordered_set<std::string> words;
-    common::for_each_line(talvex_textnorm_data(name), [&words](std::string_view line) {
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
+    for (std::string & word : word_list(talvex_textnorm_data(name))) {
         // A leading # marks the file's header line.
-        if (!line.empty() && line.front() != '#') {
-            words.emplace(line);
+        if (word.front() != '#') {
+            words.insert(std::move(word));
         }
-    });
+    }
     return words;
 }
 

@@ -567,20 +567,13 @@ std::optional<std::string> Bn::verbalize(const tag::FieldList & fields) const {
 
 namespace {
 
-// The shapes rendered without trying field orderings.
-std::optional<std::string> quick(const tag::FieldList & token, bool & bad_name) {
+// The shapes rendered without trying field orderings; a name goes through verbalize, which
+// refuses an empty one or one holding a blank.
+std::optional<std::string> quick(const tag::FieldList & token) {
     if (token.size() != 1) {
         return std::nullopt;
     }
     const tag::Field & record = token[0];
-    if (record.key == "name") {
-        const std::optional<std::string_view> value = common::str_value(record.value);
-        if (!value || value->find(' ') != std::string_view::npos) {
-            bad_name = true;
-            return std::nullopt;
-        }
-        return verbalize::copy_string(*value);
-    }
     if (record.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
     }
@@ -618,11 +611,7 @@ std::optional<std::string> Bn::verbalize_split(const std::vector<tag::FieldList>
             return std::nullopt;
         }
         const tag::FieldList & token = item[0].value.dict;
-        bool bad_name = false;
-        std::optional<std::string> words = quick(token, bad_name);
-        if (bad_name) {
-            return std::nullopt;
-        }
+        std::optional<std::string> words = quick(token);
         if (!words) {
             words = permute::first_ordering(token, [](const tag::FieldList & fields) {
                 return verbalize::verbalize(fields);

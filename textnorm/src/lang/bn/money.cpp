@@ -62,23 +62,6 @@ std::optional<std::string_view> quantity_letter(char c) {
     }
 }
 
-// The amount before a scale word: a number, or a number with a decimal fraction.
-std::optional<std::string> scaled_words(std::string_view amount) {
-    const size_t dot = amount.find('.');
-    const std::vector<numbers::Reading> whole = numbers::graph(amount.substr(0, dot));
-    if (whole.empty()) {
-        return std::nullopt;
-    }
-    if (dot == std::string_view::npos) {
-        return whole.front().text;
-    }
-    const std::optional<std::string> fraction = numbers::digitwise(amount.substr(dot + 1));
-    if (!fraction) {
-        return std::nullopt;
-    }
-    return whole.front().text + " দশমিক " + *fraction;
-}
-
 Tables build() {
     Tables t;
     t.currencies = date::row_list(talvex_textnorm_data("bn-currencies.tsv"));
@@ -97,14 +80,7 @@ Tables build() {
     std::sort(t.currency_chars.begin(), t.currency_chars.end());
     t.currency_chars.erase(std::unique(t.currency_chars.begin(), t.currency_chars.end()), t.currency_chars.end());
     t.maj_to_min = date::rows(talvex_textnorm_data("bn-minor-units.tsv"));
-    common::for_each_line(talvex_textnorm_data("bn-quantities.txt"), [&t](std::string_view line) {
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            t.quantities.emplace_back(line);
-        }
-    });
+    t.quantities = word_list(talvex_textnorm_data("bn-quantities.txt"));
     t.per_unit = date::row_list(talvex_textnorm_data("bn-per-unit.tsv"));
     return t;
 }
@@ -253,7 +229,7 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
         }
     }
     if (quantity) {
-        if (const std::optional<std::string> words = scaled_words(trim_blanks_right(amount))) {
+        if (const std::optional<std::string> words = measure::parse_range_num(trim_blanks_right(amount))) {
             push(out, end, 1090000, a, {*words + " " + std::string(*quantity), {}, {}});
         }
         return;

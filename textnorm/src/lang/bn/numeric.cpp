@@ -48,26 +48,12 @@ constexpr size_t VULGAR_ALONE = 13;
 
 constexpr std::string_view ENGLISH_ORDINAL_ENDINGS[] = {"st", "nd", "rd", "th"};
 
-struct Field {
-    std::string_view name;
-    std::string_view value;
-};
-
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string_view name,
-          std::optional<std::string_view> sign, std::initializer_list<Field> fields) {
+          std::optional<std::string_view> sign, std::initializer_list<TagField> fields) {
     out.push_back({lazy::tag([&] {
-                       std::string text;
-                       common::TagWriter tag(text, name);
-                       if (sign) {
-                           tag.field("negative", *sign);
-                       }
-                       for (const Field & f : fields) {
-                           if (!f.value.empty()) {
-                               tag.field(f.name, f.value);
-                           }
-                       }
-                       tag.close();
-                       return text;
+                       std::vector<TagField> all{{"negative", sign.value_or(std::string_view())}};
+                       all.insert(all.end(), fields.begin(), fields.end());
+                       return class_tag(name, all);
                    }),
                    end, weight, id});
 }
@@ -82,23 +68,10 @@ bool digits_and_commas(std::string_view text) {
     return true;
 }
 
-std::vector<std::string> word_lines(const char * name) {
-    std::vector<std::string> words;
-    common::for_each_line(talvex_textnorm_data(name), [&words](std::string_view line) {
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        if (!line.empty()) {
-            words.emplace_back(line);
-        }
-    });
-    return words;
-}
-
 Tables build() {
     Tables t;
-    t.classifiers = word_lines("bn-classifiers.txt");
-    t.quantities = word_lines("bn-quantities.txt");
+    t.classifiers = word_list(talvex_textnorm_data("bn-classifiers.txt"));
+    t.quantities = word_list(talvex_textnorm_data("bn-quantities.txt"));
     t.common_fractions = date::row_list(talvex_textnorm_data("bn-common-fractions.tsv"));
     t.ordinal_exceptions = date::rows(talvex_textnorm_data("bn-ordinal-exceptions.tsv"));
     t.day_ordinal = date::rows(talvex_textnorm_data("bn-day-ordinals.tsv"));

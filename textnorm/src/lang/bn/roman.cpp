@@ -48,26 +48,8 @@ bool is_numeral(std::string_view text) {
     return numerals().count(std::string(text)) > 0;
 }
 
-struct Field {
-    std::string_view name;
-    std::string      value;
-};
-
-void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<Field> fields) {
-    out.push_back({lazy::tag([&fields] {
-                       std::string tag;
-                       common::TagWriter writer(tag, "roman");
-                       writer.preserve_order();
-                       for (const Field & f : fields) {
-                           if (!f.value.empty()) {
-                               writer.field(f.name, f.name == "key_cardinal" ? common::nbsp_for_blanks(f.value)
-                                                                              : f.value);
-                           }
-                       }
-                       writer.close();
-                       return tag;
-                   }),
-                   end, weight, ID});
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<TagField> fields) {
+    out.push_back({lazy::tag([&fields] { return class_tag("roman", fields, true); }), end, weight, ID});
 }
 
 bool separator(char c) {
@@ -109,7 +91,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     for (const std::string_view key : KEY_WORDS) {
         if (text.size() > key.size() + 1 && common::starts_with(text, key) && separator(text[key.size()]) &&
             is_numeral(text.substr(key.size() + 1))) {
-            push(out, end, 1100000, {{"key_cardinal", std::string(key)}, {"integer", std::string(text.substr(key.size() + 1))}});
+            push(out, end, 1100000, {{"key_cardinal", common::nbsp_for_blanks(key)}, {"integer", text.substr(key.size() + 1)}});
             return;
         }
     }
@@ -117,7 +99,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (text.size() > key.size() + 1 && common::ends_with(text, key) &&
             separator(text[text.size() - key.size() - 1]) && is_numeral(text.substr(0, text.size() - key.size() - 1))) {
             push(out, end, 1100000,
-                 {{"integer", std::string(text.substr(0, text.size() - key.size() - 1))}, {"key_cardinal", std::string(key)}});
+                 {{"integer", text.substr(0, text.size() - key.size() - 1)}, {"key_cardinal", common::nbsp_for_blanks(key)}});
             return;
         }
     }
@@ -126,7 +108,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         return;
     }
     const std::string_view word = text.substr(0, space);
-    const std::string key = space == std::string_view::npos ? std::string() : std::string(text.substr(space + 1));
+    const std::string_view key = space == std::string_view::npos ? std::string_view() : text.substr(space + 1);
     if (!key.empty() && !trailing_key(key)) {
         return;
     }
@@ -139,15 +121,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         if (!numeral.empty()) {
             push(out, end, 1000000,
-                 {{"integer", std::string(numeral)}, {"default_ordinal", ordinal->second}, {"key_cardinal", key}});
+                 {{"integer", numeral}, {"default_ordinal", ordinal->second}, {"key_cardinal", common::nbsp_for_blanks(key)}});
             return;
         }
     }
     if (word.size() >= 6 && common::ends_with(word, "তম")) {
         if (const std::optional<std::string> number = spoken(word.substr(0, word.size() - 6))) {
             push(out, end, 1100000,
-                 {{"integer", std::string(word.substr(0, word.size() - 6))}, {"default_ordinal", *number + "তম"},
-                  {"key_cardinal", key}});
+                 {{"integer", word.substr(0, word.size() - 6)}, {"default_ordinal", *number + "তম"}, {"key_cardinal", common::nbsp_for_blanks(key)}});
         }
     }
 }

@@ -6,6 +6,7 @@
 #include "../common.h"
 #include "numbers.h"
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -74,6 +75,42 @@ inline std::vector<std::string_view> split(std::string_view text, char sep) {
         parts.push_back(text.substr(at, next - at));
         at = next + 1;
     }
+}
+
+struct TagField {
+    std::string_view name;
+    std::string_view value;  // an empty value leaves the field out
+};
+
+// The tag text of one class with the given fields, after the order mark when asked.
+inline std::string class_tag(std::string_view name, const std::vector<TagField> & fields,
+                             bool preserve_order = false) {
+    std::string text;
+    common::TagWriter writer(text, name);
+    if (preserve_order) {
+        writer.preserve_order();
+    }
+    for (const TagField & f : fields) {
+        if (!f.value.empty()) {
+            writer.field(f.name, f.value);
+        }
+    }
+    writer.close();
+    return text;
+}
+
+// The lines of a one-column table that are not empty, trailing carriage returns dropped.
+inline std::vector<std::string> word_list(std::string_view text) {
+    std::vector<std::string> words;
+    common::for_each_line(text, [&words](std::string_view line) {
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        if (!line.empty()) {
+            words.emplace_back(line);
+        }
+    });
+    return words;
 }
 
 // The digit-by-digit words of a non-empty run of ASCII or Bengali digits.
