@@ -73,8 +73,9 @@ void push_with_year(std::vector<lattice::Candidate> & out, size_t end, std::stri
     while (!tail.empty() && tail.front() == ' ') {
         tail.remove_prefix(1);
     }
-    const auto [year, era] = split_era(tail);
-    for_each_year(year, false, [&](numbers::Reading r) {
+    const std::pair<std::string_view, std::string_view> year_era = split_era(tail);
+    const std::string_view era = year_era.second;
+    for_each_year(year_era.first, false, [&](numbers::Reading r) {
         push(out, end, r.weight + base, {{"day", day}, {"month", month}, {"year", r.text}, {"era", era}});
     });
 }
