@@ -2,6 +2,7 @@
 
 #include "lang/ar/mod.h"
 #include "lang/bg/mod.h"
+#include "lang/bn/mod.h"
 #include "lang/cs/mod.h"
 #include "lang/da/mod.h"
 #include "lang/de/mod.h"
@@ -88,6 +89,8 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ar::grammar,  // ar
     nullptr,      // vi
     id::grammar,  // id
+    nullptr,      // hi
+    bn::grammar,  // bn
 };
 
 }  // namespace

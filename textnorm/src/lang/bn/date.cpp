@@ -1,0 +1,363 @@
+#include "date.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "text_util.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::bn::date {
+
+namespace {
+
+constexpr int32_t ID = 4;
+constexpr int64_t W = 1100000;
+
+constexpr std::string_view DECADE_SUFFIXES[] = {"s", "'s", "-এর দশক", " এর দশক", "এর দশক"};
+
+struct Decade {
+    std::string_view digits;
+    std::string_view text;
+};
+
+constexpr Decade DECADE_WORDS[] = {
+    {"10", "দশের দশক"},      {"20", "বিশের দশক"},     {"30", "ত্রিশের দশক"},    {"40", "চল্লিশের দশক"},
+    {"50", "পঞ্চাশের দশক"},  {"60", "ষাটের দশক"},     {"70", "সত্তরের দশক"},    {"80", "আশির দশক"},
+    {"90", "নব্বইয়ের দশক"},  {"১০", "দশের দশক"},      {"২০", "বিশের দশক"},     {"৩০", "ত্রিশের দশক"},
+    {"৪০", "চল্লিশের দশক"},  {"৫০", "পঞ্চাশের দশক"},  {"৬০", "ষাটের দশক"},     {"৭০", "সত্তরের দশক"},
+    {"৮০", "আশির দশক"},     {"৯০", "নব্বইয়ের দশক"},
+};
+
+std::optional<std::string_view> decade_word(std::u32string_view digits) {
+    std::string key;
+    common::append_chars(key, digits);
+    for (const Decade & d : DECADE_WORDS) {
+        if (d.digits == key) {
+            return d.text;
+        }
+    }
+    return std::nullopt;
+}
+
+char32_t first_of(std::string_view text) {
+    return text.empty() ? 0 : common::first_char(text);
+}
+
+const std::string * lookup(const Map & map, std::string_view key) {
+    const auto it = map.find(std::string(key));
+    return it == map.end() ? nullptr : &it->second;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<TagField> fields) {
+    out.push_back({lazy::tag([&fields] { return class_tag("date", fields); }), end, weight, ID});
+}
+
+// The era that ends `tail` and the year before it (trailing blanks removed), or no era.
+std::pair<std::string_view, std::string_view> split_era(std::string_view tail) {
+    for (const auto & [key, value] : tables().year_suffix) {
+        if (common::ends_with(tail, key)) {
+            return {trim_blanks_right(tail.substr(0, tail.size() - key.size())), value};
+        }
+    }
+    return {tail, {}};
+}
+
+// Day and month, or month alone, followed by a year with an optional era.
+void push_with_year(std::vector<lattice::Candidate> & out, size_t end, std::string_view day, std::string_view month,
+                    std::string_view tail, int64_t base) {
+    while (!tail.empty() && tail.front() == ',') {
+        tail.remove_prefix(1);
+    }
+    while (!tail.empty() && tail.front() == ' ') {
+        tail.remove_prefix(1);
+    }
+    const std::pair<std::string_view, std::string_view> year_era = split_era(tail);
+    const std::string_view era = year_era.second;
+    for_each_year(year_era.first, false, [&](numbers::Reading r) {
+        push(out, end, r.weight + base, {{"day", day}, {"month", month}, {"year", r.text}, {"era", era}});
+    });
+}
+
+void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    static constexpr std::string_view THOUSAND_WORDS[] = {"এক হাজার", "দুই হাজার"};
+    for (const std::string_view suffix : DECADE_SUFFIXES) {
+        if (!common::ends_with(text, suffix)) {
+            continue;
+        }
+        std::string_view body = text.substr(0, text.size() - suffix.size());
+        if (common::starts_with(body, "'")) {
+            body.remove_prefix(1);
+        }
+        const std::u32string d = chars_of(body);
+        if (const std::optional<std::string_view> word = decade_word(d)) {
+            push(out, end, W - 100000, {{"era", *word}});
+            continue;
+        }
+        const int d1 = text.empty() ? -1 : numbers::digit_value(common::first_char(text));
+        if ((d1 != 1 && d1 != 2) || d.size() != 4) {
+            continue;
+        }
+        const std::string_view thousand = THOUSAND_WORDS[d1 - 1];
+        const int d2 = numbers::digit_value(d[1]);
+        const std::u32string_view last_two = std::u32string_view(d).substr(2);
+        const bool hundred_zeros = last_two == U"00" || last_two == U"\u09E6\u09E6";
+        const std::optional<std::string_view> tail = decade_word(last_two);
+        std::string era;
+        if (d2 == 0 && hundred_zeros) {
+            // The genitive of হাজার is হাজারের, as in every other decade word.
+            era = std::string(thousand) + "ের দশক";
+        } else if (d2 == 0 && tail) {
+            era = std::string(thousand) + " " + std::string(*tail);
+        } else if (d2 >= 1 && d2 <= 9 && (tail || hundred_zeros)) {
+            // The hundreds of a year ending in 00 take the genitive directly: নয়শোর দশক.
+            era = std::string(thousand) + " " + std::string(numbers::DIGIT_WORDS[d2]) + "শো" +
+                  (tail ? " " + std::string(*tail) : std::string("র দশক"));
+        } else {
+            continue;
+        }
+        push(out, end, W - 100000, {{"era", era}});
+    }
+}
+
+void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view left = trim_white(text.substr(0, at));
+        const std::string_view right = trim_white(text.substr(at + dash.size()));
+        for_each_year(left, false, [&](numbers::Reading l) {
+            for_each_year(right, false, [&](numbers::Reading r) {
+                push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text}});
+            });
+        });
+    }
+}
+
+void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const auto & [key, value] : tables().year_suffix) {
+        if (!common::ends_with(text, key)) {
+            continue;
+        }
+        const std::string_view year = trim_blanks_right(text.substr(0, text.size() - key.size()));
+        for_each_year(year, true, [&, era = std::string_view(value)](numbers::Reading r) {
+            push(out, end, r.weight + W - 50000, {{"year", r.text}, {"era", era}});
+        });
+    }
+}
+
+void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Tables & t = tables();
+    auto three_parts = [text](char sep) {
+        return std::count(text.begin(), text.end(), sep) == 2 ? split(text, sep) : std::vector<std::string_view>();
+    };
+    for (const char sep : {'/', '-', '.'}) {
+        const std::vector<std::string_view> parts = three_parts(sep);
+        if (parts.size() != 3) {
+            continue;
+        }
+        const std::string * day = lookup(t.days, parts[0]);
+        const std::string * month = lookup(t.months, parts[1]);
+        if (day != nullptr && month != nullptr) {
+            for_each_year(parts[2], false, [&](numbers::Reading r) {
+                push(out, end, r.weight + 600000, {{"day", *day}, {"month", *month}, {"year", r.text}});
+            });
+        }
+    }
+    for (const char sep : {'-', '/'}) {
+        const std::vector<std::string_view> parts = three_parts(sep);
+        if (parts.size() != 3) {
+            continue;
+        }
+        const std::string * month = lookup(t.months, parts[1]);
+        const std::string * day = lookup(t.days, parts[2]);
+        if (day != nullptr && month != nullptr) {
+            for_each_year(parts[0], false, [&](numbers::Reading r) {
+                push(out, end, r.weight + 600000, {{"year", r.text}, {"month", *month}, {"day", *day}});
+            });
+        }
+    }
+}
+
+void day_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Tables & t = tables();
+    const auto list = t.day_index.find(first_of(text));
+    if (list == t.day_index.end()) {
+        return;
+    }
+    for (const auto & [key, day] : list->second) {
+        if (!common::starts_with(text, key) || text.size() <= key.size() || text[key.size()] != ' ') {
+            continue;
+        }
+        const std::string_view rest = text.substr(key.size() + 1);
+        const auto month = month_name_lookup(rest);
+        if (!month) {
+            continue;
+        }
+        if (month->second == rest.size()) {
+            push(out, end, W + 10000, {{"day", day}, {"month", month->first}});
+        } else {
+            push_with_year(out, end, day, month->first, rest.substr(month->second), 600000);
+        }
+    }
+}
+
+void month_year(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const auto month = month_name_lookup(text);
+    if (month && month->second < text.size()) {
+        push_with_year(out, end, {}, month->first, text.substr(month->second), W);
+    }
+}
+
+Tables build() {
+    Tables t;
+    t.month_names = word_list(talvex_textnorm_data("bn-month-names.txt"));
+    const std::string_view abbr_text = talvex_textnorm_data("bn-month-abbr.tsv");
+    t.month_abbr = rows(abbr_text);
+    t.days = rows(talvex_textnorm_data("bn-days.tsv"));
+    t.day_ordinal = rows(talvex_textnorm_data("bn-day-ordinals.tsv"));
+    t.months = rows(talvex_textnorm_data("bn-month-numbers.tsv"));
+    t.year_suffix = row_list(talvex_textnorm_data("bn-year-suffixes.tsv"));
+    for (const std::string & name : t.month_names) {
+        t.month_name_index[common::first_char(name)].push_back(name);
+        t.date_ends.insert(common::last_char(name));
+    }
+    for (const auto & [key, name] : row_list(abbr_text)) {
+        t.month_abbr_index[common::first_char(key)].emplace_back(key, name);
+        t.date_ends.insert(common::last_char(key));
+    }
+    for (auto & entry : t.month_abbr_index) {
+        std::stable_sort(entry.second.begin(), entry.second.end(),
+                         [](const auto & a, const auto & b) { return a.first.size() > b.first.size(); });
+    }
+    for (const char * name : {"bn-days.tsv", "bn-day-ordinals.tsv"}) {
+        for (const auto & [key, word] : row_list(talvex_textnorm_data(name))) {
+            t.day_index[common::first_char(key)].emplace_back(key, word);
+        }
+    }
+    for (const auto & entry : t.year_suffix) {
+        t.date_ends.insert(common::last_char(entry.first));
+    }
+    for (const char32_t c : {U's', U'ক', U'.'}) {
+        t.date_ends.insert(c);
+    }
+    return t;
+}
+
+}  // namespace
+
+Map rows(std::string_view text) {
+    Map map;
+    for (auto & [key, value] : row_list(text)) {
+        map[key] = std::move(value);
+    }
+    return map;
+}
+
+Pairs row_list(std::string_view text) {
+    Pairs list;
+    common::for_each_line(text, [&list](std::string_view line) {
+        while (!line.empty() && line.back() == '\r') {
+            line.remove_suffix(1);
+        }
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            list.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+    });
+    return list;
+}
+
+const Tables & tables() {
+    static const Tables t = build();
+    return t;
+}
+
+std::optional<std::pair<std::string_view, size_t>> month_name_lookup(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    const Tables & t = tables();
+    const char32_t c = common::first_char(text);
+    if (const auto names = t.month_name_index.find(c); names != t.month_name_index.end()) {
+        for (const std::string & name : names->second) {
+            if (common::starts_with(text, name)) {
+                return std::make_pair(std::string_view(name), name.size());
+            }
+        }
+    }
+    if (const auto abbrs = t.month_abbr_index.find(c); abbrs != t.month_abbr_index.end()) {
+        for (const auto & [key, name] : abbrs->second) {
+            if (common::starts_with(text, key)) {
+                const bool dot = text.size() > key.size() && text[key.size()] == '.';
+                return std::make_pair(std::string_view(name), key.size() + (dot ? 1 : 0));
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+void for_each_year(std::string_view text, bool loose, const numbers::Sink & sink) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size(); ++count) {
+        if (count == 4 || !numbers::is_digit(text::next_char(text, i))) {
+            return;
+        }
+    }
+    if ((loose ? count == 0 : count != 4) || numbers::is_zero(common::first_char(text))) {
+        return;
+    }
+    numbers::for_each_graph(text, sink);
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    decades(text, end, out);
+    ranges(text, end, out);
+    year_with_era(text, end, out);
+    numeric_dates(text, end, out);
+    day_month(text, end, out);
+    month_year(text, end, out);
+}
+
+bool might_match(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const Tables & t = tables();
+    bool bengali_letter = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        bengali_letter = bengali_letter || (c >= 0x980 && c <= 0x9FF && !numbers::is_digit(c));
+    }
+    if (numbers::is_digit(common::first_char(text)) && bengali_letter) {
+        for (const auto & entry : t.year_suffix) {
+            if (common::ends_with(text, entry.first)) {
+                return true;
+            }
+        }
+        for (const std::string_view suffix : {"-এর দশক", " এর দশক", "এর দশক"}) {
+            if (common::ends_with(text, suffix)) {
+                return true;
+            }
+        }
+        for (size_t blank = text.find(' '); blank != std::string_view::npos; blank = text.find(' ', blank + 1)) {
+            const std::string_view day = text.substr(0, blank);
+            if ((lookup(t.days, day) != nullptr || lookup(t.day_ordinal, day) != nullptr) &&
+                month_name_lookup(text.substr(blank + 1))) {
+                return true;
+            }
+        }
+        return false;
+    }
+    if (text.find_first_of("/-. ") != std::string_view::npos || text.find("–") != std::string_view::npos ||
+        text.back() == 's') {
+        return true;
+    }
+    return std::any_of(t.year_suffix.begin(), t.year_suffix.end(),
+                       [text](const auto & entry) { return text.find(entry.first) != std::string_view::npos; });
+}
+
+}  // namespace talvex_textnorm::lang::bn::date

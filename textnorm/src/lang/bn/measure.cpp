@@ -1,0 +1,206 @@
+#include "measure.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "date.h"
+#include "lazy.h"
+#include "numbers.h"
+#include "text_util.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::bn::measure {
+
+namespace {
+
+constexpr int32_t ID = 6;
+
+Tables build() {
+    Tables t;
+    t.units = date::row_list(talvex_textnorm_data("bn-units.tsv"));
+    std::stable_sort(t.units.begin(), t.units.end(),
+                     [](const auto & a, const auto & b) { return a.first.size() > b.first.size(); });
+    t.lexical_bound_safe = true;
+    for (const auto & unit : t.units) {
+        if (unit.first.empty()) {
+            t.lexical_bound_safe = false;
+            continue;
+        }
+        const char32_t first = common::first_char(unit.first);
+        if (numbers::is_digit(first) || std::u32string_view(U" *,-.xX~±–—−").find(first) != std::u32string_view::npos) {
+            t.lexical_bound_safe = false;
+        }
+        t.by_last[common::last_char(unit.first)].push_back(unit);
+        t.by_first[first].push_back(unit);
+    }
+    return t;
+}
+
+void write_number(common::TagWriter & tag, std::optional<std::string_view> sign, std::string_view integer) {
+    if (sign) {
+        tag.field("negative", *sign);
+    }
+    tag.field("integer", integer);
+}
+
+std::string measure_tag(std::optional<std::string_view> sign, std::string_view integer, std::string_view fraction,
+                        std::string_view units) {
+    std::string text;
+    common::TagWriter tag(text, "measure");
+    common::TagWriter number = tag.nested(fraction.empty() ? "cardinal" : "decimal");
+    if (fraction.empty()) {
+        write_number(number, sign, integer);
+    } else {
+        if (sign) {
+            number.field("negative", *sign);
+        }
+        number.field("integer_part", integer);
+        number.field("fractional_part", fraction);
+    }
+    number.close();
+    tag.field("units", units);
+    tag.close();
+    return text;
+}
+
+void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const char sep : {'x', 'X', '*'}) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const Sign left = parse_sign(trim_white(text.substr(0, at)));
+        const Sign right = parse_sign(trim_white(text.substr(at + 1)));
+        for (const numbers::Reading & l : numbers::graph(left.rest)) {
+            for (const numbers::Reading & r : numbers::graph(right.rest)) {
+                out.push_back({lazy::tag([&] {
+                                   std::string tag = measure_tag(left.sign, l.text, {}, "বাই");
+                                   tag += common::TOKEN_BREAK;
+                                   common::TagWriter cardinal(tag, "cardinal");
+                                   write_number(cardinal, right.sign, r.text);
+                                   cardinal.close();
+                                   return tag;
+                               }),
+                               end, 1200000 + l.weight + r.weight, ID});
+            }
+        }
+    }
+}
+
+// The seconds key after a decade: 1990s and '80s.
+bool decade_before_s(std::string_view number) {
+    if (common::starts_with(number, "'")) {
+        number.remove_prefix(1);
+    }
+    const std::u32string d = chars_of(number);
+    if (!std::all_of(d.begin(), d.end(), numbers::is_digit)) {
+        return false;
+    }
+    if (d.size() == 2) {
+        return d[1] == U'0';
+    }
+    const int first = d.size() == 4 ? numbers::digit_value(d[0]) : -1;
+    return (first == 1 || first == 2) && numbers::is_zero(d[3]);
+}
+
+void with_unit(std::string_view text, std::string_view key, std::string_view name, size_t end,
+               std::vector<lattice::Candidate> & out) {
+    const std::string_view number = trim_blanks_right(text.substr(0, text.size() - key.size()));
+    if (number.empty() || (key == "s" && decade_before_s(text.substr(0, text.size() - 1)))) {
+        return;
+    }
+    const Sign sign = parse_sign(number);
+    bool ranged = false;
+    for (const std::string_view dash : DASHES) {
+        const size_t at = sign.rest.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<std::string> left = parse_range_num(trim_white(sign.rest.substr(0, at)));
+        const std::optional<std::string> right = parse_range_num(trim_white(sign.rest.substr(at + dash.size())));
+        if (left && right) {
+            ranged = true;
+            out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }),
+                           end, 1050000, ID});
+        }
+    }
+    if (ranged) {
+        return;
+    }
+    const size_t dot = sign.rest.find('.');
+    if (dot != std::string_view::npos) {
+        const std::string_view integer = sign.rest.substr(0, dot);
+        const std::optional<std::string> fraction = digit_fraction(sign.rest.substr(dot + 1));
+        if (!integer.empty() && fraction) {
+            numbers::for_each_graph(integer, [&](numbers::Reading r) {
+                out.push_back({lazy::tag([&] { return measure_tag(sign.sign, r.text, *fraction, name); }), end,
+                               1050000 + r.weight, ID});
+            });
+        }
+    }
+    numbers::for_each_graph(sign.rest, [&](numbers::Reading r) {
+        out.push_back(
+            {lazy::tag([&] { return measure_tag(sign.sign, r.text, {}, name); }), end, 1050000 + r.weight, ID});
+    });
+}
+
+}  // namespace
+
+const Tables & tables() {
+    static const Tables t = build();
+    return t;
+}
+
+Sign parse_sign(std::string_view text) {
+    for (const std::string_view minus : {std::string_view("-"), std::string_view("−")}) {
+        if (common::starts_with(text, minus)) {
+            return {"true", text.substr(minus.size())};
+        }
+    }
+    for (const auto & [mark, word] : {std::pair<std::string_view, std::string_view>{"~", "approx"}, {"±", "pm"}}) {
+        if (common::starts_with(text, mark)) {
+            std::string_view rest = text.substr(mark.size());
+            while (!rest.empty() && rest.front() == ' ') {
+                rest.remove_prefix(1);
+            }
+            return {word, rest};
+        }
+    }
+    return {std::nullopt, text};
+}
+
+std::optional<std::string> parse_range_num(std::string_view text) {
+    const size_t dot = text.find('.');
+    const std::vector<numbers::Reading> whole = numbers::graph(text.substr(0, dot));
+    if (whole.empty()) {
+        return std::nullopt;
+    }
+    if (dot == std::string_view::npos) {
+        return whole.front().text;
+    }
+    const std::optional<std::string> fraction = numbers::digitwise(text.substr(dot + 1));
+    if (!fraction) {
+        return std::nullopt;
+    }
+    return whole.front().text + " দশমিক " + *fraction;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    dimensions(text, end, out);
+    const Tables & t = tables();
+    const auto list = t.by_last.find(common::last_char(text));
+    if (list == t.by_last.end()) {
+        return;
+    }
+    for (const auto & [key, name] : list->second) {
+        if (common::ends_with(text, key)) {
+            with_unit(text, key, name, end, out);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::bn::measure

@@ -1,0 +1,636 @@
+#include "mod.h"
+
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "date.h"
+#include "electronic.h"
+#include "lazy.h"
+#include "measure.h"
+#include "money.h"
+#include "numbers.h"
+#include "numeric.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "text_util.h"
+#include "time.h"
+#include "verbalize.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace talvex_textnorm::lang::bn {
+
+thread_local std::string SPAN_INPUT;
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int32_t NAME_ID = 13;
+
+// One start grows a span of at most this many characters and offers at most this many
+// ends to the taggers: every reading is far shorter, and a run without stops could
+// otherwise reach the end of the text from every start.
+constexpr size_t MAX_SPAN = 48;
+constexpr size_t MAX_OFFERS = 10;
+// The lookahead holds the span and room for a key that begins inside it.
+constexpr size_t LOOKAHEAD = MAX_SPAN + 16;
+
+bool is_sign(char32_t c) {
+    return c == '-' || c == '~' || c == 0xB1 || c == 0x2212;
+}
+
+bool is_bengali_block(char32_t c) {
+    return c >= 0x980 && c <= 0x9FF;
+}
+
+bool is_fraction_char(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+bool one_of(char32_t c, std::u32string_view set) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+// Symbols that end a name: a word never runs into them.
+bool ends_name(char32_t c) {
+    static constexpr std::u32string_view SYMBOLS =
+        U"\t\n\r \u00A0#$%\u00A2\u00A3\u00A5\u00A7\u00A9\u00AE\u00B0\u00B1\u00B2\u00B3\u00BC\u00BD\u00BE\u03A9\u058F"
+        U"\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+    return one_of(c, SYMBOLS) || (c >= 0x2150 && c <= 0x215E);
+}
+
+bool is_unit_char(char32_t c) {
+    static constexpr std::u32string_view SYMBOLS =
+        U"%/\u00A2\u00B0\u00B2\u00B3\u00B5\u03A9\u03BC\u2030\u20B9\u2103\u2109\u2126";
+    return common::is_ascii_letter(c) || is_bengali_block(c) || one_of(c, SYMBOLS);
+}
+
+bool is_measure_number_char(char32_t c) {
+    return numbers::is_digit(c) || one_of(c, U" *,-.Xx~\u00B1\u2013\u2014\u2212");
+}
+
+template <typename Keys>
+bool ends_with_any(std::string_view text, const Keys & keys) {
+    return std::any_of(std::begin(keys), std::end(keys),
+                       [text](const auto & key) { return common::ends_with(text, key); });
+}
+
+// The span's incremental state: one flag per category, updated one character at a time.
+struct Gates {
+    bool digit_seen = false;
+    bool colon = false;
+    bool date = false;
+    bool date_separator = false;
+    bool time = false;
+    bool money = false;
+    bool currency_at_start = false;
+    bool currency_seen = false;
+    bool measure = false;
+    bool measure_number = true;
+    bool multiplication = false;
+    size_t unit_end = 0;
+    bool numeric = false;
+    bool numeric_digits = true;
+    size_t suffix_end = 0;
+    bool phone = false;
+    bool whitelist = false;
+    std::vector<size_t> whitelist_lengths;
+    bool roman = false;
+    bool electronic = true;
+    bool serial = false;
+    bool serial_letter = false;
+    bool serial_digit = false;
+    bool serial_caret = false;
+    bool serial_joint = false;
+    unsigned serial_dots = 0;
+    char32_t previous = 0;
+};
+
+void start_gates(Gates & g, std::string_view look, char32_t first) {
+    const bool digit = numbers::is_digit(first);
+    g.phone = first == '(' || first == '+' || numbers::is_zero(first);
+    const date::Tables & dt = date::tables();
+    g.date = first == '\'' || digit;
+    if (!g.date) {
+        if (const auto names = dt.month_name_index.find(first); names != dt.month_name_index.end()) {
+            g.date = std::any_of(names->second.begin(), names->second.end(),
+                                 [look](const std::string & name) { return common::starts_with(look, name); });
+        }
+        if (const auto abbrs = dt.month_abbr_index.find(first); !g.date && abbrs != dt.month_abbr_index.end()) {
+            g.date = std::any_of(abbrs->second.begin(), abbrs->second.end(),
+                                 [look](const auto & abbr) { return common::starts_with(look, abbr.first); });
+        }
+    }
+    if (digit || is_sign(first) || money::is_currency_char(first) || common::is_ascii_letter(first)) {
+        std::string_view rest = look;
+        size_t i = 0;
+        char32_t next = 0;
+        // A sign and the blanks after it may stand before a leading currency (~ ৳৫০০).
+        while (i < rest.size()) {
+            size_t j = i;
+            next = text::next_char(rest, j);
+            if (!is_sign(next) && !(i > 0 && next == ' ')) {
+                break;
+            }
+            i = j;
+        }
+        rest.remove_prefix(i);
+        const money::Tables & mt = money::tables();
+        if (const auto keys = mt.by_first.find(next); !rest.empty() && keys != mt.by_first.end()) {
+            g.currency_at_start = std::any_of(keys->second.begin(), keys->second.end(),
+                                              [rest](const auto & key) { return common::starts_with(rest, key.first); });
+        }
+    }
+    g.money = g.currency_at_start || digit || is_sign(first);
+    g.measure = digit || is_sign(first);
+    g.numeric = digit || is_sign(first) || is_fraction_char(first);
+    g.time = digit;
+    g.whitelist = (first >= 'A' && first <= 'Z') || one_of(first, U"#\u00A7\u00A9\u2116") ||
+                  (look.size() >= 6 && common::starts_with(look, "নং"));
+    const whitelist::Tables & wt = whitelist::tables();
+    if (const auto keys = wt.abbreviations_by_first.find(first); keys != wt.abbreviations_by_first.end()) {
+        for (const std::string & key : keys->second) {
+            if (common::starts_with(look, key)) {
+                g.whitelist_lengths.push_back(key.size());
+            }
+        }
+    }
+    g.roman = one_of(first, U"CDILMVX");
+    if (const auto keys = roman::keys_by_first().find(first); !g.roman && keys != roman::keys_by_first().end()) {
+        g.roman = std::any_of(keys->second.begin(), keys->second.end(),
+                              [look](std::string_view key) { return common::starts_with(look, key); });
+    }
+    g.serial = !look.empty() && look[0] != ' ';
+}
+
+// The furthest byte a key of `keys` reaches when it begins at byte `p` of `look`.
+template <typename Keys, typename Key>
+size_t key_end(std::string_view look, size_t p, const Keys & keys, Key key) {
+    size_t best = 0;
+    for (const auto & entry : keys) {
+        const std::string_view k = key(entry);
+        if (look.compare(p, k.size(), k) == 0) {
+            best = std::max(best, p + k.size());
+        }
+    }
+    return best;
+}
+
+void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char32_t c, char32_t first) {
+    const bool digit = numbers::is_digit(c);
+    g.digit_seen = g.digit_seen || digit || is_fraction_char(c);
+    g.colon = g.colon || (c == ':' && (g.time || g.date));
+    if (g.date && !digit && !one_of(c, U" ',-./s\u2013")) {
+        g.date = is_bengali_block(c);
+    }
+    // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
+    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || one_of(c, U" -.:\u2013"));
+    g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && one_of(c, U" '-./s\u2013"));
+    if (g.measure) {
+        g.multiplication = g.multiplication || c == '*' || c == 'X' || c == 'x';
+        if (g.measure_number) {
+            if (!is_measure_number_char(c)) {
+                const measure::Tables & mt = measure::tables();
+                const auto keys = mt.by_first.find(c);
+                if (!is_unit_char(c) || keys == mt.by_first.end()) {
+                    g.measure = false;
+                } else if (mt.lexical_bound_safe) {
+                    g.measure_number = false;
+                    g.unit_end = key_end(look, p, keys->second, [](const auto & e) { return std::string_view(e.first); });
+                    g.measure = g.unit_end > 0;
+                }
+            }
+        } else {
+            g.measure = (is_measure_number_char(c) || is_unit_char(c)) && bytes <= g.unit_end;
+        }
+    }
+    if (g.money) {
+        g.money = digit || one_of(c, U" ,-./~\u00B1\u2013\u2014\u2212") || common::is_ascii_letter(c) ||
+                  is_bengali_block(c) || money::is_currency_char(c);
+        if (g.money && !g.currency_seen && money::is_currency_char(c)) {
+            const money::Tables & mt = money::tables();
+            if (const auto keys = mt.by_last.find(c); keys != mt.by_last.end()) {
+                const std::string_view span = look.substr(0, bytes);
+                g.currency_seen = std::any_of(keys->second.begin(), keys->second.end(),
+                                              [span](const auto & key) { return common::ends_with(span, key.first); });
+            }
+        }
+    }
+    if (g.numeric) {
+        if (g.numeric_digits) {
+            if (!digit && !is_fraction_char(c) && !one_of(c, U" +,-./=~\u00B1\u00D7\u00F7\u2212")) {
+                g.numeric_digits = false;
+                const numeric::Tables & nt = numeric::tables();
+                auto self = [](const std::string & s) { return std::string_view(s); };
+                size_t end = std::max(key_end(look, p, nt.classifiers, self), key_end(look, p, nt.quantities, self));
+                if (const auto keys = nt.exact_lexical_by_first.find(first); keys != nt.exact_lexical_by_first.end()) {
+                    end = std::max(end, key_end(look, 0, keys->second, self));
+                }
+                if (look.compare(p, 6, "তম") == 0) {
+                    end = std::max(end, p + 6);
+                }
+                for (const std::string_view english : {"st", "nd", "rd", "th"}) {
+                    if (look.compare(p, 2, english) == 0) {
+                        end = std::max(end, p + 2);
+                    }
+                }
+                g.suffix_end = end;
+            }
+        }
+        if (!g.numeric_digits) {
+            g.numeric = g.suffix_end > 0 && bytes <= g.suffix_end;
+        }
+    }
+    g.phone = g.phone && (digit || one_of(c, U" ()+-."));
+    g.electronic = g.electronic && (common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
+                                    one_of(c, U".-_/$\\()+\u2013#?&=%:@ "));
+    if (g.serial && is_white(c)) {
+        g.serial = false;
+    }
+    if (g.serial) {
+        const bool letter = common::is_ascii_letter(c) || (is_bengali_block(c) && !digit);
+        const bool previous_letter =
+            common::is_ascii_letter(g.previous) || (is_bengali_block(g.previous) && !numbers::is_digit(g.previous));
+        g.serial_letter = g.serial_letter || letter;
+        g.serial_digit = g.serial_digit || digit;
+        g.serial_caret = g.serial_caret || c == '^';
+        g.serial_dots += c == '.' && g.serial_dots < 255 ? 1 : 0;
+        g.serial_joint = g.serial_joint || one_of(c, U"-./^") || (digit && previous_letter) ||
+                         (letter && numbers::is_digit(g.previous));
+        g.previous = c;
+    }
+    g.roman = g.roman && (one_of(c, U" -CDILMVX") || is_bengali_block(c));
+}
+
+bool numeric_offer(const Gates & g, std::string_view text) {
+    if (!g.digit_seen || !g.numeric) {
+        return false;
+    }
+    if (g.numeric_digits) {
+        return true;
+    }
+    const numeric::Tables & nt = numeric::tables();
+    const std::string key(text);
+    return ends_with_any(text, nt.classifiers) || ends_with_any(text, nt.quantities) ||
+           nt.ordinal_exceptions.count(key) > 0 || nt.day_ordinal.count(key) > 0 ||
+           (text.size() >= 6 && common::ends_with(text, "তম")) ||
+           ends_with_any(text, std::initializer_list<std::string_view>{"st", "nd", "rd", "th"}) ||
+           std::any_of(nt.common_fractions.begin(), nt.common_fractions.end(),
+                       [text](const auto & entry) { return entry.first == text; });
+}
+
+char32_t last_non_white(std::u32string_view span) {
+    for (size_t i = span.size(); i > 0; --i) {
+        if (!is_white(span[i - 1])) {
+            return span[i - 1];
+        }
+    }
+    return 0;
+}
+
+bool date_offer(const Gates & g, std::u32string_view span, std::string_view text, char32_t first) {
+    if (!g.digit_seen || !g.date || g.colon) {
+        return false;
+    }
+    const char32_t last = span.back();
+    const bool end_ok = numbers::is_digit(last) || date::tables().date_ends.count(last) > 0 ||
+                        (last == ' ' && numbers::is_digit(last_non_white(span)));
+    return end_ok && (!numbers::is_digit(first) || g.date_separator) && date::might_match(text);
+}
+
+bool money_offer(const Gates & g, std::u32string_view span, std::string_view text) {
+    if (!g.digit_seen || !g.money || !g.currency_seen) {
+        return false;
+    }
+    if (g.currency_at_start) {
+        return true;
+    }
+    const char32_t last = span.back();
+    if (!(numbers::is_digit(last) || common::is_ascii_letter(last) || money::is_currency_char(last) ||
+          is_bengali_block(last) || last == 0xB2)) {
+        return false;
+    }
+    const money::Tables & mt = money::tables();
+    if (const auto keys = mt.by_last.find(last); keys != mt.by_last.end()) {
+        if (std::any_of(keys->second.begin(), keys->second.end(),
+                        [text](const auto & key) { return common::ends_with(text, key.first); })) {
+            return true;
+        }
+    }
+    return std::any_of(mt.per_unit.begin(), mt.per_unit.end(),
+                       [text](const auto & entry) { return common::ends_with(text, entry.first); }) ||
+           std::string_view("BKMTk").find(text.back()) != std::string_view::npos ||
+           ends_with_any(text, mt.quantities);
+}
+
+bool measure_offer(const Gates & g, std::u32string_view span, std::string_view text) {
+    if (!g.measure) {
+        return false;
+    }
+    const char32_t last = span.back();
+    if (g.multiplication && (numbers::is_digit(last) || (is_white(last) && numbers::is_digit(last_non_white(span))))) {
+        return true;
+    }
+    const measure::Tables & mt = measure::tables();
+    const auto keys = mt.by_last.find(last);
+    return keys != mt.by_last.end() &&
+           std::any_of(keys->second.begin(), keys->second.end(),
+                       [text](const auto & key) { return common::ends_with(text, key.first); });
+}
+
+std::string name_tag(std::u32string_view span) {
+    std::string words;
+    common::append_chars(words, span);
+    std::string tag;
+    common::field(tag, "name", common::nbsp_for_blanks(words));
+    return tag;
+}
+
+using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
+
+// The tagger that made candidates of an identifier, or none.
+Tagger tagger_of(int32_t id) {
+    switch (id) {
+        case 0: return whitelist::classify;
+        case 1: case 2: case 3: case 9: return numeric::classify;
+        case 4: return date::classify;
+        case 5: return time::classify;
+        case 6: return measure::classify;
+        case 7: return money::classify;
+        case 8: return telephone::classify_hinted;
+        case 10: return electronic::classify;
+        case 11: return serial::classify;
+        case 12: return roman::classify;
+        default: return nullptr;
+    }
+}
+
+// A sign and up to 14 digits: the cardinal's tag written directly.
+std::optional<std::string> direct_cardinal(std::u32string_view span, int64_t weight) {
+    std::optional<std::string_view> sign;
+    size_t i = 0;
+    if (!span.empty() && (span[0] == '-' || span[0] == 0x2212)) {
+        sign = "true";
+        i = 1;
+    } else if (!span.empty() && (span[0] == '~' || span[0] == 0xB1)) {
+        sign = span[0] == '~' ? "approx" : "pm";
+        for (i = 1; i < span.size() && span[i] == ' ';) {
+            ++i;
+        }
+    }
+    const std::u32string_view digits = span.substr(i);
+    if (digits.empty() || digits.size() > 14 || !std::all_of(digits.begin(), digits.end(), numbers::is_digit)) {
+        return std::nullopt;
+    }
+    std::string words;
+    if (digits.size() >= 2 && numbers::is_zero(digits[0])) {
+        if (weight != 1600000) {
+            return std::nullopt;
+        }
+        for (const char32_t d : digits) {
+            if (!words.empty()) {
+                words.push_back(' ');
+            }
+            words += numbers::DIGIT_WORDS[numbers::digit_value(d)];
+        }
+    } else if (!numbers::append_selected_inner(digits.data(), digits.size(), weight - 1100000, words)) {
+        return std::nullopt;
+    }
+    std::string tag;
+    common::TagWriter writer(tag, "cardinal");
+    if (sign) {
+        writer.field("negative", *sign);
+    }
+    writer.field("integer", words);
+    writer.close();
+    return tag;
+}
+
+}  // namespace
+
+Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
+
+bool Union::boundary(char32_t c) const {
+    return (is_white(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start > 0 && !boundary(chars[start - 1])) {
+        return;
+    }
+    const lazy::Restore collect(false);
+    generate(chars, start, out);
+}
+
+void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size()) {
+        std::abort();
+    }
+    std::string look = std::move(SPAN_INPUT);
+    look.clear();
+    common::append_chars(look, chars.substr(start, LOOKAHEAD));
+    const char32_t first = chars[start];
+    Gates g;
+    start_gates(g, look, first);
+    const size_t limit = std::min(chars.size(), start + MAX_SPAN);
+    size_t bytes = 0;
+    size_t offers = 0;
+    for (size_t end = start + 1; end <= limit && offers < MAX_OFFERS; ++end) {
+        const char32_t c = chars[end - 1];
+        const size_t p = bytes;
+        std::string one;
+        text::append_utf8(one, c);
+        bytes += one.size();
+        update_gates(g, look, p, bytes, c, first);
+        const bool whitelist_length = std::any_of(g.whitelist_lengths.begin(), g.whitelist_lengths.end(),
+                                                  [bytes](size_t length) { return length >= bytes; });
+        if (!(g.money || g.time || g.serial || g.measure || g.date || g.numeric || g.phone || g.electronic ||
+              g.whitelist || g.roman || whitelist_length)) {
+            break;
+        }
+        if (end < chars.size() && !boundary(chars[end])) {
+            continue;
+        }
+        ++offers;
+        const std::string_view text = std::string_view(look).substr(0, bytes);
+        const std::u32string_view span = chars.substr(start, end - start);
+        if (g.whitelist || std::find(g.whitelist_lengths.begin(), g.whitelist_lengths.end(), bytes) != g.whitelist_lengths.end()) {
+            whitelist::classify(text, end, out);
+        }
+        if (numeric_offer(g, text)) {
+            numeric::classify(text, end, out);
+        }
+        if (date_offer(g, span, text, first)) {
+            date::classify(text, end, out);
+        }
+        if (g.digit_seen && g.time && g.colon) {
+            time::classify(text, end, out);
+        }
+        if (money_offer(g, span, text)) {
+            money::classify(text, end, out);
+        }
+        if (g.digit_seen && g.phone) {
+            telephone::classify_hinted(text, end, out);
+        }
+        if (measure_offer(g, span, text)) {
+            measure::classify(text, end, out);
+        }
+        if (g.electronic) {
+            electronic::classify(text, end, out);
+        }
+        if (g.serial && g.serial_joint && g.serial_digit && (g.serial_letter || g.serial_caret || g.serial_dots >= 2)) {
+            serial::classify(text, end, out);
+        }
+        if (g.roman) {
+            roman::classify(text, end, out);
+        }
+    }
+    SPAN_INPUT = std::move(look);
+
+    size_t letters = 0;
+    bool word_seen = false;
+    for (size_t end = start + 1; end <= limit; ++end) {
+        const char32_t c = chars[end - 1];
+        if (ends_name(c)) {
+            break;
+        }
+        const bool mark = marks_.is_mark(c);
+        if (mark && !word_seen) {
+            continue;
+        }
+        if (!mark) {
+            word_seen = true;
+            letters += is_bengali_block(c) && !numbers::is_digit(c) ? 1 : 0;
+        }
+        if (end == chars.size() || boundary(chars[end])) {
+            const std::u32string_view span = chars.substr(start, end - start);
+            out.push_back({lazy::tag([span] { return name_tag(span); }), end,
+                           100000000 - 100 * static_cast<int64_t>(letters), NAME_ID});
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    if (candidate.end < start || candidate.end > chars.size()) {
+        std::abort();
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == NAME_ID) {
+        candidate.text = name_tag(span);
+        return;
+    }
+    std::string text;
+    common::append_chars(text, span);
+    const lazy::Restore build(true);
+    if (candidate.id == 1) {
+        std::optional<std::string> tag = direct_cardinal(span, candidate.weight);
+        if (!tag) {
+            tag = numeric::materialize_plain_cardinal(text, candidate.weight);
+        }
+        if (tag) {
+            candidate.text = std::move(*tag);
+            return;
+        }
+    }
+    if (candidate.id == 5) {
+        if (const std::optional<time::Plain> reading = time::plain_time(text);
+            reading && candidate.weight == 1100000 + reading->extra) {
+            candidate.text = time::render_plain(*reading, {});
+            return;
+        }
+    }
+    const Tagger tagger = tagger_of(candidate.id);
+    if (tagger == nullptr) {
+        return;
+    }
+    std::vector<lattice::Candidate> again;
+    tagger(text, candidate.end, again);
+    for (lattice::Candidate & c : again) {
+        if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+}
+
+Bn::Bn() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+
+std::optional<std::string> Bn::verbalize(const tag::FieldList & fields) const {
+    return verbalize::verbalize(fields);
+}
+
+namespace {
+
+// The shapes rendered without trying field orderings; a name goes through verbalize, which
+// refuses an empty one or one holding a blank.
+std::optional<std::string> quick(const tag::FieldList & token) {
+    if (token.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & record = token[0];
+    if (record.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    const tag::FieldList & f = record.value.dict;
+    auto plain = [&f](size_t i, std::string_view name) {
+        return f[i].key == name ? common::str_value(f[i].value) : std::nullopt;
+    };
+    if (record.key == "time" && f.size() == 2) {
+        const auto hours = plain(0, "hours");
+        const auto minutes = plain(1, "minutes");
+        if (hours && minutes) {
+            return std::string(*hours) + "টা " + std::string(*minutes) + " মিনিট";
+        }
+    }
+    if (record.key == "time" && f.size() == 1) {
+        if (const auto hours = plain(0, "hours")) {
+            return std::string(*hours) + "টা";
+        }
+    }
+    if (record.key == "cardinal" && f.size() == 1) {
+        if (const auto integer = plain(0, "integer")) {
+            return std::string(*integer);
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Bn::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & item = tokens[i];
+        if (item.size() != 1 || item[0].key != "tokens" || item[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const tag::FieldList & token = item[0].value.dict;
+        std::optional<std::string> words = quick(token);
+        if (!words) {
+            words = permute::first_ordering(token, [](const tag::FieldList & fields) {
+                return verbalize::verbalize(fields);
+            });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += *words;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Bn g;
+    return g;
+}
+
+}  // namespace talvex_textnorm::lang::bn

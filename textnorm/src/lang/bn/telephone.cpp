@@ -1,0 +1,130 @@
+#include "telephone.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "numbers.h"
+
+namespace talvex_textnorm::lang::bn::telephone {
+
+namespace {
+
+constexpr int32_t ID = 8;
+constexpr int64_t WEIGHT = 1100000;
+
+size_t digit_count(std::string_view text) {
+    size_t count = 0;
+    for (size_t i = 0; i < text.size();) {
+        count += numbers::is_digit(text::next_char(text, i)) ? 1 : 0;
+    }
+    return count;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view country, std::string_view number) {
+    out.push_back({lazy::tag([&] {
+                       std::string tag;
+                       common::TagWriter writer(tag, "telephone");
+                       if (!country.empty()) {
+                           writer.field("country_code", country);
+                       }
+                       writer.field("number_part", number);
+                       writer.close();
+                       return tag;
+                   }),
+                   end, WEIGHT, ID});
+}
+
+void international(std::string_view body, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t at = 0;
+    for (size_t length = 1; length <= 3 && at < body.size(); ++length) {
+        if (!numbers::is_digit(text::next_char(body, at))) {
+            return;
+        }
+        const std::string_view code = body.substr(0, at);
+        std::string_view rest = body.substr(at);
+        if (!rest.empty() && (rest.front() == ' ' || rest.front() == '-')) {
+            rest.remove_prefix(1);
+        }
+        const size_t digits = digit_count(rest);
+        if (rest.empty() || digits < 6 || digits > 12) {
+            continue;
+        }
+        const std::optional<std::string> code_words = digit_seq(code);
+        const std::optional<std::string> rest_words = digit_seq(rest);
+        if (code_words && rest_words) {
+            push(out, end, "প্লাস " + *code_words, *rest_words);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> digit_seq(std::string_view text) {
+    std::string words;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c == ' ' || c == '-' || c == '.') {
+            continue;
+        }
+        if (!numbers::is_digit(c)) {
+            return std::nullopt;
+        }
+        if (lazy::BUILD) {
+            if (!words.empty()) {
+                words.push_back(' ');
+            }
+            words += numbers::DIGIT_WORDS[numbers::digit_value(c)];
+        }
+    }
+    return words;
+}
+
+void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    if (text.front() == '+') {
+        international(text.substr(1), end, out);
+        return;
+    }
+    if (text.front() == '(') {
+        const size_t close = text.find(')');
+        if (close == std::string_view::npos || close + 1 == text.size()) {
+            return;
+        }
+        const std::string_view area = text.substr(1, close - 1);
+        const std::string_view rest = text.substr(close + 1);
+        const size_t area_digits = digit_count(area);
+        const size_t rest_digits = digit_count(rest);
+        if (area_digits < 2 || area_digits > 5 || rest_digits < 5 || rest_digits > 8) {
+            return;
+        }
+        size_t i = 0;
+        while (i < area.size()) {
+            size_t j = i;
+            const char32_t c = text::next_char(area, j);
+            if (numbers::is_digit(c)) {
+                if (!numbers::is_zero(c)) {
+                    return;
+                }
+                break;
+            }
+            i = j;
+        }
+        const std::optional<std::string> area_words = digit_seq(area);
+        const std::optional<std::string> rest_words = digit_seq(rest);
+        if (area_words && rest_words) {
+            push(out, end, {}, *area_words + " " + *rest_words);
+        }
+        return;
+    }
+    if (numbers::is_zero(common::first_char(text))) {
+        const size_t digits = digit_count(text);
+        const std::optional<std::string> words = digit_seq(text);
+        if (digits >= 9 && digits <= 11 && words) {
+            push(out, end, {}, *words);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::bn::telephone

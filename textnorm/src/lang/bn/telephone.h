@@ -1,0 +1,20 @@
+#pragma once
+
+// The Bengali telephone tagger: international numbers after "+", numbers with a
+// parenthesised area code and national numbers that begin with zero, read digit by digit.
+
+#include "../../lattice.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::bn::telephone {
+
+void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// The digit words of the text's digits; blanks, "-" and "." are skipped, anything else
+// gives nothing.
+std::optional<std::string> digit_seq(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::bn::telephone

@@ -1,0 +1,263 @@
+#include "time.h"
+
+#include "../../embedded.h"
+#include "../common.h"
+#include "date.h"
+#include "lazy.h"
+#include "numbers.h"
+#include "text_util.h"
+
+namespace talvex_textnorm::lang::bn::time {
+
+namespace {
+
+constexpr int32_t ID = 5;
+
+struct Zone {
+    std::string_view key;
+    std::string_view spoken;
+};
+
+constexpr Zone TIME_ZONES[] = {
+    {"UTC", "ইউ টি সি"}, {"GMT", "জি এম টি"}, {"BST", "বি এস টি"},    {"IST", "আই এস টি"},
+    {"EST", "ই এস টি"},  {"EDT", "ই ডি টি"},  {"CST", "সি এস টি"},    {"CDT", "সি ডি টি"},
+    {"MST", "এম এস টি"}, {"MDT", "এম ডি টি"}, {"PST", "পি এস টি"},    {"PDT", "পি ডি টি"},
+    {"CET", "সি ই টি"},  {"CEST", "সি ই এস টি"}, {"JST", "জে এস টি"}, {"KST", "কে এস টি"},
+};
+
+struct HalfDay {
+    std::string_view mark;
+    bool             pm;
+};
+
+constexpr HalfDay HALF_DAY_SUFFIXES[] = {
+    {"am", false}, {"AM", false}, {"a.m.", false}, {"A.M.", false}, {"এএম", false},
+    {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},  {"পিএম", true},
+};
+
+std::string_view day_period(int hour) {
+    if (hour >= 4 && hour <= 5) {
+        return "ভোর";
+    }
+    if (hour >= 6 && hour <= 11) {
+        return "সকাল";
+    }
+    if (hour >= 12 && hour <= 15) {
+        return "দুপুর";
+    }
+    if (hour >= 16 && hour <= 17) {
+        return "বিকাল";
+    }
+    if (hour >= 18 && hour <= 19) {
+        return "সন্ধ্যা";
+    }
+    return "রাত";
+}
+
+struct Tables {
+    date::Map hours = date::rows(talvex_textnorm_data("bn-hours.tsv"));
+    date::Map minutes = date::rows(talvex_textnorm_data("bn-minutes.tsv"));
+    date::Map seconds = date::rows(talvex_textnorm_data("bn-seconds.tsv"));
+};
+
+const Tables & tables() {
+    static const Tables t;
+    return t;
+}
+
+std::optional<std::string_view> find(const date::Map & map, std::string_view key) {
+    const auto it = map.find(std::string(key));
+    return it == map.end() ? std::nullopt : std::optional<std::string_view>(it->second);
+}
+
+bool is_zero_pair(std::string_view part) {
+    return part == "00" || part == "০০";
+}
+
+// One end of a range: দশটা, or দশটা ত্রিশ মিনিট.
+std::string spoken_side(const HourMinute & side) {
+    std::string text = std::string(side.hour) + "টা";
+    if (side.minute) {
+        text += " " + std::string(*side.minute) + " মিনিট";
+    }
+    return text;
+}
+
+std::string zone_field(std::string_view spoken) {
+    std::string text = " ";
+    common::field(text, "zone", spoken);
+    return text;
+}
+
+void half_day(std::string_view text, std::string_view zone, size_t end, std::vector<lattice::Candidate> & out) {
+    const Tables & t = tables();
+    for (const HalfDay & suffix : HALF_DAY_SUFFIXES) {
+        if (!common::ends_with(text, suffix.mark)) {
+            continue;
+        }
+        const std::optional<Parts> parts = time_parts(trim_blanks_right(text.substr(0, text.size() - suffix.mark.size())));
+        if (!parts || parts->hours.empty() || !parts->minutes) {
+            continue;
+        }
+        int value = 0;
+        bool digits = true;
+        for (const char32_t c : chars_of(parts->hours)) {
+            digits = digits && numbers::is_digit(c);
+            value = digits ? value * 10 + numbers::digit_value(c) : 0;
+        }
+        const std::optional<std::string_view> hour = find(t.hours, parts->hours);
+        if (!digits || value < 1 || value > 12 || !hour) {
+            continue;
+        }
+        const std::string_view period = day_period(value % 12 + (suffix.pm ? 12 : 0));
+        const std::optional<std::string_view> minute = find(t.minutes, *parts->minutes);
+        std::optional<std::string_view> second;
+        int64_t weight = 1390000;
+        if (parts->seconds) {
+            second = find(t.seconds, *parts->seconds);
+            if (!minute || !second) {
+                continue;
+            }
+            weight = 1090000;
+        } else if (!minute && !is_zero_pair(*parts->minutes)) {
+            continue;
+        }
+        out.push_back({lazy::tag([&] {
+                           std::string tag;
+                           common::TagWriter writer(tag, "time");
+                           writer.field("suffix", period);
+                           writer.field("hours", *hour);
+                           if (minute) {
+                               writer.field("minutes", *minute);
+                           }
+                           if (second) {
+                               writer.field("seconds", *second);
+                           }
+                           tag += zone;
+                           writer.close();
+                           return tag;
+                       }),
+                       end, weight, ID});
+    }
+}
+
+}  // namespace
+
+std::optional<Parts> time_parts(std::string_view text) {
+    const std::vector<std::string_view> parts = split(text, ':');
+    if (parts.size() > 3) {
+        return std::nullopt;
+    }
+    Parts p{parts[0], std::nullopt, std::nullopt};
+    if (parts.size() > 1) {
+        p.minutes = parts[1];
+    }
+    if (parts.size() > 2) {
+        p.seconds = parts[2];
+    }
+    return p;
+}
+
+std::optional<HourMinute> parse_plain_hm(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> hour = find(tables().hours, text.substr(0, colon));
+    const std::string_view after = text.substr(colon + 1);
+    if (!hour) {
+        return std::nullopt;
+    }
+    if (is_zero_pair(after)) {
+        return HourMinute{*hour, std::nullopt};
+    }
+    const std::optional<std::string_view> minute = find(tables().minutes, after);
+    if (!minute) {
+        return std::nullopt;
+    }
+    return HourMinute{*hour, minute};
+}
+
+std::optional<Plain> plain_time(std::string_view text) {
+    const std::optional<Parts> parts = time_parts(text);
+    if (!parts || !parts->minutes) {
+        return std::nullopt;
+    }
+    const Tables & t = tables();
+    const std::optional<std::string_view> hour = find(t.hours, parts->hours);
+    if (!hour) {
+        return std::nullopt;
+    }
+    Plain reading{*hour, std::nullopt, std::nullopt, parts->seconds ? 100000 : 300000};
+    if (!is_zero_pair(*parts->minutes)) {
+        reading.minute = find(t.minutes, *parts->minutes);
+        if (!reading.minute) {
+            return std::nullopt;
+        }
+    }
+    if (parts->seconds && !is_zero_pair(*parts->seconds)) {
+        reading.second = find(t.seconds, *parts->seconds);
+        if (!reading.second) {
+            return std::nullopt;
+        }
+        if (reading.minute) {
+            reading.extra = 0;
+        }
+    }
+    return reading;
+}
+
+std::string render_plain(const Plain & reading, std::string_view zone) {
+    std::string tag = "time { ";
+    common::field(tag, "hours", reading.hour);
+    if (reading.minute) {
+        tag += " ";
+        common::field(tag, "minutes", *reading.minute);
+    }
+    if (reading.second) {
+        tag += " ";
+        common::field(tag, "seconds", *reading.second);
+    }
+    tag += zone;
+    tag += " }";
+    return tag;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    text = trim_white(text);
+    std::string zone;
+    for (const Zone & z : TIME_ZONES) {
+        if (text.size() > z.key.size() && common::ends_with(text, z.key) &&
+            text[text.size() - z.key.size() - 1] == ' ') {
+            text = trim_white(text.substr(0, text.size() - z.key.size()));
+            zone = lazy::tag([&z] { return zone_field(z.spoken); });
+            break;
+        }
+    }
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::optional<HourMinute> left = parse_plain_hm(trim_white(text.substr(0, at)));
+        const std::optional<HourMinute> right = parse_plain_hm(trim_white(text.substr(at + dash.size())));
+        if (left && right) {
+            out.push_back({lazy::tag([&] {
+                               std::string tag;
+                               common::TagWriter writer(tag, "time");
+                               writer.field("morphosyntactic_features",
+                                            spoken_side(*left) + " থেকে " + spoken_side(*right));
+                               tag += zone;
+                               writer.close();
+                               return tag;
+                           }),
+                           end, 1050000, ID});
+        }
+    }
+    half_day(text, zone, end, out);
+    if (const std::optional<Plain> reading = plain_time(text)) {
+        out.push_back({lazy::tag([&] { return render_plain(*reading, zone); }), end, 1100000 + reading->extra, ID});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::bn::time
