@@ -25,6 +25,7 @@
 #include "lang/ro/mod.h"
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
+#include "lang/ta/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -73,7 +74,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     tl::grammar,  // tl
     ms::grammar,  // ms
     ka::grammar,  // ka
-    nullptr,      // ta
+    ta::grammar,  // ta
     nullptr,      // gu
     kn::grammar,  // kn
     nullptr,      // ml
