@@ -240,12 +240,17 @@ std::optional<std::string> fraction(const tag::FieldList & list) {
     const std::string_view d = *denominator;
     constexpr std::string_view U_SIGN = "ு";
     constexpr std::string_view M_FINAL = "ம்";
+    constexpr std::string_view I_SIGN = "ி";
     if (d.size() > 2 && common::ends_with(d, U_SIGN)) {
         out += d.substr(0, d.size() - U_SIGN.size());
         out += "ில்";
     } else if (d.size() >= 6 && common::ends_with(d, M_FINAL)) {
         out += d.substr(0, d.size() - M_FINAL.size());
         out += "த்தில்";
+    } else if (common::ends_with(d, I_SIGN)) {
+        // கோடி reads கோடியில், with the glide a vowel ending takes before the case ending.
+        out += d;
+        out += "யில்";
     } else {
         out += d;
         out += "இல்";
