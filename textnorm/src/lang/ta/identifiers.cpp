@@ -238,40 +238,12 @@ bool is_measure(std::string_view text) {
     return false;
 }
 
-std::string_view plural_currency_name(std::string_view key) {
-    const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (const quantity::CurrencyRow & row : rows) {
-        if (!row.singular && row.key == key) {
-            return row.name;
-        }
-    }
-    return {};
-}
-
 bool money_range(std::string_view number, const quantity::CurrencyRow & row, bool key_first) {
-    std::optional<std::pair<std::string_view, std::string_view>> sides;
-    for (std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"), std::string_view("–")}) {
-        const size_t at = number.find(separator);
-        if (at != std::string_view::npos) {
-            sides = std::make_pair(number.substr(0, at), number.substr(at + separator.size()));
-            break;
-        }
-    }
+    const auto sides = quantity::range_split(number);
     if (!sides) {
         return false;
     }
-    std::string_view right = sides->second;
-    if (key_first) {
-        for (const quantity::CurrencyRow & other : quantity::currencies()) {
-            if (!other.singular && common::starts_with(right, other.key) && plural_currency_name(other.key) == row.name) {
-                right.remove_prefix(other.key.size());
-                if (!right.empty() && right[0] == ' ') {
-                    right.remove_prefix(1);
-                }
-                break;
-            }
-        }
-    }
+    const std::string_view right = key_first ? quantity::strip_repeated_key(sides->second, row.name) : sides->second;
     return quantity::money_range_valid(sides->first) && quantity::money_range_valid(right);
 }
 
@@ -450,6 +422,10 @@ std::optional<std::string_view> lookup(std::string_view table, std::string_view 
         }
     });
     return found;
+}
+
+const std::array<std::string_view, 19> & roman_context_words() {
+    return ROMAN_CONTEXT_WORDS;
 }
 
 std::string_view letter_names() {

@@ -4,6 +4,7 @@
 // addresses, file names and paths, chemical formulas, letter strings, short code numbers,
 // dotted versions, serial codes and Roman numerals after a Tamil context word.
 
+#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,6 +36,9 @@ bool is_extension(std::string_view label);
 bool is_domain_label(std::string_view label);
 // Whether a character of the Tamil block may stand in a serial code.
 bool serial_tamil(char32_t c);
+
+// The words a Roman numeral may stand beside, in the order they are tried.
+const std::array<std::string_view, 19> & roman_context_words();
 
 std::vector<Alternative> serial(std::string_view text);
 std::vector<std::string> roman(std::string_view text);

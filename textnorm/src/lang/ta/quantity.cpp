@@ -307,6 +307,19 @@ std::string money_fields(bool currency_first, std::string_view currency, std::st
     return out;
 }
 
+std::string_view strip_repeated_key(std::string_view right, std::string_view name) {
+    for (const CurrencyRow & row : currencies()) {
+        if (!row.singular && row.name == name && common::starts_with(right, row.key)) {
+            right.remove_prefix(row.key.size());
+            if (!right.empty() && right[0] == ' ') {
+                right.remove_prefix(1);
+            }
+            return right;
+        }
+    }
+    return right;
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> range_split(std::string_view text) {
     for (std::string_view separator : RANGE_SEPARATORS) {
         const size_t at = text.find(separator);

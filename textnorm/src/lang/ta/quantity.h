@@ -52,6 +52,10 @@ std::optional<bool> is_vulgar(std::string_view text);
 std::string money_fields(bool currency_first, std::string_view currency, std::string_view integer,
                          std::string_view prefix, std::string_view extra, std::string_view suffix);
 
+// The right side of a range whose currency key stood first, without a plural key of the
+// same currency (and one blank after it) at its start: ₹10-₹20.
+std::string_view strip_repeated_key(std::string_view right, std::string_view name);
+
 double                     numeric_weight(std::string_view text);
 bool                       range_part_valid(std::string_view text);
 std::optional<std::string> range_part(std::string_view text, bool attributive);
