@@ -90,8 +90,10 @@ TEST(TaSerial, Readings) {
 TEST(TaRoman, ContextAndOrdinalPatterns) {
     const std::pair<const char *, std::vector<std::string>> cases[] = {
         {"அத்தியாயம் XIV", {"preserve_order: true key_cardinal: \"அத்தியாயம்\" integer: \"XIV\""}},
-        {"XIV-அத்தியாயம்", {"preserve_order: true integer: \"XIV\" key_cardinal: \"அத்தியாயம்\""}},
-        {"II உலகப்போர்", {"preserve_order: true integer: \"II\" key_cardinal: \"உலகப்போர்\""}},
+        {"XIV-அத்தியாயம்",
+         {"preserve_order: true integer: \"XIV\" default_ordinal: \"பதினான்காம்\" key_cardinal: \"அத்தியாயம்\""}},
+        {"II உலகப்போர்", {"preserve_order: true integer: \"II\" default_ordinal: \"இரண்டாம்\" key_cardinal: \"உலகப்போர்\""}},
+        {"I உலகப்போர்", {"preserve_order: true integer: \"I\" default_ordinal: \"முதலாம்\" key_cardinal: \"உலகப்போர்\""}},
         {"XX ஆம் நூற்றாண்டு", {"preserve_order: true integer: \"XX\" key_cardinal: \"ஆம்\u00A0நூற்றாண்டு\""}},
         {"II-ஆவது", {"preserve_order: true integer: \"II\" default_ordinal: \"இரண்டாவது\""}},
         {"IIவது", {"preserve_order: true integer: \"II\" default_ordinal: \"இரண்டாவது\""}},

@@ -402,6 +402,15 @@ std::optional<std::string> general_reading(std::string_view text) {
     return out;
 }
 
+// The ordinal adjective of a numeral's cardinal words: the final "ு" becomes "ாம்", and
+// one is முதலாம்.
+std::string ordinal_adjective(std::string_view numeral, std::string_view words) {
+    if (numeral == "I") {
+        return "முதலாம்";
+    }
+    return std::string(words.substr(0, words.size() - std::string_view("ு").size())) + "ாம்";
+}
+
 std::string roman_fields(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
     std::string out = "preserve_order: true";
     for (const auto & f : fields) {
@@ -649,7 +658,15 @@ std::vector<std::string> roman(std::string_view text) {
             }
             if (text.size() > lead && common::ends_with(text, word) &&
                 text.substr(text.size() - lead, separator.size()) == separator && lookup(table, text.substr(0, text.size() - lead))) {
-                out.push_back(roman_fields({{"integer", text.substr(0, text.size() - lead)}, {"key_cardinal", spaced}}));
+                const std::string_view numeral = text.substr(0, text.size() - lead);
+                if (common::starts_with(word, "ஆம் ")) {
+                    out.push_back(roman_fields({{"integer", numeral}, {"key_cardinal", spaced}}));
+                } else {
+                    // A numeral before its noun is said as the ordinal adjective: இரண்டாம் உலகப்போர்.
+                    out.push_back(roman_fields({{"integer", numeral},
+                                                {"default_ordinal", ordinal_adjective(numeral, *lookup(table, numeral))},
+                                                {"key_cardinal", spaced}}));
+                }
             }
         }
     }

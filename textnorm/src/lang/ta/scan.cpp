@@ -436,10 +436,12 @@ std::string_view without_comma(std::string_view word) {
 }
 
 void dates(const Span & s, Out & out) {
-    if (s.whitespace >= 4 || !s.first_word_numeric) {
+    const std::string_view text = s.text;
+    // A decade written with the Tamil plural (1990கள்) holds letters in its first word.
+    const bool tamil_decade = s.whitespace == 0 && common::ends_with(text, "கள்");
+    if (s.whitespace >= 4 || !(s.first_word_numeric || tamil_decade)) {
         return;
     }
-    const std::string_view text = s.text;
     if (s.whitespace == 0 && text.find_first_of("-./") == std::string_view::npos && text.find("–") == std::string_view::npos &&
         !common::ends_with(text, "s") && !common::ends_with(text, "கள்")) {
         return;
