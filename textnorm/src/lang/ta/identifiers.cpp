@@ -384,7 +384,8 @@ std::optional<std::string> general_reading(std::string_view text) {
                 run_start = i;
             }
         } else if (c == '#' || c == '%' || c == '&' || c == '@') {
-            append(*lookup(talvex_textnorm_data("ta-serial-symbols.tsv"), text.substr(i, next - i)));
+            static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
+            append(symbols.at(text.substr(i, next - i)));
         } else if (c == '-' || c == '/') {
             if (out.empty() || joiner_last) {
                 return std::nullopt;
@@ -474,7 +475,15 @@ std::optional<std::string> letters(std::string_view text) {
         if (c >= 'A' && c <= 'Z') {
             c += 'a' - 'A';
         }
-        const auto name = c < 0x80 ? lookup(letter_names(), std::string(1, static_cast<char>(c))) : std::nullopt;
+        static const std::array<std::string_view, 26> names = [] {
+            std::array<std::string_view, 26> built{};
+            for (char letter = 'a'; letter <= 'z'; ++letter) {
+                built[letter - 'a'] = lookup(letter_names(), std::string(1, letter)).value_or("");
+            }
+            return built;
+        }();
+        const std::optional<std::string_view> name =
+            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(names[c - 'a']) : std::nullopt;
         if (!name) {
             return std::nullopt;
         }

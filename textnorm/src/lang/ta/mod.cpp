@@ -15,7 +15,7 @@ constexpr int64_t TAMIL_WORD_BONUS = 100;
 constexpr int64_t SPOILT_WORD_WEIGHT = 200000000;
 // A chunk offers every end up to this length and, past it, only the next one: a chunk of
 // any length then takes a number of candidates linear in its length.
-constexpr size_t MAX_WORD_SPAN = 64;
+constexpr size_t MAX_WORD_SPAN = 32;
 
 // Marks that stand only on their own.
 constexpr std::u32string_view SPECIAL_MARKS = U"%‰~&§¶";

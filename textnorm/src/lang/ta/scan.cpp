@@ -17,9 +17,11 @@ using Out = std::vector<lattice::Candidate>;
 using common::to_weight;
 using number::Recognized;
 
-// The longest span one start grows: a span that could run to the end of the text stays
-// bounded, so every start costs a bounded amount of work.
-constexpr size_t MAX_SPAN = 64;
+// The longest span one start grows and the most word boundaries it reads there: a span
+// that could run to the end of the text stays bounded, so every start costs a bounded
+// amount of work (a run of marks has a boundary at every mark).
+constexpr size_t MAX_SPAN = 48;
+constexpr size_t MAX_PROCESSED = 8;
 
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
@@ -64,6 +66,7 @@ struct Span {
     bool        letter = false;
     bool        plain_ascii = true;
     bool        no_tamil = true;
+    bool        marks_only = true;
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
     bool        no_later_digit = true;
@@ -95,6 +98,7 @@ void add(Span & s, char32_t c) {
     s.letter = s.letter || common::is_ascii_letter(c) || is_tamil_letter(c);
     s.plain_ascii = s.plain_ascii && (common::is_ascii_letter(c) || digit || c == ' ' || c == '.' || c == ':');
     s.no_tamil = s.no_tamil && !is_tamil_letter(c);
+    s.marks_only = s.marks_only && punct_mark(c);
 }
 
 void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
@@ -698,6 +702,10 @@ void telephone_contexts(const Span & s, Out & out) {
 
 void process(const Span & s, Out & out) {
     composed(s, out);
+    if (s.marks_only) {
+        // Marks alone read as none of the codes and addresses.
+        return;
+    }
     if (s.digits == 0 && !s.glyph) {
         if (s.address_mark) {
             electronic(s, out);
@@ -744,17 +752,19 @@ bool tamil_word_opens(std::u32string_view chars, size_t pos) {
     return prefix_at(tamil_starts(), chars, pos);
 }
 
-void scan(std::u32string_view chars, size_t pos, Out & out) {
+// `inner` for the scan behind a prefix sign, which takes no second prefix: a run of signs
+// then costs one level of scanning, not one per sign.
+void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     const char32_t c = chars[pos];
     if (is_tamil_letter(c) && !tamil_word_opens(chars, pos)) {
         return;
     }
-    if (c == '~' || c == 0xB1) {
-        const size_t inner = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
-        if (inner < chars.size()) {
+    if (!inner && (c == '~' || c == 0xB1)) {
+        const size_t body = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+        if (body < chars.size()) {
             Out inside;
-            if (admitted(chars, inner)) {
-                scan(chars, inner, inside);
+            if (admitted(chars, body)) {
+                scan(chars, body, true, inside);
             }
             for (lattice::Candidate & candidate : inside) {
                 if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID) {
@@ -776,6 +786,7 @@ void scan(std::u32string_view chars, size_t pos, Out & out) {
     const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;
     s.currency_start = currency_first_char(money_lead);
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    size_t       processed = 0;
     for (size_t i = pos; i < limit; ++i) {
         add(s, chars[i]);
         if (s.digit_start && s.whitespace > 0) {
@@ -793,6 +804,9 @@ void scan(std::u32string_view chars, size_t pos, Out & out) {
         if (i + 1 == chars.size() || is_boundary(chars[i + 1])) {
             s.end = i + 1;
             process(s, out);
+            if (++processed == MAX_PROCESSED) {
+                return;
+            }
         }
     }
 }
@@ -801,7 +815,7 @@ void scan(std::u32string_view chars, size_t pos, Out & out) {
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     if (start < chars.size() && admitted(chars, start)) {
-        scan(chars, start, out);
+        scan(chars, start, false, out);
     }
 }
 
