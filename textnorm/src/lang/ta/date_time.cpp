@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "fraction.h"
 #include "number.h"
 
 #include <vector>
@@ -166,16 +167,7 @@ std::optional<std::string_view> era(std::string_view word) {
 }
 
 std::optional<std::string> ascii(std::string_view text) {
-    std::string out;
-    size_t      i = 0;
-    while (i < text.size()) {
-        const int d = number::digit_value(text::next_char(text, i));
-        if (d < 0) {
-            return std::nullopt;
-        }
-        out += static_cast<char>('0' + d);
-    }
-    return out;
+    return fraction::ascii(text);
 }
 
 std::optional<std::string_view> month(std::string_view text) {

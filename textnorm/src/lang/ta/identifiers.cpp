@@ -220,16 +220,8 @@ bool is_measure(std::string_view text) {
         if (!number || number->empty()) {
             continue;
         }
-        const bool one = *number == "1" || *number == "-1" || *number == "௧" || *number == "-௧";
-        if (one ? !row.singular : row.singular != (quantity::is_vulgar(*number) == std::optional<bool>(true))) {
+        if (!quantity::unit_row_fits(row.singular, *number) || quantity::decade_before_seconds(row.key, *number)) {
             continue;
-        }
-        if (row.key == "s" && number::char_count(*number) == 4) {
-            const char32_t first = common::first_char(*number);
-            const char32_t last = common::last_char(*number);
-            if ((last == '0' || last == 0x0BE6) && (first == '1' || first == '2' || first == 0x0BE7 || first == 0x0BE8)) {
-                continue;
-            }
         }
         if (quantity::measure_number_valid(*number)) {
             return true;

@@ -307,6 +307,20 @@ std::string money_fields(bool currency_first, std::string_view currency, std::st
     return out;
 }
 
+bool decade_before_seconds(std::string_view key, std::string_view number) {
+    if (key != "s" || number::char_count(number) != 4) {
+        return false;
+    }
+    const char32_t first = common::first_char(number);
+    const char32_t last = common::last_char(number);
+    return (last == '0' || last == 0x0BE6) && (first == '1' || first == '2' || first == 0x0BE7 || first == 0x0BE8);
+}
+
+bool unit_row_fits(bool singular_row, std::string_view number) {
+    const bool one = number == "1" || number == "-1" || number == "௧" || number == "-௧";
+    return one ? singular_row : singular_row == (is_vulgar(number) == std::optional<bool>(true));
+}
+
 std::string_view strip_repeated_key(std::string_view right, std::string_view name) {
     for (const CurrencyRow & row : currencies()) {
         if (!row.singular && row.name == name && common::starts_with(right, row.key)) {

@@ -110,19 +110,6 @@ std::string_view drop_minus(std::string_view text, bool & negative) {
     return negative ? text.substr(1) : text;
 }
 
-std::string_view drop_blank_before(std::string_view text) {
-    if (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-std::string_view drop_blank_after(std::string_view text) {
-    if (!text.empty() && text[0] == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
 std::string range_words(std::string_view left, std::string_view right) {
     return std::string(left) + " முதல் " + std::string(right) + " வரை";
 }
@@ -344,16 +331,8 @@ void measures(const Span & s, Out & out) {
             continue;
         }
         head = drop_blank_before(head);
-        const bool one = head == "1" || head == "-1" || head == "௧" || head == "-௧";
-        if (one ? !row.singular : row.singular != (quantity::is_vulgar(head) == std::optional<bool>(true))) {
+        if (!quantity::unit_row_fits(row.singular, head) || quantity::decade_before_seconds(row.key, head)) {
             continue;
-        }
-        if (row.key == "s" && number::char_count(head) == 4) {
-            const char32_t first = common::first_char(head);
-            const char32_t last = common::last_char(head);
-            if ((last == '0' || last == 0x0BE6) && (first == '1' || first == '2' || first == 0x0BE7 || first == 0x0BE8)) {
-                continue;
-            }
         }
         if (quantity::measure_number_valid(head)) {
             push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
@@ -433,10 +412,6 @@ bool small_number(std::string_view text, uint32_t low, uint32_t high) {
 bool year_digits(std::string_view text) {
     const auto v = date_time::numeric_value(text, 4);
     return v && v->first_digit != 0;
-}
-
-std::string_view without_comma(std::string_view word) {
-    return !word.empty() && word.back() == ',' ? word.substr(0, word.size() - 1) : word;
 }
 
 void dates(const Span & s, Out & out) {

@@ -72,6 +72,11 @@ bool context_match(std::string_view prefix, std::string_view suffix, std::string
 // fields when `with_fields`.
 std::vector<std::pair<std::string, double>> context_readings(std::string_view text, bool with_fields);
 
+// One blank before the end, or after the start, dropped.
+std::string_view drop_blank_before(std::string_view text);
+std::string_view drop_blank_after(std::string_view text);
+// A month word without a trailing comma.
+std::string_view without_comma(std::string_view word);
 // A `name` field whose blanks are written as no-break spaces.
 std::string name_field(std::string_view value);
 

@@ -208,6 +208,24 @@ bool context_match(std::string_view prefix, std::string_view suffix, std::string
     return phrase(outer_prefix) && phrase(outer_suffix);
 }
 
+std::string_view drop_blank_before(std::string_view text) {
+    if (!text.empty() && text.back() == ' ') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+std::string_view drop_blank_after(std::string_view text) {
+    if (!text.empty() && text[0] == ' ') {
+        text.remove_prefix(1);
+    }
+    return text;
+}
+
+std::string_view without_comma(std::string_view word) {
+    return !word.empty() && word.back() == ',' ? word.substr(0, word.size() - 1) : word;
+}
+
 std::string name_field(std::string_view value) {
     std::string out;
     common::field(out, "name", common::nbsp_for_blanks(value));

@@ -21,19 +21,6 @@ constexpr std::string_view AND_A_HALF[11] = {
     "", "ஒன்றரை", "இரண்டரை", "மூன்றரை", "நான்கரை", "ஐந்தரை", "ஆறரை", "ஏழரை", "எட்டரை", "ஒன்பதரை", "பத்தரை",
 };
 
-std::string_view drop_blank_before(std::string_view text) {
-    if (!text.empty() && text.back() == ' ') {
-        text.remove_suffix(1);
-    }
-    return text;
-}
-std::string_view drop_blank_after(std::string_view text) {
-    if (!text.empty() && text[0] == ' ') {
-        text.remove_prefix(1);
-    }
-    return text;
-}
-
 std::string with_negative(bool negative, const std::string & fields) {
     return negative ? std::string(NEGATIVE) + " " + fields : fields;
 }
@@ -177,25 +164,15 @@ std::string measure_tag(std::string_view text, int64_t target) {
         }
         head = drop_blank_before(head);
         std::optional<std::string> glyph_part;
-        bool                       bare = false;
         if (head == "½" || head == "¼" || head == "¾") {
             glyph_part = wrap("cardinal", date_time::fld("integer", head == "½" ? "அரை" : head == "¼" ? "கால்" : "முக்கால்"));
-            bare = true;
         } else if (const auto whole = before_half(head)) {
             if (const int value = half_whole(*whole)) {
                 glyph_part = wrap("cardinal", date_time::fld("integer", AND_A_HALF[value]));
             }
         }
-        const bool one = head == "1" || head == "-1" || head == "௧" || head == "-௧";
-        if (one ? !row.singular : row.singular != bare) {
+        if (!quantity::unit_row_fits(row.singular, head) || quantity::decade_before_seconds(row.key, head)) {
             continue;
-        }
-        if (row.key == "s" && number::char_count(head) == 4) {
-            const char32_t first = common::first_char(head);
-            const char32_t last = common::last_char(head);
-            if ((last == '0' || last == 0x0BE6) && (first == '1' || first == '2' || first == 0x0BE7 || first == 0x0BE8)) {
-                continue;
-            }
         }
         const bool             negative = !head.empty() && head[0] == '-';
         const std::string_view body = negative ? head.substr(1) : head;
@@ -324,10 +301,6 @@ std::vector<std::string_view> pieces(std::string_view text) {
         }
         at = blank + 1;
     }
-}
-
-std::string_view without_comma(std::string_view word) {
-    return !word.empty() && word.back() == ',' ? word.substr(0, word.size() - 1) : word;
 }
 
 std::string date_tag(std::string_view text, int64_t target) {
