@@ -63,6 +63,17 @@ std::optional<std::string_view> before_half(std::string_view text) {
     return std::nullopt;
 }
 
+// The number before a one-half ending of a measure ("1/2", "௧/௨", "½", no blank needed),
+// less one blank.
+std::optional<std::string_view> before_unit_half(std::string_view text) {
+    for (std::string_view ending : {std::string_view("1/2"), std::string_view("௧/௨"), std::string_view("½")}) {
+        if (common::ends_with(text, ending)) {
+            return drop_blank_before(text.substr(0, text.size() - ending.size()));
+        }
+    }
+    return std::nullopt;
+}
+
 std::string cardinal_tag(std::string_view text, bool negative) {
     std::string words;
     if (!number::write_final(words, text)) {
@@ -166,7 +177,7 @@ std::string measure_tag(std::string_view text, int64_t target) {
         std::optional<std::string> glyph_part;
         if (head == "½" || head == "¼" || head == "¾") {
             glyph_part = wrap("cardinal", date_time::fld("integer", head == "½" ? "அரை" : head == "¼" ? "கால்" : "முக்கால்"));
-        } else if (const auto whole = before_half(head)) {
+        } else if (const auto whole = before_unit_half(head)) {
             if (const int value = half_whole(*whole)) {
                 glyph_part = wrap("cardinal", date_time::fld("integer", AND_A_HALF[value]));
             }
