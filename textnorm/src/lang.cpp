@@ -29,6 +29,7 @@
 #include "lang/ro/mod.h"
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
+#include "lang/ta/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -77,7 +78,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     tl::grammar,  // tl
     ms::grammar,  // ms
     ka::grammar,  // ka
-    nullptr,      // ta
+    ta::grammar,  // ta
     gu::grammar,  // gu
     kn::grammar,  // kn
     ml::grammar,  // ml

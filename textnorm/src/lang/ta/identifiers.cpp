@@ -1,0 +1,697 @@
+#include "identifiers.h"
+
+#include "../../embedded.h"
+#include "../../text.h"
+#include "../common.h"
+#include "date_time.h"
+#include "number.h"
+#include "ordinal.h"
+#include "quantity.h"
+
+#include <array>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::ta::identifiers {
+
+namespace {
+
+struct UrlPrefix {
+    std::string_view prefix;
+    std::string_view protocol;
+    double           weight;
+};
+constexpr UrlPrefix URL_PREFIXES[] = {
+    {"https://www.", "httpswww", 1.0}, {"http://www.", "httpwww", 1.0}, {"https://", "https", 1.01},
+    {"http://", "http", 1.01},         {"www.", "www", 1.02},
+};
+
+// Context words before or after a Roman numeral, in the order they are tried. The last
+// seven (two space-mission series, five regnal given names) are our own choice.
+constexpr std::array<std::string_view, 19> ROMAN_CONTEXT_WORDS = {
+    "அத்தியாயம்", "பாகம்",    "பிரிவு", "நூற்றாண்டு", "ஆம் நூற்றாண்டு", "உலகப்போர்", "ஆம் உலகப்போர்",
+    "வகுப்பு",     "படிவம்",   "போப்",  "ராஜா",       "அரசர்",           "சந்திரயான்", "ககன்யான்",
+    "எலிசபெத்",   "ஜார்ஜ்", "ஹென்றி", "லூயிஸ்",     "சார்லஸ்",
+};
+constexpr std::string_view ROMAN_ENDINGS[] = {"-ஆவது", "-வது", "ஆவது", "வது"};
+
+std::unordered_set<std::string_view> line_set(const char * name) {
+    std::unordered_set<std::string_view> built;
+    common::for_each_line(talvex_textnorm_data(name), [&](std::string_view line) {
+        if (!line.empty()) {
+            built.insert(line);
+        }
+    });
+    return built;
+}
+
+const std::vector<std::string_view> & element_symbols() {
+    static const std::vector<std::string_view> symbols = [] {
+        std::vector<std::string_view> built;
+        common::for_each_line(talvex_textnorm_data("ta-element-symbols.tsv"), [&](std::string_view line) {
+            if (!line.empty()) {
+                built.push_back(line);
+            }
+        });
+        return built;
+    }();
+    return symbols;
+}
+
+const std::array<bool, 128> & serial_tamil_flags() {
+    static const std::array<bool, 128> flags = [] {
+        std::array<bool, 128> built{};
+        common::for_each_line(talvex_textnorm_data("ta-serial-letters.tsv"), [&](std::string_view line) {
+            if (!line.empty()) {
+                const char32_t c = common::first_char(line);
+                if ((c & ~char32_t(0x7F)) == 0x0B80) {
+                    built[c - 0x0B80] = true;
+                }
+            }
+        });
+        return built;
+    }();
+    return flags;
+}
+
+bool is_subscript_digit(char32_t c) {
+    return c >= 0x2080 && c <= 0x2089;
+}
+bool is_tamil_digit(char32_t c) {
+    return c >= 0x0BE6 && c <= 0x0BEF;
+}
+
+template <class Test>
+bool every_char(std::string_view text, Test && test) {
+    size_t i = 0;
+    while (i < text.size()) {
+        if (!test(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string_view> split(std::string_view text, char mark) {
+    std::vector<std::string_view> parts;
+    size_t                        at = 0;
+    for (;;) {
+        const size_t next = text.find(mark, at);
+        parts.push_back(text.substr(at, next == std::string_view::npos ? text.npos : next - at));
+        if (next == std::string_view::npos) {
+            return parts;
+        }
+        at = next + 1;
+    }
+}
+
+std::string two_fields(std::string_view a, std::string_view av, std::string_view b, std::string_view bv) {
+    std::string out = date_time::fld(a, av);
+    out += ' ';
+    date_time::push_field(out, b, bv);
+    return out;
+}
+
+bool chemical(std::string_view text) {
+    bool   element = false;
+    bool   open = false;
+    size_t i = 0;
+    while (i < text.size()) {
+        size_t         next = i;
+        const char32_t c = text::next_char(text, next);
+        if (common::is_ascii_digit(c) || is_subscript_digit(c)) {
+            if (!element) {
+                return false;
+            }
+            i = next;
+            continue;
+        }
+        if (c == '(' || c == ')' || c == '+' || c == '-' || c == 0x2013) {
+            open = open || c == '(';
+            i = next;
+            continue;
+        }
+        size_t longest = 0;
+        for (std::string_view symbol : element_symbols()) {
+            if (symbol.size() > longest && common::starts_with(text.substr(i), symbol)) {
+                longest = symbol.size();
+            }
+        }
+        if (longest == 0) {
+            return false;
+        }
+        element = true;
+        i += longest;
+    }
+    return element && (open || text.back() != ')');
+}
+
+bool ipv4(std::string_view text) {
+    const auto parts = split(text, '.');
+    if (parts.size() != 4) {
+        return false;
+    }
+    for (std::string_view part : parts) {
+        if (part.empty() || part.size() > 3 || !common::all_ascii_digits(part)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool domain(std::string_view text) {
+    if (!text.empty() && text.back() == '/') {
+        text.remove_suffix(1);
+    }
+    const auto labels = split(text, '.');
+    if (labels.size() < 2) {
+        return false;
+    }
+    for (std::string_view label : labels) {
+        if (label.empty() || !every_char(label, [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-'; })) {
+            return false;
+        }
+    }
+    return is_domain_label(labels.back());
+}
+
+bool file_name(std::string_view text) {
+    const size_t dot = text.find('.');
+    if (dot == std::string_view::npos || text.find('.', dot + 1) != std::string_view::npos) {
+        return false;
+    }
+    return every_char(text.substr(0, dot),
+                      [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-' || c == '_'; }) &&
+           is_extension(text.substr(dot + 1));
+}
+
+bool path(std::string_view text) {
+    if (text.size() >= 4 && common::is_ascii_letter(static_cast<unsigned char>(text[0])) && text[1] == ':' &&
+        text[2] == '\\' && every_char(text.substr(3), [](char32_t c) { return c == ' ' || allowed(c, "windows"); })) {
+        return true;
+    }
+    if (text.size() >= 2 && text[0] == '\\' &&
+        every_char(text.substr(1), [](char32_t c) { return c == ' ' || c == '\\' || (c != '/' && allowed(c, "unix")); })) {
+        return true;
+    }
+    return text.find('/') != std::string_view::npos && text != "/" &&
+           every_char(text, [](char32_t c) { return allowed(c, "unix"); });
+}
+
+bool url_char(char32_t c) {
+    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_tamil_digit(c) || is_subscript_digit(c) ||
+           std::u32string_view(U".-_/+#?&=%:").find(c) != std::u32string_view::npos;
+}
+
+// The text ends with `key` and is longer: the number before it, less one space.
+std::optional<std::string_view> before_suffix(std::string_view text, std::string_view key) {
+    if (key.size() >= text.size() || !common::ends_with(text, key)) {
+        return std::nullopt;
+    }
+    std::string_view number = text.substr(0, text.size() - key.size());
+    if (!number.empty() && number.back() == ' ') {
+        number.remove_suffix(1);
+    }
+    return number;
+}
+
+bool is_measure(std::string_view text) {
+    for (const quantity::UnitRow & row : quantity::units_ending_in(common::last_char(text))) {
+        const auto number = before_suffix(text, row.key);
+        if (!number || number->empty()) {
+            continue;
+        }
+        if (!quantity::unit_row_fits(row.singular, *number) || quantity::decade_before_seconds(row.key, *number)) {
+            continue;
+        }
+        if (quantity::measure_number_valid(*number)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool money_range(std::string_view number, const quantity::CurrencyRow & row, bool key_first) {
+    const auto sides = quantity::range_split(number);
+    if (!sides) {
+        return false;
+    }
+    const std::string_view right = key_first ? quantity::strip_repeated_key(sides->second, row.name) : sides->second;
+    return quantity::money_range_valid(sides->first) && quantity::money_range_valid(right);
+}
+
+bool is_money(std::string_view text) {
+    std::string_view t = text;
+    const bool       negative = !t.empty() && t[0] == '-';
+    if (negative) {
+        t.remove_prefix(1);
+    }
+    const std::string_view                     head = quantity::strip_rate(t).first;
+    const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
+    for (size_t index : quantity::currency_indices(head)) {
+        const quantity::CurrencyRow & row = rows[index];
+        std::string_view              number;
+        bool                          key_first = false;
+        if (common::starts_with(head, row.key)) {
+            number = head.substr(row.key.size());
+            if (!number.empty() && number[0] == ' ') {
+                number.remove_prefix(1);
+            }
+            key_first = true;
+        } else if (common::ends_with(head, row.key)) {
+            number = head.substr(0, head.size() - row.key.size());
+            if (!number.empty() && number.back() == ' ') {
+                number.remove_suffix(1);
+            }
+        } else {
+            continue;
+        }
+        if (!row.singular && quantity::shorthand_valid(number)) {
+            return true;
+        }
+        if (!row.singular && !negative && money_range(number, row, key_first)) {
+            return true;
+        }
+        const size_t           dot = number.find('.');
+        const std::string_view whole = number.substr(0, dot);
+        if (number::recognize(whole) != number::Recognized::Rejected && (!row.singular || whole == "1" || whole == "௧") &&
+            (dot == std::string_view::npos ||
+             (dot + 1 < number.size() && number::all_digits(number.substr(dot + 1))))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_decade(std::string_view text) {
+    std::string_view d;
+    if (common::ends_with(text, "s")) {
+        d = text.substr(0, text.size() - 1);
+    } else if (common::ends_with(text, "-கள்")) {
+        d = text.substr(0, text.size() - std::string_view("-கள்").size());
+    } else if (common::ends_with(text, "கள்")) {
+        d = text.substr(0, text.size() - std::string_view("கள்").size());
+    } else {
+        return false;
+    }
+    if (number::char_count(d) != 4 || !number::all_digits(d)) {
+        return false;
+    }
+    size_t    i = 0;
+    const int first = number::digit_value(text::next_char(d, i));
+    return (first == 1 || first == 2) && number::digit_value(common::last_char(d)) == 0;
+}
+
+bool is_size(std::string_view text) {
+    const size_t x = text.find_first_of("xX");
+    return x != std::string_view::npos && x != 0 && x + 1 != text.size() && all_digits(text.substr(0, x)) &&
+           all_digits(text.substr(x + 1));
+}
+
+enum class RunClass { None, Digit, Letter, Tamil };
+
+RunClass run_class(char32_t c) {
+    if (number::digit_value(c) >= 0) {
+        return RunClass::Digit;
+    }
+    if (common::is_ascii_letter(c)) {
+        return RunClass::Letter;
+    }
+    if (serial_tamil(c)) {
+        return RunClass::Tamil;
+    }
+    return RunClass::None;
+}
+
+std::optional<std::string> read_run(RunClass kind, std::string_view run) {
+    switch (kind) {
+    case RunClass::Digit:
+        if (number::char_count(run) <= 3) {
+            const auto reading = number::cardinal(run);
+            return reading && !reading->digit_by_digit ? std::optional<std::string>(reading->words) : std::nullopt;
+        }
+        return number::digitwise(run);
+    case RunClass::Letter:
+        return letters(run);
+    case RunClass::Tamil:
+        return number::char_count(run) >= 2 ? std::optional<std::string>(run) : std::nullopt;
+    case RunClass::None:
+        break;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> general_reading(std::string_view text) {
+    std::string out;
+    size_t      runs = 0;
+    bool        joiner_last = false;
+    const auto  append = [&](std::string_view words) {
+        if (!out.empty() && !joiner_last) {
+            out += ' ';
+        }
+        out += words;
+        joiner_last = false;
+        ++runs;
+    };
+    RunClass kind = RunClass::None;
+    size_t   run_start = 0;
+    size_t   i = 0;
+    while (i <= text.size()) {
+        size_t         next = i;
+        const char32_t c = i < text.size() ? text::next_char(text, next) : 0;
+        const RunClass k = i < text.size() ? run_class(c) : RunClass::None;
+        if (kind != RunClass::None && k != kind) {
+            const auto words = read_run(kind, text.substr(run_start, i - run_start));
+            if (!words) {
+                return std::nullopt;
+            }
+            append(*words);
+            kind = RunClass::None;
+        }
+        if (i == text.size()) {
+            break;
+        }
+        if (k != RunClass::None) {
+            if (kind == RunClass::None) {
+                kind = k;
+                run_start = i;
+            }
+        } else if (c == '#' || c == '%' || c == '&' || c == '@') {
+            static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
+            append(symbols.at(text.substr(i, next - i)));
+        } else if (c == '-' || c == '/') {
+            if (out.empty() || joiner_last) {
+                return std::nullopt;
+            }
+            out += static_cast<char>(c);
+            joiner_last = true;
+        } else {
+            return std::nullopt;
+        }
+        i = next;
+    }
+    if (runs < 2 || joiner_last) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+// The ordinal adjective of a numeral's cardinal words: the final "ு" becomes "ாம்", and
+// one is முதலாம்.
+std::string ordinal_adjective(std::string_view numeral, std::string_view words) {
+    if (numeral == "I") {
+        return "முதலாம்";
+    }
+    return std::string(words.substr(0, words.size() - std::string_view("ு").size())) + "ாம்";
+}
+
+std::string roman_fields(std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    std::string out = "preserve_order: true";
+    for (const auto & f : fields) {
+        out += ' ';
+        date_time::push_field(out, f.first, f.second);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
+    std::optional<std::string_view> found;
+    common::for_each_line(table, [&](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (!found && tab != std::string_view::npos && line.substr(0, tab) == key) {
+            found = line.substr(tab + 1);
+        }
+    });
+    return found;
+}
+
+const std::array<std::string_view, 19> & roman_context_words() {
+    return ROMAN_CONTEXT_WORDS;
+}
+
+std::string_view letter_names() {
+    return talvex_textnorm_data("ta-letter-names.tsv");
+}
+
+std::string_view roman_words() {
+    return talvex_textnorm_data("ta-roman-words.tsv");
+}
+
+bool all_digits(std::string_view text) {
+    return number::all_digits(text);
+}
+
+bool is_extension(std::string_view label) {
+    static const std::unordered_set<std::string_view> extensions = line_set("ta-file-extensions.tsv");
+    return extensions.count(label) != 0;
+}
+
+bool is_domain_label(std::string_view label) {
+    static const std::unordered_set<std::string_view> labels = line_set("ta-domain-labels.tsv");
+    return labels.count(label) != 0;
+}
+
+bool serial_tamil(char32_t c) {
+    return (c & ~char32_t(0x7F)) == 0x0B80 && serial_tamil_flags()[c - 0x0B80];
+}
+
+std::optional<std::string> letters(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    size_t      i = 0;
+    while (i < text.size()) {
+        char32_t c = text::next_char(text, i);
+        if (c >= 'A' && c <= 'Z') {
+            c += 'a' - 'A';
+        }
+        static const std::array<std::string_view, 26> names = [] {
+            std::array<std::string_view, 26> built{};
+            for (char letter = 'a'; letter <= 'z'; ++letter) {
+                built[letter - 'a'] = lookup(letter_names(), std::string(1, letter)).value_or("");
+            }
+            return built;
+        }();
+        const std::optional<std::string_view> name =
+            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(names[c - 'a']) : std::nullopt;
+        if (!name) {
+            return std::nullopt;
+        }
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += *name;
+    }
+    return out;
+}
+
+std::optional<std::string> code_num(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    if (number::char_count(text) > 3) {
+        return number::digitwise(text);
+    }
+    const auto reading = number::cardinal(text);
+    if (!reading || reading->digit_by_digit) {
+        return std::nullopt;
+    }
+    return reading->words;
+}
+
+std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
+    const auto parts = split(text, '.');
+    for (std::string_view part : parts) {
+        if (number::recognize(part) != number::Recognized::Cardinal) {
+            return std::nullopt;
+        }
+    }
+    if (parts.size() < min_parts) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (size_t p = 0; p < parts.size(); ++p) {
+        if (p > 0) {
+            out += " டாட் ";
+        }
+        number::write_final(out, parts[p]);
+    }
+    return out;
+}
+
+bool allowed(char32_t c, std::string_view kind) {
+    if (common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_tamil_digit(c) || is_subscript_digit(c)) {
+        return true;
+    }
+    if (kind == "windows") {
+        return std::u32string_view(U".-_\\():").find(c) != std::u32string_view::npos;
+    }
+    if (kind == "unix") {
+        return std::u32string_view(U".-_/$").find(c) != std::u32string_view::npos;
+    }
+    return false;
+}
+
+std::vector<Alternative> electronic(std::string_view text) {
+    std::vector<Alternative> out;
+    const size_t             at = text.find('@');
+    if (at != std::string_view::npos && at > 0 && at + 1 < text.size()) {
+        const std::string_view local = text.substr(0, at);
+        const std::string_view host = text.substr(at + 1);
+        const auto             base = [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '.' || c == '-'; };
+        if (every_char(local, [&](char32_t c) { return base(c) || c == '_'; }) && every_char(host, base)) {
+            out.push_back({two_fields("username", local, "domain", host), 1.0});
+        }
+    }
+    if (!every_char(text, [](char32_t c) { return !is_subscript_digit(c); }) && chemical(text)) {
+        out.push_back({date_time::fld("fragment_id", text), 1.2});
+    }
+    for (const UrlPrefix & row : URL_PREFIXES) {
+        if (common::starts_with(text, row.prefix) && text.size() > row.prefix.size() &&
+            every_char(text.substr(row.prefix.size()), url_char)) {
+            out.push_back({two_fields("protocol", row.protocol, "domain", text.substr(row.prefix.size())), row.weight + 1.0});
+        }
+    }
+    if (text.find('.') != std::string_view::npos) {
+        if (ipv4(text)) {
+            out.push_back({date_time::fld("domain", text), 1.0});
+        }
+        if (domain(text)) {
+            out.push_back({date_time::fld("domain", text), 1.1});
+        }
+        if (file_name(text)) {
+            out.push_back({date_time::fld("domain", text), 1.1});
+        }
+    }
+    if (path(text)) {
+        out.push_back({date_time::fld("path", text), 1.0});
+    }
+    return out;
+}
+
+std::vector<Alternative> serial(std::string_view text) {
+    std::vector<Alternative> out;
+    const bool               dotted = text.find('.') != std::string_view::npos;
+    if (dotted) {
+        if (auto words = version_words(text, 3)) {
+            out.push_back({*words, -0.05});
+        }
+        if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
+            if (auto words = version_words(text.substr(1), 2)) {
+                out.push_back({std::string(*lookup(letter_names(), "v")) + " " + *words, -0.05});
+            }
+        }
+    }
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        const std::string_view base = text.substr(0, caret);
+        std::string_view       exponent = text.substr(caret + 1);
+        const bool             negative = !exponent.empty() && exponent[0] == '-';
+        if (negative) {
+            exponent.remove_prefix(1);
+        }
+        std::optional<std::string> e = code_num(exponent);
+        if (!e) {
+            e = letters(exponent);
+        }
+        if (e && negative) {
+            e = "மைனஸ் " + *e;
+        }
+        if (const auto b = letters(base)) {
+            if (exponent == "2" && !negative) {
+                out.push_back({*b + " ஸ்கொயர்", -0.01});
+            } else if (exponent == "3" && !negative) {
+                out.push_back({*b + " க்யூப்", -0.01});
+            } else if (e) {
+                out.push_back({*b + " அடுக்கு " + *e, 0.0});
+            }
+        }
+        const auto c = code_num(base);
+        if (c && e) {
+            out.push_back({*c + " அடுக்கு " + *e, 1.0});
+        }
+    }
+    if (dotted) {
+        const auto parts = split(text, '.');
+        const auto digits = [](std::string_view part, size_t low, size_t high) {
+            const size_t n = number::char_count(part);
+            return n >= low && n <= high && all_digits(part);
+        };
+        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+                return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
+            })) {
+            return {};
+        }
+        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
+            return {};
+        }
+    }
+    if (number::char_count(text) < 2 || !every_char(text, [](char32_t c) { return !text::is_white_space(c); })) {
+        return out;
+    }
+    if (ordinal::value(text) ||
+        every_char(text, [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; }) ||
+        is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
+        return out;
+    }
+    if (auto words = general_reading(text)) {
+        out.push_back({*words, 0.0});
+    }
+    return out;
+}
+
+std::vector<std::string> roman(std::string_view text) {
+    std::vector<std::string> out;
+    if (text.empty() || text.find_first_of("CDILMVX") == std::string_view::npos ||
+        every_char(text, [](char32_t c) { return (c & ~char32_t(0x7F)) != 0x0B80; })) {
+        return out;
+    }
+    const std::string_view table = roman_words();
+    for (std::string_view word : ROMAN_CONTEXT_WORDS) {
+        const std::string spaced = common::nbsp_for_blanks(word);
+        for (std::string_view separator : {std::string_view(" "), std::string_view("-")}) {
+            const size_t lead = word.size() + separator.size();
+            if (text.size() > lead && common::starts_with(text, word) && text.substr(word.size(), separator.size()) == separator &&
+                lookup(table, text.substr(lead))) {
+                out.push_back(roman_fields({{"key_cardinal", spaced}, {"integer", text.substr(lead)}}));
+            }
+            if (text.size() > lead && common::ends_with(text, word) &&
+                text.substr(text.size() - lead, separator.size()) == separator && lookup(table, text.substr(0, text.size() - lead))) {
+                const std::string_view numeral = text.substr(0, text.size() - lead);
+                if (common::starts_with(word, "ஆம் ")) {
+                    out.push_back(roman_fields({{"integer", numeral}, {"key_cardinal", spaced}}));
+                } else {
+                    // A numeral before its noun is said as the ordinal adjective: இரண்டாம் உலகப்போர்.
+                    out.push_back(roman_fields({{"integer", numeral},
+                                                {"default_ordinal", ordinal_adjective(numeral, *lookup(table, numeral))},
+                                                {"key_cardinal", spaced}}));
+                }
+            }
+        }
+    }
+    const size_t           space = text.find(' ');
+    const std::string_view head = text.substr(0, space);
+    const std::optional<std::string_view> tail =
+        space == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(text.substr(space + 1));
+    for (std::string_view ending : ROMAN_ENDINGS) {
+        if (head.size() <= ending.size() || !common::ends_with(head, ending)) {
+            continue;
+        }
+        const std::string_view numeral = head.substr(0, head.size() - ending.size());
+        const auto             words = lookup(table, numeral);
+        if (!words || (tail && !common::contains(ROMAN_CONTEXT_WORDS, *tail))) {
+            continue;
+        }
+        const std::string ordinal_words = std::string(words->substr(0, words->size() - std::string_view("ு").size())) + "ாவது";
+        if (tail) {
+            out.push_back(roman_fields({{"integer", numeral}, {"default_ordinal", ordinal_words}, {"key_cardinal", *tail}}));
+        } else {
+            out.push_back(roman_fields({{"integer", numeral}, {"default_ordinal", ordinal_words}}));
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::ta::identifiers

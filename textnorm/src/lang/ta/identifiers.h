@@ -1,0 +1,46 @@
+#pragma once
+
+// Written forms that are no amounts: e-mail and web addresses, domains, IPv4-style
+// addresses, file names and paths, chemical formulas, letter strings, short code numbers,
+// dotted versions, serial codes and Roman numerals after a Tamil context word.
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::ta::identifiers {
+
+struct Alternative {
+    std::string text;  // tag fields, or the words of a serial reading
+    double      weight = 0.0;
+};
+
+// The value of the first line of key TAB value `table` whose key is `key`.
+std::optional<std::string_view> lookup(std::string_view table, std::string_view key);
+// The embedded tables the verbalizer reads as well.
+std::string_view letter_names();
+std::string_view roman_words();
+
+std::vector<Alternative>   electronic(std::string_view text);
+std::optional<std::string> letters(std::string_view text);
+std::optional<std::string> code_num(std::string_view text);
+std::optional<std::string> version_words(std::string_view text, size_t min_parts);
+bool                       allowed(char32_t c, std::string_view kind);
+// Every character a digit (true for the empty text).
+bool all_digits(std::string_view text);
+
+bool is_extension(std::string_view label);
+bool is_domain_label(std::string_view label);
+// Whether a character of the Tamil block may stand in a serial code.
+bool serial_tamil(char32_t c);
+
+// The words a Roman numeral may stand beside, in the order they are tried.
+const std::array<std::string_view, 19> & roman_context_words();
+
+std::vector<Alternative> serial(std::string_view text);
+std::vector<std::string> roman(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::ta::identifiers

@@ -1,0 +1,169 @@
+#include "mod.h"
+
+#include "../common.h"
+#include "verbalize.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::ta {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t TAMIL_WORD_BONUS = 100;
+constexpr int64_t SPOILT_WORD_WEIGHT = 200000000;
+// A chunk offers every end up to this length and, past it, only the next one: a chunk of
+// any length then takes a number of candidates linear in its length.
+constexpr size_t MAX_WORD_SPAN = 32;
+
+// Marks that stand only on their own.
+constexpr std::u32string_view SPECIAL_MARKS = U"%‰~&§¶";
+// Signs that keep a chunk from being a plain word.
+constexpr std::u32string_view SYMBOLS = U"$¢€₩£¥₹₨₦৳₽₫₱฿₵₪₺₴₸₼₾֏#%‰~±&©®™§¶½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
+
+const Tamil & tamil() {
+    static const Tamil GRAMMAR;
+    return GRAMMAR;
+}
+
+// Marks of the ASCII range and of the Tamil block, answered without the classifier's set.
+struct MarkCache {
+    std::array<bool, 128> ascii{};
+    std::array<bool, 128> tamil{};
+};
+
+const MarkCache & mark_cache() {
+    static const MarkCache cache = [] {
+        MarkCache built;
+        const TamilPunct & marks = tamil().marks();
+        for (char32_t c = 0; c < 128; ++c) {
+            built.ascii[c] = marks.is_mark(c);
+            built.tamil[c] = marks.is_mark(0x0B80 + c);
+        }
+        return built;
+    }();
+    return cache;
+}
+
+bool is_word_space(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_tamil_letter(char32_t c) {
+    return ((c & ~char32_t(0x7F)) == 0x0B80 && !(c >= 0x0BE6 && c <= 0x0BEF)) || c == 0x200C || c == 0x200D;
+}
+
+std::string name_field(std::u32string_view chars, size_t start, size_t end) {
+    std::string text = "name: \"";
+    common::append_chars(text, chars.substr(start, end - start));
+    text += '"';
+    return text;
+}
+
+}  // namespace
+
+bool punct_mark(char32_t c) {
+    if (c < 0x80) {
+        return mark_cache().ascii[c];
+    }
+    if ((c & ~char32_t(0x7F)) == 0x0B80) {
+        return mark_cache().tamil[c - 0x0B80];
+    }
+    return tamil().marks().is_mark(c);
+}
+
+bool is_boundary(char32_t c) {
+    return (is_word_space(c) || c == 0xB1 || punct_mark(c)) && !common::is_alphanumeric(c);
+}
+
+void Word::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || (start > 0 && !is_boundary(chars[start - 1]))) {
+        return;
+    }
+    bool    valid = true;
+    bool    seen_word = false;
+    bool    previous_was_word = false;
+    bool    word_is_tamil = true;
+    int64_t tamil_words = 0;
+    size_t  run = 0;
+    bool    special = false;
+    for (size_t i = start; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (is_word_space(c)) {
+            return;
+        }
+        if (punct_mark(c)) {
+            if (previous_was_word) {
+                tamil_words += word_is_tamil ? 1 : 0;
+                word_is_tamil = true;
+                special = false;
+                run = 0;
+            }
+            special = special || SPECIAL_MARKS.find(c) != std::u32string_view::npos;
+            ++run;
+            if (special && run >= 2) {
+                valid = false;
+            }
+            previous_was_word = false;
+        } else {
+            if (SYMBOLS.find(c) != std::u32string_view::npos) {
+                valid = false;
+            }
+            word_is_tamil = word_is_tamil && is_tamil_letter(c);
+            special = false;
+            run = 0;
+            previous_was_word = true;
+            seen_word = true;
+        }
+        const size_t e = i + 1;
+        if (e == chars.size() || is_boundary(chars[e])) {
+            if (valid && seen_word) {
+                const int64_t n = tamil_words + (previous_was_word && word_is_tamil ? 1 : 0);
+                out.push_back({"", e, WORD_WEIGHT - TAMIL_WORD_BONUS * n, 0});
+            }
+            out.push_back({"", e, SPOILT_WORD_WEIGHT, 1});
+            if (e - start >= MAX_WORD_SPAN) {
+                return;
+            }
+        }
+    }
+}
+
+void Word::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    candidate.text = name_field(chars, start, candidate.end);
+}
+
+TamilPunct::TamilPunct() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
+
+void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    marks_.spans_with_singletons(chars, start, U"", out);
+    size_t kept = first;
+    for (size_t i = first; i < out.size(); ++i) {
+        const std::u32string_view span = chars.substr(start, out[i].end - start);
+        const bool markup = span.size() > 1 && span.front() == '<' && span.back() == '>';
+        const bool spoilt = span.size() > 1 && !markup && span.find_first_of(SPECIAL_MARKS) != std::u32string_view::npos;
+        if (!spoilt) {
+            if (kept != i) {
+                out[kept] = std::move(out[i]);
+            }
+            ++kept;
+        }
+    }
+    out.resize(kept);
+}
+
+void TamilPunct::materialize(std::u32string_view, size_t, lattice::Candidate &) const {}
+
+Tamil::Tamil() : classifiers_{&union_, &word_} {}
+
+std::optional<std::string> Tamil::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    return tamil();
+}
+
+}  // namespace talvex_textnorm::lang::ta

@@ -1,0 +1,797 @@
+#include "../../text.h"
+#include "../common.h"
+#include "date_time.h"
+#include "fraction.h"
+#include "identifiers.h"
+#include "mod.h"
+#include "number.h"
+#include "ordinal.h"
+#include "quantity.h"
+#include "scan.h"
+
+namespace talvex_textnorm::lang::ta {
+
+namespace {
+
+using Out = std::vector<lattice::Candidate>;
+using common::to_weight;
+using number::Recognized;
+
+// The longest span one start grows and the most word boundaries it reads there: a span
+// that could run to the end of the text stays bounded, so every start costs a bounded
+// amount of work (a run of marks has a boundary at every mark).
+constexpr size_t MAX_SPAN = 48;
+constexpr size_t MAX_PROCESSED = 8;
+
+constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+
+bool is_space(char32_t c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
+}
+bool is_digit(char32_t c) {
+    return number::digit_value(c) >= 0;
+}
+bool is_tamil_letter(char32_t c) {
+    return (c & ~char32_t(0x7F)) == 0x0B80 && !(c >= 0x0BE6 && c <= 0x0BEF);
+}
+bool is_glyph(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+// Whether a prefix of the table listed under chars[i] matches the text from i on.
+bool prefix_at(const PrefixTable & table, std::u32string_view chars, size_t i) {
+    const auto found = table.find(chars[i]);
+    if (found == table.end()) {
+        return false;
+    }
+    for (const std::u32string & prefix : found->second) {
+        if (common::starts_with(chars, i, prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+struct Span {
+    std::string text;
+    bool        digit_start = false;
+    bool        numeric_start = false;
+    bool        currency_start = false;
+    size_t      whitespace = 0;
+    size_t      digits = 0;
+    bool        glyph = false;
+    bool        address_mark = false;
+    bool        code_mark = false;
+    bool        letter = false;
+    bool        plain_ascii = true;
+    bool        no_tamil = true;
+    bool        marks_only = true;
+    bool        first_word_numeric = true;
+    bool        first_word_digits = true;
+    bool        no_later_digit = true;
+    size_t      first_word_digit_count = 0;
+    char32_t    first = 0;
+    size_t      end = 0;
+};
+
+void add(Span & s, char32_t c) {
+    common::append_chars(s.text, std::u32string_view(&c, 1));
+    const bool space = is_space(c);
+    const bool digit = is_digit(c);
+    if (s.digit_start) {
+        if (s.whitespace == 0 && !space) {
+            s.first_word_numeric =
+                s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
+            s.first_word_digits = s.first_word_digits && digit;
+            s.first_word_digit_count += digit ? 1 : 0;
+        }
+        if (s.whitespace > 0 && digit) {
+            s.no_later_digit = false;
+        }
+    }
+    s.whitespace += space ? 1 : 0;
+    s.digits += digit ? 1 : 0;
+    s.glyph = s.glyph || is_glyph(c);
+    s.address_mark = s.address_mark || c == '.' || c == '/' || c == '@' || c == '\\' || (c >= 0x2080 && c <= 0x2089);
+    s.code_mark = s.code_mark || CODE_MARKS.find(c) != std::u32string_view::npos;
+    s.letter = s.letter || common::is_ascii_letter(c) || is_tamil_letter(c);
+    s.plain_ascii = s.plain_ascii && (common::is_ascii_letter(c) || digit || c == ' ' || c == '.' || c == ':');
+    s.no_tamil = s.no_tamil && !is_tamil_letter(c);
+    s.marks_only = s.marks_only && punct_mark(c);
+}
+
+void push(Out & out, const Span & s, int64_t weight, int32_t id, std::string text = {}) {
+    out.push_back({std::move(text), s.end, weight, id});
+}
+
+std::string_view drop_minus(std::string_view text, bool & negative) {
+    negative = !text.empty() && text[0] == '-';
+    return negative ? text.substr(1) : text;
+}
+
+std::string range_words(std::string_view left, std::string_view right) {
+    return std::string(left) + " முதல் " + std::string(right) + " வரை";
+}
+
+// Words, names and codes whose tag text is written at once.
+void composed(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    for (const auto & pair : {std::make_pair(std::string_view("©"), std::string_view("காப்புரிமை")),
+                              std::make_pair(std::string_view("§"), std::string_view("பிரிவு"))}) {
+        if (!common::starts_with(text, pair.first)) {
+            continue;
+        }
+        const std::string_view rest = text.substr(pair.first.size());
+        if (number::char_count(rest) <= 6 && number::all_digits(rest)) {
+            if (const auto reading = number::cardinal(rest)) {
+                push(out, s, reading->digit_by_digit ? 1530000 : 1030000, NAME_ID,
+                     name_field(std::string(pair.second) + " " + reading->words));
+            }
+        }
+    }
+    constexpr std::string_view EN_DASH = "–";
+    for (size_t at = text.find(EN_DASH); at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
+        const std::string_view left = drop_blank_before(text.substr(0, at));
+        const std::string_view right = drop_blank_after(text.substr(at + EN_DASH.size()));
+        if (number::char_count(left) > 6 || number::char_count(right) > 6) {
+            continue;
+        }
+        const auto l = number::cardinal(left);
+        const auto r = number::cardinal(right);
+        if (l && r) {
+            push(out, s, to_weight(1.03 + (l->digit_by_digit ? 0.5 : 0.0) + (r->digit_by_digit ? 0.5 : 0.0)), NAME_ID,
+                 name_field(range_words(l->words, r->words)));
+        }
+        break;
+    }
+    for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
+        const size_t at = text.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto l = date_time::spoken_clock(drop_blank_before(text.substr(0, at)));
+        const auto r = date_time::spoken_clock(drop_blank_after(text.substr(at + separator.size())));
+        if (l && r) {
+            push(out, s, to_weight(l->second + 1.03 + r->second), NAME_ID, name_field(range_words(l->first, r->first)));
+        }
+    }
+    for (std::string_view value : whitelist(text)) {
+        push(out, s, 1010000, WHITELIST_ID, name_field(value));
+    }
+    if (text.find('.') != std::string_view::npos) {
+        std::string_view dotted = text;
+        if (!dotted.empty() && dotted.back() == '.') {
+            dotted.remove_suffix(1);
+        }
+        for (std::string_view separator : {std::string_view("."), std::string_view(". ")}) {
+            std::string letters;
+            size_t      at = 0;
+            bool        ok = true;
+            for (;;) {
+                const size_t           next = dotted.find(separator, at);
+                const std::string_view piece = dotted.substr(at, next == std::string_view::npos ? dotted.npos : next - at);
+                if (piece.size() != 1 || piece[0] < 'A' || piece[0] > 'Z') {
+                    ok = false;
+                    break;
+                }
+                letters += piece;
+                if (next == std::string_view::npos) {
+                    break;
+                }
+                at = next + separator.size();
+            }
+            if (ok && letters.size() >= 3) {
+                push(out, s, 1010000, WHITELIST_ID, name_field(letters));
+            }
+        }
+    }
+}
+
+void electronic(const Span & s, Out & out) {
+    for (const identifiers::Alternative & a : identifiers::electronic(s.text)) {
+        push(out, s, to_weight(a.weight + 1.1), ELECTRONIC_ID, "electronic { " + a.text + " }");
+    }
+}
+
+void codes(const Span & s, Out & out, bool serial) {
+    if (serial) {
+        for (const identifiers::Alternative & a : identifiers::serial(s.text)) {
+            push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, name_field(a.text));
+        }
+    }
+    for (const std::string & fields : identifiers::roman(s.text)) {
+        push(out, s, 1100000, ROMAN_ID, "roman { " + fields + " }");
+    }
+}
+
+int64_t by_verdict(Recognized verdict) {
+    return verdict == Recognized::Cardinal ? 1100000 : verdict == Recognized::Digitwise ? 1600000 : 0;
+}
+
+void numbers(const Span & s, Out & out) {
+    bool                   negative = false;
+    const std::string_view unsigned_text = drop_minus(s.text, negative);
+    if (const int64_t w = by_verdict(number::recognize(unsigned_text))) {
+        push(out, s, w, CARDINAL_ID);
+    }
+    std::string_view t = s.text;
+    if (!t.empty() && t[0] == '-') {
+        t.remove_prefix(t.size() > 1 && t[1] == ' ' ? 2 : 1);
+    }
+    const size_t dot = t.find('.');
+    if (s.text != "-" && dot != std::string_view::npos && dot + 1 < t.size() && number::all_digits(t.substr(dot + 1))) {
+        if (const int64_t w = by_verdict(number::recognize(t.substr(0, dot)))) {
+            push(out, s, w, DECIMAL_ID);
+        }
+    }
+    if (s.numeric_start && s.whitespace < 3 && !s.text.empty() && quantity_end(common::last_char(s.text))) {
+        const bool sign = !s.text.empty() && s.text[0] == '-';
+        for (const auto & row : scale_words()) {
+            if (!common::ends_with(t, row.first)) {
+                continue;
+            }
+            const std::string_view head = drop_blank_before(t.substr(0, t.size() - row.first.size()));
+            std::string            fields;
+            double                 cost = 0.0;
+            const size_t           point = head.find('.');
+            if (point != std::string_view::npos) {
+                const auto whole = number::final_graph(head.substr(0, point));
+                const auto part = number::digitwise(head.substr(point + 1));
+                if (!whole || !part) {
+                    continue;
+                }
+                fields = date_time::fld("integer_part", whole->words) + " " + date_time::fld("fractional_part", *part);
+                cost = whole->digit_by_digit ? 0.5 : 0.0;
+            } else {
+                const char32_t lead = head.empty() ? 0 : common::first_char(head);
+                const auto     whole = number::char_count(head) <= 3 && lead != '0' && lead != 0x0BE6 ? number::cardinal(head)
+                                                                                                        : std::nullopt;
+                if (!whole) {
+                    continue;
+                }
+                fields = date_time::fld("integer_part", whole->words);
+            }
+            std::string tag = "decimal { ";
+            tag += sign ? "negative: \"true\" " : "";
+            tag += fields + " " + date_time::fld("quantity", row.second) + " }";
+            push(out, s, to_weight(cost + 1.1), DECIMAL_ID, tag);
+        }
+    }
+}
+
+void fractions(const Span & s, Out & out) {
+    if (!s.numeric_start || s.whitespace >= 2 || (!s.glyph && s.text.find('/') == std::string::npos)) {
+        return;
+    }
+    bool                   negative = false;
+    const std::string_view t = drop_minus(s.text, negative);
+    const int64_t          simple = negative ? 1050000 : 1049000;
+    const std::u32string   chars = text::decode_utf8(t);
+    const auto             value_of = [](char32_t c) { return number::digit_value(c); };
+    if ((chars.size() == 3 && chars[1] == '/' && is_digit(chars[0]) && is_digit(chars[2]) &&
+         ((value_of(chars[0]) == 1 && (value_of(chars[2]) == 2 || value_of(chars[2]) == 4)) ||
+          (value_of(chars[0]) == 3 && value_of(chars[2]) == 4))) ||
+        t == "½" || t == "¼" || t == "¾") {
+        push(out, s, simple, FRACTION_ID);
+    }
+    std::optional<std::string_view> whole;
+    if (common::ends_with(t, " 1/2")) {
+        whole = t.substr(0, t.size() - 4);
+    } else if (common::ends_with(t, " ௧/௨")) {
+        whole = t.substr(0, t.size() - std::string_view(" ௧/௨").size());
+    } else if (common::ends_with(t, "½") && t.size() > std::string_view("½").size()) {
+        whole = drop_blank_before(t.substr(0, t.size() - std::string_view("½").size()));
+    }
+    if (whole && (*whole == "10" || (number::char_count(*whole) == 1 && number::digit_value(common::first_char(*whole)) > 0))) {
+        push(out, s, negative ? 1050000 : 1048000, FRACTION_ID);
+    }
+    const size_t slash = t.find('/');
+    if (slash != std::string_view::npos) {
+        const size_t           blank = t.rfind(' ', slash);
+        const std::string_view numerator = blank == std::string_view::npos ? t.substr(0, slash) : t.substr(blank + 1, slash - blank - 1);
+        const std::string_view denominator = t.substr(slash + 1);
+        const Recognized       n = number::recognize(numerator);
+        const Recognized       d = number::recognize(denominator);
+        if (n != Recognized::Rejected && d != Recognized::Rejected) {
+            double cost = (n == Recognized::Digitwise ? 0.5 : 0.0) + (d == Recognized::Digitwise ? 0.5 : 0.0);
+            if (blank != std::string_view::npos) {
+                const Recognized w = number::recognize(t.substr(0, blank));
+                if (w == Recognized::Rejected) {
+                    return;
+                }
+                cost += w == Recognized::Digitwise ? 0.5 : 0.0;
+            }
+            push(out, s, to_weight(cost + 1.05), FRACTION_ID);
+        }
+    }
+    if (!t.empty() && fraction::glyph(common::last_char(t))) {
+        const char32_t         last = common::last_char(t);
+        const std::string_view head = drop_blank_before(t.substr(0, t.size() - text::encode_utf8(std::u32string(1, last)).size()));
+        if (head.empty()) {
+            if (last != U'½' && last != U'¼' && last != U'¾') {
+                push(out, s, 1050000, FRACTION_ID);
+            }
+        } else if (const Recognized h = number::recognize(head); h != Recognized::Rejected) {
+            push(out, s, h == Recognized::Cardinal ? 1050000 : 1550000, FRACTION_ID);
+        }
+    }
+}
+
+void measures(const Span & s, Out & out) {
+    if (!s.numeric_start || s.whitespace >= 4 || s.text.empty()) {
+        return;
+    }
+    for (const quantity::UnitRow & row : quantity::units_ending_in(common::last_char(s.text))) {
+        if (s.text.size() <= row.key.size() || !common::ends_with(s.text, row.key)) {
+            continue;
+        }
+        std::string_view head = std::string_view(s.text).substr(0, s.text.size() - row.key.size());
+        if (head == " ") {
+            continue;
+        }
+        head = drop_blank_before(head);
+        if (!quantity::unit_row_fits(row.singular, head) || quantity::decade_before_seconds(row.key, head)) {
+            continue;
+        }
+        if (quantity::measure_number_valid(head)) {
+            push(out, s, to_weight(quantity::numeric_weight(head) + 1.08 - (row.per ? 0.01 : 0.0)), MEASURE_ID);
+        }
+    }
+}
+
+void money(const Span & s, Out & out) {
+    if (s.whitespace >= 6 || s.text.empty() ||
+        !(s.currency_start || currency_last_char(common::last_char(s.text)) || s.text.find('/') != std::string::npos)) {
+        return;
+    }
+    bool                                       negative = false;
+    const std::string_view                     t = drop_minus(s.text, negative);
+    const std::string_view                     head = quantity::strip_rate(t).first;
+    const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
+    for (size_t index : quantity::currency_indices(head)) {
+        const quantity::CurrencyRow & row = rows[index];
+        std::string_view              amount;
+        const bool                    key_first = common::starts_with(head, row.key);
+        if (key_first) {
+            amount = drop_blank_after(head.substr(row.key.size()));
+        } else if (common::ends_with(head, row.key)) {
+            amount = drop_blank_before(head.substr(0, head.size() - row.key.size()));
+        } else {
+            continue;
+        }
+        if (!row.singular && quantity::shorthand_valid(amount)) {
+            push(out, s, 1078000, MONEY_ID);
+        }
+        if (!row.singular && scaled_amount(amount)) {
+            push(out, s, 1078000, MONEY_ID);
+        }
+        if (!negative) {
+            if (const auto sides = quantity::range_split(amount)) {
+                const std::string_view right = key_first ? quantity::strip_repeated_key(sides->second, row.name) : sides->second;
+                if (quantity::money_range_valid(sides->first) && quantity::money_range_valid(right)) {
+                    push(out, s, 1078000, MONEY_ID);
+                }
+            }
+        }
+        const size_t                          dot = amount.find('.');
+        const std::string_view                integer = amount.substr(0, dot);
+        const std::optional<std::string_view> part =
+            dot == std::string_view::npos ? std::nullopt : std::optional<std::string_view>(amount.substr(dot + 1));
+        const Recognized verdict = number::recognize(integer);
+        if (verdict == Recognized::Rejected || (row.singular && integer != "1" && integer != "௧")) {
+            continue;
+        }
+        const double c = verdict == Recognized::Digitwise ? 0.5 : 0.0;
+        if (!part || *part == "00" || *part == "௦௦") {
+            push(out, s, to_weight(c + 1.08 - (row.singular ? 0.002 : 0.0)), MONEY_ID);
+        }
+        if (!part || part->empty()) {
+            continue;
+        }
+        if (number::all_digits(*part)) {
+            push(out, s, to_weight(c + 1.081), MONEY_ID);
+        }
+        if (number::char_count(*part) == 2 && number::all_digits(*part) && number::digit_value(common::first_char(*part)) != 0 &&
+            quantity::has_minor(row.name)) {
+            push(out, s, to_weight(c + 1.08 - (row.singular ? 0.002 : 0.001)), MONEY_ID);
+        }
+    }
+}
+
+bool four_digit_year(std::string_view text) {
+    const auto v = date_time::numeric_value(text, 4);
+    return v && v->digits == 4 && (v->first_digit == 1 || v->first_digit == 2);
+}
+
+bool small_number(std::string_view text, uint32_t low, uint32_t high) {
+    const auto v = date_time::numeric_value(text, 2);
+    return v && v->value >= low && v->value <= high;
+}
+
+bool year_digits(std::string_view text) {
+    const auto v = date_time::numeric_value(text, 4);
+    return v && v->first_digit != 0;
+}
+
+void dates(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    // A decade written with the Tamil plural (1990கள்) holds letters in its first word.
+    const bool tamil_decade = s.whitespace == 0 && common::ends_with(text, "கள்");
+    if (s.whitespace >= 4 || !(s.first_word_numeric || tamil_decade)) {
+        return;
+    }
+    if (s.whitespace == 0 && text.find_first_of("-./") == std::string_view::npos && text.find("–") == std::string_view::npos &&
+        !common::ends_with(text, "s") && !common::ends_with(text, "கள்")) {
+        return;
+    }
+    for (char separator : {'/', '-', '.'}) {
+        const size_t first = text.find(separator);
+        const size_t second = first == std::string_view::npos ? first : text.find(separator, first + 1);
+        if (second == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view a = text.substr(0, first);
+        const std::string_view b = text.substr(first + 1, second - first - 1);
+        const std::string_view c = text.substr(second + 1);
+        if (c.find(separator) != std::string_view::npos) {
+            continue;
+        }
+        if (small_number(a, 1, 31) && small_number(b, 1, 12) && four_digit_year(c)) {
+            push(out, s, 1080000, DATE_ID);
+        }
+        if (separator == '-' && four_digit_year(a) && small_number(b, 1, 12) && small_number(c, 1, 31)) {
+            push(out, s, 1080000, DATE_ID);
+        }
+    }
+    for (std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(separator);
+        if (at != std::string_view::npos && four_digit_year(text.substr(0, at)) && four_digit_year(text.substr(at + separator.size()))) {
+            push(out, s, 1030000, DATE_ID);
+        }
+    }
+    for (std::string_view ending : {std::string_view("'s"), std::string_view("s"), std::string_view("-கள்"), std::string_view("கள்")}) {
+        if (common::ends_with(text, ending)) {
+            const std::string_view year = text.substr(0, text.size() - ending.size());
+            if (four_digit_year(year) && number::digit_value(common::last_char(year)) == 0) {
+                push(out, s, 1030000, DATE_ID);
+            }
+        }
+    }
+    std::vector<std::string_view> words;
+    size_t                        at = 0;
+    for (;;) {
+        const size_t blank = text.find(' ', at);
+        words.push_back(text.substr(at, blank == std::string_view::npos ? text.npos : blank - at));
+        if (blank == std::string_view::npos || words.size() > 4) {
+            break;
+        }
+        at = blank + 1;
+    }
+    if (words.size() > 4 || std::any_of(words.begin(), words.end(), [](std::string_view w) { return w.empty(); })) {
+        return;
+    }
+    const size_t n = words.size();
+    if (n >= 2 && date_time::named_month(without_comma(words[1])) && small_number(words[0], 1, 31)) {
+        if (n == 2 && words[1].back() != ',') {
+            push(out, s, 1080000, DATE_ID);
+        }
+        if (n >= 3 && year_digits(words[2]) && (n == 3 || date_time::era(words[3]))) {
+            push(out, s, 1080000, DATE_ID);
+        }
+        if (n == 4) {
+            return;
+        }
+    }
+    if (n >= 2 && n <= 3 && date_time::named_month(without_comma(words[0])) && year_digits(words[1]) &&
+        (n == 2 || date_time::era(words[2]))) {
+        push(out, s, 1080000, DATE_ID);
+    }
+    if (n == 2 && date_time::era(words[1]) && year_digits(words[0])) {
+        push(out, s, 1080000, DATE_ID);
+    }
+}
+
+void times_and_ordinals(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    if (s.whitespace < 3 && s.plain_ascii &&
+        (text.find(':') != std::string_view::npos || common::ends_with(text, "am") || common::ends_with(text, "AM") ||
+         common::ends_with(text, "Am") || common::ends_with(text, "pm") || common::ends_with(text, "PM") ||
+         common::ends_with(text, "Pm") || common::ends_with(text, ".m.") || common::ends_with(text, ".M."))) {
+        if (const auto clock = date_time::recognize_clock(text)) {
+            push(out, s, to_weight(clock->weight + 1.1), TIME_ID);
+        }
+    }
+    const char32_t last = common::last_char(text);
+    if ((last == 'd' || last == 'h' || last == 't' || last == 0x0BC1) && ordinal::value(text)) {
+        push(out, s, 1100000, ORDINAL_ID);
+    }
+}
+
+std::string digit_words_of(std::string_view text) {
+    std::string digits;
+    size_t      i = 0;
+    while (i < text.size()) {
+        const int d = number::digit_value(text::next_char(text, i));
+        if (d >= 0) {
+            digits += static_cast<char>('0' + d);
+        }
+    }
+    return digits;
+}
+
+bool separated_digits(std::string_view rest, size_t low, size_t high) {
+    size_t digits = 0;
+    bool   after_digit = false;
+    size_t i = 0;
+    while (i < rest.size()) {
+        const char32_t c = text::next_char(rest, i);
+        if (is_digit(c)) {
+            ++digits;
+            after_digit = true;
+        } else if ((c == ' ' || c == '-' || c == '.') && after_digit) {
+            after_digit = false;
+        } else {
+            return false;
+        }
+    }
+    return after_digit && digits >= low && digits <= high;
+}
+
+void telephones(const Span & s, Out & out) {
+    const std::string_view text = s.text;
+    const std::string      d = digit_words_of(text);
+    const size_t           n = d.size();
+    const bool mobile = (n == 10 && d[0] >= '6') || (n == 11 && d[0] == '0' && d[1] >= '6');
+    std::vector<std::string_view> groups;
+    {
+        size_t at = 0;
+        for (size_t i = 0; i <= text.size(); ++i) {
+            if (i == text.size() || text[i] == '-' || text[i] == ' ') {
+                groups.push_back(text.substr(at, i - at));
+                at = i + 1;
+            }
+        }
+    }
+    const auto group_sizes = [&](std::initializer_list<size_t> sizes) {
+        if (groups.size() != sizes.size()) {
+            return false;
+        }
+        size_t g = 0;
+        for (size_t size : sizes) {
+            if (groups[g].size() != size || !common::all_ascii_digits(groups[g])) {
+                return false;
+            }
+            ++g;
+        }
+        return true;
+    };
+    const std::string number_part = date_time::fld("number_part", *number::digitwise(d) + " ");
+    std::vector<std::pair<std::string, double>> readings;
+    if (mobile && ((groups.size() == 1 && number::all_digits(text)) ||
+                   (d[0] != '0' && (group_sizes({3, 3, 4}) || group_sizes({5, 5}))))) {
+        readings.emplace_back(number_part, -0.2);
+    }
+    size_t separators = 0;
+    bool   landline_chars = true;
+    size_t i = 0;
+    while (i < text.size()) {
+        const char32_t c = text::next_char(text, i);
+        if (c == ' ' || c == '-' || c == '.') {
+            ++separators;
+        } else if (!is_digit(c)) {
+            landline_chars = false;
+        }
+    }
+    bool landline = (n >= 10 && n <= 12) && d[0] == '0' && landline_chars && separators <= 1;
+    if (!text.empty() && text[0] == '(') {
+        const size_t close = text.find(')');
+        if (close != std::string_view::npos) {
+            const std::string_view inner = text.substr(1, close - 1);
+            const std::string_view after = drop_blank_after(text.substr(close + 1));
+            const size_t           in = number::char_count(inner);
+            const size_t           on = number::char_count(after);
+            landline = landline || (in >= 3 && in <= 6 && number::all_digits(inner) && number::digit_value(common::first_char(inner)) == 0 &&
+                                    on >= 6 && on <= 8 && number::all_digits(after));
+        }
+    }
+    if (landline) {
+        readings.emplace_back(number_part, 0.8);
+    }
+    if (!text.empty() && text[0] == '+') {
+        for (size_t length = 1; length <= 3; ++length) {
+            if (text.size() < 1 + length || !common::all_ascii_digits(text.substr(1, length))) {
+                continue;
+            }
+            std::string_view rest = text.substr(1 + length);
+            if (!rest.empty() && (rest[0] == ' ' || rest[0] == '-')) {
+                rest.remove_prefix(1);
+            }
+            if (separated_digits(rest, 6, 12)) {
+                readings.emplace_back(date_time::fld("country_code", "பிளஸ் " + *number::digitwise(text.substr(1, length)) + " ") + " " +
+                                          date_time::fld("number_part", *number::digitwise(digit_words_of(rest)) + " "),
+                                      0.7);
+            }
+        }
+    }
+    for (const auto & reading : readings) {
+        push(out, s, to_weight(reading.second + 1.1), TELEPHONE_ID, "telephone { " + reading.first + " }");
+    }
+    if (text.size() > 1 && text[0] == '+' &&
+        std::all_of(text.begin() + 1, text.end(), [](char c) { return (c >= '0' && c <= '9') || std::string_view(" ()-.").find(c) != std::string_view::npos; })) {
+        std::string digits;
+        for (char c : text.substr(1)) {
+            if (c >= '0' && c <= '9') {
+                digits += c;
+            }
+        }
+        if (digits.size() >= 7 && digits.size() <= 15) {
+            push(out, s, 1100000, TELEPHONE_ID, name_field("பிளஸ் " + *number::digitwise(digits)));
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, double>> context_readings(std::string_view text, bool with_fields) {
+    std::vector<std::pair<std::string, double>> readings;
+    for (const ContextRow & row : context_rows()) {
+        size_t at = 0;
+        for (;;) {
+            const size_t           blank = text.find(' ', at);
+            const size_t           end = blank == std::string_view::npos ? text.size() : blank;
+            const std::string_view word = text.substr(at, end - at);
+            const size_t           length = number::char_count(word);
+            if (!word.empty() && number::all_digits(word) && length >= row.min_digits && length <= 19) {
+                const std::string_view prefix = at == 0 ? std::string_view() : text.substr(0, at - 1);
+                const std::string_view suffix = end == text.size() ? std::string_view() : text.substr(end + 1);
+                for (std::string_view context : row.words) {
+                    if (!context_match(prefix, suffix, context)) {
+                        continue;
+                    }
+                    std::string fields;
+                    if (with_fields) {
+                        std::string value = prefix.empty() ? "" : std::string(prefix) + " ";
+                        value += *number::digitwise(word) + " " + std::string(suffix);
+                        fields = date_time::fld("number_part", value);
+                    }
+                    readings.emplace_back(fields, row.cost);
+                }
+            }
+            if (blank == std::string_view::npos) {
+                break;
+            }
+            at = blank + 1;
+        }
+    }
+    return readings;
+}
+
+namespace {
+
+void telephone_contexts(const Span & s, Out & out) {
+    for (const auto & reading : context_readings(s.text, false)) {
+        push(out, s, to_weight(reading.second + 1.1), TELEPHONE_ID);
+    }
+}
+
+void process(const Span & s, Out & out) {
+    composed(s, out);
+    if (s.marks_only) {
+        // Marks alone read as none of the codes and addresses.
+        return;
+    }
+    if (s.digits == 0 && !s.glyph) {
+        if (s.address_mark) {
+            electronic(s, out);
+        }
+        codes(s, out, s.whitespace == 0 && s.code_mark);
+        return;
+    }
+    numbers(s, out);
+    fractions(s, out);
+    measures(s, out);
+    money(s, out);
+    dates(s, out);
+    if (s.digit_start) {
+        times_and_ordinals(s, out);
+        if (s.digits > 6) {
+            telephones(s, out);
+        }
+        if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
+            telephone_contexts(s, out);
+        }
+    } else if (s.digits > 6 && (s.first == '(' || s.first == '+')) {
+        telephones(s, out);
+    } else if (is_tamil_letter(s.first) && s.digits >= 4) {
+        telephone_contexts(s, out);
+    }
+    if (s.address_mark) {
+        electronic(s, out);
+    }
+    codes(s, out, s.whitespace == 0 && (s.code_mark || (s.digits > 0 && s.letter)));
+}
+
+bool admitted(std::u32string_view chars, size_t pos) {
+    return pos == 0 || is_boundary(chars[pos - 1]);
+}
+
+// A Tamil word opens a span only before a digit or a code mark, or with a listed prefix.
+bool tamil_word_opens(std::u32string_view chars, size_t pos) {
+    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    for (size_t i = pos; i < limit && !is_space(chars[i]); ++i) {
+        if (is_digit(chars[i]) || std::u32string_view(U"#%&-/@^").find(chars[i]) != std::u32string_view::npos) {
+            return true;
+        }
+    }
+    return prefix_at(tamil_starts(), chars, pos);
+}
+
+// `inner` for the scan behind a prefix sign, which takes no second prefix: a run of signs
+// then costs one level of scanning, not one per sign.
+void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
+    const char32_t c = chars[pos];
+    if (is_tamil_letter(c) && !tamil_word_opens(chars, pos)) {
+        return;
+    }
+    if (!inner && (c == '~' || c == 0xB1)) {
+        const size_t body = pos + 1 < chars.size() && chars[pos + 1] == ' ' ? pos + 2 : pos + 1;
+        if (body < chars.size()) {
+            Out inside;
+            if (admitted(chars, body)) {
+                scan(chars, body, true, inside);
+            }
+            for (lattice::Candidate & candidate : inside) {
+                if (candidate.id < CARDINAL_ID || candidate.id > MONEY_ID) {
+                    continue;
+                }
+                candidate.weight -= PREFIX_BONUS;
+                if (!candidate.text.empty()) {
+                    candidate.text = name_field(c == '~' ? ABOUT : PLUS_MINUS) + std::string(common::TOKEN_BREAK) + candidate.text;
+                }
+                out.push_back(std::move(candidate));
+            }
+        }
+    }
+    Span s;
+    s.text.reserve(3 * 32);
+    s.first = c;
+    s.digit_start = is_digit(c);
+    s.numeric_start = s.digit_start || c == '-' || FRACTION_GLYPHS.find(c) != std::u32string_view::npos;
+    const char32_t money_lead = c == '-' && pos + 1 < chars.size() ? chars[pos + 1] : c;
+    s.currency_start = currency_first_char(money_lead);
+    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    size_t       processed = 0;
+    for (size_t i = pos; i < limit; ++i) {
+        add(s, chars[i]);
+        if (s.digit_start && s.whitespace > 0) {
+            if (s.whitespace == 1 && s.first_word_digit_count < 4 && is_tamil_letter(chars[i]) && is_space(chars[i - 1]) &&
+                !numeric_whitelist_start() && !prefix_at(tamil_continuations(), chars, i)) {
+                return;
+            }
+            if (s.whitespace >= 6 && !(s.first_word_digits && s.no_later_digit)) {
+                return;
+            }
+            if (!(s.first_word_digits || s.first_word_numeric || s.plain_ascii || s.no_tamil)) {
+                return;
+            }
+        }
+        if (i + 1 == chars.size() || is_boundary(chars[i + 1])) {
+            s.end = i + 1;
+            process(s, out);
+            if (++processed == MAX_PROCESSED) {
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start < chars.size() && admitted(chars, start)) {
+        scan(chars, start, false, out);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::ta
