@@ -24,6 +24,7 @@
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
+#include "lang/ur/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -78,6 +79,13 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
+    nullptr,      // vi
+    nullptr,      // id
+    nullptr,      // hi
+    nullptr,      // bn
+    nullptr,      // te
+    nullptr,      // mr
+    ur::grammar,  // ur
 };
 
 }  // namespace
