@@ -23,6 +23,8 @@ constexpr size_t MAX_DATE_SPAN = 48;
 constexpr size_t MAX_TIME_SPAN = 52;
 constexpr size_t MAX_FRACTION_SPAN = 64;
 constexpr size_t MAX_ROMAN_SPAN = 40;
+constexpr size_t MAX_NAME_SPAN = 64;
+constexpr size_t MAX_DECIMAL_SPAN = 96;
 
 constexpr int64_t PREFIX_BONUS = -500000;
 
@@ -219,7 +221,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         separator_seen = separator_seen || is_separator(c);
         time_separator_seen = time_separator_seen || is_time_separator(c);
         const bool space = text::is_lattice_space(c);
-        dec_ok = dec_ok && !space;
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         date_ok = date_ok && length <= MAX_DATE_SPAN && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
@@ -267,7 +269,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
-        no_ws = no_ws && !text::is_lattice_space(c);
+        no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
         if (!no_ws && !roman_here) {

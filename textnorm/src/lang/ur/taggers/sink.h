@@ -22,6 +22,11 @@ public:
     // Whether a push ending at `end` can still change anything.
     bool wants(size_t end) const { return out_ != nullptr ? end_ == ANY_END || end == end_ : !found_ && end == end_; }
 
+    // The one end a push may have to count, when there is one.
+    std::optional<size_t> target() const {
+        return end_ == ANY_END ? std::nullopt : std::optional<size_t>(end_);
+    }
+
     template <class Build>
     void push(size_t end, int64_t weight, int32_t id, Build && build) {
         if (out_ != nullptr) {

@@ -24,8 +24,9 @@ const std::string_view ZONE_WORDS[16] = {
 const std::u32string_view AM_MARKERS[] = {U"a.m.", U"A.M.", U"am", U"AM"};
 const std::u32string_view PM_MARKERS[] = {U"p.m.", U"P.M.", U"pm", U"PM"};
 
-// The longest single time ("12:59:59 a.m. CEST+12") and the longest range of two.
+// The longest single time ("12:59:59 a.m. CEST+12"), and the longest zone after a range.
 constexpr size_t MAX_TIME = 24;
+constexpr size_t MAX_ZONE = 8;
 
 std::optional<int> two_digit_value(std::u32string_view digits) {
     if (digits.empty() || digits.size() > 2 || !common::is_ascii_digit(digits[0]) ||
@@ -156,22 +157,24 @@ void clock12(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
         std::string_view minutes;
         std::string_view seconds;
     };
-    std::vector<Variant> variants = {{i, {}, {}}};
+    Variant variants[4] = {{i, {}, {}}};
+    size_t count = 1;
     if (i < rest.size() && rest[i] == ':' && rest.size() - i - 1 >= 2) {
         const std::u32string_view mm = rest.substr(i + 1, 2);
         if (mm == U"00") {
-            variants.push_back({i + 3, {}, {}});
+            variants[count++] = {i + 3, {}, {}};
         }
         if (const std::optional<std::string_view> minute = lookup_minute(mm)) {
-            variants.push_back({i + 3, *minute, {}});
+            variants[count++] = {i + 3, *minute, {}};
             if (rest.size() - i - 1 > 4 && rest[i + 3] == ':') {
                 if (const std::optional<std::string_view> second = lookup_minute(rest.substr(i + 4, 2))) {
-                    variants.push_back({i + 6, *minute, *second});
+                    variants[count++] = {i + 6, *minute, *second};
                 }
             }
         }
     }
-    for (const Variant & v : variants) {
+    for (size_t vi = 0; vi < count; ++vi) {
+        const Variant & v = variants[vi];
         const size_t sp = common::char_at(rest, v.end) == ' ' ? 1 : 0;
         for (bool pm : {false, true}) {
             const int h = *value % 12 + (pm ? 12 : 0);
@@ -310,6 +313,11 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
         return;
     }
     classify_base(chars, start, sink);
+    // Every single time has a ":" or a marker (after an optional space) after its hour.
+    const char32_t after_hour = common::char_at(chars, common::digit_run_end(chars, start));
+    if (std::u32string_view(U": aApP").find(after_hour) == std::u32string_view::npos) {
+        return;
+    }
     const size_t len = chars.size();
     // A time is at most MAX_TIME characters long, so a dash further on starts no range.
     for (size_t c = start; c < len && c <= start + MAX_TIME + 1; ++c) {
@@ -326,6 +334,11 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             f = c + 2;
         }
         if (f >= len || e1 <= start) {
+            continue;
+        }
+        // A second time from f ends at most MAX_TIME (and a zone) further on.
+        const std::optional<size_t> target = sink.target();
+        if (target && (*target <= f || *target > f + MAX_TIME + MAX_ZONE)) {
             continue;
         }
         for (const lattice::Candidate & first : ending_at(chars, start, e1)) {
