@@ -135,6 +135,28 @@ TEST(UrSentences, RomanNumeralsAndPrefixes) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, MeasuresAndWhitelist) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 kg", "پانچ کلو گرام"},
+        {"5kg", "پانچ کلو گرام"},
+        {"50%", "پچاس فیصد"},
+        {"% 50", "پچاس فیصد"},
+        {"2.5 گھنٹے", "ڈھائی گھنٹے"},
+        {"3.25 گھنٹے", "سوا تین گھنٹے"},
+        {"3.75 گھنٹے", "پونے چار گھنٹے"},
+        {"2.5 km", "دو اعشاریہ پانچ کلومیٹر"},
+        {"4x6", "چار بائی چھ"},
+        {"5-10 km", "پانچ سے دس کلومیٹر"},
+        {"25 yr", "پچیس سال"},
+        {"5 kmph", "پانچ کلومیٹر فی گھنٹہ"},
+        {"Dr.", "ڈاکٹر"},
+        {"U.S.A.", "USA"},
+        {"U. S. A", "USA"},
+        {"™", "ٹریڈ مارک"},
+    };
+    check(cases, "ur");
+}
+
 // Shapes no reader takes keep their written form.
 TEST(UrSentences, UnreadShapesStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {

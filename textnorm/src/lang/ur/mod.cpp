@@ -6,10 +6,12 @@
 #include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/roman.h"
 #include "taggers/time.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalize.h"
 
@@ -85,6 +87,9 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
         common::append_chars(span, chars.substr(start, end - start));
     }
     switch (id) {
+    case 0:
+        taggers::whitelist::classify(span, end, sink);
+        break;
     case 1:
         taggers::cardinal::classify(head, start, sink);
         break;
@@ -99,6 +104,9 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
         break;
     case 5:
         taggers::time::classify(head, start, sink);
+        break;
+    case 6:
+        taggers::measure::classify_with_address(head, start, sink, true);
         break;
     case 7:
         taggers::money::classify(head, start, sink);

@@ -7,9 +7,11 @@
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/roman.h"
 #include "taggers/time.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 
 namespace talvex_textnorm::lang::ur {
@@ -25,10 +27,13 @@ constexpr size_t MAX_FRACTION_SPAN = 64;
 constexpr size_t MAX_ROMAN_SPAN = 40;
 constexpr size_t MAX_NAME_SPAN = 64;
 constexpr size_t MAX_DECIMAL_SPAN = 96;
+constexpr size_t MAX_MEASURE_SPAN = 64;
+constexpr size_t MAX_WHITELIST_SPAN = 48;
 
 constexpr int64_t PREFIX_BONUS = -500000;
 
-enum Kind : int32_t { CARDINAL = 1, DECIMAL = 2, FRACTION = 3, DATE = 4, TIME = 5, MONEY = 7, ORDINAL = 9, ROMAN = 12 };
+enum Kind : int32_t { WHITELIST = 0, CARDINAL = 1, DECIMAL = 2, FRACTION = 3, DATE = 4, TIME = 5, MEASURE = 6, MONEY = 7,
+                      ORDINAL = 9, ROMAN = 12 };
 
 thread_local std::vector<lattice::Candidate> SPAN_CARDINAL;
 thread_local std::vector<lattice::Candidate> SPAN_MONEY;
@@ -120,6 +125,30 @@ bool time_continues(std::u32string_view chars, size_t e) {
     return false;
 }
 
+// Whether a measure can go on across the white space before `e`: a dash, "yr", a unit
+// or a quarter word follows it (or, after a leading percent sign, the number).
+bool measure_continues(std::u32string_view chars, size_t e, bool percent_before_digits) {
+    size_t p = e;
+    while (p < chars.size() && text::is_lattice_space(chars[p])) {
+        ++p;
+    }
+    if (p >= chars.size()) {
+        return false;
+    }
+    const char32_t c = chars[p];
+    return c == '-' || c == U'–' || common::starts_with(chars, p, U"yr") ||
+           taggers::measure::unit_starts_at(chars, p) || (percent_before_digits && is_digit(c));
+}
+
+bool is_whitelist_start(char32_t c) {
+    for (const taggers::TableRow & row : taggers::whitelist::WHITELIST_ROWS()) {
+        if (!row.first.empty() && common::first_char(row.first) == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool date_start(std::u32string_view chars, size_t pos) {
     const auto keys = taggers::date::START_KEYS().find(chars[pos]);
     if (keys == taggers::date::START_KEYS().end()) {
@@ -197,6 +226,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
     bool time_ok = is_digit(c0);
+    const bool percent = c0 == '%' || c0 == U'٪';
+    const bool measure_start = is_digit(c0) || percent || c0 == '-';
+    bool measure_cont = true;
+    bool digit_seen = false;
+    bool dimension_seen = false;
     bool dot_seen = false;
     bool slash_seen = false;
     bool separator_seen = false;
@@ -220,6 +254,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         slash_seen = slash_seen || c == '/';
         separator_seen = separator_seen || is_separator(c);
         time_separator_seen = time_separator_seen || is_time_separator(c);
+        dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN &&
@@ -230,7 +265,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             date_ok = date_ok && date_continues(chars, e);
             time_ok = time_ok && time_continues(chars, e);
         }
-        if (!dec_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e) {
+        if (space) {
+            measure_cont = measure_continues(chars, e, percent && !digit_seen);
+        }
+        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        digit_seen = digit_seen || is_digit(c);
+        if (!dec_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e &&
+            !(measure_start && measure_cont)) {
             break;
         }
         if (!boundary_at(chars, e)) {
@@ -252,6 +293,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             (taggers::time::TIME_ENDS().count(c) > 0 || (is_digit(c) && time_separator_seen))) {
             run_kind(TIME, e);
         }
+        if (measure_start && measure_cont &&
+            ((is_digit(c) && (percent || dimension_seen)) || taggers::measure::unit_ends_at(chars, e))) {
+            run_kind(MEASURE, e);
+        }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
         if (is_digit(c0) && dec_ok && c == U'ں') {
             run_kind(ORDINAL, e);
@@ -263,6 +308,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
 
     // Text taggers and the name rule, over the span's text.
     const bool roman_ok = roman_start(chars, pos);
+    const bool capital = c0 >= 'A' && c0 <= 'Z';
+    bool wl_ok = capital || is_whitelist_start(c0);
     bool no_ws = true;
     taggers::word::Scan name(chars, pos, MARKS);
     SPAN_INPUT.clear();
@@ -270,9 +317,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         const char32_t c = chars[e - 1];
         common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
+        wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
-        if (!no_ws && !roman_here) {
+        if (!no_ws && !roman_here && !wl_ok) {
             break;
         }
         if (!boundary_at(chars, e)) {
@@ -280,6 +328,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         }
         const size_t first = out.size();
         taggers::Sink sink = taggers::Sink::collect(out);
+        if (wl_ok) {
+            taggers::whitelist::classify(SPAN_INPUT, e, sink);
+        }
         if (roman_here) {
             taggers::roman::classify(SPAN_INPUT, e, sink);
         }
