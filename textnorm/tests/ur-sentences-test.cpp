@@ -157,6 +157,21 @@ TEST(UrSentences, MeasuresAndWhitelist) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"www.example.pk", "www ڈاٹ example ڈاٹ pk"},
+        {"https://www.google.com", "https کولن سلیش سلیش www ڈاٹ google ڈاٹ com"},
+        {"info@example.com", "info ایٹ example ڈاٹ com"},
+        // The full stop after an address ends the sentence.
+        {"info@example.com.", "info ایٹ example ڈاٹ com."},
+        {"/usr/bin", "سلیش usr سلیش bin"},
+        {"192.168.1.10", "ایک نو دو ڈاٹ ایک چھ آٹھ ڈاٹ ایک ڈاٹ ایک صفر"},
+        {"report.pdf", "report ڈاٹ pdf"},
+        {"H₂O", "ایچ دو او"},
+    };
+    check(cases, "ur");
+}
+
 // Shapes no reader takes keep their written form.
 TEST(UrSentences, UnreadShapesStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {

@@ -5,6 +5,7 @@
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
@@ -113,6 +114,9 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
         break;
     case 9:
         taggers::ordinal::classify(head, start, sink);
+        break;
+    case 10:
+        taggers::electronic::classify(span, end, sink);
         break;
     case 12:
         taggers::roman::classify(span, end, sink);

@@ -6,6 +6,7 @@
 #include "mod.h"
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
@@ -29,6 +30,7 @@ constexpr size_t MAX_NAME_SPAN = 64;
 constexpr size_t MAX_DECIMAL_SPAN = 96;
 constexpr size_t MAX_MEASURE_SPAN = 64;
 constexpr size_t MAX_WHITELIST_SPAN = 48;
+constexpr size_t MAX_ELECTRONIC_SPAN = 96;
 
 constexpr int64_t PREFIX_BONUS = -500000;
 
@@ -138,6 +140,18 @@ bool measure_continues(std::u32string_view chars, size_t e, bool percent_before_
     const char32_t c = chars[p];
     return c == '-' || c == U'–' || common::starts_with(chars, p, U"yr") ||
            taggers::measure::unit_starts_at(chars, p) || (percent_before_digits && is_digit(c));
+}
+
+bool is_address_char(char32_t c) {
+    return common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089) || c == '@' || c == '\\' ||
+           taggers::electronic::is_input_symbol(c);
+}
+
+// Whether an address may end before `e`: a mark there that the address goes on past
+// (a dot between two labels) ends none, so a run of labels is read once, as a whole.
+bool address_end(std::u32string_view chars, size_t e) {
+    return e + 1 >= chars.size() || text::is_lattice_space(chars[e]) || !is_address_char(chars[e]) ||
+           !(common::is_ascii_letter(chars[e + 1]) || is_digit(chars[e + 1]));
 }
 
 bool is_whitelist_start(char32_t c) {
@@ -311,6 +325,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool capital = c0 >= 'A' && c0 <= 'Z';
     bool wl_ok = capital || is_whitelist_start(c0);
     bool no_ws = true;
+    bool el_ok = true;
+    bool el_mark_seen = false;
     taggers::word::Scan name(chars, pos, MARKS);
     SPAN_INPUT.clear();
     for (size_t e = pos + 1; e <= limit; ++e) {
@@ -318,9 +334,14 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
+        const bool subscript = c >= 0x2080 && c <= 0x2089;
+        el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
+        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN &&
+                (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
+                 taggers::electronic::is_input_symbol(c));
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
-        if (!no_ws && !roman_here && !wl_ok) {
+        if (!no_ws && !roman_here && !wl_ok && !el_ok) {
             break;
         }
         if (!boundary_at(chars, e)) {
@@ -330,6 +351,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         taggers::Sink sink = taggers::Sink::collect(out);
         if (wl_ok) {
             taggers::whitelist::classify(SPAN_INPUT, e, sink);
+        }
+        if (el_ok && el_mark_seen && address_end(chars, e)) {
+            taggers::electronic::classify(SPAN_INPUT, e, sink);
         }
         if (roman_here) {
             taggers::roman::classify(SPAN_INPUT, e, sink);
