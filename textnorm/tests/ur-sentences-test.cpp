@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -170,6 +171,26 @@ TEST(UrSentences, ElectronicAddresses) {
         {"H₂O", "ایچ دو او"},
     };
     check(cases, "ur");
+}
+
+TEST(UrSentences, TelephoneNumbers) {
+    const char * mobile = "صفر تین صفر صفر ایک دو تین چار پانچ چھ سات";
+    const std::pair<const char *, std::string> cases[] = {
+        {"03001234567", mobile},
+        {"0300-1234567", mobile},
+        {"0300 1234567", mobile},
+        {"300-1234567", mobile},
+        {"موبائل نمبر 0300-1234567", std::string("موبائل نمبر ") + mobile},
+        {"0300-1234567 نمبر", std::string(mobile) + " نمبر"},
+        {"+92 300 1234567", "پلس نو دو تین صفر صفر ایک دو تین چار پانچ چھ سات"},
+        {"0300-1234567 123", std::string(mobile) + " ایک دو تین"},
+        {"(042) 35761234", "صفر چار دو تین پانچ سات چھ ایک دو تین چار"},
+        {"042-35761234", "صفر چار دو تین پانچ سات چھ ایک دو تین چار"},
+        {"+44 20 7946 0958", "پلس چار چار دو صفر سات نو چار چھ صفر نو پانچ آٹھ"},
+    };
+    for (const auto & [text, spoken] : cases) {
+        EXPECT_EQ(textnorm_test::normalize(text, "ur"), spoken) << text;
+    }
 }
 
 // Shapes no reader takes keep their written form.

@@ -11,6 +11,7 @@
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/roman.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
@@ -19,6 +20,9 @@
 namespace talvex_textnorm::lang::ur {
 
 const std::u32string_view MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"\u060C\u061B\u061F\u06D4";
+
+__thread size_t ADDRESS_END = NO_CONTEXT;
+__thread size_t PHONE_CONTEXT_END = NO_CONTEXT;
 
 namespace {
 
@@ -53,6 +57,17 @@ const Prefix * prefix_at(std::u32string_view chars, size_t pos, size_t limit) {
 size_t after_prefix(std::u32string_view chars, size_t pos, size_t length) {
     const size_t j = pos + length;
     return common::char_at(chars, j) == ' ' ? j + 1 : j;
+}
+
+// One backward walk over the text for the last context ends.
+void scan_contexts(std::u32string_view chars) {
+    ADDRESS_END = NO_CONTEXT;
+    PHONE_CONTEXT_END = NO_CONTEXT;
+    for (size_t f = chars.size(); f > 0 && PHONE_CONTEXT_END == NO_CONTEXT; --f) {
+        if (taggers::telephone::context_ends_at(chars, f)) {
+            PHONE_CONTEXT_END = f;
+        }
+    }
 }
 
 bool is_text_tagger(int32_t id) {
@@ -115,6 +130,9 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
     case 9:
         taggers::ordinal::classify(head, start, sink);
         break;
+    case 8:
+        taggers::telephone::classify(span, end, sink);
+        break;
     case 10:
         taggers::electronic::classify(span, end, sink);
         break;
@@ -136,7 +154,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos >= chars.size()) {
         return;
     }
-    if (pos > 0) {
+    if (pos == 0) {
+        scan_contexts(chars);
+    } else {
         const char32_t p = chars[pos - 1];
         if (!text::is_lattice_space(p) && (!marks_.is_mark(p) || common::is_alphanumeric(p))) {
             return;

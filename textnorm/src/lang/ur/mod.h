@@ -9,6 +9,7 @@
 #include "../punctuation.h"
 #include "taggers/sink.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ namespace talvex_textnorm::lang::ur {
 
 // The union's marks, which (with white space) end a span.
 extern const std::u32string_view MARKS;
+
+// Per thread, set at position 0 of each text: the greatest end of an address or city
+// context, and of a telephone context word, in the text; NO_CONTEXT when there is none.
+constexpr size_t NO_CONTEXT = SIZE_MAX;
+extern __thread size_t ADDRESS_END;
+extern __thread size_t PHONE_CONTEXT_END;
 
 class Union : public lattice::Classifier {
 public:

@@ -11,6 +11,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/roman.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
@@ -31,6 +32,7 @@ constexpr size_t MAX_DECIMAL_SPAN = 96;
 constexpr size_t MAX_MEASURE_SPAN = 64;
 constexpr size_t MAX_WHITELIST_SPAN = 48;
 constexpr size_t MAX_ELECTRONIC_SPAN = 96;
+constexpr size_t MAX_TELEPHONE_SPAN = 32;
 
 constexpr int64_t PREFIX_BONUS = -500000;
 
@@ -152,6 +154,24 @@ bool is_address_char(char32_t c) {
 bool address_end(std::u32string_view chars, size_t e) {
     return e + 1 >= chars.size() || text::is_lattice_space(chars[e]) || !is_address_char(chars[e]) ||
            !(common::is_ascii_letter(chars[e + 1]) || is_digit(chars[e + 1]));
+}
+
+// Whether a telephone context word of one of the tables starts at `pos`.
+bool phone_word_at(std::u32string_view chars, size_t pos) {
+    for (const taggers::telephone::ContextData * data :
+         {&taggers::telephone::MOBILE(), &taggers::telephone::LANDLINE(), &taggers::telephone::CREDIT(),
+          &taggers::telephone::PIN()}) {
+        const auto words = data->by_first.find(chars[pos]);
+        if (words == data->by_first.end()) {
+            continue;
+        }
+        for (std::string_view word : words->second) {
+            if (common::starts_with(chars, pos, text::decode_utf8(word))) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 bool is_whitelist_start(char32_t c) {
@@ -324,6 +344,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool roman_ok = roman_start(chars, pos);
     const bool capital = c0 >= 'A' && c0 <= 'Z';
     bool wl_ok = capital || is_whitelist_start(c0);
+    const bool number_start = is_digit(c0) || c0 == '(' || c0 == '+';
+    bool tel_ok = number_start || text::is_lattice_space(c0) || phone_word_at(chars, pos);
+    const bool phone_ahead = PHONE_CONTEXT_END != NO_CONTEXT && PHONE_CONTEXT_END > pos;
+    bool passed_space = false;
+    size_t digits = 0;
     bool no_ws = true;
     bool el_ok = true;
     bool el_mark_seen = false;
@@ -334,6 +359,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
+        digits += is_digit(c) ? 1 : 0;
+        if (number_start && !(passed_space && phone_ahead)) {
+            tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
+                                std::u32string_view(U"()+-.").find(c) != std::u32string_view::npos);
+        }
+        passed_space = passed_space || text::is_lattice_space(c);
+        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
         el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN &&
@@ -341,7 +373,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                  taggers::electronic::is_input_symbol(c));
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
-        if (!no_ws && !roman_here && !wl_ok && !el_ok) {
+        if (!no_ws && !roman_here && !wl_ok && !el_ok && !tel_ok) {
             break;
         }
         if (!boundary_at(chars, e)) {
@@ -351,6 +383,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         taggers::Sink sink = taggers::Sink::collect(out);
         if (wl_ok) {
             taggers::whitelist::classify(SPAN_INPUT, e, sink);
+        }
+        if (tel_ok && digits >= 4 && (is_digit(c) || taggers::telephone::context_ends_at(chars, e))) {
+            taggers::telephone::classify(SPAN_INPUT, e, sink);
         }
         if (el_ok && el_mark_seen && address_end(chars, e)) {
             taggers::electronic::classify(SPAN_INPUT, e, sink);
