@@ -193,6 +193,22 @@ TEST(UrSentences, TelephoneNumbers) {
     }
 }
 
+TEST(UrSentences, SerialsVersionsAndPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"COVID-19", "سی او وی آئی ڈی-انیس"},
+        {"F16", "ایف سولہ"},
+        {"A0005", "اے صفر صفر صفر پانچ"},
+        {"B2B", "بی دو بی"},
+        {"A-1", "اے-ایک"},
+        {"v1.2", "وی ایک اعشاریہ دو"},
+        {"1.2.3", "ایک اعشاریہ دو اعشاریہ تین"},
+        {"10^6", "دس کی طاقت چھ"},
+        {"x^2", "ایکس کا مربع"},
+        {"10^-3", "دس کی طاقت منفی تین"},
+    };
+    check(cases, "ur");
+}
+
 // Shapes no reader takes keep their written form.
 TEST(UrSentences, UnreadShapesStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {

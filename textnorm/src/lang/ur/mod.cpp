@@ -11,6 +11,7 @@
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/roman.h"
+#include "taggers/serial.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
@@ -135,6 +136,9 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
         break;
     case 10:
         taggers::electronic::classify(span, end, sink);
+        break;
+    case 11:
+        taggers::serial::classify(span, end, sink);
         break;
     case 12:
         taggers::roman::classify(span, end, sink);

@@ -11,6 +11,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/roman.h"
+#include "taggers/serial.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
 #include "taggers/whitelist.h"
@@ -149,8 +150,8 @@ bool is_address_char(char32_t c) {
            taggers::electronic::is_input_symbol(c);
 }
 
-// Whether an address may end before `e`: a mark there that the address goes on past
-// (a dot between two labels) ends none, so a run of labels is read once, as a whole.
+// Whether an address or a code may end before `e`: a mark there that it goes on past (a
+// dot between two labels, a dash inside a code) ends none, so a run is read once, whole.
 bool address_end(std::u32string_view chars, size_t e) {
     return e + 1 >= chars.size() || text::is_lattice_space(chars[e]) || !is_address_char(chars[e]) ||
            !(common::is_ascii_letter(chars[e + 1]) || is_digit(chars[e + 1]));
@@ -349,6 +350,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool phone_ahead = PHONE_CONTEXT_END != NO_CONTEXT && PHONE_CONTEXT_END > pos;
     bool passed_space = false;
     size_t digits = 0;
+    bool nondigit_seen = false;
+    bool serial_mark_seen = false;
+    bool code_char_seen = false;
+    bool code_chars_only = true;
     bool no_ws = true;
     bool el_ok = true;
     bool el_mark_seen = false;
@@ -360,6 +365,12 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
         digits += is_digit(c) ? 1 : 0;
+        nondigit_seen = nondigit_seen || !is_digit(c);
+        const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
+        code_char_seen = code_char_seen || code_char;
+        // Codes, versions and powers hold nothing but these.
+        code_chars_only = code_chars_only && (code_char || std::u32string_view(U"-/#%&@^.").find(c) != std::u32string_view::npos);
+        serial_mark_seen = serial_mark_seen || std::u32string_view(U"#%&-./@^").find(c) != std::u32string_view::npos;
         if (number_start && !(passed_space && phone_ahead)) {
             tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
                                 std::u32string_view(U"()+-.").find(c) != std::u32string_view::npos);
@@ -389,6 +400,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         }
         if (el_ok && el_mark_seen && address_end(chars, e)) {
             taggers::electronic::classify(SPAN_INPUT, e, sink);
+        }
+        // A code holds a letter or a digit; a run of marks alone is none.
+        if (no_ws && code_char_seen && code_chars_only && ((digits > 0 && nondigit_seen) || serial_mark_seen) && address_end(chars, e)) {
+            taggers::serial::classify(SPAN_INPUT, e, sink);
         }
         if (roman_here) {
             taggers::roman::classify(SPAN_INPUT, e, sink);

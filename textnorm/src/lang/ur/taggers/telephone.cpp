@@ -303,6 +303,14 @@ private:
             if (!is_digit(text_[p]) || is_digit(text_[p - 1])) {
                 continue;
             }
+            // The extension is one to three digits, alone or before a suffix.
+            size_t run = p;
+            while (run < text_.size() && is_digit(text_[run])) {
+                ++run;
+            }
+            if (run - p > 3 || (run < text_.size() && text_[run] != ' ')) {
+                continue;
+            }
             std::string_view head = text_.substr(0, p);
             while (!head.empty() && (head.back() == ' ' || head.back() == '\t' || head.back() == '\n' ||
                                      head.back() == '\r' || common::ends_with(head, common::NBSP))) {
