@@ -219,11 +219,26 @@ TEST(UrSentences, UnreadShapesStayAsWritten) {
     check(cases, "ur");
 }
 
-TEST(UrSentences, TextsInARowOnOneHandle) {
+TEST(UrSentences, Addresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"مکان 12 گلی 5 لاہور", "مکان بارہ گلی پانچ لاہور"},
+        {"مکان 12 گلی 5 لاہور 540000", "مکان بارہ گلی پانچ لاہور پانچ چار صفر صفر صفر صفر"},
+        {"گلی 3-B لاہور", "گلی تین-بی لاہور"},
+        {"مکان 5 B گلی", "مکان پانچ بی گلی"},
+    };
+    check(cases, "ur");
+}
+
+// The context ends found at the start of a text hold for that text only: a context word
+// in one text opens no address or telephone reading in the next.
+TEST(UrSentences, ContextEndsBelongToOneText) {
     const textnorm_test::Handle handle = textnorm_test::new_handle();
-    EXPECT_EQ(textnorm_test::normalize(handle.get(), "15-03-2021", "ur"), "پندرہ مارچ دو ہزار اکیس");
-    EXPECT_EQ(textnorm_test::normalize(handle.get(), "$5", "ur"), "پانچ ڈالر");
-    EXPECT_EQ(textnorm_test::normalize(handle.get(), "15-03-2021", "ur"), "پندرہ مارچ دو ہزار اکیس");
+    const auto read = [&](const char * text) { return textnorm_test::normalize(handle.get(), text, "ur"); };
+    EXPECT_EQ(read("15-03-2021"), "پندرہ مارچ دو ہزار اکیس");
+    // The lone letter is spelled only inside an address.
+    EXPECT_EQ(read("مکان 5 B گلی"), "مکان پانچ بی گلی");
+    EXPECT_EQ(read("مکان 5 B"), "مکان پانچ B");
+    EXPECT_EQ(read("$5"), "پانچ ڈالر");
 }
 
 }  // namespace

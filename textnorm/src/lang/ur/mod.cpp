@@ -64,8 +64,12 @@ size_t after_prefix(std::u32string_view chars, size_t pos, size_t length) {
 void scan_contexts(std::u32string_view chars) {
     ADDRESS_END = NO_CONTEXT;
     PHONE_CONTEXT_END = NO_CONTEXT;
-    for (size_t f = chars.size(); f > 0 && PHONE_CONTEXT_END == NO_CONTEXT; --f) {
-        if (taggers::telephone::context_ends_at(chars, f)) {
+    for (size_t f = chars.size(); f > 0 && (ADDRESS_END == NO_CONTEXT || PHONE_CONTEXT_END == NO_CONTEXT); --f) {
+        if (ADDRESS_END == NO_CONTEXT &&
+            (taggers::measure::context_ends_at(chars, f) || taggers::measure::ends_in_city(chars, f))) {
+            ADDRESS_END = f;
+        }
+        if (PHONE_CONTEXT_END == NO_CONTEXT && taggers::telephone::context_ends_at(chars, f)) {
             PHONE_CONTEXT_END = f;
         }
     }

@@ -34,6 +34,7 @@ constexpr size_t MAX_MEASURE_SPAN = 64;
 constexpr size_t MAX_WHITELIST_SPAN = 48;
 constexpr size_t MAX_ELECTRONIC_SPAN = 96;
 constexpr size_t MAX_TELEPHONE_SPAN = 32;
+constexpr size_t MAX_ADDRESS_SPAN = 64;
 
 constexpr int64_t PREFIX_BONUS = -500000;
 
@@ -237,6 +238,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const int64_t bonus = prefix ? PREFIX_BONUS : 0;
     const size_t limit = std::min(n, pos + MAX_SPAN);
     const std::u32string_view bounded = chars.substr(0, limit);
+    const bool address_ahead = ADDRESS_END != NO_CONTEXT && pos < ADDRESS_END;
     const char32_t c0 = chars[pos];
     const size_t s = c0 == '-' ? pos + 1 : pos;
     const char32_t c1 = common::char_at(chars, s);
@@ -264,6 +266,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
+    bool measure_context = false;
     bool digit_seen = false;
     bool dimension_seen = false;
     bool dot_seen = false;
@@ -273,10 +276,14 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     size_t next_cardinal = 0;
     size_t next_money = 0;
 
-    const auto run_kind = [&](Kind kind, size_t e) {
+    const auto run_kind = [&](Kind kind, size_t e, bool with_address = true) {
         SPAN_BATCH.clear();
         taggers::Sink sink = taggers::Sink::collect_at(SPAN_BATCH, e);
-        run_tagger(kind, chars, pos, e, sink);
+        if (kind == MEASURE) {
+            taggers::measure::classify_with_address(chars.substr(0, e), pos, sink, with_address);
+        } else {
+            run_tagger(kind, chars, pos, e, sink);
+        }
         for (const lattice::Candidate & c : SPAN_BATCH) {
             out.push_back({std::string(), e, c.weight + bonus, kind});
         }
@@ -304,9 +311,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             measure_cont = measure_continues(chars, e, percent && !digit_seen);
         }
         measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
+        if (address_here && !measure_context) {
+            measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
+        }
         digit_seen = digit_seen || is_digit(c);
         if (!dec_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e &&
-            !(measure_start && measure_cont)) {
+            !(measure_start && measure_cont) && !address_here) {
             break;
         }
         if (!boundary_at(chars, e)) {
@@ -328,9 +339,16 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             (taggers::time::TIME_ENDS().count(c) > 0 || (is_digit(c) && time_separator_seen))) {
             run_kind(TIME, e);
         }
-        if (measure_start && measure_cont &&
-            ((is_digit(c) && (percent || dimension_seen)) || taggers::measure::unit_ends_at(chars, e))) {
-            run_kind(MEASURE, e);
+        const std::u32string_view span = chars.substr(pos, length);
+        const bool unit_measure =
+            measure_start && measure_cont &&
+            ((is_digit(c) && (percent || dimension_seen)) || taggers::measure::unit_ends_at(chars, e));
+        const bool city = address_here &&
+                          (taggers::measure::ends_in_city(span, length) ||
+                           (length >= 8 && span[length - 7] == ' ' && common::digit_run_end(span, length - 6) == length &&
+                            taggers::measure::ends_in_city(span, length - 7)));
+        if ((measure_context && address_here) || unit_measure || city) {
+            run_kind(MEASURE, e, address_ahead);
         }
         take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
         if (is_digit(c0) && dec_ok && c == U'ں') {

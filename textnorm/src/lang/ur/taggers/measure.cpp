@@ -132,7 +132,8 @@ class Measure {
 public:
     Measure(std::u32string_view chars, size_t start, Sink & sink) : c_(chars), end_(chars.size()), start_(start), sink_(sink) {}
 
-    void run() {
+    // False when a lone minus sign ends the window, which ends the address step too.
+    bool run() {
         percent_first();
         bool negative = false;
         size_t s = start_;
@@ -140,7 +141,7 @@ public:
             negative = true;
             s = start_ + 1;
             if (s == end_) {
-                return;
+                return false;
             }
         }
         const size_t d_end = digit_run_end(c_, s);
@@ -151,6 +152,7 @@ public:
             integer_units(d, d_end, negative);
         }
         range();
+        return true;
     }
 
 private:
@@ -423,11 +425,13 @@ bool unit_starts_at(std::u32string_view chars, size_t at) {
     return found;
 }
 
-void classify_with_address(std::u32string_view chars, size_t start, Sink & sink, bool /*with_address*/) {
+void classify_with_address(std::u32string_view chars, size_t start, Sink & sink, bool with_address) {
     if (start >= chars.size()) {
         return;
     }
-    Measure(chars, start, sink).run();
+    if (Measure(chars, start, sink).run() && with_address) {
+        classify_context_address(chars, start, sink);
+    }
 }
 
 }  // namespace talvex_textnorm::lang::ur::taggers::measure

@@ -30,6 +30,14 @@ bool unit_ends_at(std::u32string_view chars, size_t n);
 // Whether a unit key starts at `at`, or a quarter word.
 bool unit_starts_at(std::u32string_view chars, size_t at);
 
+// Whether chars[0, n) ends with a city or province name, or with an address keyword.
+bool ends_in_city(std::u32string_view chars, size_t n);
+bool context_ends_at(std::u32string_view chars, size_t n);
+
+// The address readings of the window chars[start, chars.size()): house number and street
+// words before a city (and a postal code), or pieces around an address keyword.
+void classify_context_address(std::u32string_view chars, size_t start, Sink & sink);
+
 // The readings of chars[start, chars.size()).
 void classify_with_address(std::u32string_view chars, size_t start, Sink & sink, bool with_address);
 
