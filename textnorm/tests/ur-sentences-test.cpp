@@ -209,6 +209,19 @@ TEST(UrSentences, SerialsVersionsAndPowers) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"حکومت نے 15/08/2024 کو Rs 2.5B کے منصوبے کا اعلان کیا، اور قیمتوں میں 15% اضافہ ہوا۔ اجلاس 10:30 بجے "
+         "شروع ہوا۔ شہر کی آبادی 12,34,567 ہے اور 25 mm بارش ہوئی۔ تفصیلات کے لیے www.gov.pk دیکھیں یا "
+         "info@gov.pk پر لکھیں۔",
+         "حکومت نے پندرہ اگست دو ہزار چوبیس کو دو اعشاریہ پانچ ارب روپے کے منصوبے کا اعلان کیا، اور قیمتوں میں "
+         "پندرہ فیصد اضافہ ہوا۔ اجلاس ساڑھے دس بجے شروع ہوا۔ شہر کی آبادی بارہ لاکھ چونتیس ہزار پانچ سو سڑسٹھ "
+         "ہے اور پچیس ملی میٹر بارش ہوئی۔ تفصیلات کے لیے www ڈاٹ gov ڈاٹ pk دیکھیں یا info ایٹ gov ڈاٹ pk پر "
+         "لکھیں۔"},
+    };
+    check(cases, "ur");
+}
+
 // Shapes no reader takes keep their written form.
 TEST(UrSentences, UnreadShapesStayAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
