@@ -9,6 +9,7 @@
 #include "measure.h"
 #include "ordinal.h"
 #include "serial.h"
+#include "word_ends.h"
 
 #include <algorithm>
 #include <unordered_map>
@@ -60,30 +61,12 @@ const std::vector<std::u32string> & keywords() {
     return WORDS;
 }
 
-using ByChar = std::unordered_map<char32_t, std::vector<const std::u32string *>>;
-
-ByChar by_end(const std::vector<std::u32string> & words) {
-    ByChar map;
+WordEnds ends_of(const std::vector<std::u32string> & words) {
+    WordEnds ends;
     for (const std::u32string & w : words) {
-        map[w.back()].push_back(&w);
+        ends.add(w);
     }
-    return map;
-}
-
-bool ends_with_one(const ByChar & map, std::u32string_view chars, size_t n) {
-    if (n == 0 || chars[n - 1] < 128) {
-        return false;
-    }
-    const auto list = map.find(chars[n - 1]);
-    if (list == map.end()) {
-        return false;
-    }
-    for (const std::u32string * w : list->second) {
-        if (w->size() <= n && chars.substr(n - w->size(), w->size()) == *w) {
-            return true;
-        }
-    }
-    return false;
+    return ends;
 }
 
 bool is_space(char32_t c) {
@@ -379,13 +362,13 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
 }  // namespace
 
 bool ends_in_city(std::u32string_view chars, size_t n) {
-    static const ByChar BY_END = by_end(cities());
-    return ends_with_one(BY_END, chars, n);
+    static const WordEnds ENDS = ends_of(cities());
+    return ENDS.ends_at(chars, n);
 }
 
 bool context_ends_at(std::u32string_view chars, size_t n) {
-    static const ByChar BY_END = by_end(keywords());
-    return ends_with_one(BY_END, chars, n);
+    static const WordEnds ENDS = ends_of(keywords());
+    return ENDS.ends_at(chars, n);
 }
 
 void classify_context_address(std::u32string_view chars, size_t start, Sink & sink) {

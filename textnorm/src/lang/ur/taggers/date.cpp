@@ -373,6 +373,33 @@ void verbalized_year(std::u32string_view rest, size_t len, Sink & sink) {
     }
 }
 
+// Calls `add` on the words a date is made of: the month names, the era keys, the year
+// words (with `prefixes`), the postpositions (with `suffixes`) and the number words.
+template <class Add>
+void for_each_date_word(bool prefixes, bool suffixes, Add && add) {
+    for (std::u32string_view month : MONTHS) {
+        add(month);
+    }
+    for (const Suffix & suffix : YEAR_SUFFIXES()) {
+        add(suffix.key);
+    }
+    if (prefixes) {
+        for (std::u32string_view prefix : PREFIXES) {
+            add(prefix);
+        }
+    }
+    if (suffixes) {
+        for (const std::u32string & suffix : SUFFIXES()) {
+            add(suffix);
+        }
+    }
+    for (bool units : {true, false}) {
+        for (const NumberWord & w : number_words(units)) {
+            add(w.chars);
+        }
+    }
+}
+
 }  // namespace
 
 const std::vector<Suffix> & YEAR_SUFFIXES() {
@@ -394,25 +421,11 @@ const std::vector<std::u32string> & SUFFIXES() {
 const std::unordered_map<char32_t, std::vector<std::u32string>> & START_KEYS() {
     static const auto KEYS = [] {
         std::unordered_map<char32_t, std::vector<std::u32string>> keys;
-        const auto add = [&](std::u32string_view key) {
+        for_each_date_word(true, false, [&](std::u32string_view key) {
             if (!key.empty()) {
                 keys[key[0]].emplace_back(key);
             }
-        };
-        for (std::u32string_view month : MONTHS) {
-            add(month);
-        }
-        for (const Suffix & suffix : YEAR_SUFFIXES()) {
-            add(suffix.key);
-        }
-        for (std::u32string_view prefix : PREFIXES) {
-            add(prefix);
-        }
-        for (bool units : {true, false}) {
-            for (const NumberWord & w : number_words(units)) {
-                add(w.chars);
-            }
-        }
+        });
         return keys;
     }();
     return KEYS;
@@ -423,23 +436,7 @@ const std::unordered_set<char32_t> & INPUT_CHARS() {
         std::unordered_set<char32_t> set;
         const auto add = [&](std::u32string_view chars) { set.insert(chars.begin(), chars.end()); };
         add(U"-–/.,، '’sسویں");
-        for (std::u32string_view month : MONTHS) {
-            add(month);
-        }
-        for (const Suffix & suffix : YEAR_SUFFIXES()) {
-            add(suffix.key);
-        }
-        for (std::u32string_view prefix : PREFIXES) {
-            add(prefix);
-        }
-        for (const std::u32string & suffix : SUFFIXES()) {
-            add(suffix);
-        }
-        for (bool units : {true, false}) {
-            for (const NumberWord & w : number_words(units)) {
-                add(w.chars);
-            }
-        }
+        for_each_date_word(true, true, add);
         return set;
     }();
     return SET;
@@ -448,20 +445,7 @@ const std::unordered_set<char32_t> & INPUT_CHARS() {
 const std::unordered_set<char32_t> & DATE_ENDS() {
     static const auto SET = [] {
         std::unordered_set<char32_t> set = {U's', U'ں', U'و'};
-        for (std::u32string_view month : MONTHS) {
-            set.insert(month.back());
-        }
-        for (const Suffix & suffix : YEAR_SUFFIXES()) {
-            set.insert(suffix.key.back());
-        }
-        for (const std::u32string & suffix : SUFFIXES()) {
-            set.insert(suffix.back());
-        }
-        for (bool units : {true, false}) {
-            for (const NumberWord & w : number_words(units)) {
-                set.insert(w.chars.back());
-            }
-        }
+        for_each_date_word(false, true, [&](std::u32string_view word) { set.insert(word.back()); });
         return set;
     }();
     return SET;

@@ -6,9 +6,9 @@
 #include "cardinal.h"
 #include "fraction.h"
 #include "rows.h"
+#include "word_ends.h"
 
 #include <algorithm>
-#include <bitset>
 #include <functional>
 
 namespace talvex_textnorm::lang::ur::taggers::measure {
@@ -39,28 +39,16 @@ UnitIndex index_units(const std::vector<Unit> & units) {
     return index;
 }
 
-struct Ends {
-    std::unordered_map<char32_t, std::vector<std::u32string>> by_end;
-    std::bitset<128>                                          ascii;
-};
-const Ends & units_by_end() {
-    static const Ends ENDS = [] {
-        Ends ends;
-        const auto add = [&](const std::u32string & key) {
-            if (!key.empty()) {
-                ends.by_end[key.back()].push_back(key);
-                if (key.back() < 128) {
-                    ends.ascii.set(key.back());
-                }
-            }
-        };
+const WordEnds & units_by_end() {
+    static const WordEnds ENDS = [] {
+        WordEnds ends;
         for (const Unit & unit : UNITS()) {
-            add(unit.key);
+            ends.add(unit.key);
         }
         for (const Unit & unit : QUARTERLY_UNITS()) {
-            add(unit.key);
+            ends.add(unit.key);
         }
-        add(U"yr");
+        ends.add(U"yr");
         return ends;
     }();
     return ENDS;
@@ -398,24 +386,7 @@ const UnitIndex & QUARTERLY_BY_FIRST() {
 }
 
 bool unit_ends_at(std::u32string_view chars, size_t n) {
-    if (n == 0) {
-        return false;
-    }
-    const char32_t last = chars[n - 1];
-    const Ends & ends = units_by_end();
-    if (last < 128 && !ends.ascii.test(last)) {
-        return false;
-    }
-    const auto list = ends.by_end.find(last);
-    if (list == ends.by_end.end()) {
-        return false;
-    }
-    for (const std::u32string & key : list->second) {
-        if (key.size() <= n && chars.substr(n - key.size(), key.size()) == key) {
-            return true;
-        }
-    }
-    return false;
+    return units_by_end().ends_at(chars, n);
 }
 
 bool unit_starts_at(std::u32string_view chars, size_t at) {

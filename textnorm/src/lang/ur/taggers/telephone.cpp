@@ -3,8 +3,8 @@
 #include "../../../embedded.h"
 #include "../../common.h"
 #include "cardinal.h"
+#include "word_ends.h"
 
-#include <bitset>
 
 namespace talvex_textnorm::lang::ur::taggers::telephone {
 
@@ -428,22 +428,13 @@ private:
     Sink &           sink_;
 };
 
-struct Ends {
-    std::unordered_map<char32_t, std::vector<std::u32string>> by_end;
-    std::bitset<128>                                          ascii;
-};
-
-const Ends & context_ends() {
-    static const Ends ENDS = [] {
-        Ends ends;
+const WordEnds & context_ends() {
+    static const WordEnds ENDS = [] {
+        WordEnds ends;
         for (const ContextData * data : {&MOBILE(), &LANDLINE(), &CREDIT(), &PIN()}) {
             for (const auto & entry : data->by_first) {
                 for (std::string_view word : entry.second) {
-                    const std::u32string chars = text::decode_utf8(word);
-                    ends.by_end[chars.back()].push_back(chars);
-                    if (chars.back() < 128) {
-                        ends.ascii.set(chars.back());
-                    }
+                    ends.add(text::decode_utf8(word));
                 }
             }
         }
@@ -475,24 +466,7 @@ const ContextData & PIN() {
 }
 
 bool context_ends_at(std::u32string_view chars, size_t index) {
-    if (index == 0) {
-        return false;
-    }
-    const char32_t c = chars[index - 1];
-    const Ends & ends = context_ends();
-    if (c < 128 && !ends.ascii.test(c)) {
-        return false;
-    }
-    const auto list = ends.by_end.find(c);
-    if (list == ends.by_end.end()) {
-        return false;
-    }
-    for (const std::u32string & word : list->second) {
-        if (index >= word.size() && chars.substr(index - word.size(), word.size()) == word) {
-            return true;
-        }
-    }
-    return false;
+    return context_ends().ends_at(chars, index);
 }
 
 void classify(std::string_view text, size_t end, Sink & sink) {
