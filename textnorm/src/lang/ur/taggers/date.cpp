@@ -43,6 +43,25 @@ bool is_number_word(std::string_view word, bool units) {
     return false;
 }
 
+// The readings of year digits: from 1100 to 1999 in hundreds (انیس سو نوے), as Urdu
+// speakers read years, with the weight of the cardinal reading.
+template <class OnReading>
+void enumerate_year(std::u32string_view digits, OnReading && on_reading) {
+    cardinal::enumerate_without_leading_zeros(digits, [&](Reading r) {
+        if (digits.size() == 4 && digits[0] == '1' && digits[1] != '0') {
+            r.words = lazy::tag([&] {
+                std::string words = std::string(cardinal::number_word(10 + (digits[1] - '0'))) + " سو";
+                const int rest = (digits[2] - '0') * 10 + (digits[3] - '0');
+                if (rest > 0) {
+                    words += " " + std::string(cardinal::number_word(rest));
+                }
+                return words;
+            });
+        }
+        on_reading(r);
+    });
+}
+
 bool all_digits(std::u32string_view chars) {
     for (char32_t c : chars) {
         if (!common::is_ascii_digit(c)) {
@@ -99,7 +118,7 @@ void range_numbers(std::u32string_view chars, size_t pos,
         chars[pos] != '0') {
         const size_t run = std::min<size_t>(common::digit_run_end(chars, pos) - pos, 4);
         for (size_t length = 2; length <= run; ++length) {
-            cardinal::enumerate_without_leading_zeros(chars.substr(pos, length), [&](const Reading & r) {
+            enumerate_year(chars.substr(pos, length), [&](const Reading & r) {
                 on_number(pos + length, r.words, r.weight);
             });
         }
@@ -154,7 +173,7 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const auto day = day_of(p1);
         const auto month = month_of(p2);
         if (day && month && !(s == '-' && l != k) && p3.size() == 4 && all_digits(p3)) {
-            cardinal::enumerate_without_leading_zeros(p3, [&](const Reading & r) {
+            enumerate_year(p3, [&](const Reading & r) {
                 sink.push(pos + run, 1099000 + r.weight, 0, [&] {
                     return date_tag({{"day", *day}, {"month", utf8(*month)}, {"year", r.words}});
                 });
@@ -164,7 +183,7 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
             const auto ymd_month = (l == 1 || l == 2) ? month_of(p2) : std::nullopt;
             const auto ymd_day = day_of(p3);
             if (ymd_month && ymd_day) {
-                cardinal::enumerate_without_leading_zeros(p1, [&](const Reading & r) {
+                enumerate_year(p1, [&](const Reading & r) {
                     sink.push(pos + run, 1099000 + r.weight, 0, [&] {
                         return date_tag({{"year", r.words}, {"month", utf8(*ymd_month)}, {"day", *ymd_day}});
                     });
@@ -212,13 +231,13 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
             const std::string month = utf8(name);
             sink.push(pos + name_end, 1099000, 0, [&] { return date_tag({{"day", *day}, {"month", month}}); });
             year_after_month(rest, name_end, [&](std::u32string_view year, size_t y) {
-                cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+                enumerate_year(year, [&](const Reading & r) {
                     sink.push(pos + y, 1099000 + r.weight, 0, [&] {
                         return date_tag({{"day", *day}, {"month", month}, {"year", r.words}});
                     });
                 });
                 eras_at(rest, y, [&](const Suffix & suffix, size_t end) {
-                    cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+                    enumerate_year(year, [&](const Reading & r) {
                         sink.push(pos + end, 1097000 + r.weight, 0, [&] {
                             return date_tag({{"day", *day}, {"month", month}, {"year", r.words}, {"era", suffix.era}});
                         });
@@ -233,12 +252,12 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
         }
         const std::string month = utf8(name);
         year_after_month(rest, name.size(), [&](std::u32string_view year, size_t y) {
-            cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+            enumerate_year(year, [&](const Reading & r) {
                 sink.push(pos + y, 900000 + r.weight, 0,
                           [&] { return date_tag({{"month", month}, {"year", r.words}}); });
             });
             eras_at(rest, y, [&](const Suffix & suffix, size_t end) {
-                cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+                enumerate_year(year, [&](const Reading & r) {
                     sink.push(pos + end, 1097000 + r.weight, 0, [&] {
                         return date_tag({{"month", month}, {"year", r.words}, {"era", suffix.era}});
                     });
@@ -252,7 +271,7 @@ void years(std::u32string_view rest, size_t pos, Sink & sink) {
     const size_t d = digit_count(rest);
     const std::u32string_view digits = rest.substr(0, d);
     const auto era = [&](size_t end, int64_t base, const auto & words) {
-        cardinal::enumerate_without_leading_zeros(digits, [&](const Reading & r) {
+        enumerate_year(digits, [&](const Reading & r) {
             sink.push(pos + end, base + r.weight, 0, [&] { return date_tag({{"era", words(r.words)}}); });
         });
     };
@@ -303,20 +322,20 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
         const std::string word = utf8(prefix);
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, y, suffix)) {
-                cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+                enumerate_year(year, [&](const Reading & r) {
                     sink.push(pos + y + suffix.size(), 1090000 + r.weight, 0,
                               [&] { return date_tag({{"era", word + " " + r.words + utf8(suffix)}}); });
                 });
             }
         }
-        cardinal::enumerate_without_leading_zeros(year, [&](const Reading & r) {
+        enumerate_year(year, [&](const Reading & r) {
             sink.push(pos + y, 1091000 + r.weight, 0, [&] { return date_tag({{"era", word + " " + r.words}}); });
         });
     }
     if (digit_count(rest) == 4) {
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, 4, suffix)) {
-                cardinal::enumerate_without_leading_zeros(rest.substr(0, 4), [&](const Reading & r) {
+                enumerate_year(rest.substr(0, 4), [&](const Reading & r) {
                     sink.push(pos + 4 + suffix.size(), 1099000 + r.weight, 0,
                               [&] { return date_tag({{"era", r.words + utf8(suffix)}}); });
                 });
