@@ -23,7 +23,6 @@ using cardinal::Reading;
 // A code piece of an address is at most this long, so the path search stays linear in
 // the window.
 constexpr size_t MAX_CODE_PIECE = 12;
-constexpr size_t MAX_WORDS = 5;
 
 std::vector<std::u32string> lines_of(const char * name) {
     std::vector<std::u32string> lines;
