@@ -34,6 +34,7 @@
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
 #include "lang/uk/mod.h"
+#include "lang/ur/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -92,6 +93,9 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     id::grammar,  // id
     nullptr,      // hi
     bn::grammar,  // bn
+    nullptr,      // te
+    nullptr,      // mr
+    ur::grammar,  // ur
 };
 
 }  // namespace

@@ -1,0 +1,228 @@
+#include "mod.h"
+
+#include "../common.h"
+#include "lazy.h"
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimal.h"
+#include "taggers/electronic.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/ordinal.h"
+#include "taggers/roman.h"
+#include "taggers/serial.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+#include "verbalize.h"
+
+namespace talvex_textnorm::lang::ur {
+
+const std::u32string_view MARKS = U"!#%&'()*+,-./:;<=>?@^_`{|}~\"\u060C\u061B\u061F\u06D4";
+
+__thread size_t ADDRESS_END = NO_CONTEXT;
+__thread size_t PHONE_CONTEXT_END = NO_CONTEXT;
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t PREFIX_BONUS = 500000;
+
+std::string marks_utf8() {
+    std::string out;
+    common::append_chars(out, MARKS);
+    return out;
+}
+
+struct Prefix {
+    std::u32string_view text;
+    std::string_view    reading;
+};
+const Prefix SYMBOL_PREFIXES[] = {
+    {U"§§", "دفعات"}, {U"§", "دفعہ"}, {U"~", "تقریباً"}, {U"≈", "تقریباً"}, {U"±", "جمع تفریق"}, {U"©", "کاپی رائٹ"},
+};
+
+// The first prefix that stands at `pos` within [pos, limit).
+const Prefix * prefix_at(std::u32string_view chars, size_t pos, size_t limit) {
+    for (const Prefix & p : SYMBOL_PREFIXES) {
+        if (p.text.size() <= limit - pos && common::starts_with(chars, pos, p.text)) {
+            return &p;
+        }
+    }
+    return nullptr;
+}
+
+// Where the span after a prefix of `length` characters at `pos` begins.
+size_t after_prefix(std::u32string_view chars, size_t pos, size_t length) {
+    const size_t j = pos + length;
+    return common::char_at(chars, j) == ' ' ? j + 1 : j;
+}
+
+// One backward walk over the text for the last context ends.
+void scan_contexts(std::u32string_view chars) {
+    ADDRESS_END = NO_CONTEXT;
+    PHONE_CONTEXT_END = NO_CONTEXT;
+    for (size_t f = chars.size(); f > 0 && (ADDRESS_END == NO_CONTEXT || PHONE_CONTEXT_END == NO_CONTEXT); --f) {
+        if (ADDRESS_END == NO_CONTEXT &&
+            (taggers::measure::context_ends_at(chars, f) || taggers::measure::ends_in_city(chars, f))) {
+            ADDRESS_END = f;
+        }
+        if (PHONE_CONTEXT_END == NO_CONTEXT && taggers::telephone::context_ends_at(chars, f)) {
+            PHONE_CONTEXT_END = f;
+        }
+    }
+}
+
+bool is_text_tagger(int32_t id) {
+    return id == 0 || id == 8 || id == 10 || id == 11 || id == 12;
+}
+
+// The tag text of the candidate [start, end) of `id` and `weight`, built by its tagger.
+std::optional<std::string> rerun(int32_t id, std::u32string_view chars, size_t start, size_t end, int64_t weight) {
+    taggers::Sink sink = taggers::Sink::find(end, weight, is_text_tagger(id) ? id : 0);
+    lazy::Restore build(true);
+    run_tagger(id, chars, start, end, sink);
+    if (!sink.found()) {
+        return std::nullopt;
+    }
+    switch (id) {
+    case 8:
+        return "telephone { " + *sink.found() + " }";
+    case 10:
+        return "electronic { " + *sink.found() + " }";
+    case 12:
+        return "roman { " + *sink.found() + " }";
+    default:
+        return sink.found();
+    }
+}
+
+}  // namespace
+
+void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end, taggers::Sink & sink) {
+    const std::u32string_view head = chars.substr(0, end);
+    std::string span;
+    if (is_text_tagger(id)) {
+        common::append_chars(span, chars.substr(start, end - start));
+    }
+    switch (id) {
+    case 0:
+        taggers::whitelist::classify(span, end, sink);
+        break;
+    case 1:
+        taggers::cardinal::classify(head, start, sink);
+        break;
+    case 2:
+        taggers::decimal::classify(head, start, sink);
+        break;
+    case 3:
+        taggers::fraction::classify(head, start, sink);
+        break;
+    case 4:
+        taggers::date::classify(head, start, sink);
+        break;
+    case 5:
+        taggers::time::classify(head, start, sink);
+        break;
+    case 6:
+        taggers::measure::classify_with_address(head, start, sink, true);
+        break;
+    case 7:
+        taggers::money::classify(head, start, sink);
+        break;
+    case 9:
+        taggers::ordinal::classify(head, start, sink);
+        break;
+    case 8:
+        taggers::telephone::classify(span, end, sink);
+        break;
+    case 10:
+        taggers::electronic::classify(span, end, sink);
+        break;
+    case 11:
+        taggers::serial::classify(span, end, sink);
+        break;
+    case 12:
+        taggers::roman::classify(span, end, sink);
+        break;
+    default:
+        break;
+    }
+}
+
+Union::Union() : marks_(marks_utf8(), {}, PUNCT_WEIGHT) {}
+
+bool Union::boundary_at(std::u32string_view chars, size_t e) const {
+    return e >= chars.size() || text::is_lattice_space(chars[e]) || marks_.is_mark(chars[e]);
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos >= chars.size()) {
+        return;
+    }
+    if (pos == 0) {
+        scan_contexts(chars);
+    } else {
+        const char32_t p = chars[pos - 1];
+        if (!text::is_lattice_space(p) && (!marks_.is_mark(p) || common::is_alphanumeric(p))) {
+            return;
+        }
+    }
+    lazy::Restore quiet(false);
+    const Prefix * prefix = prefix_at(chars, pos, chars.size());
+    generate_span(chars, pos, std::nullopt, out);
+    if (prefix != nullptr) {
+        const size_t k = after_prefix(chars, pos, prefix->text.size());
+        if (k < chars.size()) {
+            generate_span(chars, k, prefix->reading, out);
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t end = candidate.end;
+    if (candidate.id != taggers::word::ID) {
+        if (const Prefix * prefix = prefix_at(chars, start, end)) {
+            const size_t j = after_prefix(chars, start, prefix->text.size());
+            if (j < end) {
+                if (std::optional<std::string> text = rerun(candidate.id, chars, j, end, candidate.weight + PREFIX_BONUS)) {
+                    candidate.text.clear();
+                    common::field(candidate.text, "name", common::nbsp_for_blanks(prefix->reading));
+                    candidate.text += common::TOKEN_BREAK;
+                    candidate.text += *text;
+                    return;
+                }
+            }
+        }
+    } else {
+        std::string words;
+        common::append_chars(words, chars.substr(start, end - start));
+        candidate.text.clear();
+        common::field(candidate.text, "name", common::nbsp_for_blanks(words));
+        return;
+    }
+    if (std::optional<std::string> text = rerun(candidate.id, chars, start, end, candidate.weight)) {
+        candidate.text = std::move(*text);
+    }
+}
+
+UrduPunctuation::UrduPunctuation() : marks_(marks_utf8(), {}, PUNCT_WEIGHT) {}
+
+void UrduPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    marks_.spans_with_singletons(chars, pos, U"%\u066A\u2030~&\u00A7", out);
+}
+
+Ur::Ur() : classifiers_{&union_} {}
+
+std::optional<std::string> Ur::verbalize(const tag::FieldList & fields) const {
+    return verbalize::verbalize(fields);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Ur GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::ur

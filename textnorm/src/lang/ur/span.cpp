@@ -1,0 +1,439 @@
+// The span generator of the Urdu union: decides character by character which taggers can
+// still match a span from one start, and runs each only at the ends that pass its gate.
+
+#include "../common.h"
+#include "lazy.h"
+#include "mod.h"
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/electronic.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/money.h"
+#include "taggers/roman.h"
+#include "taggers/serial.h"
+#include "taggers/telephone.h"
+#include "taggers/time.h"
+#include "taggers/whitelist.h"
+#include "taggers/word.h"
+
+namespace talvex_textnorm::lang::ur {
+
+namespace {
+
+// No reading is longer than these (in characters), so a start looks at a bounded stretch
+// of text: every span, and the spans of the kinds that scan their whole span.
+constexpr size_t MAX_SPAN = 256;
+constexpr size_t MAX_DATE_SPAN = 48;
+constexpr size_t MAX_TIME_SPAN = 52;
+constexpr size_t MAX_FRACTION_SPAN = 64;
+constexpr size_t MAX_ROMAN_SPAN = 40;
+constexpr size_t MAX_NAME_SPAN = 64;
+constexpr size_t MAX_DECIMAL_SPAN = 96;
+constexpr size_t MAX_MEASURE_SPAN = 64;
+constexpr size_t MAX_WHITELIST_SPAN = 48;
+constexpr size_t MAX_ELECTRONIC_SPAN = 96;
+constexpr size_t MAX_TELEPHONE_SPAN = 32;
+constexpr size_t MAX_ADDRESS_SPAN = 64;
+
+constexpr int64_t PREFIX_BONUS = -500000;
+
+enum Kind : int32_t { WHITELIST = 0, CARDINAL = 1, DECIMAL = 2, FRACTION = 3, DATE = 4, TIME = 5, MEASURE = 6, MONEY = 7,
+                      ORDINAL = 9, ROMAN = 12 };
+
+thread_local std::vector<lattice::Candidate> SPAN_CARDINAL;
+thread_local std::vector<lattice::Candidate> SPAN_MONEY;
+thread_local std::vector<lattice::Candidate> SPAN_BATCH;
+thread_local std::string SPAN_INPUT;
+
+bool is_digit(char32_t c) {
+    return common::is_ascii_digit(c);
+}
+
+bool is_separator(char32_t c) {
+    return c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == U'–' || c == U'،';
+}
+
+bool is_time_separator(char32_t c) {
+    return c == '+' || c == '-' || c == ':' || c == U'–';
+}
+
+// Characters the money pre-check walks over on its way to a currency key.
+bool is_amount_char(char32_t c) {
+    return is_digit(c) || std::u32string_view(U" ,-.BKMTbkm–").find(c) != std::u32string_view::npos;
+}
+
+bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
+    for (const text::PrefixMatch & match : table.prefix_matches(chars, at)) {
+        (void)match;
+        return true;
+    }
+    return false;
+}
+
+bool money_ahead(std::u32string_view chars, size_t s) {
+    for (size_t i = s; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (taggers::money::currency_start(c) &&
+            (key_at(chars, i, taggers::money::CURRENCIES()) || key_at(chars, i, taggers::money::SINGULAR()))) {
+            return true;
+        }
+        if (!is_amount_char(c)) {
+            return false;
+        }
+    }
+    return false;
+}
+
+bool starts_with_any(std::u32string_view chars, size_t at, std::initializer_list<std::u32string_view> words) {
+    for (std::u32string_view w : words) {
+        if (common::starts_with(chars, at, w)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the date gate stays open across the space before `e`.
+bool date_continues(std::u32string_view chars, size_t e) {
+    for (std::u32string_view month : taggers::date::MONTHS) {
+        if (common::starts_with(chars, e, month)) {
+            return true;
+        }
+    }
+    for (const taggers::date::Suffix & suffix : taggers::date::YEAR_SUFFIXES()) {
+        if (common::starts_with(chars, e, suffix.key)) {
+            return true;
+        }
+    }
+    for (const std::u32string & suffix : taggers::date::SUFFIXES()) {
+        if (common::starts_with(chars, e - 1, suffix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the time gate stays open across the space before `e`.
+bool time_continues(std::u32string_view chars, size_t e) {
+    const char32_t c = common::char_at(chars, e);
+    if ((c == '-' || c == U'–') && common::char_at(chars, e + 1) == ' ') {
+        return true;
+    }
+    if (starts_with_any(chars, e, {U"AM", U"PM", U"am", U"pm", U"A.M.", U"P.M.", U"a.m.", U"p.m."})) {
+        return true;
+    }
+    for (std::u32string_view zone : taggers::time::ZONE_KEYS) {
+        if (common::starts_with(chars, e, zone)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a measure can go on across the white space before `e`: a dash, "yr", a unit
+// or a quarter word follows it (or, after a leading percent sign, the number).
+bool measure_continues(std::u32string_view chars, size_t e, bool percent_before_digits) {
+    size_t p = e;
+    while (p < chars.size() && text::is_lattice_space(chars[p])) {
+        ++p;
+    }
+    if (p >= chars.size()) {
+        return false;
+    }
+    const char32_t c = chars[p];
+    return c == '-' || c == U'–' || common::starts_with(chars, p, U"yr") ||
+           taggers::measure::unit_starts_at(chars, p) || (percent_before_digits && is_digit(c));
+}
+
+bool is_address_char(char32_t c) {
+    return common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089) || c == '@' || c == '\\' ||
+           taggers::electronic::is_input_symbol(c);
+}
+
+// Whether an address or a code may end before `e`: a mark there that it goes on past (a
+// dot between two labels, a dash inside a code) ends none, so a run is read once, whole.
+bool address_end(std::u32string_view chars, size_t e) {
+    return e + 1 >= chars.size() || text::is_lattice_space(chars[e]) || !is_address_char(chars[e]) ||
+           !(common::is_ascii_letter(chars[e + 1]) || is_digit(chars[e + 1]));
+}
+
+// Whether a telephone context word of one of the tables starts at `pos`.
+bool phone_word_at(std::u32string_view chars, size_t pos) {
+    for (const taggers::telephone::ContextData * data :
+         {&taggers::telephone::MOBILE(), &taggers::telephone::LANDLINE(), &taggers::telephone::CREDIT(),
+          &taggers::telephone::PIN()}) {
+        const auto words = data->by_first.find(chars[pos]);
+        if (words == data->by_first.end()) {
+            continue;
+        }
+        for (std::string_view word : words->second) {
+            if (common::starts_with(chars, pos, text::decode_utf8(word))) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool is_whitelist_start(char32_t c) {
+    for (const taggers::TableRow & row : taggers::whitelist::WHITELIST_ROWS()) {
+        if (!row.first.empty() && common::first_char(row.first) == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool date_start(std::u32string_view chars, size_t pos) {
+    const auto keys = taggers::date::START_KEYS().find(chars[pos]);
+    if (keys == taggers::date::START_KEYS().end()) {
+        return false;
+    }
+    for (const std::u32string & key : keys->second) {
+        if (common::starts_with(chars, pos, key)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool roman_start(std::u32string_view chars, size_t pos) {
+    const char32_t c0 = chars[pos];
+    if (c0 == 'C' || c0 == 'I' || c0 == 'L' || c0 == 'V' || c0 == 'X') {
+        return true;
+    }
+    const auto rows = taggers::roman::KEYS_BY_FIRST().find(c0);
+    if (rows == taggers::roman::KEYS_BY_FIRST().end()) {
+        return false;
+    }
+    for (const taggers::TableRow & row : rows->second) {
+        const std::u32string key = text::decode_utf8(row.first);
+        const size_t after = pos + key.size();
+        if (after < chars.size() && common::starts_with(chars, pos, key) &&
+            (chars[after] == ' ' || chars[after] == '-')) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Appends the candidates of `from` that end at `e` with identifier `id`.
+void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
+                 std::vector<lattice::Candidate> & out) {
+    while (next < from.size() && from[next].end < e) {
+        ++next;
+    }
+    while (next < from.size() && from[next].end == e) {
+        out.push_back({std::string(), e, from[next].weight + bonus, id});
+        ++next;
+    }
+}
+
+}  // namespace
+
+void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<std::string_view> prefix,
+                          std::vector<lattice::Candidate> & out) const {
+    const size_t n = chars.size();
+    const int64_t bonus = prefix ? PREFIX_BONUS : 0;
+    const size_t limit = std::min(n, pos + MAX_SPAN);
+    const std::u32string_view bounded = chars.substr(0, limit);
+    const bool address_ahead = ADDRESS_END != NO_CONTEXT && pos < ADDRESS_END;
+    const char32_t c0 = chars[pos];
+    const size_t s = c0 == '-' ? pos + 1 : pos;
+    const char32_t c1 = common::char_at(chars, s);
+
+    SPAN_CARDINAL.clear();
+    SPAN_MONEY.clear();
+    {
+        taggers::Sink sink = taggers::Sink::collect(SPAN_CARDINAL);
+        taggers::cardinal::classify(bounded, pos, sink);
+    }
+    if (s < n && (is_digit(c1) || taggers::money::currency_start(c1)) && money_ahead(bounded, s)) {
+        taggers::Sink sink = taggers::Sink::collect(SPAN_MONEY);
+        taggers::money::classify(bounded, pos, sink);
+    }
+    const auto by_end = [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; };
+    std::stable_sort(SPAN_MONEY.begin(), SPAN_MONEY.end(), by_end);
+    const size_t last_cardinal = SPAN_CARDINAL.empty() ? 0 : SPAN_CARDINAL.back().end;
+    const size_t last_money = SPAN_MONEY.empty() ? 0 : SPAN_MONEY.back().end;
+
+    const taggers::fraction::Boundaries & fraction_ends = taggers::fraction::FRACTION_BOUNDARIES();
+    bool dec_ok = is_digit(c1);
+    bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
+    bool date_ok = is_digit(c0) || date_start(chars, pos);
+    bool time_ok = is_digit(c0);
+    const bool percent = c0 == '%' || c0 == U'٪';
+    const bool measure_start = is_digit(c0) || percent || c0 == '-';
+    bool measure_cont = true;
+    bool measure_context = false;
+    bool digit_seen = false;
+    bool dimension_seen = false;
+    bool dot_seen = false;
+    bool slash_seen = false;
+    bool separator_seen = false;
+    bool time_separator_seen = false;
+    size_t next_cardinal = 0;
+    size_t next_money = 0;
+
+    const auto run_kind = [&](Kind kind, size_t e, bool with_address = true) {
+        SPAN_BATCH.clear();
+        taggers::Sink sink = taggers::Sink::collect_at(SPAN_BATCH, e);
+        if (kind == MEASURE) {
+            taggers::measure::classify_with_address(chars.substr(0, e), pos, sink, with_address);
+        } else {
+            run_tagger(kind, chars, pos, e, sink);
+        }
+        for (const lattice::Candidate & c : SPAN_BATCH) {
+            out.push_back({std::string(), e, c.weight + bonus, kind});
+        }
+    };
+
+    for (size_t e = pos + 1; e <= limit; ++e) {
+        const char32_t c = chars[e - 1];
+        const size_t length = e - pos;
+        dot_seen = dot_seen || c == '.';
+        slash_seen = slash_seen || c == '/';
+        separator_seen = separator_seen || is_separator(c);
+        time_separator_seen = time_separator_seen || is_time_separator(c);
+        dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
+        const bool space = text::is_lattice_space(c);
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
+        frac_ok = frac_ok && length <= MAX_FRACTION_SPAN &&
+                  (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
+        date_ok = date_ok && length <= MAX_DATE_SPAN && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
+        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);
+        if (c == ' ' && is_digit(c0)) {
+            date_ok = date_ok && date_continues(chars, e);
+            time_ok = time_ok && time_continues(chars, e);
+        }
+        if (space) {
+            measure_cont = measure_continues(chars, e, percent && !digit_seen);
+        }
+        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
+        if (address_here && !measure_context) {
+            measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
+        }
+        digit_seen = digit_seen || is_digit(c);
+        if (!dec_ok && !frac_ok && !date_ok && !time_ok && last_cardinal < e && last_money < e &&
+            !(measure_start && measure_cont) && !address_here) {
+            break;
+        }
+        if (!boundary_at(chars, e)) {
+            continue;
+        }
+        take_ending(SPAN_CARDINAL, next_cardinal, e, CARDINAL, bonus, out);
+        if (dec_ok && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
+            run_kind(DECIMAL, e);
+        }
+        if (frac_ok && s < e && s < n &&
+            (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
+            run_kind(FRACTION, e);
+        }
+        if (date_ok && (is_digit(c) || taggers::date::DATE_ENDS().count(c) > 0) &&
+            !(is_digit(c0) && is_digit(c) && !separator_seen)) {
+            run_kind(DATE, e);
+        }
+        if (is_digit(c0) && time_ok &&
+            (taggers::time::TIME_ENDS().count(c) > 0 || (is_digit(c) && time_separator_seen))) {
+            run_kind(TIME, e);
+        }
+        const std::u32string_view span = chars.substr(pos, length);
+        const bool unit_measure =
+            measure_start && measure_cont &&
+            ((is_digit(c) && (percent || dimension_seen)) || taggers::measure::unit_ends_at(chars, e));
+        const bool city = address_here &&
+                          (taggers::measure::ends_in_city(span, length) ||
+                           (length >= 8 && span[length - 7] == ' ' && common::digit_run_end(span, length - 6) == length &&
+                            taggers::measure::ends_in_city(span, length - 7)));
+        if ((measure_context && address_here) || unit_measure || city) {
+            run_kind(MEASURE, e, address_ahead);
+        }
+        take_ending(SPAN_MONEY, next_money, e, MONEY, bonus, out);
+        if (is_digit(c0) && dec_ok && c == U'ں') {
+            run_kind(ORDINAL, e);
+        }
+    }
+    SPAN_CARDINAL.clear();
+    SPAN_MONEY.clear();
+    SPAN_BATCH.clear();
+
+    // Text taggers and the name rule, over the span's text.
+    const bool roman_ok = roman_start(chars, pos);
+    const bool capital = c0 >= 'A' && c0 <= 'Z';
+    bool wl_ok = capital || is_whitelist_start(c0);
+    const bool number_start = is_digit(c0) || c0 == '(' || c0 == '+';
+    bool tel_ok = number_start || text::is_lattice_space(c0) || phone_word_at(chars, pos);
+    const bool phone_ahead = PHONE_CONTEXT_END != NO_CONTEXT && PHONE_CONTEXT_END > pos;
+    bool passed_space = false;
+    size_t digits = 0;
+    bool nondigit_seen = false;
+    bool serial_mark_seen = false;
+    bool code_char_seen = false;
+    bool code_chars_only = true;
+    bool no_ws = true;
+    bool el_ok = true;
+    bool el_mark_seen = false;
+    taggers::word::Scan name(chars, pos, MARKS);
+    SPAN_INPUT.clear();
+    for (size_t e = pos + 1; e <= limit; ++e) {
+        const char32_t c = chars[e - 1];
+        common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
+        no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
+        wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
+        digits += is_digit(c) ? 1 : 0;
+        nondigit_seen = nondigit_seen || !is_digit(c);
+        const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
+        code_char_seen = code_char_seen || code_char;
+        // Codes, versions and powers hold nothing but these.
+        code_chars_only = code_chars_only && (code_char || std::u32string_view(U"-/#%&@^.").find(c) != std::u32string_view::npos);
+        serial_mark_seen = serial_mark_seen || std::u32string_view(U"#%&-./@^").find(c) != std::u32string_view::npos;
+        if (number_start && !(passed_space && phone_ahead)) {
+            tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
+                                std::u32string_view(U"()+-.").find(c) != std::u32string_view::npos);
+        }
+        passed_space = passed_space || text::is_lattice_space(c);
+        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
+        const bool subscript = c >= 0x2080 && c <= 0x2089;
+        el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
+        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN &&
+                (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
+                 taggers::electronic::is_input_symbol(c));
+        const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
+        const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
+        if (!no_ws && !roman_here && !wl_ok && !el_ok && !tel_ok) {
+            break;
+        }
+        if (!boundary_at(chars, e)) {
+            continue;
+        }
+        const size_t first = out.size();
+        taggers::Sink sink = taggers::Sink::collect(out);
+        if (wl_ok) {
+            taggers::whitelist::classify(SPAN_INPUT, e, sink);
+        }
+        if (tel_ok && digits >= 4 && (is_digit(c) || taggers::telephone::context_ends_at(chars, e))) {
+            taggers::telephone::classify(SPAN_INPUT, e, sink);
+        }
+        if (el_ok && el_mark_seen && address_end(chars, e)) {
+            taggers::electronic::classify(SPAN_INPUT, e, sink);
+        }
+        // A code holds a letter or a digit; a run of marks alone is none.
+        if (no_ws && code_char_seen && code_chars_only && ((digits > 0 && nondigit_seen) || serial_mark_seen) && address_end(chars, e)) {
+            taggers::serial::classify(SPAN_INPUT, e, sink);
+        }
+        if (roman_here) {
+            taggers::roman::classify(SPAN_INPUT, e, sink);
+        }
+        if (!prefix && name_weight) {
+            out.push_back({std::string(), e, *name_weight, taggers::word::ID});
+        }
+        for (size_t i = first; i < out.size(); ++i) {
+            out[i].weight += bonus;
+        }
+    }
+    SPAN_INPUT.clear();
+}
+
+}  // namespace talvex_textnorm::lang::ur
