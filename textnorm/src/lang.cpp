@@ -20,6 +20,7 @@
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/or/mod.h"
+#include "lang/pa/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
@@ -77,7 +78,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // gu
     kn::grammar,  // kn
     nullptr,      // ml
-    nullptr,      // pa
+    pa::grammar,  // pa
     odia::grammar, // or
     ru::grammar,  // ru
     nullptr,      // sv
