@@ -14,7 +14,7 @@ namespace talvex_textnorm::lang::pa {
 
 // The longest span one start proposes, and the longest word candidate: a reading that
 // could grow to the end of the text stays bounded, so every input classifies in linear time.
-constexpr size_t MAX_SPAN = 64;
+constexpr size_t MAX_SPAN = 40;
 
 // Whether a span may start after `c` or end before it.
 bool boundary(char32_t c);
