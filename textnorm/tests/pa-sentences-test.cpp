@@ -121,6 +121,42 @@ TEST(PaSentences, DatesAndTimes) {
     check(cases, "pa");
 }
 
+TEST(PaSentences, AbbreviationsRomanNumeralsCodesAndAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ਡਾ. ਸਿੰਘ", "ਡਾਕਟਰ ਸਿੰਘ"},
+        {"ਨੰ. 5", "ਨੰਬਰ ਪੰਜ"},
+        {"# 12", "ਨੰਬਰ ਬਾਰਾਂ"},
+        {"U.S.A.", "USA"},
+        {"ਭਾਗ II", "ਭਾਗ ਦੋ"},
+        {"XXI ਸਦੀ", "ਇੱਕੀ ਸਦੀ"},
+        {"IIਜਾ", "ਦੂਜਾ"},
+        {"XXਵਾਂ", "ਵੀਹਵਾਂ"},
+        {"v2.1", "ਵੀ ਦੋ ਡਾਟ ਇੱਕ"},
+        {"1.2.3", "ਇੱਕ ਡਾਟ ਦੋ ਡਾਟ ਤਿੰਨ"},
+        {"AB-123", "ਏ ਬੀ-ਇੱਕ ਸੌ ਤੇਈ"},
+        {"A1234", "ਏ ਇੱਕ ਦੋ ਤਿੰਨ ਚਾਰ"},
+        {"info@punjab.gov.in", "info ਐਟ punjab ਡਾਟ gov ਡਾਟ in"},
+        {"www.punjab.gov.in", "www ਡਾਟ punjab ਡਾਟ gov ਡਾਟ in"},
+        {"https://pb.gov.in", "https ਕਾਲਨ ਸਲੈਸ਼ ਸਲੈਸ਼ pb ਡਾਟ gov ਡਾਟ in"},
+        {"192.168.0.1", "ਇੱਕ ਨੌਂ ਦੋ ਡਾਟ ਇੱਕ ਛੇ ਅੱਠ ਡਾਟ ਸਿਫ਼ਰ ਡਾਟ ਇੱਕ"},
+        {"H₂O", "ਐੱਚ ਦੋ ਓ"},
+    };
+    check(cases, "pa");
+}
+
+TEST(PaSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15 ਜਨਵਰੀ 2024 ਨੂੰ ਸਰਕਾਰ ਨੇ ₹2.5 ਕਰੋੜ ਦੀ ਗ੍ਰਾਂਟ ਦਾ ਐਲਾਨ ਕੀਤਾ। ਕੀਮਤਾਂ ਵਿੱਚ 15% ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ "
+         "10:30 ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ। ਸ਼ਹਿਰ ਦੀ ਆਬਾਦੀ 12,34,567 ਹੈ ਅਤੇ 25 mm ਮੀਂਹ ਪਿਆ। ਵੇਰਵਿਆਂ ਲਈ www.punjab.gov.in "
+         "ਵੇਖੋ ਜਾਂ info@punjab.gov.in ਤੇ ਲਿਖੋ।",
+         "ਪੰਦਰਾਂ ਜਨਵਰੀ ਦੋ ਹਜ਼ਾਰ ਚੌਵੀ ਨੂੰ ਸਰਕਾਰ ਨੇ ਦੋ ਦਸ਼ਮਲਵ ਪੰਜ ਕਰੋੜ ਰੁਪਏ ਦੀ ਗ੍ਰਾਂਟ ਦਾ ਐਲਾਨ ਕੀਤਾ। ਕੀਮਤਾਂ ਵਿੱਚ "
+         "ਪੰਦਰਾਂ ਪ੍ਰਤੀਸ਼ਤ ਵਾਧਾ ਹੋਇਆ; ਮੀਟਿੰਗ ਦਸ ਵੱਜ ਕੇ ਤੀਹ ਮਿੰਟ ਵਜੇ ਸ਼ੁਰੂ ਹੋਈ। ਸ਼ਹਿਰ ਦੀ ਆਬਾਦੀ ਬਾਰਾਂ ਲੱਖ ਚੌਂਤੀ "
+         "ਹਜ਼ਾਰ ਪੰਜ ਸੌ ਸਤਾਹਠ ਹੈ ਅਤੇ ਪੱਚੀ ਮਿਲੀਮੀਟਰ ਮੀਂਹ ਪਿਆ। ਵੇਰਵਿਆਂ ਲਈ www ਡਾਟ punjab ਡਾਟ gov ਡਾਟ in ਵੇਖੋ "
+         "ਜਾਂ info ਐਟ punjab ਡਾਟ gov ਡਾਟ in ਤੇ ਲਿਖੋ।"},
+    };
+    check(cases, "pa");
+}
+
 TEST(PaSentences, TextWithoutAReadingStaysAsWritten) {
     const std::pair<const char *, const char *> cases[] = {
         {"ਪੰਜਾਬ ਵਿੱਚ ਮੀਂਹ ਪਿਆ।", "ਪੰਜਾਬ ਵਿੱਚ ਮੀਂਹ ਪਿਆ।"},

@@ -246,7 +246,22 @@ Rows file_rows(const char * name) {
 Rows rows_of(Table table) {
     const auto word = [](int n) { return std::string(small_number_word(n)); };
     switch (table) {
+    case Table::ABBREVIATION_WORDS: return file_rows("pa-abbreviation-words.tsv");
     case Table::ROMAN_CARDINALS: return file_rows("pa-roman-cardinals.tsv");
+    case Table::ROMAN_ORDINALS: return file_rows("pa-roman-ordinals.tsv");
+    case Table::POWER_WORDS: return file_rows("pa-power-words.tsv");
+    case Table::SYMBOL_WORDS: return file_rows("pa-symbol-words.tsv");
+    case Table::GURMUKHI_LETTERS: {
+        Rows rows;
+        for (char32_t c = 0x0A01; c <= 0x0A75; ++c) {
+            std::string key;
+            text::append_utf8(key, c);
+            rows.emplace_back(key, key);
+        }
+        return rows;
+    }
+    case Table::DOMAIN_ENDINGS: return file_rows("pa-domain-endings.tsv");
+    case Table::FILE_EXTENSIONS: return file_rows("pa-file-extensions.tsv");
     case Table::ORDINAL_SUFFIXES: {
         Rows rows;
         for (const char * s : {"ਲਾ", "ਜਾ", "ਥਾ", "ਵਾਂ", "ਲੇ", "ਜੇ", "ਥੇ", "ਵੇਂ", "ਲੀ", "ਜੀ", "ਥੀ", "ਵੀਂ"}) {

@@ -46,10 +46,17 @@ std::optional<std::string> digitwise(std::string_view text);
 
 // The grammar's registered tables.
 enum class Table {
+    ABBREVIATION_WORDS,
     ROMAN_CARDINALS,
+    ROMAN_ORDINALS,
     ORDINAL_SUFFIXES,
     ORDINAL_WORDS,
     LETTER_NAMES,
+    POWER_WORDS,
+    SYMBOL_WORDS,
+    GURMUKHI_LETTERS,
+    DOMAIN_ENDINGS,
+    FILE_EXTENSIONS,
     ELECTRONIC_SYMBOLS,
     SUBSCRIPT_DIGITS,
     URL_PREFIXES,

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "commerce.h"
+#include "context.h"
 #include "date_time.h"
 #include "graph_utils.h"
 #include "numeric.h"
@@ -24,6 +25,7 @@ constexpr int32_t WORD_BIT = 13;
 constexpr std::string_view MARKS = "!#%&'()*+,-./:;<=>?@^_`{|}~\"\u0964\u0965";
 
 enum Member : int32_t {
+    WHITELIST = 0,
     CARDINAL = 1,
     DECIMAL = 2,
     FRACTION = 3,
@@ -33,16 +35,22 @@ enum Member : int32_t {
     MONEY = 7,
     TELEPHONE = 8,
     ORDINAL = 9,
+    ELECTRONIC = 10,
+    SERIAL = 11,
+    ROMAN = 12,
 };
+
+// An electronic reading is not tried where another reading this much cheaper ends.
+constexpr int64_t ELECTRONIC_MARGIN = 1000000;
 
 struct MemberReading {
     numeric::Reader read;
     int64_t         weight;
 };
 
-// Indexed by member; a member without a reader proposes nothing.
+// Indexed by member.
 const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
-    {nullptr, 1010000},
+    {context::whitelist_read, 1010000},
     {numeric::cardinal_read, 1100000},
     {numeric::decimal_read, 1100000},
     {numeric::fraction_read, 1050000},
@@ -52,9 +60,9 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
     {commerce::money_read, 1100000},
     {commerce::telephone_read, 1100000},
     {numeric::ordinal_read, 1100000},
-    {nullptr, 1100000},
-    {nullptr, 1110000},
-    {nullptr, 1100000},
+    {context::electronic_cost, 1100000},
+    {context::serial_read, 1110000},
+    {context::roman_read, 1100000},
 }};
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
@@ -85,6 +93,9 @@ struct Scan {
     bool        fraction = false;  // "/" or a vulgar fraction
     bool        currency = false;  // a character that begins a currency
     bool        free = true;       // decimal and money: only a sign, digits and points so far
+    bool        code_mark = false;  // "%", "&" or "@"
+    bool        ascii_first = false;
+    bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
 };
 
@@ -251,6 +262,14 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         return is_digit(c) || in(U" ()+-.", c);
     case ORDINAL:
         return is_digit(c) || in(numeric::ordinal_chars(), c);
+    case WHITELIST:
+        return context::whitelist_viable(s.text);
+    case ELECTRONIC:
+        return !is_gurmukhi(c) || is_digit(c);
+    case SERIAL:
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_gurmukhi(c) || in(U"%&-./@^", c);
+    case ROMAN:
+        return s.ascii_first || context::roman_viable(s.text);
     default:
         return false;
     }
@@ -278,6 +297,10 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case MEASURE: return s.digit && (in(commerce::unit_ends(), last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
+    case SERIAL: return s.digit || s.code_mark;
+    case ELECTRONIC: return s.alnum;  // marks alone are no address, and the reader is the dearest
+    case WHITELIST:
+    case ROMAN: return true;
     default: return s.digit;
     }
 }
@@ -291,6 +314,20 @@ void note(Scan & s, char32_t c) {
     s.by = s.by || c == '*' || c == 'x' || c == 'X';
     s.fraction = s.fraction || c == '/' || in(VULGAR, c);
     s.currency = s.currency || in(commerce::currency_starts(), c);
+    s.code_mark = s.code_mark || c == '%' || c == '&' || c == '@';
+    s.alnum = s.alnum || common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089);
+    s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
+}
+
+// Whether a candidate proposed at this position already ends at `end` well below an
+// electronic reading's least weight.
+bool beaten(const std::vector<lattice::Candidate> & out, size_t first, size_t end) {
+    for (size_t k = first; k < out.size(); ++k) {
+        if (out[k].end == end && out[k].weight < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN) {
+            return true;
+        }
+    }
+    return false;
 }
 
 uint16_t start_mask(std::u32string_view chars, size_t pos) {
@@ -312,12 +349,17 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     set(ORDINAL, digit);
     set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
     set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66);
+    set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
+    set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
+                        in(U"\\/.-_$()+\u2013", c));
+    set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
+    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚ", c));
     if (!digit) {
         return mask;
     }
     // What follows the digits decides the readings that need a mark or an ending.
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    bool token_open = true, token_colon = false;
+    bool token_open = true, token_mark = false, token_colon = false;
     bool run_open = true, fraction_marked = false;
     char32_t f = 0;
     bool f_found = false;
@@ -331,6 +373,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
             if (text::is_white_space(d)) {
                 token_open = false;
             } else {
+                token_mark = token_mark || d == '.' || d == '/' || d == '@';
                 token_colon = token_colon || d == ':';
             }
         }
@@ -344,6 +387,8 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
             mask &= static_cast<uint16_t>(~(1u << bit));
         }
     };
+    clear(ELECTRONIC, !token_mark);
+    clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f)));
     clear(TIME, !token_colon);
     clear(FRACTION, !fraction_marked);
     clear(ORDINAL, !f_found || !in(numeric::ordinal_chars(), f));
@@ -416,7 +461,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             if (!viable(m, scan, chars[e], e == pos)) {
                 break;
             }
-            if (is_end(e + 1) && end_ok(m, scan, chars[e])) {
+            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !(m == ELECTRONIC && beaten(out, first, e + 1))) {
                 const MemberReading & member = MEMBERS[static_cast<size_t>(m)];
                 if (const std::optional<int64_t> cost = member.read(scan.text, nullptr)) {
                     out.push_back({std::string(), e + 1, member.weight + *cost, m * 1001});
