@@ -91,6 +91,7 @@ struct Scan {
     bool        colon = false;
     bool        by = false;        // "*", "x" or "X"
     bool        fraction = false;  // "/" or a vulgar fraction
+    bool        vulgar = false;
     bool        currency = false;  // a character that begins a currency
     bool        free = true;       // decimal and money: only a sign, digits and points so far
     bool        code_mark = false;  // "%", "&" or "@"
@@ -291,7 +292,7 @@ bool quantity_end(const Scan & s, char32_t last) {
 bool end_ok(int32_t m, const Scan & s, char32_t last) {
     switch (m) {
     case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
-    case FRACTION: return s.fraction && (s.digit || in(VULGAR, common::first_char(s.text)) || s.fraction);
+    case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
     case TIME: return s.digit && s.colon;
     case MEASURE: return s.digit && (in(commerce::unit_ends(), last) || s.by);
@@ -312,7 +313,8 @@ void note(Scan & s, char32_t c) {
     s.dot = s.dot || c == '.';
     s.colon = s.colon || c == ':';
     s.by = s.by || c == '*' || c == 'x' || c == 'X';
-    s.fraction = s.fraction || c == '/' || in(VULGAR, c);
+    s.vulgar = s.vulgar || in(VULGAR, c);
+    s.fraction = s.fraction || c == '/' || s.vulgar;
     s.currency = s.currency || in(commerce::currency_starts(), c);
     s.code_mark = s.code_mark || c == '%' || c == '&' || c == '@';
     s.alnum = s.alnum || common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089);
