@@ -11,7 +11,11 @@ namespace talvex_textnorm::lang::pa::commerce {
 
 namespace {
 
+using graph_utils::number_to;
 using graph_utils::Table;
+using graph_utils::trim_end_spaces;
+using graph_utils::trim_start_spaces;
+using graph_utils::trim_white;
 
 constexpr int64_t RANGE_BONUS = -10000;
 constexpr int64_t SCALE_BONUS = -10000;
@@ -27,31 +31,6 @@ constexpr std::string_view RUPAYA = "ਰੁਪਇਆ";
 
 bool is_dash(char32_t c) {
     return c == '-' || c == U'\u2013' || c == U'\u2014';
-}
-
-std::string_view trim_end_spaces(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::string_view trim_start_spaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    return s;
-}
-
-std::string_view trim_white(std::string_view s) {
-    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && white(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && white(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 bool all_zero_digits(std::string_view s) {
@@ -74,18 +53,6 @@ std::pair<size_t, size_t> next_dash(std::string_view s, size_t from) {
         i += len;
     }
     return {std::string_view::npos, 0};
-}
-
-std::optional<int64_t> number_to(std::string_view text, std::string * words) {
-    if (!words) {
-        return graph_utils::number_weight(text);
-    }
-    std::optional<graph_utils::Reading> r = graph_utils::number(text);
-    if (!r) {
-        return std::nullopt;
-    }
-    *words = std::move(r->words);
-    return r->weight;
 }
 
 struct Money {
@@ -126,6 +93,7 @@ enum class Exit { NEXT_ROW, ABSENT, READ };
 
 // The readings of an amount after its currency; fills `m` when `build`.
 Exit read_amount(std::string_view amount, Money & m, bool build, int64_t & cost) {
+    m.integer.clear();
     for (const size_t r : quantity_index().final_rows(amount)) {
         const Row & row = quantity_index().rows()[r];
         if (!common::ends_with(amount, row.first)) {

@@ -36,19 +36,6 @@ bool is_ascii_alnum(char32_t c) {
     return common::is_ascii_letter(c) || common::is_ascii_digit(c);
 }
 
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = text.find(sep, at);
-        pieces.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return pieces;
-        }
-        at = next + 1;
-    }
-}
-
 std::string joined(const std::vector<std::string> & pieces, std::string_view glue) {
     std::string out;
     for (size_t i = 0; i < pieces.size(); ++i) {
@@ -304,7 +291,7 @@ std::optional<ElectronicReading> domain(std::string_view text) {
     if (t.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> labels = split(t, '.');
+    const std::vector<std::string_view> labels = graph_utils::split(t, ".");
     bool ip = labels.size() == 4;
     for (const std::string_view l : labels) {
         ip = ip && !l.empty() && l.size() <= 3 && common::all_ascii_digits(l);
@@ -390,10 +377,10 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(split(text.substr(1), '.'), &words, DOT);
+        const std::optional<int64_t> cost = numbers(graph_utils::split(text.substr(1), "."), &words, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
-    const std::vector<std::string_view> dotted = split(text, '.');
+    const std::vector<std::string_view> dotted = graph_utils::split(text, ".");
     if (dotted.size() == 3) {
         const std::optional<int64_t> cost = numbers(dotted, &words, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
@@ -434,7 +421,7 @@ std::optional<int64_t> whitelist_read(std::string_view text, std::string * tag) 
         t.remove_suffix(1);
     }
     std::string capitals;
-    for (std::string_view piece : split(t, '.')) {
+    for (std::string_view piece : graph_utils::split(t, ".")) {
         if (common::starts_with(piece, " ")) {
             piece.remove_prefix(1);
         }

@@ -12,7 +12,9 @@ namespace talvex_textnorm::lang::pa::date_time {
 
 namespace {
 
+using graph_utils::split;
 using graph_utils::Table;
+using graph_utils::trim_white;
 
 constexpr int64_t DAY_MONTH_COST = 10000;
 constexpr int64_t SHORT_DECADE_COST = 100000;
@@ -41,19 +43,6 @@ constexpr Meridiem MERIDIEMS[] = {
     {"ਏਐਮ", Period::AM},  {"ਪੀਐਮ", Period::PM},  {"AM", Period::AM},   {"PM", Period::PM},
     {"am", Period::AM},   {"pm", Period::PM},
 };
-
-std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = text.find(sep, at);
-        pieces.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return pieces;
-        }
-        at = next + sep.size();
-    }
-}
 
 std::u32string chars_of(std::string_view text) {
     return text::decode_utf8(text);
@@ -328,17 +317,6 @@ const ClockTable & clock_hours() {
 const ClockTable & clock_minutes() {
     static const ClockTable TABLE(Table::MINUTE_WORDS);
     return TABLE;
-}
-
-std::string_view trim_white(std::string_view s) {
-    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-    while (!s.empty() && white(s.front())) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && white(s.back())) {
-        s.remove_suffix(1);
-    }
-    return s;
 }
 
 }  // namespace

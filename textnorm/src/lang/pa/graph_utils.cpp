@@ -437,6 +437,53 @@ std::optional<int64_t> number_weight(std::string_view text) {
     return number_into(text, nullptr);
 }
 
+std::optional<int64_t> number_to(std::string_view text, std::string * words) {
+    std::string buffer;  // a refused text may have left part of its words
+    const std::optional<int64_t> w = number_into(text, words ? &buffer : nullptr);
+    if (w && words) {
+        *words += buffer;
+    }
+    return w;
+}
+
+std::string_view trim_white(std::string_view s) {
+    const auto white = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!s.empty() && white(s.front())) {
+        s.remove_prefix(1);
+    }
+    while (!s.empty() && white(s.back())) {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view trim_end_spaces(std::string_view s) {
+    while (!s.empty() && s.back() == ' ') {
+        s.remove_suffix(1);
+    }
+    return s;
+}
+
+std::string_view trim_start_spaces(std::string_view s) {
+    while (!s.empty() && s.front() == ' ') {
+        s.remove_prefix(1);
+    }
+    return s;
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
+    std::vector<std::string_view> pieces;
+    size_t at = 0;
+    for (;;) {
+        const size_t next = text.find(sep, at);
+        pieces.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
+        if (next == std::string_view::npos) {
+            return pieces;
+        }
+        at = next + sep.size();
+    }
+}
+
 std::optional<std::string> digitwise(std::string_view text) {
     std::string out;
     if (!digitwise_into(decode(text), &out)) {

@@ -76,6 +76,16 @@ enum class Table {
 // The value of `key` in `table` (exact bytes), or nothing.
 std::optional<std::string_view> lookup(Table table, std::string_view key);
 
+// `number` appending its words to `words` when given; the weight.
+std::optional<int64_t> number_to(std::string_view text, std::string * words);
+
+// Text helpers of the readers: ASCII white space or spaces trimmed; pieces between `sep`,
+// empty ones kept.
+std::string_view trim_white(std::string_view s);
+std::string_view trim_end_spaces(std::string_view s);
+std::string_view trim_start_spaces(std::string_view s);
+std::vector<std::string_view> split(std::string_view text, std::string_view sep);
+
 // The keys of `table` in table order.
 std::vector<std::string> keys(Table table);
 

@@ -11,7 +11,9 @@ namespace talvex_textnorm::lang::pa::numeric {
 
 namespace {
 
+using graph_utils::number_to;
 using graph_utils::Table;
+using graph_utils::trim_white;
 
 constexpr int64_t FRACTION_WORD_COST = -100000;
 constexpr int64_t MIXED_BONUS = -100000;
@@ -60,44 +62,12 @@ constexpr MixedEnding MIXED_ENDINGS[] = {
     {" 3/4", Mixed::THREE_QUARTERS}, {" ੩/੪", Mixed::THREE_QUARTERS}, {"¾", Mixed::THREE_QUARTERS},
 };
 
-std::string_view trim_spaces(std::string_view s) {
-    while (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::string_view trim_white(std::string_view s) {
-    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) {
-        s.remove_prefix(1);
-    }
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\n' || s.back() == '\r')) {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
 std::string_view drop_end(std::string_view s, std::string_view end) {
     return s.substr(0, s.size() - end.size());
 }
 
 size_t char_count(std::string_view s) {
     return text::decode_utf8(s).size();
-}
-
-std::optional<int64_t> number_to(std::string_view text, std::string * words) {
-    if (!words) {
-        return graph_utils::number_weight(text);
-    }
-    std::optional<graph_utils::Reading> r = graph_utils::number(text);
-    if (!r) {
-        return std::nullopt;
-    }
-    *words += r->words;
-    return r->weight;
 }
 
 std::optional<int64_t> cardinal_to(std::string_view text, std::string * words) {
@@ -449,7 +419,8 @@ std::optional<int64_t> fraction_read(std::string_view text, std::string * tag) {
     if (!chars.empty()) {
         for (const Vulgar & v : VULGAR) {
             if (chars.back() == v.sign) {
-                const std::string before(trim_spaces(text::encode_utf8(std::u32string_view(chars).substr(0, chars.size() - 1))));
+                const std::string whole = text::encode_utf8(std::u32string_view(chars).substr(0, chars.size() - 1));
+                const std::string before(graph_utils::trim_start_spaces(graph_utils::trim_end_spaces(whole)));
                 s = before.empty() ? std::string(v.fraction) : before + " " + std::string(v.fraction);
                 break;
             }
