@@ -70,6 +70,31 @@ TEST(PaUnion, MembersOfferedByWhatFollowsTheDigits) {
     }
 }
 
+TEST(PaUnion, WeightsOfWholeSpans) {
+    struct Case {
+        const char32_t * text;
+        int32_t          id;
+        int64_t          weight;
+    };
+    const Case cases[] = {
+        {U"ਡਾ.", 0, 1010000},          {U"10:30", 5005, 1400000},       {U"10:30:15", 5005, 1100000},
+        {U"10:00-11:30", 5005, 1100000}, {U"011-2345678", 8008, 1100000}, {U"IIਜਾ", 12012, 1000000},
+        {U"ਭਾਗ II", 12012, 1100000},    {U"1/2", 3003, 950000},           {U"5", 1001, 1100000},
+        {U"15", 1001, 1000000},         {U"www.pb.in", 10010, 1100000 + 2020000},
+    };
+    for (const Case & c : cases) {
+        const std::u32string text = c.text;
+        bool found = false;
+        for (const lattice::Candidate & k : candidates_at(text, 0)) {
+            if (k.id == c.id && k.end == text.size()) {
+                EXPECT_EQ(k.weight, c.weight) << text::encode_utf8(text);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << text::encode_utf8(text);
+    }
+}
+
 TEST(PaUnion, EveryCandidateMaterializesAndAgainTheSame) {
     const std::u32string text = text::decode_utf8(
         "ਡਾ. ਸਿੰਘ ਨੇ 15/01/2020 ਨੂੰ ₹2.5 ਲੱਖ, $5-$10, 25 km, 5-10 kg, 10:30 AM, 10:00-11:30, +91 98765 43210, "
