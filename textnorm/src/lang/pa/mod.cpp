@@ -335,7 +335,10 @@ bool beaten(const std::vector<lattice::Candidate> & out, size_t first, size_t en
 uint16_t start_mask(std::u32string_view chars, size_t pos) {
     const char32_t c = chars[pos];
     const bool digit = is_digit(c);
-    const bool sign_or_digit = digit || in(SIGNS, c);
+    // A minus written right after a word or a unit ("10%-20%") joins two readings; it is
+    // a sign only at the start, after white space or after an opening mark.
+    const bool sign = in(SIGNS, c) && (pos == 0 || text::is_white_space(chars[pos - 1]) || in(U"([{\"'", chars[pos - 1]));
+    const bool sign_or_digit = digit || sign;
     uint16_t mask = 1u << WORD_BIT;
     const auto set = [&mask](int32_t bit, bool on) {
         if (on) {
@@ -494,7 +497,27 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-Pa::Pa() : punct_(MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+PaPunctuation::PaPunctuation() : marks_(MARKS, {}, PUNCT_WEIGHT) {}
+
+void PaPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    marks_.candidates(chars, pos, out);
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        const std::u32string_view span = chars.substr(pos, out[k].end - pos);
+        const bool markup = span.front() == '<' && span.back() == '>';
+        if (span.size() == 1 || markup || span.find_first_of(U"%‰") == std::u32string_view::npos) {
+            out[kept++] = std::move(out[k]);
+        }
+    }
+    out.resize(kept);
+}
+
+void PaPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
+Pa::Pa() : classifiers_{&union_} {}
 
 std::optional<std::string> Pa::verbalize(const tag::FieldList & fields) const {
     return verbalize::token(fields);

@@ -26,6 +26,18 @@ public:
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 };
 
+// The shared punctuation, less the runs of several marks that hold a sign read as a word:
+// "10%-20%" reads the percent sign with its number rather than inside a silent run.
+class PaPunctuation : public lattice::Classifier {
+public:
+    PaPunctuation();
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+
+private:
+    common::Punctuation marks_;
+};
+
 class Pa : public pipeline::Grammar {
 public:
     Pa();
@@ -39,7 +51,7 @@ public:
 
 private:
     Union                 union_;
-    common::Punctuation   punct_;
+    PaPunctuation         punct_;
     pipeline::Classifiers classifiers_;
 };
 

@@ -89,6 +89,15 @@ void write_sign(common::TagWriter & w, std::string_view negative) {
     }
 }
 
+// One number of an expression. A zero-led string is a code (a dialling code, a serial
+// part), never the end of a range or a sum: "0172-2740000" is a telephone number.
+std::optional<int64_t> operand_of(std::u32string_view chars, std::string * words) {
+    if (chars.size() > 1 && graph_utils::is_zero_digit(chars[0])) {
+        return std::nullopt;
+    }
+    return number_to(text::encode_utf8(chars), words);
+}
+
 // Numbers joined by operators; the words of the whole, or nothing.
 std::optional<int64_t> expression(std::u32string_view rest, std::string * words) {
     if (rest.empty() || rest[0] == ' ') {
@@ -110,7 +119,7 @@ std::optional<int64_t> expression(std::u32string_view rest, std::string * words)
     if (blanks > 1) {
         return std::nullopt;
     }
-    std::optional<int64_t> total = number_to(text::encode_utf8(first), words);
+    std::optional<int64_t> total = operand_of(first, words);
     if (!total) {
         return std::nullopt;
     }
@@ -134,7 +143,7 @@ std::optional<int64_t> expression(std::u32string_view rest, std::string * words)
         if (words) {
             *words += op->word;
         }
-        const std::optional<int64_t> w = number_to(text::encode_utf8(operand), words);
+        const std::optional<int64_t> w = operand_of(operand, words);
         if (!w) {
             return std::nullopt;
         }
