@@ -60,7 +60,7 @@ TEST(PaTaggers, TextsWithoutAReading) {
     using Tagger = std::optional<std::string> (*)(std::string_view);
     const std::pair<Tagger, const char *> cases[] = {
         {numeric::ordinal_tag, "5"},        {numeric::decimal_tag, "5."},       {numeric::decimal_tag, ".5"},
-        {numeric::decimal_tag, "1,234.5"},  {numeric::decimal_tag, "5 ਲੱਖ"},     {numeric::cardinal_tag, "5-"},
+        {numeric::decimal_tag, "1,2345.5"}, {numeric::decimal_tag, "5 ਲੱਖ"},     {numeric::cardinal_tag, "5-"},
         {numeric::cardinal_tag, "5-3=2"},   {numeric::cardinal_tag, "1-2-3"},   {numeric::cardinal_tag, "- 5+3"},
         {numeric::fraction_tag, "1 /2"},    {numeric::fraction_tag, "100¾"},    {numeric::fraction_tag, "~1/2"},
         {commerce::money_tag, "1 ਰੁਪਏ"},     {commerce::money_tag, "$"},         {commerce::money_tag, "$. "},
@@ -87,6 +87,7 @@ TEST(PaTaggers, TagTextsOfTheWorkedExamples) {
         {numeric::ordinal_tag, "1ਵਾਂ", "ordinal { integer: \"ਪਹਿਲਾ\" }"},
         {numeric::cardinal_tag, "5ਵਾਂ", "cardinal { integer: \"ਪੰਜਵਾਂ\" }"},
         {numeric::decimal_tag, "5ਲੱਖ", "decimal { integer_part: \"ਪੰਜ\" quantity: \"ਲੱਖ\" }"},
+        {numeric::decimal_tag, "1,234.5", "decimal { integer_part: \"ਇੱਕ ਹਜ਼ਾਰ ਦੋ ਸੌ ਚੌਂਤੀ\" fractional_part: \"ਪੰਜ\" }"},
         {numeric::fraction_tag, "1 / 2", "fraction { numerator: \"ਇੱਕ\" denominator: \"ਦੋ\" }"},
         {numeric::fraction_tag, "2⅓", "fraction { integer_part: \"ਦੋ\" numerator: \"ਇੱਕ\" denominator: \"ਤਿੰਨ\" }"},
         {commerce::money_tag, "1₹", "money { integer_part: \"ਇੱਕ\" currency_maj: \"ਰੁਪਏ\" }"},

@@ -180,7 +180,7 @@ bool money_prefix(std::string_view text) {
 
 bool decimal_prefix(std::string_view text) {
     const std::string_view t = numeric::split_sign(text).rest;
-    const size_t run = digit_run(t, U".");
+    const size_t run = digit_run(t, U".,");
     if (run == 0 || !is_digit(common::first_char(t))) {
         return false;
     }

@@ -372,7 +372,10 @@ std::optional<int64_t> decimal_read(std::string_view text, std::string * tag) {
         return std::nullopt;
     }
     std::string words;
-    const std::optional<int64_t> w = cardinal_to(integer, tag ? &words : nullptr);
+    // A grouped integer part ("1,50,000.50") is read as the grouped number it is, not refused
+    // and left to be read with its point silent.
+    const bool grouped = integer.find(',') != std::string_view::npos && point != std::string_view::npos;
+    const std::optional<int64_t> w = grouped ? number_to(integer, tag ? &words : nullptr) : cardinal_to(integer, tag ? &words : nullptr);
     if (w && tag) {
         common::TagWriter t(*tag, "decimal");
         write_sign(t, sign.negative);
