@@ -210,7 +210,9 @@ Text money(common::Fields & c) {
         const std::optional<std::string_view> integer = c.take("integer_part");
         const std::optional<std::string_view> fractional = integer ? c.take("fractional_part") : std::nullopt;
         const common::Fields::Optional minor = fractional ? c.opt("currency_min") : common::Fields::Optional{true, {}};
-        if (minor.error || !graph_utils::lookup(Table::MINOR_UNITS, *major_first.value)) {
+        // Only a minor unit needs its currency in the table: a decimal amount of a currency
+        // without one ("CHF5.25") is still spoken.
+        if (minor.error || (minor.value && !graph_utils::lookup(Table::MINOR_UNITS, *major_first.value))) {
             return std::nullopt;
         }
         if (minor.value) {
