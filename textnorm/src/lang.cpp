@@ -24,6 +24,7 @@
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
 #include "lang/or/mod.h"
+#include "lang/pa/mod.h"
 #include "lang/pl/mod.h"
 #include "lang/pt/mod.h"
 #include "lang/ro/mod.h"
@@ -83,7 +84,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     gu::grammar,  // gu
     kn::grammar,  // kn
     ml::grammar,  // ml
-    nullptr,      // pa
+    pa::grammar,  // pa
     odia::grammar, // or
     ru::grammar,  // ru
     nullptr,      // sv

@@ -1,0 +1,589 @@
+#include "date_time.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "graph_utils.h"
+#include "numeric.h"
+
+#include <array>
+#include <vector>
+
+namespace talvex_textnorm::lang::pa::date_time {
+
+namespace {
+
+using graph_utils::split;
+using graph_utils::Table;
+using graph_utils::trim_white;
+
+constexpr int64_t DAY_MONTH_COST = 10000;
+constexpr int64_t SHORT_DECADE_COST = 100000;
+constexpr int64_t MINUTES_COST = 300000;
+
+constexpr std::string_view TO = " ਤੋਂ ";
+constexpr std::string_view DECADE = " ਦਾ ਦਹਾਕਾ";
+
+struct Zone {
+    std::string_view abbreviation;
+    std::string_view spoken;
+};
+constexpr Zone ZONES[] = {
+    {"UTC", "ਯੂ ਟੀ ਸੀ"}, {"GMT", "ਜੀ ਐਮ ਟੀ"}, {"IST", "ਆਈ ਐਸ ਟੀ"}, {"EST", "ਈ ਐਸ ਟੀ"},
+    {"EDT", "ਈ ਡੀ ਟੀ"}, {"CST", "ਸੀ ਐਸ ਟੀ"}, {"CDT", "ਸੀ ਡੀ ਟੀ"}, {"MST", "ਐਮ ਐਸ ਟੀ"},
+    {"MDT", "ਐਮ ਡੀ ਟੀ"}, {"PST", "ਪੀ ਐਸ ਟੀ"}, {"PDT", "ਪੀ ਡੀ ਟੀ"}, {"CET", "ਸੀ ਈ ਟੀ"},
+    {"CEST", "ਸੀ ਈ ਐਸ ਟੀ"}, {"JST", "ਜੇ ਐਸ ਟੀ"}, {"KST", "ਕੇ ਐਸ ਟੀ"},
+};
+
+struct Meridiem {
+    std::string_view marker;
+    Period           period;
+};
+constexpr Meridiem MERIDIEMS[] = {
+    {"a.m.", Period::AM}, {"p.m.", Period::PM}, {"A.M.", Period::AM}, {"P.M.", Period::PM},
+    {"ਏਐਮ", Period::AM},  {"ਪੀਐਮ", Period::PM},  {"AM", Period::AM},   {"PM", Period::PM},
+    {"am", Period::AM},   {"pm", Period::PM},
+};
+
+std::u32string chars_of(std::string_view text) {
+    return text::decode_utf8(text);
+}
+
+// A four-character year: its words (when `words`) and weight.
+std::optional<int64_t> year_to(std::string_view text, std::string * words) {
+    const std::u32string c = chars_of(text);
+    if (c.size() != 4 || graph_utils::digit(c[0]) <= 0) {
+        return std::nullopt;
+    }
+    for (const char32_t d : c) {
+        if (!graph_utils::is_digit(d)) {
+            return std::nullopt;
+        }
+    }
+    std::string buffer;
+    const std::optional<int64_t> w = graph_utils::cardinal_into(c, words ? &buffer : nullptr);
+    if (w && words) {
+        *words = buffer;
+    }
+    return w;
+}
+
+std::optional<std::string_view> month_word(std::string_view word) {
+    while (!word.empty() && word.back() == ',') {
+        word.remove_suffix(1);
+    }
+    return month(word);
+}
+
+std::optional<std::string_view> day_word(std::string_view word) {
+    if (std::optional<std::string_view> v = graph_utils::lookup(Table::DAY_CARDINALS, word)) {
+        return v;
+    }
+    return graph_utils::lookup(Table::DAY_ORDINALS, word);
+}
+
+struct DateFields {
+    std::vector<std::pair<std::string_view, std::string>> fields;
+    void add(std::string_view name, std::string_view value) { fields.emplace_back(name, std::string(value)); }
+};
+
+std::optional<int64_t> finish(std::optional<int64_t> cost, const DateFields & d, std::string * tag) {
+    if (cost && tag) {
+        common::TagWriter t(*tag, "date");
+        for (const auto & f : d.fields) {
+            t.field(f.first, f.second);
+        }
+        t.close();
+    }
+    return cost;
+}
+
+std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bool & done) {
+    DateFields d;
+    for (const std::string_view sep : {"-", "/", "."}) {
+        const std::vector<std::string_view> p = split(text, sep);
+        if (p.size() == 3) {
+            std::string year;
+            const std::optional<std::string_view> day = graph_utils::lookup(Table::DAY_CARDINALS, p[0]);
+            const std::optional<std::string_view> mon = graph_utils::lookup(Table::MONTH_NUMBERS, p[1]);
+            if (day && mon) {
+                if (const std::optional<int64_t> w = year_to(p[2], tag ? &year : nullptr)) {
+                    d.add("day", *day);
+                    d.add("month", *mon);
+                    d.add("year", year);
+                    done = true;
+                    return finish(w, d, tag);
+                }
+            }
+            if (sep != ".") {
+                const std::optional<std::string_view> mon2 = graph_utils::lookup(Table::MONTH_NUMBERS, p[1]);
+                const std::optional<std::string_view> day2 = graph_utils::lookup(Table::DAY_CARDINALS, p[2]);
+                const std::optional<int64_t> w = mon2 && day2 ? year_to(p[0], tag ? &year : nullptr) : std::nullopt;
+                if (w) {
+                    d.add("year", year);
+                    d.add("month", *mon2);
+                    d.add("day", *day2);
+                    done = true;
+                    return finish(w, d, tag);
+                }
+            }
+        } else if (p.size() == 2 && sep != ".") {
+            std::string first, second;
+            const std::optional<int64_t> a = year_to(p[0], tag ? &first : nullptr);
+            const std::optional<int64_t> b = a ? year_to(p[1], tag ? &second : nullptr) : std::nullopt;
+            if (b) {
+                d.add("era", first + std::string(TO) + second);
+                done = true;
+                return finish(*a + *b, d, tag);
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Day, month, year and era phrases; `done` when the text is settled either way.
+std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool & done) {
+    std::string_view era;
+    std::string_view rest = text;
+    for (const char * key : {"ਈ.", "ਈ.ਪੂ.", "BC", "BCE", "AD", "CE"}) {
+        if (common::ends_with(text, key)) {
+            era = *graph_utils::lookup(Table::ERA_WORDS, key);
+            rest = text.substr(0, text.size() - std::string_view(key).size());
+            if (!rest.empty() && rest.back() == ' ') {
+                rest.remove_suffix(1);
+            }
+            break;
+        }
+    }
+    const std::vector<std::string_view> w = split(rest, " ");
+    const size_t n = w.size();
+    DateFields d;
+    const auto with_era = [&d, era] {
+        if (!era.empty()) {
+            d.add("era", era);
+        }
+    };
+    bool month_first = n == 2;
+    if (n == 2 || n == 3) {
+        const std::optional<std::string_view> day = day_word(w[0]);
+        const std::optional<std::string_view> mon = day ? month_word(w[1]) : std::nullopt;
+        if (day && mon) {
+            if (n == 3) {
+                done = true;
+                std::string year;
+                const std::optional<int64_t> y = year_to(w[2], tag ? &year : nullptr);
+                if (!y) {
+                    return std::nullopt;
+                }
+                d.add("day", *day);
+                d.add("month", *mon);
+                d.add("year", year);
+                with_era();
+                return finish(y, d, tag);
+            }
+            if (era.empty()) {
+                done = true;
+                d.add("day", *day);
+                d.add("month", *mon);
+                return finish(DAY_MONTH_COST, d, tag);
+            }
+        }
+    }
+    if (month_first) {
+        if (const std::optional<std::string_view> mon = month_word(w[0])) {
+            done = true;
+            std::string year;
+            const std::optional<int64_t> y = year_to(w[1], tag ? &year : nullptr);
+            if (!y) {
+                return std::nullopt;
+            }
+            d.add("month", *mon);
+            d.add("year", year);
+            with_era();
+            return finish(y, d, tag);
+        }
+    }
+    if (n == 1 && !era.empty()) {
+        const std::u32string c = chars_of(rest);
+        if (!c.empty() && c.size() <= 4 && graph_utils::digit(c[0]) != 0) {
+            done = true;
+            if (!graph_utils::is_digit(c[0])) {
+                return std::nullopt;
+            }
+            std::string words;
+            const std::optional<int64_t> y = graph_utils::cardinal_into(c, tag ? &words : nullptr);
+            if (!y) {
+                return std::nullopt;
+            }
+            d.add("year", words);
+            with_era();
+            return finish(graph_utils::cardinal_input_weight(rest), d, tag);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<int64_t> decade(std::string_view text, std::string * tag) {
+    if (!common::ends_with(text, "s")) {
+        return std::nullopt;
+    }
+    std::string_view t = text.substr(0, text.size() - 1);
+    if (common::starts_with(t, "'")) {
+        t.remove_prefix(1);
+    }
+    const std::u32string c = chars_of(t);
+    DateFields d;
+    if (c.size() == 4) {
+        if (graph_utils::digit(c[3]) != 0) {
+            return std::nullopt;
+        }
+        const std::string century_text = text::encode_utf8(std::u32string_view(c).substr(0, 2));
+        std::string words;
+        int64_t cost = 0;
+        if (century_text == "20" || century_text == "੨੦") {
+            words = "ਦੋ ਹਜ਼ਾਰ";
+        } else {
+            const std::optional<graph_utils::Reading> century =
+                graph_utils::digit(c[0]) == 1 ? graph_utils::cardinal(century_text) : std::nullopt;
+            if (!century) {
+                return std::nullopt;
+            }
+            words = century->words + " ਸੌ";
+            cost = century->weight;
+        }
+        if (graph_utils::digit(c[2]) != 0) {
+            const std::optional<graph_utils::Reading> tens = graph_utils::cardinal(text::encode_utf8(std::u32string_view(c).substr(2)));
+            if (!tens) {
+                return std::nullopt;
+            }
+            words += " " + tens->words;
+        }
+        d.add("era", words + std::string(DECADE));
+        return finish(cost, d, tag);
+    }
+    if (c.size() == 2) {
+        if (c[0] >= 0x80 || c[1] != '0' || c[0] < '2' || c[0] > '9') {
+            return std::nullopt;
+        }
+        const std::optional<graph_utils::Reading> tens = graph_utils::cardinal(t);
+        if (!tens) {
+            return std::nullopt;
+        }
+        d.add("era", tens->words + std::string(DECADE));
+        return finish(tens->weight + SHORT_DECADE_COST, d, tag);
+    }
+    return std::nullopt;
+}
+
+// The clock word tables: one slot per one- or two-digit numeral.
+class ClockTable {
+public:
+    explicit ClockTable(Table table) : table_(table) {
+        const int last = table == Table::HOUR_WORDS ? 24 : 59;
+        for (int n = 0; n <= last; ++n) {
+            const std::string a = std::to_string(n);
+            std::string g;
+            for (const char c : a) {
+                text::append_utf8(g, U'\u0A66' + static_cast<char32_t>(c - '0'));
+            }
+            for (const std::string & key : {a, g, "0" + a, "੦" + g}) {
+                const std::optional<size_t> slot = clock_key(key);
+                const std::optional<std::string_view> word = graph_utils::lookup(table, key);
+                if (slot && word && slots_[*slot].empty()) {
+                    slots_[*slot] = std::string(*word);
+                }
+            }
+        }
+    }
+    std::optional<std::string_view> get(std::string_view key) const {
+        if (const std::optional<size_t> slot = clock_key(key)) {
+            if (slots_[*slot].empty()) {
+                return std::nullopt;
+            }
+            return std::string_view(slots_[*slot]);
+        }
+        return graph_utils::lookup(table_, key);
+    }
+
+private:
+    Table                      table_;
+    std::array<std::string, 420> slots_;
+};
+
+const ClockTable & clock_hours() {
+    static const ClockTable TABLE(Table::HOUR_WORDS);
+    return TABLE;
+}
+
+const ClockTable & clock_minutes() {
+    static const ClockTable TABLE(Table::MINUTE_WORDS);
+    return TABLE;
+}
+
+}  // namespace
+
+void PrefixSet::add(std::string_view key) {
+    std::string prefix;
+    for (const char32_t c : chars_of(key)) {
+        text::append_utf8(prefix, c);
+        prefixes_.insert(prefix);
+    }
+    words_.insert(std::string(key));
+}
+
+bool PrefixSet::overlaps(std::string_view text) const {
+    if (text.empty() || prefixes_.count(std::string(text))) {
+        return true;
+    }
+    const std::u32string c = chars_of(text);
+    std::string prefix;
+    for (size_t i = 0; i + 1 < c.size(); ++i) {
+        text::append_utf8(prefix, c[i]);
+        if (words_.count(prefix)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+const std::unordered_set<std::string> & day_keys() {
+    static const std::unordered_set<std::string> KEYS = [] {
+        std::unordered_set<std::string> keys;
+        for (const Table table : {Table::DAY_CARDINALS, Table::DAY_ORDINALS}) {
+            for (const std::string & key : graph_utils::keys(table)) {
+                keys.insert(key);
+            }
+        }
+        return keys;
+    }();
+    return KEYS;
+}
+
+const PrefixSet & month_prefixes() {
+    static const PrefixSet SET = [] {
+        PrefixSet s;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-month-words.tsv")) {
+            s.add(row.at(0));
+        }
+        for (const std::vector<std::string> & row : common::tab_rows("pa-month-abbreviations.tsv")) {
+            s.add(row.at(0));
+        }
+        return s;
+    }();
+    return SET;
+}
+
+const PrefixSet & era_prefixes() {
+    static const PrefixSet SET = [] {
+        PrefixSet s;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-era-words.tsv")) {
+            s.add(row.at(0));
+        }
+        return s;
+    }();
+    return SET;
+}
+
+std::optional<std::string_view> month(std::string_view text) {
+    if (const std::optional<std::string_view> m = graph_utils::lookup(Table::MONTH_WORDS, text)) {
+        return m;
+    }
+    if (!text.empty() && text.back() == '.') {
+        text.remove_suffix(1);
+    }
+    return graph_utils::lookup(Table::MONTH_ABBREVIATIONS, text);
+}
+
+std::optional<int64_t> date_read(std::string_view text, std::string * tag) {
+    bool done = false;
+    std::optional<int64_t> cost = numeric_date(text, tag, done);
+    if (done) {
+        return cost;
+    }
+    cost = word_date(text, tag, done);
+    if (done) {
+        return cost;
+    }
+    return decade(text, tag);
+}
+
+std::optional<std::string> date_tag(std::string_view text) {
+    return numeric::tag_of(date_read, text);
+}
+
+std::optional<int64_t> date_cost(std::string_view text) {
+    return date_read(text, nullptr);
+}
+
+std::optional<size_t> clock_key(std::string_view text) {
+    const std::u32string c = chars_of(text);
+    if (c.empty() || c.size() > 2) {
+        return std::nullopt;
+    }
+    const auto cls = [](char32_t d, size_t ascii_base, size_t gurmukhi_base) -> std::optional<size_t> {
+        if (d >= '0' && d <= '9') {
+            return static_cast<size_t>(d - '0') + ascii_base;
+        }
+        if (d >= 0x0A66 && d <= 0x0A6F) {
+            return static_cast<size_t>(d - 0x0A66) + gurmukhi_base;
+        }
+        return std::nullopt;
+    };
+    const std::optional<size_t> first = cls(c[0], 0, 10);
+    if (!first) {
+        return std::nullopt;
+    }
+    if (c.size() == 1) {
+        return *first * 21;
+    }
+    const std::optional<size_t> second = cls(c[1], 1, 11);
+    if (!second) {
+        return std::nullopt;
+    }
+    return *first * 21 + *second;
+}
+
+std::optional<std::string_view> hours_word(std::string_view text) {
+    return clock_hours().get(text);
+}
+
+std::optional<std::string_view> minutes_word(std::string_view text) {
+    return clock_minutes().get(text);
+}
+
+ClockParts clock_suffixes(std::string_view text) {
+    ClockParts parts;
+    parts.core = text;
+    if (text.empty()) {
+        return parts;
+    }
+    const char32_t last = common::last_char(text);
+    if (std::u32string_view(U"CT.ਮMm").find(last) == std::u32string_view::npos) {
+        return parts;
+    }
+    for (const Zone & z : ZONES) {
+        const std::string ending = " " + std::string(z.abbreviation);
+        if (common::ends_with(text, ending)) {
+            parts.zone = z.spoken;
+            parts.core = text.substr(0, text.size() - ending.size());
+            break;
+        }
+    }
+    for (const Meridiem & m : MERIDIEMS) {
+        if (common::ends_with(parts.core, m.marker)) {
+            parts.period = m.period;
+            parts.core.remove_suffix(m.marker.size());
+            if (!parts.core.empty() && parts.core.back() == ' ') {
+                parts.core.remove_suffix(1);
+            }
+            break;
+        }
+    }
+    return parts;
+}
+
+std::optional<std::string> endpoint(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> hours = hours_word(text.substr(0, colon));
+    if (!hours) {
+        return std::nullopt;
+    }
+    const std::string_view minutes = text.substr(colon + 1);
+    if (minutes == "00" || minutes == "੦੦") {
+        return std::string(*hours) + " ਵਜੇ";
+    }
+    const std::optional<std::string_view> m = minutes_word(minutes);
+    if (!m) {
+        return std::nullopt;
+    }
+    return std::string(*hours) + " ਵੱਜ ਕੇ " + std::string(*m) + " ਮਿੰਟ";
+}
+
+bool is_endpoint(std::string_view text) {
+    return endpoint(trim_white(text)).has_value();
+}
+
+std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
+    const std::u32string chars = chars_of(text);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        if (chars[i] == '-' || chars[i] == U'\u2013' || chars[i] == U'\u2014') {
+            const std::optional<std::string> left = endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(0, i))));
+            const std::optional<std::string> right =
+                endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(i + 1))));
+            if (!left || !right) {
+                return std::nullopt;
+            }
+            if (tag) {
+                common::TagWriter t(*tag, "time");
+                t.field("morphosyntactic_features", *left + std::string(TO) + *right);
+                t.close();
+            }
+            return 0;
+        }
+    }
+    const ClockParts parts = clock_suffixes(text);
+    const std::vector<std::string_view> p = split(parts.core, ":");
+    if (p.size() != 2 && p.size() != 3) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> hours = hours_word(p[0]);
+    if (!hours) {
+        return std::nullopt;
+    }
+    std::string_view suffix;
+    if (parts.period != Period::NONE) {
+        if (!graph_utils::all_digits(p[0])) {
+            return std::nullopt;
+        }
+        int v = 0;
+        for (const char32_t c : chars_of(p[0])) {
+            v = 10 * v + graph_utils::digit(c);
+        }
+        if (v < 1 || v > 12) {
+            return std::nullopt;
+        }
+        const int h = v % 12 + (parts.period == Period::PM ? 12 : 0);
+        suffix = h == 0 ? "ਅੱਧੀ ਰਾਤ" : h >= 4 && h <= 11 ? "ਸਵੇਰੇ" : h >= 12 && h <= 15 ? "ਦੁਪਹਿਰੇ" : h >= 16 && h <= 20 ? "ਸ਼ਾਮੀਂ" : "ਰਾਤੀਂ";
+    }
+    const bool on_the_hour = p.size() == 2 && (p[1] == "00" || p[1] == "੦੦");
+    std::optional<std::string_view> minutes;
+    if (!on_the_hour) {
+        minutes = minutes_word(p[1]);
+        if (!minutes) {
+            return std::nullopt;
+        }
+    }
+    std::optional<std::string_view> seconds;
+    if (p.size() == 3) {
+        seconds = minutes_word(p[2]);
+        if (!seconds) {
+            return std::nullopt;
+        }
+    }
+    if (tag) {
+        common::TagWriter t(*tag, "time");
+        if (!suffix.empty()) {
+            t.field("suffix", suffix);
+        }
+        t.field("hours", *hours);
+        if (minutes) {
+            t.field("minutes", *minutes);
+        }
+        if (seconds) {
+            t.field("seconds", *seconds);
+        }
+        if (!parts.zone.empty()) {
+            t.field("zone", parts.zone);
+        }
+        t.close();
+    }
+    return p.size() == 3 ? 0 : MINUTES_COST;
+}
+
+std::optional<std::string> time_tag(std::string_view text) {
+    return numeric::tag_of(time_read, text);
+}
+
+}  // namespace talvex_textnorm::lang::pa::date_time

@@ -1,0 +1,56 @@
+#pragma once
+
+// Punjabi dates (numeric, day-month-year phrases, eras, year ranges, decades) and clock
+// times (hours and minutes, seconds, day-period markers, zones, ranges).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::pa::date_time {
+
+// Keys and all their non-empty prefixes.
+class PrefixSet {
+public:
+    void add(std::string_view key);
+    // Whether the text and some key are prefix-related.
+    bool overlaps(std::string_view text) const;
+
+private:
+    std::unordered_set<std::string> prefixes_;
+    std::unordered_set<std::string> words_;
+};
+
+const std::unordered_set<std::string> & day_keys();
+const PrefixSet & month_prefixes();
+const PrefixSet & era_prefixes();
+
+// A full month name from a name or an abbreviation with or without its point.
+std::optional<std::string_view> month(std::string_view text);
+
+std::optional<int64_t> date_read(std::string_view text, std::string * tag);
+std::optional<std::string> date_tag(std::string_view text);
+std::optional<int64_t> date_cost(std::string_view text);
+
+enum class Period { NONE, AM, PM };
+struct ClockParts {
+    std::string_view core;
+    Period           period = Period::NONE;
+    std::string_view zone;  // spoken form, empty when none
+};
+ClockParts clock_suffixes(std::string_view text);
+// Slot of a one- or two-digit numeral, 0..419.
+std::optional<size_t> clock_key(std::string_view text);
+std::optional<std::string_view> hours_word(std::string_view text);
+std::optional<std::string_view> minutes_word(std::string_view text);
+
+// One end of a time range: the hour with its minutes.
+std::optional<std::string> endpoint(std::string_view text);
+bool is_endpoint(std::string_view text);
+
+std::optional<int64_t> time_read(std::string_view text, std::string * tag);
+std::optional<std::string> time_tag(std::string_view text);
+
+}  // namespace talvex_textnorm::lang::pa::date_time

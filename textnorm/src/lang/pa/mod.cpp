@@ -1,0 +1,535 @@
+#include "mod.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "commerce.h"
+#include "context.h"
+#include "date_time.h"
+#include "graph_utils.h"
+#include "numeric.h"
+#include "verbalize.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::pa {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t GURMUKHI_WORD_WEIGHT = 99999900;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int32_t MEMBER_COUNT = 13;
+constexpr int32_t WORD_BIT = 13;
+
+// The marks of every grammar and the two dandas.
+constexpr std::string_view MARKS = "!#%&'()*+,-./:;<=>?@^_`{|}~\"\u0964\u0965";
+
+enum Member : int32_t {
+    WHITELIST = 0,
+    CARDINAL = 1,
+    DECIMAL = 2,
+    FRACTION = 3,
+    DATE = 4,
+    TIME = 5,
+    MEASURE = 6,
+    MONEY = 7,
+    TELEPHONE = 8,
+    ORDINAL = 9,
+    ELECTRONIC = 10,
+    SERIAL = 11,
+    ROMAN = 12,
+};
+
+// An electronic reading is not tried where another reading this much cheaper ends.
+constexpr int64_t ELECTRONIC_MARGIN = 1000000;
+
+struct MemberReading {
+    numeric::Reader read;
+    int64_t         weight;
+};
+
+// Indexed by member.
+const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
+    {context::whitelist_read, 1010000},
+    {numeric::cardinal_read, 1100000},
+    {numeric::decimal_read, 1100000},
+    {numeric::fraction_read, 1050000},
+    {date_time::date_read, 1100000},
+    {date_time::time_read, 1100000},
+    {commerce::measure_read, 1100000},
+    {commerce::money_read, 1100000},
+    {commerce::telephone_read, 1100000},
+    {numeric::ordinal_read, 1100000},
+    {context::electronic_cost, 1100000},
+    {context::serial_read, 1110000},
+    {context::roman_read, 1100000},
+}};
+
+constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
+constexpr std::u32string_view SIGNS = U"-~±−";
+constexpr std::u32string_view WORD_STOPS =
+    U"\t\n\r \u00A0\"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+bool is_digit(char32_t c) {
+    return graph_utils::is_digit(c);
+}
+
+bool is_gurmukhi(char32_t c) {
+    return c >= 0x0A00 && c <= 0x0A7F;
+}
+
+// The facts of a growing span that the members' tests read.
+struct Scan {
+    std::string text;
+    bool        digit = false;
+    bool        non_digit = false;
+    bool        dot = false;
+    bool        colon = false;
+    bool        by = false;        // "*", "x" or "X"
+    bool        fraction = false;  // "/" or a vulgar fraction
+    bool        vulgar = false;
+    bool        currency = false;  // a character that begins a currency
+    bool        free = true;       // decimal and money: only a sign, digits and points so far
+    bool        code_mark = false;  // "%", "&" or "@"
+    bool        ascii_first = false;
+    bool        alnum = false;  // an ASCII letter or any digit
+    size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
+};
+
+bool is_prefix_of_any(std::string_view text, std::initializer_list<std::string_view> words) {
+    for (const std::string_view w : words) {
+        if (common::starts_with(w, text)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether an index admits `t`: a key begins with it, or it begins with a key.
+bool admits(const commerce::PrefixIndex & index, std::string_view t) {
+    if (!index.can_start(t)) {
+        return false;
+    }
+    if (index.has_prefix(t)) {
+        return true;
+    }
+    for (const size_t r : index.initial_rows(t)) {
+        if (common::starts_with(t, index.rows()[r].first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+size_t digit_run(std::string_view t, std::u32string_view also) {
+    size_t at = 0;
+    while (at < t.size()) {
+        const char32_t c = text::decode_utf8(t.substr(at, std::min<size_t>(4, t.size() - at)))[0];
+        if (!is_digit(c) && !in(also, c)) {
+            break;
+        }
+        std::string b;
+        text::append_utf8(b, c);
+        at += b.size();
+    }
+    return at;
+}
+
+bool money_prefix(std::string_view text) {
+    const std::string_view t = numeric::split_sign(text).rest;
+    if (t.empty()) {
+        return false;
+    }
+    const commerce::PrefixIndex & currencies = commerce::currency_index();
+    if (admits(currencies, t)) {
+        return true;
+    }
+    const size_t run = digit_run(t, U",.");
+    if (run == 0) {
+        return false;
+    }
+    std::string_view w = t.substr(run);
+    while (!w.empty() && w.front() == ' ') {
+        w.remove_prefix(1);
+    }
+    if (w.empty() || admits(commerce::quantity_index(), w)) {
+        return true;
+    }
+    if (!currencies.can_start(w)) {
+        return false;
+    }
+    if (currencies.has_prefix(w)) {
+        return true;
+    }
+    for (const size_t r : currencies.initial_rows(w)) {
+        const std::string & key = currencies.rows()[r].first;
+        if (common::starts_with(w, key)) {
+            const std::string_view after = w.substr(key.size());
+            if (after.empty() || after[0] == ' ' || after[0] == '-' || after[0] == '/' ||
+                common::starts_with(after, "–") || common::starts_with(after, "—")) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+bool decimal_prefix(std::string_view text) {
+    const std::string_view t = numeric::split_sign(text).rest;
+    const size_t run = digit_run(t, U".,");
+    if (run == 0 || !is_digit(common::first_char(t))) {
+        return false;
+    }
+    const std::string_view number = t.substr(0, run);
+    const bool point = number.find('.') != std::string_view::npos;
+    if (number.find('.') != number.rfind('.')) {
+        return false;
+    }
+    std::string_view rest = t.substr(run);
+    if (point && common::starts_with(rest, " ")) {
+        rest.remove_prefix(1);
+    }
+    return rest.empty() || commerce::quantity_index().has_prefix(rest);
+}
+
+bool date_alive(std::string_view text) {
+    const size_t space = text.find(' ');
+    if (space == std::string_view::npos) {
+        return true;
+    }
+    const std::string_view first = text.substr(0, space);
+    const std::string_view rest = text.substr(space + 1);
+    if (!first.empty() && !is_digit(common::first_char(first)) && date_time::month(
+            first.substr(0, first.find_last_not_of(',') == std::string_view::npos ? 0 : first.find_last_not_of(',') + 1))) {
+        return true;
+    }
+    const bool day = date_time::day_keys().count(std::string(first)) > 0;
+    const std::u32string chars = text::decode_utf8(first);
+    bool year_like = !chars.empty() && chars.size() <= 4 && !graph_utils::is_zero_digit(chars[0]);
+    for (const char32_t c : chars) {
+        year_like = year_like && is_digit(c);
+    }
+    if (year_like) {
+        return day ? date_time::month_prefixes().overlaps(rest) || date_time::era_prefixes().overlaps(rest)
+                   : date_time::era_prefixes().overlaps(rest);
+    }
+    return day && date_time::month_prefixes().overlaps(rest);
+}
+
+// Whether member `m` may still read the span after `c` was appended.
+bool viable(int32_t m, Scan & s, char32_t c, bool first) {
+    switch (m) {
+    case CARDINAL:
+        if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−", c))) {
+            return true;
+        }
+        if (s.tail == std::string::npos) {
+            std::string b;
+            text::append_utf8(b, c);
+            s.tail = s.text.size() - b.size();
+        }
+        return is_prefix_of_any(std::string_view(s.text).substr(s.tail), {"ਵਾਂ", "ਵੇਂ", "ਵੀਂ"});
+    case DECIMAL:
+    case MONEY: {
+        const bool plain = is_digit(c) || (first && in(SIGNS, c)) || (m == MONEY ? c == ',' || c == '.' : c == '.');
+        if (m == DECIMAL && c == '.' && s.text.find('.') != s.text.rfind('.')) {
+            return false;
+        }
+        s.free = s.free && plain;
+        return s.free || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text));
+    }
+    case FRACTION:
+        return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
+    case DATE:
+        return c != ':' && date_alive(s.text);
+    case TIME:
+        return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
+    case MEASURE:
+        if (s.tail == std::string::npos &&
+            (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−", c)))) {
+            return true;
+        }
+        if (s.tail == std::string::npos) {
+            std::string b;
+            text::append_utf8(b, c);
+            s.tail = s.text.size() - b.size();
+        }
+        return commerce::is_unit_prefix(std::string_view(s.text).substr(s.tail));
+    case TELEPHONE:
+        return is_digit(c) || in(U" ()+-.", c);
+    case ORDINAL:
+        return is_digit(c) || in(numeric::ordinal_chars(), c);
+    case WHITELIST:
+        return context::whitelist_viable(s.text);
+    case ELECTRONIC:
+        return !is_gurmukhi(c) || is_digit(c);
+    case SERIAL:
+        return common::is_ascii_letter(c) || common::is_ascii_digit(c) || is_gurmukhi(c) || in(U"%&-./@^", c);
+    case ROMAN:
+        return s.ascii_first || context::roman_viable(s.text);
+    default:
+        return false;
+    }
+}
+
+bool quantity_end(const Scan & s, char32_t last) {
+    if (!in(numeric::quantity_ends(), last)) {
+        return false;
+    }
+    const commerce::PrefixIndex & q = commerce::quantity_index();
+    for (const size_t r : q.final_rows(s.text)) {
+        if (common::ends_with(s.text, q.rows()[r].first)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool end_ok(int32_t m, const Scan & s, char32_t last) {
+    switch (m) {
+    case DECIMAL: return s.digit && (s.dot || quantity_end(s, last));
+    case FRACTION: return s.fraction && (s.digit || s.vulgar);
+    case DATE: return s.digit && s.non_digit;
+    case TIME: return s.digit && s.colon;
+    case MEASURE: return s.digit && (in(commerce::unit_ends(), last) || s.by);
+    case MONEY: return s.digit && s.currency;
+    case ORDINAL: return s.digit && !is_digit(last);
+    case SERIAL: return s.digit || s.code_mark;
+    case ELECTRONIC: return s.alnum;  // marks alone are no address, and the reader is the dearest
+    case WHITELIST:
+    case ROMAN: return true;
+    default: return s.digit;
+    }
+}
+
+void note(Scan & s, char32_t c) {
+    text::append_utf8(s.text, c);
+    s.digit = s.digit || is_digit(c);
+    s.non_digit = s.non_digit || !is_digit(c);
+    s.dot = s.dot || c == '.';
+    s.colon = s.colon || c == ':';
+    s.by = s.by || c == '*' || c == 'x' || c == 'X';
+    s.vulgar = s.vulgar || in(VULGAR, c);
+    s.fraction = s.fraction || c == '/' || s.vulgar;
+    s.currency = s.currency || in(commerce::currency_starts(), c);
+    s.code_mark = s.code_mark || c == '%' || c == '&' || c == '@';
+    s.alnum = s.alnum || common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089);
+    s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
+}
+
+// Whether a candidate proposed at this position already ends at `end` well below an
+// electronic reading's least weight.
+bool beaten(const std::vector<lattice::Candidate> & out, size_t first, size_t end) {
+    for (size_t k = first; k < out.size(); ++k) {
+        if (out[k].end == end && out[k].weight < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN) {
+            return true;
+        }
+    }
+    return false;
+}
+
+uint16_t start_mask(std::u32string_view chars, size_t pos) {
+    const char32_t c = chars[pos];
+    const bool digit = is_digit(c);
+    // A minus written right after a word or a unit ("10%-20%") joins two readings; it is
+    // a sign only at the start, after white space or after an opening mark.
+    const bool sign = in(SIGNS, c) && (pos == 0 || text::is_white_space(chars[pos - 1]) || in(U"([{\"'", chars[pos - 1]));
+    const bool sign_or_digit = digit || sign;
+    uint16_t mask = 1u << WORD_BIT;
+    const auto set = [&mask](int32_t bit, bool on) {
+        if (on) {
+            mask |= static_cast<uint16_t>(1u << bit);
+        }
+    };
+    set(CARDINAL, sign_or_digit);
+    set(DECIMAL, sign_or_digit);
+    set(MEASURE, sign_or_digit);
+    set(FRACTION, sign_or_digit || in(VULGAR, c));
+    set(DATE, digit || c == '\'' || in(U"ਜਫਮਅਸਨਦ", c));
+    set(TIME, digit);
+    set(ORDINAL, digit);
+    set(MONEY, sign_or_digit || in(commerce::currency_starts(), c));
+    set(TELEPHONE, c == '(' || c == '+' || c == '0' || c == 0x0A66);
+    set(WHITELIST, in(context::whitelist_starts(), c) || (c >= 'A' && c <= 'Z') || in(U"#§©№", c));
+    set(ELECTRONIC, common::is_ascii_letter(c) || common::is_ascii_digit(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
+                        in(U"\\/.-_$()+\u2013", c));
+    set(SERIAL, common::is_ascii_letter(c) || digit || is_gurmukhi(c));
+    set(ROMAN, in(U"IVXLCDM", c) || in(U"ਅਭਕਜਸ਼ਸਦਧਪਹਲਐਚ", c));
+    if (!digit) {
+        return mask;
+    }
+    // What follows the digits decides the readings that need a mark or an ending.
+    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    bool token_open = true, token_mark = false, token_colon = false;
+    bool run_open = true, fraction_marked = false;
+    char32_t f = 0;
+    bool f_found = false;
+    for (size_t i = pos; i < limit && (token_open || run_open || !f_found); ++i) {
+        const char32_t d = chars[i];
+        if (!f_found && !is_digit(d)) {
+            f = d;
+            f_found = true;
+        }
+        if (token_open) {
+            if (text::is_white_space(d)) {
+                token_open = false;
+            } else {
+                token_mark = token_mark || d == '.' || d == '/' || d == '@';
+                token_colon = token_colon || d == ':';
+            }
+        }
+        if (run_open && !(is_digit(d) || d == ' ' || d == ',' || d == '-' || d == U'−' || text::is_white_space(d))) {
+            run_open = false;
+            fraction_marked = d == '/' || in(VULGAR, d);
+        }
+    }
+    const auto clear = [&mask](int32_t bit, bool off) {
+        if (off) {
+            mask &= static_cast<uint16_t>(~(1u << bit));
+        }
+    };
+    clear(ELECTRONIC, !token_mark);
+    clear(SERIAL, !f_found || !(is_gurmukhi(f) || common::is_ascii_letter(f) || in(U"%&-./@^", f)));
+    clear(TIME, !token_colon);
+    clear(FRACTION, !fraction_marked);
+    clear(ORDINAL, !f_found || !in(numeric::ordinal_chars(), f));
+    clear(DECIMAL, !f_found || f == ' ');
+    return mask;
+}
+
+void word_candidates(std::u32string_view chars, size_t pos, size_t first, std::vector<lattice::Candidate> & out) {
+    bool gurmukhi = true;
+    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    for (size_t j = pos; j < limit && !in(WORD_STOPS, chars[j]); ++j) {
+        gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
+        const size_t end = j + 1;
+        if (end != chars.size() && !is_separator(chars[end])) {
+            continue;
+        }
+        const int64_t weight = gurmukhi ? GURMUKHI_WORD_WEIGHT : WORD_WEIGHT;
+        bool beaten = false;
+        for (size_t k = first; k < out.size(); ++k) {
+            beaten = beaten || (out[k].end == end && out[k].weight < weight);
+        }
+        if (!beaten) {
+            out.push_back({std::string(), end, weight, WORD_BIT * 1000});
+        }
+    }
+}
+
+}  // namespace
+
+bool boundary(char32_t c) {
+    if (c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0) {
+        return true;
+    }
+    if (c < 0x80) {
+        return c != '$' && ((c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+                            (c >= 0x7B && c <= 0x7E));
+    }
+    return text::PUNCT_RANGES.contains(c);
+}
+
+bool is_separator(char32_t c) {
+    return boundary(c) && !common::is_alphanumeric(c);
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos > 0 && !is_separator(chars[pos - 1])) {
+        return;
+    }
+    const size_t first = out.size();
+    const uint16_t mask = start_mask(chars, pos);
+    std::array<int8_t, MAX_SPAN + 1> ends;
+    ends.fill(-1);
+    const auto is_end = [&](size_t e) {
+        int8_t & v = ends[e - pos];
+        if (v < 0) {
+            v = e == chars.size() || is_separator(chars[e]) ? 1 : 0;
+        }
+        return v == 1;
+    };
+    thread_local Scan scan;
+    const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    for (int32_t m = 0; m < MEMBER_COUNT; ++m) {
+        if (!(mask & (1u << m)) || !MEMBERS[static_cast<size_t>(m)].read) {
+            continue;
+        }
+        scan = Scan{std::move(scan.text)};
+        scan.text.clear();
+        for (size_t e = pos; e < limit; ++e) {
+            note(scan, chars[e]);
+            if (!viable(m, scan, chars[e], e == pos)) {
+                break;
+            }
+            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !(m == ELECTRONIC && beaten(out, first, e + 1))) {
+                const MemberReading & member = MEMBERS[static_cast<size_t>(m)];
+                if (const std::optional<int64_t> cost = member.read(scan.text, nullptr)) {
+                    out.push_back({std::string(), e + 1, member.weight + *cost, m * 1001});
+                }
+            }
+        }
+    }
+    if (mask & (1u << WORD_BIT)) {
+        word_candidates(chars, pos, first, out);
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const int32_t m = candidate.id / 1000;
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (m == WORD_BIT) {
+        candidate.text = "name: \"";
+        common::append_chars(candidate.text, span);
+        candidate.text.push_back('"');
+        return;
+    }
+    if (!candidate.text.empty() || m < 0 || m >= MEMBER_COUNT || !MEMBERS[static_cast<size_t>(m)].read) {
+        return;
+    }
+    std::string tag;
+    if (MEMBERS[static_cast<size_t>(m)].read(text::encode_utf8(span), &tag)) {
+        candidate.text = std::move(tag);
+    }
+}
+
+PaPunctuation::PaPunctuation() : marks_(MARKS, {}, PUNCT_WEIGHT) {}
+
+void PaPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    marks_.candidates(chars, pos, out);
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        const std::u32string_view span = chars.substr(pos, out[k].end - pos);
+        const bool markup = span.front() == '<' && span.back() == '>';
+        if (span.size() == 1 || markup || span.find_first_of(U"%‰") == std::u32string_view::npos) {
+            out[kept++] = std::move(out[k]);
+        }
+    }
+    out.resize(kept);
+}
+
+void PaPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
+Pa::Pa() : classifiers_{&union_} {}
+
+std::optional<std::string> Pa::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::string> Pa::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    return verbalize::split(tokens);
+}
+
+const pipeline::Grammar & grammar() {
+    static const Pa GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::pa
