@@ -25,6 +25,7 @@
 #include "lang/ro/mod.h"
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
+#include "lang/te/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -83,6 +84,11 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
+    nullptr,      // vi
+    nullptr,      // id
+    nullptr,      // hi
+    nullptr,      // bn
+    te::grammar,  // te
 };
 
 }  // namespace

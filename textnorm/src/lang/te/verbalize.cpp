@@ -1,0 +1,242 @@
+#include "verbalize.h"
+
+#include "numeric.h"
+
+namespace talvex_textnorm::lang::te::verbalize {
+
+namespace {
+
+constexpr std::string_view ONE = "ఒకటి";
+
+using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+
+constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
+    {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
+    {"fraction", fraction}, {"date", date},       {"time", time},
+};
+
+std::string hour_piece(std::string_view hours, bool minutes_follow) {
+    if (hours == ONE) {
+        return "ఒంటి గంట";
+    }
+    return std::string(hours) + (minutes_follow ? " గంటల" : " గంటలు");
+}
+
+std::string minute_piece(std::string_view minutes, bool seconds_follow) {
+    if (minutes == ONE) {
+        return "ఒక నిమిషం";
+    }
+    return std::string(minutes) + (seconds_follow ? " నిమిషాల" : " నిమిషాలు");
+}
+
+// Reads the optional fields `names` strictly in order; false when one holds no plain
+// string or fields are left over.
+template <size_t N>
+bool read_in_order(const tag::FieldList & fields, const std::string_view (&names)[N],
+                   std::optional<std::string_view> (&values)[N]) {
+    common::Fields cursor(fields);
+    for (size_t i = 0; i < N; ++i) {
+        const common::Fields::Optional v = cursor.opt(names[i]);
+        if (v.error) {
+            return false;
+        }
+        values[i] = v.value;
+    }
+    return cursor.at_end();
+}
+
+}  // namespace
+
+void append_spoken(std::string & out, std::string_view text) {
+    out += common::nbsp_as_space(text);
+}
+
+void append_time_hm(std::string & out, std::string_view hours, std::string_view minutes) {
+    append_spoken(out, hour_piece(hours, true));
+    out += ' ';
+    append_spoken(out, minute_piece(minutes, false));
+}
+
+std::optional<std::string> verbalize(const tag::FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        if (field.value.kind != tag::Value::Kind::String || field.value.text.find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return std::string(field.value.text);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    for (const auto & [name, speak] : CLASSES) {
+        if (name == field.key) {
+            const std::optional<std::string> words = speak(field.value.dict);
+            if (!words) {
+                return std::nullopt;
+            }
+            return common::nbsp_as_space(*words);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> sign(common::Fields & cursor) {
+    const common::Fields::Optional v = cursor.opt("negative");
+    if (v.error) {
+        return std::nullopt;
+    }
+    if (!v.value) {
+        return std::string_view();
+    }
+    if (*v.value != "true") {
+        return std::nullopt;
+    }
+    return std::string_view("ఋణ ");
+}
+
+std::optional<std::string> cardinal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const std::optional<std::string_view> s = sign(cursor);
+    if (!s) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = cursor.take("integer");
+    if (!integer || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    return std::string(*s) + std::string(*integer);
+}
+
+std::optional<std::string> ordinal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const std::optional<std::string_view> integer = cursor.take("integer");
+    if (!integer || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    return std::string(*integer);
+}
+
+std::optional<std::string> decimal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const std::optional<std::string_view> s = sign(cursor);
+    if (!s) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = cursor.take("integer_part");
+    if (!integer) {
+        return std::nullopt;
+    }
+    const common::Fields::Optional fractional = cursor.opt("fractional_part");
+    const common::Fields::Optional quantity = cursor.opt("quantity");
+    if (fractional.error || quantity.error || !cursor.at_end() || (!fractional.value && !quantity.value) ||
+        (quantity.value && !numeric::is_quantity(*quantity.value))) {
+        return std::nullopt;
+    }
+    std::string out(*s);
+    out += *integer;
+    if (fractional.value) {
+        out += " దశాంశం ";
+        out += *fractional.value;
+    }
+    if (quantity.value) {
+        out += ' ';
+        out += *quantity.value;
+    }
+    return out;
+}
+
+std::string locative_denominator(std::string_view words) {
+    for (const std::string_view vowel : {std::string_view("ు"), std::string_view("ి")}) {
+        if (common::ends_with(words, vowel)) {
+            return std::string(words.substr(0, words.size() - vowel.size())) + "ింటిలో";
+        }
+    }
+    return std::string(words) + "లో";
+}
+
+std::optional<std::string> fraction(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const std::optional<std::string_view> s = sign(cursor);
+    if (!s) {
+        return std::nullopt;
+    }
+    std::string out(*s);
+    if (const std::optional<std::string_view> word = cursor.take("morphosyntactic_features")) {
+        if (!cursor.at_end()) {
+            return std::nullopt;
+        }
+        return out + std::string(*word);
+    }
+    const common::Fields::Optional integer = cursor.opt("integer_part");
+    const std::optional<std::string_view> denominator = cursor.take("denominator");
+    const std::optional<std::string_view> numerator = denominator ? cursor.take("numerator") : std::nullopt;
+    if (integer.error || !numerator || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    if (integer.value) {
+        out += *integer.value;
+        out += " మరియు ";
+    }
+    out += locative_denominator(*denominator);
+    out += ' ';
+    out += *numerator;
+    return out;
+}
+
+std::optional<std::string> date(const tag::FieldList & fields) {
+    static constexpr std::string_view NAMES[] = {"day", "month", "year", "era"};
+    std::optional<std::string_view> v[4];
+    if (!read_in_order(fields, NAMES, v)) {
+        return std::nullopt;
+    }
+    const auto & [day, month, year, era] = v;
+    if ((day && !month) || (!year && !(day && month)) || (!year && era) || (month && !year && !day)) {
+        return std::nullopt;
+    }
+    std::string out;
+    for (const std::optional<std::string_view> & part : v) {
+        if (part) {
+            if (!out.empty()) {
+                out += ' ';
+            }
+            out += *part;
+        }
+    }
+    return out;
+}
+
+std::optional<std::string> time(const tag::FieldList & fields) {
+    static constexpr std::string_view NAMES[] = {"day_period", "hours", "minutes", "seconds", "zone"};
+    std::optional<std::string_view> v[5];
+    if (!read_in_order(fields, NAMES, v)) {
+        return std::nullopt;
+    }
+    const auto & [period, hours, minutes, seconds, zone] = v;
+    if (!hours || (seconds && !minutes)) {
+        return std::nullopt;
+    }
+    std::string out;
+    if (period) {
+        out += *period;
+        out += ' ';
+    }
+    out += hour_piece(*hours, minutes.has_value());
+    if (minutes) {
+        out += ' ';
+        out += minute_piece(*minutes, seconds.has_value());
+    }
+    if (seconds) {
+        out += ' ';
+        out += *seconds == ONE ? std::string("ఒక సెకను") : std::string(*seconds) + " సెకన్లు";
+    }
+    if (zone) {
+        out += ' ';
+        out += *zone;
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::te::verbalize
