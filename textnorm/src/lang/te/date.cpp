@@ -182,7 +182,8 @@ bool decade(std::string_view text, size_t end, std::vector<lattice::Candidate> &
             if (!common::ends_with(words, "ల")) {
                 words += "ల";
             }
-            words += suffix == "లలో" ? "ో" : " దశాబ్దం";
+            // "in the nineties" keeps the plural: "తొంభైలలో", not "తొంభైలో" (in ninety).
+            words += suffix == "లలో" ? "లో" : " దశాబ్దం";
             return Fields{{"year", words}};
         });
         return true;
