@@ -7,8 +7,10 @@
 #include "lazy.h"
 #include "numbers.h"
 #include "numeric.h"
+#include "roman.h"
 #include "time.h"
 #include "verbalize.h"
+#include "whitelist.h"
 
 #include <array>
 
@@ -139,6 +141,9 @@ struct Growth {
     bool time = false;
     bool prefixed = false;
     size_t prefixed_from = 0;  // byte offset of the number after the sign
+    bool whitelist_always = false;
+    size_t whitelist_limit = 0;  // the longest abbreviation at the start, in bytes
+    bool roman = false;
     bool digit = false;
     bool non_digit = false;
     bool colon = false;
@@ -213,6 +218,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.prefixed = true;
         g.prefixed_from = sign->second;
     }
+    g.whitelist_always = (c0 >= 'A' && c0 <= 'Z') || std::u32string_view(U"§©®¶™&").find(c0) != std::u32string_view::npos;
+    g.whitelist_limit = whitelist::longest_key_at(rest);
+    g.roman = rest.find_first_of("CDILMVX") != std::string_view::npos ||
+              std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
+                          [&rest](std::string_view w) { return common::starts_with(rest, w); });
 
     size_t bytes = 0;
     size_t asked = 0;
@@ -276,11 +286,16 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.roman) {
+            g.roman = c == ' ' || c == '-' || std::u32string_view(U"CDILMVX").find(c) != std::u32string_view::npos ||
+                      is_telugu_block(c);
+        }
         g.digit = g.digit || is_digit_or_glyph(c);
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed) {
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.roman && !g.whitelist_always &&
+            g.whitelist_limit < bytes) {
             break;
         }
         if (e < chars.size() && !separates(chars[e])) {
@@ -293,17 +308,22 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.prefixed && e > start + 1) {
             prefixed_numeric(text, e, out);
         }
-        if (!g.digit) {
-            continue;
+        if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
+            whitelist::classify(text, e, out);
         }
-        if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
-            numeric::classify(text, e, out);
+        if (g.digit) {
+            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
+                numeric::classify(text, e, out);
+            }
+            if (g.date && g.non_digit && !g.colon) {
+                date::classify(text, e, out);
+            }
+            if (g.time && (common::is_ascii_letter(c) || c == '.' || g.colon)) {
+                time::classify(text, e, out);
+            }
         }
-        if (g.date && g.non_digit && !g.colon) {
-            date::classify(text, e, out);
-        }
-        if (g.time && (common::is_ascii_letter(c) || c == '.' || g.colon)) {
-            time::classify(text, e, out);
+        if (g.roman) {
+            roman::classify(text, e, out);
         }
     }
     span.clear();
@@ -393,6 +413,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         date::classify(text, candidate.end, again);
     } else if (id == time::TIME_ID) {
         time::classify(text, candidate.end, again);
+    } else if (id == whitelist::WHITELIST_ID) {
+        whitelist::classify(text, candidate.end, again);
+    } else if (id == roman::ROMAN_ID) {
+        roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
         prefixed_numeric(text, candidate.end, again);
     }

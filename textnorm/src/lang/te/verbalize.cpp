@@ -1,6 +1,10 @@
 #include "verbalize.h"
 
 #include "numeric.h"
+#include "roman.h"
+
+#include <algorithm>
+#include <vector>
 
 namespace talvex_textnorm::lang::te::verbalize {
 
@@ -12,7 +16,7 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
     {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
-    {"fraction", fraction}, {"date", date},       {"time", time},
+    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v},
 };
 
 std::string hour_piece(std::string_view hours, bool minutes_follow) {
@@ -237,6 +241,47 @@ std::optional<std::string> time(const tag::FieldList & fields) {
         out += *zone;
     }
     return out;
+}
+
+std::optional<std::string> roman_v(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    cursor.preserve_order();
+    std::vector<std::pair<std::string_view, std::string_view>> values;
+    while (!cursor.at_end()) {
+        if (cursor.position() + 1 == cursor.count() && cursor.preserve_order()) {
+            break;
+        }
+        const tag::Field & f = fields[cursor.position()];
+        const std::optional<std::string_view> v = cursor.take(f.key);
+        if (!v) {
+            return std::nullopt;
+        }
+        values.emplace_back(f.key, *v);
+    }
+    const auto shape = [&values](std::initializer_list<std::string_view> names) {
+        return values.size() == names.size() &&
+               std::equal(names.begin(), names.end(), values.begin(),
+                          [](std::string_view n, const std::pair<std::string_view, std::string_view> & v) {
+                              return n == v.first;
+                          });
+    };
+    if (shape({"key_cardinal", "integer"})) {
+        const std::optional<std::string_view> words = roman::spoken(values[1].second);
+        return words ? std::optional<std::string>(std::string(values[0].second) + " " + std::string(*words))
+                     : std::nullopt;
+    }
+    if (shape({"integer", "key_cardinal"})) {
+        const std::optional<std::string_view> words = roman::spoken(values[0].second);
+        return words ? std::optional<std::string>(std::string(*words) + " " + std::string(values[1].second))
+                     : std::nullopt;
+    }
+    if (shape({"integer", "default_ordinal"})) {
+        return std::string(values[1].second);
+    }
+    if (shape({"integer", "default_ordinal", "key_cardinal"})) {
+        return std::string(values[1].second) + " " + std::string(values[2].second);
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::te::verbalize
