@@ -3,11 +3,13 @@
 #include "../../permute.h"
 #include "../../text.h"
 #include "../common.h"
+#include "composite.h"
 #include "date.h"
 #include "lazy.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
+#include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
 #include "whitelist.h"
@@ -109,6 +111,37 @@ bool date_tail(std::string_view tail) {
     return std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), fits);
 }
 
+// Whether `rest` opens with a telephone context word, a blank and more text.
+bool telephone_context_start(std::string_view rest) {
+    for (const std::string_view w : telephone::context_prefix(rest)) {
+        if (rest.size() > w.size() + 1 && common::starts_with(rest, w) && rest[w.size()] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a context word follows a number within a few words: `after` is the text after
+// the number and its blank.
+bool telephone_context_after(std::string_view after) {
+    constexpr size_t MAX_PIECES = 6;
+    size_t from = 0;
+    for (size_t piece = 0; piece < MAX_PIECES && from <= after.size(); ++piece) {
+        const size_t blank = after.find(' ', from);
+        const std::string_view word = after.substr(from, blank == std::string_view::npos ? blank : blank - from);
+        for (const std::string_view w : telephone::context_prefix(word)) {
+            if (common::starts_with(word, w)) {
+                return true;
+            }
+        }
+        if (!telephone::context_word(word) || blank == std::string_view::npos) {
+            return false;
+        }
+        from = blank + 1;
+    }
+    return false;
+}
+
 void name_tag(std::string & out, std::u32string_view span) {
     std::string value;
     for (const char32_t c : span) {
@@ -144,6 +177,10 @@ struct Growth {
     bool whitelist_always = false;
     size_t whitelist_limit = 0;  // the longest abbreviation at the start, in bytes
     bool roman = false;
+    bool composite = false;
+    bool telephone = false;
+    bool telephone_number_start = false;
+    bool telephone_looked_ahead = false;
     bool digit = false;
     bool non_digit = false;
     bool colon = false;
@@ -220,6 +257,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     }
     g.whitelist_always = (c0 >= 'A' && c0 <= 'Z') || std::u32string_view(U"§©®¶™&").find(c0) != std::u32string_view::npos;
     g.whitelist_limit = whitelist::longest_key_at(rest);
+    g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
+    g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
+    g.telephone = g.telephone_number_start || telephone_context_start(rest);
     g.roman = rest.find_first_of("CDILMVX") != std::string_view::npos ||
               std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
                           [&rest](std::string_view w) { return common::starts_with(rest, w); });
@@ -286,6 +326,19 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.composite) {
+            g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
+        }
+        if (g.telephone && g.telephone_number_start) {
+            if (numbers::is_digit(c0) && !g.telephone_looked_ahead && !numbers::is_digit(c)) {
+                g.telephone_looked_ahead = true;
+                if (c == ' ' && telephone_context_after(rest.substr(bytes))) {
+                    g.telephone_number_start = false;  // holds from here on
+                }
+            }
+            g.telephone = !g.telephone_number_start || numbers::is_digit(c) ||
+                          std::u32string_view(U" ()+-.").find(c) != std::u32string_view::npos;
+        }
         if (g.roman) {
             g.roman = c == ' ' || c == '-' || std::u32string_view(U"CDILMVX").find(c) != std::u32string_view::npos ||
                       is_telugu_block(c);
@@ -294,7 +347,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.roman && !g.whitelist_always &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.roman && !g.composite && !g.telephone &&
+            !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
         }
@@ -311,6 +365,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
             whitelist::classify(text, e, out);
         }
+        if (g.composite) {
+            composite::classify(text, e, out);
+        }
         if (g.digit) {
             if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
                 numeric::classify(text, e, out);
@@ -320,6 +377,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             if (g.time && (common::is_ascii_letter(c) || c == '.' || g.colon)) {
                 time::classify(text, e, out);
+            }
+            if (g.telephone && (numbers::is_digit(c) || telephone::context_end(c))) {
+                telephone::classify(text, e, out);
             }
         }
         if (g.roman) {
@@ -415,6 +475,10 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         time::classify(text, candidate.end, again);
     } else if (id == whitelist::WHITELIST_ID) {
         whitelist::classify(text, candidate.end, again);
+    } else if (id == telephone::TELEPHONE_ID) {
+        telephone::classify(text, candidate.end, again);
+    } else if (id == composite::COMPOSITE_ID) {
+        composite::classify(text, candidate.end, again);
     } else if (id == roman::ROMAN_ID) {
         roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {

@@ -16,7 +16,7 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
     {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
-    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v},
+    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone},
 };
 
 std::string hour_piece(std::string_view hours, bool minutes_follow) {
@@ -239,6 +239,28 @@ std::optional<std::string> time(const tag::FieldList & fields) {
     if (zone) {
         out += ' ';
         out += *zone;
+    }
+    return out;
+}
+
+std::optional<std::string> telephone(const tag::FieldList & fields) {
+    static constexpr std::string_view NAMES[] = {"country_code", "number_part", "extension"};
+    std::optional<std::string_view> v[3];
+    if (!read_in_order(fields, NAMES, v) || !v[1]) {
+        return std::nullopt;
+    }
+    const auto trimmed = [](std::string_view s) {
+        return s.size() > 1 && s.back() == ' ' ? s.substr(0, s.size() - 1) : s;
+    };
+    std::string out;
+    if (v[0]) {
+        out += trimmed(*v[0]);
+        out += ' ';
+    }
+    out += trimmed(*v[1]);
+    if (v[2]) {
+        out += ' ';
+        out += *v[2];
     }
     return out;
 }
