@@ -6,6 +6,7 @@
 #include "composite.h"
 #include "date.h"
 #include "lazy.h"
+#include "money.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -173,11 +174,14 @@ struct Growth {
     bool date_digit_start = false;
     bool time = false;
     bool prefixed = false;
+    bool prefixed_money = false;
     size_t prefixed_from = 0;  // byte offset of the number after the sign
     bool whitelist_always = false;
     size_t whitelist_limit = 0;  // the longest abbreviation at the start, in bytes
     bool roman = false;
     bool composite = false;
+    bool money = false;
+    size_t money_limit = 0;  // byte limit once a quantity word follows the amount; 0 before
     bool telephone = false;
     bool telephone_number_start = false;
     bool telephone_looked_ahead = false;
@@ -204,6 +208,7 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
     numeric::classify_cardinal(rest, end, inner);
     numeric::classify_decimal(rest, end, inner);
     numeric::classify_fraction(rest, end, inner);
+    money::classify(rest, end, inner);
     for (lattice::Candidate & c : inner) {
         std::string tag = lazy::tag([&] {
             std::string t;
@@ -254,9 +259,16 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     if (const std::optional<std::pair<std::string_view, size_t>> sign = prefix_sign(rest)) {
         g.prefixed = true;
         g.prefixed_from = sign->second;
+        std::string_view r = rest.substr(sign->second);
+        if (common::starts_with(r, " ")) {
+            r.remove_prefix(1);
+        }
+        g.prefixed_money = money::possible_currency(r);
     }
     g.whitelist_always = (c0 >= 'A' && c0 <= 'Z') || std::u32string_view(U"§©®¶™&").find(c0) != std::u32string_view::npos;
     g.whitelist_limit = whitelist::longest_key_at(rest);
+    g.money = money::possible_currency(rest) &&
+              (numbers::is_digit(c0) || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || money::currency_at(rest));
     g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
     g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
     g.telephone = g.telephone_number_start || telephone_context_start(rest);
@@ -326,6 +338,17 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.prefixed_money && e > start + 1) {
+            g.prefixed_money = money::possible_char(c);
+        }
+        if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
+            // "₹5 కోట్లు": a quantity word may end the amount.
+            g.money_limit = at + quantity_prefix(rest.substr(at));
+            g.money = g.money_limit > at;
+        }
+        if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
+            g.money = false;
+        }
         if (g.composite) {
             g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
         }
@@ -347,7 +370,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.roman && !g.composite && !g.telephone &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.roman && !g.composite && !g.telephone && !g.money &&
             !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
@@ -359,7 +382,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             break;
         }
         const std::string_view text = rest.substr(0, bytes);
-        if (g.prefixed && e > start + 1) {
+        if ((g.prefixed || g.prefixed_money) && e > start + 1) {
             prefixed_numeric(text, e, out);
         }
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
@@ -377,6 +400,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             if (g.time && (common::is_ascii_letter(c) || c == '.' || g.colon)) {
                 time::classify(text, e, out);
+            }
+            if (g.money) {
+                money::classify(text, e, out);
             }
             if (g.telephone && (numbers::is_digit(c) || telephone::context_end(c))) {
                 telephone::classify(text, e, out);
@@ -475,6 +501,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         time::classify(text, candidate.end, again);
     } else if (id == whitelist::WHITELIST_ID) {
         whitelist::classify(text, candidate.end, again);
+    } else if (id == money::MONEY_ID) {
+        money::classify(text, candidate.end, again);
     } else if (id == telephone::TELEPHONE_ID) {
         telephone::classify(text, candidate.end, again);
     } else if (id == composite::COMPOSITE_ID) {
@@ -542,6 +570,16 @@ bool fast_path(const tag::FieldList & fields, std::string & out) {
         const std::optional<std::string_view> minutes = plain(inner[1], "minutes");
         if (hours && minutes) {
             verbalize::append_time_hm(out, *hours, *minutes);
+            return true;
+        }
+    }
+    if (f.key == "money" && inner.size() == 2) {
+        const std::optional<std::string_view> integer = plain(inner[0], "integer_part");
+        const std::optional<std::string_view> currency = plain(inner[1], "currency_maj");
+        if (integer && currency) {
+            verbalize::append_spoken(out, *integer);
+            out += ' ';
+            verbalize::append_spoken(out, *currency);
             return true;
         }
     }

@@ -51,7 +51,9 @@ constexpr std::array<Group, 5> GROUPS = {{
 }};
 
 // Plural endings and their attributive forms.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ATTRIBUTIVE = {{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 6> ATTRIBUTIVE = {{
+    {"మిలియన్లు", "మిలియన్"},
+    {"బిలియన్లు", "బిలియన్"},
     {"వందలు", "వందల"},
     {"వేలు", "వేల"},
     {"లక్షలు", "లక్షల"},

@@ -21,8 +21,8 @@ void append_up_to_999(std::string & out, uint32_t n);
 std::string spell_cardinal(uint64_t n);
 // 1 to 9,999,999; nothing otherwise.
 std::optional<std::string> spell_ordinal(uint64_t n);
-// The form before a noun: the last word "వందలు", "వేలు", "లక్షలు", "కోట్లు" or "ఒకటి"
-// becomes "వందల", "వేల", "లక్షల", "కోట్ల" or "ఒక".
+// The form before a noun: a last word in the plural ("వందలు", "వేలు", "లక్షలు", "కోట్లు",
+// "మిలియన్లు", "బిలియన్లు") takes its attributive form, and "ఒకటి" becomes "ఒక".
 std::string to_attributive(std::string_view words);
 // Two or three digits as a cardinal, any other length digit by digit.
 std::optional<std::string> code_num(std::string_view digits);

@@ -1,5 +1,6 @@
 #include "verbalize.h"
 
+#include "money.h"
 #include "numeric.h"
 #include "roman.h"
 
@@ -16,7 +17,7 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
     {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
-    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone},
+    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone}, {"money", money},
 };
 
 std::string hour_piece(std::string_view hours, bool minutes_follow) {
@@ -239,6 +240,49 @@ std::optional<std::string> time(const tag::FieldList & fields) {
     if (zone) {
         out += ' ';
         out += *zone;
+    }
+    return out;
+}
+
+std::optional<std::string> money(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const common::Fields::Optional per_unit = cursor.opt("morphosyntactic_features");
+    const std::optional<std::string_view> s = per_unit.error ? std::nullopt : sign(cursor);
+    if (!s) {
+        return std::nullopt;
+    }
+    std::optional<std::string_view> major = cursor.take("currency_maj");
+    const bool major_first = major.has_value();
+    const std::optional<std::string_view> integer = cursor.take("integer_part");
+    if (!major_first) {
+        major = cursor.take("currency_maj");
+    }
+    if (!integer || !major) {
+        return std::nullopt;
+    }
+    const common::Fields::Optional fractional = cursor.opt("fractional_part");
+    const common::Fields::Optional minor = cursor.opt("currency_min");
+    if (fractional.error || minor.error || !cursor.at_end() || (minor.value && !fractional.value)) {
+        return std::nullopt;
+    }
+    if (major_first ? !(fractional.value && money::is_major_name(*major)) : fractional.value.has_value()) {
+        return std::nullopt;
+    }
+    std::string out;
+    if (per_unit.value) {
+        out += *per_unit.value;
+        out += ' ';
+    }
+    out += *s;
+    if (!fractional.value) {
+        out += std::string(*integer) + " " + std::string(*major);
+    } else if (!minor.value) {
+        out += std::string(*integer) + " దశాంశం " + std::string(*fractional.value) + " " + std::string(*major);
+    } else if (*integer == "సున్నా") {
+        out += std::string(*fractional.value) + " " + std::string(*minor.value);
+    } else {
+        out += std::string(*integer) + " " + std::string(*major) + " " + std::string(*fractional.value) + " " +
+               std::string(*minor.value);
     }
     return out;
 }
