@@ -6,6 +6,7 @@
 #include "composite.h"
 #include "date.h"
 #include "lazy.h"
+#include "measure.h"
 #include "money.h"
 #include "numbers.h"
 #include "numeric.h"
@@ -181,6 +182,10 @@ struct Growth {
     bool roman = false;
     bool composite = false;
     bool money = false;
+    bool measure = false;
+    size_t measure_end = 0;
+    bool prefixed_measure = false;
+    size_t prefixed_measure_end = 0;
     size_t money_limit = 0;  // byte limit once a quantity word follows the amount; 0 before
     bool telephone = false;
     bool telephone_number_start = false;
@@ -208,6 +213,7 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
     numeric::classify_cardinal(rest, end, inner);
     numeric::classify_decimal(rest, end, inner);
     numeric::classify_fraction(rest, end, inner);
+    measure::classify(rest, end, inner);
     money::classify(rest, end, inner);
     for (lattice::Candidate & c : inner) {
         std::string tag = lazy::tag([&] {
@@ -264,11 +270,21 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             r.remove_prefix(1);
         }
         g.prefixed_money = money::possible_currency(r);
+        if (const std::optional<size_t> e = measure::last_possible_end(r)) {
+            g.prefixed_measure = true;
+            g.prefixed_measure_end = *e + (rest.size() - r.size());
+        }
     }
     g.whitelist_always = (c0 >= 'A' && c0 <= 'Z') || std::u32string_view(U"§©®¶™&").find(c0) != std::u32string_view::npos;
     g.whitelist_limit = whitelist::longest_key_at(rest);
     g.money = money::possible_currency(rest) &&
               (numbers::is_digit(c0) || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || money::currency_at(rest));
+    if (numbers::is_digit(c0) || std::u32string_view(U"-~±\u2212¼½¾").find(c0) != std::u32string_view::npos) {
+        if (const std::optional<size_t> e = measure::last_possible_end(rest)) {
+            g.measure = true;
+            g.measure_end = *e;
+        }
+    }
     g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
     g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
     g.telephone = g.telephone_number_start || telephone_context_start(rest);
@@ -338,6 +354,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.measure) {
+            g.measure = measure::possible_char(c) && bytes <= g.measure_end;
+        }
+        if (g.prefixed_measure) {
+            g.prefixed_measure = measure::possible_char(c) && bytes <= g.prefixed_measure_end;
+        }
         if (g.prefixed_money && e > start + 1) {
             g.prefixed_money = money::possible_char(c);
         }
@@ -370,7 +392,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.roman && !g.composite && !g.telephone && !g.money &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.roman && !g.composite && !g.telephone && !g.money &&
             !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
@@ -382,7 +404,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             break;
         }
         const std::string_view text = rest.substr(0, bytes);
-        if ((g.prefixed || g.prefixed_money) && e > start + 1) {
+        if ((g.prefixed || g.prefixed_money || g.prefixed_measure) && e > start + 1) {
             prefixed_numeric(text, e, out);
         }
         if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
@@ -407,6 +429,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (g.telephone && (numbers::is_digit(c) || telephone::context_end(c))) {
                 telephone::classify(text, e, out);
             }
+        }
+        if (g.measure) {
+            measure::classify(text, e, out);
         }
         if (g.roman) {
             roman::classify(text, e, out);
@@ -501,6 +526,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         time::classify(text, candidate.end, again);
     } else if (id == whitelist::WHITELIST_ID) {
         whitelist::classify(text, candidate.end, again);
+    } else if (id == measure::MEASURE_ID) {
+        measure::classify(text, candidate.end, again);
     } else if (id == money::MONEY_ID) {
         money::classify(text, candidate.end, again);
     } else if (id == telephone::TELEPHONE_ID) {
@@ -570,6 +597,18 @@ bool fast_path(const tag::FieldList & fields, std::string & out) {
         const std::optional<std::string_view> minutes = plain(inner[1], "minutes");
         if (hours && minutes) {
             verbalize::append_time_hm(out, *hours, *minutes);
+            return true;
+        }
+    }
+    if (f.key == "measure" && (inner.size() == 2 || inner.size() == 3)) {
+        const std::optional<std::string_view> integer = lone_integer(inner[0], "cardinal");
+        const std::optional<std::string_view> units = plain(inner[1], "units");
+        const bool order_mark = inner.size() == 2 || (inner[2].key == "preserve_order" &&
+                                                      inner[2].value.kind == tag::Value::Kind::True);
+        if (integer && units && order_mark) {
+            verbalize::append_spoken(out, *integer);
+            out += ' ';
+            verbalize::append_spoken(out, *units);
             return true;
         }
     }

@@ -17,7 +17,7 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
     {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
-    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone}, {"money", money},
+    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone}, {"money", money}, {"measure", measure},
 };
 
 std::string hour_piece(std::string_view hours, bool minutes_follow) {
@@ -242,6 +242,34 @@ std::optional<std::string> time(const tag::FieldList & fields) {
         out += *zone;
     }
     return out;
+}
+
+std::optional<std::string> measure(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const common::Fields::Optional rate = cursor.opt("morphosyntactic_features");
+    if (rate.error) {
+        return std::nullopt;
+    }
+    std::optional<std::string> number;
+    if (const tag::FieldList * d = cursor.dict("decimal")) {
+        number = decimal(*d);
+    } else if (const tag::FieldList * c = cursor.dict("cardinal")) {
+        number = cardinal(*c);
+    }
+    const std::optional<std::string_view> units = number ? cursor.take("units") : std::nullopt;
+    if (!units) {
+        return std::nullopt;
+    }
+    cursor.preserve_order();
+    if (!cursor.at_end()) {
+        return std::nullopt;
+    }
+    std::string out;
+    if (rate.value) {
+        out += *rate.value;
+        out += ' ';
+    }
+    return out + *number + " " + std::string(*units);
 }
 
 std::optional<std::string> money(const tag::FieldList & fields) {

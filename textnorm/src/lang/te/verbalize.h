@@ -28,6 +28,7 @@ std::optional<std::string> time(const tag::FieldList & fields);
 std::optional<std::string> roman_v(const tag::FieldList & fields);
 std::optional<std::string> telephone(const tag::FieldList & fields);
 std::optional<std::string> money(const tag::FieldList & fields);
+std::optional<std::string> measure(const tag::FieldList & fields);
 
 // "నాలుగు" as "నాలుగింటిలో", "వంద" as "వందలో": the denominator of "three of four".
 std::string locative_denominator(std::string_view words);
