@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
+#include "serial.h"
 #include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
@@ -182,6 +183,8 @@ struct Growth {
     bool roman = false;
     bool composite = false;
     bool money = false;
+    bool serial = true;
+    bool serial_shape = false;
     bool measure = false;
     size_t measure_end = 0;
     bool prefixed_measure = false;
@@ -354,6 +357,14 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.serial) {
+            g.serial = !is_white(c);
+            const char32_t before = e > start + 1 ? chars[e - 2] : 0;
+            const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
+            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
+                             (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
+                                              (numbers::is_digit(before) && letter(c))));
+        }
         if (g.measure) {
             g.measure = measure::possible_char(c) && bytes <= g.measure_end;
         }
@@ -392,7 +403,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.roman && !g.composite && !g.telephone && !g.money &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.roman && !g.composite && !g.telephone && !g.money &&
             !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
@@ -432,6 +443,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (g.measure) {
             measure::classify(text, e, out);
+        }
+        if (g.serial && g.serial_shape) {
+            serial::classify(text, e, out);
         }
         if (g.roman) {
             roman::classify(text, e, out);
@@ -534,6 +548,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         telephone::classify(text, candidate.end, again);
     } else if (id == composite::COMPOSITE_ID) {
         composite::classify(text, candidate.end, again);
+    } else if (id == serial::SERIAL_ID) {
+        serial::classify(text, candidate.end, again);
     } else if (id == roman::ROMAN_ID) {
         roman::classify(text, candidate.end, again);
     } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
