@@ -6,6 +6,8 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <functional>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::te::serial {
 
@@ -248,28 +250,37 @@ bool unit_after_digits(std::string_view text, std::string_view key) {
     return false;
 }
 
-const std::vector<std::string> & currency_keys() {
-    static const std::vector<std::string> KEYS = [] {
-        std::vector<std::string> keys;
-        for (const std::vector<std::string> & row : common::tab_rows("te-currencies.tsv")) {
-            keys.push_back(row[0]);
-        }
-        return keys;
-    }();
-    return KEYS;
-}
+using KeyIndex = std::unordered_map<char32_t, std::vector<std::string>>;
 
-const std::vector<std::string> & unit_keys() {
-    static const std::vector<std::string> KEYS = [] {
-        std::vector<std::string> keys;
+struct Exclusions {
+    KeyIndex currency_by_first;
+    KeyIndex currency_by_last;
+    KeyIndex unit_by_last;
+};
+
+// The currency and unit keys by the character they begin or end with, so that a span is
+// compared only with the keys that can match it.
+const Exclusions & exclusions() {
+    static const Exclusions INDEX = [] {
+        Exclusions x;
+        for (const std::vector<std::string> & row : common::tab_rows("te-currencies.tsv")) {
+            x.currency_by_first[common::first_char(row[0])].push_back(row[0]);
+            x.currency_by_last[common::last_char(row[0])].push_back(row[0]);
+        }
         for (const char * file : {"te-units.tsv", "te-rate-units.tsv"}) {
             for (const std::vector<std::string> & row : common::tab_rows(file)) {
-                keys.push_back(row[0]);
+                x.unit_by_last[common::last_char(row[0])].push_back(row[0]);
             }
         }
-        return keys;
+        return x;
     }();
-    return KEYS;
+    return INDEX;
+}
+
+const std::vector<std::string> & keys_at(const KeyIndex & index, char32_t c) {
+    static const std::vector<std::string> NONE;
+    const auto it = index.find(c);
+    return it == index.end() ? NONE : it->second;
 }
 
 }  // namespace
@@ -326,9 +337,12 @@ bool is_excluded(std::string_view text) {
             }
         }
     }
-    for (const std::string & key : currency_keys()) {
-        if (key_and_digits(text, key)) {
-            return true;
+    for (const KeyIndex * index : {&exclusions().currency_by_first, &exclusions().currency_by_last}) {
+        const char32_t c = index == &exclusions().currency_by_first ? chars.front() : chars.back();
+        for (const std::string & key : keys_at(*index, c)) {
+            if (key_and_digits(text, key)) {
+                return true;
+            }
         }
     }
     const std::vector<std::string_view> parts = split_dots(text);
@@ -341,8 +355,8 @@ bool is_excluded(std::string_view text) {
         })) {
         return true;
     }
-    return std::any_of(unit_keys().begin(), unit_keys().end(),
-                       [&text](const std::string & key) { return unit_after_digits(text, key); });
+    const std::vector<std::string> & units = keys_at(exclusions().unit_by_last, chars.back());
+    return std::any_of(units.begin(), units.end(), [&text](const std::string & key) { return unit_after_digits(text, key); });
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
