@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "composite.h"
 #include "date.h"
+#include "electronic.h"
 #include "lazy.h"
 #include "measure.h"
 #include "money.h"
@@ -184,6 +185,8 @@ struct Growth {
     bool composite = false;
     bool money = false;
     bool serial = true;
+    bool electronic = true;
+    bool electronic_mark = false;
     bool serial_shape = false;
     bool measure = false;
     size_t measure_end = 0;
@@ -357,6 +360,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             common::append_chars(tail, std::u32string_view(n).substr(k));
             g.prefixed = e == start + 1 || quantity_prefix_of(tail);
         }
+        if (g.electronic) {
+            g.electronic = common::is_ascii_letter(c) || numbers::is_digit(c) || (c >= 0x2080 && c <= 0x2089) ||
+                           std::u32string_view(U".-_/$\\()+–#?&=%:@ ").find(c) != std::u32string_view::npos;
+            g.electronic_mark = g.electronic_mark || c == '.' || c == '/' || c == '@' || c == '\\' ||
+                                (c >= 0x2080 && c <= 0x2089);
+        }
         if (g.serial) {
             g.serial = !is_white(c);
             const char32_t before = e > start + 1 ? chars[e - 2] : 0;
@@ -403,7 +412,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         g.non_digit = g.non_digit || !numbers::is_digit(c);
         g.colon = g.colon || colon_here;
 
-        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.roman && !g.composite && !g.telephone && !g.money &&
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.electronic && !g.roman && !g.composite && !g.telephone && !g.money &&
             !g.whitelist_always &&
             g.whitelist_limit < bytes) {
             break;
@@ -443,6 +452,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         }
         if (g.measure) {
             measure::classify(text, e, out);
+        }
+        if (g.electronic && g.electronic_mark) {
+            electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {
             serial::classify(text, e, out);
@@ -548,6 +560,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         telephone::classify(text, candidate.end, again);
     } else if (id == composite::COMPOSITE_ID) {
         composite::classify(text, candidate.end, again);
+    } else if (id == electronic::ELECTRONIC_ID) {
+        electronic::classify(text, candidate.end, again);
     } else if (id == serial::SERIAL_ID) {
         serial::classify(text, candidate.end, again);
     } else if (id == roman::ROMAN_ID) {

@@ -3,6 +3,9 @@
 #include "money.h"
 #include "numeric.h"
 #include "roman.h"
+#include "serial.h"
+
+#include "../../text.h"
 
 #include <algorithm>
 #include <vector>
@@ -17,7 +20,7 @@ using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
 
 constexpr std::pair<std::string_view, Verbalizer> CLASSES[] = {
     {"cardinal", cardinal}, {"ordinal", ordinal}, {"decimal", decimal},
-    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone}, {"money", money}, {"measure", measure},
+    {"fraction", fraction}, {"date", date},       {"time", time}, {"roman", roman_v}, {"telephone", telephone}, {"money", money}, {"measure", measure}, {"electronic", electronic},
 };
 
 std::string hour_piece(std::string_view hours, bool minutes_follow) {
@@ -240,6 +243,182 @@ std::optional<std::string> time(const tag::FieldList & fields) {
     if (zone) {
         out += ' ';
         out += *zone;
+    }
+    return out;
+}
+
+std::optional<std::string_view> symbol_to_te(char32_t c) {
+    static constexpr std::pair<char32_t, std::string_view> WORDS[] = {
+        {' ', "స్పేస్"},
+        {'!', "ఎక్స్\u200Cక్లమేషన్ మార్క్"},
+        {'"', "డబుల్ కోట్"},
+        {'#', "హ్యాష్"},
+        {'$', "డాలర్"},
+        {'%', "శాతం"},
+        {'&', "అండ్"},
+        {'\'', "సింగిల్ కోట్"},
+        {'(', "ఓపెన్ బ్రాకెట్"},
+        {')', "క్లోజ్ బ్రాకెట్"},
+        {'*', "స్టార్"},
+        {'+', "ప్లస్"},
+        {0x207A, "ప్లస్"},
+        {',', "కామా"},
+        {'-', "హైఫన్"},
+        {'.', "డాట్"},
+        {'/', "స్లాష్"},
+        {':', "కోలన్"},
+        {';', "సెమికోలన్"},
+        {'<', "లెస్ దాన్"},
+        {'=', "ఈక్వల్స్"},
+        {'>', "గ్రేటర్ దాన్"},
+        {'?', "క్వశ్చన్ మార్క్"},
+        {'@', "ఎట్"},
+        {'[', "ఓపెన్ స్క్వేర్ బ్రాకెట్"},
+        {'\\', "బ్యాక్\u200Cస్లాష్"},
+        {']', "క్లోజ్ స్క్వేర్ బ్రాకెట్"},
+        {'^', "క్యారెట్"},
+        {'_', "అండర్\u200Cస్కోర్"},
+        {'`', "బ్యాక్\u200Cటిక్"},
+        {'{', "ఓపెన్ కర్లీ బ్రాకెట్"},
+        {'|', "పైప్"},
+        {'}', "క్లోజ్ కర్లీ బ్రాకెట్"},
+        {'~', "టిల్డ్"},
+        {0x2013, "మైనస్"},
+        {0x207B, "మైనస్"},
+    };
+    for (const auto & [symbol, word] : WORDS) {
+        if (symbol == c) {
+            return word;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// The digit word of an ASCII, Telugu or subscript digit.
+std::optional<std::string_view> any_digit_word(char32_t c) {
+    int d = -1;
+    if (c >= '0' && c <= '9') {
+        d = static_cast<int>(c - '0');
+    } else if (c >= 0x0C66 && c <= 0x0C6F) {
+        d = static_cast<int>(c - 0x0C66);
+    } else if (c >= 0x2080 && c <= 0x2089) {
+        d = static_cast<int>(c - 0x2080);
+    }
+    if (d < 0) {
+        return std::nullopt;
+    }
+    static constexpr std::string_view DIGITS[] = {"సున్నా", "ఒకటి", "రెండు", "మూడు", "నాలుగు",
+                                                  "ఐదు",   "ఆరు",  "ఏడు",   "ఎనిమిది", "తొమ్మిది"};
+    return DIGITS[d];
+}
+
+void add_word(std::string & out, std::string_view word) {
+    if (!out.empty() && out.back() != ' ') {
+        out += ' ';
+    }
+    out += word;
+}
+
+std::optional<std::string> spell_formula(std::string_view text) {
+    std::string out;
+    for (const char32_t c : text::decode_utf8(text)) {
+        std::optional<std::string_view> word;
+        if (common::is_ascii_letter(c)) {
+            word = serial::LETTER_NAMES[(c | 0x20) - 'a'];
+        } else if (!(word = any_digit_word(c))) {
+            word = symbol_to_te(c);
+        }
+        if (!word) {
+            return std::nullopt;
+        }
+        add_word(out, *word);
+    }
+    if (out.empty()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::string_view> protocol_phrase(std::string_view label) {
+    static constexpr std::pair<std::string_view, std::string_view> PHRASES[] = {
+        {"www", "www డాట్"},
+        {"http", "http కోలన్ స్లాష్ స్లాష్"},
+        {"https", "https కోలన్ స్లాష్ స్లాష్"},
+        {"httpwww", "http కోలన్ స్లాష్ స్లాష్ www డాట్"},
+        {"httpswww", "https కోలన్ స్లాష్ స్లాష్ www డాట్"},
+    };
+    for (const auto & [name, phrase] : PHRASES) {
+        if (name == label) {
+            return phrase;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> verbalize_electronic_content(std::string_view text) {
+    std::string out;
+    bool in_letters = false;
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (common::is_ascii_letter(c)) {
+            if (!in_letters && !out.empty() && out.back() != ' ') {
+                out += ' ';
+            }
+            text::append_utf8(out, c);
+            in_letters = true;
+            continue;
+        }
+        in_letters = false;
+        std::optional<std::string_view> word = any_digit_word(c);
+        if (!word) {
+            word = symbol_to_te(c);
+        }
+        if (!word) {
+            return std::nullopt;
+        }
+        add_word(out, *word);
+    }
+    return out;
+}
+
+std::optional<std::string> electronic(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    if (const std::optional<std::string_view> fragment = cursor.take("fragment_id")) {
+        return cursor.at_end() ? spell_formula(*fragment) : std::nullopt;
+    }
+    static constexpr std::string_view NAMES[] = {"protocol", "username", "domain", "path"};
+    std::optional<std::string_view> v[4];
+    if (!read_in_order(fields, NAMES, v)) {
+        return std::nullopt;
+    }
+    const auto & [protocol, username, domain, path] = v;
+    std::optional<std::string> out;
+    if (protocol) {
+        const std::optional<std::string_view> phrase = protocol_phrase(*protocol);
+        const std::optional<std::string> words = domain ? verbalize_electronic_content(*domain) : std::nullopt;
+        if (!phrase || !words || username || path) {
+            return std::nullopt;
+        }
+        out = std::string(*phrase) + " " + *words;
+    } else if (username) {
+        const std::optional<std::string> user = verbalize_electronic_content(*username);
+        const std::optional<std::string> host = domain ? verbalize_electronic_content(*domain) : std::nullopt;
+        if (!user || !host || path) {
+            return std::nullopt;
+        }
+        out = *user + " ఎట్ " + *host;
+    } else if (domain && !path) {
+        out = verbalize_electronic_content(*domain);
+    } else if (path && !domain) {
+        out = verbalize_electronic_content(*path);
+    }
+    if (out) {
+        while (!out->empty() && out->back() == ' ') {
+            out->pop_back();
+        }
     }
     return out;
 }

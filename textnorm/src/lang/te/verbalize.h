@@ -29,6 +29,10 @@ std::optional<std::string> roman_v(const tag::FieldList & fields);
 std::optional<std::string> telephone(const tag::FieldList & fields);
 std::optional<std::string> money(const tag::FieldList & fields);
 std::optional<std::string> measure(const tag::FieldList & fields);
+std::optional<std::string> electronic(const tag::FieldList & fields);
+// The words of an address piece: letter runs as written, digits and signs as words.
+std::optional<std::string> verbalize_electronic_content(std::string_view text);
+std::optional<std::string_view> symbol_to_te(char32_t c);
 
 // "నాలుగు" as "నాలుగింటిలో", "వంద" as "వందలో": the denominator of "three of four".
 std::string locative_denominator(std::string_view words);
