@@ -476,6 +476,7 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     bool segment_telugu = false;
     size_t segment_length = 0;
     bool marks_only = true;
+    size_t proposed = 0;
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
         const bool mark = marks_.is_mark(c);
@@ -498,6 +499,9 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
         }
         if (!marks_only && (e == chars.size() || separates(chars[e]))) {
             out.push_back({{}, e, WORD_WEIGHT - TELUGU_SEGMENT_BONUS * segments, PLAIN_WORD_ID});
+            if (++proposed == MAX_ASKED_ENDS) {
+                break;
+            }
         }
     }
     // Second scan: the whole run up to the next white space.

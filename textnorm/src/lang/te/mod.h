@@ -14,9 +14,10 @@
 namespace talvex_textnorm::lang::te {
 
 // The longest span one start hands to the taggers, and the most admissible ends at which
-// it asks them: a span that could run on to the end of the text stays bounded.
+// it asks them (and at which it proposes plain words): a span that could run on to the end
+// of the text stays bounded.
 constexpr size_t MAX_SPAN = 80;
-constexpr size_t MAX_ASKED_ENDS = 12;
+constexpr size_t MAX_ASKED_ENDS = 10;
 // The longest plain word proposed from a start inside a token (after a mark); from a
 // token's first character the word runs to the next white space.
 constexpr size_t MAX_INNER_WORD = 256;
