@@ -2,18 +2,27 @@
 // passes of tag building, the spans that are no reading, and the verbalizer's shapes.
 
 #include "lang.h"
+#include "lang/te/composite.h"
 #include "lang/te/date.h"
+#include "lang/te/electronic.h"
 #include "lang/te/lazy.h"
 #include "lang/te/mod.h"
+#include "lang/te/measure.h"
+#include "lang/te/money.h"
 #include "lang/te/numeric.h"
+#include "lang/te/roman.h"
+#include "lang/te/serial.h"
+#include "lang/te/telephone.h"
 #include "lang/te/time.h"
 #include "lang/te/verbalize.h"
+#include "lang/te/whitelist.h"
 #include "tag.h"
 #include "text.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -99,7 +108,8 @@ TEST(TeGrammar, ColonSpansReachTimesOnly) {
 TEST(TeGrammar, EveryCandidateMaterializesTheSame) {
     const std::u32string chars = talvex_textnorm::text::decode_utf8(
         "15/08/2020 న 10:30 కి 1,00,000 మంది, 2½ గంటలు, ~5 వ 3/4 -7 0.5 లక్షలు 5వ 15 జనవరి 2020 "
-        "1990s 7 pm IST ± 2.5 ⅓ 007 అమ్మ abc (12)");
+        "1990s 7 pm IST ± 2.5 ⅓ 007 అమ్మ abc (12) డా. ₹500 $1.50 5 km 60 km/h 25% 10:30-11:45 ©2024 "
+        "a.b@c.d www.x.com H₂O A4 x^2 అధ్యాయం IV XXIవ 9876543210 +91 98765 43210 ₹5 కోట్లు U.S.A.");
     for (const bool flag : {false, true}) {
         te::lazy::BUILD = flag;
         for (size_t start = 0; start < chars.size(); ++start) {
@@ -183,6 +193,79 @@ TEST(TeGrammar, VerbalizerShapes) {
     EXPECT_EQ(te::verbalize::locative_denominator("వంద"), "వందలో");
     EXPECT_EQ(te::verbalize::locative_denominator("పది"), "పదింటిలో");
     EXPECT_EQ(te::verbalize::locative_denominator("ఇరవై"), "ఇరవైలో");
+}
+
+// The composite tagger switches tag building on for its inner time reading and leaves the
+// flag as it found it, with the same candidates either way.
+TEST(TeGrammar, CompositeLeavesTheFlagAsItFoundIt) {
+    std::vector<Candidate> off;
+    std::vector<Candidate> on;
+    te::lazy::BUILD = false;
+    te::composite::classify("10:30-11:45", 5, off);
+    EXPECT_FALSE(te::lazy::BUILD);
+    te::lazy::BUILD = true;
+    te::composite::classify("10:30-11:45", 5, on);
+    EXPECT_TRUE(te::lazy::BUILD);
+    te::lazy::BUILD = false;
+    ASSERT_EQ(off.size(), 1u);
+    ASSERT_EQ(on.size(), 1u);
+    EXPECT_EQ(off[0].weight, 1630000);
+    EXPECT_EQ(on[0].weight, off[0].weight);
+    EXPECT_TRUE(off[0].text.empty());
+    EXPECT_EQ(on[0].text, "name: \"పది\u00A0గంటల\u00A0ముప్పై\u00A0నిమిషాలు\u00A0నుండి\u00A0పదకొండు\u00A0గంటల"
+                          "\u00A0నలభై\u00A0ఐదు\u00A0నిమిషాలు\"");
+}
+
+// Spans each tagger must leave alone.
+TEST(TeGrammar, TaggedSpansThatAreNoReading) {
+    using Classify = void (*)(std::string_view, size_t, std::vector<Candidate> &);
+    const std::pair<Classify, std::vector<const char *>> cases[] = {
+        {te::whitelist::classify, {"డా", "U.S.", "U..S.A.", "U.  S.A.", "u.s.a.", "అమ్మ"}},
+        {te::roman::classify, {"IV", "iv అధ్యాయం", "C అధ్యాయం", "అధ్యాయం  IV", "IVవ పుస్తకం"}},
+        {te::composite::classify, {"10:30:15–11:00:00", "1234567–2", "10-12", "© 2024", "7:00 am-9:00 am"}},
+        {te::telephone::classify, {"98765-4321", "98765 432 10", "040-23456", "(40) 2345678", "+91 9876", "1234 పిన్"}},
+        {te::money::classify, {"¥1.5x", "₹", "/kg", "₹  500", "-₹100-200x"}},
+        {te::measure::classify, {"1990s", "abc", "123456-7 km"}},
+        {te::serial::classify, {"1.2", "1.02.3", "ABC", "AB-CD", "km/h", "AB07", "ABక", "1#2", "-A1", "A1-",
+                                 "1920x1080", "5వ", "2024CE", "Rs500", "500kg", "10-20km", "5.11.2024",
+                                 "192.168.1.10", "a^bc", "A 1"}},
+        {te::electronic::classify, {"www.", "https://a b", "@b", "a@", "a@b@c", ".com", "C:", "C:\\", "2H₂O",
+                                     "CO₂)", "1.2.3.4.5"}},
+    };
+    for (const auto & [classify, texts] : cases) {
+        for (const char * text : texts) {
+            std::vector<Candidate> out;
+            classify(text, 1, out);
+            EXPECT_TRUE(out.empty()) << text;
+        }
+    }
+}
+
+TEST(TeGrammar, TaggerWeights) {
+    using Classify = void (*)(std::string_view, size_t, std::vector<Candidate> &);
+    const std::tuple<Classify, const char *, std::vector<int64_t>> cases[] = {
+        {te::whitelist::classify, "డా.", {1010000}},
+        {te::roman::classify, "అధ్యాయం IV", {1100000}},
+        {te::composite::classify, "05–10", {1530000}},
+        {te::telephone::classify, "9876543210", {900000, 2000000, 2100000}},
+        {te::telephone::classify, "09876543210", {900000, 1900000, 2000000, 2100000}},
+        {te::telephone::classify, "+91 98765 43210", {1800000, 1800000}},
+        {te::money::classify, "₹1", {1080000, 1079000}},
+        {te::measure::classify, "01 kg", {1580000}},
+        {te::serial::classify, "x^2", {1100000}},
+        {te::serial::classify, "V2.10", {1060000}},
+        {te::electronic::classify, "https://www.ab.cd", {3100000, 3110000}},
+        {te::electronic::classify, "report.pdf", {2200000}},
+    };
+    for (const auto & [classify, text, weights] : cases) {
+        std::vector<Candidate> out;
+        classify(text, 1, out);
+        std::vector<int64_t> got;
+        for (const Candidate & c : out) {
+            got.push_back(c.weight);
+        }
+        EXPECT_EQ(got, weights) << text;
+    }
 }
 
 }  // namespace
