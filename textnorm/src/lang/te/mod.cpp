@@ -40,6 +40,14 @@ common::Punctuation telugu_marks() {
     return common::Punctuation(std::string(common::DEFAULT_MARKS) + "[]", {}, PUNCT_WEIGHT);
 }
 
+size_t utf8_length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+}
+
 bool is_white(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
@@ -294,7 +302,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
     g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
     g.telephone = g.telephone_number_start || telephone_context_start(rest);
-    g.roman = rest.find_first_of("CDILMVX") != std::string_view::npos ||
+    g.roman = std::any_of(rest.begin(), rest.end(), is_roman_letter) ||
               std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
                           [&rest](std::string_view w) { return common::starts_with(rest, w); });
 
@@ -305,9 +313,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     for (size_t e = start + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         const size_t at = bytes;
-        std::string last;
-        text::append_utf8(last, c);
-        bytes += last.size();
+        bytes += utf8_length(c);
 
         const bool colon_here = c == ':' && (g.time || g.date);
         if (g.numeric) {
@@ -405,8 +411,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                           std::u32string_view(U" ()+-.").find(c) != std::u32string_view::npos;
         }
         if (g.roman) {
-            g.roman = c == ' ' || c == '-' || std::u32string_view(U"CDILMVX").find(c) != std::u32string_view::npos ||
-                      is_telugu_block(c);
+            g.roman = c == ' ' || c == '-' || is_roman_letter(c) || is_telugu_block(c);
         }
         g.digit = g.digit || is_digit_or_glyph(c);
         g.non_digit = g.non_digit || !numbers::is_digit(c);
