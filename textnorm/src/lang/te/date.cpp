@@ -76,19 +76,6 @@ std::optional<std::string_view> numeric_month(std::string_view text) {
     return MONTHS[value - 1];
 }
 
-std::vector<std::string_view> split(std::string_view text, char separator) {
-    std::vector<std::string_view> parts;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = text.find(separator, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return parts;
-        }
-        at = next + 1;
-    }
-}
-
 std::string year_words(std::string_view digits) {
     std::string words;
     numbers::cardinal_into(words, digits);
@@ -118,7 +105,7 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 
 bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const char separator : {'/', '-', '.'}) {
-        const std::vector<std::string_view> parts = split(text, separator);
+        const std::vector<std::string_view> parts = common::split(text, separator);
         if (parts.size() != 3) {
             continue;
         }
@@ -133,7 +120,7 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
         }
     }
     if (text.find('-') != std::string_view::npos) {
-        const std::vector<std::string_view> parts = split(text, '-');
+        const std::vector<std::string_view> parts = common::split(text, '-');
         if (parts.size() == 3) {
             const std::optional<std::string_view> year = parse_year_4(parts[0]);
             const std::optional<std::string_view> month = numeric_month(parts[1]);
@@ -311,7 +298,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (numeric_date(text, end, out) || year_range(text, end, out) || decade(text, end, out)) {
         return;
     }
-    for (const auto & [suffix, era] : ERA_SUFFIXES) {
+    for (const std::pair<std::string_view, std::string_view> & row : ERA_SUFFIXES) {
+        const std::string_view suffix = row.first;
+        const std::string_view era = row.second;
         if (!common::ends_with(text, suffix) || text.size() < suffix.size() + 2 ||
             text[text.size() - suffix.size() - 1] != ' ') {
             continue;

@@ -102,16 +102,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     if (dots < (prefix ? 1u : 2u)) {
         return false;
     }
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = body.find('.', from);
-        pieces.push_back(body.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const std::vector<std::string_view> pieces = common::split(body, '.');
     for (const std::string_view p : pieces) {
         const std::u32string chars = text::decode_utf8(p);
         if (!digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
@@ -215,19 +206,6 @@ bool key_and_digits(std::string_view text, std::string_view key) {
     return (text.size() > key.size() && common::starts_with(text, key) && digits_beside(text.substr(key.size()), true)) ||
            (text.size() > key.size() && common::ends_with(text, key) &&
             digits_beside(text.substr(0, text.size() - key.size()), false));
-}
-
-std::vector<std::string_view> split_dots(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = text.find('.', from);
-        parts.push_back(text.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos) {
-            return parts;
-        }
-        from = dot + 1;
-    }
 }
 
 bool unit_after_digits(std::string_view text, std::string_view key) {
@@ -345,7 +323,7 @@ bool is_excluded(std::string_view text) {
             }
         }
     }
-    const std::vector<std::string_view> parts = split_dots(text);
+    const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
         text::decode_utf8(parts[2]).size() == 4 && digits(parts[0]) && digits(parts[1]) && digits(parts[2])) {
         return true;

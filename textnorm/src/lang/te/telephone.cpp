@@ -86,19 +86,6 @@ std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_
     return parts;
 }
 
-std::vector<std::string_view> words_of(std::string_view text) {
-    std::vector<std::string_view> words;
-    size_t from = 0;
-    for (;;) {
-        const size_t blank = text.find(' ', from);
-        words.push_back(text.substr(from, blank == std::string_view::npos ? blank : blank - from));
-        if (blank == std::string_view::npos) {
-            return words;
-        }
-        from = blank + 1;
-    }
-}
-
 // Digits with single blanks, hyphens or full stops after digits, ending with a digit; its
 // number of digits, or 0.
 size_t separated_digits(std::u32string_view n) {
@@ -192,7 +179,7 @@ bool context_before(std::string_view text, size_t position, const std::vector<st
     if (text[position - 1] != ' ') {
         return false;
     }
-    const std::vector<std::string_view> words = words_of(text.substr(0, position - 1));
+    const std::vector<std::string_view> words = common::split(text.substr(0, position - 1), ' ');
     if (!common::contains(list, words[0])) {
         return false;
     }
@@ -227,7 +214,7 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
                 continue;
             }
             tail = after.substr(1);
-            const std::vector<std::string_view> words = words_of(tail);
+            const std::vector<std::string_view> words = common::split(tail, ' ');
             if (words.size() > MAX_CONTEXT_WORDS || !std::all_of(words.begin(), words.end(), context_word) ||
                 !common::contains(*rule.words, words.back())) {
                 continue;

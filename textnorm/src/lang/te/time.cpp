@@ -109,16 +109,7 @@ std::optional<Reading> with_marker(std::string_view text) {
 }
 
 std::optional<Reading> plain_clock(std::string_view text) {
-    std::vector<std::string_view> parts;
-    size_t at = 0;
-    for (;;) {
-        const size_t colon = text.find(':', at);
-        parts.push_back(text.substr(at, colon == std::string_view::npos ? colon : colon - at));
-        if (colon == std::string_view::npos || parts.size() > 3) {
-            break;
-        }
-        at = colon + 1;
-    }
+    const std::vector<std::string_view> parts = common::split(text, ':');
     if (parts.size() < 2 || parts.size() > 3) {
         return std::nullopt;
     }
