@@ -238,7 +238,10 @@ std::optional<size_t> last_possible_end(std::string_view text) {
     while (at < text.size()) {
         const std::string_view rest = text.substr(at);
         const char32_t c = common::first_char(rest);
-        const auto it = tables().by_first.find(c);
+        // No unit symbol begins with a number character.
+        const bool number_char =
+            numbers::is_digit(c) || std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos;
+        const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);
         if (it != tables().by_first.end()) {
             for (const Unit * u : it->second) {
                 if (common::starts_with(rest, u->key)) {
@@ -246,7 +249,7 @@ std::optional<size_t> last_possible_end(std::string_view text) {
                 }
             }
         }
-        if (!numbers::is_digit(c) && std::u32string_view(U" ,-.¼½¾–").find(c) == std::u32string_view::npos) {
+        if (!number_char) {
             break;
         }
         std::string one;
