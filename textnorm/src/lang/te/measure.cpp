@@ -32,7 +32,6 @@ struct Tables {
     Index plain_by_last;
     Index rate_by_last;
     std::unordered_map<char32_t, std::vector<const Unit *>> by_first;
-    std::unordered_map<std::string, const Unit *> by_key;
     std::unordered_set<char32_t> input_chars;
 };
 
@@ -53,7 +52,6 @@ const Tables & tables() {
             for (const Unit & u : *units) {
                 (*index)[common::last_char(u.key)].push_back(&u);
                 t.by_first[common::first_char(u.key)].push_back(&u);
-                t.by_key.emplace(u.key, &u);
                 for (const char32_t c : text::decode_utf8(u.key)) {
                     t.input_chars.insert(c);
                 }
@@ -257,11 +255,6 @@ std::optional<size_t> last_possible_end(std::string_view text) {
         at += one.size();
     }
     return best;
-}
-
-const std::string * other_form(std::string_view key) {
-    const auto it = tables().by_key.find(std::string(key));
-    return it == tables().by_key.end() ? nullptr : &it->second->other;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

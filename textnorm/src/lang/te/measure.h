@@ -20,8 +20,6 @@ bool possible_char(char32_t c);
 // The farthest byte end of a unit symbol that starts within the number characters at the
 // beginning of `text`; nothing when none does.
 std::optional<size_t> last_possible_end(std::string_view text);
-// Whether `key` is a unit symbol (plain or rate) and the unit it names after a number other than one.
-const std::string * other_form(std::string_view key);
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 

@@ -177,10 +177,6 @@ struct Writer {
     }
 };
 
-std::optional<numeric::CardinalRecipe> recipe_of(std::string_view text) {
-    return numeric::cardinal_recipe(text);
-}
-
 // An amount with a quantity word, "5 కోట్లు" or "1.5 లక్షలు", read before the currency
 // name: "ఐదు కోట్ల", "ఒకటి దశాంశం ఐదు లక్షల".
 std::optional<std::string> scale_word_amount(std::string_view rest) {
@@ -318,7 +314,7 @@ void before_amount(std::string_view amount, const Writer & w) {
                 }
             }
         }
-        if (const std::optional<numeric::CardinalRecipe> recipe = recipe_of(rest)) {
+        if (const std::optional<numeric::CardinalRecipe> recipe = numeric::cardinal_recipe(rest)) {
             w.push(AMOUNT_WEIGHT + recipe->extra, true, [&] {
                 return Fields{{"currency_maj", plural}, {"integer_part", numbers::to_attributive(recipe->render())}};
             });
@@ -398,7 +394,7 @@ void after_amount(std::string_view text, const Writer & w) {
                 }
             }
         }
-        if (const std::optional<numeric::CardinalRecipe> recipe = recipe_of(amount)) {
+        if (const std::optional<numeric::CardinalRecipe> recipe = numeric::cardinal_recipe(amount)) {
             w.push(AMOUNT_WEIGHT + recipe->extra, true, [&] {
                 return Fields{{"integer_part", numbers::to_attributive(recipe->render())}, {"currency_maj", plural}};
             });
