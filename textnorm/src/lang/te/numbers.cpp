@@ -36,18 +36,16 @@ constexpr std::array<std::string_view, 10> TENS_ORDINALS = {
 struct Group {
     uint64_t         size;
     std::string_view one;    // a count of one
-    std::string_view other;  // after another count, with lower groups following
-    std::string_view last;   // after another count, ending the number
+    std::string_view other;  // after another count
 };
 
-// Largest first. A group that ends the number takes the plural ("రెండు వేలు"), one that
-// lower groups follow the attributive ("రెండు వేల ఐదు వందలు").
+// Largest first.
 constexpr std::array<Group, 5> GROUPS = {{
-    {100000000000ULL, "ఖరబ్", "ఖరబ్", "ఖరబ్"},
-    {1000000000ULL, "అరబ్", "అరబ్", "అరబ్"},
-    {10000000ULL, "ఒక కోటి", "కోట్ల", "కోట్లు"},
-    {100000ULL, "ఒక లక్ష", "లక్షల", "లక్షలు"},
-    {1000ULL, "వెయ్యి", "వేల", "వేలు"},
+    {100000000000ULL, "ఖరబ్", "ఖరబ్"},
+    {1000000000ULL, "అరబ్", "అరబ్"},
+    {10000000ULL, "ఒక కోటి", "కోట్ల"},
+    {100000ULL, "ఒక లక్ష", "లక్షల"},
+    {1000ULL, "వెయ్యి", "వేల"},
 }};
 
 // Plural endings and their attributive forms.
@@ -146,9 +144,10 @@ void append_positive(std::string & out, uint64_t n) {
         if (count == 1) {
             out += group->one;
         } else {
+            // The count stands before the place word: "ఇరవై ఒక వేల", "మూడు వందల వేల".
             out += to_attributive(spell_cardinal(count));
             out += ' ';
-            out += n == 0 ? group->last : group->other;
+            out += group->other;
         }
         if (n == 0) {
             return;
