@@ -31,6 +31,7 @@
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
 #include "lang/ta/mod.h"
+#include "lang/te/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -94,7 +95,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     id::grammar,  // id
     nullptr,      // hi
     bn::grammar,  // bn
-    nullptr,      // te
+    te::grammar,  // te
     nullptr,      // mr
     ur::grammar,  // ur
 };

@@ -359,4 +359,17 @@ std::optional<std::string> spelled_letters(std::string_view text, const std::arr
     return out;
 }
 
+std::vector<std::string_view> split(std::string_view text, char separator) {
+    std::vector<std::string_view> parts;
+    size_t from = 0;
+    for (;;) {
+        const size_t next = text.find(separator, from);
+        parts.push_back(text.substr(from, next == std::string_view::npos ? next : next - from));
+        if (next == std::string_view::npos) {
+            return parts;
+        }
+        from = next + 1;
+    }
+}
+
 }  // namespace talvex_textnorm::lang::common

@@ -121,6 +121,10 @@ std::optional<std::string> names_or_first_orderings(
 std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & tokens,
                                           const std::function<bool(const tag::FieldList &, std::string &)> & speak);
 
+// The pieces of `text` between the occurrences of `separator` (one piece more than there
+// are separators, empty pieces included).
+std::vector<std::string_view> split(std::string_view text, char separator);
+
 // Appends the code points as UTF-8.
 inline void append_chars(std::string & out, std::u32string_view chars) {
     for (char32_t c : chars) {

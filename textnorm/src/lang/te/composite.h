@@ -1,0 +1,30 @@
+#pragma once
+
+// Compound forms read as one unit and spoken whole: a range of clock times
+// ("10:30-11:45"), a range of short numbers joined by an en dash and a number right after
+// "©" or "§".
+
+#include "../../lattice.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::te::composite {
+
+constexpr int32_t COMPOSITE_ID = 14;
+
+// Spoken words and the cost they add to the candidate.
+using Reading = std::pair<std::string, int64_t>;
+
+// A digit clock time (H:MM or H:MM:SS) as the time tagger and verbalizer read it.
+std::optional<Reading> spoken_clock(std::string_view text);
+// One to six digits.
+std::optional<Reading> short_number(std::string_view text);
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+
+}  // namespace talvex_textnorm::lang::te::composite

@@ -1,0 +1,271 @@
+#include "measure.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "numbers.h"
+#include "numeric.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::te::measure {
+
+namespace {
+
+constexpr int64_t MEASURE_WEIGHT = 1080000;
+
+struct Unit {
+    std::string key;
+    std::string prefix;  // the rate word; empty for a plain unit
+    std::string one;
+    std::string other;
+};
+
+using Index = std::unordered_map<char32_t, std::vector<const Unit *>>;
+
+struct Tables {
+    std::vector<Unit> plain;
+    std::vector<Unit> rate;
+    Index plain_by_last;
+    Index rate_by_last;
+    std::unordered_map<char32_t, std::vector<const Unit *>> by_first;
+    std::unordered_set<char32_t> input_chars;
+};
+
+const Tables & tables() {
+    static const Tables TABLES = [] {
+        Tables t;
+        for (const std::vector<std::string> & row : common::tab_rows("te-units.tsv")) {
+            if (row.size() >= 3) {
+                t.plain.push_back({row[0], {}, row[1], row[2]});
+            }
+        }
+        for (const std::vector<std::string> & row : common::tab_rows("te-rate-units.tsv")) {
+            if (row.size() >= 4) {
+                t.rate.push_back({row[0], row[1], row[2], row[3]});
+            }
+        }
+        for (const auto & [units, index] : {std::make_pair(&t.plain, &t.plain_by_last), std::make_pair(&t.rate, &t.rate_by_last)}) {
+            for (const Unit & u : *units) {
+                (*index)[common::last_char(u.key)].push_back(&u);
+                t.by_first[common::first_char(u.key)].push_back(&u);
+                for (const char32_t c : text::decode_utf8(u.key)) {
+                    t.input_chars.insert(c);
+                }
+            }
+        }
+        return t;
+    }();
+    return TABLES;
+}
+
+struct Reading {
+    std::string_view kind;  // "cardinal" or "decimal"
+    bool negative = false;
+    std::vector<std::pair<std::string_view, std::string>> fields;
+    bool one = false;
+    int64_t extra = 0;
+};
+
+bool all_digits(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
+}
+
+std::optional<std::pair<std::string, int64_t>> range_number(std::string_view text, bool right) {
+    const size_t dot = text.find('.');
+    const std::string_view integer = text.substr(0, dot);
+    const size_t length = text::decode_utf8(integer).size();
+    if (length < 1 || length > 5 || !all_digits(integer)) {
+        return std::nullopt;
+    }
+    const auto whole = numeric::fraction_cardinal(integer);
+    if (!whole) {
+        return std::nullopt;
+    }
+    if (dot != std::string_view::npos) {
+        const std::string_view fraction = text.substr(dot + 1);
+        const size_t f = text::decode_utf8(fraction).size();
+        const std::optional<std::string> digits = numbers::digitwise(fraction);
+        if (f < 1 || f > 3 || !digits) {
+            return std::nullopt;
+        }
+        return std::make_pair(whole->first + " దశాంశం " + *digits, whole->second);
+    }
+    return std::make_pair(right ? numbers::to_attributive(whole->first) : whole->first, whole->second);
+}
+
+bool is_decade(std::string_view number) {
+    const std::u32string chars = text::decode_utf8(number);
+    if (chars.size() != 4 || !std::all_of(chars.begin(), chars.end(), numbers::is_digit)) {
+        return false;
+    }
+    const uint32_t first = *numbers::digit_val(chars[0]);
+    return (first == 1 || first == 2) && numbers::is_zero(chars[3]);
+}
+
+// The readings of a number text that is not plain digits, in the order they are tried.
+std::vector<Reading> readings(std::string_view part, std::string_view number, bool negative) {
+    std::vector<Reading> out;
+    const size_t dot = number.find('.');
+    if (dot != std::string_view::npos) {
+        std::string integer;
+        const std::optional<std::string> digits = numbers::digitwise(number.substr(dot + 1));
+        if (dot > 0 && numbers::cardinal_into(integer, number.substr(0, dot)) && digits) {
+            out.push_back({"decimal", negative, {{"integer_part", integer}, {"fractional_part", *digits}}, false, 0});
+        }
+    }
+    for (const auto & [glyph, word] : {std::make_pair("½", "సగం"), std::make_pair("¼", "పావు"), std::make_pair("¾", "ముప్పావు")}) {
+        if (number == glyph) {
+            out.push_back({"cardinal", negative, {{"integer", word}}, true, 0});
+        }
+    }
+    if (common::ends_with(number, "½")) {
+        std::string_view head = number.substr(0, number.size() - std::string_view("½").size());
+        if (!head.empty() && head.back() == ' ') {
+            head.remove_suffix(1);
+        }
+        const size_t length = text::decode_utf8(head).size();
+        if (length >= 1 && length <= 4 && all_digits(head)) {
+            if (const auto words = numeric::fraction_cardinal(head)) {
+                if (common::ends_with(words->first, "ు") || common::ends_with(words->first, "ి")) {
+                    out.push_back({"cardinal", negative, {{"integer", words->first + "న్నర"}}, false, words->second});
+                }
+            }
+        }
+    }
+    for (const std::string_view separator : {std::string_view(" - "), std::string_view(" – "), std::string_view("-"),
+                                             std::string_view("–")}) {
+        const size_t at = part.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const auto left = range_number(part.substr(0, at), false);
+        const auto right = left ? range_number(part.substr(at + separator.size()), true) : std::nullopt;
+        if (right) {
+            out.push_back({"cardinal", false, {{"integer", left->first + " నుండి " + right->first}}, false,
+                           left->second + right->second});
+        }
+    }
+    return out;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, const Unit & unit, bool one, const Reading & r) {
+    out.push_back({lazy::tag([&] {
+                       std::string tag;
+                       common::TagWriter w(tag, "measure");
+                       if (!unit.prefix.empty()) {
+                           w.field("morphosyntactic_features", unit.prefix);
+                       }
+                       common::TagWriter number = w.nested(r.kind);
+                       if (r.negative) {
+                           number.field("negative", "true");
+                       }
+                       for (const auto & [name, value] : r.fields) {
+                           number.field(name, value);
+                       }
+                       number.close();
+                       w.field("units", one ? unit.one : unit.other);
+                       w.preserve_order();
+                       w.close();
+                       return tag;
+                   }),
+                   end, MEASURE_WEIGHT + r.extra, MEASURE_ID});
+}
+
+void collect(std::string_view s, size_t end, std::vector<lattice::Candidate> & out, const Index & index, bool one,
+             bool rate) {
+    const auto it = index.find(common::last_char(s));
+    if (it == index.end()) {
+        return;
+    }
+    for (const Unit * unit : it->second) {
+        if (unit->key.size() > s.size() || !common::ends_with(s, unit->key)) {
+            continue;
+        }
+        std::string_view part = s.substr(0, s.size() - unit->key.size());
+        const bool blank = !part.empty() && part.back() == ' ';
+        if (blank) {
+            part.remove_suffix(1);
+        }
+        if (!rate && !one && unit->key == "s" && !blank && is_decade(part)) {
+            continue;
+        }
+        const bool negative = common::starts_with(part, "-");
+        const std::string_view number = negative ? part.substr(1) : part;
+        const std::u32string chars = text::decode_utf8(number);
+        if (!chars.empty() && std::all_of(chars.begin(), chars.end(), [](char32_t c) {
+                return numbers::is_digit(c) || c == ',';
+            })) {
+            const std::optional<numeric::CardinalRecipe> recipe = numeric::cardinal_recipe(number);
+            if (!recipe) {
+                continue;
+            }
+            if (one == (number == "1" || number == "౧")) {
+                Reading r{"cardinal", negative, {}, one, recipe->extra};
+                if (lazy::BUILD) {
+                    // Digit by digit stays as read; a count stands before the unit in its attributive form.
+                    const std::string words = recipe->render();
+                    r.fields.emplace_back("integer", recipe->leading_zero ? words : numbers::to_attributive(words));
+                }
+                push(out, end, *unit, one, r);
+            }
+            continue;
+        }
+        for (const Reading & r : readings(part, number, negative)) {
+            if (r.one == one) {
+                push(out, end, *unit, one, r);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+bool possible_char(char32_t c) {
+    return numbers::is_digit(c) || std::u32string_view(U" ,-.~±¼½¾–").find(c) != std::u32string_view::npos ||
+           tables().input_chars.count(c) > 0;
+}
+
+std::optional<size_t> last_possible_end(std::string_view text) {
+    std::optional<size_t> best;
+    size_t at = 0;
+    while (at < text.size()) {
+        const std::string_view rest = text.substr(at);
+        const char32_t c = common::first_char(rest);
+        // No unit symbol begins with a number character.
+        const bool number_char =
+            numbers::is_digit(c) || std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos;
+        const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);
+        if (it != tables().by_first.end()) {
+            for (const Unit * u : it->second) {
+                if (common::starts_with(rest, u->key)) {
+                    best = std::max(best.value_or(0), at + u->key.size());
+                }
+            }
+        }
+        if (!number_char) {
+            break;
+        }
+        std::string one;
+        text::append_utf8(one, c);
+        at += one.size();
+    }
+    return best;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    const Tables & t = tables();
+    collect(text, end, out, t.plain_by_last, true, false);
+    collect(text, end, out, t.plain_by_last, false, false);
+    collect(text, end, out, t.rate_by_last, true, true);
+    collect(text, end, out, t.rate_by_last, false, true);
+}
+
+}  // namespace talvex_textnorm::lang::te::measure

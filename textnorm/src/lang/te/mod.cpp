@@ -1,0 +1,697 @@
+#include "mod.h"
+
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "composite.h"
+#include "date.h"
+#include "electronic.h"
+#include "lazy.h"
+#include "measure.h"
+#include "money.h"
+#include "numbers.h"
+#include "numeric.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+#include "verbalize.h"
+#include "whitelist.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::te {
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t TELUGU_SEGMENT_BONUS = 100;
+constexpr int64_t WHOLE_TOKEN_WEIGHT = 200000000;
+constexpr int64_t PREFIX_BONUS = 2000000;
+
+constexpr std::array<std::string_view, 14> DATE_WORDS = {
+    "క్రీ.శ.", "క్రీ.శ", "క్రీశ", "క్రీ.పూ.", "క్రీ.పూ", "క్రీపూ", "CE", "BCE", "BC", "AD", "s", "ల", "లలో", "ల దశాబ్దం",
+};
+
+thread_local std::string SPAN_INPUT;
+
+common::Punctuation telugu_marks() {
+    return common::Punctuation(std::string(common::DEFAULT_MARKS) + "[]", {}, PUNCT_WEIGHT);
+}
+
+size_t utf8_length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+bool is_roman_letter(char32_t c) {
+    return c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+}
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_glyph(char32_t c) {
+    return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
+}
+
+bool is_digit_or_glyph(char32_t c) {
+    return numbers::is_digit(c) || is_glyph(c);
+}
+
+bool is_telugu_block(char32_t c) {
+    return c >= 0x0C00 && c <= 0x0C7F;
+}
+
+// The characters a plain word never runs over: signs read by the taggers.
+bool is_stop_symbol(char32_t c) {
+    constexpr std::u32string_view STOPS = U"$¢£¥§©®±¼½¾\u058F\u09F3\u0E3F‰™\u20A6\u20B1\u20B4\u20B5\u20BC\u20BD\u20BE";
+    return STOPS.find(c) != std::u32string_view::npos || (c >= 0x2150 && c <= 0x215E) ||
+           (c >= 0x20A8 && c <= 0x20AC) || (c >= 0x20B8 && c <= 0x20BA);
+}
+
+// Characters of the first phase of a number: digits, fraction glyphs and what groups them.
+bool numeric_char(char32_t c) {
+    return is_digit_or_glyph(c) || c == ' ' || c == ',' || c == '.' || c == '/';
+}
+
+// The byte length of the longest of "వ" and the quantity words that `rest` begins with, 0 for none.
+size_t quantity_prefix(std::string_view rest) {
+    size_t longest = common::starts_with(rest, "వ") ? std::string_view("వ").size() : 0;
+    for (const std::string_view q : numeric::QUANTITY_WORDS) {
+        if (common::starts_with(rest, q)) {
+            longest = std::max(longest, q.size());
+        }
+    }
+    return longest;
+}
+
+// Whether `tail` is still a prefix of "వ" or of a quantity word.
+bool quantity_prefix_of(std::string_view tail) {
+    if (common::starts_with(std::string_view("వ"), tail)) {
+        return true;
+    }
+    for (const std::string_view q : numeric::QUANTITY_WORDS) {
+        if (common::starts_with(q, tail)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the span after the leading digits of a date may still go on to a date: a
+// separator, or the beginning of a month form or a date word.
+bool date_tail(std::string_view tail) {
+    if (tail.empty()) {
+        return true;
+    }
+    const char32_t c = common::first_char(tail);
+    if (c == '\'' || c == '-' || c == '.' || c == '/' || c == 0x2013) {
+        return true;
+    }
+    const auto fits = [&tail](std::string_view word) {
+        return common::starts_with(word, tail) || common::starts_with(tail, word);
+    };
+    if (const std::vector<date::MonthForm> * forms = date::month_forms(c)) {
+        for (const date::MonthForm & f : *forms) {
+            if (fits(f.form)) {
+                return true;
+            }
+        }
+    }
+    return std::any_of(DATE_WORDS.begin(), DATE_WORDS.end(), fits);
+}
+
+// Whether `rest` opens with a telephone context word, a blank and more text.
+bool telephone_context_start(std::string_view rest) {
+    for (const std::string_view w : telephone::context_prefix(rest)) {
+        if (rest.size() > w.size() + 1 && common::starts_with(rest, w) && rest[w.size()] == ' ') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether a context word follows a number within a few words: `after` is the text after
+// the number and its blank.
+bool telephone_context_after(std::string_view after) {
+    constexpr size_t MAX_PIECES = 6;
+    size_t from = 0;
+    for (size_t piece = 0; piece < MAX_PIECES && from <= after.size(); ++piece) {
+        const size_t blank = after.find(' ', from);
+        const std::string_view word = after.substr(from, blank == std::string_view::npos ? blank : blank - from);
+        for (const std::string_view w : telephone::context_prefix(word)) {
+            if (common::starts_with(word, w)) {
+                return true;
+            }
+        }
+        if (!telephone::context_word(word) || blank == std::string_view::npos) {
+            return false;
+        }
+        from = blank + 1;
+    }
+    return false;
+}
+
+void name_tag(std::string & out, std::u32string_view span) {
+    std::string value;
+    for (const char32_t c : span) {
+        if (c == ' ') {
+            value += common::NBSP;
+        } else {
+            text::append_utf8(value, c);
+        }
+    }
+    common::field(out, "name", value);
+}
+
+// The prefix sign of `text`: its word and byte length.
+std::optional<std::pair<std::string_view, size_t>> prefix_sign(std::string_view text) {
+    if (common::starts_with(text, "~")) {
+        return std::make_pair(std::string_view("సుమారు"), size_t{1});
+    }
+    if (common::starts_with(text, "±")) {
+        return std::make_pair(std::string_view("ప్లస్\u00A0మైనస్"), std::string_view("±").size());
+    }
+    return std::nullopt;
+}
+
+// The per-start facts of a growing span that decide which taggers are asked.
+struct Growth {
+    bool numeric = false;
+    size_t numeric_limit = 0;  // byte limit once past the first phase; 0 while in it
+    bool date = false;
+    bool date_digit_start = false;
+    bool time = false;
+    bool prefixed = false;
+    bool prefixed_money = false;
+    size_t prefixed_from = 0;  // byte offset of the number after the sign
+    bool whitelist_always = false;
+    size_t whitelist_limit = 0;  // the longest abbreviation at the start, in bytes
+    bool roman = false;
+    bool composite = false;
+    bool money = false;
+    bool serial = true;
+    bool electronic = true;
+    bool electronic_mark = false;
+    bool serial_shape = false;
+    bool measure = false;
+    size_t measure_end = 0;
+    bool prefixed_measure = false;
+    size_t prefixed_measure_end = 0;
+    size_t money_limit = 0;  // byte limit once a quantity word follows the amount; 0 before
+    bool telephone = false;
+    bool telephone_number_start = false;
+    bool telephone_looked_ahead = false;
+    bool digit = false;
+    bool non_digit = false;
+    bool colon = false;
+};
+
+}  // namespace
+
+void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::optional<std::pair<std::string_view, size_t>> sign = prefix_sign(text);
+    if (!sign) {
+        return;
+    }
+    std::string_view rest = text.substr(sign->second);
+    if (common::starts_with(rest, " ")) {
+        rest.remove_prefix(1);
+    }
+    if (rest.empty()) {
+        return;
+    }
+    std::vector<lattice::Candidate> inner;
+    numeric::classify_cardinal(rest, end, inner);
+    numeric::classify_decimal(rest, end, inner);
+    numeric::classify_fraction(rest, end, inner);
+    measure::classify(rest, end, inner);
+    money::classify(rest, end, inner);
+    for (lattice::Candidate & c : inner) {
+        std::string tag = lazy::tag([&] {
+            std::string t;
+            common::field(t, "name", sign->first);
+            t += common::TOKEN_BREAK;
+            t += c.text;
+            return t;
+        });
+        out.push_back({std::move(tag), end, c.weight - PREFIX_BONUS, c.id + PREFIXED_OFFSET});
+    }
+}
+
+Union::Union() : marks_(telugu_marks()) {}
+
+bool Union::separates(char32_t c) const {
+    return (is_white(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start > 0 && !separates(chars[start - 1])) {
+        return;
+    }
+    const lazy::Restore restore(lazy::BUILD);
+    lazy::BUILD = false;
+    generate(chars, start, out);
+}
+
+void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    std::string span = std::move(SPAN_INPUT);
+    span.clear();
+    // The look-aheads of the pre-filters read no further than a quantity word past the span.
+    const size_t limit = std::min(chars.size(), start + MAX_SPAN);
+    common::append_chars(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
+    const std::string_view rest = span;
+
+    const char32_t c0 = chars[start];
+    Growth g;
+    g.numeric = numbers::is_digit(c0) || c0 == '-' || is_glyph(c0);
+    g.date = numbers::is_digit(c0) || c0 == '\'';
+    if (!g.date) {
+        if (const std::vector<date::MonthForm> * forms = date::month_forms(c0)) {
+            g.date = std::any_of(forms->begin(), forms->end(),
+                                 [&rest](const date::MonthForm & f) { return common::starts_with(rest, f.form); });
+        }
+    }
+    g.date_digit_start = numbers::is_digit(c0);
+    g.time = numbers::is_digit(c0);
+    if (const std::optional<std::pair<std::string_view, size_t>> sign = prefix_sign(rest)) {
+        g.prefixed = true;
+        g.prefixed_from = sign->second;
+        std::string_view r = rest.substr(sign->second);
+        if (common::starts_with(r, " ")) {
+            r.remove_prefix(1);
+        }
+        g.prefixed_money = money::possible_currency(r);
+        if (const std::optional<size_t> e = measure::last_possible_end(r)) {
+            g.prefixed_measure = true;
+            g.prefixed_measure_end = *e + (rest.size() - r.size());
+        }
+    }
+    g.whitelist_always = (c0 >= 'A' && c0 <= 'Z') || std::u32string_view(U"§©®¶™&").find(c0) != std::u32string_view::npos;
+    g.whitelist_limit = whitelist::longest_key_at(rest);
+    g.money = money::possible_currency(rest) &&
+              (numbers::is_digit(c0) || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212 || money::currency_at(rest));
+    if (numbers::is_digit(c0) || std::u32string_view(U"-~±\u2212¼½¾").find(c0) != std::u32string_view::npos) {
+        if (const std::optional<size_t> e = measure::last_possible_end(rest)) {
+            g.measure = true;
+            g.measure_end = *e;
+        }
+    }
+    g.composite = numbers::is_digit(c0) || c0 == U'§' || c0 == U'©';
+    g.telephone_number_start = numbers::is_digit(c0) || c0 == '(' || c0 == '+';
+    g.telephone = g.telephone_number_start || telephone_context_start(rest);
+    g.roman = std::any_of(rest.begin(), rest.end(), is_roman_letter) ||
+              std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
+                          [&rest](std::string_view w) { return common::starts_with(rest, w); });
+
+    size_t bytes = 0;
+    size_t asked = 0;
+    size_t leading_digit_bytes = 0;
+    bool in_leading_digits = true;
+    for (size_t e = start + 1; e <= limit; ++e) {
+        const char32_t c = chars[e - 1];
+        const size_t at = bytes;
+        bytes += utf8_length(c);
+
+        const bool colon_here = c == ':' && (g.time || g.date);
+        if (g.numeric) {
+            if (g.numeric_limit == 0) {
+                const bool first_phase = numeric_char(c) || (c == '-' && e == start + 1);
+                if (!first_phase) {
+                    const size_t match = quantity_prefix(rest.substr(at));
+                    g.numeric = match > 0;
+                    g.numeric_limit = at + match;
+                }
+            }
+            if (g.numeric_limit != 0 && bytes > g.numeric_limit) {
+                g.numeric = false;
+            }
+        }
+        if (in_leading_digits && numbers::is_digit(c)) {
+            leading_digit_bytes = bytes;
+        } else {
+            in_leading_digits = false;
+        }
+        if (g.date) {
+            g.date = numbers::is_digit(c) || common::is_ascii_letter(c) || is_telugu_block(c) || c == ' ' ||
+                     c == '\'' || c == ',' || c == '-' || c == '.' || c == '/' || c == 0x2013;
+            if (g.date && g.date_digit_start) {
+                std::string_view tail = rest.substr(leading_digit_bytes, bytes - leading_digit_bytes);
+                if (common::starts_with(tail, " ")) {
+                    tail.remove_prefix(1);
+                }
+                g.date = date_tail(tail);
+            }
+        }
+        if (g.time) {
+            g.time = common::is_ascii_letter(c) || numbers::is_digit(c) || c == ' ' || c == '-' || c == '.' ||
+                     c == ':' || c == 0x2013;
+        }
+        if (g.prefixed) {
+            std::string_view number = rest.substr(g.prefixed_from, bytes - std::min(bytes, g.prefixed_from));
+            if (common::starts_with(number, " ")) {
+                number.remove_prefix(1);
+            }
+            if (common::starts_with(number, "-")) {
+                number.remove_prefix(1);
+            }
+            const std::u32string n = text::decode_utf8(number);
+            size_t k = 0;
+            while (k < n.size() && numeric_char(n[k])) {
+                ++k;
+            }
+            std::string tail;
+            common::append_chars(tail, std::u32string_view(n).substr(k));
+            g.prefixed = e == start + 1 || quantity_prefix_of(tail);
+        }
+        if (g.electronic) {
+            g.electronic = common::is_ascii_letter(c) || numbers::is_digit(c) || (c >= 0x2080 && c <= 0x2089) ||
+                           std::u32string_view(U".-_/$\\()+–#?&=%:@ ").find(c) != std::u32string_view::npos;
+            g.electronic_mark = g.electronic_mark || c == '.' || c == '/' || c == '@' || c == '\\' ||
+                                (c >= 0x2080 && c <= 0x2089);
+        }
+        if (g.serial) {
+            g.serial = !is_white(c);
+            const char32_t before = e > start + 1 ? chars[e - 2] : 0;
+            const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
+            g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
+                             (before != 0 && ((letter(before) && numbers::is_digit(c)) ||
+                                              (numbers::is_digit(before) && letter(c))));
+        }
+        if (g.measure) {
+            g.measure = measure::possible_char(c) && bytes <= g.measure_end;
+        }
+        if (g.prefixed_measure) {
+            g.prefixed_measure = measure::possible_char(c) && bytes <= g.prefixed_measure_end;
+        }
+        if (g.prefixed_money && e > start + 1) {
+            g.prefixed_money = money::possible_char(c);
+        }
+        if (g.money && e > start + 1 && g.money_limit == 0 && !money::possible_char(c)) {
+            // "₹5 కోట్లు": a quantity word may end the amount.
+            g.money_limit = at + quantity_prefix(rest.substr(at));
+            g.money = g.money_limit > at;
+        }
+        if (g.money && g.money_limit != 0 && bytes > g.money_limit) {
+            g.money = false;
+        }
+        if (g.composite) {
+            g.composite = numbers::is_digit(c) || std::u32string_view(U" -:§©\u2013\u2014").find(c) != std::u32string_view::npos;
+        }
+        if (g.telephone && g.telephone_number_start) {
+            if (numbers::is_digit(c0) && !g.telephone_looked_ahead && !numbers::is_digit(c)) {
+                g.telephone_looked_ahead = true;
+                if (c == ' ' && telephone_context_after(rest.substr(bytes))) {
+                    g.telephone_number_start = false;  // holds from here on
+                }
+            }
+            g.telephone = !g.telephone_number_start || numbers::is_digit(c) ||
+                          std::u32string_view(U" ()+-.").find(c) != std::u32string_view::npos;
+        }
+        if (g.roman) {
+            g.roman = c == ' ' || c == '-' || is_roman_letter(c) || is_telugu_block(c);
+        }
+        g.digit = g.digit || is_digit_or_glyph(c);
+        g.non_digit = g.non_digit || !numbers::is_digit(c);
+        g.colon = g.colon || colon_here;
+
+        if (!g.numeric && !g.date && !g.time && !g.prefixed && !g.prefixed_money && !g.measure && !g.prefixed_measure && !g.serial && !g.electronic && !g.roman && !g.composite && !g.telephone && !g.money &&
+            !g.whitelist_always &&
+            g.whitelist_limit < bytes) {
+            break;
+        }
+        if (e < chars.size() && !separates(chars[e])) {
+            continue;
+        }
+        if (++asked > MAX_ASKED_ENDS) {
+            break;
+        }
+        const std::string_view text = rest.substr(0, bytes);
+        if ((g.prefixed || g.prefixed_money || g.prefixed_measure) && e > start + 1) {
+            prefixed_numeric(text, e, out);
+        }
+        if (g.whitelist_always || (bytes <= g.whitelist_limit && whitelist::expansion(text) != nullptr)) {
+            whitelist::classify(text, e, out);
+        }
+        if (g.composite) {
+            composite::classify(text, e, out);
+        }
+        if (g.digit) {
+            if (g.numeric && (is_digit_or_glyph(c) || c == U'వ' || numeric::quantity_end(c))) {
+                numeric::classify(text, e, out);
+            }
+            if (g.date && g.non_digit && !g.colon) {
+                date::classify(text, e, out);
+            }
+            if (g.time && (common::is_ascii_letter(c) || c == '.' || g.colon)) {
+                time::classify(text, e, out);
+            }
+            if (g.money) {
+                money::classify(text, e, out);
+            }
+            if (g.telephone && (numbers::is_digit(c) || telephone::context_end(c))) {
+                telephone::classify(text, e, out);
+            }
+        }
+        if (g.measure) {
+            measure::classify(text, e, out);
+        }
+        if (g.electronic && g.electronic_mark) {
+            electronic::classify(text, e, out);
+        }
+        if (g.serial && g.serial_shape) {
+            serial::classify(text, e, out);
+        }
+        if (g.roman) {
+            roman::classify(text, e, out);
+        }
+    }
+    span.clear();
+    SPAN_INPUT = std::move(span);
+    plain_words(chars, start, out);
+}
+
+void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const bool token_start = start == 0 || is_white(chars[start - 1]);
+    const size_t inner_limit = std::min(chars.size(), start + MAX_INNER_WORD);
+    // First scan: the spans up to each admissible end, cheaper by the Telugu segments they hold.
+    int64_t segments = 0;
+    bool segment_telugu = false;
+    size_t segment_length = 0;
+    bool marks_only = true;
+    size_t proposed = 0;
+    for (size_t e = start + 1; e <= inner_limit; ++e) {
+        const char32_t c = chars[e - 1];
+        const bool mark = marks_.is_mark(c);
+        if (is_white(c) || c == '"' || (!mark && is_stop_symbol(c))) {
+            break;
+        }
+        if (mark) {
+            segment_length = 0;
+        } else {
+            marks_only = false;
+            const bool telugu = (is_telugu_block(c) && !numbers::is_digit(c)) || c == 0x200C || c == 0x200D;
+            if (segment_length == 0) {
+                segment_telugu = telugu;
+                segments += telugu ? 1 : 0;
+            } else if (segment_telugu && !telugu) {
+                segment_telugu = false;
+                --segments;
+            }
+            ++segment_length;
+        }
+        if (!marks_only && (e == chars.size() || separates(chars[e]))) {
+            out.push_back({{}, e, WORD_WEIGHT - TELUGU_SEGMENT_BONUS * segments, PLAIN_WORD_ID});
+            if (++proposed == MAX_ASKED_ENDS) {
+                break;
+            }
+        }
+    }
+    // Second scan: the whole run up to the next white space.
+    const size_t whole_limit = token_start ? chars.size() : inner_limit;
+    for (size_t e = start + 1; e <= whole_limit; ++e) {
+        if (chars[e - 1] == '"' || is_white(chars[e - 1])) {
+            return;
+        }
+        if (e == chars.size() || is_white(chars[e])) {
+            out.push_back({{}, e, WHOLE_TOKEN_WEIGHT, PLAIN_WORD_ID});
+            return;
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == PLAIN_WORD_ID) {
+        name_tag(candidate.text, span);
+        return;
+    }
+    std::string text;
+    common::append_chars(text, span);
+    if (candidate.id == numeric::CARDINAL_ID) {
+        const bool negative = common::starts_with(text, "-");
+        if (const std::optional<numeric::CardinalRecipe> recipe =
+                numeric::cardinal_recipe(std::string_view(text).substr(negative ? 1 : 0))) {
+            const std::string words = recipe->render();
+            if (!words.empty()) {
+                common::TagWriter w(candidate.text, "cardinal");
+                if (negative) {
+                    w.field("negative", "true");
+                }
+                w.field("integer", words);
+                w.close();
+                return;
+            }
+        }
+    }
+    const lazy::Restore restore(lazy::BUILD);
+    lazy::BUILD = true;
+    std::vector<lattice::Candidate> again;
+    const int32_t id = candidate.id;
+    if (id >= numeric::CARDINAL_ID && id <= numeric::ORDINAL_ID) {
+        numeric::classify(text, candidate.end, again);
+    } else if (id == date::DATE_ID) {
+        date::classify(text, candidate.end, again);
+    } else if (id == time::TIME_ID) {
+        time::classify(text, candidate.end, again);
+    } else if (id == whitelist::WHITELIST_ID) {
+        whitelist::classify(text, candidate.end, again);
+    } else if (id == measure::MEASURE_ID) {
+        measure::classify(text, candidate.end, again);
+    } else if (id == money::MONEY_ID) {
+        money::classify(text, candidate.end, again);
+    } else if (id == telephone::TELEPHONE_ID) {
+        telephone::classify(text, candidate.end, again);
+    } else if (id == composite::COMPOSITE_ID) {
+        composite::classify(text, candidate.end, again);
+    } else if (id == electronic::ELECTRONIC_ID) {
+        electronic::classify(text, candidate.end, again);
+    } else if (id == serial::SERIAL_ID) {
+        serial::classify(text, candidate.end, again);
+    } else if (id == roman::ROMAN_ID) {
+        roman::classify(text, candidate.end, again);
+    } else if (id > PREFIXED_OFFSET && id <= PREFIXED_OFFSET + 8) {
+        prefixed_numeric(text, candidate.end, again);
+    }
+    for (lattice::Candidate & c : again) {
+        if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+}
+
+Te::Te() : punct_(telugu_marks()), classifiers_{&union_} {}
+
+std::optional<std::string> Te::verbalize(const tag::FieldList & fields) const {
+    return verbalize::verbalize(fields);
+}
+
+namespace {
+
+// A plain string field `name` without a double quote.
+std::optional<std::string_view> plain(const tag::Field & field, std::string_view name) {
+    if (field.key != name) {
+        return std::nullopt;
+    }
+    return common::str_value(field.value);
+}
+
+// A nested list that is one field `integer` with a plain value.
+std::optional<std::string_view> lone_integer(const tag::Field & field, std::string_view name) {
+    if (field.key != name || field.value.kind != tag::Value::Kind::Dict || field.value.dict.size() != 1) {
+        return std::nullopt;
+    }
+    return plain(field.value.dict[0], "integer");
+}
+
+// The frequent token shapes spoken without trying field orders; false for any other shape.
+bool fast_path(const tag::FieldList & fields, std::string & out) {
+    if (fields.size() != 1) {
+        return false;
+    }
+    const tag::Field & f = fields[0];
+    if (const std::optional<std::string_view> word = plain(f, "name")) {
+        if (word->find(' ') == std::string_view::npos) {
+            out += *word;
+            return true;
+        }
+        return false;
+    }
+    if (const std::optional<std::string_view> integer = lone_integer(f, "cardinal")) {
+        verbalize::append_spoken(out, *integer);
+        return true;
+    }
+    if (f.value.kind != tag::Value::Kind::Dict || f.value.dict.size() < 2) {
+        return false;
+    }
+    const tag::FieldList & inner = f.value.dict;
+    if (f.key == "time" && inner.size() == 2) {
+        const std::optional<std::string_view> hours = plain(inner[0], "hours");
+        const std::optional<std::string_view> minutes = plain(inner[1], "minutes");
+        if (hours && minutes) {
+            verbalize::append_time_hm(out, *hours, *minutes);
+            return true;
+        }
+    }
+    if (f.key == "measure" && (inner.size() == 2 || inner.size() == 3)) {
+        const std::optional<std::string_view> integer = lone_integer(inner[0], "cardinal");
+        const std::optional<std::string_view> units = plain(inner[1], "units");
+        const bool order_mark = inner.size() == 2 || (inner[2].key == "preserve_order" &&
+                                                      inner[2].value.kind == tag::Value::Kind::True);
+        if (integer && units && order_mark) {
+            verbalize::append_spoken(out, *integer);
+            out += ' ';
+            verbalize::append_spoken(out, *units);
+            return true;
+        }
+    }
+    if (f.key == "money" && inner.size() == 2) {
+        const std::optional<std::string_view> integer = plain(inner[0], "integer_part");
+        const std::optional<std::string_view> currency = plain(inner[1], "currency_maj");
+        if (integer && currency) {
+            verbalize::append_spoken(out, *integer);
+            out += ' ';
+            verbalize::append_spoken(out, *currency);
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<std::string> Te::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out += ' ';
+        }
+        const tag::FieldList & fields = token[0].value.dict;
+        if (fast_path(fields, out)) {
+            continue;
+        }
+        const std::optional<std::string> words = permute::first_ordering(fields, verbalize::verbalize);
+        if (!words) {
+            return std::nullopt;
+        }
+        out += *words;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Te GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::te

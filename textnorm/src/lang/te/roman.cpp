@@ -1,0 +1,114 @@
+#include "roman.h"
+
+#include "../common.h"
+#include "lazy.h"
+#include "numbers.h"
+
+#include <array>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::te::roman {
+
+namespace {
+
+constexpr int64_t ROMAN_WEIGHT = 1100000;
+
+struct Words {
+    std::string cardinal;
+    std::string ordinal;
+};
+
+// The standard upper-case numerals of 1 to 99 with their cardinal and ordinal words.
+const std::unordered_map<std::string, Words> & numerals() {
+    static const std::unordered_map<std::string, Words> MAP = [] {
+        constexpr std::array<std::string_view, 10> TENS = {"", "X", "XX", "XXX", "XL", "L", "LX", "LXX", "LXXX", "XC"};
+        constexpr std::array<std::string_view, 10> UNITS = {"", "I", "II", "III", "IV", "V", "VI", "VII", "VIII", "IX"};
+        std::unordered_map<std::string, Words> map;
+        for (uint32_t n = 1; n < 100; ++n) {
+            map[std::string(TENS[n / 10]) + std::string(UNITS[n % 10])] =
+                Words{std::string(numbers::below_100(n)), *numbers::spell_ordinal(n)};
+        }
+        return map;
+    }();
+    return MAP;
+}
+
+const Words * lookup(std::string_view numeral) {
+    const auto it = numerals().find(std::string(numeral));
+    return it == numerals().end() ? nullptr : &it->second;
+}
+
+bool is_context_word(std::string_view word) {
+    return common::contains(CONTEXT_WORDS, word);
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end,
+          std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    out.push_back({lazy::tag([&] {
+                       std::string tag;
+                       common::TagWriter w(tag, "roman");
+                       tag += "preserve_order: true";
+                       for (const auto & [name, value] : fields) {
+                           tag += ' ';
+                           common::field(tag, name, common::nbsp_for_blanks(value));
+                       }
+                       w.close();
+                       return tag;
+                   }),
+                   end, ROMAN_WEIGHT, ROMAN_ID});
+}
+
+}  // namespace
+
+const std::vector<std::string_view> CONTEXT_WORDS = {
+    "అధ్యాయం", "భాగం", "చంద్రయాన్", "ప్రపంచ యుద్ధం", "యుద్ధం", "తరగతి", "ఖండం", "అంకం", "సర్గ",
+    "సర్గం",    "విభాగం", "సంపుటి", "శతాబ్దం", "శతాబ్దము", "దశ", "పాఠం", "కాండం",
+};
+
+std::optional<std::string_view> spoken(std::string_view numeral) {
+    const Words * w = lookup(numeral);
+    return w ? std::optional<std::string_view>(w->cardinal) : std::nullopt;
+}
+
+std::optional<std::string_view> ordinal(std::string_view numeral) {
+    const Words * w = lookup(numeral);
+    return w ? std::optional<std::string_view>(w->ordinal) : std::nullopt;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const std::string_view word : CONTEXT_WORDS) {
+        if (text.size() > word.size() + 1 && common::starts_with(text, word) &&
+            (text[word.size()] == ' ' || text[word.size()] == '-')) {
+            const std::string_view numeral = text.substr(word.size() + 1);
+            if (lookup(numeral) != nullptr) {
+                push(out, end, {{"key_cardinal", word}, {"integer", numeral}});
+            }
+        }
+    }
+    size_t split = text.find(' ');
+    if (split == std::string_view::npos) {
+        split = text.find('-');
+    }
+    if (split != std::string_view::npos && lookup(text.substr(0, split)) != nullptr &&
+        is_context_word(text.substr(split + 1))) {
+        push(out, end, {{"integer", text.substr(0, split)}, {"key_cardinal", text.substr(split + 1)}});
+    }
+    const size_t blank = text.find(' ');
+    const std::string_view first = text.substr(0, blank);
+    constexpr std::string_view VA = "వ";
+    if (!common::ends_with(first, VA)) {
+        return;
+    }
+    const std::string_view numeral = first.substr(0, first.size() - VA.size());
+    const std::optional<std::string_view> words = ordinal(numeral);
+    if (!words) {
+        return;
+    }
+    if (blank == std::string_view::npos) {
+        push(out, end, {{"integer", numeral}, {"default_ordinal", *words}});
+    } else if (is_context_word(text.substr(blank + 1))) {
+        push(out, end, {{"integer", numeral}, {"default_ordinal", *words}, {"key_cardinal", text.substr(blank + 1)}});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::te::roman

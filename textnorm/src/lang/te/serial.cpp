@@ -1,0 +1,353 @@
+#include "serial.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::te::serial {
+
+namespace {
+
+constexpr int64_t VERSION_WEIGHT = 1060000;
+constexpr int64_t NUMERIC_POWER_WEIGHT = 2110000;
+constexpr int64_t SQUARE_WEIGHT = 1100000;
+constexpr int64_t CODE_WEIGHT = 1110000;
+
+constexpr std::array<std::pair<char32_t, std::string_view>, 4> SYMBOL_WORDS = {{
+    {'#', "హ్యాష్"}, {'%', "శాతం"}, {'&', "అండ్"}, {'@', "ఎట్"},
+}};
+
+constexpr std::array<std::string_view, 10> ERA_SUFFIXES = {
+    "క్రీ.శ.", "క్రీ.శ", "క్రీశ", "క్రీ.పూ.", "క్రీ.పూ", "క్రీపూ", "CE", "BCE", "AD", "BC",
+};
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || telugu_char(c);
+}
+
+bool digits(std::u32string_view chars) {
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
+}
+
+bool digits(std::string_view text) {
+    return digits(text::decode_utf8(text));
+}
+
+bool valid_code_num(std::u32string_view chars) {
+    if (!digits(chars)) {
+        return false;
+    }
+    return chars.size() == 1 || chars.size() >= 4 || !numbers::is_zero(chars[0]);
+}
+
+bool valid_segment(std::u32string_view chars) {
+    if (valid_code_num(chars)) {
+        return true;
+    }
+    if (!chars.empty() && std::all_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+        return true;
+    }
+    if (chars.size() >= 2 && std::all_of(chars.begin(), chars.end(), telugu_char)) {
+        return true;
+    }
+    return chars.size() == 1 && std::any_of(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(),
+                                            [&chars](const auto & s) { return s.first == chars[0]; });
+}
+
+void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator) {
+    std::string text;
+    common::append_chars(text, segment);
+    if (digits(segment)) {
+        out += *numbers::code_num(text);
+    } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
+        out += *spell_latin_letters(text);
+    } else if (segment.size() >= 2) {
+        out += text;
+    } else {
+        for (const auto & [symbol, word] : SYMBOL_WORDS) {
+            if (symbol == segment[0]) {
+                out += word;
+            }
+        }
+    }
+    if (separator != 0) {
+        text::append_utf8(out, separator);
+    }
+}
+
+std::string cardinal_words(std::string_view digits_text) {
+    std::string words;
+    numbers::cardinal_into(words, digits_text);
+    return words;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::function<std::string()> & words) {
+    out.push_back({lazy::tag([&] {
+                       std::string tag;
+                       common::field(tag, "name", common::nbsp_for_blanks(words()));
+                       return tag;
+                   }),
+                   end, weight, SERIAL_ID});
+}
+
+bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const bool prefix = !text.empty() && (text[0] == 'v' || text[0] == 'V');
+    const std::string_view body = prefix ? text.substr(1) : text;
+    const size_t dots = static_cast<size_t>(std::count(body.begin(), body.end(), '.'));
+    if (dots < (prefix ? 1u : 2u)) {
+        return false;
+    }
+    const std::vector<std::string_view> pieces = common::split(body, '.');
+    for (const std::string_view p : pieces) {
+        const std::u32string chars = text::decode_utf8(p);
+        if (!digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
+            return false;
+        }
+    }
+    if (is_excluded(text)) {
+        return false;
+    }
+    push(out, end, VERSION_WEIGHT, [&] {
+        std::string words = prefix ? "వి " : "";
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            words += (i > 0 ? " డాట్ " : "") + cardinal_words(pieces[i]);
+        }
+        return words;
+    });
+    return true;
+}
+
+bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t caret = text.find('^');
+    if (caret == std::string_view::npos) {
+        return false;
+    }
+    const std::string_view base = text.substr(0, caret);
+    std::string_view exponent = text.substr(caret + 1);
+    const bool negative = common::starts_with(exponent, "-");
+    if (negative) {
+        exponent.remove_prefix(1);
+    }
+    const std::u32string base_chars = text::decode_utf8(base);
+    const std::u32string exp_chars = text::decode_utf8(exponent);
+    const bool base_numeric = valid_code_num(base_chars);
+    const bool base_alpha = !base_chars.empty() && std::all_of(base_chars.begin(), base_chars.end(), common::is_ascii_letter);
+    const bool exp_numeric = valid_code_num(exp_chars);
+    const bool exp_alpha = !exp_numeric && exp_chars.size() == 1 && common::is_ascii_letter(exp_chars[0]);
+    if (!(base_numeric || base_alpha) || !(exp_numeric || exp_alpha) || is_excluded(text)) {
+        return false;
+    }
+    const bool square_or_cube = base_alpha && !negative && (exponent == "2" || exponent == "3");
+    const int64_t weight = base_numeric ? NUMERIC_POWER_WEIGHT : square_or_cube ? SQUARE_WEIGHT : CODE_WEIGHT;
+    push(out, end, weight, [&] {
+        const std::string base_words = base_numeric ? *numbers::code_num(base) : *spell_latin_letters(base);
+        if (square_or_cube) {
+            return base_words + (exponent == "2" ? " వర్గం" : " ఘనం");
+        }
+        const std::string exp_words = exp_numeric ? *numbers::code_num(exponent) : *spell_latin_letters(exponent);
+        const std::string minus = negative ? "ఋణ " : "";
+        if (base_alpha) {
+            return base_words + " యొక్క " + minus + exp_words + " ఘాతం";
+        }
+        return base_words + " టు ది పవర్ " + minus + exp_words;
+    });
+    return true;
+}
+
+void code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    // Each segment with the separator after it (0 for the last).
+    std::vector<std::pair<std::u32string_view, char32_t>> segments;
+    const std::u32string_view all(chars);
+    size_t from = 0;
+    char32_t previous = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (c == '-' || c == '/') {
+            segments.emplace_back(all.substr(from, i - from), c);
+            from = i + 1;
+            previous = 0;
+            continue;
+        }
+        if (previous != 0 && ((is_letter(previous) && numbers::is_digit(c)) || (numbers::is_digit(previous) && is_letter(c)))) {
+            segments.emplace_back(all.substr(from, i - from), ' ');
+            from = i;
+        }
+        previous = c;
+    }
+    segments.emplace_back(all.substr(from), 0);
+    if (segments.size() < 2 ||
+        !std::all_of(segments.begin(), segments.end(), [](const auto & s) { return valid_segment(s.first); }) ||
+        is_excluded(text)) {
+        return;
+    }
+    push(out, end, CODE_WEIGHT, [&] {
+        std::string words;
+        for (const auto & [segment, separator] : segments) {
+            append_segment_words(words, segment, separator);
+        }
+        return words;
+    });
+}
+
+// `text` is `key` and digits, or digits and `key`, with at most one blank between.
+bool key_and_digits(std::string_view text, std::string_view key) {
+    const auto digits_beside = [](std::string_view rest, bool leading) {
+        if (!rest.empty() && (leading ? rest.front() : rest.back()) == ' ') {
+            leading ? rest.remove_prefix(1) : rest.remove_suffix(1);
+        }
+        return digits(rest);
+    };
+    return (text.size() > key.size() && common::starts_with(text, key) && digits_beside(text.substr(key.size()), true)) ||
+           (text.size() > key.size() && common::ends_with(text, key) &&
+            digits_beside(text.substr(0, text.size() - key.size()), false));
+}
+
+bool unit_after_digits(std::string_view text, std::string_view key) {
+    if (text.size() <= key.size() || !common::ends_with(text, key)) {
+        return false;
+    }
+    std::string_view head = text.substr(0, text.size() - key.size());
+    if (head.back() == ' ') {
+        head.remove_suffix(1);
+    }
+    if (digits(head)) {
+        return true;
+    }
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = head.find(dash);
+        if (at != std::string_view::npos && digits(head.substr(0, at)) && digits(head.substr(at + dash.size()))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+using KeyIndex = std::unordered_map<char32_t, std::vector<std::string>>;
+
+struct Exclusions {
+    KeyIndex currency_by_first;
+    KeyIndex currency_by_last;
+    KeyIndex unit_by_last;
+};
+
+// The currency and unit keys by the character they begin or end with, so that a span is
+// compared only with the keys that can match it.
+const Exclusions & exclusions() {
+    static const Exclusions INDEX = [] {
+        Exclusions x;
+        for (const std::vector<std::string> & row : common::tab_rows("te-currencies.tsv")) {
+            x.currency_by_first[common::first_char(row[0])].push_back(row[0]);
+            x.currency_by_last[common::last_char(row[0])].push_back(row[0]);
+        }
+        for (const char * file : {"te-units.tsv", "te-rate-units.tsv"}) {
+            for (const std::vector<std::string> & row : common::tab_rows(file)) {
+                x.unit_by_last[common::last_char(row[0])].push_back(row[0]);
+            }
+        }
+        return x;
+    }();
+    return INDEX;
+}
+
+const std::vector<std::string> & keys_at(const KeyIndex & index, char32_t c) {
+    static const std::vector<std::string> NONE;
+    const auto it = index.find(c);
+    return it == index.end() ? NONE : it->second;
+}
+
+}  // namespace
+
+const std::array<std::string_view, 26> LETTER_NAMES = {
+    "ఎ",  "బి",   "సి",   "డి",    "ఇ",   "ఎఫ్", "జి", "హెచ్", "ఐ",  "జె", "కె",       "ఎల్",    "ఎం",
+    "ఎన్", "ఓ",   "పి",   "క్యూ",  "ఆర్", "ఎస్", "టి", "యు",   "వి", "డబ్ల్యూ", "ఎక్స్", "వై", "జెడ్",
+};
+
+bool telugu_char(char32_t c) {
+    if (c < 0x0C00 || c > 0x0C7F) {
+        return false;
+    }
+    const auto in = [c](char32_t lo, char32_t hi) { return c >= lo && c <= hi; };
+    return in(0x0C00, 0x0C0C) || in(0x0C0E, 0x0C10) || in(0x0C12, 0x0C28) || in(0x0C2A, 0x0C39) ||
+           in(0x0C3C, 0x0C44) || in(0x0C46, 0x0C48) || in(0x0C4A, 0x0C4D) || in(0x0C55, 0x0C56) ||
+           in(0x0C58, 0x0C5A) || c == 0x0C5D || in(0x0C60, 0x0C63);
+}
+
+std::optional<std::string> spell_latin_letters(std::string_view text) {
+    return common::spelled_letters(text, LETTER_NAMES);
+}
+
+bool is_excluded(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
+        return true;
+    }
+    const size_t x = chars.find_first_of(U"xX");
+    if (x != std::u32string::npos && x > 0 && x + 1 < chars.size() && digits(std::u32string_view(chars).substr(0, x)) &&
+        digits(std::u32string_view(chars).substr(x + 1))) {
+        return true;
+    }
+    if (chars.size() > 1 && chars.back() == U'వ' && digits(std::u32string_view(chars).substr(0, chars.size() - 1))) {
+        return true;
+    }
+    for (const std::string_view era : ERA_SUFFIXES) {
+        if (common::ends_with(text, era)) {
+            std::string_view head = text.substr(0, text.size() - era.size());
+            while (!head.empty() && (head.back() == ' ' || head.back() == '\t')) {
+                head.remove_suffix(1);
+            }
+            if (digits(head)) {
+                return true;
+            }
+        }
+    }
+    for (const std::string_view decade : {std::string_view("s"), std::string_view("ల"), std::string_view("లలో")}) {
+        if (common::ends_with(text, decade)) {
+            const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - decade.size()));
+            if (stem.size() == 4 && digits(stem) && (*numbers::digit_val(stem[0]) == 1 || *numbers::digit_val(stem[0]) == 2) &&
+                numbers::is_zero(stem[3])) {
+                return true;
+            }
+        }
+    }
+    for (const KeyIndex * index : {&exclusions().currency_by_first, &exclusions().currency_by_last}) {
+        const char32_t c = index == &exclusions().currency_by_first ? chars.front() : chars.back();
+        for (const std::string & key : keys_at(*index, c)) {
+            if (key_and_digits(text, key)) {
+                return true;
+            }
+        }
+    }
+    const std::vector<std::string_view> parts = common::split(text, '.');
+    if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
+        text::decode_utf8(parts[2]).size() == 4 && digits(parts[0]) && digits(parts[1]) && digits(parts[2])) {
+        return true;
+    }
+    if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+            return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
+        })) {
+        return true;
+    }
+    const std::vector<std::string> & units = keys_at(exclusions().unit_by_last, chars.back());
+    return std::any_of(units.begin(), units.end(), [&text](const std::string & key) { return unit_after_digits(text, key); });
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
+            return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+        })) {
+        return;
+    }
+    if (version(text, end, out) || power(text, end, out)) {
+        return;
+    }
+    code(text, end, out);
+}
+
+}  // namespace talvex_textnorm::lang::te::serial

@@ -1,0 +1,300 @@
+#include "telephone.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "lazy.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <functional>
+#include <optional>
+
+namespace talvex_textnorm::lang::te::telephone {
+
+namespace {
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+constexpr int64_t INTERNATIONAL_EXTRA = 700000;
+constexpr int64_t MOBILE_EXTRA = -200000;
+constexpr int64_t LANDLINE_EXTRA = 800000;
+constexpr size_t MAX_CONTEXT_WORDS = 5;
+
+const std::vector<std::string_view> CARD_CONTEXT = {"నంబర్", "నంబరు", "కార్డ్", "కార్డు", "క్రెడిట్"};
+const std::vector<std::string_view> CODE_CONTEXT = {"నంబర్", "పిన్", "కోడ్", "పిన్\u200Cకోడ్"};
+
+struct Rule {
+    const std::vector<std::string_view> * words;
+    size_t                                least_digits;
+    int64_t                               extra;
+};
+
+const std::array<Rule, 2> RULES = {{{&CARD_CONTEXT, 4, 900000}, {&CODE_CONTEXT, 6, 1000000}}};
+
+bool is_blank_mark(char32_t c) {
+    return c == ' ' || c == '(' || c == ')' || c == '-' || c == '.';
+}
+
+// The digit words of every digit of `text`, each followed by a blank.
+std::optional<std::string> read_digits(std::string_view text) {
+    std::string out;
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (const std::optional<uint32_t> d = numbers::digit_val(c)) {
+            out += numbers::below_100(*d);
+            out += ' ';
+        } else if (!is_blank_mark(c)) {
+            return std::nullopt;
+        }
+    }
+    if (out.empty()) {
+        return std::nullopt;
+    }
+    return out;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t extra, const std::function<std::string()> & tag) {
+    out.push_back({lazy::tag(tag), end, BASE_WEIGHT + extra, TELEPHONE_ID});
+}
+
+void emit(std::vector<lattice::Candidate> & out, size_t end, int64_t extra, std::optional<std::string_view> country,
+          std::string_view number) {
+    push(out, end, extra, [&] {
+        std::string tag;
+        common::TagWriter w(tag, "telephone");
+        if (country) {
+            w.field("country_code", "ప్లస్ " + *read_digits(*country));
+        }
+        w.field("number_part", *read_digits(number));
+        w.close();
+        return tag;
+    });
+}
+
+bool all_digits(std::u32string_view chars) {
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
+}
+
+std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_view at) {
+    std::vector<std::u32string_view> parts;
+    size_t from = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || at.find(text[i]) != std::u32string_view::npos) {
+            parts.push_back(text.substr(from, i - from));
+            from = i + 1;
+        }
+    }
+    return parts;
+}
+
+// Digits with single blanks, hyphens or full stops after digits, ending with a digit; its
+// number of digits, or 0.
+size_t separated_digits(std::u32string_view n) {
+    size_t digits = 0;
+    for (size_t i = 0; i < n.size(); ++i) {
+        if (numbers::is_digit(n[i])) {
+            ++digits;
+        } else if (!((n[i] == ' ' || n[i] == '-' || n[i] == '.') && i > 0 && numbers::is_digit(n[i - 1]))) {
+            return 0;
+        }
+    }
+    return !n.empty() && numbers::is_digit(n.back()) ? digits : 0;
+}
+
+void international(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string r = text::decode_utf8(text.substr(1));
+    for (size_t split_at = 1; split_at <= r.size(); ++split_at) {
+        const std::u32string_view code = std::u32string_view(r).substr(0, split_at);
+        if (code.size() >= 4 || !all_digits(code)) {
+            return;
+        }
+        std::u32string_view number = std::u32string_view(r).substr(split_at);
+        if (!number.empty() && (number[0] == ' ' || number[0] == '-')) {
+            number.remove_prefix(1);
+        }
+        const size_t digits = separated_digits(number);
+        if (digits < 6 || digits > 12) {
+            continue;
+        }
+        std::string c;
+        std::string n;
+        common::append_chars(c, code);
+        common::append_chars(n, number);
+        emit(out, end, INTERNATIONAL_EXTRA, c, n);
+    }
+}
+
+bool mobile(std::u32string_view chars) {
+    const auto high_first = [](char32_t c) { return *numbers::digit_val(c) >= 6; };
+    if (all_digits(chars)) {
+        return (chars.size() == 10 && high_first(chars[0])) ||
+               (chars.size() == 11 && numbers::is_zero(chars[0]) && high_first(chars[1]));
+    }
+    const std::vector<std::u32string_view> groups = split(chars, U" -");
+    std::vector<size_t> sizes;
+    for (const std::u32string_view g : groups) {
+        if (!all_digits(g)) {
+            return false;
+        }
+        sizes.push_back(g.size());
+    }
+    const bool shaped = sizes == std::vector<size_t>{5, 5} || sizes == std::vector<size_t>{3, 3, 4};
+    return shaped && high_first(chars[0]);
+}
+
+bool trunk_landline(std::u32string_view chars) {
+    for (const size_t k : {3, 4, 5, 6}) {
+        if (chars.size() <= k || !all_digits(chars.substr(0, k))) {
+            continue;
+        }
+        std::u32string_view local = chars.substr(k);
+        if (local[0] == ' ' || local[0] == '-' || local[0] == '.') {
+            local.remove_prefix(1);
+        }
+        const size_t total = k + local.size();
+        if (all_digits(local) && local.size() >= 6 && local.size() <= 8 && total >= 10 && total <= 12) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool bracketed_landline(std::u32string_view chars) {
+    const size_t close = chars.find(')');
+    if (close == std::u32string_view::npos) {
+        return false;
+    }
+    const std::u32string_view code = chars.substr(1, close - 1);
+    std::u32string_view local = chars.substr(close + 1);
+    if (!local.empty() && local[0] == ' ') {
+        local.remove_prefix(1);
+    }
+    return code.size() >= 3 && code.size() <= 6 && all_digits(code) && numbers::is_zero(code[0]) &&
+           local.size() >= 6 && local.size() <= 8 && all_digits(local);
+}
+
+bool context_before(std::string_view text, size_t position, const std::vector<std::string_view> & list) {
+    if (position == 0) {
+        return true;
+    }
+    if (text[position - 1] != ' ') {
+        return false;
+    }
+    const std::vector<std::string_view> words = common::split(text.substr(0, position - 1), ' ');
+    if (!common::contains(list, words[0])) {
+        return false;
+    }
+    return words.size() - 1 <= MAX_CONTEXT_WORDS &&
+           std::all_of(words.begin() + 1, words.end(), [](std::string_view w) { return context_word(w); });
+}
+
+void context_form(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string chars = text::decode_utf8(text);
+    const auto first = std::find_if(chars.begin(), chars.end(), numbers::is_digit);
+    if (first == chars.end()) {
+        return;
+    }
+    const size_t from_char = static_cast<size_t>(first - chars.begin());
+    size_t to_char = from_char;
+    while (to_char < chars.size() && numbers::is_digit(chars[to_char])) {
+        ++to_char;
+    }
+    std::string before;
+    std::string digits;
+    common::append_chars(before, std::u32string_view(chars).substr(0, from_char));
+    common::append_chars(digits, std::u32string_view(chars).substr(from_char, to_char - from_char));
+    const std::string_view after = text.substr(before.size() + digits.size());
+    const size_t n = to_char - from_char;
+    for (const Rule & rule : RULES) {
+        if (!context_before(text, before.size(), *rule.words) || n >= 20 || n < rule.least_digits) {
+            continue;
+        }
+        std::string_view tail;
+        if (!after.empty()) {
+            if (after[0] != ' ') {
+                continue;
+            }
+            tail = after.substr(1);
+            const std::vector<std::string_view> words = common::split(tail, ' ');
+            if (words.size() > MAX_CONTEXT_WORDS || !std::all_of(words.begin(), words.end(), context_word) ||
+                !common::contains(*rule.words, words.back())) {
+                continue;
+            }
+        }
+        push(out, end, rule.extra, [&] {
+            std::string tag;
+            common::TagWriter w(tag, "telephone");
+            w.field("number_part", before + *read_digits(digits) + std::string(tail));
+            w.close();
+            return tag;
+        });
+    }
+}
+
+}  // namespace
+
+const std::vector<std::string_view> & context_prefix(std::string_view text) {
+    static const std::vector<std::string_view> NONE;
+    static const std::vector<std::pair<char32_t, std::vector<std::string_view>>> STARTS = [] {
+        std::vector<std::pair<char32_t, std::vector<std::string_view>>> starts;
+        for (const std::vector<std::string_view> * list : {&CARD_CONTEXT, &CODE_CONTEXT}) {
+            for (const std::string_view w : *list) {
+                const char32_t c = common::first_char(w);
+                auto it = std::find_if(starts.begin(), starts.end(), [c](const auto & s) { return s.first == c; });
+                if (it == starts.end()) {
+                    starts.push_back({c, {}});
+                    it = starts.end() - 1;
+                }
+                it->second.push_back(w);
+            }
+        }
+        return starts;
+    }();
+    if (text.empty()) {
+        return NONE;
+    }
+    const char32_t c = common::first_char(text);
+    for (const auto & s : STARTS) {
+        if (s.first == c) {
+            return s.second;
+        }
+    }
+    return NONE;
+}
+
+bool context_end(char32_t c) {
+    return c == 0x0C4D || c == 0x0C41;
+}
+
+bool context_word(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (const char32_t c : text::decode_utf8(text)) {
+        if (numbers::is_digit(c) || text::is_white_space(c) || c == 0xA0) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars[0] == '+') {
+        international(text, end, out);
+    }
+    if (numbers::is_digit(chars[0]) && mobile(chars)) {
+        emit(out, end, MOBILE_EXTRA, std::nullopt, text);
+    }
+    if (numbers::is_zero(chars[0]) && trunk_landline(chars)) {
+        emit(out, end, LANDLINE_EXTRA, std::nullopt, text);
+    }
+    if (chars[0] == '(' && bracketed_landline(chars)) {
+        emit(out, end, LANDLINE_EXTRA, std::nullopt, text);
+    }
+    context_form(text, end, out);
+}
+
+}  // namespace talvex_textnorm::lang::te::telephone
