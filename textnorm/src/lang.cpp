@@ -11,6 +11,7 @@
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/gu/mod.h"
+#include "lang/hi/mod.h"
 #include "lang/he/mod.h"
 #include "lang/id/mod.h"
 #include "lang/it/mod.h"
@@ -87,6 +88,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ar::grammar,  // ar
     nullptr,      // vi
     id::grammar,  // id
+    hi::grammar,  // hi
 };
 
 }  // namespace
