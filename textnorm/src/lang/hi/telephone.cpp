@@ -90,7 +90,11 @@ std::string_view trim_blanks_back(std::string_view text) {
 }
 
 size_t count_chars(std::string_view text) {
-    return text::decode_utf8(text).size();
+    size_t n = 0;
+    for (char b : text) {
+        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }
+    return n;
 }
 
 // Empty, or one to five words each followed by one space.
@@ -393,7 +397,9 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
             }
         }
         for (size_t length = 2; length <= 7; ++length) {
-            for (size_t s = 0; s <= number.size(); s = s < number.size() ? s + char_len(number, s) : s + 1) {
+            // Only the split after `length` characters (and the trunk zero) can hold.
+            for (size_t s = 0, n = 0; s <= number.size() && n <= length + 1;
+                 s = s < number.size() ? s + char_len(number, s) : s + 1, ++n) {
                 const std::string_view head = drop_zero(number.substr(0, s));
                 if (count_chars(head) != length) {
                     continue;
