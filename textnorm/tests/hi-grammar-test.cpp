@@ -24,7 +24,8 @@ const hi::Union & hindi_union() {
 TEST(HiGrammar, EveryCandidateMaterializesToTheSameText) {
     const std::u32string text = text::decode_utf8(
         "डॉ. शर्मा ने 1,00,000 रुपए, -5, 1.5, 1.2.3, 2 ¾, 3/7, 5⅓, 1½, ०५ और 5वां दिया। U.S.A. "
-        "मोबाइल नंबर 9876543210, +91 9876543210, पिन कोड 110001, (011) 23456789, 1234 कार्ड।");
+        "मोबाइल नंबर 9876543210, +91 9876543210, पिन कोड 110001, (011) 23456789, 1234 कार्ड। "
+        "1:30, ३:४५, 12:30:45, 3:00 बजे अध्याय XIV, XIVवां भाग, IIरा, विश्व युद्ध II।");
     const hi::Union & u = hindi_union();
     size_t proposed = 0;
     for (size_t start = 0; start < text.size(); ++start) {

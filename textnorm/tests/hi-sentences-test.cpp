@@ -104,6 +104,37 @@ TEST(HiSentences, TelephoneNumbers) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1:30", "डेढ़"},
+        {"२:३०", "ढाई"},
+        {"३:४५", "पौने चार"},
+        {"3:45", "तीन बजकर पैंतालीस मिनट"},
+        {"3:00", "तीन बजे"},
+        {"10:30", "साढ़े दस"},
+        {"१:१५", "सवा एक"},
+        {"01:30", "एक बजकर तीस मिनट"},
+        {"12:30:45", "बारह बजकर तीस मिनट पैंतालीस सेकंड"},
+        {"वह 5:15 पर आया", "वह सवा पाँच पर आया"},
+    };
+    check(cases, "hi");
+}
+
+TEST(HiSentences, RomanNumeralsInContext) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"अध्याय XIV", "अध्याय चौदह"},
+        {"XIV अध्याय", "चौदह अध्याय"},
+        {"XIV-अध्याय", "चौदह अध्याय"},
+        {"विश्व युद्ध II", "विश्व युद्ध दो"},
+        {"IIरा", "दूसरा"},
+        {"Vवाँ", "पाँचवां"},
+        {"Vवे", "पाँचवें"},
+        {"XIVवां अध्याय", "चौदहवां अध्याय"},
+        {"XIV", "XIV"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
     const std::pair<const char *, const char *> cases[] = {
         {"नमस्ते दुनिया", "नमस्ते दुनिया"},

@@ -6,7 +6,9 @@
 #include "../common.h"
 #include "numbers.h"
 #include "numeric.h"
+#include "roman.h"
 #include "telephone.h"
+#include "time.h"
 #include "verbalize.h"
 #include "whitelist.h"
 
@@ -118,12 +120,14 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
                 std::vector<lattice::Candidate> & out) {
     size_t mark_run = 0;
     bool percent_in_run = false;
+    bool all_digits_so_far = true;
     int64_t letters = 0;
     size_t tagged_ends = 0;
     const size_t stop = std::min(chars.size(), start + MAX_SPAN);
     for (size_t i = start; i < stop; ++i) {
         const char32_t c = chars[i];
         const size_t end = i + 1;
+        all_digits_so_far = all_digits_so_far && is_digit(c);
         if (is_blank(c) && ctx.plain_devanagari && !telephone::context_starts().starts_with_key(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {
             return;
@@ -191,10 +195,16 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             (is_digit(last) || numeric::numeric_ends().count(last) > 0)) {
             numeric::classify(SPAN, end, out);
         }
+        if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
+            time::tag_clock_time(SPAN, end, out);
+        }
         if ((ctx.mask & BIT_TELEPHONE) &&
             (is_digit(first) || first == '(' || first == '+' || telephone::context_starts().starts_with_key(SPAN)) &&
             telephone_digits(span)) {
             telephone::classify(SPAN, end, out);
+        }
+        if (ctx.mask & BIT_ROMAN) {
+            roman::classify(SPAN, end, out);
         }
         if (ctx.name_alive && !u.is_mark(last)) {
             std::string text = lazy::tag([&] { return "name: \"" + SPAN + "\""; });
@@ -243,8 +253,12 @@ Tagger tagger_of(int32_t id) {
     case FRACTION:
     case ORDINAL:
         return numeric::classify;
+    case TIME:
+        return time::tag_clock_time;
     case TELEPHONE:
         return telephone::classify;
+    case ROMAN:
+        return roman::classify;
     default:
         return nullptr;
     }

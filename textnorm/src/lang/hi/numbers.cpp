@@ -56,26 +56,6 @@ const Pairs & pairs() {
     return PAIRS;
 }
 
-// One digit (cost 0) or a same-script pair of 10 to 99 (cost -100000).
-std::optional<std::pair<std::string_view, int64_t>> small_word(std::u32string_view chars) {
-    if (chars.size() == 1) {
-        const std::optional<std::string_view> word = digit(chars[0]);
-        if (!word) {
-            return std::nullopt;
-        }
-        return std::make_pair(*word, int64_t{0});
-    }
-    if (chars.size() != 2 || !is_digit(chars[0]) || !is_digit(chars[1]) ||
-        (chars[0] >= 0x0966) != (chars[1] >= 0x0966)) {
-        return std::nullopt;
-    }
-    const std::string_view word = pairs()[chars[0] >= 0x0966][digit_value(chars[0]) * 10 + digit_value(chars[1])];
-    if (word.empty()) {
-        return std::nullopt;
-    }
-    return std::make_pair(word, -STEP);
-}
-
 using Step = std::function<void(const std::vector<std::string_view> &, int64_t)>;
 
 void enumerate(std::u32string_view digits, std::vector<std::string_view> & words, int64_t cost, const Step & step) {
@@ -148,6 +128,25 @@ std::optional<std::string_view> digit(char32_t c) {
         return std::nullopt;
     }
     return DIGITS[v];
+}
+
+std::optional<std::pair<std::string_view, int64_t>> small_word(std::u32string_view chars) {
+    if (chars.size() == 1) {
+        const std::optional<std::string_view> word = digit(chars[0]);
+        if (!word) {
+            return std::nullopt;
+        }
+        return std::make_pair(*word, int64_t{0});
+    }
+    if (chars.size() != 2 || !is_digit(chars[0]) || !is_digit(chars[1]) ||
+        (chars[0] >= 0x0966) != (chars[1] >= 0x0966)) {
+        return std::nullopt;
+    }
+    const std::string_view word = pairs()[chars[0] >= 0x0966][digit_value(chars[0]) * 10 + digit_value(chars[1])];
+    if (word.empty()) {
+        return std::nullopt;
+    }
+    return std::make_pair(word, -STEP);
 }
 
 std::optional<Reading> small(std::u32string_view pair) {

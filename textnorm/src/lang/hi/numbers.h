@@ -20,6 +20,8 @@ using Readings = std::vector<Reading>;
 
 // The word of one digit character, if it is one.
 std::optional<std::string_view> digit(char32_t c);
+// The word of one digit (cost 0) or of a same-script pair of 10 to 99 (cost -100000).
+std::optional<std::pair<std::string_view, int64_t>> small_word(std::u32string_view chars);
 // The word of a two-digit pair in one script, 10 to 99, at cost -100000.
 std::optional<Reading> small(std::u32string_view pair);
 // Calls `step` with the words and cost of every reading of 1 to 19 digit characters.
