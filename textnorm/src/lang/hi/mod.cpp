@@ -4,6 +4,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "date.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -128,7 +129,8 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         const char32_t c = chars[i];
         const size_t end = i + 1;
         all_digits_so_far = all_digits_so_far && is_digit(c);
-        if (is_blank(c) && ctx.plain_devanagari && !telephone::context_starts().starts_with_key(SPAN) &&
+        if (is_blank(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
+            !telephone::context_starts().starts_with_key(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {
             return;
         }
@@ -175,8 +177,15 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
                     ctx.mask &= ~BIT_NUMERIC;
                 }
             }
-            // The date, measure and money taggers are not built yet: their bits go.
-            ctx.mask &= ~(BIT_DATE | BIT_MEASURE | BIT_MONEY);
+            if (ctx.mask & BIT_DATE) {
+                const std::string_view rest = rest_after(SPAN, date::is_date_char);
+                if (!rest.empty() && !date::numeric_lexemes().starts_with_key(rest) &&
+                    !date::numeric_lexemes().is_key_prefix(rest)) {
+                    ctx.mask &= ~BIT_DATE;
+                }
+            }
+            // The measure and money taggers are not built yet: their bits go.
+            ctx.mask &= ~(BIT_MEASURE | BIT_MONEY);
         }
         if (ctx.mask == 0 && !ctx.name_alive) {
             return;
@@ -194,6 +203,11 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         if ((ctx.mask & BIT_NUMERIC) && numeric::is_numeric_char(first) &&
             (is_digit(last) || numeric::numeric_ends().count(last) > 0)) {
             numeric::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_DATE) && !all_digits_so_far &&
+            (first == '\'' || is_digit(first) || date::possible_start(SPAN)) &&
+            (is_digit(last) || date::date_ends().count(last) > 0)) {
+            date::classify(SPAN, end, out);
         }
         if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
             time::tag_clock_time(SPAN, end, out);
@@ -253,6 +267,8 @@ Tagger tagger_of(int32_t id) {
     case FRACTION:
     case ORDINAL:
         return numeric::classify;
+    case DATE:
+        return date::classify;
     case TIME:
         return time::tag_clock_time;
     case TELEPHONE:
