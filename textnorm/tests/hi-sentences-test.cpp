@@ -156,6 +156,19 @@ TEST(HiSentences, RomanNumeralsInContext) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, ElectronicForms) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"info@example.com", "info एट example डॉट com"},
+        {"https://www.example.com", "https कोलन फॉरवर्ड स्लैश फॉरवर्ड स्लैश www डॉट example डॉट com"},
+        {"www.bharat.gov.in", "www डॉट bharat डॉट gov डॉट in"},
+        {"/usr/bin", "फॉरवर्ड स्लैश usr फॉरवर्ड स्लैश bin"},
+        {"1.2.3.4", "एक डॉट दो डॉट तीन डॉट चार"},
+        {"report_v2.pdf", "report अंडर स्कोर v दो डॉट pdf"},
+        {"H₂O", "एच दो ओ"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, PlainWordsAndPunctuationSpacing) {
     const std::pair<const char *, const char *> cases[] = {
         {"नमस्ते दुनिया", "नमस्ते दुनिया"},

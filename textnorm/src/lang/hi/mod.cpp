@@ -5,6 +5,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "date.h"
+#include "electronic.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -89,6 +90,11 @@ template <typename Keep> std::string_view rest_after(std::string_view text, Keep
         pos += len;
     }
     return text.substr(pos);
+}
+
+bool electronic_start(char32_t c) {
+    return c < 0x80 ? std::isalnum(static_cast<int>(c)) || in(U"()+-/\\", c)
+                    : (c >= 0x0966 && c <= 0x096F) || c == 0x2013 || (c >= 0x2080 && c <= 0x2089);
 }
 
 struct Context {
@@ -217,6 +223,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             telephone_digits(span)) {
             telephone::classify(SPAN, end, out);
         }
+        if ((ctx.mask & BIT_ELECTRONIC) && !all_digits_so_far && electronic_start(first)) {
+            electronic::classify(SPAN, end, out);
+        }
         if (ctx.mask & BIT_ROMAN) {
             roman::classify(SPAN, end, out);
         }
@@ -273,6 +282,8 @@ Tagger tagger_of(int32_t id) {
         return time::tag_clock_time;
     case TELEPHONE:
         return telephone::classify;
+    case ELECTRONIC:
+        return electronic::classify;
     case ROMAN:
         return roman::classify;
     default:
