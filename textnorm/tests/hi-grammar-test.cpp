@@ -27,7 +27,8 @@ TEST(HiGrammar, EveryCandidateMaterializesToTheSameText) {
         "मोबाइल नंबर 9876543210, +91 9876543210, पिन कोड 110001, (011) 23456789, 1234 कार्ड। "
         "1:30, ३:४५, 12:30:45, 3:00 बजे अध्याय XIV, XIVवां भाग, IIरा, विश्व युद्ध II। 15 अगस्त 2020, "
         "05 अगस्त, 2020, 15-08-2020, 2020/08/15, सन् 1990 में, 1990s, 20वीं सदी, 500 ई.पू. और 1990-2000। "
-        "info@example.com, https://www.example.com, /usr/bin, C:\\Users, 1.2.3.4, report_v2.pdf, H₂O।");
+        "info@example.com, https://www.example.com, /usr/bin, C:\\Users, 1.2.3.4, report_v2.pdf, H₂O। ₹500, "
+        "500₹, ₹ 500, ₹1, INR 500, $1.50, ₹0.50, $2.505, €3.5k, ₹5 लाख, ₹10-20, ₹10 - $20, -₹50/kg, USD  5 लाख।");
     const hi::Union & u = hindi_union();
     size_t proposed = 0;
     for (size_t start = 0; start < text.size(); ++start) {

@@ -156,6 +156,26 @@ TEST(HiSentences, RomanNumeralsInContext) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"₹500", "पाँच सौ रुपए"},
+        {"500₹", "पाँच सौ रुपए"},
+        {"₹ 500", "पाँच सौ रुपए"},
+        {"₹1", "एक रुपया"},
+        {"INR 500", "पाँच सौ रुपए"},
+        {"$1.50", "एक डॉलर पचास सेंट"},
+        {"₹0.50", "पचास पैसे"},
+        {"$2.505", "दो दशमलव पाँच शून्य पाँच डॉलर"},
+        {"€3.5k", "तीन दशमलव पाँच हज़ार यूरो"},
+        {"₹5 लाख", "पाँच लाख रुपए"},
+        {"₹10-20", "दस से बीस रुपए"},
+        {"₹10 - $20", "दस रुपए से बीस डॉलर"},
+        {"-₹50/kg", "ऋणात्मक पचास रुपए प्रति किलोग्राम"},
+        {"RUB 2.50", "दो रूबल पचास कोपेक"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ElectronicForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"info@example.com", "info एट example डॉट com"},

@@ -6,6 +6,7 @@
 #include "../common.h"
 #include "date.h"
 #include "electronic.h"
+#include "money.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -95,6 +96,48 @@ template <typename Keep> std::string_view rest_after(std::string_view text, Keep
 bool electronic_start(char32_t c) {
     return c < 0x80 ? std::isalnum(static_cast<int>(c)) || in(U"()+-/\\", c)
                     : (c >= 0x0966 && c <= 0x096F) || c == 0x2013 || (c >= 0x2080 && c <= 0x2089);
+}
+
+bool is_money_char(char32_t c) {
+    return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == 0x2013 || c == 0x2014;
+}
+
+// Whether what follows an amount's characters may still be or become its currency, also
+// after a magnitude letter ("5k ₹").
+bool money_may_follow(std::string_view rest) {
+    if (money::currency_prefix_or_complete(rest)) {
+        return true;
+    }
+    if (rest.empty() || std::string_view("BKMbkm").find(rest[0]) == std::string_view::npos) {
+        return false;
+    }
+    rest.remove_prefix(1);
+    if (!rest.empty() && rest[0] == ' ') {
+        rest.remove_prefix(1);
+    }
+    return money::currency_prefix_or_complete(rest);
+}
+
+constexpr std::string_view RATE_SUFFIXES[] = {"/h", "/hr", "/kg", "/g", "/km", "/m", "/L", "/l", "/min"};
+
+// The money tagger's gate: a currency inside a range, or at an edge of the unsigned span,
+// also before a rate suffix.
+bool money_shaped(std::string_view span) {
+    const bool dashed = span.find('-') != std::string_view::npos || span.find("\u2013") != std::string_view::npos ||
+                        span.find("\u2014") != std::string_view::npos;
+    if (dashed && money::currency_inside(span)) {
+        return true;
+    }
+    const std::string_view s = money::signed_amount(span).first;
+    if (money::currency_at_edge(s)) {
+        return true;
+    }
+    for (std::string_view suffix : RATE_SUFFIXES) {
+        if (common::ends_with(s, suffix)) {
+            return money::currency_at_edge(s.substr(0, s.size() - suffix.size()));
+        }
+    }
+    return false;
 }
 
 struct Context {
@@ -190,8 +233,11 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
                     ctx.mask &= ~BIT_DATE;
                 }
             }
-            // The measure and money taggers are not built yet: their bits go.
-            ctx.mask &= ~(BIT_MEASURE | BIT_MONEY);
+            if ((ctx.mask & BIT_MONEY) && !money_may_follow(rest_after(SPAN, is_money_char))) {
+                ctx.mask &= ~BIT_MONEY;
+            }
+            // The measure tagger is not built yet: its bit goes.
+            ctx.mask &= ~BIT_MEASURE;
         }
         if (ctx.mask == 0 && !ctx.name_alive) {
             return;
@@ -217,6 +263,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         }
         if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
             time::tag_clock_time(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_MONEY) && !all_digits_so_far && money_shaped(SPAN)) {
+            money::classify(SPAN, end, out);
         }
         if ((ctx.mask & BIT_TELEPHONE) &&
             (is_digit(first) || first == '(' || first == '+' || telephone::context_starts().starts_with_key(SPAN)) &&
@@ -280,6 +329,8 @@ Tagger tagger_of(int32_t id) {
         return date::classify;
     case TIME:
         return time::tag_clock_time;
+    case MONEY:
+        return money::classify;
     case TELEPHONE:
         return telephone::classify;
     case ELECTRONIC:
