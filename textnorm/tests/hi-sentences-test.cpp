@@ -176,6 +176,23 @@ TEST(HiSentences, Money) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5 km", "पाँच किलोमीटर"},
+        {"5kg", "पाँच किलोग्राम"},
+        {"15%", "पंद्रह प्रतिशत"},
+        {"-5 °C", "ऋणात्मक पाँच डिग्री सेल्सियस"},
+        {"2.5 m²", "दो दशमलव पाँच वर्ग मीटर"},
+        {"1.5 hr", "डेढ़ घंटा"},
+        {"३.७५hr", "पौने चार घंटा"},
+        {"5-10 km", "पाँच से दस किलोमीटर"},
+        {"100 km/h", "एक सौ किलोमीटर प्रति घंटा"},
+        {"2x3", "दो बाई तीन"},
+        {"5yr", "पाँच साल"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ElectronicForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"info@example.com", "info एट example डॉट com"},

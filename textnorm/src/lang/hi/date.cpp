@@ -221,7 +221,9 @@ void era_forms(std::string_view t, size_t end, std::vector<lattice::Candidate> &
     if (alone != eras_map().end()) {
         push(out, end, 1099000, [&] { return field("era", alone->second) + " "; });
     }
-    for (const auto & [abbreviation, era] : era_rows()) {
+    for (const auto & abbreviation_era : era_rows()) {
+        const auto & abbreviation = abbreviation_era.first;
+        const auto & era = abbreviation_era.second;
         if (t.size() <= abbreviation.size() || !common::ends_with(t, abbreviation)) {
             continue;
         }
@@ -249,7 +251,9 @@ void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Can
     if (t.size() > 8 && common::ends_with(t, CENTURY)) {
         const std::string_view h = without_end(t, CENTURY);
         if (chars_of(h) <= 4 && all_digits(h)) {
-            for (const auto & [w, c] : date_number(h)) {
+            for (const auto & w_c : date_number(h)) {
+                const auto & w = w_c.first;
+                const auto & c = w_c.second;
                 push(out, end, 1099000 + c, [&] { return field("era", w + s(CENTURY)) + " "; });
             }
         }
@@ -281,8 +285,12 @@ void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & ou
         }
         const numbers::Readings left = date_number(t.substr(0, at));
         const numbers::Readings right = left.empty() ? numbers::Readings() : date_number(t.substr(at + separator.size()));
-        for (const auto & [wl, cl] : left) {
-            for (const auto & [wr, cr] : right) {
+        for (const auto & wl_cl : left) {
+            const auto & wl = wl_cl.first;
+            const auto & cl = wl_cl.second;
+            for (const auto & wr_cr : right) {
+                const auto & wr = wr_cr.first;
+                const auto & cr = wr_cr.second;
                 push(out, end, 1095000 + cl + cr,
                      [&] { return field("era", wl + " से " + wr) + " preserve_order: true "; });
             }
@@ -446,7 +454,9 @@ void month_dates(std::string_view t, size_t end, std::vector<lattice::Candidate>
                         push(out, end, 900000 + y->second, [&] { return field("month", m) + " " + field("year", y->first) + " "; });
                     }
                 }
-                for (const auto & [abbreviation, era] : era_rows()) {
+                for (const auto & abbreviation_era : era_rows()) {
+                    const auto & abbreviation = abbreviation_era.first;
+                    const auto & era = abbreviation_era.second;
                     if (rest.size() < abbreviation.size() || !common::ends_with(rest, abbreviation)) {
                         continue;
                     }

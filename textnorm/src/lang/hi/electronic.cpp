@@ -173,7 +173,9 @@ bool symbol(char32_t c, std::string_view context) {
         });
         return rows;
     }();
-    for (const auto & [key, contexts] : ROWS) {
+    for (const auto & key_contexts : ROWS) {
+        const auto & key = key_contexts.first;
+        const auto & contexts = key_contexts.second;
         if (key.size() != 1 || key[0] != c) {
             continue;
         }

@@ -6,6 +6,7 @@
 #include "../common.h"
 #include "date.h"
 #include "electronic.h"
+#include "measure.h"
 #include "money.h"
 #include "numbers.h"
 #include "numeric.h"
@@ -98,6 +99,10 @@ bool electronic_start(char32_t c) {
                     : (c >= 0x0966 && c <= 0x096F) || c == 0x2013 || (c >= 0x2080 && c <= 0x2089);
 }
 
+bool measure_start(char32_t c) {
+    return is_digit(c) || in(U"-.~±\u2212\u2248", c);
+}
+
 bool is_money_char(char32_t c) {
     return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == 0x2013 || c == 0x2014;
 }
@@ -171,6 +176,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
     size_t mark_run = 0;
     bool percent_in_run = false;
     bool all_digits_so_far = true;
+    bool measure_open = ctx.digit_start;
     int64_t letters = 0;
     size_t tagged_ends = 0;
     const size_t stop = std::min(chars.size(), start + MAX_SPAN);
@@ -236,8 +242,13 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             if ((ctx.mask & BIT_MONEY) && !money_may_follow(rest_after(SPAN, is_money_char))) {
                 ctx.mask &= ~BIT_MONEY;
             }
-            // The measure tagger is not built yet: its bit goes.
-            ctx.mask &= ~BIT_MEASURE;
+            if (measure_open) {
+                const std::string_view rest = rest_after(SPAN, measure::is_measure_char);
+                measure_open = rest.empty() || measure::unit_prefixes().is_key_prefix(rest);
+            }
+            if (!measure_open) {
+                ctx.mask &= ~BIT_MEASURE;
+            }
         }
         if (ctx.mask == 0 && !ctx.name_alive) {
             return;
@@ -264,6 +275,10 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
             time::tag_clock_time(SPAN, end, out);
         }
+        if ((ctx.mask & BIT_MEASURE) && measure_start(first) &&
+            (span.find_first_of(U"*xX") != std::u32string_view::npos || measure::ends_with_unit(SPAN))) {
+            measure::classify(SPAN, end, out);
+        }
         if ((ctx.mask & BIT_MONEY) && !all_digits_so_far && money_shaped(SPAN)) {
             money::classify(SPAN, end, out);
         }
@@ -287,7 +302,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
 
 // A chosen cardinal of the number readings, found again by its weight.
 std::string cardinal_text(std::string_view span, int64_t weight) {
-    const auto [rest, sign] = numeric::sign(span);
+    const auto signed_rest = numeric::sign(span);
+    const std::string_view rest = signed_rest.first;
+    const std::optional<std::string_view> sign = signed_rest.second;
     if (rest.empty()) {
         return {};
     }
@@ -329,6 +346,8 @@ Tagger tagger_of(int32_t id) {
         return date::classify;
     case TIME:
         return time::tag_clock_time;
+    case MEASURE:
+        return measure::classify;
     case MONEY:
         return money::classify;
     case TELEPHONE:

@@ -201,7 +201,9 @@ struct Amount {
             whole.insert(whole.end(), more.begin(), more.end());
         }
         const bool one = is_one(amount);
-        for (const auto & [r, c] : whole) {
+        for (const auto & r_c : whole) {
+            const auto & r = r_c.first;
+            const auto & c = r_c.second;
             plain(plural, r, c + base);
             if (one) {
                 plain(singular, r, c + single);
@@ -211,7 +213,9 @@ struct Amount {
             const std::u32string d = text::decode_utf8(decimals);
             const std::optional<std::string> words = numbers::digitwise(decimals);
             if (d.size() >= 3 && digit_value(d[2]) > 0 && words) {
-                for (const auto & [ri, c] : numeric::cardinal(integer)) {
+                for (const auto & ri_c : numeric::cardinal(integer)) {
+                    const auto & ri = ri_c.first;
+                    const auto & c = ri_c.second;
                     push(c + 1099500, [&] {
                         return std::string(sign) + "currency_maj: " + q(plural) + " integer_part: " + q(ri) +
                                " fractional_part: " + q(*words) + std::string(per_unit);
@@ -232,8 +236,12 @@ struct Amount {
                     return;
                 }
                 const numbers::Readings fractions = fractional(decimals);
-                for (const auto & [ri, ci] : numeric::cardinal(integer)) {
-                    for (const auto & [rf, cf] : fractions) {
+                for (const auto & ri_ci : numeric::cardinal(integer)) {
+                    const auto & ri = ri_ci.first;
+                    const auto & ci = ri_ci.second;
+                    for (const auto & rf_cf : fractions) {
+                        const auto & rf = rf_cf.first;
+                        const auto & cf = rf_cf.second;
                         minor(name, *m, ri, rf, ci + cf + weight_base);
                     }
                 }
@@ -245,7 +253,9 @@ struct Amount {
         }
         for (const Pair & p : MAGNITUDE_SUFFIXES) {
             if (common::ends_with(amount, p.written)) {
-                for (const auto & [r, c] : quantity(amount.substr(0, amount.size() - p.written.size()))) {
+                for (const auto & r_c : quantity(amount.substr(0, amount.size() - p.written.size()))) {
+                    const auto & r = r_c.first;
+                    const auto & c = r_c.second;
                     worded(r, p.spoken, c + 1080000);
                 }
             }
@@ -253,7 +263,9 @@ struct Amount {
         if (!after) {
             const size_t space = amount.rfind(' ');
             if (space != std::string_view::npos && is_quantity_word(amount.substr(space + 1))) {
-                for (const auto & [r, c] : quantity(amount.substr(0, space))) {
+                for (const auto & r_c : quantity(amount.substr(0, space))) {
+                    const auto & r = r_c.first;
+                    const auto & c = r_c.second;
                     worded(r, amount.substr(space + 1), c + 1090000);
                 }
             }
@@ -266,8 +278,12 @@ struct Amount {
             const numbers::Readings left = quantity(drop_space_back(amount.substr(0, at)));
             const numbers::Readings right = left.empty() ? numbers::Readings()
                                                          : quantity(drop_space_front(amount.substr(at + separator.size())));
-            for (const auto & [rl, cl] : left) {
-                for (const auto & [rr, cr] : right) {
+            for (const auto & rl_cl : left) {
+                const auto & rl = rl_cl.first;
+                const auto & cl = rl_cl.second;
+                for (const auto & rr_cr : right) {
+                    const auto & rr = rr_cr.first;
+                    const auto & cr = rr_cr.second;
                     const std::string range = lazy::tag([&] { return common::nbsp_for_blanks(rl + " से " + rr); });
                     plain(plural, range, cl + 1090000 + cr);
                 }
@@ -300,7 +316,9 @@ numbers::Readings spoken_prices(std::string_view text) {
             }
         }
         for (std::string_view amount : amounts) {
-            for (const auto & [r, cost] : quantity(amount)) {
+            for (const auto & r_cost : quantity(amount)) {
+                const auto & r = r_cost.first;
+                const auto & cost = r_cost.second;
                 out.emplace_back(lazy::tag([&] { return r + " " + std::string(name); }), cost);
             }
         }
@@ -418,7 +436,9 @@ numbers::Readings quantity(std::string_view text) {
     if (!d) {
         return out;
     }
-    for (const auto & [r, c] : numeric::cardinal(text.substr(0, dot))) {
+    for (const auto & r_c : numeric::cardinal(text.substr(0, dot))) {
+        const auto & r = r_c.first;
+        const auto & c = r_c.second;
         out.emplace_back(lazy::tag([&] { return r + " दशमलव " + *d; }), c);
     }
     return out;
@@ -433,14 +453,20 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         const numbers::Readings left = spoken_prices(drop_space_back(span.substr(0, at)));
         const numbers::Readings right =
             left.empty() ? numbers::Readings() : spoken_prices(drop_space_front(span.substr(at + separator.size())));
-        for (const auto & [l, cl] : left) {
-            for (const auto & [r, cr] : right) {
+        for (const auto & l_cl : left) {
+            const auto & l = l_cl.first;
+            const auto & cl = l_cl.second;
+            for (const auto & r_cr : right) {
+                const auto & r = r_cr.first;
+                const auto & cr = r_cr.second;
                 out.push_back({lazy::tag([&] { return "name: \"" + common::nbsp_for_blanks(l + " से " + r) + "\""; }), end,
                                cl + 1100000 + cr, MONEY});
             }
         }
     }
-    const auto [rest, sign] = signed_amount(span);
+    const auto signed_rest = signed_amount(span);
+    const std::string_view rest = signed_rest.first;
+    const std::string_view sign = signed_rest.second;
     std::vector<std::pair<std::string_view, std::string>> variants = {{rest, std::string()}};
     for (const Pair & p : PER_UNIT_SUFFIXES) {
         if (common::ends_with(rest, p.written)) {
@@ -448,7 +474,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                                   lazy::tag([&] { return " per_unit: \"" + std::string(p.spoken) + "\""; }));
         }
     }
-    for (const auto & [text, per_unit] : variants) {
+    for (const auto & text_per_unit : variants) {
+        const auto & text = text_per_unit.first;
+        const auto & per_unit = text_per_unit.second;
         for (const Currency & c : currencies()) {
             if (common::starts_with(text, c.key)) {
                 const Amount amount{out, end, sign, per_unit, c.plural, c.singular, c.code, false};
@@ -462,7 +490,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                     const size_t space = spaced.rfind(' ');
                     if (space != std::string_view::npos && is_quantity_word(spaced.substr(space + 1))) {
                         const std::string_view word = spaced.substr(space + 1);
-                        for (const auto & [r, cost] : quantity(spaced.substr(0, space))) {
+                        for (const auto & r_cost : quantity(spaced.substr(0, space))) {
+                            const auto & r = r_cost.first;
+                            const auto & cost = r_cost.second;
                             amount.push(cost + 1090000, [&] {
                                 return std::string(sign) + "currency_maj: \"" + std::string(c.plural) + "\" integer_part: \"" + r +
                                        " " + std::string(word) + "\"" + per_unit;

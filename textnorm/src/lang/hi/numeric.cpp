@@ -135,9 +135,15 @@ void dotted(std::string_view rest, const Emitter & emit) {
             return;
         }
     }
-    for (const auto & [wx, cx] : numbers::readings(x)) {
-        for (const auto & [wy, cy] : numbers::readings(y)) {
-            for (const auto & [wz, cz] : numbers::readings(z)) {
+    for (const auto & wx_cx : numbers::readings(x)) {
+        const auto & wx = wx_cx.first;
+        const auto & cx = wx_cx.second;
+        for (const auto & wy_cy : numbers::readings(y)) {
+            const auto & wy = wy_cy.first;
+            const auto & cy = wy_cy.second;
+            for (const auto & wz_cz : numbers::readings(z)) {
+                const auto & wz = wz_cz.first;
+                const auto & cz = wz_cz.second;
                 emit.push("decimal", cx + cy + cz + DOTTED_BASE, DECIMAL,
                           {{"integer_part", wx}, {"fractional_part", lazy::tag([&] { return wy + " दशमलव " + wz; })}});
             }
@@ -154,7 +160,9 @@ void decimal(std::string_view rest, const Emitter & emit) {
     if (!fraction) {
         return;
     }
-    for (const auto & [w, c] : numbers::readings(rest.substr(0, dot))) {
+    for (const auto & w_c : numbers::readings(rest.substr(0, dot))) {
+        const auto & w = w_c.first;
+        const auto & c = w_c.second;
         emit.push("decimal", c + BASE, DECIMAL, {{"integer_part", w}, {"fractional_part", *fraction}});
     }
 }
@@ -213,7 +221,9 @@ void quarter_word(std::string_view rest, std::string_view word, std::string_view
     } else {
         return;
     }
-    for (const auto & [w, c] : cardinal(x)) {
+    for (const auto & w_c : cardinal(x)) {
+        const auto & w = w_c.first;
+        const auto & c = w_c.second;
         emit.push("fraction", c + QUARTER_BASE, FRACTION,
                   {{"morphosyntactic_features", lazy::tag([&] { return std::string(word) + " " + w; })}});
     }
@@ -240,8 +250,12 @@ void slash_fraction(std::string_view rest, const Emitter & emit) {
     }
     const size_t blank = n.rfind(' ');
     if (blank == std::string_view::npos) {
-        for (const auto & [wn, cn] : cardinal(n)) {
-            for (const auto & [wd, cd] : denominators) {
+        for (const auto & wn_cn : cardinal(n)) {
+            const auto & wn = wn_cn.first;
+            const auto & cn = wn_cn.second;
+            for (const auto & wd_cd : denominators) {
+                const auto & wd = wd_cd.first;
+                const auto & cd = wd_cd.second;
                 emit.push("fraction", cn + cd + FRACTION_BASE, FRACTION, {{"numerator", wn}, {"denominator", wd}});
             }
         }
@@ -252,9 +266,15 @@ void slash_fraction(std::string_view rest, const Emitter & emit) {
     }
     const numbers::Readings integers = cardinal(n.substr(0, blank));
     const numbers::Readings numerators = cardinal(n.substr(blank + 1));
-    for (const auto & [wi, ci] : integers) {
-        for (const auto & [wm, cm] : numerators) {
-            for (const auto & [wd, cd] : denominators) {
+    for (const auto & wi_ci : integers) {
+        const auto & wi = wi_ci.first;
+        const auto & ci = wi_ci.second;
+        for (const auto & wm_cm : numerators) {
+            const auto & wm = wm_cm.first;
+            const auto & cm = wm_cm.second;
+            for (const auto & wd_cd : denominators) {
+                const auto & wd = wd_cd.first;
+                const auto & cd = wd_cd.second;
                 emit.push("fraction", ci + cm + cd + FRACTION_BASE, FRACTION,
                           {{"integer_part", wi}, {"numerator", wm}, {"denominator", wd}});
             }
@@ -277,7 +297,9 @@ void vulgar_fractions(std::string_view rest, const Emitter & emit) {
                 continue;
             }
         }
-        for (const auto & [w, c] : cardinal(x)) {
+        for (const auto & w_c : cardinal(x)) {
+            const auto & w = w_c.first;
+            const auto & c = w_c.second;
             emit.push("fraction", c + FRACTION_BASE, FRACTION,
                       {{"integer_part", w}, {"numerator", words(v.numerator)}, {"denominator", words(v.denominator)}});
         }
@@ -289,7 +311,9 @@ void ordinals(std::string_view span, const Emitter & emit) {
     if (it != exception_index().end()) {
         emit.push("ordinal", EXCEPTION_WEIGHT, ORDINAL, {{"integer", words(it->second)}});
     }
-    for (const auto & [written, spoken] : ordinal_suffixes()) {
+    for (const auto & written_spoken : ordinal_suffixes()) {
+        const auto & written = written_spoken.first;
+        const auto & spoken = written_spoken.second;
         if (span.size() <= written.size() || !common::ends_with(span, written)) {
             continue;
         }
@@ -298,7 +322,9 @@ void ordinals(std::string_view span, const Emitter & emit) {
             continue;
         }
         const std::string_view t = spoken;
-        for (const auto & [w, c] : numbers::readings(x)) {
+        for (const auto & w_c : numbers::readings(x)) {
+            const auto & w = w_c.first;
+            const auto & c = w_c.second;
             emit.push("ordinal", c + BASE, ORDINAL, {{"integer", lazy::tag([&] { return w + std::string(t); })}});
         }
     }
@@ -401,12 +427,16 @@ std::string cardinal_tag_start(std::optional<std::string_view> sign) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    const auto [rest, s] = sign(span);
+    const auto signed_rest = sign(span);
+    const std::string_view rest = signed_rest.first;
+    const std::optional<std::string_view> s = signed_rest.second;
     const Emitter emit{out, end, s};
     if (!rest.empty()) {
         const std::optional<std::string> grouped = clean_separators(rest);
         if (grouped || all_digits(rest)) {
-            for (const auto & [w, c] : numbers::readings(grouped ? std::string_view(*grouped) : rest)) {
+            for (const auto & w_c : numbers::readings(grouped ? std::string_view(*grouped) : rest)) {
+                const auto & w = w_c.first;
+                const auto & c = w_c.second;
                 emit.push("cardinal", c + BASE, CARDINAL, {{"integer", w}});
             }
         }
