@@ -36,7 +36,7 @@ constexpr int64_t CARDINAL_BASE = 1100000;
 // A span from one start grows at most this many characters, and the taggers run at most
 // at this many of its ends: a token longer than that, or a run of short marked pieces
 // ("1,1,1,..."), gets no longer reading, so every start costs a bounded amount of work.
-constexpr size_t MAX_SPAN = 48;
+constexpr size_t MAX_SPAN = 32;
 constexpr size_t MAX_TAGGED_ENDS = 8;
 
 // Tagger bits of the driver's mask, in the order the taggers run.
@@ -84,9 +84,12 @@ template <typename Keep> std::string_view rest_after(std::string_view text, Keep
     size_t pos = 0;
     while (pos < text.size()) {
         const unsigned char b = static_cast<unsigned char>(text[pos]);
-        const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        const std::u32string c = text::decode_utf8(text.substr(pos, len));
-        if (c.size() != 1 || !keep(c[0])) {
+        const size_t len = std::min<size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, text.size() - pos);
+        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+        for (size_t i = 1; i < len; ++i) {
+            c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+        }
+        if (!keep(c)) {
             break;
         }
         pos += len;
