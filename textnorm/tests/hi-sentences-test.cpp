@@ -193,6 +193,20 @@ TEST(HiSentences, Measures) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, SerialCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"AB-12", "ए बी-बारह"},
+        {"5G", "पाँच जी"},
+        {"A1234", "ए एक दो तीन चार"},
+        {"कख12", "कख बारह"},
+        {"A-#", "ए-हैशटैग"},
+        {"m^2", "एम का वर्ग"},
+        {"10^2", "दस स्क्वेर्ड"},
+        {"ABC", "ABC"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ElectronicForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"info@example.com", "info एट example डॉट com"},

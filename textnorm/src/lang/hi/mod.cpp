@@ -11,6 +11,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
+#include "serial.h"
 #include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
@@ -37,7 +38,7 @@ constexpr int64_t CARDINAL_BASE = 1100000;
 // at this many of its ends: a token longer than that, or a run of short marked pieces
 // ("1,1,1,..."), gets no longer reading, so every start costs a bounded amount of work.
 constexpr size_t MAX_SPAN = 32;
-constexpr size_t MAX_TAGGED_ENDS = 8;
+constexpr size_t MAX_TAGGED_ENDS = 6;
 
 // Tagger bits of the driver's mask, in the order the taggers run.
 enum Bit : uint32_t {
@@ -180,6 +181,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
     bool percent_in_run = false;
     bool all_digits_so_far = true;
     bool measure_open = ctx.digit_start;
+    bool joiner_seen = false;
     int64_t letters = 0;
     size_t tagged_ends = 0;
     const size_t stop = std::min(chars.size(), start + MAX_SPAN);
@@ -187,6 +189,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         const char32_t c = chars[i];
         const size_t end = i + 1;
         all_digits_so_far = all_digits_so_far && is_digit(c);
+        joiner_seen = joiner_seen || is_digit(c) || c == '-' || c == '/' || c == '^';
         if (is_blank(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
             !telephone::context_starts().starts_with_key(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {
@@ -293,6 +296,9 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         if ((ctx.mask & BIT_ELECTRONIC) && !all_digits_so_far && electronic_start(first)) {
             electronic::classify(SPAN, end, out);
         }
+        if ((ctx.mask & BIT_SERIAL) && !all_digits_so_far && joiner_seen) {
+            serial::classify(SPAN, end, out);
+        }
         if (ctx.mask & BIT_ROMAN) {
             roman::classify(SPAN, end, out);
         }
@@ -357,6 +363,8 @@ Tagger tagger_of(int32_t id) {
         return telephone::classify;
     case ELECTRONIC:
         return electronic::classify;
+    case SERIAL:
+        return serial::classify;
     case ROMAN:
         return roman::classify;
     default:
