@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::hi::date {
 
 namespace {
 
-using Map = std::unordered_map<std::string_view, std::string_view>;
+using Map = TextMap;
 using Words = std::vector<std::string_view>;
 
 constexpr int64_t STEP = 100000;
@@ -35,14 +35,6 @@ std::vector<std::pair<std::string_view, std::string_view>> rows_of(const char * 
 const std::vector<std::pair<std::string_view, std::string_view>> & era_rows() {
     static const auto ROWS = rows_of("hi-eras.tsv");
     return ROWS;
-}
-
-Map map_of(const char * name) {
-    Map map;
-    for (const auto & row : rows_of(name)) {
-        map[row.first] = row.second;
-    }
-    return map;
 }
 
 // The rows whose key is a zero and one digit, under that digit.
@@ -158,14 +150,6 @@ const trie::Trie & starts() {
     return TRIE;
 }
 
-size_t chars_of(std::string_view text) {
-    size_t n = 0;
-    for (char b : text) {
-        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
-    }
-    return n;
-}
-
 std::string_view without_end(std::string_view text, std::string_view ending) {
     return text.substr(0, text.size() - ending.size());
 }
@@ -232,7 +216,7 @@ void era_forms(std::string_view t, size_t end, std::vector<lattice::Candidate> &
             h.remove_suffix(1);
         }
         std::optional<numbers::Reading> reading;
-        if (chars_of(h) == 3) {
+        if (char_count(h) == 3) {
             const numbers::Readings r = numbers::readings(h);
             if (!r.empty()) {
                 reading = r.front();
@@ -250,7 +234,7 @@ void era_forms(std::string_view t, size_t end, std::vector<lattice::Candidate> &
 void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
     if (t.size() > 8 && common::ends_with(t, CENTURY)) {
         const std::string_view h = without_end(t, CENTURY);
-        if (chars_of(h) <= 4 && all_digits(h)) {
+        if (char_count(h) <= 4 && all_digits(h)) {
             for (const auto & w_c : date_number(h)) {
                 const auto & w = w_c.first;
                 const auto & c = w_c.second;
@@ -358,7 +342,7 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
             const auto m = d ? parse_month(parts[1]) : std::nullopt;
             const auto y = m ? year_spoken(parts[2]) : std::nullopt;
             if (y) {
-                const bool matched = is_month_name(parts[1]) || chars_of(parts[0]) == chars_of(parts[1]);
+                const bool matched = is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]);
                 push(out, end, (matched ? 950000 : 960000) + y->second + d->second, [&] { return dmy(d->first, *m, y->first); });
             }
             if (separator != '.' && all_digits(parts[1])) {
@@ -370,7 +354,7 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
                 }
             }
         } else if (parts.size() == 2 && separator == '-' &&
-                   (is_month_name(parts[1]) || chars_of(parts[0]) == chars_of(parts[1]))) {
+                   (is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]))) {
             const auto d = parse_day(parts[0]);
             const auto m = d ? parse_month(parts[1]) : std::nullopt;
             if (m) {
@@ -430,7 +414,7 @@ void month_dates(std::string_view t, size_t end, std::vector<lattice::Candidate>
                     continue;
                 }
                 if (b == t.size()) {
-                    if (numeric && chars_of(day_text) == 2) {
+                    if (numeric && char_count(day_text) == 2) {
                         push(out, end, 1099000 + d->second, [&] { return field("day", d->first) + " " + field("month", m) + " "; });
                     }
                     continue;
@@ -441,7 +425,7 @@ void month_dates(std::string_view t, size_t end, std::vector<lattice::Candidate>
             const char c = t[b];
             std::string_view rest = t.substr(b + 1);
             if (c == ',') {
-                if (d && chars_of(day_text) != 2) {
+                if (d && char_count(day_text) != 2) {
                     continue;
                 }
                 if (!rest.empty() && rest[0] == ' ') {
@@ -539,7 +523,7 @@ numbers::Readings date_number(std::string_view text) {
     if (is_spoken_digit(text)) {
         return {{lazy::BUILD ? std::string(text) : std::string(), 0}};
     }
-    const size_t n = chars_of(text);
+    const size_t n = char_count(text);
     if (n == 2 || n == 3) {
         return numbers::readings(text);
     }

@@ -29,13 +29,8 @@ constexpr Prefix URL_PREFIXES[] = {
 using Set = std::unordered_set<std::string_view>;
 
 Set set_of(const char * name) {
-    Set set;
-    common::for_each_line(data(name), [&](std::string_view line) {
-        if (!line.empty()) {
-            set.insert(line);
-        }
-    });
-    return set;
+    const std::vector<std::string_view> lines = lines_of(name);
+    return Set(lines.begin(), lines.end());
 }
 
 const Set & extensions() {

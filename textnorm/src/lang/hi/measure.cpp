@@ -82,14 +82,6 @@ const std::unordered_map<char32_t, std::vector<std::string_view>> & keys_by_end(
     return INDEX;
 }
 
-size_t chars_of(std::string_view text) {
-    size_t n = 0;
-    for (char b : text) {
-        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
-    }
-    return n;
-}
-
 // The sign or approximation mark, and the rest.
 std::pair<std::string_view, std::string_view> parse_negative(std::string_view text) {
     const auto skip_blanks = [](std::string_view rest) {
@@ -157,7 +149,7 @@ struct Emitter {
         const size_t dot = number.find('.');
         const std::optional<std::string> fraction = numbers::digitwise(number.substr(dot + 1));
         const std::string_view head = number.substr(0, dot);
-        if (!fraction || chars_of(head) > MAX_PART) {
+        if (!fraction || char_count(head) > MAX_PART) {
             return;
         }
         for (const auto & t_c : numbers::readings(head)) {
@@ -175,11 +167,11 @@ struct Emitter {
 numbers::Readings range_number(std::string_view text) {
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos) {
-        return chars_of(text) <= MAX_PART ? numbers::readings(text) : numbers::Readings();
+        return char_count(text) <= MAX_PART ? numbers::readings(text) : numbers::Readings();
     }
     const std::optional<std::string> fraction = numbers::digitwise(text.substr(dot + 1));
     const std::string_view head = text.substr(0, dot);
-    if (!fraction || chars_of(head) > MAX_PART) {
+    if (!fraction || char_count(head) > MAX_PART) {
         return {};
     }
     numbers::Readings out;
@@ -200,7 +192,7 @@ void emit_measure_candidates(const Emitter & emit, std::string_view number, std:
         for (const auto & t_c : numbers::readings(number)) {
             const auto & t = t_c.first;
             const auto & c = t_c.second;
-            if (chars_of(number) <= 3) {
+            if (char_count(number) <= 3) {
                 emit.cardinal(t, "साल", c + 1000000);
             }
             emit.cardinal(t, unit, c + 1200000);
@@ -234,7 +226,7 @@ void emit_measure_candidates(const Emitter & emit, std::string_view number, std:
     }
     if (number.find('.') != std::string_view::npos) {
         emit.decimal(number, unit);
-    } else if (chars_of(number) < 8) {
+    } else if (char_count(number) < 8) {
         for (const auto & t_c : numbers::readings(number)) {
             const auto & t = t_c.first;
             const auto & c = t_c.second;
@@ -260,7 +252,7 @@ void classify_quarter(const Emitter & emit, std::string_view rest) {
                 continue;
             }
             const std::string_view head = number->substr(0, number->size() - q.suffix.size());
-            if (chars_of(head) > MAX_PART) {
+            if (char_count(head) > MAX_PART) {
                 continue;
             }
             for (const auto & t_c : numbers::readings(head)) {
@@ -296,7 +288,7 @@ void dimensions(std::string_view span, size_t end, std::vector<lattice::Candidat
         const std::string_view left = left_side.second;
         const std::string_view rm = right_side.first;
         const std::string_view right = right_side.second;
-        if (chars_of(left) > MAX_PART || chars_of(right) > MAX_PART) {
+        if (char_count(left) > MAX_PART || char_count(right) > MAX_PART) {
             continue;
         }
         const numbers::Readings rights = numbers::readings(right);

@@ -404,6 +404,27 @@ bool tsv_has_key(std::string_view text, std::string_view key) {
     return tsv_value(text, key).has_value();
 }
 
+TextMap map_of(const char * name) {
+    TextMap map;
+    common::for_each_line(data(name), [&](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            map[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    });
+    return map;
+}
+
+std::vector<std::string_view> lines_of(const char * name) {
+    std::vector<std::string_view> lines;
+    common::for_each_line(data(name), [&](std::string_view line) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    });
+    return lines;
+}
+
 bool all_digits(std::string_view text) {
     if (text.empty()) {
         return false;

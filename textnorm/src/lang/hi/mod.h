@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace talvex_textnorm::lang::hi {
@@ -44,6 +45,11 @@ std::string_view data(const char * name);
 // The value of the first line of a tab-separated text whose key is `key`.
 std::optional<std::string_view> tsv_value(std::string_view text, std::string_view key);
 bool                            tsv_has_key(std::string_view text, std::string_view key);
+// The rows of the embedded table `name` by key (a later row of a key replaces an earlier
+// one), and its non-empty lines; views into the table text.
+using TextMap = std::unordered_map<std::string_view, std::string_view>;
+TextMap                       map_of(const char * name);
+std::vector<std::string_view> lines_of(const char * name);
 
 // An ASCII or Devanagari digit, and its value (-1 for any other character).
 inline int digit_value(char32_t c) {
@@ -61,6 +67,14 @@ inline bool is_digit(char32_t c) {
 // TAB, LF, CR, space and NO-BREAK SPACE.
 inline bool is_blank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+// The number of code points of UTF-8 text.
+inline size_t char_count(std::string_view text) {
+    size_t n = 0;
+    for (char b : text) {
+        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }
+    return n;
 }
 // Whether every character of UTF-8 `text` is a digit (false for an empty text).
 bool all_digits(std::string_view text);

@@ -133,14 +133,6 @@ bool is_one(std::string_view amount) {
     return dot == std::string_view::npos || zeros_only(amount.substr(dot + 1));
 }
 
-size_t chars_of(std::string_view text) {
-    size_t n = 0;
-    for (char b : text) {
-        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
-    }
-    return n;
-}
-
 std::string_view drop_space_back(std::string_view text) {
     return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
 }
@@ -223,7 +215,7 @@ struct Amount {
                 }
             }
         }
-        if (has_dot && chars_of(integer) <= 13) {
+        if (has_dot && char_count(integer) <= 13) {
             const auto major_minor = [&](std::string_view name, std::string_view skip, int64_t weight_base) {
                 if (code && name == skip) {
                     return;

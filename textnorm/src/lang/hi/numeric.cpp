@@ -20,31 +20,20 @@ constexpr int64_t FRACTION_BASE = 1050000;
 constexpr int64_t EXCEPTION_WEIGHT = 1000000;
 constexpr size_t MAX_ORDINAL_DIGITS = 5;
 
-using Index = std::unordered_map<std::string_view, std::string_view>;
-
-Index index_of(std::string_view text) {
-    Index index;
-    common::for_each_line(text, [&](std::string_view line) {
-        const size_t tab = line.find('\t');
-        if (tab != std::string_view::npos) {
-            index[line.substr(0, tab)] = line.substr(tab + 1);
-        }
-    });
-    return index;
-}
+using Index = TextMap;
 
 const Index & common_index() {
-    static const Index INDEX = index_of(data("hi-common-fractions.tsv"));
+    static const Index INDEX = map_of("hi-common-fractions.tsv");
     return INDEX;
 }
 
 const Index & exception_index() {
-    static const Index INDEX = index_of(data("hi-ordinal-exceptions.tsv"));
+    static const Index INDEX = map_of("hi-ordinal-exceptions.tsv");
     return INDEX;
 }
 
 const Index & paune_index() {
-    static const Index INDEX = index_of(data("hi-paune.tsv"));
+    static const Index INDEX = map_of("hi-paune.tsv");
     return INDEX;
 }
 
@@ -54,11 +43,9 @@ using Suffixes = std::vector<std::pair<std::string_view, std::string_view>>;
 const Suffixes & ordinal_suffixes() {
     static const Suffixes SUFFIXES = [] {
         Suffixes s;
-        common::for_each_line(data("hi-ordinal-suffixes.txt"), [&](std::string_view line) {
-            if (!line.empty()) {
-                s.emplace_back(line, line);
-            }
-        });
+        for (std::string_view line : lines_of("hi-ordinal-suffixes.txt")) {
+            s.emplace_back(line, line);
+        }
         common::for_each_line(data("hi-ordinal-variants.tsv"), [&](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab != std::string_view::npos) {

@@ -18,18 +18,7 @@ constexpr int64_t EXCEPTION_WEIGHT = 1000000;
 // The longest numeral of 1 to 100 ("LXXXVIII").
 constexpr size_t MAX_NUMERAL = 8;
 
-using Map = std::unordered_map<std::string_view, std::string_view>;
-
-Map map_of(const char * name) {
-    Map map;
-    common::for_each_line(data(name), [&](std::string_view line) {
-        const size_t tab = line.find('\t');
-        if (tab != std::string_view::npos) {
-            map[line.substr(0, tab)] = line.substr(tab + 1);
-        }
-    });
-    return map;
-}
+using Map = TextMap;
 
 const Map & numerals() {
     static const Map MAP = map_of("hi-roman.tsv");
@@ -45,28 +34,12 @@ const Map & respellings() {
 }
 
 const std::vector<std::string_view> & pieces() {
-    static const std::vector<std::string_view> PIECES = [] {
-        std::vector<std::string_view> out;
-        common::for_each_line(data("hi-devanagari-pieces.txt"), [&](std::string_view line) {
-            if (!line.empty()) {
-                out.push_back(line);
-            }
-        });
-        return out;
-    }();
+    static const std::vector<std::string_view> PIECES = lines_of("hi-devanagari-pieces.txt");
     return PIECES;
 }
 
 const std::vector<std::string_view> & regular_endings() {
-    static const std::vector<std::string_view> ENDINGS = [] {
-        std::vector<std::string_view> out;
-        common::for_each_line(data("hi-ordinal-suffixes.txt"), [&](std::string_view line) {
-            if (!line.empty()) {
-                out.push_back(line);
-            }
-        });
-        return out;
-    }();
+    static const std::vector<std::string_view> ENDINGS = lines_of("hi-ordinal-suffixes.txt");
     return ENDINGS;
 }
 

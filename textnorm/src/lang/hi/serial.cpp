@@ -21,15 +21,7 @@ constexpr int64_t POWER_STEP = 1000000;
 using Words = std::vector<std::string_view>;
 
 const Words & devanagari() {
-    static const Words PIECES = [] {
-        Words pieces;
-        common::for_each_line(data("hi-devanagari-pieces.txt"), [&](std::string_view line) {
-            if (!line.empty()) {
-                pieces.push_back(line);
-            }
-        });
-        return pieces;
-    }();
+    static const Words PIECES = lines_of("hi-devanagari-pieces.txt");
     return PIECES;
 }
 
@@ -71,11 +63,9 @@ std::optional<std::string_view> row(const char * name, std::string_view key) {
 const std::unordered_set<std::string_view> & excluded_suffixes() {
     static const std::unordered_set<std::string_view> SET = [] {
         std::unordered_set<std::string_view> set;
-        common::for_each_line(data("hi-ordinal-suffixes.txt"), [&](std::string_view line) {
-            if (!line.empty()) {
-                set.insert(line);
-            }
-        });
+        for (std::string_view line : lines_of("hi-ordinal-suffixes.txt")) {
+            set.insert(line);
+        }
         for (const char * name : {"hi-ordinal-variants.tsv", "hi-units.tsv"}) {
             common::for_each_line(data(name), [&](std::string_view line) {
                 const size_t tab = line.find('\t');

@@ -23,30 +23,20 @@ constexpr size_t MAX_FILLER_WORDS = 5;
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t LOCAL_AND_AREA_DIGITS = 10;
 
-Words word_list(const char * name) {
-    Words words;
-    common::for_each_line(data(name), [&](std::string_view line) {
-        if (!line.empty()) {
-            words.push_back(line);
-        }
-    });
-    return words;
-}
-
 const Words & credit() {
-    static const Words WORDS = word_list("hi-credit-words.txt");
+    static const Words WORDS = lines_of("hi-credit-words.txt");
     return WORDS;
 }
 const Words & pin() {
-    static const Words WORDS = word_list("hi-pin-words.txt");
+    static const Words WORDS = lines_of("hi-pin-words.txt");
     return WORDS;
 }
 const Words & mobile() {
-    static const Words WORDS = word_list("hi-mobile-words.txt");
+    static const Words WORDS = lines_of("hi-mobile-words.txt");
     return WORDS;
 }
 const Words & landline() {
-    static const Words WORDS = word_list("hi-landline-words.txt");
+    static const Words WORDS = lines_of("hi-landline-words.txt");
     return WORDS;
 }
 
@@ -87,14 +77,6 @@ std::string_view trim_blanks_back(std::string_view text) {
         text = text.substr(0, start);
     }
     return text;
-}
-
-size_t count_chars(std::string_view text) {
-    size_t n = 0;
-    for (char b : text) {
-        n += (static_cast<unsigned char>(b) & 0xC0) != 0x80;
-    }
-    return n;
 }
 
 // Empty, or one to five words each followed by one space.
@@ -278,7 +260,7 @@ void international(std::string_view span, size_t end, std::vector<lattice::Candi
 void fixed_digits(std::string_view span, size_t end, std::vector<lattice::Candidate> & out, const Words & list,
                   size_t count, int64_t weight) {
     frame(span, list, true, [&](std::string_view number, std::string_view before, std::string_view after) {
-        if (count_chars(number) == count && all_digits(number)) {
+        if (char_count(number) == count && all_digits(number)) {
             emit(out, end, weight, std::nullopt, number_with_context(before, digit_words(number), after), std::nullopt);
         }
     });
@@ -340,7 +322,7 @@ void mobile_number(std::string_view span, size_t end, std::vector<lattice::Candi
             }
             for (size_t p = 0; p < tail.size(); p += char_len(tail, p)) {
                 const std::string_view extension = tail.substr(p);
-                const size_t n = count_chars(extension);
+                const size_t n = char_count(extension);
                 if (n < 1 || n > 3 || !all_digits(extension)) {
                     continue;
                 }
@@ -362,9 +344,9 @@ bool local_start(char32_t c) {
 
 // An area code and a local number of ten digits together.
 bool area_and_local(std::string_view area, std::string_view local) {
-    const size_t a = count_chars(area);
+    const size_t a = char_count(area);
     return a >= 2 && a <= 7 && all_digits(area) && !local.empty() && all_digits(local) &&
-           count_chars(local) == LOCAL_AND_AREA_DIGITS - a && local_start(char_at(local, 0));
+           char_count(local) == LOCAL_AND_AREA_DIGITS - a && local_start(char_at(local, 0));
 }
 
 std::string_view skip_one(std::string_view text, std::string_view marks) {
@@ -401,7 +383,7 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
             for (size_t s = 0, n = 0; s <= number.size() && n <= length + 1;
                  s = s < number.size() ? s + char_len(number, s) : s + 1, ++n) {
                 const std::string_view head = drop_zero(number.substr(0, s));
-                if (count_chars(head) != length) {
+                if (char_count(head) != length) {
                     continue;
                 }
                 const std::string_view tail = trim_blanks_front(skip_one(number.substr(s), "-."));

@@ -17,18 +17,7 @@ constexpr int64_t QUARTER_BASE = 1300000;
 constexpr int64_t CLOCK_WEIGHT = 1400000;
 constexpr int64_t SECONDS_WEIGHT = 1100000;
 
-using Map = std::unordered_map<std::string_view, std::string_view>;
-
-Map map_of(const char * name) {
-    Map map;
-    common::for_each_line(data(name), [&](std::string_view line) {
-        const size_t tab = line.find('\t');
-        if (tab != std::string_view::npos) {
-            map[line.substr(0, tab)] = line.substr(tab + 1);
-        }
-    });
-    return map;
-}
+using Map = TextMap;
 
 const Map & hours() {
     static const Map MAP = map_of("hi-hours.tsv");

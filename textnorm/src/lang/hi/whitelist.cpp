@@ -65,16 +65,8 @@ void push(std::vector<lattice::Candidate> & out, size_t end, std::string_view re
 }  // namespace
 
 const std::unordered_map<std::string_view, std::string_view> & abbr_map() {
-    static const std::unordered_map<std::string_view, std::string_view> MAP = [] {
-        std::unordered_map<std::string_view, std::string_view> map;
-        common::for_each_line(data("hi-whitelist.tsv"), [&](std::string_view line) {
-            const size_t tab = line.find('\t');
-            if (tab != std::string_view::npos) {
-                map[line.substr(0, tab)] = line.substr(tab + 1);
-            }
-        });
-        return map;
-    }();
+    static const TextMap MAP = map_of("hi-whitelist.tsv");
+
     return MAP;
 }
 
