@@ -29,7 +29,7 @@ TEST(HiGrammar, EveryCandidateMaterializesToTheSameText) {
         "05 अगस्त, 2020, 15-08-2020, 2020/08/15, सन् 1990 में, 1990s, 20वीं सदी, 500 ई.पू. और 1990-2000। "
         "info@example.com, https://www.example.com, /usr/bin, C:\\Users, 1.2.3.4, report_v2.pdf, H₂O। ₹500, "
         "500₹, ₹ 500, ₹1, INR 500, $1.50, ₹0.50, $2.505, €3.5k, ₹5 लाख, ₹10-20, ₹10 - $20, -₹50/kg, USD  5 लाख। "
-        "5 km, 5kg, 15%, -5 °C, 2.5 m², 1.5 hr, ३.७५hr, 5-10 km, 100 km/h, 2x3, 5yr। AB-12, 5G, A1234, कख12, A-#, m^2, 10^2।");
+        "5 km, 5kg, 15%, -5 °C, 2.5 m², 1.5 hr, ३.७५hr, 5-10 km, 100 km/h, 2x3, 5yr। AB-12, 5G, A1234, कख12, A-#, m^2, 10^2। 12 गांधी नगर, जयपुर, राजस्थान 302001, गली 5 और सेक्टर 21 में।");
     const hi::Union & u = hindi_union();
     size_t proposed = 0;
     for (size_t start = 0; start < text.size(); ++start) {

@@ -207,6 +207,16 @@ TEST(HiSentences, SerialCodes) {
     check(cases, "hi");
 }
 
+TEST(HiSentences, Addresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12 गांधी नगर, जयपुर", "बारह गांधी नगर, जयपुर"},
+        {"राजस्थान 302001", "राजस्थान तीन शून्य दो शून्य शून्य एक"},
+        {"गली 5", "गली पाँच"},
+        {"सेक्टर 21", "सेक्टर इक्कीस"},
+    };
+    check(cases, "hi");
+}
+
 TEST(HiSentences, ElectronicForms) {
     const std::pair<const char *, const char *> cases[] = {
         {"info@example.com", "info एट example डॉट com"},

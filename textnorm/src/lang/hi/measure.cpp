@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "address.h"
 #include "mod.h"
 #include "numbers.h"
 
@@ -351,6 +352,9 @@ bool is_measure_char(char32_t c) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    if (address_trie().contains_in(span)) {
+        classify_address(span, end, out);
+    }
     dimensions(span, end, out);
     const auto signed_rest = parse_negative(span);
     const std::string_view sign = signed_rest.first;

@@ -7,6 +7,7 @@
 #include "date.h"
 #include "electronic.h"
 #include "measure.h"
+#include "address.h"
 #include "money.h"
 #include "numbers.h"
 #include "numeric.h"
@@ -62,6 +63,7 @@ thread_local std::string SPAN;
 // Where, in the text that began at position 0, a phone context word and an upper-case
 // Roman letter last begin (character indexes).
 struct Lookahead {
+    std::optional<size_t> address;
     std::optional<size_t> phone;
     std::optional<size_t> roman;
 };
@@ -152,6 +154,7 @@ bool money_shaped(std::string_view span) {
 struct Context {
     bool     digit_start;
     bool     phone_ahead;
+    bool     address_ahead;
     bool     plain_devanagari;
     bool     name_alive;
     uint32_t mask;
@@ -252,7 +255,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
                 const std::string_view rest = rest_after(SPAN, measure::is_measure_char);
                 measure_open = rest.empty() || measure::unit_prefixes().is_key_prefix(rest);
             }
-            if (!measure_open) {
+            if (!measure_open && !ctx.address_ahead) {
                 ctx.mask &= ~BIT_MEASURE;
             }
         }
@@ -281,8 +284,10 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
             time::tag_clock_time(SPAN, end, out);
         }
-        if ((ctx.mask & BIT_MEASURE) && measure_start(first) &&
-            (span.find_first_of(U"*xX") != std::u32string_view::npos || measure::ends_with_unit(SPAN))) {
+        if ((ctx.mask & BIT_MEASURE) &&
+            ((measure_start(first) &&
+              (span.find_first_of(U"*xX") != std::u32string_view::npos || measure::ends_with_unit(SPAN))) ||
+             measure::address_trie().contains_in(SPAN))) {
             measure::classify(SPAN, end, out);
         }
         if ((ctx.mask & BIT_MONEY) && !all_digits_so_far && money_shaped(SPAN)) {
@@ -458,6 +463,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     SPAN.clear();
     if (start == 0) {
         SPAN = text::encode_utf8(chars);
+        LOOKAHEAD.address = measure::address_trie().last_start(SPAN);
         LOOKAHEAD.phone = telephone::context_starts().last_start(SPAN);
         const size_t roman = chars.find_last_of(ROMAN_LETTERS);
         LOOKAHEAD.roman = roman == std::u32string_view::npos ? std::nullopt : std::optional<size_t>(roman);
@@ -467,7 +473,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     Context ctx{};
     ctx.digit_start = is_digit(c);
     ctx.phone_ahead = LOOKAHEAD.phone && *LOOKAHEAD.phone >= start;
-    ctx.plain_devanagari = c >= 0x0900 && c <= 0x097F && !ctx.digit_start && !(LOOKAHEAD.roman && *LOOKAHEAD.roman >= start);
+    ctx.address_ahead = LOOKAHEAD.address && *LOOKAHEAD.address >= start;
+    ctx.plain_devanagari = c >= 0x0900 && c <= 0x097F && !ctx.digit_start && !ctx.address_ahead &&
+                           !(LOOKAHEAD.roman && *LOOKAHEAD.roman >= start);
     ctx.name_alive = !is_mark(c);
     ctx.mask = ctx.digit_start ? DIGIT_START_MASK : OTHER_START_MASK;
     const lazy::Restore collecting(false);
