@@ -41,16 +41,6 @@ const Words & context_words() {
     return W;
 }
 
-size_t char_len(std::string_view text, size_t pos) {
-    const unsigned char b = static_cast<unsigned char>(text[pos]);
-    return std::min<size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, text.size() - pos);
-}
-
-char32_t char_at(std::string_view text, size_t pos) {
-    const std::u32string c = text::decode_utf8(text.substr(pos, char_len(text, pos)));
-    return c.empty() ? 0 : c[0];
-}
-
 bool window_separator(char32_t c) {
     return is_blank(c) || c == ',' || c == '.' || c == 0x0964;
 }

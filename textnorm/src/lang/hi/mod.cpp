@@ -85,17 +85,8 @@ bool is_devanagari_letter(char32_t c) {
 // What follows the longest leading run of characters that `keep` accepts.
 template <typename Keep> std::string_view rest_after(std::string_view text, Keep keep) {
     size_t pos = 0;
-    while (pos < text.size()) {
-        const unsigned char b = static_cast<unsigned char>(text[pos]);
-        const size_t len = std::min<size_t>(b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4, text.size() - pos);
-        char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
-        for (size_t i = 1; i < len; ++i) {
-            c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
-        }
-        if (!keep(c)) {
-            break;
-        }
-        pos += len;
+    while (pos < text.size() && keep(char_at(text, pos))) {
+        pos += char_len(text, pos);
     }
     return text.substr(pos);
 }

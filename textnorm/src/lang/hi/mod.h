@@ -68,6 +68,21 @@ inline bool is_digit(char32_t c) {
 inline bool is_blank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
+// The byte length of the UTF-8 character at byte `pos`, and the character itself.
+inline size_t char_len(std::string_view text, size_t pos) {
+    const unsigned char b = static_cast<unsigned char>(text[pos]);
+    const size_t len = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    return len < text.size() - pos ? len : text.size() - pos;
+}
+inline char32_t char_at(std::string_view text, size_t pos) {
+    const size_t len = char_len(text, pos);
+    const unsigned char b = static_cast<unsigned char>(text[pos]);
+    char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+    for (size_t i = 1; i < len; ++i) {
+        c = (c << 6) | (static_cast<unsigned char>(text[pos + i]) & 0x3F);
+    }
+    return c;
+}
 // The number of code points of UTF-8 text.
 inline size_t char_count(std::string_view text) {
     size_t n = 0;

@@ -40,16 +40,6 @@ const Words & landline() {
     return WORDS;
 }
 
-size_t char_len(std::string_view text, size_t pos) {
-    const unsigned char b = static_cast<unsigned char>(text[pos]);
-    return b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-}
-
-char32_t char_at(std::string_view text, size_t pos) {
-    const std::u32string c = text::decode_utf8(text.substr(pos, char_len(text, pos)));
-    return c.empty() ? 0 : c[0];
-}
-
 bool starts_with_zero(std::string_view text) {
     return common::starts_with(text, "0") || common::starts_with(text, "०");
 }
