@@ -12,6 +12,7 @@
 #include "lang/fi/mod.h"
 #include "lang/fr/mod.h"
 #include "lang/gu/mod.h"
+#include "lang/hi/mod.h"
 #include "lang/he/mod.h"
 #include "lang/id/mod.h"
 #include "lang/it/mod.h"
@@ -93,7 +94,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     ar::grammar,  // ar
     nullptr,      // vi
     id::grammar,  // id
-    nullptr,      // hi
+    hi::grammar,  // hi
     bn::grammar,  // bn
     te::grammar,  // te
     nullptr,      // mr

@@ -1,0 +1,625 @@
+#include "date.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "mod.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::hi::date {
+
+namespace {
+
+using Map = TextMap;
+using Words = std::vector<std::string_view>;
+
+constexpr int64_t STEP = 100000;
+constexpr std::string_view PREFIXES[] = {"सन्", "सन", "साल", "दशक"};
+constexpr std::string_view SUFFIXES[] = {" में", " का", " की", " के", " से", " तक", " ईस्वी", " शताब्दी", " दशक", " सदी"};
+constexpr std::string_view SPOKEN_DIGITS[] = {"एक", "दो", "तीन", "चार", "पाँच", "छह", "सात", "आठ", "नौ"};
+constexpr std::string_view CENTURY = "वीं";
+
+std::vector<std::pair<std::string_view, std::string_view>> rows_of(const char * name) {
+    std::vector<std::pair<std::string_view, std::string_view>> rows;
+    common::for_each_line(data(name), [&](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            rows.emplace_back(line.substr(0, tab), line.substr(tab + 1));
+        }
+    });
+    return rows;
+}
+
+const std::vector<std::pair<std::string_view, std::string_view>> & era_rows() {
+    static const auto ROWS = rows_of("hi-eras.tsv");
+    return ROWS;
+}
+
+// The rows whose key is a zero and one digit, under that digit.
+Map padded_keys(const char * name) {
+    Map map;
+    for (const auto & row : rows_of(name)) {
+        const std::u32string key = text::decode_utf8(row.first);
+        if (key.size() == 2 && digit_value(key[0]) == 0 && is_digit(key[1])) {
+            map[row.first.substr(key[0] == '0' ? 1 : 3)] = row.second;
+        }
+    }
+    return map;
+}
+
+const Map & months() {
+    static const Map MAP = map_of("hi-months.tsv");
+    return MAP;
+}
+const Map & padded_months() {
+    static const Map MAP = padded_keys("hi-months.tsv");
+    return MAP;
+}
+const Map & days() {
+    static const Map MAP = map_of("hi-days.tsv");
+    return MAP;
+}
+const Map & padded_days() {
+    static const Map MAP = padded_keys("hi-days.tsv");
+    return MAP;
+}
+const Map & day_numbers() {
+    static const Map MAP = [] {
+        Map map = map_of("hi-pairs.tsv");
+        for (const auto & row : map_of("hi-pairs-devanagari.tsv")) {
+            map.insert(row);
+        }
+        return map;
+    }();
+    return MAP;
+}
+const Map & eras_map() {
+    static const Map MAP = map_of("hi-eras.tsv");
+    return MAP;
+}
+
+const Words & month_names() {
+    static const Words NAMES = [] {
+        Words names;
+        for (const auto & row : rows_of("hi-months.tsv")) {
+            names.push_back(row.second);
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+        return names;
+    }();
+    return NAMES;
+}
+
+const Words & month_keys() {
+    static const Words KEYS = [] {
+        Words keys;
+        for (const auto & row : rows_of("hi-months.tsv")) {
+            keys.push_back(row.first);
+        }
+        return keys;
+    }();
+    return KEYS;
+}
+
+const Words & spoken_pairs() {
+    static const Words PAIRS = [] {
+        Words words;
+        for (const auto & row : rows_of("hi-pairs.tsv")) {
+            words.push_back(row.second);
+        }
+        return words;
+    }();
+    return PAIRS;
+}
+
+bool is_month_name(std::string_view text) {
+    return std::binary_search(month_names().begin(), month_names().end(), text);
+}
+
+bool is_spoken_pair(std::string_view text) {
+    return std::find(spoken_pairs().begin(), spoken_pairs().end(), text) != spoken_pairs().end();
+}
+
+bool is_spoken_digit(std::string_view text) {
+    return std::find(std::begin(SPOKEN_DIGITS), std::end(SPOKEN_DIGITS), text) != std::end(SPOKEN_DIGITS);
+}
+
+const trie::Trie & month_starts() {
+    static const trie::Trie TRIE = [] {
+        Words keys = month_keys();
+        keys.insert(keys.end(), month_names().begin(), month_names().end());
+        return trie::Trie::from_keys(keys);
+    }();
+    return TRIE;
+}
+
+const trie::Trie & starts() {
+    static const trie::Trie TRIE = [] {
+        Words keys(std::begin(PREFIXES), std::end(PREFIXES));
+        for (const auto & row : rows_of("hi-eras.tsv")) {
+            keys.push_back(row.first);
+        }
+        keys.insert(keys.end(), month_names().begin(), month_names().end());
+        keys.insert(keys.end(), std::begin(SPOKEN_DIGITS), std::end(SPOKEN_DIGITS));
+        keys.insert(keys.end(), spoken_pairs().begin(), spoken_pairs().end());
+        return trie::Trie::from_keys(keys);
+    }();
+    return TRIE;
+}
+
+std::string_view without_end(std::string_view text, std::string_view ending) {
+    return text.substr(0, text.size() - ending.size());
+}
+
+bool is_zero(char32_t c) {
+    return digit_value(c) == 0;
+}
+
+std::string field(std::string_view name, std::string_view value) {
+    return std::string(name) + ": \"" + std::string(value) + "\"";
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::function<std::string()> & fields) {
+    out.push_back({lazy::BUILD ? "date { " + fields() + " }" : std::string(), end, weight, DATE});
+}
+
+std::string s(std::string_view v) {
+    return std::string(v);
+}
+
+// Steps on years written in words.
+void years_in_words(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    if (t.find(" सौ") == std::string_view::npos) {
+        return;
+    }
+    const auto era_t = [&] { return field("era", t) + " "; };
+    if (verbalized_year(t)) {
+        push(out, end, 1091000, era_t);
+    }
+    for (std::string_view suffix : SUFFIXES) {
+        if (common::ends_with(t, suffix) && verbalized_year(without_end(t, suffix))) {
+            push(out, end, 1090000, era_t);
+        }
+    }
+    for (std::string_view p : PREFIXES) {
+        if (t.size() <= p.size() || !common::starts_with(t, p) || t[p.size()] != ' ') {
+            continue;
+        }
+        const std::string_view r = t.substr(p.size() + 1);
+        if (verbalized_year(r)) {
+            push(out, end, 1089000, [&] { return field("era", t); });
+        }
+        for (std::string_view suffix : SUFFIXES) {
+            if (common::ends_with(r, suffix) && verbalized_year(without_end(r, suffix))) {
+                push(out, end, 1088000, [&] { return field("era", t); });
+            }
+        }
+    }
+}
+
+void era_forms(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    const auto alone = eras_map().find(t);
+    if (alone != eras_map().end()) {
+        push(out, end, 1099000, [&] { return field("era", alone->second) + " "; });
+    }
+    for (const auto & abbreviation_era : era_rows()) {
+        const auto & abbreviation = abbreviation_era.first;
+        const auto & era = abbreviation_era.second;
+        if (t.size() <= abbreviation.size() || !common::ends_with(t, abbreviation)) {
+            continue;
+        }
+        std::string_view h = without_end(t, abbreviation);
+        if (!h.empty() && h.back() == ' ') {
+            h.remove_suffix(1);
+        }
+        std::optional<numbers::Reading> reading;
+        if (char_count(h) == 3) {
+            const numbers::Readings r = numbers::readings(h);
+            if (!r.empty()) {
+                reading = r.front();
+            }
+        } else {
+            reading = year_spoken(h);
+        }
+        if (reading) {
+            const std::string_view e = era;
+            push(out, end, 1095000 + reading->second, [&] { return field("era", reading->first + " " + s(e)) + " "; });
+        }
+    }
+}
+
+void century_and_decade(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    if (t.size() > 8 && common::ends_with(t, CENTURY)) {
+        const std::string_view h = without_end(t, CENTURY);
+        if (char_count(h) <= 4 && all_digits(h)) {
+            for (const auto & w_c : date_number(h)) {
+                const auto & w = w_c.first;
+                const auto & c = w_c.second;
+                push(out, end, 1099000 + c, [&] { return field("era", w + s(CENTURY)) + " "; });
+            }
+        }
+    }
+    if (!common::ends_with(t, "s")) {
+        return;
+    }
+    std::string_view d = common::ends_with(t, "'s") ? without_end(t, "'s") : without_end(t, "s");
+    if (common::starts_with(d, "'")) {
+        d.remove_prefix(1);
+    }
+    const std::u32string chars = text::decode_utf8(d);
+    std::optional<numbers::Reading> reading;
+    if (chars.size() == 2 && !is_zero(chars[0]) && is_zero(chars[1])) {
+        reading = numbers::small(chars);
+    } else if (chars.size() == 4 && !common::starts_with(t, "'") && is_zero(chars[3])) {
+        reading = year_spoken(d);
+    }
+    if (reading) {
+        push(out, end, 900000 + reading->second, [&] { return field("era", reading->first + " का दशक"); });
+    }
+}
+
+void ranges(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    for (std::string_view separator : {std::string_view("-"), std::string_view("\u2013")}) {
+        const size_t at = t.find(separator);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const numbers::Readings left = date_number(t.substr(0, at));
+        const numbers::Readings right = left.empty() ? numbers::Readings() : date_number(t.substr(at + separator.size()));
+        for (const auto & wl_cl : left) {
+            const auto & wl = wl_cl.first;
+            const auto & cl = wl_cl.second;
+            for (const auto & wr_cr : right) {
+                const auto & wr = wr_cr.first;
+                const auto & cr = wr_cr.second;
+                push(out, end, 1095000 + cl + cr,
+                     [&] { return field("era", wl + " से " + wr) + " preserve_order: true "; });
+            }
+        }
+    }
+}
+
+void prefix_and_suffix_years(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    for (std::string_view p : PREFIXES) {
+        if (t.size() <= p.size() || !common::starts_with(t, p) || t[p.size()] != ' ') {
+            continue;
+        }
+        const std::string_view r = t.substr(p.size() + 1);
+        for (std::string_view suffix : SUFFIXES) {
+            if (!common::ends_with(r, suffix)) {
+                continue;
+            }
+            if (const auto y = year_spoken(without_end(r, suffix))) {
+                push(out, end, 1090000 + y->second, [&] { return field("era", s(p) + " " + y->first + s(suffix)); });
+            }
+        }
+        if (const auto y = year_spoken(r)) {
+            push(out, end, 1091000 + y->second, [&] { return field("era", s(p) + " " + y->first); });
+        }
+    }
+    for (std::string_view suffix : SUFFIXES) {
+        if (!common::ends_with(t, suffix)) {
+            continue;
+        }
+        if (const auto y = year_spoken(without_end(t, suffix))) {
+            push(out, end, 1099000 + y->second, [&] { return field("era", y->first + s(suffix)) + " "; });
+        }
+    }
+}
+
+std::string dmy(std::string_view d, std::string_view m, std::string_view y) {
+    return field("day", d) + " " + field("month", m) + " " + field("year", y) + " ";
+}
+
+std::string ymd(std::string_view y, std::string_view m, std::string_view d) {
+    return field("year", y) + " " + field("month", m) + " " + field("day", d) + " preserve_order: true ";
+}
+
+std::vector<std::string_view> split(std::string_view t, char separator) {
+    std::vector<std::string_view> parts;
+    size_t at = 0;
+    while (true) {
+        const size_t next = t.find(separator, at);
+        parts.push_back(t.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
+        if (next == std::string_view::npos) {
+            return parts;
+        }
+        at = next + 1;
+    }
+}
+
+void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    for (char separator : {'-', '/', '.'}) {
+        if (t.find(separator) == std::string_view::npos) {
+            continue;
+        }
+        const std::vector<std::string_view> parts = split(t, separator);
+        if (parts.size() == 3) {
+            const auto d = parse_day(parts[0]);
+            const auto m = d ? parse_month(parts[1]) : std::nullopt;
+            const auto y = m ? year_spoken(parts[2]) : std::nullopt;
+            if (y) {
+                const bool matched = is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]);
+                push(out, end, (matched ? 950000 : 960000) + y->second + d->second, [&] { return dmy(d->first, *m, y->first); });
+            }
+            if (separator != '.' && all_digits(parts[1])) {
+                const auto y2 = year_spoken(parts[0]);
+                const auto m2 = y2 ? parse_month(parts[1]) : std::nullopt;
+                const auto d2 = m2 ? parse_day(parts[2]) : std::nullopt;
+                if (d2) {
+                    push(out, end, 950000 + y2->second + d2->second, [&] { return ymd(y2->first, *m2, d2->first); });
+                }
+            }
+        } else if (parts.size() == 2 && separator == '-' &&
+                   (is_month_name(parts[1]) || char_count(parts[0]) == char_count(parts[1]))) {
+            const auto d = parse_day(parts[0]);
+            const auto m = d ? parse_month(parts[1]) : std::nullopt;
+            if (m) {
+                push(out, end, 1099000 + d->second,
+                     [&] { return field("day", d->first) + " " + field("month", *m) + " "; });
+            }
+        }
+    }
+    std::vector<size_t> marks;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] == '-' || t[i] == '.' || t[i] == '/') {
+            marks.push_back(i);
+        }
+    }
+    if (marks.size() != 2 || t[marks[0]] == t[marks[1]]) {
+        return;
+    }
+    const std::string_view p0 = t.substr(0, marks[0]);
+    const std::string_view p1 = t.substr(marks[0] + 1, marks[1] - marks[0] - 1);
+    const std::string_view p2 = t.substr(marks[1] + 1);
+    if (!all_digits(p1)) {
+        return;
+    }
+    const auto d = parse_day(p0);
+    const auto m = parse_month(p1);
+    const auto y = year_spoken(p2);
+    if (d && m && y) {
+        push(out, end, 960000 + y->second + d->second, [&] { return dmy(d->first, *m, y->first); });
+    }
+    const bool dash_slash = t[marks[0]] != '.' && t[marks[1]] != '.';
+    const auto y2 = dash_slash ? year_spoken(p0) : std::nullopt;
+    const auto d2 = y2 && m ? parse_day(p2) : std::nullopt;
+    if (d2) {
+        push(out, end, 950000 + y2->second + d2->second, [&] { return ymd(y2->first, *m, d2->first); });
+    }
+}
+
+void month_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
+    const size_t space = t.find(' ');
+    const bool entry = starts_month(t, false) || (space != std::string_view::npos && parse_day(t.substr(0, space)) &&
+                                                  starts_month(t.substr(space + 1), true));
+    if (!entry) {
+        return;
+    }
+    const auto each_source = [&](std::string_view pattern, std::string_view m, bool numeric) {
+        for (size_t a = t.find(pattern); a != std::string_view::npos; a = t.find(pattern, a + pattern.size())) {
+            const size_t b = a + pattern.size();
+            std::optional<std::pair<std::string_view, int64_t>> d;
+            std::string_view day_text;
+            if (a > 0) {
+                if (t[a - 1] != ' ') {
+                    continue;
+                }
+                day_text = t.substr(0, a - 1);
+                d = parse_day(day_text);
+                if (!d) {
+                    continue;
+                }
+                if (b == t.size()) {
+                    if (numeric && char_count(day_text) == 2) {
+                        push(out, end, 1099000 + d->second, [&] { return field("day", d->first) + " " + field("month", m) + " "; });
+                    }
+                    continue;
+                }
+            } else if (b == t.size()) {
+                continue;
+            }
+            const char c = t[b];
+            std::string_view rest = t.substr(b + 1);
+            if (c == ',') {
+                if (d && char_count(day_text) != 2) {
+                    continue;
+                }
+                if (!rest.empty() && rest[0] == ' ') {
+                    rest.remove_prefix(1);
+                }
+                if (const auto y = year_spoken(rest)) {
+                    if (d) {
+                        push(out, end, 1099000 + y->second + d->second, [&] { return dmy(d->first, m, y->first); });
+                    } else {
+                        push(out, end, 900000 + y->second, [&] { return field("month", m) + " " + field("year", y->first) + " "; });
+                    }
+                }
+                for (const auto & abbreviation_era : era_rows()) {
+                    const auto & abbreviation = abbreviation_era.first;
+                    const auto & era = abbreviation_era.second;
+                    if (rest.size() < abbreviation.size() || !common::ends_with(rest, abbreviation)) {
+                        continue;
+                    }
+                    const auto y = year_spoken(without_end(rest, abbreviation));
+                    if (!y) {
+                        continue;
+                    }
+                    const std::string_view e = era;
+                    if (d) {
+                        push(out, end, 1097000 + y->second + d->second,
+                             [&] { return dmy(d->first, m, y->first) + field("era", e) + " "; });
+                    } else {
+                        push(out, end, 1097000 + y->second, [&] {
+                            return field("month", m) + " " + field("year", y->first) + " " + field("era", e) + " ";
+                        });
+                    }
+                }
+            } else if (c == ' ' && !numeric) {
+                if (const auto y = year_spoken(rest)) {
+                    if (d) {
+                        push(out, end, 950000 + y->second + d->second, [&] { return dmy(d->first, m, y->first); });
+                    } else {
+                        push(out, end, 900000 + y->second, [&] { return field("month", m) + " " + field("year", y->first) + " "; });
+                    }
+                }
+            }
+        }
+    };
+    static const auto MONTH_ROWS = rows_of("hi-months.tsv");
+    for (const auto & row : MONTH_ROWS) {
+        each_source(row.first, row.second, true);
+    }
+    for (std::string_view name : month_names()) {
+        each_source(name, name, false);
+    }
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string_view, int64_t>> parse_day(std::string_view text) {
+    for (const auto & [map, cost] : {std::make_pair(&day_numbers(), -STEP), std::make_pair(&days(), int64_t{0}),
+                                     std::make_pair(&padded_days(), int64_t{0})}) {
+        const auto it = map->find(text);
+        if (it != map->end()) {
+            return std::make_pair(it->second, cost);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string_view> parse_month(std::string_view text) {
+    for (const Map * map : {&months(), &padded_months()}) {
+        const auto it = map->find(text);
+        if (it != map->end()) {
+            return it->second;
+        }
+    }
+    if (is_month_name(text)) {
+        return *std::lower_bound(month_names().begin(), month_names().end(), text);
+    }
+    return std::nullopt;
+}
+
+std::optional<numbers::Reading> year_spoken(std::string_view text) {
+    const std::u32string chars = text::decode_utf8(text);
+    if (chars.size() != 4 || !all_digits(text)) {
+        return std::nullopt;
+    }
+    if (!is_zero(chars[1])) {
+        return numbers::hundreds_as_thousand(text);
+    }
+    const numbers::Readings r = numbers::readings(text);
+    if (r.empty()) {
+        return std::nullopt;
+    }
+    return r.front();
+}
+
+numbers::Readings date_number(std::string_view text) {
+    if (is_spoken_digit(text)) {
+        return {{lazy::BUILD ? std::string(text) : std::string(), 0}};
+    }
+    const size_t n = char_count(text);
+    if (n == 2 || n == 3) {
+        return numbers::readings(text);
+    }
+    if (n == 4) {
+        if (const auto y = year_spoken(text)) {
+            return {*y};
+        }
+    }
+    return {};
+}
+
+bool verbalized_year(std::string_view text) {
+    const size_t at = text.find(" सौ");
+    if (at == std::string_view::npos || !is_spoken_pair(text.substr(0, at))) {
+        return false;
+    }
+    const size_t after = at + std::string_view(" सौ").size();
+    if (after == text.size()) {
+        return true;
+    }
+    if (text[after] != ' ') {
+        return false;
+    }
+    const std::string_view rest = text.substr(after + 1);
+    return is_spoken_pair(rest) || is_spoken_digit(rest);
+}
+
+bool starts_month(std::string_view text, bool whole_may_be_key) {
+    bool result = false;
+    for (size_t n : month_starts().prefix_lengths(text)) {
+        if (n < text.size() && text[n] == ',') {
+            result = true;
+        } else if (n < text.size() && text[n] == ' ') {
+            result = result || is_month_name(text.substr(0, n));
+        } else if (n == text.size() && whole_may_be_key) {
+            result = result || !is_month_name(text);
+        }
+    }
+    return result;
+}
+
+bool possible_start(std::string_view text) {
+    return !text.empty() && starts().starts_with_key(text);
+}
+
+const std::unordered_set<char32_t> & date_ends() {
+    static const std::unordered_set<char32_t> ENDS = [] {
+        std::unordered_set<char32_t> ends = {0x094C, 0x0902, 's'};
+        Words words(std::begin(SUFFIXES), std::end(SUFFIXES));
+        for (const auto & row : rows_of("hi-eras.tsv")) {
+            words.push_back(row.first);
+        }
+        words.insert(words.end(), month_names().begin(), month_names().end());
+        words.insert(words.end(), std::begin(SPOKEN_DIGITS), std::end(SPOKEN_DIGITS));
+        words.insert(words.end(), spoken_pairs().begin(), spoken_pairs().end());
+        for (std::string_view w : words) {
+            ends.insert(common::last_char(w));
+        }
+        return ends;
+    }();
+    return ENDS;
+}
+
+const trie::Trie & numeric_lexemes() {
+    static const trie::Trie TRIE = [] {
+        Words keys = {CENTURY, "सौ"};
+        keys.insert(keys.end(), month_names().begin(), month_names().end());
+        for (const auto & row : rows_of("hi-eras.tsv")) {
+            keys.push_back(row.first);
+        }
+        for (std::string_view suffix : SUFFIXES) {
+            keys.push_back(suffix);
+            // The driver skips the blank before a suffix with the digits: the word alone
+            // must keep the date alive too ("1990 में").
+            keys.push_back(suffix.substr(1));
+        }
+        keys.insert(keys.end(), std::begin(SPOKEN_DIGITS), std::end(SPOKEN_DIGITS));
+        keys.insert(keys.end(), spoken_pairs().begin(), spoken_pairs().end());
+        return trie::Trie::from_keys(keys);
+    }();
+    return TRIE;
+}
+
+bool is_date_char(char32_t c) {
+    return is_digit(c) || c == ' ' || c == '\'' || c == ',' || c == '-' || c == '.' || c == '/' || c == 0x2013 ||
+           c == 's';
+}
+
+void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    years_in_words(span, end, out);
+    era_forms(span, end, out);
+    century_and_decade(span, end, out);
+    ranges(span, end, out);
+    prefix_and_suffix_years(span, end, out);
+    numeric_dates(span, end, out);
+    month_dates(span, end, out);
+}
+
+}  // namespace talvex_textnorm::lang::hi::date

@@ -1,0 +1,579 @@
+#include "mod.h"
+
+#include "../../embedded.h"
+#include "../../fatal.h"
+#include "../../text.h"
+#include "../common.h"
+#include "date.h"
+#include "electronic.h"
+#include "measure.h"
+#include "address.h"
+#include "money.h"
+#include "numbers.h"
+#include "numeric.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+#include "verbalize.h"
+#include "whitelist.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace talvex_textnorm::lang::hi {
+
+namespace lazy {
+thread_local bool BUILD = true;
+}  // namespace lazy
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int64_t DEVANAGARI_LETTER_BONUS = 100;
+constexpr int64_t DIGITWISE_WEIGHT = 1600000;
+constexpr int64_t CARDINAL_BASE = 1100000;
+
+// A span from one start grows at most this many characters, and the taggers run at most
+// at this many of its ends: a token longer than that, or a run of short marked pieces
+// ("1,1,1,..."), gets no longer reading, so every start costs a bounded amount of work.
+constexpr size_t MAX_SPAN = 32;
+constexpr size_t MAX_TAGGED_ENDS = 6;
+
+// Tagger bits of the driver's mask, in the order the taggers run.
+enum Bit : uint32_t {
+    BIT_WHITELIST = 0x001,
+    BIT_NUMERIC = 0x002,
+    BIT_DATE = 0x004,
+    BIT_TIME = 0x008,
+    BIT_MEASURE = 0x010,
+    BIT_MONEY = 0x020,
+    BIT_TELEPHONE = 0x040,
+    BIT_ELECTRONIC = 0x080,
+    BIT_SERIAL = 0x100,
+    BIT_ROMAN = 0x200,
+};
+constexpr uint32_t DIGIT_START_MASK = 0x1FF;
+constexpr uint32_t OTHER_START_MASK = 0x3FF;
+
+// The span text the taggers look at, reused by every start on a thread.
+thread_local std::string SPAN;
+
+// Where, in the text that began at position 0, a phone context word and an upper-case
+// Roman letter last begin (character indexes).
+struct Lookahead {
+    std::optional<size_t> address;
+    std::optional<size_t> phone;
+    std::optional<size_t> roman;
+};
+thread_local Lookahead LOOKAHEAD;
+
+constexpr std::u32string_view ROMAN_LETTERS = U"CDILMVX";
+constexpr std::u32string_view SYMBOLS =
+    U"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+
+bool is_devanagari_letter(char32_t c) {
+    return (c >= 0x0900 && c <= 0x0903) || (c >= 0x0905 && c <= 0x0939) || (c >= 0x093E && c <= 0x094D);
+}
+
+// What follows the longest leading run of characters that `keep` accepts.
+template <typename Keep> std::string_view rest_after(std::string_view text, Keep keep) {
+    size_t pos = 0;
+    while (pos < text.size() && keep(char_at(text, pos))) {
+        pos += char_len(text, pos);
+    }
+    return text.substr(pos);
+}
+
+bool electronic_start(char32_t c) {
+    return c < 0x80 ? std::isalnum(static_cast<int>(c)) || in(U"()+-/\\", c)
+                    : (c >= 0x0966 && c <= 0x096F) || c == 0x2013 || (c >= 0x2080 && c <= 0x2089);
+}
+
+bool measure_start(char32_t c) {
+    return is_digit(c) || in(U"-.~±\u2212\u2248", c);
+}
+
+bool is_money_char(char32_t c) {
+    return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == 0x2013 || c == 0x2014;
+}
+
+// Whether what follows an amount's characters may still be or become its currency, also
+// after a magnitude letter ("5k ₹").
+bool money_may_follow(std::string_view rest) {
+    if (money::currency_prefix_or_complete(rest)) {
+        return true;
+    }
+    if (rest.empty() || std::string_view("BKMbkm").find(rest[0]) == std::string_view::npos) {
+        return false;
+    }
+    rest.remove_prefix(1);
+    if (!rest.empty() && rest[0] == ' ') {
+        rest.remove_prefix(1);
+    }
+    return money::currency_prefix_or_complete(rest);
+}
+
+constexpr std::string_view RATE_SUFFIXES[] = {"/h", "/hr", "/kg", "/g", "/km", "/m", "/L", "/l", "/min"};
+
+// The money tagger's gate: a currency inside a range, or at an edge of the unsigned span,
+// also before a rate suffix.
+bool money_shaped(std::string_view span) {
+    const bool dashed = span.find('-') != std::string_view::npos || span.find("\u2013") != std::string_view::npos ||
+                        span.find("\u2014") != std::string_view::npos;
+    if (dashed && money::currency_inside(span)) {
+        return true;
+    }
+    const std::string_view s = money::signed_amount(span).first;
+    if (money::currency_at_edge(s)) {
+        return true;
+    }
+    for (std::string_view suffix : RATE_SUFFIXES) {
+        if (common::ends_with(s, suffix)) {
+            return money::currency_at_edge(s.substr(0, s.size() - suffix.size()));
+        }
+    }
+    return false;
+}
+
+struct Context {
+    bool     digit_start;
+    bool     phone_ahead;
+    bool     address_ahead;
+    bool     plain_devanagari;
+    bool     name_alive;
+    uint32_t mask;
+};
+
+// The telephone tagger's gate: a run of four digits, ten digits in all, or seven after "+".
+bool telephone_digits(std::u32string_view span) {
+    size_t run = 0;
+    size_t total = 0;
+    for (char32_t c : span) {
+        if (is_digit(c)) {
+            ++run;
+            ++total;
+            if (run >= 4 || total >= 10 || (span[0] == '+' && total >= 7)) {
+                return true;
+            }
+        } else {
+            run = 0;
+        }
+    }
+    return false;
+}
+
+void grow_spans(const Union & u, std::u32string_view chars, size_t start, Context ctx,
+                std::vector<lattice::Candidate> & out) {
+    size_t mark_run = 0;
+    bool percent_in_run = false;
+    bool all_digits_so_far = true;
+    bool measure_open = ctx.digit_start;
+    bool joiner_seen = false;
+    int64_t letters = 0;
+    size_t tagged_ends = 0;
+    const size_t stop = std::min(chars.size(), start + MAX_SPAN);
+    for (size_t i = start; i < stop; ++i) {
+        const char32_t c = chars[i];
+        const size_t end = i + 1;
+        all_digits_so_far = all_digits_so_far && is_digit(c);
+        joiner_seen = joiner_seen || is_digit(c) || c == '-' || c == '/' || c == '^';
+        if (is_blank(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
+            !telephone::context_starts().starts_with_key(SPAN) &&
+            !whitelist::space_prefix(SPAN, c)) {
+            return;
+        }
+        text::append_utf8(SPAN, c);
+        if (ctx.digit_start) {
+            if (!is_digit(c) && c != ':') {
+                ctx.mask &= ~BIT_TIME;
+            }
+            if (is_blank(c)) {
+                ctx.mask &= ~(BIT_ELECTRONIC | BIT_SERIAL);
+            }
+            if (!ctx.phone_ahead && !is_digit(c) && !is_blank(c) && !in(U"()+-.", c)) {
+                ctx.mask &= ~BIT_TELEPHONE;
+            }
+        }
+        if (ctx.name_alive) {
+            if (is_blank(c) || (in(SYMBOLS, c) && !u.is_mark(c))) {
+                ctx.name_alive = false;
+            } else if (u.is_mark(c)) {
+                ++mark_run;
+                percent_in_run = percent_in_run || c == '%';
+                if (percent_in_run && mark_run >= 2) {
+                    ctx.name_alive = false;
+                }
+            } else {
+                mark_run = 0;
+                percent_in_run = false;
+            }
+        }
+        if (is_devanagari_letter(c)) {
+            ++letters;
+        }
+        const bool boundary = end == chars.size() || is_blank(chars[end]) || u.is_mark(chars[end]);
+        if (!boundary) {
+            continue;
+        }
+        if (ctx.digit_start) {
+            if ((ctx.mask & BIT_WHITELIST) && !whitelist::prefixes().is_key_prefix(SPAN)) {
+                ctx.mask &= ~BIT_WHITELIST;
+            }
+            if (ctx.mask & BIT_NUMERIC) {
+                const std::string_view rest = rest_after(SPAN, numeric::is_numeric_char);
+                if (!rest.empty() && !numeric::ordinal_starts().is_key_prefix(rest)) {
+                    ctx.mask &= ~BIT_NUMERIC;
+                }
+            }
+            if (ctx.mask & BIT_DATE) {
+                const std::string_view rest = rest_after(SPAN, date::is_date_char);
+                if (!rest.empty() && !date::numeric_lexemes().starts_with_key(rest) &&
+                    !date::numeric_lexemes().is_key_prefix(rest)) {
+                    ctx.mask &= ~BIT_DATE;
+                }
+            }
+            if ((ctx.mask & BIT_MONEY) && !money_may_follow(rest_after(SPAN, is_money_char))) {
+                ctx.mask &= ~BIT_MONEY;
+            }
+            if (measure_open) {
+                const std::string_view rest = rest_after(SPAN, measure::is_measure_char);
+                measure_open = rest.empty() || measure::unit_prefixes().is_key_prefix(rest);
+            }
+            if (!measure_open && !ctx.address_ahead) {
+                ctx.mask &= ~BIT_MEASURE;
+            }
+        }
+        if (ctx.mask == 0 && !ctx.name_alive) {
+            return;
+        }
+        if (++tagged_ends > MAX_TAGGED_ENDS) {
+            return;
+        }
+        const std::u32string_view span = chars.substr(start, end - start);
+        const char32_t first = span.front();
+        const char32_t last = span.back();
+        if ((ctx.mask & BIT_WHITELIST) &&
+            (whitelist::abbr_map().count(SPAN) > 0 || (first >= 'A' && first <= 'Z'))) {
+            whitelist::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_NUMERIC) && numeric::is_numeric_char(first) &&
+            (is_digit(last) || numeric::numeric_ends().count(last) > 0)) {
+            numeric::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_DATE) && !all_digits_so_far &&
+            (first == '\'' || is_digit(first) || date::possible_start(SPAN)) &&
+            (is_digit(last) || date::date_ends().count(last) > 0)) {
+            date::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_TIME) && !all_digits_so_far && is_digit(first) && span.find(U':') != std::u32string_view::npos) {
+            time::tag_clock_time(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_MEASURE) &&
+            ((measure_start(first) &&
+              (span.find_first_of(U"*xX") != std::u32string_view::npos || measure::ends_with_unit(SPAN))) ||
+             measure::address_trie().contains_in(SPAN))) {
+            measure::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_MONEY) && !all_digits_so_far && money_shaped(SPAN)) {
+            money::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_TELEPHONE) &&
+            (is_digit(first) || first == '(' || first == '+' || telephone::context_starts().starts_with_key(SPAN)) &&
+            telephone_digits(span)) {
+            telephone::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_ELECTRONIC) && !all_digits_so_far && electronic_start(first)) {
+            electronic::classify(SPAN, end, out);
+        }
+        if ((ctx.mask & BIT_SERIAL) && !all_digits_so_far && joiner_seen) {
+            serial::classify(SPAN, end, out);
+        }
+        if (ctx.mask & BIT_ROMAN) {
+            roman::classify(SPAN, end, out);
+        }
+        if (ctx.name_alive && !u.is_mark(last)) {
+            std::string text = lazy::tag([&] { return "name: \"" + SPAN + "\""; });
+            out.push_back({std::move(text), end, WORD_WEIGHT - DEVANAGARI_LETTER_BONUS * letters, WORD});
+        }
+    }
+}
+
+// A chosen cardinal of the number readings, found again by its weight.
+std::string cardinal_text(std::string_view span, int64_t weight) {
+    const auto signed_rest = numeric::sign(span);
+    const std::string_view rest = signed_rest.first;
+    const std::optional<std::string_view> sign = signed_rest.second;
+    if (rest.empty()) {
+        return {};
+    }
+    const std::optional<std::string> cleaned = numeric::clean_separators(rest);
+    const std::string_view digits = cleaned ? std::string_view(*cleaned) : rest;
+    if (!all_digits(digits)) {
+        return {};
+    }
+    std::string text;
+    numbers::for_each_recipe(digits, [&](const std::vector<std::string_view> & words, int64_t cost) {
+        if (!text.empty() || cost != weight - CARDINAL_BASE) {
+            return;
+        }
+        text = numeric::cardinal_tag_start(sign);
+        for (size_t i = 0; i < words.size(); ++i) {
+            text += i ? " " : "";
+            text += words[i];
+        }
+        text += "\" }";
+    });
+    const bool zero = common::starts_with(rest, "0") || common::starts_with(rest, "०");
+    if (text.empty() && !cleaned && zero && weight == DIGITWISE_WEIGHT) {
+        text = numeric::cardinal_tag_start(sign) + *numbers::digitwise(rest) + "\" }";
+    }
+    return text;
+}
+
+using Tagger = void (*)(std::string_view, size_t, std::vector<lattice::Candidate> &);
+
+Tagger tagger_of(int32_t id) {
+    switch (id) {
+    case WHITELIST:
+        return whitelist::classify;
+    case DECIMAL:
+    case FRACTION:
+    case ORDINAL:
+        return numeric::classify;
+    case DATE:
+        return date::classify;
+    case TIME:
+        return time::tag_clock_time;
+    case MEASURE:
+        return measure::classify;
+    case MONEY:
+        return money::classify;
+    case TELEPHONE:
+        return telephone::classify;
+    case ELECTRONIC:
+        return electronic::classify;
+    case SERIAL:
+        return serial::classify;
+    case ROMAN:
+        return roman::classify;
+    default:
+        return nullptr;
+    }
+}
+
+bool post_mark(char32_t c) {
+    if (c == 0x0964 || text::PUNCT_RANGES.contains(c)) {
+        return true;
+    }
+    return c < 0x80 && c != '$' && c != '\\' && std::ispunct(static_cast<int>(c));
+}
+
+}  // namespace
+
+std::string_view data(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return bytes;
+}
+
+std::optional<std::string_view> tsv_value(std::string_view text, std::string_view key) {
+    std::optional<std::string_view> found;
+    common::for_each_line(text, [&](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (!found && tab != std::string_view::npos && line.substr(0, tab) == key) {
+            found = line.substr(tab + 1);
+        }
+    });
+    return found;
+}
+
+bool tsv_has_key(std::string_view text, std::string_view key) {
+    return tsv_value(text, key).has_value();
+}
+
+TextMap map_of(const char * name) {
+    TextMap map;
+    common::for_each_line(data(name), [&](std::string_view line) {
+        const size_t tab = line.find('\t');
+        if (tab != std::string_view::npos) {
+            map[line.substr(0, tab)] = line.substr(tab + 1);
+        }
+    });
+    return map;
+}
+
+std::vector<std::string_view> lines_of(const char * name) {
+    std::vector<std::string_view> lines;
+    common::for_each_line(data(name), [&](std::string_view line) {
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    });
+    return lines;
+}
+
+bool all_digits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        if (b >= '0' && b <= '9') {
+            ++i;
+            continue;
+        }
+        // U+0966..U+096F: E0 A5 A6..AF
+        if (i + 2 < text.size() + 0 && b == 0xE0 && static_cast<unsigned char>(text[i + 1]) == 0xA5 &&
+            static_cast<unsigned char>(text[i + 2]) >= 0xA6 && static_cast<unsigned char>(text[i + 2]) <= 0xAF) {
+            i += 3;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
+Union::Union() : marks_("", {}, PUNCT_WEIGHT) {}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size()) {
+        return;
+    }
+    if (start > 0 && !is_blank(chars[start - 1]) && !is_mark(chars[start - 1])) {
+        return;
+    }
+    SPAN.clear();
+    if (start == 0) {
+        SPAN = text::encode_utf8(chars);
+        LOOKAHEAD.address = measure::address_trie().last_start(SPAN);
+        LOOKAHEAD.phone = telephone::context_starts().last_start(SPAN);
+        const size_t roman = chars.find_last_of(ROMAN_LETTERS);
+        LOOKAHEAD.roman = roman == std::u32string_view::npos ? std::nullopt : std::optional<size_t>(roman);
+        SPAN.clear();
+    }
+    const char32_t c = chars[start];
+    Context ctx{};
+    ctx.digit_start = is_digit(c);
+    ctx.phone_ahead = LOOKAHEAD.phone && *LOOKAHEAD.phone >= start;
+    ctx.address_ahead = LOOKAHEAD.address && *LOOKAHEAD.address >= start;
+    ctx.plain_devanagari = c >= 0x0900 && c <= 0x097F && !ctx.digit_start && !ctx.address_ahead &&
+                           !(LOOKAHEAD.roman && *LOOKAHEAD.roman >= start);
+    ctx.name_alive = !is_mark(c);
+    ctx.mask = ctx.digit_start ? DIGIT_START_MASK : OTHER_START_MASK;
+    const lazy::Restore collecting(false);
+    grow_spans(*this, chars, start, ctx, out);
+    SPAN.clear();
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    SPAN = text::encode_utf8(span);
+    const lazy::Restore building(true);
+    if (candidate.id == WORD) {
+        candidate.text = "name: \"" + SPAN + "\"";
+    } else if (candidate.id == CARDINAL) {
+        candidate.text = cardinal_text(SPAN, candidate.weight);
+    } else if (const Tagger tagger = tagger_of(candidate.id)) {
+        std::vector<lattice::Candidate> again;
+        tagger(SPAN, candidate.end, again);
+        for (lattice::Candidate & c : again) {
+            if (c.weight == candidate.weight && c.id == candidate.id) {
+                candidate.text = std::move(c.text);
+                break;
+            }
+        }
+    }
+    SPAN.clear();
+}
+
+HindiPunctuation::HindiPunctuation() : marks_("", {}, PUNCT_WEIGHT) {}
+
+void HindiPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t first = out.size();
+    marks_.spans_with_singletons(chars, start, U"", out);
+    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
+                     [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; });
+    const auto dropped = [&](const lattice::Candidate & c) {
+        const std::u32string_view span = chars.substr(start, c.end - start);
+        const bool percent = span.find(U'%') != std::u32string_view::npos;
+        return span.size() >= 2 && percent && !(span.front() == '<' && span.back() == '>');
+    };
+    out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), dropped), out.end());
+}
+
+Hindi::Hindi() : classifiers_{&union_} {}
+
+std::optional<std::string> Hindi::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name") {
+        const std::optional<std::string_view> value = common::str_value(field.value);
+        if (!value || value->find(' ') != std::string_view::npos) {
+            return std::nullopt;
+        }
+        return std::string(*value);
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+    static const std::pair<std::string_view, Verbalizer> CLASSES[] = {
+        {"date", verbalize::date},         {"time", verbalize::time},         {"money", verbalize::money},
+        {"roman", verbalize::roman},       {"decimal", verbalize::decimal},   {"measure", verbalize::measure},
+        {"cardinal", verbalize::cardinal}, {"fraction", verbalize::fraction}, {"telephone", verbalize::telephone},
+        {"ordinal", verbalize::ordinal},   {"electronic", verbalize::electronic},
+    };
+    for (const auto & entry : CLASSES) {
+        if (entry.first == field.key) {
+            const std::optional<std::string> words = entry.second(field.value.dict);
+            if (!words) {
+                return std::nullopt;
+            }
+            return common::nbsp_as_space(*words);
+        }
+    }
+    return std::nullopt;
+}
+
+std::string Hindi::post_process(std::string text) const {
+    if (text.empty()) {
+        return text;
+    }
+    static constexpr std::u32string_view OPENING = U"\"'(-<[{\u00AB\u2014";
+    std::string joined;
+    for (char32_t c : text::decode_utf8(text)) {
+        if (post_mark(c) && !in(OPENING, c) && !joined.empty() && joined.back() == ' ') {
+            joined.pop_back();
+        }
+        text::append_utf8(joined, c);
+    }
+    std::string out;
+    for (size_t i = 0; i < joined.size(); ++i) {
+        if (joined[i] == ' ' && i > 0 && in(U"(<[{", static_cast<unsigned char>(joined[i - 1]))) {
+            continue;
+        }
+        out.push_back(joined[i]);
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Hindi GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::hi

@@ -1,0 +1,134 @@
+#include "time.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "mod.h"
+#include "numbers.h"
+
+#include <string>
+#include <unordered_map>
+
+namespace talvex_textnorm::lang::hi::time {
+
+namespace {
+
+constexpr int64_t HALF_WEIGHT = 1200000;
+constexpr int64_t QUARTER_BASE = 1300000;
+constexpr int64_t CLOCK_WEIGHT = 1400000;
+constexpr int64_t SECONDS_WEIGHT = 1100000;
+
+using Map = TextMap;
+
+const Map & hours() {
+    static const Map MAP = map_of("hi-hours.tsv");
+    return MAP;
+}
+const Map & minutes() {
+    static const Map MAP = map_of("hi-minutes.tsv");
+    return MAP;
+}
+// Seconds are read as minutes are.
+const Map & seconds() {
+    return minutes();
+}
+const Map & paune() {
+    static const Map MAP = map_of("hi-paune.tsv");
+    return MAP;
+}
+
+std::optional<std::string_view> find(const Map & map, std::string_view key) {
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool one_of(std::string_view text, std::initializer_list<std::string_view> forms) {
+    for (std::string_view f : forms) {
+        if (text == f) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight,
+          std::initializer_list<std::pair<std::string_view, std::string_view>> fields) {
+    std::string text;
+    if (lazy::BUILD) {
+        common::TagWriter writer(text, "time");
+        for (const auto & f : fields) {
+            writer.field(f.first, f.second);
+        }
+        writer.close();
+    }
+    out.push_back({std::move(text), end, weight, TIME});
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string_view, int64_t>> small_hour_word(std::string_view hour) {
+    const std::u32string chars = text::decode_utf8(hour);
+    if (chars.size() == 1) {
+        if (digit_value(chars[0]) <= 0) {
+            return std::nullopt;
+        }
+        return std::make_pair(*numbers::digit(chars[0]), int64_t{0});
+    }
+    return chars.size() == 2 ? numbers::small_word(chars) : std::nullopt;
+}
+
+void tag_clock_time(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    if (one_of(span, {"1:30", "१:30", "1:३०", "१:३०"})) {
+        push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", "डेढ़"}});
+    } else if (one_of(span, {"2:30", "२:30", "2:३०", "२:३०"})) {
+        push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", "ढाई"}});
+    }
+    const size_t colon = span.find(':');
+    if (colon == std::string_view::npos) {
+        return;
+    }
+    const std::string_view h = span.substr(0, colon);
+    const std::string_view r = span.substr(colon + 1);
+    const size_t second = r.find(':');
+    if (second == std::string_view::npos) {
+        const std::string_view m = r;
+        const bool quarter = m == "15" || m == "१५";
+        const bool half = m == "30" || m == "३०";
+        if (quarter || half) {
+            if (const auto word = small_hour_word(h)) {
+                const std::string words = lazy::tag([&] { return std::string(quarter ? "सवा " : "साढ़े ") + std::string(word->first); });
+                push(out, end, QUARTER_BASE + word->second, {{"morphosyntactic_features", words}});
+            }
+        }
+        if (m == "45" || m == "४५") {
+            if (const auto next = find(paune(), h)) {
+                const std::string words = lazy::tag([&] { return "पौने " + std::string(*next); });
+                push(out, end, HALF_WEIGHT, {{"morphosyntactic_features", words}});
+            }
+        }
+        const std::optional<std::string_view> hw = find(hours(), h);
+        if ((m == "00" || m == "००") && hw) {
+            push(out, end, CLOCK_WEIGHT, {{"hours", *hw}});
+        }
+        const std::optional<std::string_view> mw = find(minutes(), m);
+        if (hw && mw) {
+            push(out, end, CLOCK_WEIGHT, {{"hours", *hw}, {"minutes", *mw}});
+        }
+        return;
+    }
+    const std::string_view m = r.substr(0, second);
+    const std::string_view s = r.substr(second + 1);
+    if (s.find(':') != std::string_view::npos) {
+        return;
+    }
+    const std::optional<std::string_view> hw = find(hours(), h);
+    const std::optional<std::string_view> mw = find(minutes(), m);
+    const std::optional<std::string_view> sw = find(seconds(), s);
+    if (hw && mw && sw) {
+        push(out, end, SECONDS_WEIGHT, {{"hours", *hw}, {"minutes", *mw}, {"seconds", *sw}});
+    }
+}
+
+}  // namespace talvex_textnorm::lang::hi::time
