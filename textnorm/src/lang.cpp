@@ -20,6 +20,7 @@
 #include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/ml/mod.h"
+#include "lang/mr/mod.h"
 #include "lang/ms/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -91,6 +92,8 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     id::grammar,  // id
     nullptr,      // hi
     bn::grammar,  // bn
+    nullptr,      // te
+    mr::grammar,  // mr
 };
 
 }  // namespace
