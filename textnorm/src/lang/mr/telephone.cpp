@@ -458,7 +458,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const Context ctx{end, &out};
     international(text, ctx);
     const Chars t(text);
-    for (size_t v = 0; v < t.offsets.size(); ++v) {
+    // Past the start, every reading needs a context word at the start of the text.
+    const size_t splits = keywords().begins(text) ? t.offsets.size() : 1;
+    for (size_t v = 0; v < splits; ++v) {
         const std::string_view prefix = text.substr(0, t.offsets[v]);
         const std::string_view rest = text.substr(t.offsets[v]);
         if (!rest.empty() && (v == 0 || before(prefix, word_list(List::MOBILE)))) {
