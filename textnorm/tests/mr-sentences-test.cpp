@@ -1,5 +1,5 @@
-// Marathi texts through the C interface: numbers, ordinals, fractions, dates, times and
-// telephone numbers as a reader says them, and texts that keep their written form.
+// Marathi texts through the C interface: numbers, ordinals, fractions, dates, times,
+// telephone numbers, listed words and Roman numerals as a reader says them.
 
 #include "normalize.h"
 
@@ -71,6 +71,33 @@ TEST(MrSentences, Telephone) {
         {"+91 9876543210", "प्लस नऊ एक नऊ आठ सात सहा पाच चार तीन दोन एक शून्य"},
         {"(022) 26543210", "शून्य दोन दोन दोन सहा पाच चार तीन दोन एक शून्य"},
         {"पिन 411001", "पिन चार एक एक शून्य शून्य एक"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, ListedWordsAndSigns) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"डॉ. पाटील", "डॉक्टर पाटील"},
+        {"श्री. देशमुख आले.", "श्रीयुत देशमुख आले."},
+        {"ह.भ.प. महाराज", "हरिभक्त परायण महाराज"},
+        {"No. 5", "क्रमांक पाच"},
+        {"№ 5", "क्रमांक पाच"},
+        {"No. 007", "क्रमांक शून्य शून्य सात"},
+        {"© 2024", "कॉपीराइट दोन हजार चोवीस"},
+        {"A.B.C.", "ABC"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, RomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"प्रकरण IV", "प्रकरण चार"},
+        {"IV प्रकरण", "चार प्रकरण"},
+        {"Vवा", "पाचवा"},
+        {"XIवा", "अकरावा"},
+        {"XXIवा", "एकवीसावा"},
+        {"Lवे", "पन्नासवे"},
+        {"Vवा भाग", "पाचवा भाग"},
     };
     check(cases, "mr");
 }

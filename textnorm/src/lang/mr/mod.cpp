@@ -9,9 +9,11 @@
 #include "date.h"
 #include "numbers.h"
 #include "numeric.h"
+#include "roman.h"
 #include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
+#include "whitelist.h"
 
 #include <algorithm>
 
@@ -52,6 +54,9 @@ private:
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0#$%¢£¥§©®°±²³¼½¾\u03A9\u058F\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1"
     U"\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+
+// Listed words and numbering signs may begin with these.
+constexpr std::u32string_view SYMBOL_STARTS = U"§©®\u2116\u2122";
 
 bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
@@ -289,6 +294,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         const size_t end = candidate.end;
         switch (candidate.id) {
         case WHITELIST:
+            whitelist::classify(s, end, rebuilt);
+            numeric::classify(s, end, rebuilt);
+            break;
         case CARDINAL:
         case DECIMAL:
         case FRACTION:
@@ -303,6 +311,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             break;
         case TELEPHONE:
             telephone::classify(s, end, rebuilt);
+            break;
+        case ROMAN:
+            roman::classify(s, end, rebuilt);
             break;
         default:
             break;
@@ -332,6 +343,18 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
         const bool number_start = sign_start || vulgar(c0);
         const bool no_number = !(number_start || date_start || phone);
+        std::vector<size_t> listed_ends;
+        for (const std::string_view k : whitelist::keys().bucket(c0)) {
+            if (common::starts_with(rest, k)) {
+                listed_ends.push_back(k.size());
+            }
+        }
+        const bool symbol_start =
+            (c0 >= 'A' && c0 <= 'Z') || in(SYMBOL_STARTS, c0) ||
+            (c0 == 'n' && (common::starts_with(rest, "no.") || common::starts_with(rest, "n°") ||
+                           common::starts_with(rest, "nº")));
+        bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
+        bool roman_letter = false;
 
         bool date_test = date_start;
         bool time_test = first_digit;
@@ -376,7 +399,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (is_digit(c) && phone) {
                 ++phone_digits;
             }
-            if (!(time_test || date_test || phone || number_test)) {
+            roman_test = roman_test && (in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F));
+            roman_letter = roman_letter || in(U"CDILMVX", c);
+            const bool listed_open =
+                std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
+            if (!(time_test || date_test || phone || number_test || symbol_start || listed_open || roman_test)) {
                 break;
             }
             if (e < len && !boundary(chars[e])) {
@@ -385,34 +412,39 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (tagged_ends++ == MAX_TAGGED_ENDS) {
                 break;
             }
-            if (!has_number) {
-                continue;
-            }
             const std::string_view text = std::string_view(rest).substr(0, bytes);
-            if (number_test && (number_run || numeric::lexical_ending(text))) {
-                numeric::classify(text, e, out);
+            if (symbol_start || std::find(listed_ends.begin(), listed_ends.end(), bytes) != listed_ends.end()) {
+                whitelist::classify(text, e, out);
             }
-            const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_shaped(text);
-            if (date_called) {
-                date::classify(text, e, out);
-            }
-            if (time_test && colon && !date_called) {
-                time::classify(text, e, out);
-            }
-            if (phone && phone_digits >= 4) {
-                if (phone_run) {
-                    telephone::classify(text, e, out);
-                } else {
-                    if (!keyword_asked) {
-                        keyword_asked = true;
-                        phone_keyword_end = telephone::first_keyword_end(rest);
-                    }
-                    if (!phone_keyword_end) {
-                        phone = false;
-                    } else if (*phone_keyword_end <= bytes) {
+            if (has_number) {
+                if (number_test && (number_run || numeric::lexical_ending(text))) {
+                    numeric::classify(text, e, out);
+                }
+                const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_shaped(text);
+                if (date_called) {
+                    date::classify(text, e, out);
+                }
+                if (time_test && colon && !date_called) {
+                    time::classify(text, e, out);
+                }
+                if (phone && phone_digits >= 4) {
+                    if (phone_run) {
                         telephone::classify(text, e, out);
+                    } else {
+                        if (!keyword_asked) {
+                            keyword_asked = true;
+                            phone_keyword_end = telephone::first_keyword_end(rest);
+                        }
+                        if (!phone_keyword_end) {
+                            phone = false;
+                        } else if (*phone_keyword_end <= bytes) {
+                            telephone::classify(text, e, out);
+                        }
                     }
                 }
+            }
+            if (roman_test && roman_letter) {
+                roman::classify(text, e, out);
             }
         }
     }

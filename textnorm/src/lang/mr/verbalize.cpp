@@ -3,6 +3,7 @@
 #include "../bn/verbalize.h"
 #include "../common.h"
 #include "../gu/verbalize.h"
+#include "roman.h"
 
 namespace talvex_textnorm::lang::mr::verbalize {
 
@@ -258,6 +259,40 @@ Words telephone(const tag::FieldList & fields) {
     return done(f, out);
 }
 
+Words roman_v(const tag::FieldList & fields) {
+    Fields f(fields);
+    f.preserve_order();
+    std::string out;
+    if (const Text key = f.take("key_cardinal")) {
+        const Text integer = f.take("integer");
+        const Text words = integer ? roman::spoken(*integer) : std::nullopt;
+        if (!words) {
+            return std::nullopt;
+        }
+        out = str(*key) + " " + str(*words);
+    } else {
+        const Text integer = f.take("integer");
+        if (!integer) {
+            return std::nullopt;
+        }
+        const Text ordinal = f.take("default_ordinal");
+        const Text words = ordinal ? ordinal : roman::spoken(*integer);
+        if (!words) {
+            return std::nullopt;
+        }
+        out = str(*words);
+        Text phrase;
+        if (!optional_field(f, "key_cardinal", phrase)) {
+            return std::nullopt;
+        }
+        if (phrase) {
+            out += " " + str(*phrase);
+        }
+    }
+    f.preserve_order();
+    return done(f, out);
+}
+
 Words token(const tag::FieldList & fields) {
     if (fields.size() != 1) {
         return std::nullopt;
@@ -298,6 +333,9 @@ Words token(const tag::FieldList & fields) {
     }
     if (cls == "telephone") {
         return telephone(inner);
+    }
+    if (cls == "roman") {
+        return roman_v(inner);
     }
     if (cls == "ordinal") {
         Fields f(inner);

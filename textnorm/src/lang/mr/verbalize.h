@@ -17,6 +17,7 @@ std::optional<std::string> clock(const tag::FieldList & fields);
 std::optional<std::string> money(const tag::FieldList & fields);
 std::optional<std::string> measure(const tag::FieldList & fields);
 std::optional<std::string> telephone(const tag::FieldList & fields);
+std::optional<std::string> roman_v(const tag::FieldList & fields);
 
 // One token (a field list of one field) to words.
 std::optional<std::string> token(const tag::FieldList & fields);
