@@ -102,4 +102,16 @@ TEST(MrSentences, RomanNumerals) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"info@maharashtra.gov.in", "info ॲट maharashtra डॉट gov डॉट in"},
+        {"https://www.example.com", "https कोलन स्लॅश स्लॅश www डॉट example डॉट com"},
+        {"www.mahaonline.gov.in", "www डॉट mahaonline डॉट gov डॉट in"},
+        {"192.168.1.1", "एक नऊ दोन डॉट एक सहा आठ डॉट एक डॉट एक"},
+        {"report.pdf", "report डॉट pdf"},
+        {"/usr/local", "स्लॅश usr स्लॅश local"},
+    };
+    check(cases, "mr");
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include "../common.h"
 #include "../gu/mod.h"
 #include "date.h"
+#include "electronic.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -54,6 +55,8 @@ private:
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0#$%¢£¥§©®°±²³¼½¾\u03A9\u058F\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1"
     U"\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+
+constexpr std::u32string_view ELECTRONIC_MARKS = U".-_/$\\()+\u2013#?&=%:@ ";
 
 // Listed words and numbering signs may begin with these.
 constexpr std::u32string_view SYMBOL_STARTS = U"§©®\u2116\u2122";
@@ -312,6 +315,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case TELEPHONE:
             telephone::classify(s, end, rebuilt);
             break;
+        case ELECTRONIC:
+            electronic::classify(s, end, rebuilt);
+            break;
         case ROMAN:
             roman::classify(s, end, rebuilt);
             break;
@@ -355,6 +361,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                            common::starts_with(rest, "nº")));
         bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
         bool roman_letter = false;
+        bool electronic_test = true;
+        bool electronic_mark = false;
 
         bool date_test = date_start;
         bool time_test = first_digit;
@@ -399,11 +407,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (is_digit(c) && phone) {
                 ++phone_digits;
             }
+            electronic_test = electronic_test && (common::is_ascii_letter(c) || is_digit(c) ||
+                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
+            electronic_mark = electronic_mark || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
             roman_test = roman_test && (in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F));
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
-            if (!(time_test || date_test || phone || number_test || symbol_start || listed_open || roman_test)) {
+            if (!(time_test || date_test || phone || number_test || symbol_start || listed_open || roman_test ||
+                  electronic_test)) {
                 break;
             }
             if (e < len && !boundary(chars[e])) {
@@ -442,6 +454,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                         }
                     }
                 }
+            }
+            if (electronic_test && electronic_mark) {
+                electronic::classify(text, e, out);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);

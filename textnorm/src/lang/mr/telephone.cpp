@@ -18,6 +18,9 @@ constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t PIN_WEIGHT = 2100000;
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t MAX_PLAIN_WORDS = 5;
+// A mobile, landline, card or PIN number without a context word holds this many digits in
+// a row (a landline's area code or subscriber has at least five).
+constexpr size_t MIN_RUN = 4;
 
 using Words = std::vector<std::string_view>;
 
@@ -162,6 +165,18 @@ struct Context {
     size_t end;
     std::vector<lattice::Candidate> * out;
 };
+
+// Whether `cps` holds `n` digits in a row.
+bool longest_digit_run(const std::u32string & cps, size_t n) {
+    size_t run = 0;
+    for (const char32_t c : cps) {
+        run = is_digit(c) ? run + 1 : 0;
+        if (run >= n) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void international(std::string_view text, const Context & ctx) {
     if (!common::starts_with(text, "+")) {
@@ -459,7 +474,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     international(text, ctx);
     const Chars t(text);
     // Past the start, every reading needs a context word at the start of the text.
-    const size_t splits = keywords().begins(text) ? t.offsets.size() : 1;
+    const bool context = keywords().begins(text);
+    if (!context && !longest_digit_run(t.cps, MIN_RUN)) {
+        return;
+    }
+    const size_t splits = context ? t.offsets.size() : 1;
     for (size_t v = 0; v < splits; ++v) {
         const std::string_view prefix = text.substr(0, t.offsets[v]);
         const std::string_view rest = text.substr(t.offsets[v]);

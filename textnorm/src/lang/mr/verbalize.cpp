@@ -3,6 +3,7 @@
 #include "../bn/verbalize.h"
 #include "../common.h"
 #include "../gu/verbalize.h"
+#include "electronic.h"
 #include "roman.h"
 
 namespace talvex_textnorm::lang::mr::verbalize {
@@ -333,6 +334,9 @@ Words token(const tag::FieldList & fields) {
     }
     if (cls == "telephone") {
         return telephone(inner);
+    }
+    if (cls == "electronic") {
+        return electronic::verbalize(inner);
     }
     if (cls == "roman") {
         return roman_v(inner);
