@@ -111,7 +111,8 @@ TEST(MrUnion, EveryProposedCandidateMaterializesTheSameTwice) {
         "दि. 15/08/1990 रोजी 10:30 वाजता 7:05 PM 2.5 लाख लोक, ½ किलो आणि 5 1/4 मीटर; 11वा क्रमांक १ला "
         "मोबाईल नंबर 9876543210 (022) 26543210 ~ 5 -5–10 1990s इ.स. 1990 10:30-11:30 007 १२,३४,५६७ "
         "डॉ. No. 5 © 2024 प्रकरण IV Vवा भाग XXIवा A.B.C. info@example.com https://www.example.com/a?b=1 "
-        "C:\\docs\\notes 192.168.1.1 report.pdf");
+        "C:\\docs\\notes 192.168.1.1 report.pdf ₹500 ₹1 ₹12.50 "
+        "₹12.345 $2.5M ₹100 - ₹200 ~ ₹5 ₹50/kg 10 USD");
     const mr::Union u;
     std::vector<size_t> starts;
     const std::vector<lattice::Candidate> lazy = proposed(u, chars, starts);

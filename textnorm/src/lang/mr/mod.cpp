@@ -8,6 +8,7 @@
 #include "../gu/mod.h"
 #include "date.h"
 #include "electronic.h"
+#include "money.h"
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
@@ -312,6 +313,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case TIME:
             time::classify(s, end, rebuilt);
             break;
+        case MONEY:
+            money::classify(s, end, rebuilt);
+            break;
         case TELEPHONE:
             telephone::classify(s, end, rebuilt);
             break;
@@ -348,7 +352,19 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
         const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
         const bool number_start = sign_start || vulgar(c0);
-        const bool no_number = !(number_start || date_start || phone);
+        bool currency_first = false;
+        bool money_test = false;
+        if (sign_start || money::initial(c0)) {
+            size_t skip = 0;
+            while (skip < rest_chars.size() && in(U" -~\u2212±", rest_chars[skip])) {
+                skip += 1;
+            }
+            std::string unsigned_rest;
+            common::append_chars(unsigned_rest, rest_chars.substr(skip));
+            currency_first = money::begins_with_key(unsigned_rest);
+        }
+        money_test = currency_first || (sign_start && money::holds_key(rest));
+        const bool no_number = !(number_start || date_start || money_test || phone);
         std::vector<size_t> listed_ends;
         for (const std::string_view k : whitelist::keys().bucket(c0)) {
             if (common::starts_with(rest, k)) {
@@ -403,6 +419,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (number_test && !number_run) {
                 number_test = bytes <= lexical_reach;
             }
+            money_test = money_test && (numeric::structural_char(c) || money::initial(c) || money::possible_char(c));
             phone_run = phone_run && telephone_char(c);
             if (is_digit(c) && phone) {
                 ++phone_digits;
@@ -414,7 +431,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
-            if (!(time_test || date_test || phone || number_test || symbol_start || listed_open || roman_test ||
+            if (!(time_test || date_test || phone || number_test || money_test || symbol_start || listed_open || roman_test ||
                   electronic_test)) {
                 break;
             }
@@ -438,6 +455,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
                 if (time_test && colon && !date_called) {
                     time::classify(text, e, out);
+                }
+                if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||
+                                   money::per_unit_end(text))) {
+                    money::classify(text, e, out);
                 }
                 if (phone && phone_digits >= 4) {
                     if (phone_run) {
