@@ -8,6 +8,7 @@
 #include "../gu/mod.h"
 #include "date.h"
 #include "electronic.h"
+#include "measure.h"
 #include "money.h"
 #include "numbers.h"
 #include "numeric.h"
@@ -313,6 +314,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case TIME:
             time::classify(s, end, rebuilt);
             break;
+        case MEASURE:
+            measure::classify_hinted(s, end, rebuilt, s.find_first_of("*xX") != std::string::npos);
+            break;
         case MONEY:
             money::classify(s, end, rebuilt);
             break;
@@ -378,6 +382,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
         bool roman_letter = false;
         bool electronic_test = true;
+        bool measure_test = sign_start;
+        bool times_sign = false;
         bool electronic_mark = false;
 
         bool date_test = date_start;
@@ -419,6 +425,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (number_test && !number_run) {
                 number_test = bytes <= lexical_reach;
             }
+            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) ||
+                                            measure::number_char(c));
+            times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
             money_test = money_test && (numeric::structural_char(c) || money::initial(c) || money::possible_char(c));
             phone_run = phone_run && telephone_char(c);
             if (is_digit(c) && phone) {
@@ -431,7 +440,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
-            if (!(time_test || date_test || phone || number_test || money_test || symbol_start || listed_open || roman_test ||
+            if (!(time_test || date_test || phone || number_test || money_test || measure_test || symbol_start || listed_open || roman_test ||
                   electronic_test)) {
                 break;
             }
@@ -475,6 +484,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                         }
                     }
                 }
+            }
+            if (measure_test && (measure::unit_end(c) || (times_sign && (is_digit(c) || is_white(c))))) {
+                measure::classify_hinted(text, e, out, times_sign);
             }
             if (electronic_test && electronic_mark) {
                 electronic::classify(text, e, out);
