@@ -1,5 +1,6 @@
 // Marathi texts through the C interface: numbers, ordinals, fractions, dates, times,
-// telephone numbers, listed words and Roman numerals as a reader says them.
+// telephone numbers, listed words, Roman numerals, electronic addresses, money and
+// measures as a reader says them, and a news paragraph.
 
 #include "normalize.h"
 
@@ -147,6 +148,19 @@ TEST(MrSentences, Measures) {
         {"11.5 तास", "साडे अकरा तास"},
         {"15%", "पंधरा टक्के"},
         {"10 x 20", "दहा बाय वीस"},
+    };
+    check(cases, "mr");
+}
+
+TEST(MrSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"पुणे, १५ ऑगस्ट २०२४: राज्य सरकारने ₹५०० कोटी खर्चाच्या प्रकल्पाला मंजुरी दिली. महागाई ९.५% असून शहराची "
+         "लोकसंख्या ३५,००,००० आहे. सभा १०:३० वाजता सुरू होईल; अंतर २५ किमी आहे. माहितीसाठी www.pune.gov.in पहा "
+         "किंवा info@pune.gov.in वर लिहा. डॉ. पाटील प्रकरण IV वाचतील.",
+         "पुणे, पंधरा ऑगस्ट दोन हजार चोवीस: राज्य सरकारने पाचशे कोटी रुपये खर्चाच्या प्रकल्पाला मंजुरी दिली. महागाई "
+         "नऊ दशांश पाच टक्के असून शहराची लोकसंख्या पस्तीस लाख आहे. सभा दहा वाजून तीस मिनिटे वाजता सुरू होईल; अंतर "
+         "पंचवीस किलोमीटर आहे. माहितीसाठी www डॉट pune डॉट gov डॉट in पहा किंवा info ॲट pune डॉट gov डॉट in वर "
+         "लिहा. डॉक्टर पाटील प्रकरण चार वाचतील."},
     };
     check(cases, "mr");
 }
