@@ -152,6 +152,18 @@ TEST(MrSentences, Measures) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, SerialCodes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"AB-12", "ए बी-बारा"},
+        {"AB12", "ए बी बारा"},
+        {"x²", "एक्स वर्ग"},
+        {"V2.0", "व्ही दोन डॉट शून्य"},
+        {"1.200.3", "एक डॉट दोनशे डॉट तीन"},
+        {"कल12", "कल बारा"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"पुणे, १५ ऑगस्ट २०२४: राज्य सरकारने ₹५०० कोटी खर्चाच्या प्रकल्पाला मंजुरी दिली. महागाई ९.५% असून शहराची "

@@ -13,6 +13,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "roman.h"
+#include "serial.h"
 #include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
@@ -81,6 +82,32 @@ bool telephone_char(char32_t c) {
 
 bool counted_letter(char32_t c) {
     return (c >= 0x0900 && c <= 0x0903) || (c >= 0x0905 && c <= 0x0939) || (c >= 0x093E && c <= 0x094D);
+}
+
+bool serial_letter(char32_t c) {
+    return common::is_ascii_letter(c) || serial::marathi_letter(c);
+}
+
+// Whether the first word of `rest` has the shape of a code: a hyphen, a slash, a caret, a
+// power sign, a letter next to a digit, or a dot after a leading "v" or a first dot.
+bool serial_start(std::u32string_view rest) {
+    const bool version = !rest.empty() && (rest[0] == 'v' || rest[0] == 'V');
+    bool dot = false;
+    for (size_t i = 0; i < rest.size() && !is_white(rest[i]); ++i) {
+        const char32_t c = rest[i];
+        const char32_t prev = i > 0 ? rest[i - 1] : 0;
+        if (c == '-' || c == U'²' || c == U'³' || c == '/' || c == '^' ||
+            (is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev))) {
+            return true;
+        }
+        if (c == '.') {
+            if (version || dot) {
+                return true;
+            }
+            dot = true;
+        }
+    }
+    return false;
 }
 
 // The leading digits of `text` and one optional space after them, in bytes.
@@ -326,6 +353,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         case ELECTRONIC:
             electronic::classify(s, end, rebuilt);
             break;
+        case SERIAL:
+            serial::classify(s, end, rebuilt);
+            break;
         case ROMAN:
             roman::classify(s, end, rebuilt);
             break;
@@ -383,6 +413,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool roman_letter = false;
         bool electronic_test = true;
         bool measure_test = sign_start;
+        bool serial_test = serial_start(rest_chars);
+        bool serial_mark = false;
         bool times_sign = false;
         bool electronic_mark = false;
 
@@ -436,11 +468,20 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             electronic_test = electronic_test && (common::is_ascii_letter(c) || is_digit(c) ||
                                                   (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
             electronic_mark = electronic_mark || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            if (serial_test) {
+                const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
+                if (is_white(c)) {
+                    serial_test = false;
+                } else if ((is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev)) ||
+                           in(U"-./^²³", c)) {
+                    serial_mark = true;
+                }
+            }
             roman_test = roman_test && (in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F));
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
-            if (!(time_test || date_test || phone || number_test || money_test || measure_test || symbol_start || listed_open || roman_test ||
+            if (!(time_test || date_test || phone || number_test || money_test || measure_test || serial_test || symbol_start || listed_open || roman_test ||
                   electronic_test)) {
                 break;
             }
@@ -490,6 +531,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             if (electronic_test && electronic_mark) {
                 electronic::classify(text, e, out);
+            }
+            if (serial_test && serial_mark) {
+                serial::classify(text, e, out);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);

@@ -1,12 +1,19 @@
 #pragma once
 
-// The letter tables of the Marathi serial codes: which Devanagari characters count as
-// Marathi letters, and the spoken names of the Latin letters.
+// The Marathi serial tagger: codes of letters, digits and symbols ("AB-12", "AB12"),
+// versions ("V2.0") and powers ("x²", "10^-3"), read as `name` tokens; and its letter
+// tables: which Devanagari characters count as Marathi letters, and the names of the
+// Latin letters.
+
+#include "../../lattice.h"
 
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace talvex_textnorm::lang::mr::serial {
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 
 // Whether `c` is a Devanagari letter, vowel sign or sign that stands in Marathi words
 // (the nukta and the Devanagari digits are not).
