@@ -164,6 +164,15 @@ TEST(MrSentences, SerialCodes) {
     check(cases, "mr");
 }
 
+TEST(MrSentences, Addresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"12 शिवाजी रस्ता पुणे 411001", "बारा शिवाजी रस्ता पुणे चार एक एक शून्य शून्य एक"},
+        {"फ्लॅट 4, B-12 सोसायटी", "फ्लॅट चार, बी-बारा सोसायटी"},
+        {"फ्लॅट 4, B - 12 सोसायटी", "फ्लॅट चार, बी हायफन बारा सोसायटी"},
+    };
+    check(cases, "mr");
+}
+
 TEST(MrSentences, NewsParagraph) {
     const std::pair<const char *, const char *> cases[] = {
         {"पुणे, १५ ऑगस्ट २०२४: राज्य सरकारने ₹५०० कोटी खर्चाच्या प्रकल्पाला मंजुरी दिली. महागाई ९.५% असून शहराची "

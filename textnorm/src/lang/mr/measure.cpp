@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "../gu/mod.h"
+#include "address.h"
 #include "mod.h"
 #include "numbers.h"
 
@@ -310,7 +311,14 @@ bool number_char(char32_t c) {
     return ALPHABET.count(c) > 0;
 }
 
-void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool times_hint) {
+void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_hint,
+                     bool address_hint, bool times_hint) {
+    if (city_hint) {
+        address::classify_place(text, end, out);
+    }
+    if (address_hint) {
+        address::classify_keyword(text, end, out);
+    }
     if (times_hint) {
         product(text, end, out);
     }

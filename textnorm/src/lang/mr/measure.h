@@ -2,7 +2,7 @@
 
 // The Marathi measure tagger: a number or range with a unit ("5 किमी", "10-20 cm"),
 // decimals, quarter quantities of durations ("1.5 तास" as दीड तास) and products
-// ("10 x 20").
+// ("10 x 20"); the address readings run in the same call.
 
 #include "../../lattice.h"
 
@@ -11,7 +11,9 @@
 
 namespace talvex_textnorm::lang::mr::measure {
 
-void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool times_hint);
+// The place-name and keyword address readings run first when their hints are set.
+void classify_hinted(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, bool city_hint,
+                     bool address_hint, bool times_hint);
 
 // Whether some unit or quarter key ends with `c`, and whether `c` may stand in a measure.
 bool unit_end(char32_t c);

@@ -6,6 +6,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "../gu/mod.h"
+#include "address.h"
 #include "date.h"
 #include "electronic.h"
 #include "measure.h"
@@ -342,7 +343,8 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
             time::classify(s, end, rebuilt);
             break;
         case MEASURE:
-            measure::classify_hinted(s, end, rebuilt, s.find_first_of("*xX") != std::string::npos);
+            measure::classify_hinted(s, end, rebuilt, address::city_prefix_end(s).has_value(),
+                                     address::keyword_bounds(s).has_value(), s.find_first_of("*xX") != std::string::npos);
             break;
         case MONEY:
             money::classify(s, end, rebuilt);
@@ -381,6 +383,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         std::string & rest = buffer.text();
         common::append_chars(rest, rest_chars);
 
+        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        const std::optional<size_t> city_end = address::city_prefix_end(rest);
         bool phone = is_digit(c0) || is_blank(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
@@ -481,7 +485,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
-            if (!(time_test || date_test || phone || number_test || money_test || measure_test || serial_test || symbol_start || listed_open || roman_test ||
+            const bool city_reach = city_end && bytes <= *city_end;
+            const bool keyword_open = keyword && bytes <= keyword->second;
+            if (!(city_reach || keyword_open || time_test || date_test || phone || number_test || money_test || measure_test || serial_test || symbol_start || listed_open || roman_test ||
                   electronic_test)) {
                 break;
             }
@@ -526,8 +532,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     }
                 }
             }
-            if (measure_test && (measure::unit_end(c) || (times_sign && (is_digit(c) || is_white(c))))) {
-                measure::classify_hinted(text, e, out, times_sign);
+            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
+            if (city_reach || keyword_in) {
+                measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
+            } else if (measure_test && (measure::unit_end(c) || (times_sign && (is_digit(c) || is_white(c))))) {
+                measure::classify_hinted(text, e, out, false, false, times_sign);
             }
             if (electronic_test && electronic_mark) {
                 electronic::classify(text, e, out);
