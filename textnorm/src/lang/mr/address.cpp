@@ -96,10 +96,6 @@ std::string address_tag(std::string_view words) {
     return out + " } preserve_order: true }";
 }
 
-size_t utf8_length(char32_t c) {
-    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-}
-
 // The number of words (pieces between separators) of `text`.
 size_t word_count(std::string_view text) {
     size_t words = 0;
@@ -118,14 +114,9 @@ size_t word_count(std::string_view text) {
 }  // namespace
 
 std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text) {
-    const std::u32string chars = chars_of(text);
-    std::vector<size_t> offsets;
-    size_t byte = 0;
-    for (const char32_t c : chars) {
-        offsets.push_back(byte);
-        byte += utf8_length(c);
-    }
-    offsets.push_back(byte);
+    const Chars cut(text);
+    const std::u32string & chars = cut.cps;
+    const std::vector<size_t> & offsets = cut.offsets;
     std::optional<std::pair<size_t, size_t>> bounds;
     size_t word = 0;
     for (size_t i = 0; i < chars.size() && word < 6; ++i) {
@@ -277,14 +268,9 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
 }
 
 void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = chars_of(text);
-    std::vector<size_t> offsets;
-    size_t byte = 0;
-    for (const char32_t c : chars) {
-        offsets.push_back(byte);
-        byte += utf8_length(c);
-    }
-    offsets.push_back(byte);
+    const Chars cut(text);
+    const std::u32string & chars = cut.cps;
+    const std::vector<size_t> & offsets = cut.offsets;
     const size_t n = text.size();
     const auto char_at = [&](size_t b) {
         const size_t i = static_cast<size_t>(std::lower_bound(offsets.begin(), offsets.end(), b) - offsets.begin());

@@ -17,11 +17,8 @@ constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
 constexpr int64_t ERA_WEIGHT = 1095000;
 constexpr int64_t DECADE_WEIGHT = 1090000;
 
-struct Reading {
-    std::string words;
-    int64_t weight;
-};
-using Readings = std::vector<Reading>;
+using numbers::Reading;
+using numbers::Readings;
 
 const RowMap & months() {
     static const RowMap MAP = row_map(data("mr-months.tsv"));
@@ -85,22 +82,6 @@ std::optional<std::string_view> month_name(std::string_view text) {
     return *it;
 }
 
-Readings graph(std::string_view text) {
-    Readings readings;
-    const std::u32string chars = chars_of(text);
-    for (const char32_t c : chars) {
-        if (!is_digit(c)) {
-            return readings;
-        }
-    }
-    if (chars.empty() || chars.size() > numbers::MAX_DIGITS) {
-        return readings;
-    }
-    numbers::enumerate(chars.data(), chars.size(),
-                       [&readings](std::string words, int64_t weight) { readings.push_back({std::move(words), weight}); });
-    return readings;
-}
-
 bool starts_year(char32_t c) {
     return c == '1' || c == '2' || c == U'१' || c == U'२';
 }
@@ -110,7 +91,7 @@ Readings year(std::string_view text) {
     if (chars.size() != 4 || !starts_year(chars[0])) {
         return {};
     }
-    return graph(text);
+    return numbers::graph(text);
 }
 
 Readings era_year(std::string_view text) {
@@ -118,7 +99,7 @@ Readings era_year(std::string_view text) {
     if (chars.empty() || chars.size() > 4 || is_zero(chars[0])) {
         return {};
     }
-    return graph(text);
+    return numbers::graph(text);
 }
 
 // Splits at the first `sep`.
@@ -321,7 +302,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             continue;
         }
         const size_t n = chars_of(stem).size();
-        const Readings readings = n == 2 ? graph(stem) : n == 4 ? year(stem) : Readings();
+        const Readings readings = n == 2 ? numbers::graph(stem) : n == 4 ? year(stem) : Readings();
         for (const Reading & y : readings) {
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
         }

@@ -63,34 +63,21 @@ const RowMap & paune() {
     return PAUNE_MAP;
 }
 
-struct Reading {
-    std::string words;
-    int64_t weight;
-};
-using Readings = std::vector<Reading>;
-
-Readings graph(std::string_view text) {
-    Readings readings;
-    const std::u32string chars = chars_of(text);
-    if (all_digits(text) && chars.size() <= numbers::MAX_DIGITS) {
-        numbers::enumerate(chars.data(), chars.size(),
-                           [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
-    }
-    return readings;
-}
+using numbers::Reading;
+using numbers::Readings;
 
 Readings range_val(std::string_view text) {
     const size_t point = text.find('.');
     if (point != std::string_view::npos) {
         if (const std::optional<std::string> f = numbers::digitwise(text.substr(point + 1))) {
-            Readings readings = graph(text.substr(0, point));
+            Readings readings = numbers::graph(text.substr(0, point));
             for (Reading & r : readings) {
                 r.words = lazy::tag([&] { return r.words + " दशांश " + *f; });
             }
             return readings;
         }
     }
-    return graph(text);
+    return numbers::graph(text);
 }
 
 std::string sign_field(std::string_view sign) {
@@ -155,7 +142,7 @@ void product(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         if (!all_digits(right) || digits.size() > numbers::MAX_DIGITS) {
             continue;
         }
-        for (const Reading & a : graph(left)) {
+        for (const Reading & a : numbers::graph(left)) {
             numbers::enumerate(digits.data(), digits.size(), [&](std::string b, int64_t wb) {
                 push(out, end, a.weight + wb + PRODUCT_WEIGHT, MEASURE, [&] {
                     std::string tag = "measure { cardinal { " + sign_field(sign);
@@ -205,7 +192,7 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             if (!f) {
                 continue;
             }
-            for (const Reading & i : graph(number.substr(0, point))) {
+            for (const Reading & i : numbers::graph(number.substr(0, point))) {
                 push(out, end, i.weight + UNIT_WEIGHT, MEASURE, [&] {
                     std::string tag = "measure { decimal { " + sign_field(sign);
                     common::field(tag, "integer_part", i.words);
@@ -219,7 +206,7 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             continue;
         }
         const bool short_year = u.key == "yr" && chars_of(number).size() < 4;
-        for (const Reading & n : graph(number)) {
+        for (const Reading & n : numbers::graph(number)) {
             push(out, end, n.weight + (short_year ? SHORT_YEAR_WEIGHT : UNIT_WEIGHT), MEASURE,
                  [&] { return plain_tag(sign, n.words, u.word); });
         }
@@ -256,7 +243,7 @@ void quarter_readings(std::string_view text, std::string_view sign, size_t end, 
         std::string_view whole;
         for (const std::string_view ending : {".25", ".२५"}) {
             if (before_ending(number, ending, whole)) {
-                for (const Reading & n : graph(whole)) {
+                for (const Reading & n : numbers::graph(whole)) {
                     word_form(n.weight + QUARTER_WEIGHT, lazy::tag([&] { return "सव्वा " + n.words; }));
                 }
                 break;
@@ -265,7 +252,7 @@ void quarter_readings(std::string_view text, std::string_view sign, size_t end, 
         for (const std::string_view ending : {".5", ".५"}) {
             if (before_ending(number, ending, whole)) {
                 if (whole != "1" && whole != "2" && whole != "१" && whole != "२") {
-                    for (const Reading & n : graph(whole)) {
+                    for (const Reading & n : numbers::graph(whole)) {
                         word_form(n.weight + QUARTER_WEIGHT, lazy::tag([&] { return "साडे " + n.words; }));
                     }
                 }

@@ -244,6 +244,15 @@ std::u32string chars_of(std::string_view text) {
     return text::decode_utf8(text);
 }
 
+Chars::Chars(std::string_view text) : cps(chars_of(text)) {
+    size_t byte = 0;
+    for (const char32_t c : cps) {
+        offsets.push_back(byte);
+        byte += utf8_length(c);
+    }
+    offsets.push_back(byte);
+}
+
 bool all_digits(std::string_view text) {
     const std::u32string chars = chars_of(text);
     return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);

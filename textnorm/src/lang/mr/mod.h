@@ -74,6 +74,13 @@ bool is_white(char32_t c);
 
 // The code points of UTF-8 text.
 std::u32string chars_of(std::string_view text);
+// A text cut into code points, with the byte offset of each and one more for the end.
+struct Chars {
+    std::u32string cps;
+    std::vector<size_t> offsets;
+
+    explicit Chars(std::string_view text);
+};
 // Whether every character of `text` is a digit (false for the empty text).
 bool all_digits(std::string_view text);
 // `text` less white space at both ends.

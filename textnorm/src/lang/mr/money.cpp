@@ -95,25 +95,12 @@ constexpr std::pair<std::string_view, std::string_view> PER_UNIT[] = {
 
 constexpr std::string_view RANGE_MARKS[] = {"-", "\u2013", "\u2014"};
 
-struct Reading {
-    std::string words;
-    int64_t weight;
-};
-using Readings = std::vector<Reading>;
+using numbers::Reading;
+using numbers::Readings;
 
 Readings cardinals(std::string_view text) {
     Readings readings;
     numeric::for_each_cardinal(text, true, [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
-    return readings;
-}
-
-Readings graph(std::string_view text) {
-    Readings readings;
-    const std::u32string chars = chars_of(text);
-    if (all_digits(text) && chars.size() <= numbers::MAX_DIGITS) {
-        numbers::enumerate(chars.data(), chars.size(),
-                           [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
-    }
     return readings;
 }
 
@@ -249,8 +236,8 @@ void body(std::string_view text, std::string_view name, bool singular, const For
             continue;
         }
         const std::string_view stem = drop_space_back(text.substr(0, text.size() - scale.first.size()));
-        Readings readings = graph(stem);
-        add_decimals(stem, graph, readings);
+        Readings readings = numbers::graph(stem);
+        add_decimals(stem, numbers::graph, readings);
         for (const Reading & r : readings) {
             push_money(form, WIDE_WEIGHT + r.weight, name,
                        lazy::tag([&] { return r.words + " " + std::string(scale.second); }));

@@ -195,6 +195,16 @@ void enumerate(const char32_t * digits, size_t count, const Sink & sink) {
     }
 }
 
+Readings graph(std::string_view text) {
+    Readings readings;
+    const std::u32string chars = chars_of(text);
+    if (all_digits(text) && chars.size() <= MAX_DIGITS) {
+        enumerate(chars.data(), chars.size(),
+                  [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
+    }
+    return readings;
+}
+
 std::optional<std::string> digitwise(std::string_view text) {
     const std::u32string chars = chars_of(text);
     if (chars.empty()) {

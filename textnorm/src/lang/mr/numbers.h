@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace talvex_textnorm::lang::mr::numbers {
 
@@ -23,6 +24,16 @@ std::optional<std::string_view> digit(char32_t c);
 std::optional<std::string_view> pair_word(char32_t c1, char32_t c2);
 // The reading of `count` digits (1 to 13) as one whole number, at most one call.
 void enumerate(const char32_t * digits, size_t count, const Sink & sink);
+// A reading of a number: its words and its cost adjustment.
+struct Reading {
+    std::string words;
+    int64_t weight;
+};
+using Readings = std::vector<Reading>;
+// The reading of a digit string of 1 to 13 digits as one number (at most one); none for
+// an empty text, another character or more digits.
+Readings graph(std::string_view text);
+
 // The digit words of `text`, one space apart; none for an empty text or a non-digit.
 std::optional<std::string> digitwise(std::string_view text);
 

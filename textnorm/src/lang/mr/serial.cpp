@@ -56,11 +56,8 @@ constexpr int64_t WEIGHT = 1110000;
 constexpr int64_t POWER_SUFFIX_ADJUSTMENT = -1000000;
 constexpr int64_t CARET_ADJUSTMENT = 1000000;
 
-struct Reading {
-    std::string words;
-    int64_t weight;
-};
-using Readings = std::vector<Reading>;
+using numbers::Reading;
+using numbers::Readings;
 
 constexpr std::pair<std::string_view, std::string_view> SYMBOLS[] = {
     {"#", "हॅशटॅग"}, {"%", "टक्के"}, {"&", "अँड"}, {"@", "ॲट"}};
@@ -70,19 +67,9 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
          [&] { return "name: \"" + common::nbsp_for_blanks(words) + "\""; });
 }
 
-Readings graph(std::string_view text) {
-    Readings readings;
-    const std::u32string chars = chars_of(text);
-    if (all_digits(text) && chars.size() <= numbers::MAX_DIGITS) {
-        numbers::enumerate(chars.data(), chars.size(),
-                           [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
-    }
-    return readings;
-}
-
 Readings num(std::string_view text) {
     if (chars_of(text).size() < 4) {
-        return graph(text);
+        return numbers::graph(text);
     }
     if (const std::optional<std::string> words = numbers::digitwise(text)) {
         return {{*words, 0}};
@@ -200,7 +187,7 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
         if (!all_digits(p)) {
             return std::nullopt;
         }
-        const Readings r = graph(p);
+        const Readings r = numbers::graph(p);
         const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
         words += lazy::tag([&] { return (words.empty() ? "" : " डॉट ") + w; });
     }

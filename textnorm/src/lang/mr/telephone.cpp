@@ -43,21 +43,6 @@ const Words & word_list(List list) {
     }
 }
 
-// A text cut into code points with their byte offsets.
-struct Chars {
-    std::u32string cps;
-    std::vector<size_t> offsets;  // one more than cps: the end
-
-    explicit Chars(std::string_view text) : cps(chars_of(text)) {
-        size_t byte = 0;
-        for (const char32_t c : cps) {
-            offsets.push_back(byte);
-            byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        }
-        offsets.push_back(byte);
-    }
-};
-
 bool plain_word(std::string_view w) {
     if (w.empty()) {
         return false;
