@@ -245,6 +245,7 @@ std::u32string chars_of(std::string_view text) {
 }
 
 Chars::Chars(std::string_view text) : cps(chars_of(text)) {
+    offsets.reserve(cps.size() + 1);
     size_t byte = 0;
     for (const char32_t c : cps) {
         offsets.push_back(byte);

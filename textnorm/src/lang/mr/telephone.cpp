@@ -5,7 +5,7 @@
 #include "mod.h"
 #include "numbers.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace talvex_textnorm::lang::mr::telephone {
 
@@ -18,9 +18,9 @@ constexpr int64_t CARD_WEIGHT = 2000000;
 constexpr int64_t PIN_WEIGHT = 2100000;
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t MAX_PLAIN_WORDS = 5;
-// A mobile, landline, card or PIN number without a context word holds this many digits in
-// a row (a landline's area code or subscriber has at least five).
-constexpr size_t MIN_RUN = 4;
+constexpr size_t LANDLINE_RUN = 5;
+constexpr size_t CARD_DIGITS = 4;
+constexpr size_t PIN_DIGITS = 6;
 
 using Words = std::vector<std::string_view>;
 
@@ -151,16 +151,15 @@ struct Context {
     std::vector<lattice::Candidate> * out;
 };
 
-// Whether `cps` holds `n` digits in a row.
-bool longest_digit_run(const std::u32string & cps, size_t n) {
+// The most digits `cps` holds in a row.
+size_t longest_digit_run(const std::u32string & cps) {
+    size_t longest = 0;
     size_t run = 0;
     for (const char32_t c : cps) {
         run = is_digit(c) ? run + 1 : 0;
-        if (run >= n) {
-            return true;
-        }
+        longest = std::max(longest, run);
     }
-    return false;
+    return longest;
 }
 
 void international(std::string_view text, const Context & ctx) {
@@ -459,22 +458,27 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     international(text, ctx);
     const Chars t(text);
     // Past the start, every reading needs a context word at the start of the text.
-    const bool context = keywords().begins(text);
-    if (!context && !longest_digit_run(t.cps, MIN_RUN)) {
+    // Each reading needs a run of digits: ten for a mobile number, five for a landline's
+    // area code or subscriber, four for a card and six for a PIN code.
+    const size_t run = longest_digit_run(t.cps);
+    if (run < CARD_DIGITS) {
         return;
     }
-    const size_t splits = context ? t.offsets.size() : 1;
+    // Past the start, every reading needs a context word at the start of the text.
+    const size_t splits = keywords().begins(text) ? t.offsets.size() : 1;
     for (size_t v = 0; v < splits; ++v) {
         const std::string_view prefix = text.substr(0, t.offsets[v]);
         const std::string_view rest = text.substr(t.offsets[v]);
-        if (!rest.empty() && (v == 0 || before(prefix, word_list(List::MOBILE)))) {
+        if (run >= MOBILE_DIGITS && !rest.empty() && (v == 0 || before(prefix, word_list(List::MOBILE)))) {
             mobile(prefix, rest, ctx);
         }
-        if (before(prefix, word_list(List::LANDLINE))) {
+        if (run >= LANDLINE_RUN && before(prefix, word_list(List::LANDLINE))) {
             landline(prefix, rest, ctx);
         }
-        digit_sequence(prefix, rest, word_list(List::CREDIT), 4, CARD_WEIGHT, ctx);
-        digit_sequence(prefix, rest, word_list(List::PIN), 6, PIN_WEIGHT, ctx);
+        digit_sequence(prefix, rest, word_list(List::CREDIT), CARD_DIGITS, CARD_WEIGHT, ctx);
+        if (run >= PIN_DIGITS) {
+            digit_sequence(prefix, rest, word_list(List::PIN), PIN_DIGITS, PIN_WEIGHT, ctx);
+        }
     }
 }
 
