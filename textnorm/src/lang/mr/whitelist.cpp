@@ -12,7 +12,6 @@ namespace talvex_textnorm::lang::mr::whitelist {
 namespace {
 
 constexpr int64_t NAMED_WEIGHT = 1010000;
-constexpr size_t MIN_INITIALS = 3;
 
 constexpr std::pair<std::string_view, std::string_view> SIGN_WORDS[] = {
     {"©", "कॉपीराइट"},
@@ -38,32 +37,6 @@ const std::unordered_map<std::string_view, std::vector<std::string_view>> & inde
 
 std::string name_tag(std::string_view words) {
     return "name: \"" + common::nbsp_for_blanks(words) + "\"";
-}
-
-// The capital letters of a run of at least three dotted initials ("A. B. C."), if `text` is one.
-std::optional<std::string> initials(std::string_view text) {
-    std::string letters;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] < 'A' || text[i] > 'Z') {
-            return std::nullopt;
-        }
-        letters.push_back(text[i++]);
-        if (i == text.size()) {
-            break;
-        }
-        if (text[i] != '.') {
-            return std::nullopt;
-        }
-        ++i;
-        if (i < text.size() && text[i] == ' ') {
-            ++i;
-        }
-    }
-    if (letters.size() < MIN_INITIALS) {
-        return std::nullopt;
-    }
-    return letters;
 }
 
 }  // namespace
@@ -111,7 +84,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                  [&] { return name_tag(std::string(prefix.second) + " " + words); });
         });
     }
-    if (const std::optional<std::string> letters = initials(text)) {
+    if (const std::optional<std::string> letters = common::dotted_initials(text)) {
         named(out, end, *letters);
     }
 }
