@@ -21,6 +21,7 @@
 #include "lang/kn/mod.h"
 #include "lang/ko/mod.h"
 #include "lang/ml/mod.h"
+#include "lang/mr/mod.h"
 #include "lang/ms/mod.h"
 #include "lang/nb/mod.h"
 #include "lang/nl/mod.h"
@@ -97,7 +98,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     hi::grammar,  // hi
     bn::grammar,  // bn
     te::grammar,  // te
-    nullptr,      // mr
+    mr::grammar,  // mr
     ur::grammar,  // ur
 };
 

@@ -342,6 +342,32 @@ std::string digit_words(std::string_view ascii_digits, const std::array<std::str
     return out;
 }
 
+std::optional<std::string> dotted_initials(std::string_view text) {
+    constexpr size_t MIN_INITIALS = 3;
+    std::string letters;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] < 'A' || text[i] > 'Z') {
+            return std::nullopt;
+        }
+        letters.push_back(text[i++]);
+        if (i == text.size()) {
+            break;
+        }
+        if (text[i] != '.') {
+            return std::nullopt;
+        }
+        ++i;
+        if (i < text.size() && text[i] == ' ') {
+            ++i;
+        }
+    }
+    if (letters.size() < MIN_INITIALS) {
+        return std::nullopt;
+    }
+    return letters;
+}
+
 std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names) {
     if (text.empty()) {
         return std::nullopt;

@@ -210,6 +210,10 @@ inline char32_t last_char(std::string_view text) {
 // Removes a leading "-" or "−" (the minus sign) from `text`; false when it has neither.
 bool strip_minus(std::string_view & text);
 
+// The capital letters of a run of at least three dotted initials ("A.B.C.", "A. B. C",
+// each dot followed by at most one space), if `text` is one.
+std::optional<std::string> dotted_initials(std::string_view text);
+
 // The names of the ASCII letters of `text` (names[0] for "a" or "A", ...), joined by
 // blanks; nothing when `text` is empty or holds anything but ASCII letters.
 std::optional<std::string> spelled_letters(std::string_view text, const std::array<std::string_view, 26> & names);

@@ -31,8 +31,6 @@ constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int64_t WORD_WEIGHT = 100000000;
 // What each Gujarati letter takes off a plain word's weight.
 constexpr int64_t GUJARATI_LETTER_BONUS = 100;
-// A run of initials has at least this many letters.
-constexpr size_t MIN_INITIALS = 3;
 
 // The reusable text of the spans of one start.
 thread_local std::string SPAN_INPUT;
@@ -104,32 +102,6 @@ const address::KeywordIndex & whitelist_keys() {
 
 std::string name_tag(std::string_view value) {
     return "name: \"" + common::nbsp_for_blanks(value) + "\"";
-}
-
-// The capital letters of a run of at least three initials ("A. B. C."), if `text` is one.
-std::optional<std::string> initials(std::string_view text) {
-    std::string letters;
-    size_t i = 0;
-    while (i < text.size()) {
-        if (text[i] < 'A' || text[i] > 'Z') {
-            return std::nullopt;
-        }
-        letters.push_back(text[i++]);
-        if (i == text.size()) {
-            break;
-        }
-        if (text[i] != '.') {
-            return std::nullopt;
-        }
-        ++i;
-        if (i < text.size() && text[i] == ' ') {
-            ++i;
-        }
-    }
-    if (letters.size() < MIN_INITIALS) {
-        return std::nullopt;
-    }
-    return letters;
 }
 
 // Whether a date may be tried on `text`: a decade ending, or a separator or month word
@@ -360,7 +332,7 @@ void whitelist(std::string_view text, size_t end, std::vector<lattice::Candidate
             out.push_back({std::move(tag), end, r.weight + NAMED_WEIGHT, LISTED});
         }
     }
-    if (const std::optional<std::string> letters = initials(text)) {
+    if (const std::optional<std::string> letters = common::dotted_initials(text)) {
         named(out, end, *letters);
     }
 }

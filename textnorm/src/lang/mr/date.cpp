@@ -1,0 +1,329 @@
+#include "date.h"
+
+#include "../common.h"
+#include "../gu/mod.h"
+#include "mod.h"
+#include "numbers.h"
+
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::mr::date {
+
+namespace {
+
+constexpr int64_t NUMERIC_WEIGHT = 1099000;
+constexpr int64_t MONTH_WORD_WEIGHT = 1097000;
+constexpr int64_t MONTH_YEAR_WEIGHT = 900000;
+constexpr int64_t ERA_WEIGHT = 1095000;
+constexpr int64_t DECADE_WEIGHT = 1090000;
+
+using numbers::Reading;
+using numbers::Readings;
+
+const RowMap & months() {
+    static const RowMap MAP = row_map(data("mr-months.tsv"));
+    return MAP;
+}
+
+const std::unordered_set<std::string_view> & month_names() {
+    static const std::unordered_set<std::string_view> SET = [] {
+        std::unordered_set<std::string_view> set;
+        for (const gu::Row & row : gu::rows(data("mr-months.tsv"))) {
+            set.insert(row.value);
+        }
+        return set;
+    }();
+    return SET;
+}
+
+const RowMap & abbreviations() {
+    static const RowMap MAP = row_map(data("mr-month-abbreviations.tsv"));
+    return MAP;
+}
+
+const RowMap & days() {
+    static const RowMap MAP = row_map(data("mr-days.tsv"));
+    return MAP;
+}
+
+const std::vector<gu::Row> & eras() {
+    static const std::vector<gu::Row> LIST = gu::rows(data("mr-eras.tsv"));
+    return LIST;
+}
+
+// The value of `text`, or of a single digit 1 to 9 padded with a zero of its script.
+std::optional<std::string_view> padded(const RowMap & map, std::string_view text) {
+    if (const std::optional<std::string_view> v = find(map, text)) {
+        return v;
+    }
+    const std::u32string chars = chars_of(text);
+    if (chars.size() != 1 || !is_digit(chars[0]) || is_zero(chars[0])) {
+        return std::nullopt;
+    }
+    return find(map, std::string(chars[0] >= 0x0966 ? "०" : "0") + std::string(text));
+}
+
+std::optional<std::string_view> pad_day(std::string_view text) {
+    return padded(days(), text);
+}
+
+std::optional<std::string_view> pad_month(std::string_view text) {
+    return padded(months(), text);
+}
+
+std::optional<std::string_view> month_name(std::string_view text) {
+    if (const std::optional<std::string_view> v = find(abbreviations(), text)) {
+        return v;
+    }
+    const auto it = month_names().find(text);
+    if (it == month_names().end()) {
+        return std::nullopt;
+    }
+    return *it;
+}
+
+bool starts_year(char32_t c) {
+    return c == '1' || c == '2' || c == U'१' || c == U'२';
+}
+
+Readings year(std::string_view text) {
+    const std::u32string chars = chars_of(text);
+    if (chars.size() != 4 || !starts_year(chars[0])) {
+        return {};
+    }
+    return numbers::graph(text);
+}
+
+Readings era_year(std::string_view text) {
+    const std::u32string chars = chars_of(text);
+    if (chars.empty() || chars.size() > 4 || is_zero(chars[0])) {
+        return {};
+    }
+    return numbers::graph(text);
+}
+
+// Splits at the first `sep`.
+bool split(std::string_view text, std::string_view sep, std::string_view & left, std::string_view & right) {
+    const size_t at = text.find(sep);
+    if (at == std::string_view::npos) {
+        return false;
+    }
+    left = text.substr(0, at);
+    right = text.substr(at + sep.size());
+    return true;
+}
+
+std::vector<std::string_view> words_of(std::string_view text) {
+    std::vector<std::string_view> words;
+    const std::u32string chars = chars_of(text);
+    size_t byte = 0;
+    size_t start = std::string_view::npos;
+    for (const char32_t c : chars) {
+        const size_t n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        if (is_white(c)) {
+            if (start != std::string_view::npos) {
+                words.push_back(text.substr(start, byte - start));
+                start = std::string_view::npos;
+            }
+        } else if (start == std::string_view::npos) {
+            start = byte;
+        }
+        byte += n;
+    }
+    if (start != std::string_view::npos) {
+        words.push_back(text.substr(start));
+    }
+    return words;
+}
+
+std::string_view trailing_commas_off(std::string_view text) {
+    while (!text.empty() && text.back() == ',') {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+void push_date(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, std::initializer_list<TagField> fields,
+               bool keep_order = false) {
+    push(out, end, weight, DATE, [&] {
+        std::string text = tag_text("date", fields);
+        if (keep_order) {
+            text.insert(text.size() - 2, " preserve_order: true");
+        }
+        return text;
+    });
+}
+
+}  // namespace
+
+const gu::address::KeywordIndex & words() {
+    static const gu::address::KeywordIndex INDEX = [] {
+        gu::address::KeywordIndex index;
+        for (const gu::Row & row : gu::rows(data("mr-month-abbreviations.tsv"))) {
+            index.insert(row.key);
+        }
+        for (const gu::Row & row : gu::rows(data("mr-months.tsv"))) {
+            index.insert(row.value);
+        }
+        for (const gu::Row & row : eras()) {
+            index.insert(row.key);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+bool possible_char(char32_t c) {
+    static const std::unordered_set<char32_t> ALPHABET = [] {
+        std::unordered_set<char32_t> set;
+        const auto add = [&set](std::string_view text) {
+            for (const char32_t ch : chars_of(text)) {
+                set.insert(ch);
+            }
+        };
+        add("चे दशक");
+        add("च्या दशकात");
+        add("-/.\u2013 ',s");
+        for (const gu::Row & row : gu::rows(data("mr-month-abbreviations.tsv"))) {
+            add(row.key);
+        }
+        for (const gu::Row & row : gu::rows(data("mr-months.tsv"))) {
+            add(row.value);
+        }
+        for (const gu::Row & row : eras()) {
+            add(row.key);
+        }
+        return set;
+    }();
+    return ALPHABET.count(c) > 0;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string_view a;
+    std::string_view b;
+    std::string_view c;
+    std::string_view rest;
+    // Year, month and day.
+    if (split(text, "-", a, rest) && split(rest, "-", b, c)) {
+        const std::optional<std::string_view> month = pad_month(b);
+        const std::optional<std::string_view> day = pad_day(c);
+        if (month && day) {
+            for (const Reading & y : year(a)) {
+                push_date(out, end, NUMERIC_WEIGHT + y.weight, {{"year", y.words}, {"month", *month}, {"day", *day}});
+            }
+        }
+    }
+    // Day, month and year.
+    for (const std::string_view sep : {"-", "/", "."}) {
+        if (split(text, sep, a, rest) && split(rest, sep, b, c)) {
+            const std::optional<std::string_view> day = pad_day(a);
+            const std::optional<std::string_view> month = pad_month(b);
+            if (day && month) {
+                for (const Reading & y : year(c)) {
+                    push_date(out, end, NUMERIC_WEIGHT + y.weight,
+                              {{"day", *day}, {"month", *month}, {"year", y.words}});
+                }
+            }
+        }
+    }
+    if (split(text, "-", a, b)) {
+        const std::optional<std::string_view> day = pad_day(a);
+        const std::optional<std::string_view> month = pad_month(b);
+        if (day && month) {
+            push_date(out, end, NUMERIC_WEIGHT, {{"day", *day}, {"month", *month}});
+        }
+    }
+    // An era marker at the end.
+    std::optional<std::string_view> era;
+    std::string_view dated = text;
+    for (const gu::Row & row : eras()) {
+        if (common::ends_with(text, row.key)) {
+            era = row.value;
+            dated = drop_space_back(text.substr(0, text.size() - row.key.size()));
+            break;
+        }
+    }
+    const TagField era_field = {era ? "era" : "", era.value_or("")};
+    std::vector<std::string_view> words = words_of(dated);
+    if (words.size() == 3) {
+        const std::optional<std::string_view> day = pad_day(words[0]);
+        const std::optional<std::string_view> month = month_name(trailing_commas_off(words[1]));
+        if (day && month) {
+            for (const Reading & y : year(words[2])) {
+                push_date(out, end, MONTH_WORD_WEIGHT + y.weight,
+                          {{"day", *day}, {"month", *month}, {"year", y.words}, era_field});
+            }
+        }
+    }
+    if (words.size() == 2) {
+        if (!era) {
+            const std::optional<std::string_view> day = pad_day(words[0]);
+            const std::optional<std::string_view> month = month_name(words[1]);
+            if (day && month) {
+                push_date(out, end, NUMERIC_WEIGHT, {{"day", *day}, {"month", *month}});
+            }
+        }
+        if (const std::optional<std::string_view> month = month_name(trailing_commas_off(words[0]))) {
+            for (const Reading & y : year(words[1])) {
+                push_date(out, end, MONTH_YEAR_WEIGHT + y.weight, {{"month", *month}, {"year", y.words}, era_field});
+            }
+        }
+    }
+    // A year with its era after or before it.
+    for (const gu::Row & row : eras()) {
+        if (common::ends_with(text, row.key)) {
+            for (const Reading & y : era_year(trim(text.substr(0, text.size() - row.key.size())))) {
+                push_date(out, end, ERA_WEIGHT + y.weight, {{"year", y.words}, {"era", row.value}});
+            }
+        }
+    }
+    for (const gu::Row & row : eras()) {
+        if (common::starts_with(text, row.key)) {
+            for (const Reading & y : era_year(trim(text.substr(row.key.size())))) {
+                push_date(out, end, ERA_WEIGHT + y.weight, {{"era", row.value}, {"year", y.words}}, true);
+            }
+        }
+    }
+    // Decades.
+    static const std::pair<std::string_view, std::string_view> DECADES[] = {
+        {"'s", "चे दशक"},          {"s", "चे दशक"},          {" चे दशक", "चे दशक"},
+        {"चे दशक", "चे दशक"},      {" च्या दशकात", "च्या दशकात"}, {"च्या दशकात", "च्या दशकात"},
+    };
+    for (const auto & row : DECADES) {
+        if (!common::ends_with(text, row.first) || text.size() == row.first.size()) {
+            continue;
+        }
+        std::string_view stem = text.substr(0, text.size() - row.first.size());
+        if (common::starts_with(stem, "'")) {
+            stem.remove_prefix(1);
+        }
+        stem = trim(stem);
+        if (stem.empty() || !is_zero(common::last_char(stem))) {
+            continue;
+        }
+        const size_t n = chars_of(stem).size();
+        const Readings readings = n == 2 ? numbers::graph(stem) : n == 4 ? year(stem) : Readings();
+        for (const Reading & y : readings) {
+            push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
+        }
+    }
+    // Year ranges.
+    for (const std::string_view sep : {"\u2013", "-"}) {
+        if (!split(text, sep, a, b)) {
+            continue;
+        }
+        a = trim(a);
+        b = trim(b);
+        const std::u32string right = chars_of(b);
+        for (const Reading & left : year(a)) {
+            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
+                continue;
+            }
+            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
+                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
+            });
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::mr::date

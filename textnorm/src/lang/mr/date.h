@@ -1,0 +1,22 @@
+#pragma once
+
+// The Marathi date tagger: numeric dates, dates with a month name or abbreviation, years
+// with an era marker, decades and year ranges, written as `date` tokens in words.
+
+#include "../../lattice.h"
+#include "../gu/address.h"
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace talvex_textnorm::lang::mr::date {
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+
+// The month abbreviations, month names and era markers, by first character.
+const gu::address::KeywordIndex & words();
+// Whether `c` may stand in a date with a month word, an era or a decade.
+bool possible_char(char32_t c);
+
+}  // namespace talvex_textnorm::lang::mr::date

@@ -1,0 +1,639 @@
+#include "mod.h"
+
+#include "../../embedded.h"
+#include "../../fatal.h"
+#include "../../permute.h"
+#include "../../text.h"
+#include "../common.h"
+#include "../gu/mod.h"
+#include "address.h"
+#include "date.h"
+#include "electronic.h"
+#include "measure.h"
+#include "money.h"
+#include "numbers.h"
+#include "numeric.h"
+#include "roman.h"
+#include "serial.h"
+#include "telephone.h"
+#include "time.h"
+#include "verbalize.h"
+#include "whitelist.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::mr {
+
+namespace lazy {
+thread_local bool BUILD = true;
+}  // namespace lazy
+
+namespace {
+
+constexpr int64_t PUNCT_WEIGHT = 2100000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+// What each Devanagari letter, vowel sign or sign takes off a plain word's weight.
+constexpr int64_t LETTER_BONUS = 100;
+constexpr int64_t CLOCK_SHORTCUT_WEIGHT = 1400000;
+
+// The reusable text of the spans of one start.
+thread_local std::string SPAN_INPUT;
+
+// Takes SPAN_INPUT for one generation and gives it back emptied.
+class SpanBuffer {
+public:
+    SpanBuffer() : text_(std::move(SPAN_INPUT)) { text_.clear(); }
+    ~SpanBuffer() {
+        text_.clear();
+        SPAN_INPUT = std::move(text_);
+    }
+    SpanBuffer(const SpanBuffer &) = delete;
+    SpanBuffer & operator=(const SpanBuffer &) = delete;
+    std::string & text() { return text_; }
+
+private:
+    std::string text_;
+};
+
+// The plain-word fallback stops before these.
+constexpr std::u32string_view WORD_STOPS =
+    U"\t\n\r \u00A0#$%¢£¥§©®°±²³¼½¾\u03A9\u058F\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1"
+    U"\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+
+constexpr std::u32string_view ELECTRONIC_MARKS = U".-_/$\\()+\u2013#?&=%:@ ";
+
+// Listed words and numbering signs may begin with these.
+constexpr std::u32string_view SYMBOL_STARTS = U"§©®\u2116\u2122";
+
+bool in(std::u32string_view set, char32_t c) {
+    return set.find(c) != std::u32string_view::npos;
+}
+
+size_t utf8_length(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+bool vulgar(char32_t c) {
+    return c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
+}
+
+bool telephone_char(char32_t c) {
+    return is_digit(c) || is_blank(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
+}
+
+bool counted_letter(char32_t c) {
+    return (c >= 0x0900 && c <= 0x0903) || (c >= 0x0905 && c <= 0x0939) || (c >= 0x093E && c <= 0x094D);
+}
+
+bool serial_letter(char32_t c) {
+    return common::is_ascii_letter(c) || serial::marathi_letter(c);
+}
+
+// Whether the first word of `rest` has the shape of a code: a hyphen, a slash, a caret, a
+// power sign, a letter next to a digit, or a dot after a leading "v" or a first dot.
+bool serial_start(std::u32string_view rest) {
+    const bool version = !rest.empty() && (rest[0] == 'v' || rest[0] == 'V');
+    bool dot = false;
+    for (size_t i = 0; i < rest.size() && !is_white(rest[i]); ++i) {
+        const char32_t c = rest[i];
+        const char32_t prev = i > 0 ? rest[i - 1] : 0;
+        if (c == '-' || c == U'²' || c == U'³' || c == '/' || c == '^' ||
+            (is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev))) {
+            return true;
+        }
+        if (c == '.') {
+            if (version || dot) {
+                return true;
+            }
+            dot = true;
+        }
+    }
+    return false;
+}
+
+// The leading digits of `text` and one optional space after them, in bytes.
+size_t after_leading_digits(std::string_view text) {
+    size_t i = 0;
+    const std::u32string chars = chars_of(text);
+    size_t k = 0;
+    while (k < chars.size() && is_digit(chars[k])) {
+        i += utf8_length(chars[k++]);
+    }
+    if (k > 0 && k < chars.size() && chars[k] == ' ') {
+        ++i;
+    }
+    return i;
+}
+
+// Whether the date tagger may read `text`: a decade ending, or a separator or a date word
+// after the leading digits.
+bool date_shaped(std::string_view text) {
+    if (common::ends_with(text, "s") || common::ends_with(text, "चे दशक") || common::ends_with(text, "च्या दशकात")) {
+        return true;
+    }
+    const std::string_view after = text.substr(after_leading_digits(text));
+    if (common::starts_with(after, "-") || common::starts_with(after, ".") || common::starts_with(after, "/") ||
+        common::starts_with(after, "\u2013")) {
+        return true;
+    }
+    return !after.empty() && date::words().begins(after);
+}
+
+// The cardinal tag of one to three digits, when the candidate's weight is theirs.
+std::optional<std::string> short_cardinal(std::u32string_view span, int64_t weight) {
+    const size_t n = span.size();
+    if (n == 0 || n > 3 || !is_digit(span[0]) || (n > 1 && is_zero(span[0]))) {
+        return std::nullopt;
+    }
+    std::string words;
+    int64_t expected = 0;
+    if (n == 1) {
+        words = std::string(*numbers::digit(span[0]));
+        expected = 1100000;
+    } else if (n == 2) {
+        const std::optional<std::string_view> pair = numbers::pair_word(span[0], span[1]);
+        if (!pair) {
+            return std::nullopt;
+        }
+        words = std::string(*pair);
+        expected = 1000000;
+    } else {
+        const bool one = digit_value(span[0]) == 1;
+        if (is_zero(span[1]) && is_zero(span[2])) {
+            // "शंभर", or a hundreds word alone.
+            lazy::Restore build(true);
+            numbers::enumerate(span.data(), 3, [&words](std::string w, int64_t) { words = std::move(w); });
+            expected = one ? 1100000 : 900000;
+        } else {
+            std::optional<std::string_view> second;
+            if (is_zero(span[1])) {
+                second = numbers::digit(span[2]);
+                expected = 1000000;
+            } else {
+                second = numbers::pair_word(span[1], span[2]);
+                expected = 1100000;
+            }
+            if (!second) {
+                return std::nullopt;
+            }
+            lazy::Restore build(true);
+            numbers::enumerate(span.data(), 3, [&words](std::string w, int64_t) { words = std::move(w); });
+        }
+        if (words.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (weight != expected) {
+        return std::nullopt;
+    }
+    return tag_text("cardinal", {{"integer", words}});
+}
+
+// The clock tag of "H:MM" or "H:00", when both halves are in the tables.
+std::optional<std::string> short_clock(std::string_view text) {
+    const size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> hours = time::hour_words(text.substr(0, colon));
+    const std::string_view minute_text = text.substr(colon + 1);
+    if (!hours) {
+        return std::nullopt;
+    }
+    if (minute_text == "00" || minute_text == "००") {
+        return tag_text("time", {{"hours", *hours}});
+    }
+    const std::optional<std::string_view> minutes = time::minute_words(minute_text);
+    if (!minutes) {
+        return std::nullopt;
+    }
+    return tag_text("time", {{"hours", *hours}, {"minutes", *minutes}});
+}
+
+}  // namespace
+
+std::string_view data(const char * name) {
+    const std::string_view bytes = talvex_textnorm_data(name);
+    if (bytes.empty()) {
+        fatal(std::string("missing embedded table ") + name);
+    }
+    return bytes;
+}
+
+RowMap row_map(std::string_view text) {
+    RowMap map;
+    for (const gu::Row & row : gu::rows(text)) {
+        map[row.key] = row.value;
+    }
+    return map;
+}
+
+std::optional<std::string_view> find(const RowMap & map, std::string_view key) {
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
+bool is_white(char32_t c) {
+    return text::is_white_space(c);
+}
+
+std::u32string chars_of(std::string_view text) {
+    return text::decode_utf8(text);
+}
+
+Chars::Chars(std::string_view text) : cps(chars_of(text)) {
+    offsets.reserve(cps.size() + 1);
+    size_t byte = 0;
+    for (const char32_t c : cps) {
+        offsets.push_back(byte);
+        byte += utf8_length(c);
+    }
+    offsets.push_back(byte);
+}
+
+bool all_digits(std::string_view text) {
+    const std::u32string chars = chars_of(text);
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
+}
+
+std::string_view trim(std::string_view text) {
+    const std::u32string chars = chars_of(text);
+    size_t front = 0;
+    size_t k = 0;
+    while (k < chars.size() && is_white(chars[k])) {
+        front += utf8_length(chars[k++]);
+    }
+    size_t back = text.size();
+    size_t j = chars.size();
+    while (j > k && is_white(chars[j - 1])) {
+        back -= utf8_length(chars[--j]);
+    }
+    return text.substr(front, back - front);
+}
+
+std::string_view drop_space_back(std::string_view text) {
+    return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
+}
+
+std::string_view drop_space_front(std::string_view text) {
+    return common::starts_with(text, " ") ? text.substr(1) : text;
+}
+
+std::string tag_text(std::string_view cls, std::initializer_list<TagField> fields) {
+    std::string out;
+    common::TagWriter writer(out, cls);
+    for (const TagField & f : fields) {
+        if (!f.name.empty()) {
+            writer.field(f.name, f.value);
+        }
+    }
+    writer.close();
+    return out;
+}
+
+Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
+
+bool Union::boundary(char32_t c) const {
+    return (is_blank(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+}
+
+void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    if (start >= chars.size() || (start > 0 && !boundary(chars[start - 1]))) {
+        return;
+    }
+    const lazy::Restore lazy_mode(false);
+    generate(chars, start, out);
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.id == CARDINAL) {
+        if (std::optional<std::string> tag = short_cardinal(span, candidate.weight)) {
+            candidate.text = std::move(*tag);
+            return;
+        }
+    }
+    std::string s;
+    common::append_chars(s, span);
+    if (candidate.id == WORD) {
+        candidate.text = "name: \"" + s + "\"";
+        return;
+    }
+    if (candidate.id == TIME && candidate.weight == CLOCK_SHORTCUT_WEIGHT) {
+        if (std::optional<std::string> tag = short_clock(s)) {
+            candidate.text = std::move(*tag);
+            return;
+        }
+    }
+    std::vector<lattice::Candidate> rebuilt;
+    {
+        const lazy::Restore build_mode(true);
+        const size_t end = candidate.end;
+        switch (candidate.id) {
+        case WHITELIST:
+            whitelist::classify(s, end, rebuilt);
+            numeric::classify(s, end, rebuilt);
+            break;
+        case CARDINAL:
+        case DECIMAL:
+        case FRACTION:
+        case ORDINAL:
+            numeric::classify(s, end, rebuilt);
+            break;
+        case DATE:
+            date::classify(s, end, rebuilt);
+            break;
+        case TIME:
+            time::classify(s, end, rebuilt);
+            break;
+        case MEASURE:
+            measure::classify_hinted(s, end, rebuilt, address::city_prefix_end(s).has_value(),
+                                     address::keyword_bounds(s).has_value(), s.find_first_of("*xX") != std::string::npos);
+            break;
+        case MONEY:
+            money::classify(s, end, rebuilt);
+            break;
+        case TELEPHONE:
+            telephone::classify(s, end, rebuilt);
+            break;
+        case ELECTRONIC:
+            electronic::classify(s, end, rebuilt);
+            break;
+        case SERIAL:
+            serial::classify(s, end, rebuilt);
+            break;
+        case ROMAN:
+            roman::classify(s, end, rebuilt);
+            break;
+        default:
+            break;
+        }
+    }
+    for (lattice::Candidate & c : rebuilt) {
+        if (c.end == candidate.end && c.weight == candidate.weight && c.id == candidate.id) {
+            candidate.text = std::move(c.text);
+            return;
+        }
+    }
+}
+
+void Union::generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
+    const size_t len = chars.size();
+    const size_t limit = std::min(len, start + MAX_SPAN);
+    const std::u32string_view rest_chars = chars.substr(start, limit - start);
+    const char32_t c0 = rest_chars[0];
+    {
+        SpanBuffer buffer;
+        std::string & rest = buffer.text();
+        common::append_chars(rest, rest_chars);
+
+        const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
+        const std::optional<size_t> city_end = address::city_prefix_end(rest);
+        bool phone = is_digit(c0) || is_blank(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
+        const bool first_digit = is_digit(c0);
+        const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
+        const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;
+        const bool number_start = sign_start || vulgar(c0);
+        bool currency_first = false;
+        bool money_test = false;
+        if (sign_start || money::initial(c0)) {
+            size_t skip = 0;
+            while (skip < rest_chars.size() && in(U" -~\u2212±", rest_chars[skip])) {
+                skip += 1;
+            }
+            std::string unsigned_rest;
+            common::append_chars(unsigned_rest, rest_chars.substr(skip));
+            currency_first = money::begins_with_key(unsigned_rest);
+        }
+        money_test = currency_first || (sign_start && money::holds_key(rest));
+        const bool no_number = !(number_start || date_start || money_test || phone);
+        std::vector<size_t> listed_ends;
+        for (const std::string_view k : whitelist::keys().bucket(c0)) {
+            if (common::starts_with(rest, k)) {
+                listed_ends.push_back(k.size());
+            }
+        }
+        const bool symbol_start =
+            (c0 >= 'A' && c0 <= 'Z') || in(SYMBOL_STARTS, c0) ||
+            (c0 == 'n' && (common::starts_with(rest, "no.") || common::starts_with(rest, "n°") ||
+                           common::starts_with(rest, "nº")));
+        bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
+        bool roman_letter = false;
+        bool electronic_test = true;
+        bool measure_test = sign_start;
+        bool serial_test = serial_start(rest_chars);
+        bool serial_mark = false;
+        bool times_sign = false;
+        bool electronic_mark = false;
+
+        bool date_test = date_start;
+        bool time_test = first_digit;
+        bool number_test = number_start;
+        bool number_run = true;
+        size_t lexical_reach = 0;
+        bool phone_run = true;
+        bool has_number = false;
+        bool date_separator = false;
+        bool colon = false;
+        size_t phone_digits = 0;
+        bool keyword_asked = false;
+        std::optional<size_t> phone_keyword_end;
+
+        size_t bytes = 0;
+        size_t tagged_ends = 0;
+        for (size_t e = start + 1; e <= limit; ++e) {
+            const char32_t c = chars[e - 1];
+            const size_t char_start = bytes;
+            bytes += utf8_length(c);
+            if ((is_digit(c) || vulgar(c)) && !no_number) {
+                has_number = true;
+            }
+            if (c == ':' && (time_test || date_test)) {
+                colon = true;
+            }
+            date_test = date_test && (is_digit(c) || date::possible_char(c));
+            if (first_digit && date_test && in(U" '-./\u2013s", c)) {
+                date_separator = true;
+            }
+            time_test = time_test && (common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c));
+            if (number_test && number_run && !numeric::structural_char(c)) {
+                number_run = false;
+                const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);
+                number_test = reach.has_value();
+                lexical_reach = reach.value_or(0);
+            }
+            if (number_test && !number_run) {
+                number_test = bytes <= lexical_reach;
+            }
+            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) ||
+                                            measure::number_char(c));
+            times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
+            money_test = money_test && (numeric::structural_char(c) || money::initial(c) || money::possible_char(c));
+            phone_run = phone_run && telephone_char(c);
+            if (is_digit(c) && phone) {
+                ++phone_digits;
+            }
+            electronic_test = electronic_test && (common::is_ascii_letter(c) || is_digit(c) ||
+                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
+            electronic_mark = electronic_mark || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            if (serial_test) {
+                const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
+                if (is_white(c)) {
+                    serial_test = false;
+                } else if ((is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev)) ||
+                           in(U"-./^²³", c)) {
+                    serial_mark = true;
+                }
+            }
+            roman_test = roman_test && (in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F));
+            roman_letter = roman_letter || in(U"CDILMVX", c);
+            const bool listed_open =
+                std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
+            const bool city_reach = city_end && bytes <= *city_end;
+            const bool keyword_open = keyword && bytes <= keyword->second;
+            if (!(city_reach || keyword_open || time_test || date_test || phone || number_test || money_test || measure_test || serial_test || symbol_start || listed_open || roman_test ||
+                  electronic_test)) {
+                break;
+            }
+            if (e < len && !boundary(chars[e])) {
+                continue;
+            }
+            if (tagged_ends++ == MAX_TAGGED_ENDS) {
+                break;
+            }
+            const std::string_view text = std::string_view(rest).substr(0, bytes);
+            if (symbol_start || std::find(listed_ends.begin(), listed_ends.end(), bytes) != listed_ends.end()) {
+                whitelist::classify(text, e, out);
+            }
+            if (has_number) {
+                if (number_test && (number_run || numeric::lexical_ending(text))) {
+                    numeric::classify(text, e, out);
+                }
+                const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_shaped(text);
+                if (date_called) {
+                    date::classify(text, e, out);
+                }
+                if (time_test && colon && !date_called) {
+                    time::classify(text, e, out);
+                }
+                if (money_test && (currency_first || is_digit(c) || money::matching_suffix(text) ||
+                                   money::per_unit_end(text))) {
+                    money::classify(text, e, out);
+                }
+                if (phone && phone_digits >= 4) {
+                    if (phone_run) {
+                        telephone::classify(text, e, out);
+                    } else {
+                        if (!keyword_asked) {
+                            keyword_asked = true;
+                            phone_keyword_end = telephone::first_keyword_end(rest);
+                        }
+                        if (!phone_keyword_end) {
+                            phone = false;
+                        } else if (*phone_keyword_end <= bytes) {
+                            telephone::classify(text, e, out);
+                        }
+                    }
+                }
+            }
+            const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
+            if (city_reach || keyword_in) {
+                measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
+            } else if (measure_test && (measure::unit_end(c) || (times_sign && (is_digit(c) || is_white(c))))) {
+                measure::classify_hinted(text, e, out, false, false, times_sign);
+            }
+            if (electronic_test && electronic_mark) {
+                electronic::classify(text, e, out);
+            }
+            if (serial_test && serial_mark) {
+                serial::classify(text, e, out);
+            }
+            if (roman_test && roman_letter) {
+                roman::classify(text, e, out);
+            }
+        }
+    }
+
+    int64_t letters = 0;
+    size_t words = 0;
+    for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
+        const char32_t c = chars[p - 1];
+        // A quote inside a word would end the tag's value early.
+        if (in(WORD_STOPS, c) || c == '"') {
+            return;
+        }
+        if (marks_.is_mark(c)) {
+            if (p == start + 1) {
+                return;
+            }
+            continue;
+        }
+        letters += counted_letter(c) ? 1 : 0;
+        if (p == len || boundary(chars[p])) {
+            push(out, p, WORD_WEIGHT - LETTER_BONUS * letters, WORD, [&] {
+                std::string t = "name: \"";
+                common::append_chars(t, chars.substr(start, p - start));
+                return t + "\"";
+            });
+            ++words;
+        }
+    }
+}
+
+Mr::Mr() : punct_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT), classifiers_{&union_} {}
+
+std::optional<std::string> Mr::verbalize(const tag::FieldList & fields) const {
+    return verbalize::token(fields);
+}
+
+std::optional<std::string> Mr::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != tag::Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        const tag::FieldList & fields = token[0].value.dict;
+        std::optional<std::string> words;
+        const bool single = fields.size() == 1;
+        const tag::FieldList * inner =
+            single && fields[0].value.kind == tag::Value::Kind::Dict ? &fields[0].value.dict : nullptr;
+        if (single && fields[0].key == "name") {
+            const std::optional<std::string_view> value = common::str_value(fields[0].value);
+            if (!value || value->find(' ') != std::string_view::npos) {
+                return std::nullopt;
+            }
+            words = std::string(*value);
+        } else if (inner && fields[0].key == "time" && inner->size() <= 2 && (*inner)[0].key == "hours" &&
+                   common::str_value((*inner)[0].value) &&
+                   (inner->size() == 1 || ((*inner)[1].key == "minutes" && common::str_value((*inner)[1].value)))) {
+            words = verbalize::clock(*inner);
+        } else if (inner && fields[0].key == "cardinal" && inner->size() == 1 && (*inner)[0].key == "integer" &&
+                   common::str_value((*inner)[0].value)) {
+            words = std::string(*common::str_value((*inner)[0].value));
+        } else {
+            words = permute::first_ordering(fields, [this](const tag::FieldList & f) { return verbalize(f); });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        out += *words;
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Mr GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::mr

@@ -1,0 +1,465 @@
+#include "numeric.h"
+
+#include "../common.h"
+#include "../gu/address.h"
+#include "../gu/mod.h"
+#include "mod.h"
+#include "numbers.h"
+
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::mr::numeric {
+
+namespace {
+
+constexpr int64_t BASE = 1100000;
+constexpr int64_t LEADING_ZERO_WEIGHT = 1600000;
+constexpr int64_t EXCEPTION_WEIGHT = 1000000;
+constexpr int64_t COMMON_WEIGHT = 750000;
+constexpr int64_t WORD_FORM_WEIGHT = 850000;
+constexpr int64_t QUARTER_WEIGHT = 950000;
+constexpr int64_t PLAIN_FRACTION_WEIGHT = 1050000;
+
+// A sign or approximation mark before a number: its `negative` word and the rest.
+struct Signed {
+    std::string_view negative;
+    std::string_view rest;
+};
+
+Signed strip_sign(std::string_view text) {
+    const auto after = [text](size_t n, bool space) {
+        std::string_view rest = text.substr(n);
+        if (space && common::starts_with(rest, " ")) {
+            rest.remove_prefix(1);
+        }
+        return rest;
+    };
+    if (common::starts_with(text, "-")) {
+        return {"true", after(1, false)};
+    }
+    if (common::starts_with(text, "\u2212")) {
+        return {"true", after(3, false)};
+    }
+    if (common::starts_with(text, "~")) {
+        return {"सुमारे", after(1, true)};
+    }
+    if (common::starts_with(text, "±")) {
+        return {"अधिक किंवा उणे", after(2, true)};
+    }
+    return {"", text};
+}
+
+TagField negative(const Signed & s) {
+    return {s.negative.empty() ? "" : "negative", s.negative};
+}
+
+const RowMap & exceptions() {
+    static const RowMap MAP = row_map(data("mr-ordinal-exceptions.tsv"));
+    return MAP;
+}
+
+const RowMap & common_fractions() {
+    static const RowMap MAP = row_map(data("mr-common-fractions.tsv"));
+    return MAP;
+}
+
+const RowMap & paune() {
+    static const RowMap MAP = row_map(data("mr-paune.tsv"));
+    return MAP;
+}
+
+const std::vector<std::string_view> & suffixes() {
+    static const std::vector<std::string_view> LIST = gu::lines(data("mr-ordinal-suffixes.txt"));
+    return LIST;
+}
+
+const std::vector<std::string_view> & quantities() {
+    static const std::vector<std::string_view> LIST = [] {
+        std::vector<std::string_view> keys;
+        for (const gu::Row & row : gu::rows(data("mr-scale-words.tsv"))) {
+            keys.push_back(row.key);
+        }
+        return keys;
+    }();
+    return LIST;
+}
+
+const std::unordered_set<std::string_view> & va_numbers() {
+    static const std::unordered_set<std::string_view> SET = [] {
+        const std::vector<std::string_view> lines = gu::lines(data("mr-va-numbers.txt"));
+        return std::unordered_set<std::string_view>(lines.begin(), lines.end());
+    }();
+    return SET;
+}
+
+// Per last character, the strings a numeral may end with.
+const std::unordered_map<char32_t, std::vector<std::string_view>> & endings() {
+    static const std::unordered_map<char32_t, std::vector<std::string_view>> ENDINGS = [] {
+        std::unordered_map<char32_t, std::vector<std::string_view>> map;
+        const auto add = [&map](std::string_view s) {
+            if (!s.empty()) {
+                map[common::last_char(s)].push_back(s);
+            }
+        };
+        for (const gu::Row & row : gu::rows(data("mr-common-fractions.tsv"))) {
+            add(row.key);
+        }
+        for (const std::string_view s : suffixes()) {
+            add(s);
+        }
+        for (const gu::Row & row : gu::rows(data("mr-ordinal-exceptions.tsv"))) {
+            add(row.key);
+        }
+        for (const std::string_view s : quantities()) {
+            add(s);
+        }
+        return map;
+    }();
+    return ENDINGS;
+}
+
+const gu::address::KeywordIndex & suffix_index() {
+    static const gu::address::KeywordIndex INDEX = [] {
+        gu::address::KeywordIndex index;
+        for (const std::string_view s : {"वा", "वी", "वे", "ावा", "ावी", "ावे", "ला", "ली", "ले", "रा", "री", "रे",
+                                         "था", "थी", "थे"}) {
+            index.insert(s);
+        }
+        for (const std::string_view s : quantities()) {
+            index.insert(s);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+const gu::address::KeywordIndex & exact_index() {
+    static const gu::address::KeywordIndex INDEX = [] {
+        gu::address::KeywordIndex index;
+        for (const gu::Row & row : gu::rows(data("mr-ordinal-exceptions.tsv"))) {
+            index.insert(row.key);
+        }
+        for (const gu::Row & row : gu::rows(data("mr-common-fractions.tsv"))) {
+            index.insert(row.key);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+bool vulgar(char32_t c) {
+    return c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
+}
+
+// The numerator and denominator of a vulgar fraction character.
+bool vulgar_parts(std::string_view text, std::string_view & numerator, std::string_view & denominator) {
+    static const std::pair<std::string_view, std::pair<std::string_view, std::string_view>> PARTS[] = {
+        {"½", {"1", "2"}}, {"¼", {"1", "4"}}, {"¾", {"3", "4"}}, {"⅐", {"1", "7"}}, {"⅑", {"1", "9"}},
+        {"⅒", {"1", "10"}}, {"⅓", {"1", "3"}}, {"⅔", {"2", "3"}}, {"⅕", {"1", "5"}}, {"⅖", {"2", "5"}},
+        {"⅗", {"3", "5"}}, {"⅘", {"4", "5"}}, {"⅙", {"1", "6"}}, {"⅚", {"5", "6"}}, {"⅛", {"1", "8"}},
+        {"⅜", {"3", "8"}}, {"⅝", {"5", "8"}}, {"⅞", {"7", "8"}},
+    };
+    for (const auto & p : PARTS) {
+        if (p.first == text) {
+            numerator = p.second.first;
+            denominator = p.second.second;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool comma_grouping(const std::vector<size_t> & counts) {
+    if (counts.size() < 2 || counts[0] < 1 || counts[0] > 3) {
+        return false;
+    }
+    bool western = true;
+    for (size_t i = 1; i < counts.size(); ++i) {
+        western = western && counts[i] == 3;
+    }
+    bool indian = counts[0] <= 2 && counts.back() == 3;
+    for (size_t i = 1; i + 1 < counts.size(); ++i) {
+        indian = indian && counts[i] == 2;
+    }
+    return western || indian;
+}
+
+// `text` with a trailing space removed; false when nothing is left.
+std::string_view number_part(std::string_view text) {
+    return drop_space_back(text);
+}
+
+}  // namespace
+
+bool structural_char(char32_t c) {
+    return is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '.' || c == '/' || c == '~' || c == U'±' ||
+           c == 0x2013 || c == 0x2212 || vulgar(c);
+}
+
+void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & sink) {
+    if (text.empty()) {
+        return;
+    }
+    const std::u32string chars = chars_of(text);
+    std::u32string digits;
+    if (text.find(',') != std::string_view::npos) {
+        std::vector<size_t> counts(1, 0);
+        for (const char32_t c : chars) {
+            if (c == ',') {
+                counts.push_back(0);
+            } else if (is_digit(c)) {
+                ++counts.back();
+                digits.push_back(c);
+            } else {
+                return;
+            }
+        }
+        if (comma_grouping(counts) && digits.size() <= numbers::MAX_DIGITS) {
+            numbers::enumerate(digits.data(), digits.size(), sink);
+        }
+        return;
+    }
+    for (const char32_t c : chars) {
+        if (!is_digit(c)) {
+            return;
+        }
+    }
+    if (chars.size() <= numbers::MAX_DIGITS) {
+        numbers::enumerate(chars.data(), chars.size(), sink);
+    }
+    if (leading_zero && is_zero(chars[0])) {
+        if (std::optional<std::string> words = numbers::digitwise(text)) {
+            sink(std::move(*words), 500000);
+        }
+    }
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (all_digits(text)) {
+        const std::u32string chars = chars_of(text);
+        if (chars.size() <= numbers::MAX_DIGITS) {
+            numbers::enumerate(chars.data(), chars.size(), [&](std::string words, int64_t weight) {
+                push(out, end, weight + BASE, CARDINAL, [&] { return tag_text("cardinal", {{"integer", words}}); });
+            });
+        }
+        if (is_zero(chars[0])) {
+            if (const std::optional<std::string> words = numbers::digitwise(text)) {
+                push(out, end, LEADING_ZERO_WEIGHT, CARDINAL,
+                     [&] { return tag_text("cardinal", {{"integer", *words}}); });
+            }
+        }
+        return;
+    }
+    classify_cardinal(text, end, out);
+    classify_decimal(text, end, out);
+    classify_fraction(text, end, out);
+    classify_ordinal(text, end, out);
+}
+
+void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Signed s = strip_sign(text);
+    const size_t dash = s.rest.find("\u2013");
+    if (dash != std::string_view::npos) {
+        const std::string_view left = trim(s.rest.substr(0, dash));
+        const std::string_view right = trim(s.rest.substr(dash + 3));
+        for_each_cardinal(left, false, [&](std::string w1, int64_t c1) {
+            for_each_cardinal(right, false, [&](std::string w2, int64_t c2) {
+                push(out, end, c1 + c2 + BASE, CARDINAL,
+                     [&] { return tag_text("cardinal", {{"integer", w1 + " ते " + w2}}); });
+            });
+        });
+        return;
+    }
+    for_each_cardinal(s.rest, true, [&](std::string words, int64_t weight) {
+        push(out, end, weight + BASE, CARDINAL,
+             [&] { return tag_text("cardinal", {negative(s), {"integer", words}}); });
+    });
+}
+
+void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Signed s = strip_sign(text);
+    const std::string_view r = s.rest;
+    // The number before a point, the digit words after it.
+    const auto pointed = [&](std::string_view number, std::string_view quantity) {
+        const size_t point = number.find('.');
+        const std::string_view after = number.substr(point + 1);
+        if (!all_digits(after)) {
+            return;
+        }
+        const std::optional<std::string> fraction = numbers::digitwise(after);
+        if (!fraction) {
+            return;
+        }
+        for_each_cardinal(number.substr(0, point), false, [&](std::string words, int64_t weight) {
+            push(out, end, weight + BASE, DECIMAL, [&] {
+                return tag_text("decimal", {negative(s),
+                                            {"integer_part", words},
+                                            {"fractional_part", *fraction},
+                                            {quantity.empty() ? "" : "quantity", quantity}});
+            });
+        });
+    };
+    for (const std::string_view q : quantities()) {
+        if (r.size() <= q.size() || !common::ends_with(r, q)) {
+            continue;
+        }
+        const std::string_view whole = r.substr(0, r.size() - q.size());
+        if (whole == " ") {
+            continue;
+        }
+        const std::string_view number = number_part(whole);
+        if (number.find('.') == std::string_view::npos) {
+            for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+                push(out, end, weight + BASE, DECIMAL, [&] {
+                    return tag_text("decimal", {negative(s), {"integer_part", words}, {"quantity", q}});
+                });
+            });
+        } else {
+            pointed(number, q);
+        }
+    }
+    if (r.find('.') != std::string_view::npos) {
+        pointed(r, "");
+    }
+}
+
+void classify_fraction(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const Signed s = strip_sign(text);
+    const std::string_view r = s.rest;
+    bool marked = r.find('/') != std::string_view::npos;
+    for (const char32_t c : chars_of(r)) {
+        marked = marked || vulgar(c);
+    }
+    if (!marked) {
+        return;
+    }
+    const auto word_form = [&](int64_t weight, std::string words) {
+        push(out, end, weight, FRACTION,
+             [&] { return tag_text("fraction", {negative(s), {"morphosyntactic_features", words}}); });
+    };
+    if (const std::optional<std::string_view> word = find(common_fractions(), r)) {
+        word_form(COMMON_WEIGHT, std::string(*word));
+    }
+    static const std::pair<std::string_view, std::string_view> ONE_AND_A_HALF[] = {
+        {"1", "दीड"}, {"१", "दीड"}, {"2", "अडीच"}, {"२", "अडीच"}};
+    for (const auto & row : ONE_AND_A_HALF) {
+        if (r.size() > row.first.size() && common::starts_with(r, row.first)) {
+            const std::string_view half = drop_space_front(r.substr(row.first.size()));
+            if (half == "½" || half == "१/२" || half == "1/2") {
+                word_form(WORD_FORM_WEIGHT, std::string(row.second));
+            }
+        }
+    }
+    for (const std::string_view ending : {"3/4", "३/४", "¾"}) {
+        if (common::ends_with(r, ending)) {
+            const std::string_view whole = drop_space_back(r.substr(0, r.size() - ending.size()));
+            if (const std::optional<std::string_view> next = find(paune(), whole)) {
+                word_form(WORD_FORM_WEIGHT, "पावणे " + std::string(*next));
+            }
+            break;
+        }
+    }
+    static const std::pair<std::pair<std::string_view, std::string_view>, std::string_view> QUARTERS[] = {
+        {{"1/4", "¼"}, "सव्वा"}, {{"१/४", "¼"}, "सव्वा"}, {{"1/2", "½"}, "साडे"}, {{"१/२", "½"}, "साडे"}};
+    for (const auto & row : QUARTERS) {
+        std::string_view ending;
+        if (common::ends_with(r, row.first.first)) {
+            ending = row.first.first;
+        } else if (common::ends_with(r, row.first.second)) {
+            ending = row.first.second;
+        } else {
+            continue;
+        }
+        const std::string_view whole = drop_space_back(r.substr(0, r.size() - ending.size()));
+        for_each_cardinal(whole, false, [&](std::string words, int64_t weight) {
+            push(out, end, weight + QUARTER_WEIGHT, FRACTION, [&] {
+                return tag_text("fraction",
+                                {negative(s), {"morphosyntactic_features", std::string(row.second) + " " + words}});
+            });
+        });
+    }
+    const size_t space = r.find(' ');
+    const std::string_view whole = space == std::string_view::npos ? std::string_view() : r.substr(0, space);
+    const std::string_view part = space == std::string_view::npos ? r : r.substr(space + 1);
+    std::string_view numerator;
+    std::string_view denominator;
+    const size_t slash = part.find('/');
+    if (slash != std::string_view::npos) {
+        numerator = trim(part.substr(0, slash));
+        denominator = trim(part.substr(slash + 1));
+        if (numerator.empty() || denominator.empty()) {
+            return;
+        }
+    } else if (!vulgar_parts(part, numerator, denominator)) {
+        return;
+    }
+    for_each_cardinal(numerator, false, [&](std::string w1, int64_t c1) {
+        for_each_cardinal(denominator, false, [&](std::string w2, int64_t c2) {
+            if (space == std::string_view::npos) {
+                push(out, end, c1 + c2 + PLAIN_FRACTION_WEIGHT, FRACTION, [&] {
+                    return tag_text("fraction", {negative(s), {"numerator", w1}, {"denominator", w2}});
+                });
+                return;
+            }
+            for_each_cardinal(whole, false, [&](std::string w, int64_t c) {
+                push(out, end, c + c1 + c2 + PLAIN_FRACTION_WEIGHT, FRACTION, [&] {
+                    return tag_text("fraction",
+                                    {negative(s), {"integer_part", w}, {"numerator", w1}, {"denominator", w2}});
+                });
+            });
+        });
+    });
+}
+
+void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (const std::optional<std::string_view> word = find(exceptions(), text)) {
+        push(out, end, EXCEPTION_WEIGHT, ORDINAL, [&] { return tag_text("ordinal", {{"integer", *word}}); });
+        return;
+    }
+    for (const std::string_view suffix : suffixes()) {
+        if (text.size() <= suffix.size() || !common::ends_with(text, suffix)) {
+            continue;
+        }
+        const std::string_view number = text.substr(0, text.size() - suffix.size());
+        std::string ascii;
+        for (const char32_t c : chars_of(number)) {
+            const int v = digit_value(c);
+            ascii.push_back(v >= 0 ? static_cast<char>('0' + v) : '?');
+        }
+        const bool direct = va_numbers().count(ascii) > 0;
+        for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+            push(out, end, weight + BASE, ORDINAL, [&] {
+                return tag_text("ordinal", {{"integer", words + (direct ? "" : "ा") + std::string(suffix)}});
+            });
+        });
+    }
+}
+
+bool lexical_ending(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const auto it = endings().find(common::last_char(text));
+    if (it == endings().end()) {
+        return false;
+    }
+    for (const std::string_view s : it->second) {
+        if (common::ends_with(text, s)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::optional<size_t> last_lexical_end(std::string_view rest, size_t run_end) {
+    std::optional<size_t> reach;
+    if (const std::optional<size_t> n = suffix_index().longest_prefix(rest.substr(run_end))) {
+        reach = run_end + *n;
+    }
+    if (const std::optional<size_t> n = exact_index().longest_prefix(rest)) {
+        reach = std::max(reach.value_or(0), *n);
+    }
+    return reach;
+}
+
+}  // namespace talvex_textnorm::lang::mr::numeric

@@ -1,0 +1,153 @@
+#include "roman.h"
+
+#include "../common.h"
+#include "../gu/mod.h"
+#include "mod.h"
+#include "serial.h"
+
+#include <unordered_set>
+
+namespace talvex_textnorm::lang::mr::roman {
+
+namespace {
+
+constexpr int64_t BESIDE_WEIGHT = 1100000;
+constexpr int64_t EXCEPTION_WEIGHT = 1000000;
+constexpr int64_t ORDINAL_WEIGHT = 1100000;
+constexpr size_t FIRST_REGULAR = 11;
+
+const std::vector<gu::Row> & rows() {
+    static const std::vector<gu::Row> ROMAN_ROWS = gu::rows(data("mr-roman.tsv"));
+    return ROMAN_ROWS;
+}
+
+const RowMap & numerals() {
+    static const RowMap ROMAN_MAP = row_map(data("mr-roman.tsv"));
+    return ROMAN_MAP;
+}
+
+const RowMap & exceptions() {
+    static const RowMap EXCEPT_MAP = row_map(data("mr-roman-ordinals.tsv"));
+    return EXCEPT_MAP;
+}
+
+const std::vector<std::string_view> & suffixes() {
+    static const std::vector<std::string_view> LIST = gu::lines(data("mr-ordinal-suffixes.txt"));
+    return LIST;
+}
+
+const std::unordered_set<size_t> & va_numbers() {
+    static const std::unordered_set<size_t> SET = [] {
+        std::unordered_set<size_t> set;
+        for (std::string_view line : gu::lines(data("mr-va-numbers.txt"))) {
+            if (common::starts_with(line, "+")) {
+                line.remove_prefix(1);
+            }
+            if (line.empty() || line.size() > 9 || !common::only_ascii_digits(line)) {
+                continue;
+            }
+            set.insert(std::stoul(std::string(line)));
+        }
+        return set;
+    }();
+    return SET;
+}
+
+std::string roman_tag(std::initializer_list<TagField> fields) {
+    std::string out = "roman { preserve_order: true";
+    for (const TagField & f : fields) {
+        if (!f.name.empty()) {
+            out.push_back(' ');
+            common::field(out, f.name, f.value);
+        }
+    }
+    return out + " }";
+}
+
+}  // namespace
+
+bool phrase(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    bool piece = false;
+    for (const char32_t c : chars_of(text)) {
+        if (c == ' ' || c == '-') {
+            if (!piece) {
+                return false;
+            }
+            piece = false;
+        } else if (serial::marathi_letter(c)) {
+            piece = true;
+        } else {
+            return false;
+        }
+    }
+    return piece;
+}
+
+std::optional<std::string_view> spoken(std::string_view numeral) {
+    return find(numerals(), numeral);
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' && text[i] != '-') {
+            continue;
+        }
+        const std::string_view left = text.substr(0, i);
+        const std::string_view right = text.substr(i + 1);
+        if (spoken(right) && phrase(left)) {
+            push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
+                const std::string key = common::nbsp_for_blanks(left);
+                return roman_tag({{"key_cardinal", key}, {"integer", right}});
+            });
+        }
+        if (spoken(left) && phrase(right)) {
+            push(out, end, BESIDE_WEIGHT, ROMAN, [&] {
+                const std::string key = common::nbsp_for_blanks(right);
+                return roman_tag({{"integer", left}, {"key_cardinal", key}});
+            });
+        }
+    }
+    // Every ordinal begins with a numeral, and every numeral with a one-letter numeral.
+    if (!spoken(text.substr(0, 1))) {
+        return;
+    }
+    std::vector<std::pair<std::string_view, std::string_view>> readings = {{text, ""}};
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' && phrase(text.substr(i + 1))) {
+            readings.push_back({text.substr(0, i), text.substr(i + 1)});
+        }
+    }
+    for (const auto & reading : readings) {
+        const std::string_view n = reading.first;
+        const std::string key = common::nbsp_for_blanks(reading.second);
+        const TagField key_field = {reading.second.empty() ? "" : "key_cardinal", key};
+        const std::optional<std::string_view> irregular = find(exceptions(), n);
+        for (size_t v = 1; v <= rows().size(); ++v) {
+            const gu::Row & row = rows()[v - 1];
+            if (!common::starts_with(n, row.key)) {
+                continue;
+            }
+            if (irregular) {
+                push(out, end, EXCEPTION_WEIGHT, ROMAN, [&] {
+                    return roman_tag({{"integer", row.key}, {"default_ordinal", *irregular}, key_field});
+                });
+                continue;
+            }
+            const std::string_view ending = n.substr(row.key.size());
+            if (v < FIRST_REGULAR ||
+                std::find(suffixes().begin(), suffixes().end(), ending) == suffixes().end()) {
+                continue;
+            }
+            push(out, end, ORDINAL_WEIGHT, ROMAN, [&] {
+                const std::string ordinal =
+                    std::string(row.value) + (va_numbers().count(v) ? "" : "ा") + std::string(ending);
+                return roman_tag({{"integer", row.key}, {"default_ordinal", ordinal}, key_field});
+            });
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::mr::roman

@@ -1,0 +1,302 @@
+#include "serial.h"
+
+#include "../common.h"
+#include "../gu/mod.h"
+#include "mod.h"
+#include "numbers.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+
+namespace talvex_textnorm::lang::mr::serial {
+
+bool marathi_letter(char32_t c) {
+    static const std::bitset<128> CHARS_INDEX = [] {
+        std::bitset<128> flags;
+        for (const std::string_view line : gu::lines(data("mr-devanagari-letters.txt"))) {
+            const char32_t first = chars_of(line)[0];
+            if (first >= 0x0900 && first <= 0x097F) {
+                flags.set(first - 0x0900);
+            }
+        }
+        return flags;
+    }();
+    return c >= 0x0900 && c <= 0x097F && CHARS_INDEX.test(c - 0x0900);
+}
+
+std::optional<std::string_view> letter(char32_t c) {
+    static const std::array<std::optional<std::string_view>, 26> LETTER_INDEX = [] {
+        std::array<std::optional<std::string_view>, 26> names;
+        for (const gu::Row & row : gu::rows(data("mr-letter-names.tsv"))) {
+            if (row.key.size() != 1) {
+                continue;
+            }
+            const char k = static_cast<char>(row.key[0] >= 'a' && row.key[0] <= 'z' ? row.key[0] - 32 : row.key[0]);
+            if (k >= 'A' && k <= 'Z') {
+                names[static_cast<size_t>(k - 'A')] = row.value;
+            }
+        }
+        return names;
+    }();
+    const char32_t upper = c >= 'a' && c <= 'z' ? c - 32 : c;
+    if (upper < 'A' || upper > 'Z') {
+        return std::nullopt;
+    }
+    return LETTER_INDEX[upper - 'A'];
+}
+
+}  // namespace talvex_textnorm::lang::mr::serial
+
+namespace talvex_textnorm::lang::mr::serial {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1110000;
+constexpr int64_t POWER_SUFFIX_ADJUSTMENT = -1000000;
+constexpr int64_t CARET_ADJUSTMENT = 1000000;
+
+using numbers::Reading;
+using numbers::Readings;
+
+constexpr std::pair<std::string_view, std::string_view> SYMBOLS[] = {
+    {"#", "हॅशटॅग"}, {"%", "टक्के"}, {"&", "अँड"}, {"@", "ॲट"}};
+
+void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string & words, int64_t adjustment) {
+    push(out, end, WEIGHT + adjustment, SERIAL,
+         [&] { return "name: \"" + common::nbsp_for_blanks(words) + "\""; });
+}
+
+Readings num(std::string_view text) {
+    if (chars_of(text).size() < 4) {
+        return numbers::graph(text);
+    }
+    if (const std::optional<std::string> words = numbers::digitwise(text)) {
+        return {{*words, 0}};
+    }
+    return {};
+}
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || marathi_letter(c);
+}
+
+std::string spelled(const std::u32string & chars) {
+    return lazy::tag([&] {
+        std::string out;
+        for (const char32_t c : chars) {
+            out += (out.empty() ? "" : " ") + std::string(*letter(c));
+        }
+        return out;
+    });
+}
+
+Readings segment(std::string_view piece) {
+    const std::u32string chars = chars_of(piece);
+    Readings readings;
+    if (chars.empty()) {
+        return readings;
+    }
+    if (all_digits(piece)) {
+        readings = num(piece);
+    }
+    if (std::all_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+        readings.push_back({spelled(chars), 0});
+    }
+    if (chars.size() >= 2 && std::all_of(chars.begin(), chars.end(), marathi_letter)) {
+        readings.push_back({lazy::tag([&] { return std::string(piece); }), 0});
+    }
+    for (const auto & s : SYMBOLS) {
+        if (piece == s.first) {
+            readings.push_back({lazy::tag([&] { return std::string(s.second); }), 0});
+        }
+    }
+    return readings;
+}
+
+Readings power_base(std::string_view base) {
+    if (base.empty()) {
+        return {};
+    }
+    if (all_digits(base)) {
+        return num(base);
+    }
+    const std::u32string chars = chars_of(base);
+    if (chars.size() != 1) {
+        return {};
+    }
+    if (common::is_ascii_letter(chars[0])) {
+        return {{lazy::tag([&] { return std::string(*letter(chars[0])); }), 0}};
+    }
+    if (marathi_letter(chars[0])) {
+        return {{lazy::tag([&] { return std::string(base); }), 0}};
+    }
+    return {};
+}
+
+std::vector<std::string_view> split(std::string_view text, std::string_view seps) {
+    std::vector<std::string_view> pieces;
+    size_t start = 0;
+    while (true) {
+        const size_t at = text.find_first_of(seps, start);
+        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
+        if (at == std::string_view::npos) {
+            return pieces;
+        }
+        start = at + 1;
+    }
+}
+
+bool digit_run(std::string_view s, size_t lo, size_t hi) {
+    const size_t n = chars_of(s).size();
+    return n >= lo && n <= hi && all_digits(s);
+}
+
+bool excluded(std::string_view text, const std::u32string & chars) {
+    const std::vector<std::string_view> dated = split(text, "-./");
+    if (dated.size() == 3 && digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
+        return true;
+    }
+    if (std::all_of(chars.begin(), chars.end(),
+                    [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; }) &&
+        std::any_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+        return true;
+    }
+    const size_t xs = static_cast<size_t>(std::count(chars.begin(), chars.end(), U'x') +
+                                          std::count(chars.begin(), chars.end(), U'X'));
+    if (xs == 1) {
+        const size_t at = text.find_first_of("xX");
+        if (all_digits(text.substr(0, at)) && all_digits(text.substr(at + 1))) {
+            return true;
+        }
+    }
+    const std::vector<std::string_view> quads = split(text, ".");
+    return quads.size() == 4 && std::all_of(quads.begin(), quads.end(), [](std::string_view q) {
+               return !q.empty() && q.size() <= 3 && common::only_ascii_digits(q);
+           });
+}
+
+// The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
+std::optional<std::string> version(std::string_view text, size_t min_pieces) {
+    const std::vector<std::string_view> pieces = split(text, ".");
+    if (pieces.size() < min_pieces) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view p : pieces) {
+        if (!all_digits(p)) {
+            return std::nullopt;
+        }
+        const Readings r = numbers::graph(p);
+        const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
+        words += lazy::tag([&] { return (words.empty() ? "" : " डॉट ") + w; });
+    }
+    return words;
+}
+
+// Every combination of one reading per piece, the first piece's readings varying slowest.
+void combine(const std::vector<Readings> & pieces, std::string_view joint, size_t end,
+             std::vector<lattice::Candidate> & out) {
+    std::vector<size_t> at(pieces.size(), 0);
+    while (true) {
+        std::string words;
+        int64_t weight = 0;
+        for (size_t i = 0; i < pieces.size(); ++i) {
+            const Reading & r = pieces[i][at[i]];
+            words += lazy::tag([&] { return (i == 0 ? "" : std::string(joint)) + r.words; });
+            weight += r.weight;
+        }
+        emit(out, end, words, weight);
+        size_t i = pieces.size();
+        while (i > 0 && ++at[i - 1] == pieces[i - 1].size()) {
+            at[--i] = 0;
+        }
+        if (i == 0) {
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const std::u32string chars = chars_of(text);
+    if (chars.size() < 2 || excluded(text, chars)) {
+        return;
+    }
+    if (chars[0] == 'v' || chars[0] == 'V') {
+        if (const std::optional<std::string> words = version(text.substr(1), 2)) {
+            emit(out, end, lazy::tag([&] { return "व्ही " + *words; }), 0);
+            return;
+        }
+    }
+    if (const std::optional<std::string> words = version(text, 3)) {
+        emit(out, end, *words, 0);
+        return;
+    }
+    static constexpr std::pair<std::string_view, std::string_view> POWERS[] = {
+        {"²", "वर्ग"}, {"³", "घन"}, {"^2", "वर्ग"}, {"^२", "वर्ग"}, {"^3", "घन"}, {"^३", "घन"}};
+    for (const auto & p : POWERS) {
+        if (common::ends_with(text, p.first)) {
+            for (const Reading & r : power_base(text.substr(0, text.size() - p.first.size()))) {
+                emit(out, end, lazy::tag([&] { return r.words + " " + std::string(p.second); }),
+                     POWER_SUFFIX_ADJUSTMENT + r.weight);
+            }
+        }
+    }
+    const size_t caret = text.find('^');
+    if (caret != std::string_view::npos) {
+        std::string_view exponent = text.substr(caret + 1);
+        std::string_view minus;
+        if (common::starts_with(exponent, "-") || common::starts_with(exponent, "\u2212")) {
+            exponent.remove_prefix(exponent[0] == '-' ? 1 : 3);
+            minus = "उणे ";
+        }
+        for (const Reading & b : power_base(text.substr(0, caret))) {
+            for (const Reading & e : num(exponent)) {
+                emit(out, end, lazy::tag([&] { return b.words + " घात " + std::string(minus) + e.words; }),
+                     CARET_ADJUSTMENT + b.weight + e.weight);
+            }
+        }
+    }
+    bool separated = false;
+    for (const std::string_view sep : {"-", "/", " "}) {
+        if (text.find(sep) == std::string_view::npos) {
+            continue;
+        }
+        separated = true;
+        std::vector<Readings> pieces;
+        bool readable = true;
+        for (const std::string_view piece : split(text, sep)) {
+            pieces.push_back(segment(piece));
+            readable = readable && !pieces.back().empty();
+        }
+        if (readable) {
+            combine(pieces, sep, end, out);
+        }
+    }
+    if (separated) {
+        return;
+    }
+    std::vector<Readings> runs;
+    size_t run_start = 0;
+    size_t byte = 0;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        const char32_t c = chars[i];
+        if (!is_letter(c) && !is_digit(c)) {
+            return;
+        }
+        if (i > 0 && is_digit(c) != is_digit(chars[i - 1])) {
+            runs.push_back(segment(text.substr(run_start, byte - run_start)));
+            run_start = byte;
+        }
+        byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    }
+    runs.push_back(segment(text.substr(run_start)));
+    if (runs.size() < 2 || std::any_of(runs.begin(), runs.end(), [](const Readings & r) { return r.empty(); })) {
+        return;
+    }
+    combine(runs, " ", end, out);
+}
+
+}  // namespace talvex_textnorm::lang::mr::serial

@@ -1,0 +1,201 @@
+#include "time.h"
+
+#include "../common.h"
+#include "mod.h"
+
+#include <cmath>
+
+namespace talvex_textnorm::lang::mr::time {
+
+namespace {
+
+constexpr int64_t SINGLE_WEIGHT = 1100000;
+constexpr int64_t RANGE_WEIGHT = 1090000;
+
+struct Zone {
+    std::string_view abbreviation;
+    std::string_view words;
+};
+
+constexpr Zone TIME_ZONES[] = {
+    {"UTC", "यू टी सी"}, {"GMT", "जी एम टी"}, {"IST", "आय एस टी"}, {"EST", "ई एस टी"},
+    {"EDT", "ई डी टी"}, {"CST", "सी एस टी"}, {"CDT", "सी डी टी"}, {"MST", "एम एस टी"},
+    {"MDT", "एम डी टी"}, {"PST", "पी एस टी"}, {"PDT", "पी डी टी"}, {"CET", "सी ई टी"},
+    {"CEST", "सी ई एस टी"}, {"BST", "बी एस टी"}, {"JST", "जे एस टी"}, {"KST", "के एस टी"},
+    {"AEST", "ए ई एस टी"},
+};
+
+struct Marker {
+    std::string_view text;
+    bool after_noon;
+};
+
+constexpr Marker MERIDIEM_MARKERS[] = {
+    {"am", false}, {"AM", false}, {"a.m.", false}, {"A.M.", false}, {"a.m", false}, {"A.M", false},
+    {"pm", true},  {"PM", true},  {"p.m.", true},  {"P.M.", true},  {"p.m", true},  {"P.M", true},
+};
+
+// By hour 1 to 12: before noon, after noon.
+constexpr std::pair<std::string_view, std::string_view> DAY_PERIODS[] = {
+    {"रात्री", "दुपारी"}, {"रात्री", "दुपारी"}, {"रात्री", "दुपारी"}, {"पहाटे", "संध्याकाळी"},
+    {"पहाटे", "संध्याकाळी"}, {"सकाळी", "संध्याकाळी"}, {"सकाळी", "संध्याकाळी"}, {"सकाळी", "संध्याकाळी"},
+    {"सकाळी", "रात्री"}, {"सकाळी", "रात्री"}, {"सकाळी", "रात्री"}, {"रात्री", "दुपारी"},
+};
+
+struct Variant {
+    std::string_view text;
+    int half;  // -1 none, 0 before noon, 1 after noon
+    std::string_view zone;
+};
+
+struct Reading {
+    std::string fields;
+    int64_t weight;
+};
+
+const RowMap & hours() {
+    static const RowMap MAP = row_map(data("mr-hours.tsv"));
+    return MAP;
+}
+
+const RowMap & minutes() {
+    static const RowMap MAP = row_map(data("mr-minutes.tsv"));
+    return MAP;
+}
+
+bool is_double_zero(std::string_view text) {
+    return text == "00" || text == "००";
+}
+
+std::vector<Reading> clock(std::string_view text) {
+    std::vector<Variant> variants = {{text, -1, ""}};
+    if (!text.empty() && text.back() >= 'A' && text.back() <= 'Z') {
+        for (const Zone & z : TIME_ZONES) {
+            const size_t n = z.abbreviation.size();
+            if (text.size() > n && common::ends_with(text, z.abbreviation) && text[text.size() - n - 1] == ' ') {
+                variants.push_back({text.substr(0, text.size() - n - 1), -1, z.words});
+            }
+        }
+    }
+    const size_t before_periods = variants.size();
+    for (size_t i = 0; i < before_periods; ++i) {
+        const Variant v = variants[i];
+        if (v.text.empty() || (v.text.back() != '.' && v.text.back() != 'M' && v.text.back() != 'm')) {
+            continue;
+        }
+        for (const Marker & m : MERIDIEM_MARKERS) {
+            if (common::ends_with(v.text, m.text)) {
+                variants.push_back(
+                    {drop_space_back(v.text.substr(0, v.text.size() - m.text.size())), m.after_noon ? 1 : 0, v.zone});
+            }
+        }
+    }
+    std::vector<Reading> readings;
+    for (const Variant & v : variants) {
+        const size_t colon = v.text.find(':');
+        if (colon == std::string_view::npos) {
+            continue;
+        }
+        const std::string_view hour_text = v.text.substr(0, colon);
+        std::string_view minute_text = v.text.substr(colon + 1);
+        std::optional<std::string_view> second_text;
+        const size_t second_colon = minute_text.find(':');
+        if (second_colon != std::string_view::npos) {
+            second_text = minute_text.substr(second_colon + 1);
+            minute_text = minute_text.substr(0, second_colon);
+        }
+        const std::optional<std::string_view> hour = hour_words(hour_text);
+        if (!hour) {
+            continue;
+        }
+        double adjustment = 0;
+        std::string_view period;
+        if (v.half >= 0) {
+            int value = 0;
+            for (const char32_t c : chars_of(hour_text)) {
+                value = is_digit(c) ? value * 10 + digit_value(c) : 100;
+            }
+            if (value < 1 || value > 12) {
+                continue;
+            }
+            const auto & row = DAY_PERIODS[value - 1];
+            period = v.half == 1 ? row.second : row.first;
+            adjustment = -0.1;
+        }
+        std::optional<std::string_view> minute;
+        std::optional<std::string_view> second;
+        if (second_text) {
+            minute = minute_words(minute_text);
+            second = minute_words(*second_text);
+            if (!minute || !second) {
+                continue;
+            }
+        } else {
+            if (!is_double_zero(minute_text)) {
+                minute = minute_words(minute_text);
+                if (!minute) {
+                    continue;
+                }
+            }
+            adjustment += 0.3;
+        }
+        std::string fields = lazy::tag([&] {
+            std::string f;
+            const auto add = [&f](std::string_view name, std::string_view value) {
+                if (!f.empty()) {
+                    f.push_back(' ');
+                }
+                common::field(f, name, value);
+            };
+            if (!period.empty()) {
+                add("period", period);
+            }
+            add("hours", *hour);
+            if (minute) {
+                add("minutes", *minute);
+            }
+            if (second) {
+                add("seconds", *second);
+            }
+            if (!v.zone.empty()) {
+                add("zone", v.zone);
+            }
+            return f;
+        });
+        readings.push_back({std::move(fields), static_cast<int64_t>(std::llround(adjustment * 1000000))});
+    }
+    return readings;
+}
+
+}  // namespace
+
+std::optional<std::string_view> hour_words(std::string_view key) {
+    return find(hours(), key);
+}
+
+std::optional<std::string_view> minute_words(std::string_view key) {
+    return find(minutes(), key);
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    for (const Reading & r : clock(text)) {
+        push(out, end, SINGLE_WEIGHT + r.weight, TIME, [&] { return "time { " + r.fields + " }"; });
+    }
+    for (const std::string_view sep : {"\u2013", "-"}) {
+        const size_t at = text.find(sep);
+        if (at == std::string_view::npos) {
+            continue;
+        }
+        const std::vector<Reading> left = clock(trim(text.substr(0, at)));
+        const std::vector<Reading> right = clock(trim(text.substr(at + sep.size())));
+        for (const Reading & l : left) {
+            for (const Reading & r : right) {
+                push(out, end, RANGE_WEIGHT + l.weight + r.weight, TIME, [&] {
+                    return "time { start { " + l.fields + " } end { " + r.fields + " } preserve_order: true }";
+                });
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::mr::time
