@@ -28,6 +28,7 @@
 #include "lang/ro/mod.h"
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
+#include "lang/sv/mod.h"
 #include "lang/th/mod.h"
 #include "lang/tl/mod.h"
 #include "lang/tr/mod.h"
@@ -83,7 +84,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // pa
     odia::grammar, // or
     ru::grammar,  // ru
-    nullptr,      // sv
+    sv::grammar,  // sv
     nullptr,      // hu
     ar::grammar,  // ar
     nullptr,      // vi

@@ -1,0 +1,95 @@
+// Swedish text through the C interface.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(SvText, IsSupported) {
+    EXPECT_TRUE(talvex_textnorm_supported("sv", 2));
+}
+
+TEST(SvText, CardinalsRangesAndSerials) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jag har 5 katter.", "Jag har fem katter."},
+        {"Det bor 2 024 personer här", "Det bor tvåtusen tjugofyra personer här"},
+        {"Det bor 1.234.567 personer här", "Det bor en miljon tvåhundratrettiofyratusen femhundrasextiosju personer här"},
+        {"Det var 21 000 i kön", "Det var tjugoetttusen i kön"},
+        {"Det var 1 000 000 i kön", "Det var en miljon i kön"},
+        {"Det var 2 500 000 i kön", "Det var två miljoner femhundratusen i kön"},
+        {"Koden är 007", "Koden är noll noll sju"},
+        {"Det var -7 grader", "Det var minus sju grader"},
+        {"Mellan 5-10 personer", "Mellan fem till tio personer"},
+        {"Mellan 1 000–2 000 personer", "Mellan tusen till tvåtusen personer"},
+        {"Från 5--3", "Från fem till minus tre"},
+        {"Ett A4 och COVID-19", "Ett A fyra och COVID nitton"},
+        {"Sedan 10^3 och x^-2", "Sedan tio upphöjt till tre och x upphöjt till minus två"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Ordinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hon kom 3:e och han 21:a i loppet", "Hon kom tredje och han tjugoförsta i loppet"},
+        {"Den 3. i ordningen", "Den tredje i ordningen"},
+        {"Se 5 kap om detta", "Se femte kapitlet om detta"},
+        {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},
+        {"Han kom 12:e av 101", "Han kom tolfte av hundraett"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, DecimalsAndScaledNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det är 1,5 liter", "Det är ett komma fem liter"},
+        {"Det är -1,5 grader", "Det är minus ett komma fem grader"},
+        {"Det är 0,5 liter", "Det är noll komma fem liter"},
+        {"Det var 2,5 miljoner", "Det var två komma fem miljoner"},
+        {"Det var 1,5 tusen", "Det var ett komma fem tusen"},
+        {"Det var 1 miljon", "Det var en miljon"},
+        {"Det var 3 md", "Det var tre miljarder"},
+        {"Det var 2 million", "Det var två miljoner"},
+        {"Priset steg 12,30 procent", "Priset steg tolv komma trettio procent"},
+        {"Priset steg 25.30 procent", "Priset steg tjugofem komma trettio procent"},
+        {"Talet 3,14159 är känt", "Talet tre komma ett fyra ett fem nio är känt"},
+        {"Det är 0,050 gram", "Det är noll komma noll fem noll gram"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det är 3/4 av alla", "Det är tre kvartar av alla"},
+        {"Det är 3 / 4 av alla", "Det är tre kvartar av alla"},
+        {"Det är 2/3 av alla", "Det är två tredjedelar av alla"},
+        {"Det är 1/3 av alla", "Det är en tredjedel av alla"},
+        {"Det är 7/10 av alla", "Det är sju tiondelar av alla"},
+        {"Det är 3/100 av alla", "Det är tre hundradelar av alla"},
+        {"Det är ½ liter", "Det är en halv liter"},
+        {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
+        {"Det tog 2½ timme", "Det tog två och en halv timme"},
+        {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, UnionReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vi såg t.ex. detta", "Vi såg till exempel detta"},
+        {"Vi såg t. ex. detta", "Vi såg till exempel detta"},
+        {"Han bor på S:t Eriksgatan", "Han bor på sankt Eriksgatan"},
+        {"Det tar ~5 minuter", "Det tar ungefär fem minuter"},
+        {"Det tar ~ 5 minuter", "Det tar ungefär fem minuter"},
+        {"Felet är ±3 grader", "Felet är plus minus tre grader"},
+        {"Han sa \"12\" i går", "Han sa \"tolv\" i går"},
+        {"Vi ses på tisdag", "Vi ses på tisdag"},
+    };
+    check(cases, "sv");
+}
+
+}  // namespace
