@@ -1,0 +1,257 @@
+// The Swedish span union: what it proposes at a position, what it renders for a chosen
+// candidate, and how tokens are spoken.
+
+#include "lang/sv/cardinal.h"
+#include "lang/sv/decimal.h"
+#include "lang/sv/fraction.h"
+#include "lang/sv/mod.h"
+#include "lang/sv/ordinal.h"
+
+#include "lang.h"
+#include "tag.h"
+#include "text.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+namespace sv = talvex_textnorm::lang::sv;
+using talvex_textnorm::lattice::Candidate;
+
+using Triple = std::tuple<size_t, int64_t, int32_t>;
+
+std::vector<Candidate> proposed(std::u32string_view text, size_t pos) {
+    std::vector<Candidate> out;
+    sv::Union().candidates(text, pos, out);
+    return out;
+}
+
+std::string rendered(std::u32string_view text, size_t pos, Candidate candidate) {
+    sv::Union().materialize(text, pos, candidate);
+    return candidate.text;
+}
+
+// The triples one module pushes at the start of a text.
+std::vector<Triple> pushed(void (*module)(std::u32string_view, size_t, sv::Sink &), std::u32string_view text) {
+    std::vector<Candidate> out;
+    sv::Sink sink = sv::Sink::collect(out);
+    module(text, 0, sink);
+    std::vector<Triple> triples;
+    for (const Candidate & c : out) {
+        triples.emplace_back(c.end, c.weight, c.id);
+    }
+    return triples;
+}
+
+// The text a module renders for one of its triples at the start of a text.
+std::string module_text(void (*module)(std::u32string_view, size_t, sv::Sink &), std::u32string_view text,
+                        const Triple & triple) {
+    sv::Sink sink = sv::Sink::find(std::get<0>(triple), std::get<1>(triple), std::get<2>(triple));
+    module(text, 0, sink);
+    return sink.found() ? sink.take() : "<none>";
+}
+
+std::optional<Candidate> with_id(const std::vector<Candidate> & list, int32_t id, size_t end) {
+    for (const Candidate & c : list) {
+        if (c.id == id && c.end == end) {
+            return c;
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(SvUnion, EveryCandidateRendersTheSameTextTwice) {
+    const std::u32string text =
+        U"Den 3. maj kl. 14 kom 1 234 567 (ca 2,5 miljoner) \"12\" t.ex. 3/4, 1 1/2, ½, ~5, ±3, 5-10, 21:a, "
+        U"5 kap, 1.000, -0,5, 3 md, COVID-19, 10^3, 007, §§ S:t tisdag.";
+    for (size_t pos = 0; pos < text.size(); ++pos) {
+        for (const Candidate & c : proposed(text, pos)) {
+            EXPECT_TRUE(c.text.empty());
+            const std::string first = rendered(text, pos, c);
+            EXPECT_FALSE(first.empty()) << pos << " " << c.end << " " << c.id;
+            EXPECT_EQ(rendered(text, pos, c), first);
+            EXPECT_TRUE(talvex_textnorm::tag::parse("tokens { " + first + " }").has_value()) << first;
+        }
+    }
+}
+
+TEST(SvUnion, ApproximateQuotedAndWhitelistReadings) {
+    const std::u32string approx = U"~5";
+    const std::optional<Candidate> five = with_id(proposed(approx, 0), 2750, 2);
+    ASSERT_TRUE(five.has_value());
+    EXPECT_EQ(five->weight, 1100000 + 1050000);
+    EXPECT_EQ(rendered(approx, 0, *five), "name: \"ungefär\" } tokens { cardinal { integer: \"fem\" }");
+    EXPECT_FALSE(with_id(proposed(U"~  5", 0), 2750, 4).has_value());
+    EXPECT_FALSE(with_id(proposed(U"~ ", 0), 2000 + 1600, 2).has_value());
+
+    const std::u32string quoted = U"\"12\"";
+    const std::optional<Candidate> twelve = with_id(proposed(quoted, 0), 100, 4);
+    ASSERT_TRUE(twelve.has_value());
+    EXPECT_EQ(twelve->weight, 1100000 - 20000);
+    EXPECT_EQ(rendered(quoted, 0, *twelve),
+              "name: \"\"\" } tokens { cardinal { integer: \"tolv\" } } tokens { name: \"\"\"");
+    EXPECT_TRUE(with_id(proposed(U"\"1\"", 0), 100, 3).has_value());
+    EXPECT_FALSE(with_id(proposed(U"\"12", 0), 100, 3).has_value());
+
+    const std::u32string example = U"t.ex.";
+    const std::optional<Candidate> whitelisted = with_id(proposed(example, 0), 0, 5);
+    ASSERT_TRUE(whitelisted.has_value());
+    EXPECT_EQ(whitelisted->weight, 1010000);
+    EXPECT_EQ(rendered(example, 0, *whitelisted), "name: \"till\u00A0exempel\"");
+    EXPECT_TRUE(with_id(proposed(U"t. ex.", 0), 0, 6).has_value());
+    EXPECT_FALSE(with_id(proposed(U"t.  ex.", 0), 0, 7).has_value());
+    EXPECT_TRUE(with_id(proposed(U"tisdag", 0), 0, 3).has_value());
+    EXPECT_EQ(proposed(U"  ", 0).size(), 0u);
+}
+
+TEST(SvCardinal, ReadingsAtAPosition) {
+    using T = std::vector<Triple>;
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"0"), (T{{1, 1100000, 750}}));
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"00"), (T{{1, 1100000, 750}, {2, 1100000, 751}}));
+    EXPECT_EQ(module_text(sv::cardinal::classify, U"00", {2, 1100000, 751}), "cardinal { integer: \"noll noll\" }");
+    EXPECT_EQ(module_text(sv::cardinal::classify, U"-0", {2, 1100000, 750}),
+              "cardinal { negative: \"true\" integer: \"noll\" }");
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"-05"), (T{{2, 1100000, 750}}));
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"0 123"), (T{{1, 1100000, 750}}));
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"012 345").size(), 3u);
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"1 234.567"), (T{{1, 1100000, 750}, {5, 1100000, 751}}));
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"12.5"), (T{{1, 1100000, 750}, {2, 1100000, 751}}));
+    EXPECT_EQ(pushed(sv::cardinal::classify, std::u32string(30, U'7')).size(), 24u);
+    EXPECT_EQ(pushed(sv::cardinal::classify, U"0" + std::u32string(29, U'7')).size(), 30u);
+    EXPECT_EQ(std::get<1>(pushed(sv::cardinal::classify, U"1000000").back()), 1099000);
+    EXPECT_EQ(std::get<1>(pushed(sv::cardinal::classify, U"1001000000").back()), 1098000);
+
+    EXPECT_EQ(pushed(sv::cardinal::classify_range, U"5-10"), (T{{3, 1100000, 700}, {4, 1100000, 701}}));
+    EXPECT_EQ(module_text(sv::cardinal::classify_range, U"5-1", {3, 1100000, 700}),
+              "cardinal { integer: \"fem till ett\" }");
+    EXPECT_TRUE(pushed(sv::cardinal::classify_range, U"5 - 10").empty());
+    EXPECT_EQ(pushed(sv::cardinal::classify_serial, U"12-34"), (T{{5, 2000000, 1500}}));
+    EXPECT_TRUE(pushed(sv::cardinal::classify_serial, U"AB").empty());
+    EXPECT_TRUE(pushed(sv::cardinal::classify_serial, U"x^" + std::u32string(25, U'9')).empty());
+}
+
+TEST(SvOrdinal, ReadingsAtAPosition) {
+    const std::pair<std::u32string_view, const char *> read[] = {
+        {U"1:an", "första"},          {U"3.", "tredje"},           {U"0.", "nollte"},
+        {U"5 kap.", "femte kapitlet"}, {U"5 kapitlet", "femte kapitlet"}, {U"1000.", "tusende"},
+        {U"100000.", "hundratusende"}, {U"25:e", "tjugofemte"},
+    };
+    for (const auto & [text, words] : read) {
+        const std::vector<Triple> triples = pushed(sv::ordinal::classify, text);
+        ASSERT_EQ(triples.size(), 1u);
+        EXPECT_EQ(std::get<1>(triples[0]), 1100000);
+        EXPECT_EQ(std::get<2>(triples[0]), 800);
+        EXPECT_EQ(module_text(sv::ordinal::classify, text, triples[0]),
+                  std::string("ordinal { integer: \"") + words + "\" }");
+    }
+    EXPECT_EQ(std::get<0>(pushed(sv::ordinal::classify, U"5 kap.")[0]), 5u);
+    for (std::u32string_view none : {U"03.", U"2000.", U"21000.", U"5 kapital", U"5 Kap", U"05 kap", U"0 kap",
+                                     U"1:e", U"11:a", U"01:a", U"3"}) {
+        EXPECT_TRUE(pushed(sv::ordinal::classify, none).empty());
+    }
+    EXPECT_TRUE(pushed(sv::ordinal::classify, std::u32string(25, U'1') + U".").empty());
+}
+
+TEST(SvDecimal, ReadingsAtAPosition) {
+    EXPECT_EQ(module_text(sv::decimal::classify, U"1,5", {3, 1100000, 500}),
+              "decimal { integer_part: \"ett\" fractional_part: \"fem\" }");
+    EXPECT_EQ(module_text(sv::decimal::classify, U"-0,5", {4, 1100000, 500}),
+              "decimal { negative: \"true\" integer_part: \"noll\" fractional_part: \"fem\" }");
+    EXPECT_EQ(module_text(sv::decimal::classify, U"1 miljon", {8, 1100000, 500}),
+              "decimal { integer_part: \"en\" quantity: \"miljon\" }");
+    EXPECT_EQ(module_text(sv::decimal::classify, U",5", {2, 1100000, 500}), "decimal { fractional_part: \"fem\" }");
+    using T = std::vector<Triple>;
+    const std::u32string scaled = U"2,5 miljoner";
+    EXPECT_EQ(pushed(sv::decimal::classify, scaled),
+              (T{{3, 1100000, 500}, {10, 1100000, 501}, {12, 1100000, 502}, {8, 1100000, 503}}));
+    EXPECT_EQ(module_text(sv::decimal::classify, scaled, {12, 1100000, 502}),
+              "decimal { integer_part: \"två\" fractional_part: \"fem\" quantity: \"miljoner\" }");
+    for (std::u32string_view none : {U"05,5", U"12.30", U"9.45", U"3.14", U"1.000", U"1 000.5", U"3  miljoner",
+                                     U"3 Miljoner", U"1 500 miljoner"}) {
+        for (const Triple & t : pushed(sv::decimal::classify, none)) {
+            EXPECT_NE(std::get<0>(t), none.size()) << std::string(none.begin(), none.end()).size();
+        }
+    }
+    EXPECT_EQ(pushed(sv::decimal::classify, U"25.30"), (T{{5, 1100000, 500}}));
+    // "1 miljoner": the singular word and the abbreviation inside it, nothing over "er".
+    EXPECT_EQ(pushed(sv::decimal::classify, U"1 miljoner"), (T{{8, 1100000, 500}, {6, 1100000, 501}}));
+}
+
+TEST(SvFraction, ReadingsAtAPosition) {
+    using T = std::vector<Triple>;
+    EXPECT_EQ(pushed(sv::fraction::classify, U"3/45"), (T{{3, 1100000, 1300}, {4, 1100000, 1301}}));
+    EXPECT_EQ(module_text(sv::fraction::classify, U"3/4", {3, 1100000, 1300}),
+              "fraction { numerator: \"tre\" denominator: \"kvart\" }");
+    EXPECT_EQ(module_text(sv::fraction::classify, U"1 1/2", {5, 1100000, 1300}),
+              "fraction { integer_part: \"ett\" numerator: \"en\" denominator: \"halv\" }");
+    EXPECT_EQ(module_text(sv::fraction::classify, U"−3/10", {5, 1100000, 1301}),
+              "fraction { negative: \"true\" numerator: \"tre\" denominator: \"tiondel\" }");
+    EXPECT_EQ(pushed(sv::fraction::classify, U"3/2000").size(), 3u);
+    EXPECT_EQ(module_text(sv::fraction::classify, U"1/1 000", {7, 1100000, 1301}),
+              "fraction { numerator: \"en\" denominator: \"tusendel\" }");
+    for (std::u32string_view none : {U"05/8", U"3 4", U"a/b", U"3 /4", U"3/ 4"}) {
+        EXPECT_TRUE(pushed(sv::fraction::classify, none).empty());
+    }
+    sv::fraction::FractionRecipe half;
+    half.numerator.table = "1";
+    half.denominator.table = "2";
+    EXPECT_EQ(half.render(true), "numerator: \"en\" denominator: \"ett halvt\"");
+}
+
+// One token of `tag` (the text inside its braces) through the verbalizers.
+std::optional<std::string> spoken(const std::string & tag) {
+    const std::string text = "tokens { " + tag + " }";
+    const auto blocks = talvex_textnorm::tag::parse(text);
+    if (!blocks) {
+        return "<unparsed>";
+    }
+    return talvex_textnorm::lang::grammar("sv")->verbalize_split(*blocks);
+}
+
+TEST(SvVerbalize, Tokens) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"name: \"a\u00A0b\"", "a b"},
+        {"time { hours: \"tolv\" minutes: \"noll\" }", "tolv"},
+        {"time { hours: \"tolv\" minutes: \"fem\" }", "tolv fem"},
+        {"measure { cardinal { integer: \"-\" } units: \"procent\" }", "procent"},
+        {"measure { cardinal { integer: \"två\" } units: \"math\" }", "två"},
+        {"cardinal { negative: \"true\" integer: \"fem\" }", "minus fem"},
+        {"ordinal { integer: \"femte kapitlet\" }", "femte kapitlet"},
+        {"decimal { negative: \"true\" integer_part: \"två\" fractional_part: \"fem\" quantity: \"miljoner\" }",
+         "minus två komma fem miljoner"},
+        {"fraction { numerator: \"tre\" denominator: \"halv\" }", "tre halva"},
+        {"fraction { numerator: \"en\" denominator: \"ett halvt\" }", "ett halvt"},
+        {"fraction { negative: \"true\" numerator: \"tre\" denominator: \"tiondel\" }", "minus tre tiondelar"},
+        {"decimal { fractional_part: \"fem\" }", "<none>"},
+        {"decimal { integer_part: \"tre\" }", "<none>"},
+        {"fraction { numerator: \"tre\" }", "<none>"},
+        {"unknown { integer: \"fem\" }", "<none>"},
+    };
+    for (const auto & [tag, words] : cases) {
+        EXPECT_EQ(spoken(tag).value_or("<none>"), words) << tag;
+    }
+    // Swapped fields are put back in order by the field-order retry.
+    EXPECT_EQ(spoken("cardinal { integer: \"fem\" negative: \"true\" }").value_or("<none>"), "minus fem");
+
+    const sv::Swedish grammar;
+    talvex_textnorm::tag::FieldList plain = {{"name", talvex_textnorm::tag::Value::string("a b")}};
+    EXPECT_FALSE(grammar.verbalize(plain).has_value());
+    talvex_textnorm::tag::FieldList fraction_fields = {
+        {"numerator", talvex_textnorm::tag::Value::string("tre")},
+        {"denominator", talvex_textnorm::tag::Value::string("kvart")},
+        {"preserve_order", talvex_textnorm::tag::Value::true_value()},
+    };
+    EXPECT_FALSE(sv::verbalize_fraction(fraction_fields).has_value());
+    talvex_textnorm::tag::FieldList swapped = {
+        {"integer", talvex_textnorm::tag::Value::string("fem")},
+        {"negative", talvex_textnorm::tag::Value::string("true")},
+    };
+    EXPECT_FALSE(sv::verbalize_cardinal(swapped).has_value());
+}
+
+}  // namespace
