@@ -5,6 +5,7 @@
 #include "lang/sv/decimal.h"
 #include "lang/sv/fraction.h"
 #include "lang/sv/mod.h"
+#include "lang/sv/money.h"
 #include "lang/sv/ordinal.h"
 
 #include "lang.h"
@@ -203,6 +204,38 @@ TEST(SvFraction, ReadingsAtAPosition) {
     EXPECT_EQ(half.render(true), "numerator: \"en\" denominator: \"ett halvt\"");
 }
 
+TEST(SvMoney, CurrencyTables) {
+    namespace money = sv::money;
+    for (std::u32string_view key : {U"SEK", U"sek", U"kr", U"£", U"GBP", U"kronor"}) {
+        EXPECT_TRUE(money::currency_starts(key, 0));
+    }
+    for (std::u32string_view key : {U"Sek", U"KR", U""}) {
+        EXPECT_FALSE(money::currency_starts(key, 0));
+    }
+    const auto matches = money::currency_major().prefix_matches(U"krw", 0);
+    ASSERT_EQ(matches.size(), 2u);
+    EXPECT_EQ(matches[0].row->value, "krona");
+    EXPECT_EQ(matches[1].row->value, "sydkoreansk won");
+    EXPECT_EQ(money::currency_major().prefix_matches(U"US", 0).size(), 0u);
+    const std::tuple<const char *, bool, unsigned, const char *> minors[] = {
+        {"kr", true, 1, "öre"},   {"kr", true, 5, "öre"},     {"£", false, 1, "penny"}, {"£", false, 2, "pence"},
+        {"ISK", true, 1, "eyrir"}, {"ISK", true, 3, "aurar"}, {"PLN", true, 2, "groszy"},
+    };
+    for (const auto & [key, common, count, name] : minors) {
+        EXPECT_EQ(money::minor_unit({key, "", common}, count).value_or("<none>"), name) << key;
+    }
+    const std::pair<const char *, const char *> plurals[] = {
+        {"kr", "kronor"}, {"NOK", "norska kroner"}, {"CHF", "schweiziska francer"}, {"€", "euro"},
+    };
+    for (const auto & [key, plural] : plurals) {
+        EXPECT_EQ((*money::plural_common().exact(key).begin()).value, plural);
+    }
+    EXPECT_EQ((*money::plural_neuter().exact("GBP").begin()).value, "brittiska pund");
+    EXPECT_EQ(money::spelled_common().prefix_matches(U"danska kronor", 0).size(), 0u);
+    EXPECT_EQ(money::spelled_common().prefix_matches(U"danska\u00A0kronor", 0).size(), 2u);  // DKK and dkk
+    EXPECT_TRUE(money::spelled_common().exact("krona").empty());
+}
+
 // One token of `tag` (the text inside its braces) through the verbalizers.
 std::optional<std::string> spoken(const std::string & tag) {
     const std::string text = "tokens { " + tag + " }";
@@ -227,6 +260,13 @@ TEST(SvVerbalize, Tokens) {
         {"fraction { numerator: \"tre\" denominator: \"halv\" }", "tre halva"},
         {"fraction { numerator: \"en\" denominator: \"ett halvt\" }", "ett halvt"},
         {"fraction { negative: \"true\" numerator: \"tre\" denominator: \"tiondel\" }", "minus tre tiondelar"},
+        {"money { integer_part: \"tio\" currency_maj: \"kronor\" fractional_part: \"femtio\" currency_min: \"öre\" }",
+         "tio kronor femtio öre"},
+        {"money { negative: \"true\" integer_part: \"fem\" currency_maj: \"euro\" }", "minus fem euro"},
+        {"money { integer_part: \"en\" fractional_part: \"fem\" currency_maj: \"kronor\" }", "en komma fem kronor"},
+        {"money { integer_part: \"tre\" quantity: \"miljoner\" currency_maj: \"kronor\" }", "tre miljoner kronor"},
+        {"money { fractional_part: \"femtio\" currency_min: \"cent\" preserve_order: true }", "femtio cent"},
+        {"money { negative: \"false\" integer_part: \"fem\" currency_maj: \"kronor\" }", "<none>"},
         {"decimal { fractional_part: \"fem\" }", "<none>"},
         {"decimal { integer_part: \"tre\" }", "<none>"},
         {"fraction { numerator: \"tre\" }", "<none>"},
@@ -252,6 +292,12 @@ TEST(SvVerbalize, Tokens) {
         {"negative", talvex_textnorm::tag::Value::string("true")},
     };
     EXPECT_FALSE(sv::verbalize_cardinal(swapped).has_value());
+    talvex_textnorm::tag::FieldList late_quantity = {
+        {"integer_part", talvex_textnorm::tag::Value::string("fem")},
+        {"currency_maj", talvex_textnorm::tag::Value::string("kronor")},
+        {"quantity", talvex_textnorm::tag::Value::string("miljoner")},
+    };
+    EXPECT_FALSE(sv::verbalize_money(late_quantity).has_value());
 }
 
 }  // namespace

@@ -78,6 +78,44 @@ TEST(SvText, Fractions) {
     check(cases, "sv");
 }
 
+TEST(SvText, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
+        {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
+        {"Det kostar 1 kr idag", "Det kostar en krona idag"},
+        {"Det kostar 1 £ idag", "Det kostar ett pund idag"},
+        {"Det kostar 1 GBP idag", "Det kostar ett brittiskt pund idag"},
+        {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},
+        {"Det kostar 5 kronor idag", "Det kostar fem kronor idag"},
+        {"Det kostar 5 DKK idag", "Det kostar fem danska kronor idag"},
+        {"Det kostar 5,50 kr idag", "Det kostar fem kronor femtio öre idag"},
+        {"Det kostar 5,05 kr idag", "Det kostar fem kronor fem öre idag"},
+        {"Det kostar 1,50 kr idag", "Det kostar en krona femtio öre idag"},
+        {"Det kostar 1,01 $ idag", "Det kostar en dollar en cent idag"},
+        {"Det kostar 5,- kr idag", "Det kostar fem kronor idag"},
+        {"Det kostar 5,00 kr idag", "Det kostar fem kronor idag"},
+        {"Det kostar kr 5,50 idag", "Det kostar fem kronor femtio öre idag"},
+        {"Det kostar kr 0,50 idag", "Det kostar femtio öre idag"},
+        {"Det kostar $.99 idag", "Det kostar nittionio cent idag"},
+        {"Det kostar -5 kr idag", "Det kostar minus fem kronor idag"},
+        {"Det kostar 5k kr idag", "Det kostar femtusen kronor idag"},
+        {"Det kostar 2M kr idag", "Det kostar två miljoner kronor idag"},
+        {"Det kostar 1M kr idag", "Det kostar en miljon kronor idag"},
+        {"Det kostar 1,5M kr idag", "Det kostar en komma fem miljoner kronor idag"},
+        {"Det kostar 3 miljoner kronor idag", "Det kostar tre miljoner kronor idag"},
+        {"Det kostar 1 000 000 kr idag", "Det kostar en miljon kronor idag"},
+        {"Det kostar 50¢ idag", "Det kostar femtio cent idag"},
+        {"Det kostar 100 kr/st idag", "Det kostar hundra kronor per styck idag"},
+        {"Det kostar 100 kr /st idag", "Det kostar hundra kronor per styck idag"},
+        {"Det kostar $100–$200 idag", "Det kostar hundra dollar till tvåhundra dollar idag"},
+        {"Det kostar $100–£200 idag", "Det kostar hundra dollar till tvåhundra pund idag"},
+        {"Det kostar 100–200 kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+        {"Det kostar 100 - 200 kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+        {"Det kostar 100–200,- kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "money.h"
 #include "ordinal.h"
 
 #include "../common.h"
@@ -135,8 +136,8 @@ void run_approximate(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The category modules that report through the sink, in the proposing order.
-constexpr std::array<Module, 4> SINK_MODULES = {
-    decimal::classify, cardinal::classify_range, cardinal::classify, ordinal::classify,
+constexpr std::array<Module, 5> SINK_MODULES = {
+    decimal::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
 };
 
 // Each module in turn until the sink has found its reading.
@@ -196,6 +197,9 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
             return;
         }
     }
+    if ((id == 900 || id == 1000) && run_until_found(chars, pos, sink, std::array<Module, 1>{money::classify})) {
+        return;
+    }
     if (w == 1100000 && id >= 1300 && run_until_found(chars, pos, sink, std::array<Module, 1>{fraction::classify})) {
         return;
     }
@@ -245,7 +249,8 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 4> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 5> VERBALIZERS = {{
+    {"money", verbalize_money},
     {"ordinal", verbalize_ordinal},
     {"decimal", verbalize_decimal},
     {"cardinal", verbalize_cardinal},
