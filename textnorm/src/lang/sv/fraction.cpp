@@ -43,23 +43,6 @@ const Initials & initials() {
     return INITIALS;
 }
 
-// A denominator has an ordinal word unless a group above the units is 2 to 99.
-bool has_denominator_word(std::string_view digits) {
-    size_t stop = digits.size();
-    for (size_t group = 1; stop > 0; ++group) {
-        const size_t start = stop >= 3 ? stop - 3 : 0;
-        unsigned value = 0;
-        for (size_t i = start; i < stop; ++i) {
-            value = value * 10 + static_cast<unsigned>(digits[i] - '0');
-        }
-        if (group > 1 && value >= 2 && value <= 99) {
-            return false;
-        }
-        stop = start;
-    }
-    return true;
-}
-
 void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t e, int64_t wn,
                 const std::optional<IntegerPart> & integer, const Callback & callback) {
     size_t d = 0;
@@ -72,7 +55,7 @@ void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t
     }
     const int64_t wi = integer ? integer->weight_adjustment : 0;
     for (const cardinal::CardinalRecipe & denominator : cardinal::digit_runs(chars, d, false, false)) {
-        if (!has_denominator_word(cardinal::ascii_digits(denominator.characters))) {
+        if (!number::has_ordinal_groups(cardinal::ascii_digits(denominator.characters))) {
             continue;
         }
         FractionRecipe reading;

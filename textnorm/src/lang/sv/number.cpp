@@ -77,6 +77,16 @@ void separate(std::string & out, bool & first) {
 
 }  // namespace
 
+bool has_ordinal_groups(std::string_view digits) {
+    for (size_t g = 2; g <= group_count(digits); ++g) {
+        const unsigned v = group_value(digits, g);
+        if (v >= 2 && v <= 99) {
+            return false;
+        }
+    }
+    return true;
+}
+
 void under_hundred(std::string & out, unsigned n, bool common) {
     if (n < 20) {
         out += n == 1 && common ? "en" : UNITS[n];
@@ -101,6 +111,33 @@ void under_thousand(std::string & out, unsigned n, bool common) {
     }
 }
 
+namespace {
+
+// A million-level group: the unit word alone for one, else the number and the plural.
+void append_large(std::string & out, unsigned v, size_t g, bool en_million) {
+    if (v == 1) {
+        if (en_million) {
+            out += "en ";
+        }
+        out += LARGE[g];
+        return;
+    }
+    under_thousand(out, v, false);
+    out += ' ';
+    out += LARGE[g];
+    out += "er";
+}
+
+// The thousands group: no multiplier for one.
+void append_thousands(std::string & out, unsigned v, std::string_view word) {
+    if (v != 1) {
+        under_thousand(out, v, false);
+    }
+    out += word;
+}
+
+}  // namespace
+
 bool cardinal_into(std::string & out, std::string_view digits, bool common, bool en_million) {
     const std::optional<std::string_view> sig = significant(digits);
     if (!sig) {
@@ -118,22 +155,9 @@ bool cardinal_into(std::string & out, std::string_view digits, bool common, bool
         }
         separate(out, first);
         if (g >= 3) {
-            if (v == 1) {
-                if (en_million) {
-                    out += "en ";
-                }
-                out += LARGE[g];
-            } else {
-                under_thousand(out, v, false);
-                out += ' ';
-                out += LARGE[g];
-                out += "er";
-            }
+            append_large(out, v, g, en_million);
         } else if (g == 2) {
-            if (v != 1) {
-                under_thousand(out, v, false);
-            }
-            out += "tusen";
+            append_thousands(out, v, "tusen");
         } else {
             under_thousand(out, v, common);
         }
@@ -157,16 +181,13 @@ std::optional<std::string> ordinal(std::string_view digits) {
     if (sig->empty()) {
         return std::string(ORDINAL_UNITS[0]);
     }
+    if (!has_ordinal_groups(*sig)) {
+        return std::nullopt;
+    }
     const size_t groups = group_count(*sig);
-    size_t lowest = 0;
-    for (size_t g = 1; g <= groups; ++g) {
-        const unsigned v = group_value(*sig, g);
-        if (g > 1 && v >= 2 && v <= 99) {
-            return std::nullopt;
-        }
-        if (lowest == 0 && v != 0) {
-            lowest = g;
-        }
+    size_t lowest = 1;
+    while (group_value(*sig, lowest) == 0) {
+        ++lowest;
     }
     std::string out;
     bool first = true;
@@ -188,19 +209,11 @@ std::optional<std::string> ordinal(std::string_view digits) {
                 }
                 out += w;
                 out += "te";
-            } else if (v == 1) {
-                out += LARGE[g];
             } else {
-                under_thousand(out, v, false);
-                out += ' ';
-                out += LARGE[g];
-                out += "er";
+                append_large(out, v, g, false);
             }
         } else if (g == 2) {
-            if (v != 1) {
-                under_thousand(out, v, false);
-            }
-            out += g == lowest ? "tusende" : "tusen";
+            append_thousands(out, v, g == lowest ? "tusende" : "tusen");
         } else if (v >= 100 && v % 100 == 0) {
             if (v / 100 > 1) {
                 out += UNITS[v / 100];

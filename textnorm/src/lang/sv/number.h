@@ -21,6 +21,9 @@ void under_thousand(std::string & out, unsigned n, bool common);
 // are no number of at most 24 significant digits.
 bool cardinal_into(std::string & out, std::string_view digits, bool common, bool en_million);
 std::optional<std::string> cardinal(std::string_view digits);
+// Whether no group of the ASCII digits above the units has a value from 2 to 99: the
+// numbers that have an ordinal (and a fraction denominator) word.
+bool has_ordinal_groups(std::string_view digits);
 // None for numbers whose groups above the units have a value from 2 to 99 ("2000").
 std::optional<std::string> ordinal(std::string_view digits);
 // One word per digit, set apart by blanks.

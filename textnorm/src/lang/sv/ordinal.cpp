@@ -18,23 +18,6 @@ bool is_letter(char32_t c) {
     return common::is_ascii_letter(c) || (c > 0x7F && common::is_alphabetic(c));
 }
 
-// Whether every group above the units has a value of 0, 1 or 100 to 999.
-bool has_ordinal_groups(std::string_view digits) {
-    size_t stop = digits.size();
-    for (size_t group = 1; stop > 0; ++group) {
-        const size_t start = stop >= 3 ? stop - 3 : 0;
-        unsigned value = 0;
-        for (size_t i = start; i < stop; ++i) {
-            value = value * 10 + static_cast<unsigned>(digits[i] - '0');
-        }
-        if (group > 1 && value >= 2 && value <= 99) {
-            return false;
-        }
-        stop = start;
-    }
-    return true;
-}
-
 // The end of the ordinal after the digits that end at `after`, with the chapter flag;
 // `after` itself when none follows.
 size_t ending(std::u32string_view chars, size_t after, std::string_view digits, bool & chapter) {
@@ -90,7 +73,7 @@ void classify(std::u32string_view chars, size_t pos, Sink & sink) {
         return;
     }
     const std::string digits = cardinal::ascii_digits(chars.substr(pos, d));
-    if (!has_ordinal_groups(digits)) {
+    if (!number::has_ordinal_groups(digits)) {
         return;
     }
     bool chapter = false;
