@@ -4,6 +4,7 @@
 #include "lang/sv/cardinal.h"
 #include "lang/sv/decimal.h"
 #include "lang/sv/fraction.h"
+#include "lang/sv/measure.h"
 #include "lang/sv/mod.h"
 #include "lang/sv/money.h"
 #include "lang/sv/ordinal.h"
@@ -236,6 +237,43 @@ TEST(SvMoney, CurrencyTables) {
     EXPECT_TRUE(money::spelled_common().exact("krona").empty());
 }
 
+TEST(SvMeasure, ReadingsAtAPosition) {
+    // The unit texts of the readings that cover the whole text, in proposing order.
+    const auto covering = [](std::u32string_view text) {
+        std::vector<std::string> texts;
+        for (const Triple & t : pushed(sv::measure::classify, text)) {
+            if (std::get<0>(t) == text.size()) {
+                texts.push_back(module_text(sv::measure::classify, text, t));
+            }
+        }
+        return texts;
+    };
+    using S = std::vector<std::string>;
+    EXPECT_EQ(covering(U"5 km"), (S{"measure { cardinal { integer: \"fem\" } units: \"kilometer\" }"}));
+    EXPECT_EQ(covering(U"1 kg"), (S{"measure { cardinal { integer: \"ett\" } units: \"kilogram\" }"}));
+    EXPECT_EQ(covering(U"-5 °C"),
+              (S{"measure { cardinal { negative: \"true\" integer: \"fem\" } units: \"celsiusgrader\" }"}));
+    EXPECT_EQ(covering(U"2,5 km"),
+              (S{"measure { decimal { integer_part: \"två\"  fractional_part: \"fem\" } units: \"kilometer\" }"}));
+    // The bare per unit is read in both gender passes; the first supplies the text.
+    EXPECT_EQ(covering(U"100/km"), (S(2, "measure { cardinal { integer: \"hundra\" } units: \"per\u00A0kilometer\" }")));
+    EXPECT_EQ(covering(U"1/2 kg"),
+              (S{"measure { fraction { numerator: \"en\" denominator: \"ett halvt\" } units: \"kilogram\" }"}));
+    EXPECT_EQ(covering(U"2,5x").size(), 2u);
+    EXPECT_EQ(covering(U"A-2,5"),
+              (S{"measure { units: \"A-\" decimal { integer_part: \"två\"  fractional_part: \"fem\" } preserve_order: true }"}));
+    EXPECT_EQ(covering(U"1,5-liters").size(), 1u);
+    EXPECT_EQ(pushed(sv::measure::classify, U"1,5-liters").size(), 6u);
+    for (std::u32string_view none : {U"5 kM", U"+5 km", U"100 km  / h", U".5 km", U"104,7 FM", U"5x", U"A2,5"}) {
+        EXPECT_TRUE(covering(none).empty()) << std::string(none.begin(), none.end()).size();
+    }
+    EXPECT_TRUE(sv::measure::period_valid(U"2.50", 0, 4));
+    EXPECT_FALSE(sv::measure::period_valid(U"2.500", 0, 5));
+    EXPECT_FALSE(sv::measure::period_valid(U"2.", 0, 2));
+    EXPECT_FALSE(sv::measure::period_valid(U".5", 0, 2));
+    EXPECT_FALSE(sv::measure::period_valid(U"1.2.3", 0, 5));
+}
+
 // One token of `tag` (the text inside its braces) through the verbalizers.
 std::optional<std::string> spoken(const std::string & tag) {
     const std::string text = "tokens { " + tag + " }";
@@ -267,6 +305,11 @@ TEST(SvVerbalize, Tokens) {
         {"money { integer_part: \"tre\" quantity: \"miljoner\" currency_maj: \"kronor\" }", "tre miljoner kronor"},
         {"money { fractional_part: \"femtio\" currency_min: \"cent\" preserve_order: true }", "femtio cent"},
         {"money { negative: \"false\" integer_part: \"fem\" currency_maj: \"kronor\" }", "<none>"},
+        {"measure { cardinal { integer: \"fem\" } units: \"kilometer\" }", "fem kilometer"},
+        {"measure { cardinal { integer: \"-\" } units: \"per\u00A0timme\" preserve_order: true }", "per timme"},
+        {"measure { units: \"A-\" decimal { integer_part: \"två\" fractional_part: \"fem\" } preserve_order: true }",
+         "A- två komma fem"},
+        {"measure { units: \"procent\" }", "procent"},
         {"decimal { fractional_part: \"fem\" }", "<none>"},
         {"decimal { integer_part: \"tre\" }", "<none>"},
         {"fraction { numerator: \"tre\" }", "<none>"},

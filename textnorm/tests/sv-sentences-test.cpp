@@ -116,6 +116,36 @@ TEST(SvText, Money) {
     check(cases, "sv");
 }
 
+TEST(SvText, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vägen är 5 km lång", "Vägen är fem kilometer lång"},
+        {"Vägen är 1 km lång", "Vägen är en kilometer lång"},
+        {"Vägen är 5\u00A0km lång", "Vägen är fem kilometer lång"},
+        {"Vägen är 5 KM lång", "Vägen är fem kilometer lång"},
+        {"Paketet väger 1 kg nu", "Paketet väger ett kilogram nu"},
+        {"Det tog 1 h nu", "Det tog en timme nu"},
+        {"Det tog 5 h nu", "Det tog fem timmar nu"},
+        {"Det tog 2,5 h nu", "Det tog två komma fem timmar nu"},
+        {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
+        {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
+        {"Farten var 100 km/h nu", "Farten var hundra kilometer per timme nu"},
+        {"Farten var 100 km / h nu", "Farten var hundra kilometer per timme nu"},
+        {"Det är 20 °C ute", "Det är tjugo celsiusgrader ute"},
+        {"Det är -5 °C ute", "Det är minus fem celsiusgrader ute"},
+        {"Det är −2,5 °C ute", "Det är minus två komma fem celsiusgrader ute"},
+        {"Ytan är 5 m² stor", "Ytan är fem kvadratmeter stor"},
+        {"Det var 15% fler", "Det var femton procent fler"},
+        {"Vi köpte 5 st. äpplen", "Vi köpte fem stycken äpplen"},
+        {"Det var 2½ kg mjöl", "Det var två och ett halvt kilogram mjöl"},
+        {"Det var 5 tusen km", "Det var fem tusen kilometer"},
+        {"Det var 1,5 miljoner m³", "Det var en komma fem miljoner kubikmeter"},
+        {"Priset var 5/h nu", "Priset var fem per timme nu"},
+        {"Lyssna på 104,7FM nu", "Lyssna på hundrafyra komma sju FM nu"},
+        {"Det är 2,5x så stort", "Det är två komma fem x så stort"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

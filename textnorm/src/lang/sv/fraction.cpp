@@ -14,10 +14,6 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 1300;
-// How far `marker_possible` looks past digits and whitespace: an integer part, a numerator
-// and their blanks take far fewer characters, and the bound keeps the test short at every
-// start inside a long run of digits or blanks.
-constexpr size_t MAX_MARKER_LOOKAHEAD = 80;
 
 bool is_whitespace(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;

@@ -17,6 +17,12 @@
 
 namespace talvex_textnorm::lang::sv::fraction {
 
+// How far `marker_possible` looks past digits and whitespace, and how many blanks may
+// stand before a vulgar fraction of a mixed number: an integer part, a numerator and their
+// blanks take far fewer characters, and the bound keeps the scans short at every start
+// inside a long run of digits or blanks.
+inline constexpr size_t MAX_MARKER_LOOKAHEAD = 80;
+
 const text::Table & vulgar_fractions();
 
 // A numerator or denominator: digits of the text (group blanks included) or of a table row.

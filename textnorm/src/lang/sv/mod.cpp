@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "measure.h"
 #include "money.h"
 #include "ordinal.h"
 
@@ -136,8 +137,8 @@ void run_approximate(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The category modules that report through the sink, in the proposing order.
-constexpr std::array<Module, 5> SINK_MODULES = {
-    decimal::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
+constexpr std::array<Module, 6> SINK_MODULES = {
+    decimal::classify, measure::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
 };
 
 // Each module in turn until the sink has found its reading.
@@ -185,7 +186,11 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
     if (id >= 500 && w <= 1100000 && run_until_found(chars, pos, sink, std::array<Module, 1>{decimal::classify})) {
         return;
     }
-    if (id >= 700 && w <= 1100000) {
+    if (id >= 600 && id < 612) {
+        if (run_until_found(chars, pos, sink, std::array<Module, 1>{measure::classify})) {
+            return;
+        }
+    } else if (id >= 700 && w <= 1100000) {
         if (run_until_found(chars, pos, sink, std::array<Module, 1>{cardinal::classify_range})) {
             return;
         }
@@ -249,8 +254,9 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 5> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 6> VERBALIZERS = {{
     {"money", verbalize_money},
+    {"measure", verbalize_measure},
     {"ordinal", verbalize_ordinal},
     {"decimal", verbalize_decimal},
     {"cardinal", verbalize_cardinal},

@@ -1,0 +1,435 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+#include "number.h"
+
+#include "../common.h"
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace talvex_textnorm::lang::sv::measure {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t CARDINAL_ID = 604;
+constexpr int32_t FRACTION_ID = 605;
+constexpr int32_t DECIMAL_ID = 606;
+constexpr int32_t AM_FM_ID = 607;
+constexpr int32_t TIMES_SIGN_ID = 608;
+constexpr int32_t TIMES_WORD_ID = 609;
+constexpr int32_t HYPHEN_WORD_ID = 610;
+constexpr int32_t LETTER_PREFIX_ID = 611;
+// The longest run of letters read before the hyphen of a letter prefix.
+constexpr size_t MAX_PREFIX_LETTERS = 64;
+constexpr std::string_view NEGATIVE_PREFIX = "negative: \"true\" ";
+
+using CaseIndex = std::map<std::pair<char32_t, char32_t>, std::vector<std::pair<size_t, const text::Row *>>>;
+using UnitCallback = std::function<void(const UnitRecipe &)>;
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+constexpr std::u32string_view CAPITALS = U"ÄÅÉÖÜ";
+constexpr std::u32string_view SMALL = U"äåéöü";
+
+bool is_capital(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || CAPITALS.find(c) != std::u32string_view::npos;
+}
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || CAPITALS.find(c) != std::u32string_view::npos ||
+           SMALL.find(c) != std::u32string_view::npos;
+}
+
+char32_t lower(char32_t c) {
+    if (c >= 'A' && c <= 'Z') {
+        return c - 'A' + 'a';
+    }
+    const size_t at = CAPITALS.find(c);
+    return at == std::u32string_view::npos ? c : SMALL[at];
+}
+
+CaseIndex case_index(const text::Table & table) {
+    CaseIndex index;
+    for (size_t n = 0; n < table.rows.size(); ++n) {
+        const std::u32string key = text::decode_utf8(table.rows[n].key);
+        if (key.size() >= 2) {
+            index[{key[0], key[1]}].emplace_back(n, &table.rows[n]);
+        }
+    }
+    return index;
+}
+
+const CaseIndex & common_case_index() {
+    static const CaseIndex INDEX = case_index(units_common());
+    return INDEX;
+}
+
+const CaseIndex & neuter_case_index() {
+    static const CaseIndex INDEX = case_index(units_neuter());
+    return INDEX;
+}
+
+// Every unit key of the table at `s`: exact keys shortest first, then keys matched with
+// the text's capitals folded.
+template <class Visit>
+void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visit) {
+    const text::Table & table = neuter ? units_neuter() : units_common();
+    for (const text::PrefixMatch & match : table.prefix_matches(chars, s)) {
+        visit(*match.row, match.end);
+    }
+    if (s + 1 >= chars.size() || !is_capital(chars[s]) || !is_letter(chars[s + 1])) {
+        return;
+    }
+    const CaseIndex & index = neuter ? neuter_case_index() : common_case_index();
+    const char32_t c0 = lower(chars[s]);
+    const char32_t c1 = chars[s + 1];
+    std::vector<std::pair<size_t, const text::Row *>> rows;
+    const auto gather = [&](char32_t second) {
+        const auto it = index.find({c0, second});
+        if (it != index.end()) {
+            rows.insert(rows.end(), it->second.begin(), it->second.end());
+        }
+    };
+    gather(lower(c1));
+    if (c1 != lower(c1)) {
+        gather(c1);
+    }
+    std::sort(rows.begin(), rows.end(), [](const auto & a, const auto & b) { return a.first < b.first; });
+    for (const auto & entry : rows) {
+        const std::u32string key = text::decode_utf8(entry.second->key);
+        bool same = key[0] == c0;
+        for (size_t i = 1; same && i < key.size(); ++i) {
+            const size_t at = s + i;
+            same = at < chars.size() && is_letter(chars[at]) && (key[i] == chars[at] || key[i] == lower(chars[at]));
+        }
+        if (same) {
+            visit(*entry.second, s + key.size());
+        }
+    }
+}
+
+void unit_and_per(std::u32string_view chars, std::string_view word, size_t e, int64_t x, const UnitCallback & callback) {
+    callback(UnitRecipe{word, std::nullopt, e, x});
+    size_t s0 = 0;
+    if (common::char_at(chars, e) == '/') {
+        s0 = e + 1;
+    } else if (e < chars.size() && is_blank(chars[e]) && common::char_at(chars, e + 1) == '/') {
+        s0 = e + 2;
+    } else {
+        return;
+    }
+    for (size_t s = s0; s <= s0 + 1 && s < chars.size(); ++s) {
+        if (s == s0 + 1 && !is_blank(chars[s0])) {
+            break;
+        }
+        for (const bool neuter : {false, true}) {
+            match_units(chars, s, neuter, [&](const text::Row & row, size_t end) {
+                callback(UnitRecipe{word, std::string_view(row.value), end, x + row.weight});
+            });
+        }
+    }
+}
+
+// Every unit reading after a number that ends at `start`.
+void units(std::u32string_view chars, size_t start, bool neuter, bool plural, const UnitCallback & callback) {
+    for (size_t pos = start;; ++pos) {
+        if (common::char_at(chars, pos) == '/') {
+            for (size_t s = pos + 1; s <= pos + 2 && s < chars.size(); ++s) {
+                if (s == pos + 2 && !is_blank(chars[pos + 1])) {
+                    break;
+                }
+                for (const bool table : {false, true}) {
+                    match_units(chars, s, table, [&](const text::Row & row, size_t end) {
+                        callback(UnitRecipe{std::nullopt, std::string_view(row.value), end, row.weight});
+                    });
+                }
+            }
+        }
+        match_units(chars, pos, neuter, [&](const text::Row & row, size_t end) {
+            if (!plural) {
+                unit_and_per(chars, row.value, end, row.weight, callback);
+                return;
+            }
+            for (const text::Row & form : unit_plurals().exact(row.value)) {
+                unit_and_per(chars, form.value, end, row.weight + form.weight, callback);
+            }
+        });
+        if (pos >= chars.size() || !is_blank(chars[pos])) {
+            return;
+        }
+    }
+}
+
+std::string quoted_units(const UnitRecipe & recipe) {
+    std::string out = "\"";
+    recipe.append(out);
+    out += '"';
+    return out;
+}
+
+// One gender pass of the tagger over the number at `pos`.
+struct Pass {
+    std::u32string_view chars;
+    Sink &              sink;
+    size_t              pos;
+    bool                neuter;
+    std::string_view    prefix;
+
+    void cardinal_units(const cardinal::CardinalRecipe & reading) const {
+        cardinal::CardinalRecipe r = reading;
+        r.common = !neuter;
+        const bool plural = !(r.end == pos + 1 && chars[pos] == '1');
+        units(chars, r.end, neuter, plural, [&](const UnitRecipe & unit) {
+            sink.push(unit.end, r.weight_adjustment + unit.weight + WEIGHT, CARDINAL_ID, [&] {
+                std::string out = "measure { cardinal { ";
+                out += prefix;
+                out += "integer: \"";
+                r.append(out);
+                return out + "\" } units: " + quoted_units(unit) + " }";
+            });
+        });
+    }
+
+    void fraction_units(const fraction::FractionRecipe & reading) const {
+        units(chars, reading.end, neuter, true, [&](const UnitRecipe & unit) {
+            sink.push(unit.end, reading.weight + unit.weight + WEIGHT, FRACTION_ID, [&] {
+                return "measure { fraction { " + std::string(prefix) + reading.render(neuter) + " } units: " +
+                       quoted_units(unit) + " }";
+            });
+        });
+    }
+
+    void decimal_units(const decimal::DecimalRecipe & reading) const {
+        units(chars, reading.end, neuter, true, [&](const UnitRecipe & unit) {
+            sink.push(unit.end, reading.weight + unit.weight + WEIGHT, DECIMAL_ID, [&] {
+                return "measure { decimal { " + std::string(prefix) + reading.render() + " } units: " +
+                       quoted_units(unit) + " }";
+            });
+        });
+    }
+
+    void fractions(const cardinal::DigitRuns & runs) const {
+        const fraction::Callback callback = [this](const fraction::FractionRecipe & reading) { fraction_units(reading); };
+        fraction::fraction_body(chars, pos, std::nullopt, true, true, &runs, callback);
+        for (const cardinal::CardinalRecipe & r : runs) {
+            const fraction::IntegerPart integer{chars.substr(pos, r.end - pos), r.weight_adjustment};
+            if (common::char_at(chars, r.end) == ' ' && fraction::marker_possible(chars, r.end + 1)) {
+                fraction::fraction_body(chars, r.end + 1, integer, true, false, nullptr, callback);
+            }
+            size_t p = r.end;
+            while (p < chars.size() && is_blank(chars[p]) && p - r.end < fraction::MAX_MARKER_LOOKAHEAD) {
+                ++p;
+            }
+            fraction::fraction_body(chars, p, integer, false, true, nullptr, callback);
+        }
+    }
+
+    void run(const cardinal::DigitRuns & runs, bool fraction_flag) const {
+        for (const cardinal::CardinalRecipe & r : runs) {
+            cardinal_units(r);
+        }
+        if (fraction_flag) {
+            fractions(runs);
+        }
+        cardinal::DigitRuns gendered = runs;
+        for (size_t k = 0; k < gendered.size; ++k) {
+            gendered.items[k].common = !neuter;
+            gendered.items[k].en_million = false;
+        }
+        decimal::recipes_with_cardinals(chars, pos, gendered, ',',
+                                        [this](const decimal::DecimalRecipe & reading) { decimal_units(reading); });
+        decimal::recipes_with_cardinals(chars, pos, gendered, '.', [this](const decimal::DecimalRecipe & reading) {
+            if (period_valid(chars, pos, reading.end)) {
+                decimal_units(reading);
+            }
+        });
+    }
+};
+
+std::string decimal_measure(const decimal::DecimalRecipe & reading, std::string_view units_text) {
+    return "measure { decimal { " + reading.render() + " } units: \"" + std::string(units_text) + "\" }";
+}
+
+void suffixed_decimal(std::u32string_view chars, const decimal::DecimalRecipe & reading, Sink & sink) {
+    const size_t e = reading.end;
+    const int64_t weight = reading.weight + WEIGHT;
+    const char32_t first = common::char_at(chars, e), second = common::char_at(chars, e + 1);
+    if ((first == 'A' || first == 'F') && second == 'M') {
+        const std::string_view units_text = first == 'A' ? "AM" : "FM";
+        sink.push(e + 2, weight, AM_FM_ID, [&] { return decimal_measure(reading, units_text); });
+    }
+    if (first == 'x' || first == 'X') {
+        sink.push(e + 1, weight, TIMES_SIGN_ID, [&] { return decimal_measure(reading, "x"); });
+        sink.push(e + 1, weight, TIMES_WORD_ID, [&] { return decimal_measure(reading, " times"); });
+    }
+    if (first == '-') {
+        for (size_t k = e + 2; k <= chars.size() && is_letter(chars[k - 1]); ++k) {
+            sink.push(k, weight, HYPHEN_WORD_ID, [&] {
+                std::string word;
+                common::append_chars(word, chars.substr(e + 1, k - e - 1));
+                return decimal_measure(reading, word);
+            });
+        }
+    }
+}
+
+void prefixed_decimal(std::u32string_view chars, size_t start, size_t h, Sink & sink) {
+    const cardinal::DigitRuns runs = cardinal::digit_runs(chars, h + 1, false, false);
+    decimal::recipes_with_cardinals(chars, h + 1, runs, ',', [&](const decimal::DecimalRecipe & reading) {
+        sink.push(reading.end, reading.weight + WEIGHT, LETTER_PREFIX_ID, [&] {
+            std::string letters;
+            common::append_chars(letters, chars.substr(start, h + 1 - start));
+            return "measure { units: \"" + letters + "\" decimal { " + reading.render() + " } preserve_order: true }";
+        });
+    });
+}
+
+bool seeks(const Sink & sink, int32_t first, int32_t last) {
+    return sink.collecting() || (sink.id() >= first && sink.id() <= last);
+}
+
+}  // namespace
+
+const text::Table & units_common() {
+    static const text::Table TABLE = common::embedded_table("sv-units.tsv");
+    return TABLE;
+}
+
+const text::Table & units_neuter() {
+    static const text::Table TABLE = common::embedded_table("sv-units-neuter.tsv");
+    return TABLE;
+}
+
+const text::Table & unit_plurals() {
+    static const text::Table TABLE = common::embedded_table("sv-unit-plurals.tsv");
+    return TABLE;
+}
+
+void UnitRecipe::append(std::string & out) const {
+    if (unit) {
+        out += common::nbsp_for_blanks(*unit);
+    }
+    if (per) {
+        if (unit) {
+            out += common::NBSP;
+        }
+        out += "per";
+        out += common::NBSP;
+        out += common::nbsp_for_blanks(*per);
+    }
+}
+
+bool period_valid(std::u32string_view chars, size_t start, size_t end) {
+    const std::u32string_view span = chars.substr(start, end - start);
+    const size_t stop = span.find(U'.');
+    if (stop == std::u32string_view::npos || stop == 0 || span.size() - stop - 1 == 3 || span.size() == stop + 1) {
+        return false;
+    }
+    for (size_t i = 0; i < span.size(); ++i) {
+        if (i != stop && !common::is_ascii_digit(span[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void classify(std::u32string_view chars, size_t start, Sink & sink) {
+    if (start >= chars.size()) {
+        return;
+    }
+    const bool negative = chars[start] == '-' || chars[start] == 0x2212;
+    const size_t pos = start + (negative ? 1 : 0);
+    const bool gate = pos < chars.size() && (common::is_ascii_digit(chars[pos]) || chars[pos] == ',' ||
+                                             !fraction::vulgar_fractions().prefix_matches(chars, pos).empty());
+    if (gate) {
+        const cardinal::DigitRuns runs = cardinal::digit_runs(chars, pos, false, true);
+        const bool fraction_flag = seeks(sink, FRACTION_ID, FRACTION_ID) && fraction::marker_possible(chars, pos);
+        if (seeks(sink, CARDINAL_ID, DECIMAL_ID)) {
+            for (const bool neuter : {false, true}) {
+                Pass{chars, sink, pos, neuter, negative ? NEGATIVE_PREFIX : ""}.run(runs, fraction_flag);
+            }
+        }
+        if (!negative && seeks(sink, AM_FM_ID, HYPHEN_WORD_ID)) {
+            decimal::recipes_with_cardinals(chars, start, cardinal::digit_runs(chars, start, false, false), ',',
+                                            [&](const decimal::DecimalRecipe & reading) {
+                                                suffixed_decimal(chars, reading, sink);
+                                            });
+        }
+    }
+    if (seeks(sink, LETTER_PREFIX_ID, LETTER_PREFIX_ID)) {
+        size_t h = start;
+        while (h < chars.size() && is_letter(chars[h]) && h - start < MAX_PREFIX_LETTERS) {
+            ++h;
+        }
+        if (start < h && h + 1 < chars.size() && chars[h] == '-') {
+            prefixed_decimal(chars, start, h, sink);
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::sv::measure
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_measure(const tag::FieldList & fields) {
+    std::optional<std::string_view> units;
+    const tag::FieldList * number[3] = {nullptr, nullptr, nullptr};
+    constexpr std::string_view CLASSES[3] = {"cardinal", "decimal", "fraction"};
+    bool preserve = false;
+    for (const tag::Field & field : fields) {
+        if (!units && field.key == "units" && field.value.kind == tag::Value::Kind::String) {
+            units = field.value.text;
+        }
+        preserve = preserve || field.key == "preserve_order";
+        for (size_t k = 0; k < 3; ++k) {
+            if (number[k] == nullptr && field.key == CLASSES[k] && field.value.kind == tag::Value::Kind::Dict) {
+                number[k] = &field.value.dict;
+            }
+        }
+    }
+    if (!units) {
+        return std::nullopt;
+    }
+    const bool units_first = !fields.empty() && fields[0].key == "units" && preserve;
+    const auto join = [&](const std::optional<std::string> & words, bool ordered) -> std::optional<std::string> {
+        if (!words) {
+            return std::nullopt;
+        }
+        if (ordered && units_first) {
+            return std::string(*units) + " " + *words;
+        }
+        return *words + " " + std::string(*units);
+    };
+    if (number[0] != nullptr) {
+        if (*units == "math") {
+            return verbalize_cardinal(*number[0]);
+        }
+        for (const tag::Field & field : *number[0]) {
+            if (field.key == "integer" && field.value.kind == tag::Value::Kind::String) {
+                if (field.value.text == "-") {
+                    return std::string(*units);
+                }
+                break;
+            }
+        }
+        return join(verbalize_cardinal(*number[0]), true);
+    }
+    if (number[1] != nullptr) {
+        return join(verbalize_decimal(*number[1]), true);
+    }
+    if (number[2] != nullptr) {
+        return join(verbalize_fraction(*number[2]), false);
+    }
+    return std::string(*units);
+}
+
+}  // namespace talvex_textnorm::lang::sv
