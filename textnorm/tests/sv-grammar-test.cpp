@@ -267,6 +267,12 @@ TEST(SvMeasure, ReadingsAtAPosition) {
     for (std::u32string_view none : {U"5 kM", U"+5 km", U"100 km  / h", U".5 km", U"104,7 FM", U"5x", U"A2,5"}) {
         EXPECT_TRUE(covering(none).empty()) << std::string(none.begin(), none.end()).size();
     }
+    EXPECT_EQ(covering(U"/km"),
+              (S{"measure { cardinal { integer: \"-\" } units: \"per\u00A0kilometer\" preserve_order: true }"}));
+    EXPECT_EQ(covering(U"5–10 km"), (S{"measure { cardinal { integer: \"fem till tio\" } units: \"kilometer\" }"}));
+    for (std::u32string_view none : {U"5 –10 km", U"5– 10 km", U"5–−3 km", U"5–05 km", U"Per km", U"/kg"}) {
+        EXPECT_TRUE(covering(none).empty()) << std::string(none.begin(), none.end()).size();
+    }
     EXPECT_TRUE(sv::measure::period_valid(U"2.50", 0, 4));
     EXPECT_FALSE(sv::measure::period_valid(U"2.500", 0, 5));
     EXPECT_FALSE(sv::measure::period_valid(U"2.", 0, 2));

@@ -18,6 +18,8 @@ namespace talvex_textnorm::lang::sv::measure {
 namespace {
 
 constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t PER_UNIT_ID = 602;
+constexpr int32_t RANGE_ID = 603;
 constexpr int32_t CARDINAL_ID = 604;
 constexpr int32_t FRACTION_ID = 605;
 constexpr int32_t DECIMAL_ID = 606;
@@ -28,10 +30,17 @@ constexpr int32_t HYPHEN_WORD_ID = 610;
 constexpr int32_t LETTER_PREFIX_ID = 611;
 // The longest run of letters read before the hyphen of a letter prefix.
 constexpr size_t MAX_PREFIX_LETTERS = 64;
+// How far the scan for the dash of a range looks past the first number's digits, blanks
+// and marks: a number is far shorter, and the bound keeps the scan short at every start.
+constexpr size_t MAX_RANGE_SCAN = 64;
 constexpr std::string_view NEGATIVE_PREFIX = "negative: \"true\" ";
 
 using CaseIndex = std::map<std::pair<char32_t, char32_t>, std::vector<std::pair<size_t, const text::Row *>>>;
 using UnitCallback = std::function<void(const UnitRecipe &)>;
+
+bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014;
+}
 
 bool is_blank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
@@ -255,6 +264,122 @@ struct Pass {
     }
 };
 
+// One end of a range: an integer, its fraction digits, and its sign.
+struct RangeNumber {
+    std::optional<std::u32string_view> fraction;
+    cardinal::CardinalRecipe           integer;
+    bool                               negative = false;
+
+    void render(std::string & out) const {
+        if (negative) {
+            out += "minus ";
+        }
+        integer.append(out);
+        if (fraction) {
+            out += " komma ";
+            out += decimal::FractionalRecipe::render(*fraction);
+        }
+    }
+};
+
+// The fraction digits after the decimal mark at `mark` that a range end may take:
+// `visit(digits)` for one, two and four digits, and three unless they are 0x0; after a
+// point only when the integer has no group blank and not for three digits.
+template <class Visit>
+void range_fractions(std::u32string_view chars, size_t mark, const cardinal::CardinalRecipe & integer, Visit && visit) {
+    const char32_t c = common::char_at(chars, mark);
+    if ((c != ',' && c != '.') || mark + 1 >= chars.size()) {
+        return;
+    }
+    for (size_t n = 1; n <= 4 && mark + n < chars.size() && common::is_ascii_digit(chars[mark + n]); ++n) {
+        const std::u32string_view digits = chars.substr(mark + 1, n);
+        if (n == 3 && (c == '.' || (digits[0] == '0' && digits[1] != '0' && digits[2] == '0'))) {
+            continue;
+        }
+        if (c == '.' && integer.characters.find(U' ') != std::u32string_view::npos) {
+            return;
+        }
+        visit(digits);
+    }
+}
+
+// The range readings after a first end that stops at `p`.
+void classify_ranges(std::u32string_view chars, Sink & sink, bool neuter, size_t p, int64_t first_weight,
+                     const RangeNumber & first) {
+    size_t start = 0;
+    if (is_dash(common::char_at(chars, p))) {
+        start = p + 1;
+    } else if (common::char_at(chars, p) == ' ' && is_dash(common::char_at(chars, p + 1)) &&
+               common::char_at(chars, p + 2) == ' ') {
+        start = p + 3;
+    } else {
+        return;
+    }
+    const bool negative = common::char_at(chars, start) == '-';
+    start += negative ? 1 : 0;
+    const auto with_units = [&](const RangeNumber & second, size_t end) {
+        units(chars, end, neuter, true, [&](const UnitRecipe & unit) {
+            sink.push(unit.end, first_weight + second.integer.weight_adjustment + unit.weight + WEIGHT, RANGE_ID, [&] {
+                std::string out = "measure { cardinal { integer: \"";
+                first.render(out);
+                out += " till ";
+                second.render(out);
+                return out + "\" } units: " + quoted_units(unit) + " }";
+            });
+        });
+    };
+    for (const cardinal::CardinalRecipe & integer : cardinal::digit_runs(chars, start, !neuter, true)) {
+        with_units(RangeNumber{std::nullopt, integer, negative}, integer.end);
+        range_fractions(chars, integer.end, integer, [&](std::u32string_view digits) {
+            with_units(RangeNumber{digits, integer, negative}, integer.end + 1 + digits.size());
+        });
+    }
+}
+
+// The ranges that begin with the number at `pos`.
+void measure_ranges(std::u32string_view chars, size_t start, size_t pos, const cardinal::DigitRuns & runs, Sink & sink) {
+    size_t i = pos;
+    while (i < chars.size() && i - pos < MAX_RANGE_SCAN &&
+           (common::is_ascii_digit(chars[i]) || chars[i] == ' ' || chars[i] == ',' || chars[i] == '.')) {
+        ++i;
+    }
+    if (!is_dash(common::char_at(chars, i)) || chars[start] == 0x2212) {
+        return;
+    }
+    const bool negative = chars[start] == '-';
+    for (const bool neuter : {false, true}) {
+        for (cardinal::CardinalRecipe r : runs) {
+            r.common = !neuter;
+            classify_ranges(chars, sink, neuter, r.end, r.weight_adjustment, RangeNumber{std::nullopt, r, negative});
+            range_fractions(chars, r.end, r, [&](std::u32string_view digits) {
+                const size_t end = r.end + 1 + digits.size();
+                if (chars[r.end] == '.' && !period_valid(chars, pos, end)) {
+                    return;
+                }
+                classify_ranges(chars, sink, neuter, end, r.weight_adjustment, RangeNumber{digits, r, negative});
+            });
+        }
+    }
+}
+
+// A unit after "/" or "per" and no number.
+void per_units(std::u32string_view chars, size_t start, Sink & sink) {
+    size_t q = 0;
+    if (chars[start] == '/') {
+        q = start + (start + 1 < chars.size() && is_blank(chars[start + 1]) ? 2 : 1);
+    } else if (common::starts_with(chars, start, U"per ")) {
+        q = start + 4;
+    } else {
+        return;
+    }
+    match_units(chars, q, false, [&](const text::Row & row, size_t end) {
+        sink.push(end, row.weight + WEIGHT, PER_UNIT_ID, [&] {
+            return "measure { cardinal { integer: \"-\" } units: \"per" + std::string(common::NBSP) +
+                   common::nbsp_for_blanks(row.value) + "\" preserve_order: true }";
+        });
+    });
+}
+
 std::string decimal_measure(const decimal::DecimalRecipe & reading, std::string_view units_text) {
     return "measure { decimal { " + reading.render() + " } units: \"" + std::string(units_text) + "\" }";
 }
@@ -348,11 +473,17 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     }
     const bool negative = chars[start] == '-' || chars[start] == 0x2212;
     const size_t pos = start + (negative ? 1 : 0);
+    if (seeks(sink, PER_UNIT_ID, PER_UNIT_ID)) {
+        per_units(chars, start, sink);
+    }
     const bool gate = pos < chars.size() && (common::is_ascii_digit(chars[pos]) || chars[pos] == ',' ||
                                              !fraction::vulgar_fractions().prefix_matches(chars, pos).empty());
     if (gate) {
         const cardinal::DigitRuns runs = cardinal::digit_runs(chars, pos, false, true);
         const bool fraction_flag = seeks(sink, FRACTION_ID, FRACTION_ID) && fraction::marker_possible(chars, pos);
+        if (seeks(sink, RANGE_ID, RANGE_ID)) {
+            measure_ranges(chars, start, pos, runs, sink);
+        }
         if (seeks(sink, CARDINAL_ID, DECIMAL_ID)) {
             for (const bool neuter : {false, true}) {
                 Pass{chars, sink, pos, neuter, negative ? NEGATIVE_PREFIX : ""}.run(runs, fraction_flag);
