@@ -273,6 +273,29 @@ TEST(SvMeasure, ReadingsAtAPosition) {
     for (std::u32string_view none : {U"5 –10 km", U"5– 10 km", U"5–−3 km", U"5–05 km", U"Per km", U"/kg"}) {
         EXPECT_TRUE(covering(none).empty()) << std::string(none.begin(), none.end()).size();
     }
+    const auto math = [&](std::u32string_view text) {
+        const std::vector<std::string> texts = covering(text);
+        const std::string head = "measure { units: \"math\" cardinal { integer: \"";
+        if (texts.empty() || texts[0].compare(0, head.size(), head) != 0) {
+            return std::string("<none>");
+        }
+        return texts[0].substr(head.size(), texts[0].size() - head.size() - std::string("\" } preserve_order: true }").size());
+    };
+    const std::pair<std::u32string_view, const char *> statements[] = {
+        {U"2+3=5", "två plus tre är fem"},    {U"2 + 3 = 5", "två plus tre är fem"},
+        {U"2+ 3 =5", "två plus tre är fem"},  {U"1+1=2", "ett plus ett är två"},
+        {U"6÷2=3", "sex delad två är tre"},   {U"6:2=3", "sex delad två är tre"},
+        {U"2·3=6", "två gånger tre är sex"},  {U"x=4·2", "x är fyra gånger två"},
+        {U"x = y + 2", "x är y plus två"},    {U"2+3=x", "två plus tre är x"},
+        {U"2+3=Π", "två plus tre är stort pi"}, {U"α+2=γ", "alfa plus två är gamma"},
+        {U"2+a3=5", "två plusatre är fem"},   {U"2  + 3 = 5", "<none>"},
+        {U"5−3=2", "<none>"},                 {U"x = 2 + y", "<none>"},
+        {U"2+α=5", "<none>"},
+    };
+    for (const auto & [text, spoken] : statements) {
+        EXPECT_EQ(math(text), spoken) << std::string(text.begin(), text.end()).size();
+    }
+    EXPECT_TRUE(pushed(sv::measure::classify, U"2+3").empty());
     EXPECT_TRUE(sv::measure::period_valid(U"2.50", 0, 4));
     EXPECT_FALSE(sv::measure::period_valid(U"2.500", 0, 5));
     EXPECT_FALSE(sv::measure::period_valid(U"2.", 0, 2));

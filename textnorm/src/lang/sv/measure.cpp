@@ -18,6 +18,8 @@ namespace talvex_textnorm::lang::sv::measure {
 namespace {
 
 constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t MATH_RESULT_ID = 600;
+constexpr int32_t MATH_EQUATION_ID = 601;
 constexpr int32_t PER_UNIT_ID = 602;
 constexpr int32_t RANGE_ID = 603;
 constexpr int32_t CARDINAL_ID = 604;
@@ -264,6 +266,175 @@ struct Pass {
     }
 };
 
+const text::Table & math_operators() {
+    static const text::Table TABLE = common::embedded_table("sv-math-operators.tsv");
+    return TABLE;
+}
+
+const text::Table & greek_small() {
+    static const text::Table TABLE = common::embedded_table("sv-greek-small.tsv");
+    return TABLE;
+}
+
+const text::Table & greek_capital() {
+    static const text::Table TABLE = common::embedded_table("sv-greek-capital.tsv");
+    return TABLE;
+}
+
+// One term of an arithmetic statement: a number, a letter or a Greek letter.
+struct MathTerm {
+    std::optional<cardinal::CardinalRecipe> number;
+    char32_t                                letter = 0;
+    std::string_view                        greek;
+    bool                                    capital = false;
+    size_t                                  end = 0;
+    int64_t                                 weight = 0;
+
+    void render(std::string & out) const {
+        if (number) {
+            number->append(out);
+        } else if (letter != 0) {
+            text::append_utf8(out, letter);
+        } else {
+            out += capital ? "stort " : "";
+            out += greek;
+        }
+    }
+};
+
+template <class Visit>
+void number_terms(std::u32string_view chars, size_t pos, Visit && visit) {
+    for (const cardinal::CardinalRecipe & r : cardinal::digit_runs(chars, pos, false, true)) {
+        visit(MathTerm{r, 0, {}, false, r.end, r.weight_adjustment});
+    }
+}
+
+template <class Visit>
+void letter_term(std::u32string_view chars, size_t pos, Visit && visit) {
+    if (pos < chars.size() && is_letter(chars[pos])) {
+        visit(MathTerm{std::nullopt, chars[pos], {}, false, pos + 1, 0});
+    }
+}
+
+template <class Visit>
+void greek_terms(std::u32string_view chars, size_t pos, Visit && visit) {
+    for (const bool capital : {false, true}) {
+        for (const text::PrefixMatch & match : (capital ? greek_capital() : greek_small()).prefix_matches(chars, pos)) {
+            visit(MathTerm{std::nullopt, 0, match.row->value, capital, match.end, 0});
+        }
+    }
+}
+
+std::string math_text(const std::string & spoken) {
+    return "measure { units: \"math\" cardinal { integer: \"" + spoken + "\" } preserve_order: true }";
+}
+
+// The statements that begin with the term `x`, read from `p` (after it or its blank).
+void classify_math(std::u32string_view chars, Sink & sink, const MathTerm & x, size_t p) {
+    if (sink.collecting() || sink.id() == MATH_RESULT_ID) {
+        for (const text::PrefixMatch & op : math_operators().prefix_matches(chars, p)) {
+            const size_t o = op.end;
+            const std::string_view word = op.row->value;
+            const auto operand = [&](size_t s, std::string_view joiner) {
+                number_terms(chars, s, [&](const MathTerm & y) {
+                    size_t r = 0;
+                    if (common::char_at(chars, y.end) == '=') {
+                        r = y.end + 1;
+                    } else if (common::starts_with(chars, y.end, U" =")) {
+                        r = y.end + 2;
+                    } else {
+                        return;
+                    }
+                    for (size_t at = r; at <= r + 1 && at < chars.size(); ++at) {
+                        if (at == r + 1 && chars[r] != ' ') {
+                            break;
+                        }
+                        const auto result = [&](const MathTerm & z) {
+                            sink.push(z.end, x.weight + y.weight + z.weight + WEIGHT, MATH_RESULT_ID, [&] {
+                                std::string spoken;
+                                x.render(spoken);
+                                spoken += ' ';
+                                spoken += word;
+                                spoken += joiner;
+                                y.render(spoken);
+                                spoken += " är ";
+                                z.render(spoken);
+                                return math_text(spoken);
+                            });
+                        };
+                        number_terms(chars, at, result);
+                        letter_term(chars, at, result);
+                        greek_terms(chars, at, result);
+                    }
+                });
+            };
+            operand(o, " ");
+            if (common::char_at(chars, o) == ' ') {
+                operand(o + 1, " ");
+            }
+            if (o < chars.size() && is_letter(chars[o])) {
+                std::string joiner;
+                text::append_utf8(joiner, chars[o]);
+                operand(o + 1, joiner);
+            }
+        }
+    }
+    if (common::char_at(chars, p) != '=' || !(sink.collecting() || sink.id() == MATH_EQUATION_ID)) {
+        return;
+    }
+    for (size_t q = p + 1; q <= p + 2 && q < chars.size(); ++q) {
+        if (q == p + 2 && chars[p + 1] != ' ') {
+            break;
+        }
+        const auto first_operand = [&](const MathTerm & a) {
+            for (size_t from = a.end; from <= a.end + 1 && from < chars.size(); ++from) {
+                if (from == a.end + 1 && chars[a.end] != ' ') {
+                    break;
+                }
+                for (const text::PrefixMatch & op : math_operators().prefix_matches(chars, from)) {
+                    for (size_t s = op.end; s <= op.end + 1 && s < chars.size(); ++s) {
+                        if (s == op.end + 1 && chars[op.end] != ' ') {
+                            break;
+                        }
+                        number_terms(chars, s, [&](const MathTerm & b) {
+                            sink.push(b.end, x.weight + a.weight + b.weight + WEIGHT, MATH_EQUATION_ID, [&] {
+                                std::string spoken;
+                                x.render(spoken);
+                                spoken += " är ";
+                                a.render(spoken);
+                                spoken += ' ';
+                                spoken += op.row->value;
+                                spoken += ' ';
+                                b.render(spoken);
+                                return math_text(spoken);
+                            });
+                        });
+                    }
+                }
+            }
+        };
+        number_terms(chars, q, first_operand);
+        letter_term(chars, q, first_operand);
+    }
+}
+
+// The statements whose first term starts at `start`.
+void math(std::u32string_view chars, size_t start, bool negative, const cardinal::DigitRuns & runs, Sink & sink) {
+    const auto first_term = [&](const MathTerm & x) {
+        classify_math(chars, sink, x, x.end);
+        if (common::char_at(chars, x.end) == ' ') {
+            classify_math(chars, sink, x, x.end + 1);
+        }
+    };
+    if (!negative) {
+        for (const cardinal::CardinalRecipe & r : runs) {
+            first_term(MathTerm{r, 0, {}, false, r.end, r.weight_adjustment});
+        }
+    }
+    letter_term(chars, start, first_term);
+    greek_terms(chars, start, first_term);
+}
+
 // One end of a range: an integer, its fraction digits, and its sign.
 struct RangeNumber {
     std::optional<std::u32string_view> fraction;
@@ -473,6 +644,10 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     }
     const bool negative = chars[start] == '-' || chars[start] == 0x2212;
     const size_t pos = start + (negative ? 1 : 0);
+    if (seeks(sink, MATH_RESULT_ID, MATH_EQUATION_ID)) {
+        const cardinal::DigitRuns runs = cardinal::digit_runs(chars, pos, false, true);
+        math(chars, start, negative, runs, sink);
+    }
     if (seeks(sink, PER_UNIT_ID, PER_UNIT_ID)) {
         per_units(chars, start, sink);
     }
