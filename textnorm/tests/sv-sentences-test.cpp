@@ -155,6 +155,24 @@ TEST(SvText, Measures) {
     check(cases, "sv");
 }
 
+TEST(SvText, RomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Se kapitel XIV nu", "Se kapitel fjorton nu"},
+        {"Se KAPITEL IV nu", "Se Kapitel fyra nu"},
+        {"Se Kap. III nu", "Se Kapitel tre nu"},
+        {"Se BOK II nu", "Se BOK två nu"},
+        {"Se kapitel CX nu", "Se kapitel hundratio nu"},
+        {"Se kapitel C nu", "Se kapitel C nu"},
+        {"Se kapitel xiv nu", "Se kapitel xiv nu"},
+        {"Se kapitel  XIV nu", "Se kapitel XIV nu"},
+        {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
+        {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
+        {"Karl XII:s död", "Karl den tolftes död"},
+        {"Påven Pius XL dog", "Påven Pius XL dog"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

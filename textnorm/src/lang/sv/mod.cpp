@@ -6,6 +6,7 @@
 #include "measure.h"
 #include "money.h"
 #include "ordinal.h"
+#include "roman.h"
 
 #include "../common.h"
 
@@ -69,6 +70,17 @@ void run_quoted(std::u32string_view chars, size_t pos, Sink & sink, Module modul
             out += quote;
             return out;
         });
+    }
+}
+
+constexpr int64_t ROMAN_WEIGHT = 1100000;
+constexpr int32_t ROMAN_ID = 1400;
+
+void run_roman(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::vector<std::pair<size_t, std::string>> readings = roman::match_roman(chars, pos);
+    for (size_t k = 0; k < readings.size(); ++k) {
+        const std::string & text = readings[k].second;
+        sink.push(readings[k].first, ROMAN_WEIGHT, ROMAN_ID + static_cast<int32_t>(k), [&text] { return name_text(text); });
     }
 }
 
@@ -165,6 +177,7 @@ void collect_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allo
         module(chars, pos, sink);
     }
     fraction::classify(chars, pos, sink);
+    run_roman(chars, pos, sink);
     run_serial(chars, pos, sink);
     run_words(chars, pos, sink);
     if (allow_approx) {
@@ -206,6 +219,9 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
         return;
     }
     if (w == 1100000 && id >= 1300 && run_until_found(chars, pos, sink, std::array<Module, 1>{fraction::classify})) {
+        return;
+    }
+    if (w == ROMAN_WEIGHT && id >= ROMAN_ID && run_until_found(chars, pos, sink, std::array<Module, 1>{run_roman})) {
         return;
     }
     if (id == SERIAL_ID && w == SERIAL_WEIGHT) {
