@@ -8,6 +8,7 @@
 #include "lang/sv/mod.h"
 #include "lang/sv/money.h"
 #include "lang/sv/ordinal.h"
+#include "lang/sv/time.h"
 
 #include "lang.h"
 #include "tag.h"
@@ -303,6 +304,27 @@ TEST(SvMeasure, ReadingsAtAPosition) {
     EXPECT_FALSE(sv::measure::period_valid(U"1.2.3", 0, 5));
 }
 
+TEST(SvTime, ReadingsAtAPosition) {
+    using T = std::vector<Triple>;
+    EXPECT_EQ(pushed(sv::time::classify, U"14.00–16.00"), (T{{11, 1090000, 300}, {5, 1100000, 400}}));
+    EXPECT_EQ(module_text(sv::time::classify, U"14.00–16.00", {11, 1090000, 300}),
+              "time { hours: \"fjorton\" minutes: \"noll\" } } tokens { name: \"till\" } tokens { "
+              "time { hours: \"sexton\" minutes: \"noll\" }");
+    EXPECT_EQ(pushed(sv::time::classify, U"kl 14-16"), (T{{5, 1100000, 400}}));
+    const std::pair<std::u32string_view, size_t> ends[] = {
+        {U"14.30.15", 5}, {U"14:30:15", 8}, {U"kl. 14:30.15", 9}, {U"14:30.15", 5}, {U"kl 14.3", 5},
+        {U"kl 14 CET", 9}, {U"kl 14  CET", 5}, {U"14:30  CET", 10},
+    };
+    for (const auto & [text, end] : ends) {
+        const std::optional<sv::time::TimeRecipe> recipe = sv::time::single_time(text, 0);
+        ASSERT_TRUE(recipe.has_value());
+        EXPECT_EQ(recipe->end, end) << std::string(text.begin(), text.end()).size();
+    }
+    for (std::u32string_view none : {U"24:00", U"14:60", U"14:5", U"3 pma", U"123:45"}) {
+        EXPECT_TRUE(pushed(sv::time::classify, none).empty());
+    }
+}
+
 // One token of `tag` (the text inside its braces) through the verbalizers.
 std::optional<std::string> spoken(const std::string & tag) {
     const std::string text = "tokens { " + tag + " }";
@@ -339,6 +361,9 @@ TEST(SvVerbalize, Tokens) {
         {"measure { units: \"A-\" decimal { integer_part: \"två\" fractional_part: \"fem\" } preserve_order: true }",
          "A- två komma fem"},
         {"measure { units: \"procent\" }", "procent"},
+        {"time { hours: \"klockan nio\" minutes: \"noll\" }", "klockan nio"},
+        {"time { hours: \"fjorton\" minutes: \"trettio\" seconds: \"femton\" zone: \"c e t\" }",
+         "fjorton trettio femton c e t"},
         {"decimal { fractional_part: \"fem\" }", "<none>"},
         {"decimal { integer_part: \"tre\" }", "<none>"},
         {"fraction { numerator: \"tre\" }", "<none>"},

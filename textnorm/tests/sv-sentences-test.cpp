@@ -155,6 +155,29 @@ TEST(SvText, Measures) {
     check(cases, "sv");
 }
 
+TEST(SvText, ClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vi ses 14:30 idag", "Vi ses fjorton trettio idag"},
+        {"Vi ses 14.30 idag", "Vi ses fjorton trettio idag"},
+        {"Vi ses kl. 14.30 idag", "Vi ses klockan fjorton trettio idag"},
+        {"Vi ses 14:00 idag", "Vi ses fjorton idag"},
+        {"Vi ses 0.30 idag", "Vi ses noll trettio idag"},
+        {"Vi ses kl. 9 idag", "Vi ses klockan nio idag"},
+        {"Nu är klockan är 14.05", "Nu är klockan är fjorton fem"},
+        {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
+        {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
+        {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
+        {"Vi ses 3pm idag", "Vi ses tre eftermiddag idag"},
+        {"Vi ses 9 fm. idag", "Vi ses nio förmiddag idag"},
+        {"Vi ses 15 på eftermiddagen", "Vi ses femton eftermiddag"},
+        {"Vi ses 14:30 CET idag", "Vi ses fjorton trettio c e t idag"},
+        {"Vi ses 14:30 e.m. CET idag", "Vi ses fjorton trettio eftermiddag c e t idag"},
+        {"Öppet 14.00–16.00 idag", "Öppet fjorton till sexton idag"},
+        {"Öppet 9:00 - 17:00 idag", "Öppet nio till sjutton idag"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, RomanNumerals) {
     const std::pair<const char *, const char *> cases[] = {
         {"Se kapitel XIV nu", "Se kapitel fjorton nu"},

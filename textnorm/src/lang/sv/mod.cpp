@@ -7,6 +7,7 @@
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "time.h"
 
 #include "../common.h"
 
@@ -149,8 +150,8 @@ void run_approximate(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The category modules that report through the sink, in the proposing order.
-constexpr std::array<Module, 6> SINK_MODULES = {
-    decimal::classify, measure::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
+constexpr std::array<Module, 7> SINK_MODULES = {
+    time::classify, decimal::classify, measure::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
 };
 
 // Each module in turn until the sink has found its reading.
@@ -196,7 +197,12 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
         collect_spans(chars, pos, sink, allow_approx);
         return;
     }
-    if (id >= 500 && w <= 1100000 && run_until_found(chars, pos, sink, std::array<Module, 1>{decimal::classify})) {
+    if (id == 300 || id == 400) {
+        time::classify(chars, pos, sink);
+        if (sink.found()) {
+            return;
+        }
+    } else if (id >= 500 && w <= 1100000 && run_until_found(chars, pos, sink, std::array<Module, 1>{decimal::classify})) {
         return;
     }
     if (id >= 600 && id < 612) {
@@ -270,7 +276,8 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 6> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 7> VERBALIZERS = {{
+    {"time", verbalize_time},
     {"money", verbalize_money},
     {"measure", verbalize_measure},
     {"ordinal", verbalize_ordinal},
