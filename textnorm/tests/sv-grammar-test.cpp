@@ -2,6 +2,7 @@
 // candidate, and how tokens are spoken.
 
 #include "lang/sv/cardinal.h"
+#include "lang/sv/date.h"
 #include "lang/sv/decimal.h"
 #include "lang/sv/fraction.h"
 #include "lang/sv/measure.h"
@@ -304,6 +305,31 @@ TEST(SvMeasure, ReadingsAtAPosition) {
     EXPECT_FALSE(sv::measure::period_valid(U"1.2.3", 0, 5));
 }
 
+TEST(SvDate, YearsAndReadings) {
+    const std::pair<const char *, const char *> years[] = {
+        {"12", "tolv"}, {"1984", "nittonåttiofyra"}, {"1905", "nittonhundrafem"}, {"1900", "nittonhundra"},
+        {"950", "niofemtio"}, {"2024", "tjugotjugofyra"}, {"2000", "tjugohundra"}, {"0824", "<none>"}, {"12345", "<none>"},
+    };
+    for (const auto & [digits, words] : years) {
+        EXPECT_EQ(sv::date::format_year(digits).value_or("<none>"), words) << digits;
+    }
+    const auto ends = [](std::u32string_view text) {
+        std::vector<size_t> out;
+        for (const auto & reading : sv::date::match_date(text, 0)) {
+            out.push_back(reading.first);
+        }
+        return out;
+    };
+    EXPECT_EQ(ends(U"maj 2024"), (std::vector<size_t>{5, 6, 7, 8}));
+    EXPECT_EQ(ends(U"2024-05-03."), (std::vector<size_t>{7, 10, 11}));
+    EXPECT_EQ(sv::date::match_date(U"3 maj", 0)[0].second, "date { day: \"tredje\" month: \"maj\" }");
+    for (std::u32string_view none : {U"maj 0824", U"1995-talet", U"05-talet", U"1780s", U"45 maj", U"123 maj",
+                                     U"3:a maj", U"31.12.99", U"den 3 maj", U""}) {
+        EXPECT_TRUE(sv::date::match_date(none, 0).empty()) << std::string(none.begin(), none.end()).size();
+    }
+    EXPECT_EQ(sv::date::match_date(U"45:e maj", 0).size(), 1u);
+}
+
 TEST(SvTime, ReadingsAtAPosition) {
     using T = std::vector<Triple>;
     EXPECT_EQ(pushed(sv::time::classify, U"14.00–16.00"), (T{{11, 1090000, 300}, {5, 1100000, 400}}));
@@ -362,6 +388,9 @@ TEST(SvVerbalize, Tokens) {
          "A- två komma fem"},
         {"measure { units: \"procent\" }", "procent"},
         {"time { hours: \"klockan nio\" minutes: \"noll\" }", "klockan nio"},
+        {"date { year: \"tjugotjugofyra\" month: \"maj\" day: \"tredje\" }", "tredje maj tjugotjugofyra"},
+        {"date { month: \"maj\" year: \"tjugotjugofyra\" preserve_order: true }", "maj tjugotjugofyra"},
+        {"date { year: \"femhundra\" era: \"före Kristus\" preserve_order: true }", "femhundra före Kristus"},
         {"time { hours: \"fjorton\" minutes: \"trettio\" seconds: \"femton\" zone: \"c e t\" }",
          "fjorton trettio femton c e t"},
         {"decimal { fractional_part: \"fem\" }", "<none>"},

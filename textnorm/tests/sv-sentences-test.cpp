@@ -155,6 +155,27 @@ TEST(SvText, Measures) {
     check(cases, "sv");
 }
 
+TEST(SvText, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3 maj 2024 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 3 maj, 2024 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 3:e maj kom han", "Den tredje maj kom han"},
+        {"Den 1:a maj kom han", "Den första maj kom han"},
+        {"Den 3. maj kom han", "Den tredje maj kom han"},
+        {"Den tredje maj kom han", "Den tredje maj kom han"},
+        {"På 1990-talet kom han", "På nittonnittiotalet kom han"},
+        {"På 1980s kom han", "På nittonåttiotalet kom han"},
+        {"På 00-talet kom han", "På hundratalet kom han"},
+        {"Det var 44 f.Kr. då", "Det var fyrtiofyra före Kristus då"},
+        {"Det var 500 BC då", "Det var femhundra före Kristus då"},
+        {"Den 2024-05-03 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
+        {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
+        {"Han är en majestät", "Han är en majestät"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, ClockTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi ses 14:30 idag", "Vi ses fjorton trettio idag"},

@@ -1,6 +1,7 @@
 #include "mod.h"
 
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
 #include "fraction.h"
 #include "measure.h"
@@ -149,6 +150,17 @@ void run_approximate(std::u32string_view chars, size_t pos, Sink & sink) {
     }
 }
 
+constexpr int64_t DATE_WEIGHT = 1090000;
+constexpr int32_t DATE_ID = 200;
+
+void run_dates(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::vector<std::pair<size_t, std::string>> readings = date::match_date(chars, pos);
+    for (size_t k = 0; k < readings.size(); ++k) {
+        const std::string & text = readings[k].second;
+        sink.push(readings[k].first, DATE_WEIGHT, DATE_ID + static_cast<int32_t>(k), [&text] { return text; });
+    }
+}
+
 // The category modules that report through the sink, in the proposing order.
 constexpr std::array<Module, 7> SINK_MODULES = {
     time::classify, decimal::classify, measure::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
@@ -174,6 +186,7 @@ void collect_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allo
         run_quoted(chars, pos, sink, cardinal::classify, QUOTED_CARDINAL_ID);
         run_quoted(chars, pos, sink, decimal::classify, QUOTED_DECIMAL_ID);
     }
+    run_dates(chars, pos, sink);
     for (Module module : SINK_MODULES) {
         module(chars, pos, sink);
     }
@@ -195,6 +208,9 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
     const int64_t w = sink.weight();
     if (id == WHITELIST_ID || id == QUOTED_CARDINAL_ID || id == QUOTED_DECIMAL_ID) {
         collect_spans(chars, pos, sink, allow_approx);
+        return;
+    }
+    if (w == DATE_WEIGHT && id >= DATE_ID && run_until_found(chars, pos, sink, std::array<Module, 1>{run_dates})) {
         return;
     }
     if (id == 300 || id == 400) {
@@ -276,7 +292,8 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 7> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 8> VERBALIZERS = {{
+    {"date", verbalize_date},
     {"time", verbalize_time},
     {"money", verbalize_money},
     {"measure", verbalize_measure},
