@@ -4,6 +4,7 @@
 #include "lang/sv/cardinal.h"
 #include "lang/sv/date.h"
 #include "lang/sv/decimal.h"
+#include "lang/sv/electronic.h"
 #include "lang/sv/fraction.h"
 #include "lang/sv/measure.h"
 #include "lang/sv/mod.h"
@@ -330,6 +331,29 @@ TEST(SvDate, YearsAndReadings) {
     EXPECT_EQ(sv::date::match_date(U"45:e maj", 0).size(), 1u);
 }
 
+TEST(SvElectronic, ReadingsAtAPosition) {
+    const auto ends = [](std::u32string_view text) {
+        std::vector<size_t> out;
+        for (const Triple & t : pushed(sv::electronic::classify, text)) {
+            out.push_back(std::get<0>(t));
+        }
+        return out;
+    };
+    // Behind "www." only after the first full stop; the bare domain "www.a.se" comes last.
+    EXPECT_EQ(ends(U"www.a.se"), (std::vector<size_t>{7, 8, 8}));
+    EXPECT_EQ(ends(U"http://host"), (std::vector<size_t>{}));
+    EXPECT_EQ(ends(U"http://host:80"), (std::vector<size_t>{13, 14}));
+    EXPECT_EQ(ends(U"a.se/b.c,d"), (std::vector<size_t>{4, 5, 6, 8, 10}));
+    EXPECT_TRUE(ends(U"12.se").empty());
+    EXPECT_TRUE(ends(U"HTTP://a.se").empty());
+    EXPECT_TRUE(ends(U"a@b").empty());
+    EXPECT_EQ(module_text(sv::electronic::classify, U"a@b.se", {6, 1100000, 1201}),
+              "electronic { username: \"a\" domain: \"b.se\" preserve_order: true }");
+    // A long path gives at most 99 readings from one start.
+    EXPECT_EQ(pushed(sv::electronic::classify, U"a.se/" + std::u32string(500, U'x')).size(), 99u);
+    EXPECT_EQ(sv::electronic::verbalize_text("a&b.se"), "a och b punkt s e");
+}
+
 TEST(SvTime, ReadingsAtAPosition) {
     using T = std::vector<Triple>;
     EXPECT_EQ(pushed(sv::time::classify, U"14.00–16.00"), (T{{11, 1090000, 300}, {5, 1100000, 400}}));
@@ -389,6 +413,9 @@ TEST(SvVerbalize, Tokens) {
         {"measure { units: \"procent\" }", "procent"},
         {"time { hours: \"klockan nio\" minutes: \"noll\" }", "klockan nio"},
         {"date { year: \"tjugotjugofyra\" month: \"maj\" day: \"tredje\" }", "tredje maj tjugotjugofyra"},
+        {"electronic { protocol: \"www.\" domain: \"svt.se\" preserve_order: true }", "w w w punkt svt punkt s e"},
+        {"electronic { protocol: \"http://\" username: \"a\" domain: \"b.se\" preserve_order: true }", "<none>"},
+        {"electronic { username: \"a b\" domain: \"b.se\" preserve_order: true }", "<none>"},
         {"date { month: \"maj\" year: \"tjugotjugofyra\" preserve_order: true }", "maj tjugotjugofyra"},
         {"date { year: \"femhundra\" era: \"före Kristus\" preserve_order: true }", "femhundra före Kristus"},
         {"time { hours: \"fjorton\" minutes: \"trettio\" seconds: \"femton\" zone: \"c e t\" }",

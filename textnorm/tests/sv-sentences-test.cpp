@@ -217,6 +217,20 @@ TEST(SvText, RomanNumerals) {
     check(cases, "sv");
 }
 
+TEST(SvText, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Skriv till info@posten.se idag", "Skriv till i n f o snabel-a posten punkt s e idag"},
+        {"Mejla ab1@gmail.com nu", "Mejla a b ett snabel-a g mail punkt com nu"},
+        {"Se www.posten.se idag", "Se w w w punkt posten punkt s e idag"},
+        {"Se https://www.svt.se/nyheter idag",
+         "Se h t t p s kolon dubbla snedstreck w w w punkt svt punkt s e snedstreck n y h e t e r idag"},
+        {"Se http://localhost:8080/a idag",
+         "Se h t t p kolon dubbla snedstreck l o c a l h o s t kolon åtta noll åtta noll snedstreck a idag"},
+        {"Se sverigesradio.se nu", "Se sveriges radio punkt s e nu"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, UnionReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"Vi såg t.ex. detta", "Vi såg till exempel detta"},

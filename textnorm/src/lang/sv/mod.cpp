@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "measure.h"
 #include "money.h"
@@ -162,8 +163,9 @@ void run_dates(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The category modules that report through the sink, in the proposing order.
-constexpr std::array<Module, 7> SINK_MODULES = {
-    time::classify, decimal::classify, measure::classify, cardinal::classify_range, cardinal::classify, ordinal::classify, money::classify,
+constexpr std::array<Module, 8> SINK_MODULES = {
+    time::classify,     decimal::classify, measure::classify, cardinal::classify_range,
+    cardinal::classify, ordinal::classify, money::classify,   electronic::classify,
 };
 
 // Each module in turn until the sink has found its reading.
@@ -240,6 +242,9 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
     if ((id == 900 || id == 1000) && run_until_found(chars, pos, sink, std::array<Module, 1>{money::classify})) {
         return;
     }
+    if (w == 1100000 && id >= 1200 && run_until_found(chars, pos, sink, std::array<Module, 1>{electronic::classify})) {
+        return;
+    }
     if (w == 1100000 && id >= 1300 && run_until_found(chars, pos, sink, std::array<Module, 1>{fraction::classify})) {
         return;
     }
@@ -292,8 +297,9 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 8> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 9> VERBALIZERS = {{
     {"date", verbalize_date},
+    {"electronic", verbalize_electronic},
     {"time", verbalize_time},
     {"money", verbalize_money},
     {"measure", verbalize_measure},
