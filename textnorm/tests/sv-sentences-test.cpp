@@ -14,6 +14,18 @@ TEST(SvText, IsSupported) {
     EXPECT_TRUE(talvex_textnorm_supported("sv", 2));
 }
 
+TEST(SvText, NewsParagraph) {
+    EXPECT_EQ(textnorm_test::normalize(
+                  "Den 3 maj 2021 steg priset till 18,50 kr. Enligt SCB var 2,5 miljoner kr avsatta och 15% av de "
+                  "1 250 platserna sålda. Tåget på den 120 km långa sträckan kommer kl. 14.30. Läs mer på "
+                  "www.posten.se eller skriv till info@posten.se.",
+                  "sv"),
+              "Den tredje maj tjugotjugoett steg priset till arton kronor femtio öre. Enligt SCB var två komma fem "
+              "miljoner kronor avsatta och femton procent av de tusen tvåhundrafemtio platserna sålda. Tåget på den "
+              "hundratjugo kilometer långa sträckan kommer klockan fjorton trettio. Läs mer på w w w punkt posten "
+              "punkt s e eller skriv till i n f o snabel-a posten punkt s e.");
+}
+
 TEST(SvText, CardinalsRangesAndSerials) {
     const std::pair<const char *, const char *> cases[] = {
         {"Jag har 5 katter.", "Jag har fem katter."},
