@@ -184,7 +184,9 @@ TEST(SvDecimal, FieldTexts) {
         {U",5", " fractional_part: \"fem\""},
         {U"3 miljoner", "integer_part: \"tre\" quantity: \"miljoner\""},
     };
-    for (const auto & [text, fields] : cases) {
+    for (const auto & entry : cases) {
+        const std::u32string_view text = entry.first;
+        const char * fields = entry.second;
         const cardinal::DigitRuns runs = cardinal::digit_runs(text, 0, false, false);
         std::vector<std::string> rendered;
         decimal::recipes_with_cardinals(text, 0, runs, ',', [&](const decimal::DecimalRecipe & reading) {

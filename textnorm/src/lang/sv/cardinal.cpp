@@ -161,6 +161,17 @@ void append_serial_digits(std::string & out, std::u32string_view run) {
 
 }  // namespace
 
+size_t range_dash_end(std::u32string_view chars, size_t pos) {
+    if (is_range_dash(common::char_at(chars, pos))) {
+        return pos + 1;
+    }
+    if (common::char_at(chars, pos) == ' ' && is_range_dash(common::char_at(chars, pos + 1)) &&
+        common::char_at(chars, pos + 2) == ' ') {
+        return pos + 3;
+    }
+    return 0;
+}
+
 void CardinalRecipe::append(std::string & out) const {
     if (!number::cardinal_into(out, ascii_digits(characters), common, en_million)) {
         fatal("Swedish digit run without a cardinal");

@@ -47,6 +47,10 @@ int64_t million_adjustment(std::string_view digits);
 // The ASCII digits of `characters`.
 std::string ascii_digits(std::u32string_view characters);
 
+// The position after a range dash ("-", "–", "—") at `pos`, written alone or with one blank
+// on each side; 0 when none stands there.
+size_t range_dash_end(std::u32string_view chars, size_t pos);
+
 void classify(std::u32string_view chars, size_t pos, Sink & sink);
 void classify_range(std::u32string_view chars, size_t pos, Sink & sink);
 void classify_serial(std::u32string_view chars, size_t pos, Sink & sink);

@@ -477,13 +477,8 @@ void range_fractions(std::u32string_view chars, size_t mark, const cardinal::Car
 // The range readings after a first end that stops at `p`.
 void classify_ranges(std::u32string_view chars, Sink & sink, bool neuter, size_t p, int64_t first_weight,
                      const RangeNumber & first) {
-    size_t start = 0;
-    if (is_dash(common::char_at(chars, p))) {
-        start = p + 1;
-    } else if (common::char_at(chars, p) == ' ' && is_dash(common::char_at(chars, p + 1)) &&
-               common::char_at(chars, p + 2) == ' ') {
-        start = p + 3;
-    } else {
+    size_t start = cardinal::range_dash_end(chars, p);
+    if (start == 0) {
         return;
     }
     const bool negative = common::char_at(chars, start) == '-';

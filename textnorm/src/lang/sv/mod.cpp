@@ -79,12 +79,19 @@ void run_quoted(std::u32string_view chars, size_t pos, Sink & sink, Module modul
 constexpr int64_t ROMAN_WEIGHT = 1100000;
 constexpr int32_t ROMAN_ID = 1400;
 
-void run_roman(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::vector<std::pair<size_t, std::string>> readings = roman::match_roman(chars, pos);
+// Readings handed over as (end, text), numbered from `first_id` in list order; a `name`
+// token holds each text when `as_name` is set.
+void push_list(const std::vector<std::pair<size_t, std::string>> & readings, int64_t weight, int32_t first_id,
+               bool as_name, Sink & sink) {
     for (size_t k = 0; k < readings.size(); ++k) {
         const std::string & text = readings[k].second;
-        sink.push(readings[k].first, ROMAN_WEIGHT, ROMAN_ID + static_cast<int32_t>(k), [&text] { return name_text(text); });
+        sink.push(readings[k].first, weight, first_id + static_cast<int32_t>(k),
+                  [&text, as_name] { return as_name ? name_text(text) : text; });
     }
+}
+
+void run_roman(std::u32string_view chars, size_t pos, Sink & sink) {
+    push_list(roman::match_roman(chars, pos), ROMAN_WEIGHT, ROMAN_ID, true, sink);
 }
 
 void run_serial(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -155,11 +162,7 @@ constexpr int64_t DATE_WEIGHT = 1090000;
 constexpr int32_t DATE_ID = 200;
 
 void run_dates(std::u32string_view chars, size_t pos, Sink & sink) {
-    const std::vector<std::pair<size_t, std::string>> readings = date::match_date(chars, pos);
-    for (size_t k = 0; k < readings.size(); ++k) {
-        const std::string & text = readings[k].second;
-        sink.push(readings[k].first, DATE_WEIGHT, DATE_ID + static_cast<int32_t>(k), [&text] { return text; });
-    }
+    push_list(date::match_date(chars, pos), DATE_WEIGHT, DATE_ID, false, sink);
 }
 
 // The category modules that report through the sink, in the proposing order.

@@ -467,13 +467,8 @@ struct Tagger {
     }
 
     void trailing_range(size_t p, const cardinal::CardinalRecipe & a, bool common) const {
-        size_t start = 0;
-        if (is_dash(common::char_at(chars, p))) {
-            start = p + 1;
-        } else if (common::char_at(chars, p) == ' ' && is_dash(common::char_at(chars, p + 1)) &&
-                   common::char_at(chars, p + 2) == ' ') {
-            start = p + 3;
-        } else {
+        size_t start = cardinal::range_dash_end(chars, p);
+        if (start == 0) {
             return;
         }
         for (cardinal::CardinalRecipe b : cardinal::digit_runs(chars, start, common, true)) {
