@@ -10,6 +10,7 @@
 #include "lang/sv/mod.h"
 #include "lang/sv/money.h"
 #include "lang/sv/ordinal.h"
+#include "lang/sv/telephone.h"
 #include "lang/sv/time.h"
 
 #include "lang.h"
@@ -354,6 +355,32 @@ TEST(SvElectronic, ReadingsAtAPosition) {
     EXPECT_EQ(sv::electronic::verbalize_text("a&b.se"), "a och b punkt s e");
 }
 
+TEST(SvTelephone, ReadingsAtAPosition) {
+    const auto ends = [](std::u32string_view text) {
+        std::vector<size_t> out;
+        for (const Triple & t : pushed(sv::telephone::classify, text)) {
+            out.push_back(std::get<0>(t));
+        }
+        return out;
+    };
+    EXPECT_EQ(ends(U"08-123 45 67"), (std::vector<size_t>{12, 9}));
+    EXPECT_TRUE(ends(U"08-000 00 00").empty());
+    EXPECT_TRUE(ends(U"(8) 123 45 67").empty());
+    EXPECT_TRUE(ends(U"(123) 456.7890").empty());
+    EXPECT_TRUE(ends(U"000-12-3456").empty());
+    EXPECT_EQ(module_text(sv::telephone::classify, U"123-45-6789", {11, 1100000, 1100}),
+              "telephone { number_part: \"hundratjugotre, fyrtiofem, sex sju åtta nio\" }");
+    EXPECT_EQ(module_text(sv::telephone::classify, U"+46112", {6, 1100000, 1100}),
+              "telephone { country_code: \"plus fyrtiosex\" number_part: \"ett ett två\" }");
+    const std::pair<std::u32string_view, const char *> parts[] = {
+        {U"07", "noll sju"}, {U"007", "noll noll sju"}, {U"000", "noll noll noll"}, {U"0", "noll"}, {U"1234", "tolv trettiofyra"},
+    };
+    for (const auto & [digits, words] : parts) {
+        EXPECT_EQ(sv::telephone::render_part(digits, false), words);
+    }
+    EXPECT_EQ(sv::telephone::render_part(U"12345", true), "ett två tre fyra fem");
+}
+
 TEST(SvTime, ReadingsAtAPosition) {
     using T = std::vector<Triple>;
     EXPECT_EQ(pushed(sv::time::classify, U"14.00–16.00"), (T{{11, 1090000, 300}, {5, 1100000, 400}}));
@@ -413,6 +440,8 @@ TEST(SvVerbalize, Tokens) {
         {"measure { units: \"procent\" }", "procent"},
         {"time { hours: \"klockan nio\" minutes: \"noll\" }", "klockan nio"},
         {"date { year: \"tjugotjugofyra\" month: \"maj\" day: \"tredje\" }", "tredje maj tjugotjugofyra"},
+        {"telephone { country_code: \"telefon \" number_part: \"ett ett två\" }", "telefon  ett ett två"},
+        {"telephone { number_part: \"åtta \" extension: \"tolv\" }", "åtta anknytning tolv"},
         {"electronic { protocol: \"www.\" domain: \"svt.se\" preserve_order: true }", "w w w punkt svt punkt s e"},
         {"electronic { protocol: \"http://\" username: \"a\" domain: \"b.se\" preserve_order: true }", "<none>"},
         {"electronic { username: \"a b\" domain: \"b.se\" preserve_order: true }", "<none>"},

@@ -229,6 +229,25 @@ TEST(SvText, RomanNumerals) {
     check(cases, "sv");
 }
 
+TEST(SvText, TelephoneIdentityAndIpNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ring 08-123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (08) 123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (0)8-123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring 031-123 45 67 nu", "Ring noll trettioett, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring +46 8 123 45 67 nu", "Ring plus fyrtiosex åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring +46 (0)8 123 45 67 nu", "Ring plus fyrtiosex åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (123) 456-7890 nu", "Ring hundratjugotre, fyrahundrafemtiosex sjuttioåtta nittio nu"},
+        {"Ring 08-123 45 67 ankn. 12 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju anknytning tolv nu"},
+        {"ring mig på 08-123 45 67", "ring mig på noll åtta, hundratjugotre fyrtiofem sextiosju"},
+        {"Ring tfn112 nu", "Ring telefon ett ett två nu"},
+        {"Adressen 192.168.1.1 nu", "Adressen hundranittiotvå punkt hundrasextioåtta punkt ett punkt ett nu"},
+        {"Adressen 10.0.0.1 nu", "Adressen tio punkt noll punkt noll punkt ett nu"},
+        {"SSN är 123-45-6789 nu", "SSN är hundratjugotre, fyrtiofem, sex sju åtta nio nu"},
+    };
+    check(cases, "sv");
+}
+
 TEST(SvText, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"Skriv till info@posten.se idag", "Skriv till i n f o snabel-a posten punkt s e idag"},

@@ -9,6 +9,7 @@
 #include "money.h"
 #include "ordinal.h"
 #include "roman.h"
+#include "telephone.h"
 #include "time.h"
 
 #include "../common.h"
@@ -166,9 +167,9 @@ void run_dates(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 // The category modules that report through the sink, in the proposing order.
-constexpr std::array<Module, 8> SINK_MODULES = {
-    time::classify,     decimal::classify, measure::classify, cardinal::classify_range,
-    cardinal::classify, ordinal::classify, money::classify,   electronic::classify,
+constexpr std::array<Module, 9> SINK_MODULES = {
+    time::classify,    decimal::classify, measure::classify,   cardinal::classify_range, cardinal::classify,
+    ordinal::classify, money::classify,   telephone::classify, electronic::classify,
 };
 
 // Each module in turn until the sink has found its reading.
@@ -245,6 +246,12 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
     if ((id == 900 || id == 1000) && run_until_found(chars, pos, sink, std::array<Module, 1>{money::classify})) {
         return;
     }
+    if (id == 1100) {
+        if (w == 1100000) {
+            telephone::classify(chars, pos, sink);
+        }
+        return;
+    }
     if (w == 1100000 && id >= 1200 && run_until_found(chars, pos, sink, std::array<Module, 1>{electronic::classify})) {
         return;
     }
@@ -300,9 +307,10 @@ struct ClassVerbalizer {
     Verbalizer       verbalize;
 };
 
-constexpr std::array<ClassVerbalizer, 9> VERBALIZERS = {{
+constexpr std::array<ClassVerbalizer, 10> VERBALIZERS = {{
     {"date", verbalize_date},
     {"electronic", verbalize_electronic},
+    {"telephone", verbalize_telephone},
     {"time", verbalize_time},
     {"money", verbalize_money},
     {"measure", verbalize_measure},
