@@ -74,7 +74,10 @@ std::optional<Candidate> with_id(const std::vector<Candidate> & list, int32_t id
 TEST(SvUnion, EveryCandidateRendersTheSameTextTwice) {
     const std::u32string text =
         U"Den 3. maj kl. 14 kom 1 234 567 (ca 2,5 miljoner) \"12\" t.ex. 3/4, 1 1/2, ½, ~5, ±3, 5-10, 21:a, "
-        U"5 kap, 1.000, -0,5, 3 md, COVID-19, 10^3, 007, §§ S:t tisdag.";
+        U"5 kap, 1.000, -0,5, 3 md, COVID-19, 10^3, 007, §§ S:t tisdag. Kl. 14.30–16.00 den 3 maj 2024 och "
+        U"2024-05-03 kostade det 5,50 kr, $100–$200, 100–200 kr/st, 50¢, 5 km/h, 2½ kg, 5–10 km, /km, 2+3=5, "
+        U"x = 4·2, 104,7FM; ring 08-123 45 67 ankn. 12, +46 8 123 45 67, 123-45-6789, 192.168.0.1, "
+        U"info@posten.se, https://www.svt.se/a?b=1, kapitel XIV, Karl XII:s, ~ 1990-talet, ±3 °C.";
     for (size_t pos = 0; pos < text.size(); ++pos) {
         for (const Candidate & c : proposed(text, pos)) {
             EXPECT_TRUE(c.text.empty());
