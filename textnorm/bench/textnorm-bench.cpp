@@ -294,6 +294,11 @@ const News NEWS[] = {
      "på den 120 km lange strækning; toget ankommer kl. 14:30. Ifølge dr. Hansen blev ca. 2,5 mio. "
      "pakker på 3 kg sendt den 12.10.2020, bl.a. til Aarhus. Ring på 33 12 34 56 eller skriv til "
      "info@post.dk. 15% af de 1.250 pladser er solgt, og 1. præmien er på $500."},
+    {"sv",
+     "Den 3 maj 2021 steg priset på en liter bensin till 18,50 kr. SJ meddelar att tåget på den 120 km "
+     "långa sträckan är 1/2 timme försenat och kommer fram kl. 14.30. Enligt dr. Lind skickades ca 2,5 "
+     "miljoner paket på 3 kg den 12.10.2020, bl.a. till Göteborg. Ring 08-123 456 78 eller skriv till "
+     "info@posten.se. 15% av de 1 250 platserna är sålda och 1:a priset är 500 kr."},
     {"nl",
      "Op 3 mei 2021 steeg de prijs van een liter benzine naar € 1,85. NS meldt op het traject van 120 km "
      "een vertraging van 1/2 uur; de trein komt pas om 14:30 aan. Volgens dr. Jansen werden op 12-10-2020 "

@@ -32,6 +32,7 @@
 #include "lang/ro/mod.h"
 #include "lang/ru/mod.h"
 #include "lang/sk/mod.h"
+#include "lang/sv/mod.h"
 #include "lang/ta/mod.h"
 #include "lang/te/mod.h"
 #include "lang/th/mod.h"
@@ -90,7 +91,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     pa::grammar,  // pa
     odia::grammar, // or
     ru::grammar,  // ru
-    nullptr,      // sv
+    sv::grammar,  // sv
     nullptr,      // hu
     ar::grammar,  // ar
     nullptr,      // vi

@@ -1,0 +1,431 @@
+#include "cardinal.h"
+
+#include "number.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+
+namespace talvex_textnorm::lang::sv::cardinal {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t CARDINAL_ID = 750;
+constexpr int32_t RANGE_ID = 700;
+constexpr int64_t SERIAL_WEIGHT = 2000000;
+constexpr int32_t SERIAL_ID = 1500;
+// A digit string after a leading zero is spelled at any length; past this many digits the
+// run is left to other readings, so that one start never proposes more than a bounded
+// number of spans.
+constexpr size_t MAX_SPELLED = 64;
+// The longest serial span, and the longest base of a power: a longer run of letters and
+// digits is no code a reader spells out, and the bound keeps each start's scan short.
+constexpr size_t MAX_SERIAL = 64;
+
+bool is_digit(char32_t c) {
+    return common::is_ascii_digit(c);
+}
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || (c > 0x7F && common::is_alphabetic(c));
+}
+
+bool is_alphanumeric(char32_t c) {
+    return is_digit(c) || is_letter(c);
+}
+
+bool is_serial_separator(char32_t c) {
+    return c == '-' || c == '.' || c == '/' || c == ':' || c == '_' || c == 0x2013;
+}
+
+bool is_range_dash(char32_t c) {
+    return c == 0x2013 || c == 0x2014 || c == '-';
+}
+
+void close_cardinal(std::string & out) {
+    out += "\" }";
+}
+
+std::string cardinal_tag(bool negative, const std::string & words) {
+    std::string out = "cardinal { ";
+    if (negative) {
+        out += "negative: \"true\" ";
+    }
+    out += "integer: \"";
+    out += words;
+    close_cardinal(out);
+    return out;
+}
+
+// The side of a range: the optional minus sign at `pos` and the digit runs after it.
+struct Side {
+    bool      negative = false;
+    DigitRuns runs;
+};
+
+Side range_side(std::u32string_view chars, size_t pos) {
+    Side side;
+    side.negative = common::char_at(chars, pos) == '-';
+    side.runs = digit_runs(chars, pos + (side.negative ? 1 : 0), false, true);
+    return side;
+}
+
+void append_side(std::string & out, bool negative, const CardinalRecipe & recipe) {
+    if (negative) {
+        out += "minus ";
+    }
+    recipe.append(out);
+}
+
+// The power form at `pos`: the end of the base, and of the exponent digits with the
+// position of their sign (or none); nothing when the form does not stand there.
+struct Power {
+    size_t base_end = 0;
+    bool   negative = false;
+    size_t digits = 0;
+    size_t end = 0;
+};
+
+std::optional<Power> power_at(std::u32string_view chars, size_t pos) {
+    Power power;
+    size_t j = pos;
+    while (j < chars.size() && j - pos < MAX_SERIAL && is_alphanumeric(chars[j])) {
+        ++j;
+    }
+    if (j == pos || common::char_at(chars, j) != '^') {
+        return std::nullopt;
+    }
+    power.base_end = j;
+    size_t k = j + 1;
+    const char32_t sign = common::char_at(chars, k);
+    if (sign == 0x2212 || sign == '-') {
+        power.negative = true;
+        ++k;
+    }
+    power.digits = k;
+    // The exponent is read only while it can still be a number of at most 24 digits
+    // after its leading zeros.
+    size_t significant = 0;
+    while (k < chars.size() && is_digit(chars[k]) && significant <= number::MAX_DIGITS) {
+        if (significant > 0 || chars[k] != '0') {
+            ++significant;
+        }
+        ++k;
+    }
+    if (k == power.digits) {
+        return std::nullopt;
+    }
+    power.end = k;
+    return power;
+}
+
+// The end of the general serial span at `pos`, or `pos` when it holds no digit, or no
+// letter and no separator, or runs past the bound.
+size_t serial_end(std::u32string_view chars, size_t pos) {
+    bool digit = false, other = false;
+    size_t i = pos;
+    while (i < chars.size()) {
+        const char32_t c = chars[i];
+        if (is_digit(c)) {
+            digit = true;
+        } else if (is_letter(c)) {
+            other = true;
+        } else if (is_serial_separator(c) && i + 1 < chars.size() && is_alphanumeric(chars[i + 1])) {
+            other = true;
+        } else {
+            break;
+        }
+        if (++i - pos > MAX_SERIAL) {
+            return pos;
+        }
+    }
+    return digit && other ? i : pos;
+}
+
+std::string digits_as_written(std::u32string_view chars) {
+    std::string out;
+    common::append_chars(out, chars);
+    return out;
+}
+
+// The words of one run of digits inside a serial code.
+void append_serial_digits(std::string & out, std::u32string_view run) {
+    const std::string digits = digits_as_written(run);
+    if (digits.size() >= 2 && digits[0] == '0') {
+        out += number::spell_digits(digits);
+    } else if (!number::cardinal_into(out, digits, false, false)) {
+        out += digits;
+    }
+}
+
+}  // namespace
+
+size_t range_dash_end(std::u32string_view chars, size_t pos) {
+    if (is_range_dash(common::char_at(chars, pos))) {
+        return pos + 1;
+    }
+    if (common::char_at(chars, pos) == ' ' && is_range_dash(common::char_at(chars, pos + 1)) &&
+        common::char_at(chars, pos + 2) == ' ') {
+        return pos + 3;
+    }
+    return 0;
+}
+
+void CardinalRecipe::append(std::string & out) const {
+    if (!number::cardinal_into(out, ascii_digits(characters), common, en_million)) {
+        fatal("Swedish digit run without a cardinal");
+    }
+}
+
+std::string ascii_digits(std::u32string_view characters) {
+    std::string out;
+    for (char32_t c : characters) {
+        if (is_digit(c)) {
+            out += static_cast<char>(c);
+        }
+    }
+    return out;
+}
+
+int64_t million_adjustment(std::string_view digits) {
+    int64_t adjustment = 0;
+    size_t stop = digits.size();
+    for (size_t group = 1; stop > 0; ++group) {
+        const size_t start = stop >= 3 ? stop - 3 : 0;
+        if (group >= 3) {
+            unsigned value = 0;
+            for (size_t i = start; i < stop; ++i) {
+                value = value * 10 + static_cast<unsigned>(digits[i] - '0');
+            }
+            if (value == 1) {
+                adjustment -= 1000;
+            }
+        }
+        stop = start;
+    }
+    return adjustment;
+}
+
+DigitRuns digit_runs(std::u32string_view chars, size_t pos, bool common, bool en_million) {
+    DigitRuns runs;
+    const auto add = [&](size_t end) {
+        const std::u32string_view characters = chars.substr(pos, end - pos);
+        runs.items[runs.size++] = {characters, end, million_adjustment(ascii_digits(characters)), common, en_million};
+    };
+    if (pos >= chars.size() || !is_digit(chars[pos])) {
+        return runs;
+    }
+    if (chars[pos] == '0') {
+        add(pos + 1);
+        return runs;
+    }
+    size_t digits = 0, group = 0;
+    bool grouped = false;
+    for (size_t i = pos; i < chars.size();) {
+        const char32_t c = chars[i];
+        if (is_digit(c)) {
+            if (digits == number::MAX_DIGITS || (grouped && group == 3)) {
+                break;
+            }
+            ++digits;
+            ++group;
+            ++i;
+            if (!grouped || group == 3) {
+                add(i);
+            }
+        } else if (c == ' ' && i + 1 < chars.size() && is_digit(chars[i + 1]) &&
+                   (grouped ? group == 3 : group <= 3)) {
+            grouped = true;
+            group = 0;
+            ++i;
+        } else {
+            break;
+        }
+    }
+    return runs;
+}
+
+void classify(std::u32string_view chars, size_t pos, Sink & sink) {
+    const bool negative = chars[pos] == '-';
+    const size_t a = pos + (negative ? 1 : 0);
+    if (a >= chars.size() || !is_digit(chars[a])) {
+        return;
+    }
+    const bool leading_zero = chars[a] == '0';
+    int32_t k = 0;
+    size_t m = 0, h = 0;
+    char32_t separator = 0;
+    for (size_t i = a; i < chars.size();) {
+        const char32_t c = chars[i];
+        if (is_digit(c)) {
+            ++m;
+            ++h;
+            ++i;
+            if (separator != 0 && h > 3) {
+                return;  // a group of more than three digits after a separator
+            }
+            if (separator != 0 && h < 3) {
+                continue;
+            }
+            const std::u32string_view written = chars.substr(a, i - a);
+            if (!negative && separator == 0 && m >= 2 && leading_zero) {
+                sink.push(i, WEIGHT, CARDINAL_ID + k++, [written] {
+                    return cardinal_tag(false, number::spell_digits(digits_as_written(written)));
+                });
+            } else if (m <= number::MAX_DIGITS && !(m >= 2 && leading_zero)) {
+                const int64_t adjustment = m <= 6 ? 0 : million_adjustment(ascii_digits(written));
+                sink.push(i, WEIGHT + adjustment, CARDINAL_ID + k++, [negative, written] {
+                    // A million-level group of one is "en miljon": "miljon" alone is no
+                    // Swedish number.
+                    std::string words;
+                    number::cardinal_into(words, ascii_digits(written), false, true);
+                    return cardinal_tag(negative, words);
+                });
+            }
+            // Nothing further can be read: a grouped or signed number after a leading
+            // zero, more than 24 digits, or a spelled run past its bound.
+            if ((leading_zero && (negative || separator != 0 || m >= MAX_SPELLED)) ||
+                (!leading_zero && m > number::MAX_DIGITS)) {
+                return;
+            }
+        } else if ((c == ' ' || c == '.') && i + 1 < chars.size() && is_digit(chars[i + 1]) && h >= 1 &&
+                   (separator == 0 ? h <= 3 : (h == 3 && c == separator))) {
+            separator = c;
+            h = 0;
+            ++i;
+        } else {
+            return;
+        }
+    }
+}
+
+void classify_range(std::u32string_view chars, size_t pos, Sink & sink) {
+    const Side first = range_side(chars, pos);
+    int32_t k = 0;
+    for (const CardinalRecipe & left : first.runs) {
+        if (!is_range_dash(common::char_at(chars, left.end))) {
+            continue;
+        }
+        const Side second = range_side(chars, left.end + 1);
+        for (const CardinalRecipe & right : second.runs) {
+            const bool left_negative = first.negative, right_negative = second.negative;
+            const CardinalRecipe l = left, r = right;
+            sink.push(right.end, WEIGHT + left.weight_adjustment + right.weight_adjustment, RANGE_ID + k++,
+                      [left_negative, right_negative, l, r] {
+                          std::string out = "cardinal { integer: \"";
+                          append_side(out, left_negative, l);
+                          out += " till ";
+                          append_side(out, right_negative, r);
+                          close_cardinal(out);
+                          return out;
+                      });
+        }
+    }
+}
+
+void classify_serial(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t end = pos;
+    if (const std::optional<Power> power = power_at(chars, pos)) {
+        size_t significant = 0;
+        for (size_t i = power->digits; i < power->end; ++i) {
+            if (significant > 0 || chars[i] != '0') {
+                ++significant;
+            }
+        }
+        if (significant > number::MAX_DIGITS) {
+            return;
+        }
+        end = power->end;
+    } else {
+        end = serial_end(chars, pos);
+    }
+    if (end == pos) {
+        return;
+    }
+    sink.push(end, SERIAL_WEIGHT, SERIAL_ID, [chars, pos] {
+        const std::optional<std::pair<size_t, std::string>> serial = render_serial(chars, pos);
+        if (!serial) {
+            fatal("Swedish serial reading without a text");
+        }
+        return serial->second;
+    });
+}
+
+std::optional<std::pair<size_t, std::string>> render_serial(std::u32string_view chars, size_t pos) {
+    if (pos >= chars.size()) {
+        return std::nullopt;
+    }
+    std::string out = "cardinal { integer: \"";
+    if (const std::optional<Power> power = power_at(chars, pos)) {
+        const std::string base = digits_as_written(chars.substr(pos, power->base_end - pos));
+        if (!number::cardinal_into(out, base, false, false)) {
+            out += base;
+        }
+        out += " upphöjt till ";
+        if (power->negative) {
+            out += "minus ";
+        }
+        if (!number::cardinal_into(out, digits_as_written(chars.substr(power->digits, power->end - power->digits)),
+                                   false, false)) {
+            return std::nullopt;
+        }
+        close_cardinal(out);
+        return std::make_pair(power->end, out);
+    }
+    const size_t end = serial_end(chars, pos);
+    if (end == pos) {
+        return std::nullopt;
+    }
+    bool first = true;
+    const auto part = [&out, &first] {
+        if (!first) {
+            out += ' ';
+        }
+        first = false;
+    };
+    for (size_t i = pos; i < end;) {
+        size_t j = i;
+        if (is_letter(chars[i])) {
+            while (j < end && is_letter(chars[j])) {
+                ++j;
+            }
+            part();
+            out += digits_as_written(chars.substr(i, j - i));
+        } else if (is_digit(chars[i])) {
+            while (j < end && is_digit(chars[j])) {
+                ++j;
+            }
+            part();
+            append_serial_digits(out, chars.substr(i, j - i));
+        } else {
+            j = i + 1;
+            if (chars[i] == '.' && i > pos && j < end && is_digit(chars[i - 1]) && is_digit(chars[j])) {
+                part();
+                out += "punkt";
+            }
+        }
+        i = j;
+    }
+    close_cardinal(out);
+    return std::make_pair(end, out);
+}
+
+}  // namespace talvex_textnorm::lang::sv::cardinal
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_cardinal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const bool negative = fields.size() == 2;
+    if (negative && cursor.take("negative") != std::optional<std::string_view>("true")) {
+        return std::nullopt;
+    }
+    const std::optional<std::string_view> integer = cursor.take("integer");
+    if ((fields.size() != 1 && !negative) || !integer || integer->empty() || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    return (negative ? "minus " : "") + std::string(*integer);
+}
+
+}  // namespace talvex_textnorm::lang::sv

@@ -1,0 +1,418 @@
+#include "date.h"
+
+#include "cardinal.h"
+#include "number.h"
+#include "ordinal.h"
+
+#include "../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::sv::date {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> DECADES = {
+    "hundra", "tio", "tjugo", "trettio", "fyrtio", "femtio", "sextio", "sjuttio", "åttio", "nittio",
+};
+constexpr std::u32string_view EXTRA_LETTERS = U"ÄÅÉÖÜäåéöü";
+
+const text::Table & months() {
+    static const text::Table TABLE = common::embedded_table("sv-months.tsv");
+    return TABLE;
+}
+
+// A table whose rows map each value of `source` to itself.
+text::Table values_of(const text::Table & source) {
+    std::vector<text::Row> rows;
+    for (const text::Row & row : source.rows) {
+        rows.push_back({row.value, row.value, 0});
+    }
+    return text::Table::from_rows(std::move(rows));
+}
+
+const text::Table & month_values() {
+    static const text::Table TABLE = values_of(months());
+    return TABLE;
+}
+
+const text::Table & month_abbreviations() {
+    static const text::Table TABLE = common::embedded_table("sv-month-abbreviations.tsv");
+    return TABLE;
+}
+
+const text::Table & era_words() {
+    static const text::Table TABLE = common::embedded_table("sv-eras.tsv");
+    return TABLE;
+}
+
+const text::Table & era_values() {
+    static const text::Table TABLE = values_of(era_words());
+    return TABLE;
+}
+
+const text::Table & era_suffixes() {
+    static const text::Table TABLE = common::embedded_table("sv-era-suffixes.tsv");
+    return TABLE;
+}
+
+const text::Table & days() {
+    static const text::Table TABLE = [] {
+        std::vector<text::Row> rows;
+        for (unsigned d = 1; d <= 31; ++d) {
+            if (const std::optional<std::string> word = number::ordinal(std::to_string(d))) {
+                rows.push_back({*word, *word, 0});
+            }
+        }
+        return text::Table::from_rows(std::move(rows));
+    }();
+    return TABLE;
+}
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
+}
+
+size_t skip_blanks(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_blank(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+bool is_digit_at(std::u32string_view chars, size_t pos) {
+    return pos < chars.size() && common::is_ascii_digit(chars[pos]);
+}
+
+std::string ascii(std::u32string_view chars) {
+    std::string out;
+    common::append_chars(out, chars);
+    return out;
+}
+
+// A matched word and the end of what it covers.
+using Match = std::optional<std::pair<std::string, size_t>>;
+
+void keep_longer(Match & best, std::string_view word, size_t end) {
+    if (!best || end > best->second) {
+        best = std::make_pair(std::string(word), end);
+    }
+}
+
+Match month_name(std::u32string_view chars, size_t pos) {
+    Match best;
+    for (const text::PrefixMatch & match : month_values().prefix_matches(chars, pos)) {
+        keep_longer(best, match.row->value, match.end);
+    }
+    for (const text::PrefixMatch & match : month_abbreviations().prefix_matches(chars, pos)) {
+        keep_longer(best, match.row->value, match.end + (common::char_at(chars, match.end) == '.' ? 1 : 0));
+    }
+    return best;
+}
+
+Match era(std::u32string_view chars, size_t pos) {
+    Match best;
+    for (const text::PrefixMatch & match : era_values().prefix_matches(chars, pos)) {
+        keep_longer(best, match.row->value, match.end);
+    }
+    for (const text::PrefixMatch & match : era_suffixes().prefix_matches(chars, pos)) {
+        for (const text::Row & row : era_words().exact(match.row->value)) {
+            keep_longer(best, row.value, match.end);
+            break;
+        }
+    }
+    return best;
+}
+
+Match spoken_day(std::u32string_view chars, size_t pos) {
+    Match best;
+    for (const text::PrefixMatch & match : days().prefix_matches(chars, pos)) {
+        keep_longer(best, match.row->value, match.end);
+    }
+    return best;
+}
+
+// The words of a day at `pos` and the end of what it covers: a written ordinal ("3:e") or a
+// day number of one or two digits, with a following full stop taken.
+Match date_day(std::u32string_view chars, size_t pos, size_t limit) {
+    if (!is_digit_at(chars.substr(0, limit), pos)) {
+        return std::nullopt;
+    }
+    const std::u32string_view window = chars.substr(0, limit);
+    const size_t run = common::digit_run_end(window.substr(0, std::min(limit, pos + number::MAX_DIGITS + 1)), pos);
+    const std::string digits = ascii(window.substr(pos, run - pos));
+    if (digits.size() <= number::MAX_DIGITS && common::char_at(window, run) == ':' && run + 1 < window.size() &&
+        ordinal::valid_suffix(digits, window[run + 1])) {
+        if (!number::has_ordinal_groups(digits)) {
+            return std::nullopt;
+        }
+        return std::make_pair(*number::ordinal(digits), run + 2);
+    }
+    const size_t length = run - pos >= 2 ? 2 : 1;
+    const unsigned v = static_cast<unsigned>(std::stoul(digits.substr(0, length)));
+    if (v < 1 || v > 31) {
+        return std::nullopt;
+    }
+    const size_t end = pos + length;
+    return std::make_pair(*number::ordinal(std::to_string(v)), end + (common::char_at(window, end) == '.' ? 1 : 0));
+}
+
+struct Fields {
+    std::optional<std::string> day, month, year, era;
+};
+
+std::string tag(const std::vector<std::pair<std::string_view, std::string>> & fields, bool preserve) {
+    std::string out = "date {";
+    for (const auto & field : fields) {
+        out += ' ';
+        out += field.first;
+        out += ": \"" + field.second + "\"";
+    }
+    if (preserve) {
+        out += " preserve_order: true";
+    }
+    return out + " }";
+}
+
+// For n = 1 to 4 year digits at `k`: `visit(year words, end)`.
+template <class Visit>
+void years_at(std::u32string_view chars, size_t k, Visit && visit) {
+    for (size_t n = 1; n <= 4 && is_digit_at(chars, k + n - 1); ++n) {
+        if (const std::optional<std::string> year = format_year(ascii(chars.substr(k, n)))) {
+            visit(*year, k + n);
+        }
+    }
+}
+
+}  // namespace
+
+std::optional<std::string> format_year(std::string_view digits) {
+    if (digits.empty() || digits.size() > 4 || !common::only_ascii_digits(digits) || digits[0] == '0') {
+        return std::nullopt;
+    }
+    std::string out;
+    if (digits.size() <= 2) {
+        number::cardinal_into(out, digits, false, false);
+        return out;
+    }
+    number::cardinal_into(out, digits.substr(0, digits.size() - 2), false, false);
+    const std::string_view last = digits.substr(digits.size() - 2);
+    if (last == "00") {
+        out += "hundra";
+    } else if (last[0] == '0') {
+        out += "hundra";
+        out += *number::cardinal(last.substr(1));
+    } else {
+        out += *number::cardinal(last);
+    }
+    return out;
+}
+
+std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars, size_t pos) {
+    std::vector<std::pair<size_t, std::string>> readings;
+    const std::u32string_view r = chars.substr(pos);
+    if (r.empty()) {
+        return readings;
+    }
+    // Decades.
+    const bool century = r.size() >= 5 && (common::starts_with(r, 0, U"18") || common::starts_with(r, 0, U"19") ||
+                                           common::starts_with(r, 0, U"20"));
+    const bool english = century && common::is_ascii_digit(r[2]) && r[3] == '0' &&
+                         (r[4] == 's' || (r[4] == '\'' && common::char_at(r, 5) == 's'));
+    if (english) {
+        std::string words = *number::cardinal(ascii(r.substr(0, 2)));
+        words += DECADES[static_cast<size_t>(r[2] - '0')];
+        words += "talet";
+        readings.emplace_back(pos + (r[4] == 's' ? 5 : 6), tag({{"year", words}}, false));
+    } else {
+        const size_t run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
+        const std::u32string_view digits = r.substr(0, run);
+        if (run >= 2 && run <= 4 && digits.back() == '0' && common::char_at(r, run) == '-' &&
+            (digits[0] != '0' || digits == U"00")) {
+            size_t end = 0;
+            if (common::starts_with(r, run + 1, U"talet")) {
+                end = run + 6;
+            } else if (common::starts_with(r, run + 1, U"tals")) {
+                end = run + 5;
+                while (end < r.size() && is_letter(r[end])) {
+                    ++end;
+                }
+            } else if (common::starts_with(r, run + 1, U"tal")) {
+                end = run + 4;
+            }
+            const std::optional<std::string> year = digits == U"00" ? std::optional<std::string>("hundra")
+                                                                     : format_year(ascii(digits));
+            if (end != 0 && year) {
+                readings.emplace_back(pos + end, tag({{"year", *year + ascii(r.substr(run + 1, end - run - 1))}}, false));
+            }
+        }
+    }
+    // Year and era.
+    const size_t year_run = common::digit_run_end(r.substr(0, std::min<size_t>(r.size(), 5)), 0);
+    if (year_run >= 1 && year_run <= 4 && r[0] != '0') {
+        if (const Match spoken = era(chars, skip_blanks(chars, pos + year_run))) {
+            readings.emplace_back(spoken->second,
+                                  tag({{"year", *format_year(ascii(r.substr(0, year_run)))}, {"era", spoken->first}}, true));
+        }
+    }
+    // Month first.
+    if (const Match month = month_name(chars, pos)) {
+        size_t k = month->second;
+        if (common::char_at(chars, k) == ',') {
+            ++k;
+        }
+        years_at(chars, skip_blanks(chars, k), [&](const std::string & year, size_t end) {
+            readings.emplace_back(end, tag({{"month", month->first}, {"year", year}}, true));
+            if (const Match spoken = era(chars, skip_blanks(chars, end))) {
+                readings.emplace_back(spoken->second,
+                                      tag({{"month", month->first}, {"year", year}, {"era", spoken->first}}, true));
+            }
+        });
+    }
+    // Day first.
+    Match day = date_day(chars, pos, chars.size());
+    if (!day) {
+        day = spoken_day(chars, pos);
+    }
+    if (day) {
+        if (const Match month = month_name(chars, skip_blanks(chars, day->second))) {
+            size_t e = month->second;
+            readings.emplace_back(e, tag({{"day", day->first}, {"month", month->first}}, false));
+            if (common::char_at(chars, e) == ',') {
+                ++e;
+                readings.emplace_back(e, tag({{"day", day->first}, {"month", month->first}}, false));
+            }
+            years_at(chars, skip_blanks(chars, e), [&](const std::string & year, size_t end) {
+                readings.emplace_back(end, tag({{"day", day->first}, {"month", month->first}, {"year", year}}, true));
+                if (const Match spoken = era(chars, skip_blanks(chars, end))) {
+                    readings.emplace_back(
+                        spoken->second,
+                        tag({{"day", day->first}, {"month", month->first}, {"year", year}, {"era", spoken->first}}, true));
+                }
+            });
+        }
+    }
+    // Numeric, year first.
+    const char32_t separator = common::char_at(r, 4);
+    if (r.size() >= 6 && year_run == 4 && r[0] != '0' && (separator == '-' || separator == '.' || separator == '/')) {
+        const std::string year = *format_year(ascii(r.substr(0, 4)));
+        for (size_t length = 1; length <= 2; ++length) {
+            if (r.size() < 5 + length || !common::is_ascii_digit(r[5]) ||
+                (length == 2 && !common::is_ascii_digit(r[6]))) {
+                continue;
+            }
+            const unsigned m = static_cast<unsigned>(std::stoul(ascii(r.substr(5, length))));
+            if (m < 1 || m > 12) {
+                continue;
+            }
+            const std::string month = (*months().exact(std::to_string(m)).begin()).value;
+            const size_t month_end = 5 + length;
+            readings.emplace_back(pos + month_end, tag({{"year", year}, {"month", month}}, false));
+            if (common::char_at(r, month_end) != separator || month_end + 1 >= r.size()) {
+                continue;
+            }
+            for (size_t width = 1; width <= 2; ++width) {
+                const size_t from = month_end + 1;
+                if (from + width > r.size()) {
+                    break;
+                }
+                const Match found = date_day(r, from, from + width);
+                if (found && found->second == from + width) {
+                    const std::string text = tag({{"year", year}, {"month", month}, {"day", found->first}}, false);
+                    readings.emplace_back(pos + from + width, text);
+                    if (separator == '-' && common::char_at(r, from + width) == '.') {
+                        readings.emplace_back(pos + from + width + 1, text);
+                    }
+                }
+            }
+        }
+    }
+    // Numeric, day first.
+    for (const char32_t s : {U'.', U'/', U'-'}) {
+        if (r.size() < 2 || r[0] == s) {
+            continue;
+        }
+        const auto number_then = [&](size_t at, size_t & next) -> std::optional<unsigned> {
+            for (size_t length = 1; length <= 2; ++length) {
+                if (common::digit_run_end(r.substr(0, std::min(r.size(), at + length)), at) == at + length &&
+                    common::char_at(r, at + length) == s) {
+                    next = at + length + 1;
+                    return static_cast<unsigned>(std::stoul(ascii(r.substr(at, length))));
+                }
+            }
+            return std::nullopt;
+        };
+        size_t after_day = 0, after_month = 0;
+        const std::optional<unsigned> d = number_then(0, after_day);
+        if (!d || *d < 1 || *d > 31) {
+            continue;
+        }
+        const std::optional<unsigned> m = number_then(after_day, after_month);
+        if (!m || *m < 1 || *m > 12 || after_month + 4 > r.size() ||
+            common::digit_run_end(r.substr(0, after_month + 4), after_month) != after_month + 4) {
+            continue;
+        }
+        const std::optional<std::string> year = format_year(ascii(r.substr(after_month, 4)));
+        if (!year) {
+            continue;
+        }
+        const std::string day_words = *number::ordinal(std::to_string(*d));
+        const std::string month = (*months().exact(std::to_string(*m)).begin()).value;
+        readings.emplace_back(pos + after_month + 4, tag({{"day", day_words}, {"month", month}, {"year", *year}}, false));
+        if (const Match spoken = era(chars, skip_blanks(chars, pos + after_month + 4))) {
+            readings.emplace_back(
+                spoken->second,
+                tag({{"day", day_words}, {"month", month}, {"year", *year}, {"era", spoken->first}}, false));
+        }
+    }
+    return readings;
+}
+
+}  // namespace talvex_textnorm::lang::sv::date
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_date(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    bool error = false;
+    const auto part = [&](std::string_view name) -> std::optional<std::string_view> {
+        const common::Fields::Optional value = cursor.opt(name);
+        error = error || value.error || (value.value && value.value->empty());
+        return value.value;
+    };
+    const std::optional<std::string_view> day = part("day");
+    const std::optional<std::string_view> month = part("month");
+    const std::optional<std::string_view> year = part("year");
+    const std::optional<std::string_view> era = part("era");
+    const bool preserve = cursor.preserve_order();
+    if (error || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    const auto join = [](std::initializer_list<std::optional<std::string_view>> parts) {
+        std::string out;
+        for (const std::optional<std::string_view> & p : parts) {
+            if (p) {
+                out += out.empty() ? "" : " ";
+                out += *p;
+            }
+        }
+        return out;
+    };
+    if (day && month && (!era || year)) {
+        return join({day, month, year, era});
+    }
+    // A month-first date is written in its order: month and year, with an era as well.
+    if (!day && month && year) {
+        return join({month, year, era});
+    }
+    if (!day && !month && year && (era || !preserve)) {
+        return join({year, era});
+    }
+    return std::nullopt;
+}
+
+}  // namespace talvex_textnorm::lang::sv

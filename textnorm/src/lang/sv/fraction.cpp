@@ -1,0 +1,237 @@
+#include "fraction.h"
+
+#include "number.h"
+
+#include "../common.h"
+
+#include <array>
+#include <set>
+#include <utility>
+
+namespace talvex_textnorm::lang::sv::fraction {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t ID = 1300;
+
+bool is_whitespace(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+struct Initials {
+    std::set<char32_t> first;
+    bool               digit_or_space = false;
+};
+
+const Initials & initials() {
+    static const Initials INITIALS = [] {
+        Initials initials;
+        for (const text::Row & row : vulgar_fractions().rows) {
+            if (!row.key.empty()) {
+                const char32_t c = common::first_char(row.key);
+                initials.first.insert(c);
+                initials.digit_or_space = initials.digit_or_space || common::is_ascii_digit(c) || is_whitespace(c);
+            }
+        }
+        return initials;
+    }();
+    return INITIALS;
+}
+
+void slash_step(std::u32string_view chars, std::u32string_view numerator, size_t e, int64_t wn,
+                const std::optional<IntegerPart> & integer, const Callback & callback) {
+    size_t d = 0;
+    if (common::char_at(chars, e) == '/') {
+        d = e + 1;
+    } else if (common::starts_with(chars, e, U" / ")) {
+        d = e + 3;
+    } else {
+        return;
+    }
+    const int64_t wi = integer ? integer->weight_adjustment : 0;
+    for (const cardinal::CardinalRecipe & denominator : cardinal::digit_runs(chars, d, false, false)) {
+        if (!number::has_ordinal_groups(cardinal::ascii_digits(denominator.characters))) {
+            continue;
+        }
+        FractionRecipe reading;
+        reading.numerator.written = numerator;
+        reading.denominator.written = denominator.characters;
+        reading.end = denominator.end;
+        reading.weight = wn + wi + denominator.weight_adjustment;
+        if (integer) {
+            reading.integer = integer->characters;
+        }
+        callback(reading);
+    }
+}
+
+// The denominator word of an ordinal: "halv", "kvart", or the ordinal with its ending
+// turned into "del".
+std::string denominator_word(const std::string & ordinal) {
+    if (ordinal == "andra") {
+        return "halv";
+    }
+    if (ordinal == "fjärde") {
+        return "kvart";
+    }
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> ENDINGS = {{
+        {"ljarte", "ljarddel"},
+        {"tionde", "tiondel"},
+        {"tonde", "tondel"},
+        {"ljonte", "ljondel"},
+        {"lliarte", "lliarddel"},
+        {"llionte", "lliondel"},
+        {"tusende", "tusendel"},
+        {"drade", "dradel"},
+        {"te", "tedel"},
+        {"de", "dedel"},
+        {"je", "jedel"},
+        {"a", "adel"},
+    }};
+    for (const auto & ending : ENDINGS) {
+        if (common::ends_with(ordinal, ending.first)) {
+            return ordinal.substr(0, ordinal.size() - ending.first.size()) + std::string(ending.second);
+        }
+    }
+    return ordinal + "del";
+}
+
+}  // namespace
+
+const text::Table & vulgar_fractions() {
+    static const text::Table TABLE = common::embedded_table("sv-vulgar-fractions.tsv");
+    return TABLE;
+}
+
+std::string FractionNumber::digits() const {
+    return table.empty() ? cardinal::ascii_digits(written) : std::string(table);
+}
+
+std::string FractionRecipe::render(bool neuter) const {
+    std::string out;
+    if (integer) {
+        out += "integer_part: \"";
+        number::cardinal_into(out, cardinal::ascii_digits(*integer), false, false);
+        out += "\" ";
+    }
+    std::string numerator_words;
+    number::cardinal_into(numerator_words, numerator.digits(), true, false);
+    out += "numerator: \"" + numerator_words + "\" denominator: \"";
+    const std::optional<std::string> ordinal = number::ordinal(denominator.digits());
+    std::string word = denominator_word(ordinal ? *ordinal : std::string());
+    if (neuter && numerator_words == "en" && word == "halv") {
+        word = "ett halvt";
+    }
+    out += word + "\"";
+    return out;
+}
+
+bool marker_possible(std::u32string_view chars, size_t pos) {
+    const Initials & marks = initials();
+    for (size_t i = pos; i < chars.size() && i - pos < MAX_MARKER_LOOKAHEAD; ++i) {
+        const char32_t c = chars[i];
+        if (c == '/') {
+            return true;
+        }
+        if (common::is_ascii_digit(c) || is_whitespace(c)) {
+            if (marks.digit_or_space && marks.first.count(c) != 0) {
+                return true;
+            }
+            continue;
+        }
+        return marks.first.count(c) != 0;
+    }
+    return false;
+}
+
+void fraction_body(std::u32string_view chars, size_t pos, const std::optional<IntegerPart> & integer, bool slash,
+                   bool vulgar, const cardinal::DigitRuns * numerators, const Callback & callback) {
+    if (slash) {
+        const cardinal::DigitRuns runs = numerators != nullptr ? *numerators : cardinal::digit_runs(chars, pos, false, false);
+        for (const cardinal::CardinalRecipe & n : runs) {
+            slash_step(chars, chars.substr(pos, n.end - pos), n.end, n.weight_adjustment, integer, callback);
+        }
+    }
+    if (vulgar) {
+        const int64_t wi = integer ? integer->weight_adjustment : 0;
+        for (const text::PrefixMatch & match : vulgar_fractions().prefix_matches(chars, pos)) {
+            const std::string_view value = match.row->value;
+            const size_t slash_at = value.find('/');
+            if (slash_at == std::string_view::npos) {
+                continue;
+            }
+            FractionRecipe reading;
+            reading.numerator.table = value.substr(0, slash_at);
+            reading.denominator.table = value.substr(slash_at + 1);
+            reading.end = match.end;
+            reading.weight = wi + match.row->weight;
+            if (integer) {
+                reading.integer = integer->characters;
+            }
+            callback(reading);
+        }
+    }
+}
+
+void classify(std::u32string_view chars, size_t start, Sink & sink) {
+    const bool negative = chars[start] == '-' || chars[start] == 0x2212;
+    const size_t p = start + (negative ? 1 : 0);
+    if (!marker_possible(chars, p)) {
+        return;
+    }
+    int32_t k = 0;
+    const Callback push = [&sink, &k, negative](const FractionRecipe & reading) {
+        sink.push(reading.end, WEIGHT, ID + k++, [&reading, negative] {
+            return std::string("fraction { ") + (negative ? "negative: \"true\" " : "") + reading.render(false) + " }";
+        });
+    };
+    const cardinal::DigitRuns runs = cardinal::digit_runs(chars, p, false, false);
+    fraction_body(chars, p, std::nullopt, true, true, &runs, push);
+    for (const cardinal::CardinalRecipe & r : runs) {
+        const IntegerPart integer{r.characters, r.weight_adjustment};
+        if (common::char_at(chars, r.end) == ' ' && marker_possible(chars, r.end + 1)) {
+            fraction_body(chars, r.end + 1, integer, true, false, nullptr, push);
+        }
+        size_t q = r.end;
+        while (q < chars.size() && is_whitespace(chars[q]) && q - r.end < MAX_MARKER_LOOKAHEAD) {
+            ++q;
+        }
+        fraction_body(chars, q, integer, false, true, nullptr, push);
+    }
+}
+
+}  // namespace talvex_textnorm::lang::sv::fraction
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_fraction(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const common::Fields::Optional negative = cursor.opt("negative");
+    const common::Fields::Optional integer = cursor.opt("integer_part");
+    const std::optional<std::string_view> numerator = cursor.take("numerator");
+    const std::optional<std::string_view> denominator = cursor.take("denominator");
+    if (negative.error || integer.error || !numerator || !denominator || !cursor.at_end() ||
+        (negative.value && *negative.value != "true")) {
+        return std::nullopt;
+    }
+    std::string out = negative.value ? "minus " : "";
+    if (integer.value) {
+        out += *integer.value;
+        out += " och ";
+    }
+    if (*numerator == "en" || *numerator == "ett") {
+        // One part is "en halv", "en tredjedel": the bare denominator is no reading.
+        if (!common::starts_with(*denominator, "ett ")) {
+            out += "en ";
+        }
+        out += *denominator;
+    } else {
+        out += *numerator;
+        out += ' ';
+        out += number::pluralize_fraction_denominator(*denominator);
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::sv

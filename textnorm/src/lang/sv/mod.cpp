@@ -1,0 +1,455 @@
+#include "mod.h"
+
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "measure.h"
+#include "money.h"
+#include "ordinal.h"
+#include "roman.h"
+#include "telephone.h"
+#include "time.h"
+
+#include "../common.h"
+
+#include "../../permute.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::sv {
+
+namespace {
+
+constexpr int64_t WHITELIST_WEIGHT = 1010000;
+constexpr int32_t WHITELIST_ID = 0;
+constexpr int32_t QUOTED_CARDINAL_ID = 100;
+constexpr int32_t QUOTED_DECIMAL_ID = 101;
+constexpr int64_t QUOTED_BONUS = 20000;
+constexpr int64_t WORD_WEIGHT = 100000000;
+constexpr int32_t WORD_ID = 1600;
+constexpr int64_t APPROX_WEIGHT = 1050000;
+constexpr int32_t APPROX_ID = 2000;
+constexpr int64_t SERIAL_WEIGHT = 2000000;
+constexpr int32_t SERIAL_ID = 1500;
+
+using Module = void (*)(std::u32string_view, size_t, Sink &);
+
+const text::Table & whitelist() {
+    static const text::Table TABLE = common::embedded_table("sv-whitelist.tsv");
+    return TABLE;
+}
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
+    for (const text::PrefixMatch & match : whitelist().prefix_matches(chars, pos)) {
+        const text::Row * row = match.row;
+        sink.push(match.end, WHITELIST_WEIGHT, WHITELIST_ID, [row] { return name_text(common::nbsp_for_blanks(row->value)); });
+    }
+}
+
+// A number in double quotes: the quote marks around the module's reading as tokens of
+// their own.
+void run_quoted(std::u32string_view chars, size_t pos, Sink & sink, Module module, int32_t id) {
+    std::vector<lattice::Candidate> inner;
+    Sink local = Sink::collect(inner);
+    module(chars, pos + 1, local);
+    for (const lattice::Candidate & c : inner) {
+        if (c.end >= chars.size() || chars[c.end] != '"') {
+            continue;
+        }
+        sink.push(c.end + 1, c.weight - QUOTED_BONUS, id, [&] {
+            Sink find = Sink::find(c.end, c.weight, c.id);
+            module(chars, pos + 1, find);
+            // The quote mark itself, not an escaped one: a backslash would be spoken.
+            const std::string quote = name_text("\"");
+            std::string out = quote;
+            out += common::TOKEN_BREAK;
+            out += find.take();
+            out += common::TOKEN_BREAK;
+            out += quote;
+            return out;
+        });
+    }
+}
+
+constexpr int64_t ROMAN_WEIGHT = 1100000;
+constexpr int32_t ROMAN_ID = 1400;
+
+// Readings handed over as (end, text), numbered from `first_id` in list order; a `name`
+// token holds each text when `as_name` is set.
+void push_list(const std::vector<std::pair<size_t, std::string>> & readings, int64_t weight, int32_t first_id,
+               bool as_name, Sink & sink) {
+    for (size_t k = 0; k < readings.size(); ++k) {
+        const std::string & text = readings[k].second;
+        sink.push(readings[k].first, weight, first_id + static_cast<int32_t>(k),
+                  [&text, as_name] { return as_name ? name_text(text) : text; });
+    }
+}
+
+void run_roman(std::u32string_view chars, size_t pos, Sink & sink) {
+    push_list(roman::match_roman(chars, pos), ROMAN_WEIGHT, ROMAN_ID, true, sink);
+}
+
+void run_serial(std::u32string_view chars, size_t pos, Sink & sink) {
+    cardinal::classify_serial(chars, pos, sink);
+}
+
+void run_words(std::u32string_view chars, size_t pos, Sink & sink) {
+    for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_WORD && !is_blank(chars[end - 1]); ++end) {
+        sink.push(end, WORD_WEIGHT, WORD_ID, [chars, pos, end] {
+            std::string text;
+            common::append_chars(text, chars.substr(pos, end - pos));
+            return name_text(text);
+        });
+    }
+}
+
+// The word an approximate sign is read as, and the position its reading starts at; none
+// when no sign stands at `pos` or nothing follows it.
+struct Approximate {
+    std::string_view word;
+    size_t           inner = 0;
+};
+
+std::optional<Approximate> approximate_at(std::u32string_view chars, size_t pos) {
+    Approximate approx;
+    if (chars[pos] == '~') {
+        approx.word = "ungefär";
+    } else if (chars[pos] == 0xB1) {
+        approx.word = "plus\u00A0minus";
+    } else {
+        return std::nullopt;
+    }
+    approx.inner = pos + 1;
+    if (approx.inner < chars.size() && chars[approx.inner] == ' ') {
+        approx.inner = pos + 2;
+    }
+    if (approx.inner >= chars.size()) {
+        return std::nullopt;
+    }
+    return approx;
+}
+
+std::string approximate_text(std::string_view word, std::string inner) {
+    std::string out = name_text(word);
+    out += common::TOKEN_BREAK;
+    out += inner;
+    return out;
+}
+
+void run_approximate(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<Approximate> approx = approximate_at(chars, pos);
+    if (!approx) {
+        return;
+    }
+    std::vector<lattice::Candidate> inner;
+    Sink local = Sink::collect(inner);
+    collect_spans(chars, approx->inner, local, false);
+    for (const lattice::Candidate & c : inner) {
+        sink.push(c.end, c.weight + APPROX_WEIGHT, c.id + APPROX_ID, [&] {
+            Sink find = Sink::find(c.end, c.weight, c.id);
+            find_spans(chars, approx->inner, find, false);
+            return approximate_text(approx->word, find.take());
+        });
+    }
+}
+
+constexpr int64_t DATE_WEIGHT = 1090000;
+constexpr int32_t DATE_ID = 200;
+
+void run_dates(std::u32string_view chars, size_t pos, Sink & sink) {
+    push_list(date::match_date(chars, pos), DATE_WEIGHT, DATE_ID, false, sink);
+}
+
+// The category modules that report through the sink, in the proposing order.
+constexpr std::array<Module, 9> SINK_MODULES = {
+    time::classify,    decimal::classify, measure::classify,   cardinal::classify_range, cardinal::classify,
+    ordinal::classify, money::classify,   telephone::classify, electronic::classify,
+};
+
+// Each module in turn until the sink has found its reading.
+template <size_t N>
+bool run_until_found(std::u32string_view chars, size_t pos, Sink & sink, const std::array<Module, N> & modules) {
+    for (Module module : modules) {
+        module(chars, pos, sink);
+        if (sink.found()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+void collect_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_approx) {
+    run_whitelist(chars, pos, sink);
+    if (chars[pos] == '"' && pos + 2 < chars.size()) {
+        run_quoted(chars, pos, sink, cardinal::classify, QUOTED_CARDINAL_ID);
+        run_quoted(chars, pos, sink, decimal::classify, QUOTED_DECIMAL_ID);
+    }
+    run_dates(chars, pos, sink);
+    for (Module module : SINK_MODULES) {
+        module(chars, pos, sink);
+    }
+    fraction::classify(chars, pos, sink);
+    run_roman(chars, pos, sink);
+    run_serial(chars, pos, sink);
+    run_words(chars, pos, sink);
+    if (allow_approx) {
+        run_approximate(chars, pos, sink);
+    }
+}
+
+void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_approx) {
+    if (sink.collecting()) {
+        collect_spans(chars, pos, sink, allow_approx);
+        return;
+    }
+    const int32_t id = sink.id();
+    const int64_t w = sink.weight();
+    if (id == WHITELIST_ID || id == QUOTED_CARDINAL_ID || id == QUOTED_DECIMAL_ID) {
+        collect_spans(chars, pos, sink, allow_approx);
+        return;
+    }
+    if (w == DATE_WEIGHT && id >= DATE_ID && run_until_found(chars, pos, sink, std::array<Module, 1>{run_dates})) {
+        return;
+    }
+    if (id == 300 || id == 400) {
+        time::classify(chars, pos, sink);
+        if (sink.found()) {
+            return;
+        }
+    } else if (id >= 500 && w <= 1100000 && run_until_found(chars, pos, sink, std::array<Module, 1>{decimal::classify})) {
+        return;
+    }
+    if (id >= 600 && id < 612) {
+        if (run_until_found(chars, pos, sink, std::array<Module, 1>{measure::classify})) {
+            return;
+        }
+    } else if (id >= 700 && w <= 1100000) {
+        if (run_until_found(chars, pos, sink, std::array<Module, 1>{cardinal::classify_range})) {
+            return;
+        }
+        if (id >= 750 && run_until_found(chars, pos, sink, std::array<Module, 1>{cardinal::classify})) {
+            return;
+        }
+        if (id >= 800 && id <= 802 && w == 1100000 &&
+            run_until_found(chars, pos, sink, std::array<Module, 1>{ordinal::classify})) {
+            return;
+        }
+    }
+    if ((id == 900 || id == 1000) && run_until_found(chars, pos, sink, std::array<Module, 1>{money::classify})) {
+        return;
+    }
+    if (id == 1100) {
+        if (w == 1100000) {
+            telephone::classify(chars, pos, sink);
+        }
+        return;
+    }
+    if (w == 1100000 && id >= 1200 && run_until_found(chars, pos, sink, std::array<Module, 1>{electronic::classify})) {
+        return;
+    }
+    if (w == 1100000 && id >= 1300 && run_until_found(chars, pos, sink, std::array<Module, 1>{fraction::classify})) {
+        return;
+    }
+    if (w == ROMAN_WEIGHT && id >= ROMAN_ID && run_until_found(chars, pos, sink, std::array<Module, 1>{run_roman})) {
+        return;
+    }
+    if (id == SERIAL_ID && w == SERIAL_WEIGHT) {
+        run_serial(chars, pos, sink);
+    } else if (id == WORD_ID && w == WORD_WEIGHT) {
+        if (sink.end() > pos && sink.end() <= chars.size()) {
+            run_words(chars, pos, sink);
+        }
+    } else if (allow_approx && id >= APPROX_ID) {
+        const std::optional<Approximate> approx = approximate_at(chars, pos);
+        if (!approx) {
+            return;
+        }
+        Sink inner = Sink::find(sink.end(), w - APPROX_WEIGHT, id - APPROX_ID);
+        find_spans(chars, approx->inner, inner, false);
+        if (inner.found()) {
+            sink.push(sink.end(), w, id, [&] { return approximate_text(approx->word, inner.take()); });
+        }
+    }
+}
+
+void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    Sink sink = Sink::collect(out);
+    collect_spans(chars, pos, sink, true);
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    Sink sink = Sink::find(candidate.end, candidate.weight, candidate.id);
+    find_spans(chars, start, sink, true);
+    if (sink.found()) {
+        candidate.text = sink.take();
+    }
+}
+
+Swedish::Swedish() : classifiers_{&union_}, punct_(common::Punctuation::en(2100000)) {}
+
+namespace {
+
+using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+
+struct ClassVerbalizer {
+    std::string_view name;
+    Verbalizer       verbalize;
+};
+
+constexpr std::array<ClassVerbalizer, 10> VERBALIZERS = {{
+    {"date", verbalize_date},
+    {"electronic", verbalize_electronic},
+    {"telephone", verbalize_telephone},
+    {"time", verbalize_time},
+    {"money", verbalize_money},
+    {"measure", verbalize_measure},
+    {"ordinal", verbalize_ordinal},
+    {"decimal", verbalize_decimal},
+    {"cardinal", verbalize_cardinal},
+    {"fraction", verbalize_fraction},
+}};
+
+bool has_blank(std::string_view text) {
+    return text.find(' ') != std::string_view::npos;
+}
+
+// A plain value that is not empty and holds no quote mark.
+std::optional<std::string_view> solid(const tag::Value & value) {
+    const std::optional<std::string_view> text = common::str_value(value);
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    return text;
+}
+
+// The nested list of a token that is exactly one field `name` holding a dict.
+const tag::FieldList * only_dict(const tag::FieldList & token, std::string_view name) {
+    if (token.size() != 1 || token[0].key != name || token[0].value.kind != tag::Value::Kind::Dict) {
+        return nullptr;
+    }
+    return &token[0].value.dict;
+}
+
+// The words of the simplest token shapes, spoken without the verbalizers; none for others.
+std::optional<std::string> simple_words(const tag::FieldList & token) {
+    if (token.size() == 1 && token[0].key == "name" && token[0].value.kind == tag::Value::Kind::String &&
+        !has_blank(token[0].value.text)) {
+        return std::string(token[0].value.text);
+    }
+    if (const tag::FieldList * fields = only_dict(token, "cardinal")) {
+        if (fields->size() == 1 && (*fields)[0].key == "integer") {
+            if (const std::optional<std::string_view> integer = solid((*fields)[0].value)) {
+                return std::string(*integer);
+            }
+        }
+        return std::nullopt;
+    }
+    if (const tag::FieldList * fields = only_dict(token, "time")) {
+        if (fields->size() == 2 && (*fields)[0].key == "hours" && (*fields)[1].key == "minutes") {
+            const std::optional<std::string_view> hours = solid((*fields)[0].value);
+            const std::optional<std::string_view> minutes = solid((*fields)[1].value);
+            if (hours && minutes) {
+                return std::string(*hours) + (*minutes == "noll" ? "" : " " + std::string(*minutes));
+            }
+        }
+        return std::nullopt;
+    }
+    if (const tag::FieldList * fields = only_dict(token, "money")) {
+        if (fields->size() == 2 && (*fields)[0].key == "integer_part" && (*fields)[1].key == "currency_maj") {
+            const std::optional<std::string_view> amount = solid((*fields)[0].value);
+            const std::optional<std::string_view> currency = solid((*fields)[1].value);
+            if (amount && currency) {
+                return std::string(*amount) + " " + std::string(*currency);
+            }
+        }
+        return std::nullopt;
+    }
+    if (const tag::FieldList * fields = only_dict(token, "measure")) {
+        if (fields->size() == 2 && (*fields)[0].key == "cardinal" && (*fields)[1].key == "units") {
+            const tag::Value & number = (*fields)[0].value;
+            const std::optional<std::string_view> units = common::str_value((*fields)[1].value);
+            if (number.kind == tag::Value::Kind::Dict && number.dict.size() == 1 && number.dict[0].key == "integer" &&
+                units) {
+                if (const std::optional<std::string_view> integer = solid(number.dict[0].value)) {
+                    if (*units == "math") {
+                        return std::string(*integer);
+                    }
+                    return *integer == "-" ? std::string(*units) : std::string(*integer) + " " + std::string(*units);
+                }
+            }
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> Swedish::verbalize(const tag::FieldList & fields) const {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::String) {
+        if (has_blank(field.value.text)) {
+            return std::nullopt;
+        }
+        return common::nbsp_as_space(field.value.text);
+    }
+    if (field.key == "name" && field.value.kind == tag::Value::Kind::None) {
+        return std::string();
+    }
+    if (field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    for (const ClassVerbalizer & entry : VERBALIZERS) {
+        if (entry.name == field.key) {
+            const std::optional<std::string> words = entry.verbalize(field.value.dict);
+            if (!words) {
+                return std::nullopt;
+            }
+            return common::nbsp_as_space(*words);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Swedish::verbalize_split(const std::vector<tag::FieldList> & tokens) const {
+    std::string out;
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const tag::FieldList * token = only_dict(tokens[i], "tokens");
+        if (token == nullptr) {
+            return std::nullopt;
+        }
+        std::optional<std::string> words = simple_words(*token);
+        if (!words) {
+            words = permute::first_ordering(*token, [this](const tag::FieldList & fields) { return verbalize(fields); });
+        }
+        if (!words) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out += ' ';
+        }
+        out += common::nbsp_as_space(*words);
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Swedish GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::sv

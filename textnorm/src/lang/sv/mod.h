@@ -1,0 +1,55 @@
+#pragma once
+
+// The Swedish grammar: one span union that runs every category module at a position and
+// renders only the chosen readings again, the shared punctuation classifier, and the
+// verbalizers of the token classes.
+
+#include "sink.h"
+
+#include "../punctuation.h"
+
+#include "../../pipeline.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace talvex_textnorm::lang::sv {
+
+// The longest word reading: a longer run of non-blank characters is crossed by several,
+// so that no start proposes more than a bounded number of spans.
+constexpr size_t MAX_WORD = 64;
+
+class Union : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+
+// Runs every module at `pos` into the sink, in the proposing order.
+void collect_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_approx);
+// With a finding sink, runs only the modules whose identifiers can hold the sought one.
+void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_approx);
+
+class Swedish : public pipeline::Grammar {
+public:
+    Swedish();
+
+    std::string_view code() const override { return "sv"; }
+    lattice::Shape shape() const override { return lattice::Shape::of(0); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier * punct() const override { return &punct_; }
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override;
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & tokens) const override;
+    std::string_view token_join() const override { return " "; }
+
+private:
+    Union                 union_;
+    pipeline::Classifiers classifiers_;
+    common::Punctuation   punct_;
+};
+
+// The grammar of code "sv", built on first use.
+const pipeline::Grammar & grammar();
+
+}  // namespace talvex_textnorm::lang::sv

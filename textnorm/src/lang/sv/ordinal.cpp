@@ -1,0 +1,106 @@
+#include "ordinal.h"
+
+#include "cardinal.h"
+#include "number.h"
+
+#include "../common.h"
+
+#include "../../fatal.h"
+
+namespace talvex_textnorm::lang::sv::ordinal {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t ID = 800;
+
+bool is_letter(char32_t c) {
+    return common::is_ascii_letter(c) || (c > 0x7F && common::is_alphabetic(c));
+}
+
+// The end of the ordinal after the digits that end at `after`, with the chapter flag;
+// `after` itself when none follows.
+size_t ending(std::u32string_view chars, size_t after, std::string_view digits, bool & chapter) {
+    const char32_t c = chars[after];
+    chapter = false;
+    if (c == ' ') {
+        if (digits[0] == '0') {
+            return after;
+        }
+        chapter = true;
+        if (common::starts_with(chars, after + 1, U"kapitlet")) {
+            return after + 9;
+        }
+        if (common::starts_with(chars, after + 1, U"kap") && !is_letter(common::char_at(chars, after + 4))) {
+            return after + 4;
+        }
+        return after;
+    }
+    if (c == ':') {
+        return after + 1 < chars.size() && valid_suffix(digits, chars[after + 1]) ? after + 2 : after;
+    }
+    if (c == '.') {
+        return digits[0] != '0' || digits == "0" ? after + 1 : after;
+    }
+    return after;
+}
+
+}  // namespace
+
+bool valid_suffix(std::string_view digits, char32_t letter) {
+    if (digits.empty() || digits.size() > number::MAX_DIGITS || (digits.size() >= 2 && digits[0] == '0')) {
+        return false;
+    }
+    const unsigned u = static_cast<unsigned>(digits.back() - '0');
+    const unsigned t = digits.size() == 1 ? u : static_cast<unsigned>(digits[digits.size() - 2] - '0') * 10 + u;
+    const bool a = (u == 1 || u == 2) && t != 11 && t != 12;
+    if (letter == 'a' || letter == 'A') {
+        return a;
+    }
+    if (letter == 'e' || letter == 'E') {
+        return !a;
+    }
+    return false;
+}
+
+void classify(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t after = pos;
+    while (after < chars.size() && common::is_ascii_digit(chars[after]) && after - pos <= number::MAX_DIGITS) {
+        ++after;
+    }
+    const size_t d = after - pos;
+    if (d == 0 || d > number::MAX_DIGITS || after >= chars.size()) {
+        return;
+    }
+    const std::string digits = cardinal::ascii_digits(chars.substr(pos, d));
+    if (!number::has_ordinal_groups(digits)) {
+        return;
+    }
+    bool chapter = false;
+    const size_t end = ending(chars, after, digits, chapter);
+    if (end == after) {
+        return;
+    }
+    sink.push(end, WEIGHT, ID, [&digits, chapter] {
+        const std::optional<std::string> words = number::ordinal(digits);
+        if (!words) {
+            fatal("Swedish ordinal digits without words");
+        }
+        return "ordinal { integer: \"" + *words + (chapter ? " kapitlet" : "") + "\" }";
+    });
+}
+
+}  // namespace talvex_textnorm::lang::sv::ordinal
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_ordinal(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const std::optional<std::string_view> integer = cursor.take("integer");
+    if (!integer || integer->empty() || !cursor.at_end()) {
+        return std::nullopt;
+    }
+    return std::string(*integer);
+}
+
+}  // namespace talvex_textnorm::lang::sv

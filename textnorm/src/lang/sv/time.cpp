@@ -1,0 +1,225 @@
+#include "time.h"
+
+#include "number.h"
+
+#include "../common.h"
+
+namespace talvex_textnorm::lang::sv::time {
+
+namespace {
+
+constexpr int64_t RANGE_WEIGHT = 1090000;
+constexpr int32_t RANGE_ID = 300;
+constexpr int64_t WEIGHT = 1100000;
+constexpr int32_t ID = 400;
+
+const text::Table & suffixes() {
+    static const text::Table TABLE = common::embedded_table("sv-time-suffixes.tsv");
+    return TABLE;
+}
+
+const text::Table & zones() {
+    static const text::Table TABLE = common::embedded_table("sv-time-zones.tsv");
+    return TABLE;
+}
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+size_t skip_blanks(std::u32string_view chars, size_t pos) {
+    while (pos < chars.size() && is_blank(chars[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+// The longest key of the table at `pos` that ends before a non-letter; its value and end.
+std::optional<std::pair<std::string_view, size_t>> longest_word(const text::Table & table, std::u32string_view chars,
+                                                                size_t pos) {
+    std::optional<std::pair<std::string_view, size_t>> best;
+    for (const text::PrefixMatch & match : table.prefix_matches(chars, pos)) {
+        if ((match.end == chars.size() || !common::is_alphabetic(chars[match.end])) && (!best || match.end > best->second)) {
+            best = std::make_pair(std::string_view(match.row->value), match.end);
+        }
+    }
+    return best;
+}
+
+// The two digits at `pos` and their value, or none.
+std::optional<unsigned> two_digits(std::u32string_view chars, size_t pos) {
+    if (common::digit_run_end(chars.substr(0, std::min(chars.size(), pos + 3)), pos) != pos + 2 ||
+        common::is_ascii_digit(common::char_at(chars, pos + 2))) {
+        return std::nullopt;
+    }
+    return static_cast<unsigned>((chars[pos] - '0') * 10 + (chars[pos + 1] - '0'));
+}
+
+// The suffix and zone after a time part that ends at `p`; `recipe.end` moves past them.
+void suffix_and_zone(std::u32string_view chars, size_t p, bool prefixed, TimeRecipe & recipe) {
+    recipe.end = p;
+    const size_t q = skip_blanks(chars, p);
+    std::optional<size_t> zone_at;
+    if (const auto suffix = longest_word(suffixes(), chars, q)) {
+        recipe.suffix = suffix->first;
+        recipe.end = suffix->second;
+        if (common::char_at(chars, suffix->second) == ' ') {
+            zone_at = suffix->second + 1;
+        }
+    } else if (prefixed) {
+        if (common::char_at(chars, p) == ' ') {
+            zone_at = p + 1;
+        }
+    } else {
+        zone_at = q;
+    }
+    if (zone_at) {
+        if (const auto zone = longest_word(zones(), chars, *zone_at)) {
+            recipe.zone = zone->first;
+            recipe.end = zone->second;
+        }
+    }
+}
+
+void append_number(std::string & out, unsigned n) {
+    number::under_hundred(out, n, false);
+}
+
+}  // namespace
+
+std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos) {
+    TimeRecipe recipe;
+    size_t p = pos;
+    if (common::starts_with(chars, pos, U"klockan är")) {
+        recipe.prefix = "klockan är ";
+        p = pos + 10;
+    } else if (common::starts_with(chars, pos, U"klockan")) {
+        recipe.prefix = "klockan ";
+        p = pos + 7;
+    } else if (common::starts_with(chars, pos, U"kl.")) {
+        recipe.prefix = "klockan ";
+        p = pos + 3;
+    } else if (common::starts_with(chars, pos, U"kl")) {
+        recipe.prefix = "klockan ";
+        p = pos + 2;
+    }
+    const bool prefixed = !recipe.prefix.empty();
+    if (prefixed) {
+        p = skip_blanks(chars, p);
+    }
+    const size_t hour_end = common::digit_run_end(chars.substr(0, std::min(chars.size(), p + 3)), p);
+    if (hour_end == p || hour_end - p > 2 || common::is_ascii_digit(common::char_at(chars, hour_end))) {
+        return std::nullopt;
+    }
+    recipe.hour = static_cast<unsigned>(hour_end - p == 1 ? chars[p] - '0' : (chars[p] - '0') * 10 + (chars[p + 1] - '0'));
+    if (recipe.hour > 23) {
+        return std::nullopt;
+    }
+    const char32_t first = common::char_at(chars, hour_end);
+    const std::optional<unsigned> minute =
+        first == ':' || first == '.' ? two_digits(chars, hour_end + 1) : std::optional<unsigned>();
+    if (!minute || *minute >= 60) {
+        suffix_and_zone(chars, hour_end, prefixed, recipe);
+        if (!prefixed && !recipe.suffix && !recipe.zone) {
+            return std::nullopt;
+        }
+        return recipe;
+    }
+    recipe.minute = *minute;
+    const size_t minute_end = hour_end + 3;
+    const char32_t second = common::char_at(chars, minute_end);
+    const std::optional<unsigned> seconds = (second == ':' || second == '.') && (second == first || !prefixed)
+                                                ? two_digits(chars, minute_end + 1)
+                                                : std::optional<unsigned>();
+    if (seconds && *seconds < 60) {
+        TimeRecipe with_seconds = recipe;
+        with_seconds.seconds = *seconds;
+        suffix_and_zone(chars, minute_end + 3, prefixed, with_seconds);
+        if (prefixed || with_seconds.suffix || with_seconds.zone || (first == ':' && second == ':')) {
+            return with_seconds;
+        }
+        with_seconds.seconds.reset();
+        with_seconds.end = minute_end;
+        return with_seconds;
+    }
+    suffix_and_zone(chars, minute_end, prefixed, recipe);
+    return recipe;
+}
+
+std::string TimeRecipe::render() const {
+    std::string out = "time { hours: \"";
+    out += prefix;
+    append_number(out, hour);
+    out += "\" minutes: \"";
+    append_number(out, minute);
+    out += '"';
+    if (seconds) {
+        out += " seconds: \"";
+        append_number(out, *seconds);
+        out += '"';
+    }
+    if (suffix) {
+        out += " suffix: \"" + std::string(*suffix) + "\"";
+    }
+    if (zone) {
+        out += " zone: \"" + std::string(*zone) + "\"";
+    }
+    return out + " }";
+}
+
+void classify(std::u32string_view chars, size_t pos, Sink & sink) {
+    const std::optional<TimeRecipe> first = single_time(chars, pos);
+    if (!first) {
+        return;
+    }
+    size_t e = first->end;
+    if (common::char_at(chars, e) == ' ') {
+        ++e;
+    }
+    const char32_t dash = common::char_at(chars, e);
+    if (dash == '-' || dash == 0x2013 || dash == 0x2014) {
+        const size_t s = common::char_at(chars, e + 1) == ' ' ? e + 2 : e + 1;
+        if (const std::optional<TimeRecipe> second = single_time(chars, s)) {
+            sink.push(second->end, RANGE_WEIGHT, RANGE_ID, [&] {
+                return first->render() + " } tokens { name: \"till\" } tokens { " + second->render();
+            });
+        }
+    }
+    sink.push(first->end, WEIGHT, ID, [&] { return first->render(); });
+}
+
+}  // namespace talvex_textnorm::lang::sv::time
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_time(const tag::FieldList & fields) {
+    common::Fields cursor(fields);
+    const auto part = [&cursor](std::string_view name, bool & error) -> std::optional<std::string_view> {
+        const common::Fields::Optional value = cursor.opt(name);
+        error = error || value.error || (value.value && value.value->empty());
+        return value.value;
+    };
+    bool error = false;
+    const std::optional<std::string_view> hours = cursor.take("hours");
+    const std::optional<std::string_view> minutes = part("minutes", error);
+    const std::optional<std::string_view> seconds = part("seconds", error);
+    const std::optional<std::string_view> suffix = part("suffix", error);
+    const std::optional<std::string_view> zone = part("zone", error);
+    if (!hours || hours->empty() || error || !cursor.at_end() || (seconds && !minutes)) {
+        return std::nullopt;
+    }
+    std::string out(*hours);
+    if (minutes && *minutes != "noll") {
+        out += ' ';
+        out += *minutes;
+    }
+    for (const std::optional<std::string_view> & rest : {seconds, suffix, zone}) {
+        if (rest) {
+            out += ' ';
+            out += *rest;
+        }
+    }
+    return out;
+}
+
+}  // namespace talvex_textnorm::lang::sv

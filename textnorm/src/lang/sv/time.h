@@ -1,0 +1,38 @@
+#pragma once
+
+// Swedish clock times ("14:30", "kl. 8.15", "klockan är 14.05", "3 pm", "14:30 CET") and
+// ranges of two times ("14.00–16.00"), read with plain numbers: "fjorton trettio".
+
+#include "sink.h"
+
+#include "../../tag.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::sv::time {
+
+struct TimeRecipe {
+    std::string_view                prefix;
+    unsigned                        hour = 0;
+    unsigned                        minute = 0;
+    std::optional<unsigned>         seconds;
+    std::optional<std::string_view> suffix;
+    std::optional<std::string_view> zone;
+    size_t                          end = 0;
+
+    std::string render() const;
+};
+
+std::optional<TimeRecipe> single_time(std::u32string_view chars, size_t pos);
+
+void classify(std::u32string_view chars, size_t pos, Sink & sink);
+
+}  // namespace talvex_textnorm::lang::sv::time
+
+namespace talvex_textnorm::lang::sv {
+
+std::optional<std::string> verbalize_time(const tag::FieldList & fields);
+
+}  // namespace talvex_textnorm::lang::sv

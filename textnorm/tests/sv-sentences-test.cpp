@@ -1,0 +1,279 @@
+// Swedish text through the C interface.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(SvText, IsSupported) {
+    EXPECT_TRUE(talvex_textnorm_supported("sv", 2));
+}
+
+TEST(SvText, NewsParagraph) {
+    EXPECT_EQ(textnorm_test::normalize(
+                  "Den 3 maj 2021 steg priset till 18,50 kr. Enligt SCB var 2,5 miljoner kr avsatta och 15% av de "
+                  "1 250 platserna sålda. Tåget på den 120 km långa sträckan kommer kl. 14.30. Läs mer på "
+                  "www.posten.se eller skriv till info@posten.se.",
+                  "sv"),
+              "Den tredje maj tjugotjugoett steg priset till arton kronor femtio öre. Enligt SCB var två komma fem "
+              "miljoner kronor avsatta och femton procent av de tusen tvåhundrafemtio platserna sålda. Tåget på den "
+              "hundratjugo kilometer långa sträckan kommer klockan fjorton trettio. Läs mer på w w w punkt posten "
+              "punkt s e eller skriv till i n f o snabel-a posten punkt s e.");
+}
+
+TEST(SvText, CardinalsRangesAndSerials) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Jag har 5 katter.", "Jag har fem katter."},
+        {"Det bor 2 024 personer här", "Det bor tvåtusen tjugofyra personer här"},
+        {"Det bor 1.234.567 personer här", "Det bor en miljon tvåhundratrettiofyratusen femhundrasextiosju personer här"},
+        {"Det var 21 000 i kön", "Det var tjugoetttusen i kön"},
+        {"Det var 1 000 000 i kön", "Det var en miljon i kön"},
+        {"Det var 2 500 000 i kön", "Det var två miljoner femhundratusen i kön"},
+        {"Koden är 007", "Koden är noll noll sju"},
+        {"Det var -7 grader", "Det var minus sju grader"},
+        {"Mellan 5-10 personer", "Mellan fem till tio personer"},
+        {"Mellan 1 000–2 000 personer", "Mellan tusen till tvåtusen personer"},
+        {"Från 5--3", "Från fem till minus tre"},
+        {"Ett A4 och COVID-19", "Ett A fyra och COVID nitton"},
+        {"Sedan 10^3 och x^-2", "Sedan tio upphöjt till tre och x upphöjt till minus två"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Ordinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hon kom 3:e och han 21:a i loppet", "Hon kom tredje och han tjugoförsta i loppet"},
+        {"Den 3. i ordningen", "Den tredje i ordningen"},
+        {"Se 5 kap om detta", "Se femte kapitlet om detta"},
+        {"Se 5 kapitlet om detta", "Se femte kapitlet om detta"},
+        {"Han kom 12:e av 101", "Han kom tolfte av hundraett"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, DecimalsAndScaledNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det är 1,5 liter", "Det är ett komma fem liter"},
+        {"Det är -1,5 grader", "Det är minus ett komma fem grader"},
+        {"Det är 0,5 liter", "Det är noll komma fem liter"},
+        {"Det var 2,5 miljoner", "Det var två komma fem miljoner"},
+        {"Det var 1,5 tusen", "Det var ett komma fem tusen"},
+        {"Det var 1 miljon", "Det var en miljon"},
+        {"Det var 3 md", "Det var tre miljarder"},
+        {"Det var 2 million", "Det var två miljoner"},
+        {"Priset steg 12,30 procent", "Priset steg tolv komma trettio procent"},
+        {"Priset steg 25.30 procent", "Priset steg tjugofem komma trettio procent"},
+        {"Talet 3,14159 är känt", "Talet tre komma ett fyra ett fem nio är känt"},
+        {"Det är 0,050 gram", "Det är noll komma noll fem noll gram"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det är 3/4 av alla", "Det är tre kvartar av alla"},
+        {"Det är 3 / 4 av alla", "Det är tre kvartar av alla"},
+        {"Det är 2/3 av alla", "Det är två tredjedelar av alla"},
+        {"Det är 1/3 av alla", "Det är en tredjedel av alla"},
+        {"Det är 7/10 av alla", "Det är sju tiondelar av alla"},
+        {"Det är 3/100 av alla", "Det är tre hundradelar av alla"},
+        {"Det är ½ liter", "Det är en halv liter"},
+        {"Det tog 1 1/2 timme", "Det tog ett och en halv timme"},
+        {"Det tog 2½ timme", "Det tog två och en halv timme"},
+        {"Det var -3/10 av alla", "Det var minus tre tiondelar av alla"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Money) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Det kostar 100 kr idag", "Det kostar hundra kronor idag"},
+        {"Det kostar kr 100 idag", "Det kostar hundra kronor idag"},
+        {"Det kostar 1 kr idag", "Det kostar en krona idag"},
+        {"Det kostar 1 £ idag", "Det kostar ett pund idag"},
+        {"Det kostar 1 GBP idag", "Det kostar ett brittiskt pund idag"},
+        {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},
+        {"Det kostar 5 kronor idag", "Det kostar fem kronor idag"},
+        {"Det kostar 5 DKK idag", "Det kostar fem danska kronor idag"},
+        {"Det kostar 5,50 kr idag", "Det kostar fem kronor femtio öre idag"},
+        {"Det kostar 5,05 kr idag", "Det kostar fem kronor fem öre idag"},
+        {"Det kostar 1,50 kr idag", "Det kostar en krona femtio öre idag"},
+        {"Det kostar 1,01 $ idag", "Det kostar en dollar en cent idag"},
+        {"Det kostar 5,- kr idag", "Det kostar fem kronor idag"},
+        {"Det kostar 5,00 kr idag", "Det kostar fem kronor idag"},
+        {"Det kostar kr 5,50 idag", "Det kostar fem kronor femtio öre idag"},
+        {"Det kostar kr 0,50 idag", "Det kostar femtio öre idag"},
+        {"Det kostar $.99 idag", "Det kostar nittionio cent idag"},
+        {"Det kostar -5 kr idag", "Det kostar minus fem kronor idag"},
+        {"Det kostar 5k kr idag", "Det kostar femtusen kronor idag"},
+        {"Det kostar 2M kr idag", "Det kostar två miljoner kronor idag"},
+        {"Det kostar 1M kr idag", "Det kostar en miljon kronor idag"},
+        {"Det kostar 1,5M kr idag", "Det kostar en komma fem miljoner kronor idag"},
+        {"Det kostar 3 miljoner kronor idag", "Det kostar tre miljoner kronor idag"},
+        {"Det kostar 1 000 000 kr idag", "Det kostar en miljon kronor idag"},
+        {"Det kostar 50¢ idag", "Det kostar femtio cent idag"},
+        {"Det kostar 100 kr/st idag", "Det kostar hundra kronor per styck idag"},
+        {"Det kostar 100 kr /st idag", "Det kostar hundra kronor per styck idag"},
+        {"Det kostar $100–$200 idag", "Det kostar hundra dollar till tvåhundra dollar idag"},
+        {"Det kostar $100–£200 idag", "Det kostar hundra dollar till tvåhundra pund idag"},
+        {"Det kostar 100–200 kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+        {"Det kostar 100 - 200 kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+        {"Det kostar 100–200,- kr idag", "Det kostar hundra till tvåhundra kronor idag"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vägen är 5 km lång", "Vägen är fem kilometer lång"},
+        {"Vägen är 1 km lång", "Vägen är en kilometer lång"},
+        {"Vägen är 5\u00A0km lång", "Vägen är fem kilometer lång"},
+        {"Vägen är 5 KM lång", "Vägen är fem kilometer lång"},
+        {"Paketet väger 1 kg nu", "Paketet väger ett kilogram nu"},
+        {"Det tog 1 h nu", "Det tog en timme nu"},
+        {"Det tog 5 h nu", "Det tog fem timmar nu"},
+        {"Det tog 2,5 h nu", "Det tog två komma fem timmar nu"},
+        {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
+        {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
+        {"Farten var 100 km/h nu", "Farten var hundra kilometer per timme nu"},
+        {"Farten var 100 km / h nu", "Farten var hundra kilometer per timme nu"},
+        {"Det är 20 °C ute", "Det är tjugo celsiusgrader ute"},
+        {"Det är -5 °C ute", "Det är minus fem celsiusgrader ute"},
+        {"Det är −2,5 °C ute", "Det är minus två komma fem celsiusgrader ute"},
+        {"Ytan är 5 m² stor", "Ytan är fem kvadratmeter stor"},
+        {"Det var 15% fler", "Det var femton procent fler"},
+        {"Vi köpte 5 st. äpplen", "Vi köpte fem stycken äpplen"},
+        {"Det var 2½ kg mjöl", "Det var två och ett halvt kilogram mjöl"},
+        {"Det var 5 tusen km", "Det var fem tusen kilometer"},
+        {"Det var 1,5 miljoner m³", "Det var en komma fem miljoner kubikmeter"},
+        {"Priset var 5/h nu", "Priset var fem per timme nu"},
+        {"Det är 5–10 km dit", "Det är fem till tio kilometer dit"},
+        {"Det är 5 – 10 km dit", "Det är fem till tio kilometer dit"},
+        {"Det var -5 – -3 °C ute", "Det var minus fem till minus tre celsiusgrader ute"},
+        {"Det väger 1–2 kg", "Det väger ett till två kilogram"},
+        {"Det är 1–2 km dit", "Det är en till två kilometer dit"},
+        {"Det är 5–10,5 km dit", "Det är fem till tio komma fem kilometer dit"},
+        {"Det är 5–1 000 m dit", "Det är fem till tusen meter dit"},
+        {"Priset per km är lågt", "Priset per kilometer är lågt"},
+        {"Priset /km är lågt", "Priset per kilometer är lågt"},
+        {"Lyssna på 104,7FM nu", "Lyssna på hundrafyra komma sju FM nu"},
+        {"Det är 2,5x så stort", "Det är två komma fem x så stort"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 3 maj 2024 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 3 maj, 2024 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 3:e maj kom han", "Den tredje maj kom han"},
+        {"Den 1:a maj kom han", "Den första maj kom han"},
+        {"Den 3. maj kom han", "Den tredje maj kom han"},
+        {"Den tredje maj kom han", "Den tredje maj kom han"},
+        {"På 1990-talet kom han", "På nittonnittiotalet kom han"},
+        {"På 1980s kom han", "På nittonåttiotalet kom han"},
+        {"På 00-talet kom han", "På hundratalet kom han"},
+        {"Det var 44 f.Kr. då", "Det var fyrtiofyra före Kristus då"},
+        {"Det var 500 BC då", "Det var femhundra före Kristus då"},
+        {"Den 2024-05-03 kom han", "Den tredje maj tjugotjugofyra kom han"},
+        {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
+        {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
+        {"Han är en majestät", "Han är en majestät"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, ClockTimes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vi ses 14:30 idag", "Vi ses fjorton trettio idag"},
+        {"Vi ses 14.30 idag", "Vi ses fjorton trettio idag"},
+        {"Vi ses kl. 14.30 idag", "Vi ses klockan fjorton trettio idag"},
+        {"Vi ses 14:00 idag", "Vi ses fjorton idag"},
+        {"Vi ses 0.30 idag", "Vi ses noll trettio idag"},
+        {"Vi ses kl. 9 idag", "Vi ses klockan nio idag"},
+        {"Nu är klockan är 14.05", "Nu är klockan är fjorton fem"},
+        {"Vi ses 14:30:15 idag", "Vi ses fjorton trettio femton idag"},
+        {"Vi ses kl. 14.30.15 idag", "Vi ses klockan fjorton trettio femton idag"},
+        {"Vi ses 3 pm idag", "Vi ses tre eftermiddag idag"},
+        {"Vi ses 3pm idag", "Vi ses tre eftermiddag idag"},
+        {"Vi ses 9 fm. idag", "Vi ses nio förmiddag idag"},
+        {"Vi ses 15 på eftermiddagen", "Vi ses femton eftermiddag"},
+        {"Vi ses 14:30 CET idag", "Vi ses fjorton trettio c e t idag"},
+        {"Vi ses 14:30 e.m. CET idag", "Vi ses fjorton trettio eftermiddag c e t idag"},
+        {"Öppet 14.00–16.00 idag", "Öppet fjorton till sexton idag"},
+        {"Öppet 9:00 - 17:00 idag", "Öppet nio till sjutton idag"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, RomanNumerals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Se kapitel XIV nu", "Se kapitel fjorton nu"},
+        {"Se KAPITEL IV nu", "Se Kapitel fyra nu"},
+        {"Se Kap. III nu", "Se Kapitel tre nu"},
+        {"Se BOK II nu", "Se BOK två nu"},
+        {"Se kapitel CX nu", "Se kapitel hundratio nu"},
+        {"Se kapitel C nu", "Se kapitel C nu"},
+        {"Se kapitel xiv nu", "Se kapitel xiv nu"},
+        {"Se kapitel  XIV nu", "Se kapitel XIV nu"},
+        {"Kung Karl XII dog", "Kung Karl den tolfte dog"},
+        {"Kung KARL XII dog", "Kung KARL den tolfte dog"},
+        {"Karl XII:s död", "Karl den tolftes död"},
+        {"Påven Pius XL dog", "Påven Pius XL dog"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, TelephoneIdentityAndIpNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ring 08-123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (08) 123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (0)8-123 45 67 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring 031-123 45 67 nu", "Ring noll trettioett, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring +46 8 123 45 67 nu", "Ring plus fyrtiosex åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring +46 (0)8 123 45 67 nu", "Ring plus fyrtiosex åtta, hundratjugotre fyrtiofem sextiosju nu"},
+        {"Ring (123) 456-7890 nu", "Ring hundratjugotre, fyrahundrafemtiosex sjuttioåtta nittio nu"},
+        {"Ring 08-123 45 67 ankn. 12 nu", "Ring noll åtta, hundratjugotre fyrtiofem sextiosju anknytning tolv nu"},
+        {"ring mig på 08-123 45 67", "ring mig på noll åtta, hundratjugotre fyrtiofem sextiosju"},
+        {"Ring tfn112 nu", "Ring telefon ett ett två nu"},
+        {"Adressen 192.168.1.1 nu", "Adressen hundranittiotvå punkt hundrasextioåtta punkt ett punkt ett nu"},
+        {"Adressen 10.0.0.1 nu", "Adressen tio punkt noll punkt noll punkt ett nu"},
+        {"SSN är 123-45-6789 nu", "SSN är hundratjugotre, fyrtiofem, sex sju åtta nio nu"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Skriv till info@posten.se idag", "Skriv till i n f o snabel-a posten punkt s e idag"},
+        {"Mejla ab1@gmail.com nu", "Mejla a b ett snabel-a g mail punkt com nu"},
+        {"Se www.posten.se idag", "Se w w w punkt posten punkt s e idag"},
+        {"Se https://www.svt.se/nyheter idag",
+         "Se h t t p s kolon dubbla snedstreck w w w punkt svt punkt s e snedstreck n y h e t e r idag"},
+        {"Se http://localhost:8080/a idag",
+         "Se h t t p kolon dubbla snedstreck l o c a l h o s t kolon åtta noll åtta noll snedstreck a idag"},
+        {"Se sverigesradio.se nu", "Se sveriges radio punkt s e nu"},
+    };
+    check(cases, "sv");
+}
+
+TEST(SvText, UnionReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Vi såg t.ex. detta", "Vi såg till exempel detta"},
+        {"Vi såg t. ex. detta", "Vi såg till exempel detta"},
+        {"Han bor på S:t Eriksgatan", "Han bor på sankt Eriksgatan"},
+        {"Det tar ~5 minuter", "Det tar ungefär fem minuter"},
+        {"Det tar ~ 5 minuter", "Det tar ungefär fem minuter"},
+        {"Felet är ±3 grader", "Felet är plus minus tre grader"},
+        {"Han sa \"12\" i går", "Han sa \"tolv\" i går"},
+        {"Vi ses på tisdag", "Vi ses på tisdag"},
+    };
+    check(cases, "sv");
+}
+
+}  // namespace
