@@ -35,6 +35,7 @@
 #include "lang/tr/mod.h"
 #include "lang/uk/mod.h"
 #include "lang/ur/mod.h"
+#include "lang/vi/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -89,7 +90,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     nullptr,      // sv
     nullptr,      // hu
     ar::grammar,  // ar
-    nullptr,      // vi
+    vi::grammar,  // vi
     id::grammar,  // id
     nullptr,      // hi
     bn::grammar,  // bn

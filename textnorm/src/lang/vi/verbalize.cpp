@@ -1,0 +1,291 @@
+#include "verbalize.h"
+
+#include "../../text.h"
+
+#include <initializer_list>
+
+namespace talvex_textnorm::lang::vi {
+
+namespace {
+
+using tag::FieldList;
+using tag::Value;
+using Names = std::initializer_list<std::string_view>;
+
+constexpr std::string_view NBSP = "\u00A0";
+
+bool names_are(const FieldList & fields, Names names) {
+    if (fields.size() != names.size()) {
+        return false;
+    }
+    size_t i = 0;
+    for (std::string_view name : names) {
+        if (fields[i++].key != name) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool names_in(const FieldList & fields, std::initializer_list<Names> sequences) {
+    for (Names names : sequences) {
+        if (names_are(fields, names)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The field list without a leading "negative" field; whether one stood there.
+FieldList after_negative(const FieldList & fields, bool & negative) {
+    negative = !fields.empty() && fields[0].key == "negative";
+    return negative ? FieldList(fields.begin() + 1, fields.end()) : fields;
+}
+
+// Every field a plain string of the class's names, "negative" exactly "true".
+bool well_typed(const FieldList & fields, Names allowed) {
+    for (const tag::Field & field : fields) {
+        if (field.value.kind != Value::Kind::String) {
+            return false;
+        }
+        bool known = false;
+        for (std::string_view name : allowed) {
+            known = known || field.key == name;
+        }
+        if (!known || (field.key == "negative" && field.value.text != "true")) {
+            return false;
+        }
+    }
+    return true;
+}
+
+std::string_view value_of(const FieldList & fields, std::string_view name) {
+    for (const tag::Field & field : fields) {
+        if (field.key == name) {
+            return field.value.text;
+        }
+    }
+    return {};
+}
+
+bool has(const FieldList & fields, std::string_view name) {
+    for (const tag::Field & field : fields) {
+        if (field.key == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string typed(std::string_view text) {
+    std::string out;
+    append_typed(out, text);
+    return out;
+}
+
+// A word's text, or nothing when it is empty or holds a double quote and a blank.
+std::optional<std::string> word_text(const Value & value) {
+    if (value.kind != Value::Kind::String || value.text.empty()) {
+        return std::nullopt;
+    }
+    if (value.text.find('"') != std::string_view::npos) {
+        for (char32_t c : text::decode_utf8(value.text)) {
+            if (text::is_lattice_space(c)) {
+                return std::nullopt;
+            }
+        }
+    }
+    return typed(value.text);
+}
+
+std::optional<std::string> telephone(const FieldList & fields) {
+    if (!names_in(fields, {{"number_part"}, {"country_code", "number_part"}}) ||
+        !well_typed(fields, {"country_code", "number_part"})) {
+        return std::nullopt;
+    }
+    if (fields.size() == 1) {
+        return std::string(fields[0].value.text);
+    }
+    return std::string(fields[0].value.text) + ", " + std::string(fields[1].value.text);
+}
+
+}  // namespace
+
+void append_typed(std::string & out, std::string_view text) {
+    size_t from = 0;
+    for (size_t at = text.find(NBSP); at != std::string_view::npos; at = text.find(NBSP, from)) {
+        out.append(text.substr(from, at - from));
+        out.push_back(' ');
+        from = at + NBSP.size();
+    }
+    out.append(text.substr(from));
+}
+
+namespace verbalizers {
+
+namespace cardinal {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!names_in(fields, {{"integer"}, {"negative", "integer"}}) || !well_typed(fields, {"negative", "integer"})) {
+        return std::nullopt;
+    }
+    return std::string(fields.size() == 2 ? "âm " : "") + std::string(value_of(fields, "integer"));
+}
+}  // namespace cardinal
+
+namespace ordinal {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!names_are(fields, {"integer"}) || !well_typed(fields, {"integer"})) {
+        return std::nullopt;
+    }
+    return "thứ " + std::string(fields[0].value.text);
+}
+}  // namespace ordinal
+
+namespace whitelist {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!names_are(fields, {"name"}) || fields[0].value.kind != Value::Kind::String ||
+        fields[0].value.text.empty() || fields[0].value.text.find('"') != std::string_view::npos) {
+        return std::nullopt;
+    }
+    return typed(fields[0].value.text);
+}
+}  // namespace whitelist
+
+namespace roman {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!names_in(fields, {{"integer"}, {"key_cardinal", "integer"}}) ||
+        !well_typed(fields, {"key_cardinal", "integer"})) {
+        return std::nullopt;
+    }
+    if (fields.size() == 1) {
+        return std::string(fields[0].value.text);
+    }
+    return std::string(fields[0].value.text) + " " + std::string(fields[1].value.text);
+}
+}  // namespace roman
+
+namespace fraction {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    bool negative = false;
+    const FieldList rest = after_negative(fields, negative);
+    if (!names_in(rest, {{"numerator", "denominator"}, {"integer_part", "numerator", "denominator"}}) ||
+        !well_typed(fields, {"negative", "integer_part", "numerator", "denominator"})) {
+        return std::nullopt;
+    }
+    std::string out = negative ? "âm " : "";
+    if (has(rest, "integer_part")) {
+        out += value_of(rest, "integer_part");
+        out += " và ";
+    }
+    out += value_of(rest, "numerator");
+    out += " phần ";
+    out += value_of(rest, "denominator");
+    return out;
+}
+}  // namespace fraction
+
+namespace decimal {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    bool negative = false;
+    const FieldList rest = after_negative(fields, negative);
+    if (!names_in(rest, {{"integer_part"},
+                         {"fractional_part"},
+                         {"integer_part", "fractional_part"},
+                         {"integer_part", "quantity"},
+                         {"integer_part", "fractional_part", "quantity"}}) ||
+        !well_typed(fields, {"negative", "integer_part", "fractional_part", "quantity"})) {
+        return std::nullopt;
+    }
+    std::string out = negative ? "âm " : "";
+    if (has(rest, "integer_part")) {
+        out += value_of(rest, "integer_part");
+        if (has(rest, "fractional_part")) {
+            out += " phẩy ";
+            out += value_of(rest, "fractional_part");
+        }
+    } else {
+        out += "phẩy ";
+        out += value_of(rest, "fractional_part");
+    }
+    if (has(rest, "quantity")) {
+        out += ' ';
+        out += value_of(rest, "quantity");
+    }
+    return out;
+}
+}  // namespace decimal
+
+namespace measure {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    bool negative = false;
+    FieldList rest = after_negative(fields, negative);
+    if (negative && (fields[0].value.kind != Value::Kind::String || fields[0].value.text != "true")) {
+        return std::nullopt;
+    }
+    if (!rest.empty() && rest.back().key == "preserve_order") {
+        if (rest.back().value.kind != Value::Kind::True || rest.front().key != "units") {
+            return std::nullopt;
+        }
+        rest.pop_back();
+    }
+    if (rest.size() != 2) {
+        return std::nullopt;
+    }
+    const bool units_first = rest[0].key == "units";
+    const tag::Field & units = units_first ? rest[0] : rest[1];
+    const tag::Field & number = units_first ? rest[1] : rest[0];
+    if (units.key != "units" || units.value.kind != Value::Kind::String || units.value.text.empty() ||
+        number.value.kind != Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    std::optional<std::string> spoken;
+    if (number.key == "cardinal") {
+        spoken = cardinal::verbalize(number.value.dict);
+    } else if (number.key == "decimal") {
+        spoken = decimal::verbalize(number.value.dict);
+    } else if (number.key == "fraction") {
+        spoken = fraction::verbalize(number.value.dict);
+    }
+    if (!spoken || spoken->empty()) {
+        return std::nullopt;
+    }
+    const std::string unit_text(units.value.text);
+    std::string out = negative ? "âm " : "";
+    out += units_first ? unit_text + " " + *spoken : *spoken + " " + unit_text;
+    return out;
+}
+}  // namespace measure
+
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (fields.size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = fields[0];
+    if (field.key == "name" && field.value.kind == Value::Kind::String) {
+        return word_text(field.value);
+    }
+    if (field.value.kind != Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    using Class = std::optional<std::string> (*)(const FieldList &);
+    struct Entry {
+        std::string_view name;
+        Class            verbalize;
+    };
+    static const Entry CLASSES[] = {
+        {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
+        {"measure", measure::verbalize},     {"cardinal", cardinal::verbalize}, {"fraction", fraction::verbalize},
+        {"telephone", telephone},            {"whitelist", whitelist::verbalize},
+    };
+    for (const Entry & entry : CLASSES) {
+        if (entry.name == field.key) {
+            const std::optional<std::string> spoken = entry.verbalize(field.value.dict);
+            return spoken ? std::optional<std::string>(typed(*spoken)) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace verbalizers
+
+}  // namespace talvex_textnorm::lang::vi
