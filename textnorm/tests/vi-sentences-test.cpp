@@ -24,6 +24,22 @@ TEST(ViSentences, Cardinals) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, Decimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tăng 3,5 lần.", "Tăng ba phẩy năm lần."},
+        {"Giảm -3,25 điểm.", "Giảm âm ba phẩy hai năm điểm."},
+        {"Chỉ ,5 thôi.", "Chỉ phẩy năm thôi."},
+        {"Vốn 1.000,5 đồng.", "Vốn một nghìn phẩy năm đồng."},
+        {"Dân số 5 triệu người.", "Dân số năm triệu người."},
+        {"Thu 1,5 tỷ mỗi năm.", "Thu một phẩy năm tỷ mỗi năm."},
+        {"Lương 25k một giờ.", "Lương hai mươi lăm nghìn một giờ."},
+        {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
+        {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
+        {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

@@ -4,6 +4,7 @@
 #include "../../permute.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "decimal.h"
 #include "verbalize.h"
 
 namespace talvex_textnorm::lang::vi {
@@ -15,10 +16,12 @@ using tag::Value;
 
 // Member indexes; the gaps belong to taggers that propose nothing yet.
 enum Member : size_t {
+    DECIMAL = 5,
     CARDINAL = 7,
     WORD = 14,
 };
 
+const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 
@@ -26,6 +29,7 @@ const taggers::word::Word         WORD_TAGGER;
 std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
     std::array<bool, Union::MEMBERS> mask{};
     const char32_t m = chars[position];
+    mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
     mask[WORD] = taggers::word::is_word_char(m);
     return mask;
@@ -88,6 +92,7 @@ bool dropped_space(const std::string & text, size_t i) {
 }  // namespace
 
 Union::Union() {
+    members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
     members_[WORD] = &WORD_TAGGER;
 }

@@ -23,10 +23,6 @@ constexpr int64_t DOT_SPLIT_BONUS = -1000000;
 
 constexpr size_t MAX_DIGITS = 21;
 
-std::string_view digit_word(char c) {
-    return DIGITS[static_cast<size_t>(c - '0')];
-}
-
 // The units word after a tens word.
 std::string_view unit_after_tens(char c) {
     switch (c) {
@@ -100,6 +96,43 @@ bool spell_tail(const char * rest, size_t length, std::string & out) {
 }
 
 }  // namespace
+
+std::string_view digit_word(char digit) {
+    return DIGITS[static_cast<size_t>(digit - '0')];
+}
+
+void spoken_number(const char * digits, size_t length, bool grouped, std::string & out) {
+    if (grouped) {
+        if (length > 12) {
+            spell_split(digits, length, out);
+        } else if (length >= 4) {
+            spell_magnitude(digits, length, out);
+        }
+        return;
+    }
+    if (length == 2 && digits[0] == '0') {
+        // No tagger builds this; read like a three-digit string with leading zeros.
+        out += digit_word(digits[1]);
+        return;
+    }
+    if (length <= 3 && length > 0 && spell_small(digits, length, out, true)) {
+        return;
+    }
+    if (length == 3) {
+        out += digit_word('0');
+        return;
+    }
+    spell_cardinal_digits(digits, length, out);
+}
+
+void spoken_fraction(std::u32string_view digits, std::string & out) {
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0) {
+            out += ' ';
+        }
+        out += digit_word(static_cast<char>(digits[i]));
+    }
+}
 
 void spell_two_digits(char tens, char units, std::string & out) {
     if (tens == '1') {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace talvex_textnorm::lang::vi::graph_utils {
 
@@ -22,6 +23,13 @@ Cost spell_magnitude(const char * digits, size_t length, std::string & out);
 Cost spell_split(const char * digits, size_t length, std::string & out);
 // The general cardinal reading of 1 to 21 digits; nothing written on failure.
 Cost spell_cardinal_digits(const char * digits, size_t length, std::string & out);
+
+// The display of a digit string: with `grouped`, strictly by magnitude groups (nothing
+// below four digits); otherwise the ordinary cardinal reading.
+void spoken_number(const char * digits, size_t length, bool grouped, std::string & out);
+// Digits after a decimal mark, read one by one.
+void spoken_fraction(std::u32string_view digits, std::string & out);
+std::string_view digit_word(char digit);
 
 Cost magnitude_cost(const char * digits, size_t length);
 Cost cardinal_cost(const char * digits, size_t length);
