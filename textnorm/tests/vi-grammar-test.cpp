@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "text.h"
+
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -17,6 +21,26 @@ TEST(ViGrammar, SpacesBeforeStopsAndAfterOpeningBracketsGo) {
     const talvex_textnorm::pipeline::Grammar & vi = talvex_textnorm::lang::vi::grammar();
     for (const auto & [text, tidied] : cases) {
         EXPECT_EQ(vi.post_process(text), tidied) << text;
+    }
+}
+
+// Every candidate the union proposes materializes to a tag text, the same one each time.
+TEST(ViGrammar, EveryCandidateMaterializesAlike) {
+    using namespace talvex_textnorm;
+    const std::u32string chars = text::decode_utf8(
+        "Năm 2024, -5 người có 1.000.000 đồng, ,5 và 3,25 tỷ; 2tr5 hay 25k, 1.000,5 - 0,5 xin-chào ab");
+    const lang::vi::Union union_;
+    for (size_t position = 0; position < chars.size(); ++position) {
+        std::vector<lattice::Candidate> candidates;
+        union_.candidates(chars, position, candidates);
+        for (const lattice::Candidate & candidate : candidates) {
+            lattice::Candidate first = candidate;
+            lattice::Candidate second = candidate;
+            union_.materialize(chars, position, first);
+            union_.materialize(chars, position, second);
+            EXPECT_FALSE(first.text.empty()) << position << " " << candidate.end << " " << candidate.id;
+            EXPECT_EQ(first.text, second.text) << position << " " << candidate.end;
+        }
     }
 }
 
