@@ -40,6 +40,21 @@ TEST(ViSentences, Decimals) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ăn 3/4 cái bánh.", "Ăn ba phần tư cái bánh."},
+        {"Còn -3/4 thôi.", "Còn âm ba phần tư thôi."},
+        {"Tỷ lệ 3/40 thôi.", "Tỷ lệ ba phần bốn mươi thôi."},
+        {"Tỷ lệ 12⁄25 thôi.", "Tỷ lệ mười hai phần hai mươi lăm thôi."},
+        {"Uống ½ cốc.", "Uống một phần hai cốc."},
+        {"Uống 1½ cốc.", "Uống một và một phần hai cốc."},
+        {"Uống 1 ½ cốc.", "Uống một và một phần hai cốc."},
+        {"Uống 2 3/4 cốc.", "Uống hai và ba phần tư cốc."},
+        {"Có 1.000 ½ cốc.", "Có một nghìn và một phần hai cốc."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

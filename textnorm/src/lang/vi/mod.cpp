@@ -5,6 +5,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "decimal.h"
+#include "fraction.h"
 #include "verbalize.h"
 
 namespace talvex_textnorm::lang::vi {
@@ -18,11 +19,13 @@ using tag::Value;
 enum Member : size_t {
     DECIMAL = 5,
     CARDINAL = 7,
+    FRACTION = 9,
     WORD = 14,
 };
 
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
+const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 
 // The members worth asking at a position.
@@ -31,6 +34,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     const char32_t m = chars[position];
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
+    mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[WORD] = taggers::word::is_word_char(m);
     return mask;
 }
@@ -94,6 +98,7 @@ bool dropped_space(const std::string & text, size_t i) {
 Union::Union() {
     members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
+    members_[FRACTION] = &FRACTION_TAGGER;
     members_[WORD] = &WORD_TAGGER;
 }
 
