@@ -55,6 +55,21 @@ TEST(ViSentences, Fractions) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, OrdinalsApproximationsAndPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Anh ấy về thứ 1.", "Anh ấy về thứ nhất."},
+        {"Hôm nay là thứ 4.", "Hôm nay là thứ tư."},
+        {"Đứng thứ 12 chung cuộc.", "Đứng thứ mười hai chung cuộc."},
+        {"Có ~5 người.", "Có khoảng năm người."},
+        {"Có ~ 3,5 tỷ.", "Có khoảng ba phẩy năm tỷ."},
+        {"Rộng 20 m^2 thôi.", "Rộng hai mươi m bình phương thôi."},
+        {"Thể tích 1 km^3 nước.", "Thể tích một km lập phương nước."},
+        {"Tần số s^-1 đó.", "Tần số s mũ âm một đó."},
+        {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

@@ -6,6 +6,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "small.h"
 #include "verbalize.h"
 
 namespace talvex_textnorm::lang::vi {
@@ -17,23 +18,42 @@ using tag::Value;
 
 // Member indexes; the gaps belong to taggers that propose nothing yet.
 enum Member : size_t {
+    APPROX = 1,
+    POWER = 2,
     DECIMAL = 5,
     CARDINAL = 7,
+    ORDINAL = 8,
     FRACTION = 9,
     WORD = 14,
 };
 
+const taggers::approx::Approx     APPROX_TAGGER;
+const taggers::power::Power       POWER_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
+const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
+
+// An ASCII letter with '^' after zero to three further ASCII letters.
+bool power_start(std::u32string_view chars, size_t position) {
+    for (size_t i = position; i < chars.size() && i <= position + 3 && common::is_ascii_letter(chars[i]); ++i) {
+        if (i + 1 < chars.size() && chars[i + 1] == U'^') {
+            return true;
+        }
+    }
+    return false;
+}
 
 // The members worth asking at a position.
 std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
     std::array<bool, Union::MEMBERS> mask{};
     const char32_t m = chars[position];
+    mask[APPROX] = m == U'~';
+    mask[POWER] = power_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
+    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[WORD] = taggers::word::is_word_char(m);
     return mask;
@@ -96,8 +116,11 @@ bool dropped_space(const std::string & text, size_t i) {
 }  // namespace
 
 Union::Union() {
+    members_[APPROX] = &APPROX_TAGGER;
+    members_[POWER] = &POWER_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
+    members_[ORDINAL] = &ORDINAL_TAGGER;
     members_[FRACTION] = &FRACTION_TAGGER;
     members_[WORD] = &WORD_TAGGER;
 }
