@@ -3,11 +3,13 @@
 
 #include "lang/vi/cardinal.h"
 #include "lang/vi/numbers.h"
+#include "lang/vi/roman.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -108,6 +110,18 @@ TEST(ViNumbers, CardinalTagTexts) {
     ASSERT_TRUE(cost);
     EXPECT_EQ(*cost, -400000);
     EXPECT_EQ(grouped, "cardinal { integer: \"một nghìn linh năm\" }");
+}
+
+TEST(ViNumbers, RomanNumeralsOnlyInCanonicalForm) {
+    const std::pair<const char *, std::optional<int>> cases[] = {
+        {"XIV", 14},           {"xiv", 14},           {"MCMXCIX", 1999},     {"MMMCMXCIX", 3999},
+        {"IIII", std::nullopt}, {"VX", std::nullopt},  {"IC", std::nullopt},  {"XIIII", std::nullopt},
+        {"Xiv", std::nullopt},  {"MMMM", std::nullopt}, {"MIM", std::nullopt}, {"", std::nullopt},
+        {"XA", std::nullopt},
+    };
+    for (const auto & [text, value] : cases) {
+        EXPECT_EQ(roman::parse_roman(text), value) << text;
+    }
 }
 
 }  // namespace
