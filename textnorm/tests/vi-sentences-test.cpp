@@ -70,6 +70,22 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hôm nay 15/08/2024 trời đẹp.", "Hôm nay ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
+        {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
+        {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
+        {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
+         "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
+        {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
+        {"Vào năm 44 TCN có chiến tranh.", "Vào năm bốn mươi tư trước Công nguyên có chiến tranh."},
+        {"Vào năm thứ 3 SCN có lũ.", "Vào năm thứ ba sau Công nguyên có lũ."},
+        {"Khoảng 300 BC thôi.", "Khoảng ba trăm trước Công nguyên thôi."},
+        {"Nhạc 1990s hay.", "Nhạc những năm một nghìn chín trăm chín mươi hay."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

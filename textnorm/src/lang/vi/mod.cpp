@@ -4,6 +4,7 @@
 #include "../../permute.h"
 #include "../common.h"
 #include "cardinal.h"
+#include "date.h"
 #include "decimal.h"
 #include "fraction.h"
 #include "small.h"
@@ -21,6 +22,7 @@ enum Member : size_t {
     APPROX = 1,
     POWER = 2,
     DECIMAL = 5,
+    DATE = 6,
     CARDINAL = 7,
     ORDINAL = 8,
     FRACTION = 9,
@@ -30,6 +32,7 @@ enum Member : size_t {
 const taggers::approx::Approx     APPROX_TAGGER;
 const taggers::power::Power       POWER_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
+const taggers::date::Date         DATE_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
 const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
@@ -45,6 +48,14 @@ bool power_start(std::u32string_view chars, size_t position) {
     return false;
 }
 
+// "ngày ", "năm " or "tháng " at the position, each with its one space.
+bool date_word_start(std::u32string_view chars, size_t position) {
+    const char32_t m = chars[position];
+    return (m == U'n' || m == U't') &&
+           (common::starts_with(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
+            common::starts_with(chars, position, U"tháng "));
+}
+
 // The members worth asking at a position.
 std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
     std::array<bool, Union::MEMBERS> mask{};
@@ -52,6 +63,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[APPROX] = m == U'~';
     mask[POWER] = power_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
+    mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
     mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
@@ -119,6 +131,7 @@ Union::Union() {
     members_[APPROX] = &APPROX_TAGGER;
     members_[POWER] = &POWER_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
+    members_[DATE] = &DATE_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
     members_[ORDINAL] = &ORDINAL_TAGGER;
     members_[FRACTION] = &FRACTION_TAGGER;

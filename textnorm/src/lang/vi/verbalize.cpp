@@ -123,6 +123,37 @@ void append_typed(std::string & out, std::string_view text) {
 
 namespace verbalizers {
 
+namespace date {
+std::optional<std::string> verbalize(const FieldList & fields) {
+    if (!well_typed(fields, {"day", "month", "year", "era", "ordinal", "text"})) {
+        return std::nullopt;
+    }
+    auto v = [&fields](std::string_view name) { return std::string(value_of(fields, name)); };
+    if (names_are(fields, {"year"})) {
+        return "năm " + v("year");
+    }
+    if (names_are(fields, {"text"})) {
+        return v("text");
+    }
+    if (names_are(fields, {"day", "month"})) {
+        return "ngày " + v("day") + " tháng " + v("month");
+    }
+    if (names_are(fields, {"year", "era"})) {
+        return "năm " + v("year") + " " + v("era");
+    }
+    if (names_are(fields, {"month", "year"})) {
+        return "tháng " + v("month") + " năm " + v("year");
+    }
+    if (names_are(fields, {"ordinal", "era"})) {
+        return "năm thứ " + v("ordinal") + " " + v("era");
+    }
+    if (names_are(fields, {"day", "month", "year"})) {
+        return "ngày " + v("day") + " tháng " + v("month") + " năm " + v("year");
+    }
+    return std::nullopt;
+}
+}  // namespace date
+
 namespace cardinal {
 std::optional<std::string> verbalize(const FieldList & fields) {
     if (!names_in(fields, {{"integer"}, {"negative", "integer"}}) || !well_typed(fields, {"negative", "integer"})) {
@@ -273,7 +304,7 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         Class            verbalize;
     };
     static const Entry CLASSES[] = {
-        {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
+        {"date", date::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
         {"measure", measure::verbalize},     {"cardinal", cardinal::verbalize}, {"fraction", fraction::verbalize},
         {"telephone", telephone},            {"whitelist", whitelist::verbalize},
     };

@@ -18,6 +18,9 @@ namespace verbalizers {
 
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 
+namespace date {
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}
 namespace cardinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }
