@@ -86,6 +86,23 @@ TEST(ViSentences, Dates) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
+        {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
+        {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        {"Gặp lúc 8:30 AM nhé.", "Gặp lúc tám giờ ba mươi phút sáng nhé."},
+        {"Gặp lúc 10:30PM nhé.", "Gặp lúc mười giờ ba mươi phút chiều nhé."},
+        {"Đến lúc 10h30 nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
+        {"Đến lúc 10h nhé.", "Đến lúc mười giờ nhé."},
+        {"Đến lúc 10 giờ 30 phút nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
+        {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
+        {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
+        {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

@@ -8,6 +8,7 @@
 #include "decimal.h"
 #include "fraction.h"
 #include "small.h"
+#include "time.h"
 #include "verbalize.h"
 
 namespace talvex_textnorm::lang::vi {
@@ -26,6 +27,7 @@ enum Member : size_t {
     CARDINAL = 7,
     ORDINAL = 8,
     FRACTION = 9,
+    TIME = 10,
     WORD = 14,
 };
 
@@ -36,6 +38,7 @@ const taggers::date::Date         DATE_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
 const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
+const taggers::time::Time         TIME_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 
 // An ASCII letter with '^' after zero to three further ASCII letters.
@@ -67,6 +70,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
     mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
+    mask[TIME] = common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
     return mask;
 }
@@ -135,6 +139,7 @@ Union::Union() {
     members_[CARDINAL] = &CARDINAL_TAGGER;
     members_[ORDINAL] = &ORDINAL_TAGGER;
     members_[FRACTION] = &FRACTION_TAGGER;
+    members_[TIME] = &TIME_TAGGER;
     members_[WORD] = &WORD_TAGGER;
 }
 

@@ -1,6 +1,7 @@
 #include "verbalize.h"
 
 #include "../../text.h"
+#include "time.h"
 
 #include <initializer_list>
 
@@ -154,6 +155,68 @@ std::optional<std::string> verbalize(const FieldList & fields) {
 }
 }  // namespace date
 
+namespace time {
+std::optional<std::string> verbalize(const FieldList & all) {
+    constexpr std::string_view ZERO = "không";
+    FieldList fields = all;
+    const bool preserve = !fields.empty() && fields.back().key == "preserve_order" &&
+                          fields.back().value.kind == Value::Kind::True;
+    if (preserve) {
+        fields.pop_back();
+    }
+    if (!well_typed(fields, {"hours", "minutes", "seconds", "zone"})) {
+        return std::nullopt;
+    }
+    const std::string_view minutes = value_of(fields, "minutes");
+    const std::string_view seconds = value_of(fields, "seconds");
+    const bool accepted =
+        names_in(fields, {{"hours"}, {"hours", "minutes"}, {"hours", "zone"}, {"hours", "minutes", "seconds"},
+                          {"hours", "minutes", "zone"}, {"hours", "minutes", "seconds", "zone"}}) ||
+        (names_in(fields, {{"hours", "seconds"}, {"hours", "seconds", "zone"}}) && seconds == ZERO) ||
+        (!preserve && names_are(fields, {"minutes"}) && minutes != ZERO) ||
+        (!preserve && names_are(fields, {"seconds"}) && seconds != ZERO) ||
+        (!preserve && names_are(fields, {"minutes", "seconds"}) && minutes != ZERO);
+    if (!accepted) {
+        return std::nullopt;
+    }
+    std::string zone;
+    if (has(fields, "zone")) {
+        zone = value_of(fields, "zone");
+        bool known = false;
+        for (const verbalizers::time::Zone & row : verbalizers::time::TIME_ZONES) {
+            known = known || row.spoken == zone;
+        }
+        if (!known) {
+            return std::nullopt;
+        }
+    }
+    std::string out;
+    if (has(fields, "hours")) {
+        out += value_of(fields, "hours");
+        out += " giờ";
+    }
+    if (has(fields, "minutes") && (minutes != ZERO || !has(fields, "hours"))) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += minutes;
+        out += " phút";
+    }
+    if (has(fields, "seconds") && (seconds != ZERO || (!has(fields, "hours") && !has(fields, "minutes")))) {
+        if (!out.empty()) {
+            out += ' ';
+        }
+        out += seconds;
+        out += " giây";
+    }
+    if (!zone.empty()) {
+        out += ' ';
+        out += zone;
+    }
+    return out;
+}
+}  // namespace time
+
 namespace cardinal {
 std::optional<std::string> verbalize(const FieldList & fields) {
     if (!names_in(fields, {{"integer"}, {"negative", "integer"}}) || !well_typed(fields, {"negative", "integer"})) {
@@ -304,7 +367,7 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         Class            verbalize;
     };
     static const Entry CLASSES[] = {
-        {"date", date::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
+        {"date", date::verbalize},           {"time", time::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
         {"measure", measure::verbalize},     {"cardinal", cardinal::verbalize}, {"fraction", fraction::verbalize},
         {"telephone", telephone},            {"whitelist", whitelist::verbalize},
     };

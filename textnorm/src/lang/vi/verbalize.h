@@ -21,6 +21,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 namespace date {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }
+namespace time {
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}
 namespace cardinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }
