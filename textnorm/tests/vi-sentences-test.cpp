@@ -103,6 +103,20 @@ TEST(ViSentences, Times) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
+        {"Đọc chương iv đi.", "Đọc chương bốn đi."},
+        {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
+        {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ bốn."},
+        {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
+        {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
+        {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},
+        {"Anh & em.", "Anh và em."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

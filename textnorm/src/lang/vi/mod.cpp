@@ -7,6 +7,7 @@
 #include "date.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "listed.h"
 #include "small.h"
 #include "time.h"
 #include "verbalize.h"
@@ -20,6 +21,7 @@ using tag::Value;
 
 // Member indexes; the gaps belong to taggers that propose nothing yet.
 enum Member : size_t {
+    WHITELIST = 0,
     APPROX = 1,
     POWER = 2,
     DECIMAL = 5,
@@ -29,8 +31,10 @@ enum Member : size_t {
     FRACTION = 9,
     TIME = 10,
     WORD = 14,
+    ROMAN = 15,
 };
 
+const taggers::whitelist::Whitelist WHITELIST_TAGGER;
 const taggers::approx::Approx     APPROX_TAGGER;
 const taggers::power::Power       POWER_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
@@ -40,6 +44,7 @@ const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::time::Time         TIME_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
+const taggers::roman::Roman       ROMAN_TAGGER;
 
 // An ASCII letter with '^' after zero to three further ASCII letters.
 bool power_start(std::u32string_view chars, size_t position) {
@@ -63,6 +68,7 @@ bool date_word_start(std::u32string_view chars, size_t position) {
 std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
     std::array<bool, Union::MEMBERS> mask{};
     const char32_t m = chars[position];
+    mask[WHITELIST] = true;
     mask[APPROX] = m == U'~';
     mask[POWER] = power_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
@@ -72,6 +78,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
+    mask[ROMAN] = true;
     return mask;
 }
 
@@ -132,6 +139,7 @@ bool dropped_space(const std::string & text, size_t i) {
 }  // namespace
 
 Union::Union() {
+    members_[WHITELIST] = &WHITELIST_TAGGER;
     members_[APPROX] = &APPROX_TAGGER;
     members_[POWER] = &POWER_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
@@ -141,6 +149,7 @@ Union::Union() {
     members_[FRACTION] = &FRACTION_TAGGER;
     members_[TIME] = &TIME_TAGGER;
     members_[WORD] = &WORD_TAGGER;
+    members_[ROMAN] = &ROMAN_TAGGER;
 }
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
