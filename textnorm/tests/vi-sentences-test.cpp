@@ -117,6 +117,18 @@ TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi +84 912 345 678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi (028) 3823 4567 nhé.", "Gọi không hai tám, ba tám hai ba, bốn năm sáu bảy nhé."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

@@ -9,6 +9,7 @@
 #include "fraction.h"
 #include "listed.h"
 #include "small.h"
+#include "telephone.h"
 #include "time.h"
 #include "verbalize.h"
 
@@ -30,6 +31,7 @@ enum Member : size_t {
     ORDINAL = 8,
     FRACTION = 9,
     TIME = 10,
+    TELEPHONE = 12,
     WORD = 14,
     ROMAN = 15,
 };
@@ -43,6 +45,7 @@ const taggers::cardinal::Cardinal CARDINAL_TAGGER;
 const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::time::Time         TIME_TAGGER;
+const taggers::telephone::Telephone TELEPHONE_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 const taggers::roman::Roman       ROMAN_TAGGER;
 
@@ -77,6 +80,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
+    mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0';
     mask[WORD] = taggers::word::is_word_char(m);
     mask[ROMAN] = true;
     return mask;
@@ -148,6 +152,7 @@ Union::Union() {
     members_[ORDINAL] = &ORDINAL_TAGGER;
     members_[FRACTION] = &FRACTION_TAGGER;
     members_[TIME] = &TIME_TAGGER;
+    members_[TELEPHONE] = &TELEPHONE_TAGGER;
     members_[WORD] = &WORD_TAGGER;
     members_[ROMAN] = &ROMAN_TAGGER;
 }
