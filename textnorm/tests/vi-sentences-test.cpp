@@ -129,6 +129,20 @@ TEST(ViSentences, TelephoneNumbers) {
     check(cases, "vi");
 }
 
+TEST(ViSentences, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Xem www.chinhphu.vn nhé.", "Xem w w w chấm chinhphu chấm v n nhé."},
+        {"Xem https://www.vi-du.vn nhé.",
+         "Xem h t t p s hai chấm gạch chéo gạch chéo w w w chấm vi gạch ngang du chấm v n nhé."},
+        {"Xem vi-du.com nhé.", "Xem vi gạch ngang du chấm com nhé."},
+        {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
+        {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
+        {"Địa chỉ 192.168.1.25 đó.", "Địa chỉ một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm hai mươi lăm đó."},
+        {"Bản v1.2 mới.", "Bản v một chấm hai mới."},
+    };
+    check(cases, "vi");
+}
+
 TEST(ViSentences, WordsAndMarksKeepTheirForm) {
     const std::pair<const char *, const char *> cases[] = {
         {"Xin chào!", "Xin chào!"},

@@ -6,6 +6,7 @@
 #include "cardinal.h"
 #include "date.h"
 #include "decimal.h"
+#include "electronic.h"
 #include "fraction.h"
 #include "listed.h"
 #include "small.h"
@@ -32,6 +33,7 @@ enum Member : size_t {
     FRACTION = 9,
     TIME = 10,
     TELEPHONE = 12,
+    ELECTRONIC = 13,
     WORD = 14,
     ROMAN = 15,
 };
@@ -46,6 +48,7 @@ const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::time::Time         TIME_TAGGER;
 const taggers::telephone::Telephone TELEPHONE_TAGGER;
+const taggers::electronic::Electronic ELECTRONIC_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
 const taggers::roman::Roman       ROMAN_TAGGER;
 
@@ -81,6 +84,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0';
+    mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
     mask[ROMAN] = true;
     return mask;
@@ -153,6 +157,7 @@ Union::Union() {
     members_[FRACTION] = &FRACTION_TAGGER;
     members_[TIME] = &TIME_TAGGER;
     members_[TELEPHONE] = &TELEPHONE_TAGGER;
+    members_[ELECTRONIC] = &ELECTRONIC_TAGGER;
     members_[WORD] = &WORD_TAGGER;
     members_[ROMAN] = &ROMAN_TAGGER;
 }

@@ -1,6 +1,7 @@
 #include "verbalize.h"
 
 #include "../../text.h"
+#include "electronic.h"
 #include "time.h"
 
 #include <initializer_list>
@@ -78,6 +79,10 @@ bool has(const FieldList & fields, std::string_view name) {
     return false;
 }
 
+bool common_prefix_http(std::string_view written) {
+    return written.substr(0, 4) == "http";
+}
+
 std::string typed(std::string_view text) {
     std::string out;
     append_typed(out, text);
@@ -108,6 +113,43 @@ std::optional<std::string> telephone(const FieldList & fields) {
         return std::string(fields[0].value.text);
     }
     return std::string(fields[0].value.text) + ", " + std::string(fields[1].value.text);
+}
+
+std::optional<std::string> electronic_branch(const FieldList & fields) {
+    namespace e = verbalizers::electronic;
+    if (!names_in(fields, {{"value"}, {"domain"}, {"protocol", "domain"}, {"username", "domain"}}) ||
+        !well_typed(fields, {"value", "domain", "protocol", "username"})) {
+        return std::nullopt;
+    }
+    if (has(fields, "value")) {
+        return std::string(value_of(fields, "value"));
+    }
+    const std::string domain = e::spell_domain(value_of(fields, "domain"));
+    if (has(fields, "username")) {
+        return e::spell_text(value_of(fields, "username")) + " a còng " + domain;
+    }
+    if (!has(fields, "protocol")) {
+        return domain;
+    }
+    const std::string_view protocol = value_of(fields, "protocol");
+    std::string_view www;
+    for (const e::Label & row : e::PROTOCOL_LABELS) {
+        if (row.written == "www.") {
+            www = row.spoken;
+        }
+    }
+    if (www.empty()) {
+        return std::nullopt;
+    }
+    for (const e::Label & row : e::PROTOCOL_LABELS) {
+        if (row.written == protocol) {
+            return std::string(row.spoken) + " " + domain;
+        }
+        if (common_prefix_http(row.written) && protocol == std::string(row.written) + "www.") {
+            return std::string(row.spoken) + " " + std::string(www) + " " + domain;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -369,7 +411,7 @@ std::optional<std::string> verbalize(const FieldList & fields) {
     static const Entry CLASSES[] = {
         {"date", date::verbalize},           {"time", time::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
         {"measure", measure::verbalize},     {"cardinal", cardinal::verbalize}, {"fraction", fraction::verbalize},
-        {"telephone", telephone},            {"whitelist", whitelist::verbalize},
+        {"telephone", telephone},            {"electronic", electronic_branch},            {"whitelist", whitelist::verbalize},
     };
     for (const Entry & entry : CLASSES) {
         if (entry.name == field.key) {
