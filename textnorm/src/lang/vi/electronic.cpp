@@ -106,11 +106,11 @@ namespace taggers::electronic {
 namespace {
 
 constexpr int64_t BASE_WEIGHT = 1110000;
-// Host names and user names longer than these are no addresses (their standard limits),
-// and paths are read only this far, so that a long run costs time linear in its length.
-constexpr size_t MAX_HOST = 253;
+// Host names, user names and paths are read only this far, so that a long run costs time
+// linear in its length and proposes a bounded number of ends from each start.
+constexpr size_t MAX_HOST = 64;
 constexpr size_t MAX_USER = 64;
-constexpr size_t MAX_PATH = 256;
+constexpr size_t MAX_PATH = 128;
 constexpr size_t MAX_PORT_DIGITS = 5;
 constexpr size_t MAX_SEGMENTS = 4;
 
@@ -134,6 +134,19 @@ bool label_at(std::u32string_view chars, size_t i) {
 bool is_path_mark(char32_t c) {
     return c == U'#' || c == U'%' || c == U'&' || c == U'+' || c == U'-' || c == U'.' || c == U'/' || c == U':' ||
            c == U'=' || c == U'?' || c == U'_' || c == U'~';
+}
+
+// Whether the span [from, end) ends with the ASCII `suffix`.
+bool ends_with(std::u32string_view chars, size_t from, size_t end, std::string_view suffix) {
+    if (end < from + suffix.size()) {
+        return false;
+    }
+    for (size_t k = 0; k < suffix.size(); ++k) {
+        if (chars[end - suffix.size() + k] != static_cast<unsigned char>(suffix[k])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 std::string slice(std::u32string_view chars, size_t from, size_t to) {
@@ -345,11 +358,7 @@ void Scan::bare_domain(size_t p) const {
             return;
         }
         for (const verbalizers::electronic::Label & row : verbalizers::electronic::DOMAINS_LABELS) {
-            const size_t n = row.written.size();
-            if (i + 1 < p + n) {
-                continue;
-            }
-            if (slice(chars_, i + 1 - n, i + 1) == row.written) {
+            if (ends_with(chars_, p, i + 1, row.written)) {
                 with_ports_and_paths(i + 1, "", 0, 0, p);
                 return;
             }
