@@ -1,6 +1,6 @@
 #include "cardinal.h"
 
-#include "../common.h"
+#include "chars.h"
 
 namespace talvex_textnorm::lang::vi::taggers::cardinal {
 
@@ -11,14 +11,7 @@ using graph_utils::Cost;
 constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr int64_t DOT_BONUS = -300000;
 constexpr int64_t DOT_SPLIT_BONUS = -1000000;
-constexpr size_t  MAX_DIGITS = 21;
-constexpr size_t  MAX_DOT_GROUPS = 6;
-
-// The digits of a number, without its dots.
-struct Digits {
-    char   bytes[MAX_DIGITS + 3] = {};
-    size_t length = 0;
-};
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 // Where the digits start after an optional '-', or nothing when no number opens here.
 std::optional<size_t> digit_start(std::u32string_view chars, size_t position, bool & negative) {
@@ -28,33 +21,6 @@ std::optional<size_t> digit_start(std::u32string_view chars, size_t position, bo
         return std::nullopt;
     }
     return start;
-}
-
-// Reads the dot-grouped form from `start`, calling `group(end)` after the leading group
-// and after each accepted group, with `digits` holding everything read so far; stops
-// when `group` returns true.
-template <typename Group>
-void read_dot_groups(std::u32string_view chars, size_t start, Digits & digits, Group && group) {
-    if (chars[start] == U'0') {
-        return;
-    }
-    size_t i = start;
-    while (i < chars.size() && i - start < 3 && common::is_ascii_digit(chars[i])) {
-        digits.bytes[digits.length++] = static_cast<char>(chars[i++]);
-    }
-    for (size_t groups = 0; groups < MAX_DOT_GROUPS; ++groups) {
-        if (i + 4 > chars.size() || chars[i] != U'.' || !common::is_ascii_digit(chars[i + 1]) ||
-            !common::is_ascii_digit(chars[i + 2]) || !common::is_ascii_digit(chars[i + 3])) {
-            return;
-        }
-        for (size_t k = 1; k <= 3; ++k) {
-            digits.bytes[digits.length++] = static_cast<char>(chars[i + k]);
-        }
-        i += 4;
-        if (group(i)) {
-            return;
-        }
-    }
 }
 
 void open_tag(bool negative, std::string & out) {
@@ -102,12 +68,14 @@ void Cardinal::candidates(std::u32string_view chars, size_t position, std::vecto
         return;
     }
     Digits grouped;
-    read_dot_groups(chars, *start, grouped, [&](size_t end) {
-        if (const Cost cost = graph_utils::dot_cost(grouped.bytes, grouped.length)) {
-            out.push_back({std::string(), end, *cost + BASE_WEIGHT, 0});
-        }
-        return false;
-    });
+    if (chars[*start] != U'0') {
+        read_dot_groups(chars, *start, grouped, [&](size_t end) {
+            if (const Cost cost = graph_utils::dot_cost(grouped.bytes, grouped.length)) {
+                out.push_back({std::string(), end, *cost + BASE_WEIGHT, 0});
+            }
+            return false;
+        });
+    }
     Digits plain;
     for (size_t i = *start; i < chars.size() && plain.length < MAX_DIGITS && common::is_ascii_digit(chars[i]); ++i) {
         plain.bytes[plain.length++] = static_cast<char>(chars[i]);
@@ -130,6 +98,9 @@ void Cardinal::materialize(std::u32string_view chars, size_t start, lattice::Can
     std::string text;
     if (span.find(U'.') != std::u32string_view::npos) {
         Digits grouped;
+        if (chars[*digits_start] == U'0') {
+            return;
+        }
         read_dot_groups(chars, *digits_start, grouped, [&](size_t end) {
             if (end != candidate.end) {
                 return false;

@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "../common.h"
+#include "chars.h"
 
 #include <algorithm>
 #include <array>
@@ -36,14 +37,6 @@ constexpr std::array<Era, 9> ERAS = {{
     {"SCN", "sau Công nguyên"},   {"CN", "Công nguyên"},         {"BC", "trước Công nguyên"},
     {"BCE", "trước Công nguyên"}, {"AD", "sau Công nguyên"},     {"CE", "sau Công nguyên"},
 }};
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
-
-bool char_at(std::u32string_view chars, size_t i, char32_t c) {
-    return i < chars.size() && chars[i] == c;
-}
 
 bool separator_at(std::u32string_view chars, size_t i) {
     return char_at(chars, i, U'-') || char_at(chars, i, U'.') || char_at(chars, i, U'/');

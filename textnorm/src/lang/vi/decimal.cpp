@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "numbers.h"
 
 #include <array>
@@ -13,8 +14,7 @@ namespace {
 using graph_utils::Cost;
 
 constexpr int64_t BASE_WEIGHT = 1100000;
-constexpr size_t  MAX_DIGITS = 21;
-constexpr size_t  MAX_DOT_GROUPS = 6;
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 // The written form of each quantity word is its spoken form.
 constexpr std::array<std::u32string_view, 8> QUANTITY_WORDS = {
@@ -32,15 +32,6 @@ constexpr std::array<Abbreviation, 7> ABBREVIATIONS = {{
     {U"tr", "triệu"}, {U"TR", "triệu"}, {U"Tr", "triệu"}, {U"k", "nghìn"}, {U"K", "nghìn"}, {U"t", "tỷ"}, {U"T", "tỷ"},
 }};
 constexpr size_t TR_ROWS = 3;
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
-
-struct Digits {
-    char   bytes[MAX_DIGITS + 3] = {};
-    size_t length = 0;
-};
 
 // One scan: the text, the caller's choice of texts and the receiver of readings.
 class Scan {
@@ -185,23 +176,11 @@ void Scan::fractions(size_t from, char mark, int64_t cost, bool allow_tr, Intege
 // or as a cardinal with a decimal comma.
 void Scan::phase_grouped(size_t start, bool by_magnitude) const {
     Digits digits;
-    size_t pos = start;
-    while (pos - start < 3 && digit_at(chars_, pos)) {
-        digits.bytes[digits.length++] = static_cast<char>(chars_[pos++]);
-    }
-    for (size_t groups = 0; groups < MAX_DOT_GROUPS; ++groups) {
-        if (pos + 3 >= chars_.size() || chars_[pos] != U'.' || !digit_at(chars_, pos + 1) ||
-            !digit_at(chars_, pos + 2) || !digit_at(chars_, pos + 3)) {
-            return;
-        }
-        for (size_t k = 1; k <= 3; ++k) {
-            digits.bytes[digits.length++] = static_cast<char>(chars_[pos + k]);
-        }
-        pos += 4;
+    read_dot_groups(chars_, start, digits, [&](size_t pos) {
         const Cost cost = by_magnitude ? graph_utils::dot_cost(digits.bytes, digits.length)
                                        : graph_utils::cardinal_cost(digits.bytes, digits.length);
         if (!cost) {
-            continue;
+            return false;
         }
         auto integer = [&](std::string & out) { field(out, "integer_part", number_words(digits, by_magnitude)); };
         if (by_magnitude) {
@@ -216,7 +195,8 @@ void Scan::phase_grouped(size_t start, bool by_magnitude) const {
             const char mark = static_cast<char>(chars_[pos]);
             fractions(pos + 1, mark, *cost, by_magnitude && mark == ',', integer);
         }
-    }
+        return false;
+    });
 }
 
 void Scan::phase_plain(size_t start) const {

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "chars.h"
 #include "numbers.h"
 
 #include <functional>
@@ -121,10 +122,6 @@ using Step = std::function<void(size_t end, std::string inner, int64_t cost)>;
 
 bool letter_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && common::is_ascii_letter(chars[i]);
-}
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
 }
 
 bool label_at(std::u32string_view chars, size_t i) {

@@ -1,6 +1,7 @@
 #include "fraction.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "numbers.h"
 
 #include <array>
@@ -14,8 +15,7 @@ namespace {
 using graph_utils::Cost;
 
 constexpr int64_t BASE_WEIGHT = 1100000;
-constexpr size_t  MAX_DIGITS = 21;
-constexpr size_t  MAX_DOT_GROUPS = 6;
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 struct Vulgar {
     char32_t         character;
@@ -42,18 +42,9 @@ const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
     return nullptr;
 }
 
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
-
 bool slash_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && (chars[i] == U'/' || chars[i] == 0x2044);
 }
-
-struct Digits {
-    char   bytes[MAX_DIGITS + 3] = {};
-    size_t length = 0;
-};
 
 std::string number_words(const Digits & digits, bool grouped) {
     std::string words;
@@ -191,23 +182,12 @@ void Scan::run(size_t i) {
     };
     if (chars_[i] != U'0') {
         Digits whole;
-        size_t m = i;
-        while (m - i < 3 && digit_at(chars_, m)) {
-            whole.bytes[whole.length++] = static_cast<char>(chars_[m++]);
-        }
-        for (size_t groups = 0; groups < MAX_DOT_GROUPS && !digit_at(chars_, m); ++groups) {
-            if (m + 3 >= chars_.size() || chars_[m] != U'.' || !digit_at(chars_, m + 1) ||
-                !digit_at(chars_, m + 2) || !digit_at(chars_, m + 3)) {
-                break;
-            }
-            for (size_t k = 1; k <= 3; ++k) {
-                whole.bytes[whole.length++] = static_cast<char>(chars_[m + k]);
-            }
-            m += 4;
+        read_dot_groups(chars_, i, whole, [&](size_t m) {
             if (const Cost cost = graph_utils::dot_cost(whole.bytes, whole.length)) {
                 mixed(m, *cost, whole, true);
             }
-        }
+            return false;
+        });
     }
     Digits whole;
     for (size_t m = i; m < run_end; ++m) {

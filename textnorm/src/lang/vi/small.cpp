@@ -1,6 +1,7 @@
 #include "small.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
@@ -15,11 +16,7 @@ namespace {
 using graph_utils::Cost;
 
 constexpr int64_t BASE_WEIGHT = 1100000;
-constexpr size_t  MAX_DIGITS = 21;
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
 
 bool is_blank(char32_t c) {
     return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
@@ -134,7 +131,6 @@ namespace {
 
 constexpr int64_t NAMED_WEIGHT = 1050000;
 constexpr int64_t EXPONENT_WEIGHT = 1060000;
-constexpr size_t  MAX_DOT_GROUPS = 6;
 
 // The words inside a cardinal tag text written by the cardinal writers.
 std::string_view integer_words(std::string_view tag) {
@@ -184,26 +180,16 @@ void Power::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (!digit_at(chars, a)) {
             continue;
         }
-        char digits[MAX_DIGITS + 3] = {};
-        size_t length = 0;
         if (chars[a] != U'0') {
-            size_t m = a;
-            while (m - a < 3 && digit_at(chars, m)) {
-                digits[length++] = static_cast<char>(chars[m++]);
-            }
-            for (size_t groups = 0; groups < MAX_DOT_GROUPS; ++groups) {
-                if (m + 3 >= chars.size() || chars[m] != U'.' || !digit_at(chars, m + 1) || !digit_at(chars, m + 2) ||
-                    !digit_at(chars, m + 3)) {
-                    break;
-                }
-                for (size_t k = 1; k <= 3; ++k) {
-                    digits[length++] = static_cast<char>(chars[m + k]);
-                }
-                m += 4;
-                exponent(chars, a, m, base, negative, digits, length, graph_utils::dot_cost(digits, length), out);
-            }
+            Digits grouped;
+            read_dot_groups(chars, a, grouped, [&](size_t m) {
+                exponent(chars, a, m, base, negative, grouped.bytes, grouped.length,
+                         graph_utils::dot_cost(grouped.bytes, grouped.length), out);
+                return false;
+            });
         }
-        length = 0;
+        char digits[MAX_DIGITS] = {};
+        size_t length = 0;
         for (size_t m = a; length < MAX_DIGITS && digit_at(chars, m); ++m) {
             digits[length++] = static_cast<char>(chars[m]);
             exponent(chars, a, m + 1, base, negative, digits, length, graph_utils::cardinal_cost(digits, length),

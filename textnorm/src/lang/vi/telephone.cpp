@@ -2,6 +2,7 @@
 
 #include "../../fatal.h"
 #include "../common.h"
+#include "chars.h"
 #include "numbers.h"
 
 #include <array>
@@ -17,10 +18,6 @@ struct CountryCode {
     std::string_view    spoken;
 };
 constexpr std::array<CountryCode, 1> COUNTRY_CODES_LABELS = {{{U"84", "tám tư"}}};
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
 
 bool digits_at(std::u32string_view chars, size_t from, size_t n) {
     for (size_t i = from; i < from + n; ++i) {

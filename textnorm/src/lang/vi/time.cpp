@@ -1,6 +1,7 @@
 #include "time.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "numbers.h"
 
 #include <initializer_list>
@@ -26,14 +27,6 @@ namespace taggers::time {
 namespace {
 
 constexpr int64_t WEIGHT = 1100000;
-
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && common::is_ascii_digit(chars[i]);
-}
-
-bool char_at(std::u32string_view chars, size_t i, char32_t c) {
-    return i < chars.size() && chars[i] == c;
-}
 
 struct Reading {
     size_t   end;
