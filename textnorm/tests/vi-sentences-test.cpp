@@ -73,6 +73,8 @@ TEST(ViSentences, OrdinalsApproximationsAndPowers) {
 TEST(ViSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
         {"Hôm nay 15/08/2024 trời đẹp.", "Hôm nay ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
+        {"Tháng 5/2021 trời đẹp.", "tháng năm năm hai nghìn hai mươi mốt trời đẹp."},
+        {"Ngày 15/08/2024 trời đẹp.", "ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
         {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
         {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
         {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",

@@ -79,6 +79,17 @@ void numbers_at(std::u32string_view chars, size_t p, const std::array<std::strin
     }
 }
 
+// "ngày" or "tháng" at `p`, in lower case or capitalised as at the start of a sentence
+// (else 'Ngày 15/08/2024' would be read with the word twice). A capitalised "Năm" before
+// a number stays a word: the year reads the same without it.
+bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
+    if (p >= chars.size() || p + word.size() > chars.size()) {
+        return false;
+    }
+    const char32_t first = chars[p] == U'N' ? U'n' : chars[p] == U'T' ? U't' : chars[p];
+    return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
+}
+
 class Scan {
 public:
     Scan(std::u32string_view chars, bool build, const Date::Step & step) : chars_(chars), build_(build), step_(step) {}
@@ -178,7 +189,7 @@ void Scan::decades(size_t start) const {
 }
 
 void Scan::day_words(size_t start) const {
-    if (!common::starts_with(chars_, start, U"ngày ") || !digit_at(chars_, start + 5)) {
+    if (!word_at(chars_, start, U"ngày ") || !digit_at(chars_, start + 5)) {
         return;
     }
     std::array<Slot, 2> days{};
@@ -217,7 +228,7 @@ void Scan::day_words(size_t start) const {
 }
 
 void Scan::month_words(size_t start) const {
-    if (!common::starts_with(chars_, start, U"tháng ") || !digit_at(chars_, start + 6)) {
+    if (!word_at(chars_, start, U"tháng ") || !digit_at(chars_, start + 6)) {
         return;
     }
     std::array<Slot, 2> months{};
@@ -338,6 +349,11 @@ void Scan::run(size_t start) {
 }
 
 }  // namespace
+
+bool date_word_start(std::u32string_view chars, size_t position) {
+    return word_at(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
+           word_at(chars, position, U"tháng ");
+}
 
 std::optional<std::string_view> get_era(std::string_view text) {
     const bool all_lower = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {

@@ -13,6 +13,9 @@
 
 namespace talvex_textnorm::lang::vi::taggers::date {
 
+// "ngày ", "tháng " or "năm " at the position ("Ngày " and "Tháng " also capitalised).
+bool date_word_start(std::u32string_view chars, size_t position);
+
 // The spoken era of an abbreviation (tcn, TCN, BC, CN, ...), or nothing.
 std::optional<std::string_view> get_era(std::string_view text);
 

@@ -62,14 +62,6 @@ bool power_start(std::u32string_view chars, size_t position) {
     return false;
 }
 
-// "ngày ", "năm " or "tháng " at the position, each with its one space.
-bool date_word_start(std::u32string_view chars, size_t position) {
-    const char32_t m = chars[position];
-    return (m == U'n' || m == U't') &&
-           (common::starts_with(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
-            common::starts_with(chars, position, U"tháng "));
-}
-
 // The members worth asking at a position.
 std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
     std::array<bool, Union::MEMBERS> mask{};
@@ -78,7 +70,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[APPROX] = m == U'~';
     mask[POWER] = power_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
-    mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || date_word_start(chars, position);
+    mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
     mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
