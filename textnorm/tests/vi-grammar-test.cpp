@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "lang/vi/verbalize.h"
 #include "text.h"
 
 #include <string>
@@ -22,6 +23,39 @@ TEST(ViGrammar, SpacesBeforeStopsAndAfterOpeningBracketsGo) {
     for (const auto & [text, tidied] : cases) {
         EXPECT_EQ(vi.post_process(text), tidied) << text;
     }
+}
+
+TEST(ViGrammar, MoneyTokensJoinTheirParts) {
+    using talvex_textnorm::tag::Field;
+    using talvex_textnorm::tag::FieldList;
+    using talvex_textnorm::tag::Value;
+    auto money = [](FieldList inner) { return FieldList{Field{"money", Value::of_dict(std::move(inner))}}; };
+    namespace verbalizers = talvex_textnorm::lang::vi::verbalizers;
+    EXPECT_EQ(verbalizers::verbalize(money({{"integer_part", Value::string("một trăm")},
+                                            {"currency_maj", Value::string("đồng")}})),
+              "một trăm đồng");
+    EXPECT_EQ(verbalizers::verbalize(money({{"integer_part", Value::string("hai")},
+                                            {"currency_maj", Value::string("đô la Mỹ")},
+                                            {"fractional_part", Value::string("năm mươi")},
+                                            {"currency_min", Value::string("xu")}})),
+              "hai đô la Mỹ năm mươi xu");
+    EXPECT_EQ(verbalizers::verbalize(money({{"negative", Value::string("true")},
+                                            {"integer_part", Value::string("năm")},
+                                            {"quantity", Value::string("triệu")},
+                                            {"currency_maj", Value::string("đồng")},
+                                            {"morphosyntactic_features", Value::string("một người")}})),
+              "âm năm triệu đồng một người");
+    EXPECT_EQ(verbalizers::verbalize(money({{"integer_part", Value::string("năm")},
+                                            {"currency_maj", Value::string("đồng")},
+                                            {"morphosyntactic_features", Value::string("một ki lô gam")}})),
+              "năm đồng một ki lô gam");
+    EXPECT_EQ(verbalizers::verbalize(money({{"currency_maj", Value::string("đồng")},
+                                            {"integer_part", Value::string("năm")}})),
+              std::nullopt);
+    EXPECT_EQ(verbalizers::verbalize(money({{"integer_part", Value::string("năm")},
+                                            {"currency_maj", Value::string("đồng")},
+                                            {"morphosyntactic_features", Value::string("một xe")}})),
+              std::nullopt);
 }
 
 // Every candidate the union proposes materializes to a tag text, the same one each time.

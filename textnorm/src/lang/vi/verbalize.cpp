@@ -4,6 +4,7 @@
 #include "electronic.h"
 #include "time.h"
 
+#include <array>
 #include <initializer_list>
 
 namespace talvex_textnorm::lang::vi {
@@ -259,6 +260,116 @@ std::optional<std::string> verbalize(const FieldList & all) {
 }
 }  // namespace time
 
+namespace money {
+namespace {
+
+constexpr std::array<std::string_view, 28> PER_UNIT_NON_METRIC = {
+    "trên giờ",  "trên giờ",  "trên ngày", "trên ngày", "trên tuần", "trên tháng", "trên năm",
+    "trên phút", "trên phút", "trên giây", "trên giây", "một lần",   "một cái",    "một chiếc",
+    "một người", "một chỗ",   "một bài",   "một trang", "một từ",    "một đồng",   "một đêm",
+    "một buổi",  "một ca",    "một dự án", "một lớp",   "một khóa",  "một suất",   "một tấn",
+};
+constexpr std::array<std::string_view, 8> PER_UNIT_BASES = {"gam", "mét", "mét vuông", "mét vuông",
+                                                            "mét khối", "mét khối", "lít", "bai"};
+constexpr std::array<std::string_view, 6> PER_UNIT_PREFIXES = {"ki lô", "mê ga", "gi ga", "xăng ti", "mi li", "tê ra"};
+
+template <size_t N>
+bool listed(const std::array<std::string_view, N> & words, std::string_view word) {
+    for (std::string_view w : words) {
+        if (w == word) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool per_unit(std::string_view v) {
+    if (listed(PER_UNIT_NON_METRIC, v)) {
+        return true;
+    }
+    constexpr std::string_view ONE = "một ";
+    if (v.substr(0, ONE.size()) != ONE) {
+        return false;
+    }
+    const std::string_view rest = v.substr(ONE.size());
+    if (v.size() > 5 && listed(PER_UNIT_BASES, rest)) {
+        return true;
+    }
+    for (std::string_view prefix : PER_UNIT_PREFIXES) {
+        if (rest.size() > prefix.size() + 1 && rest.substr(0, prefix.size()) == prefix &&
+            rest[prefix.size()] == ' ' && listed(PER_UNIT_BASES, rest.substr(prefix.size() + 1))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool is_true(const tag::Field & field) {
+    return field.key == "preserve_order" && field.value.kind == Value::Kind::True;
+}
+
+}  // namespace
+
+std::optional<std::string> verbalize(const FieldList & fields) {
+    FieldList core = fields;
+    if (!core.empty() && core.front().key == "negative") {
+        core.erase(core.begin());
+    }
+    if (!core.empty() && is_true(core.back())) {
+        core.pop_back();
+    }
+    if (!core.empty() && core.back().key == "morphosyntactic_features") {
+        core.pop_back();
+    }
+    if (!core.empty() && is_true(core.back())) {
+        if (core.size() < 2 || core[core.size() - 2].key != "currency_min") {
+            return std::nullopt;
+        }
+        core.pop_back();
+    }
+    for (const tag::Field & field : fields) {
+        if (field.key == "preserve_order") {
+            if (field.value.kind != Value::Kind::True) {
+                return std::nullopt;
+            }
+            continue;
+        }
+        if (field.value.kind != Value::Kind::String) {
+            return std::nullopt;
+        }
+        const bool known = field.key == "negative" || field.key == "integer_part" || field.key == "currency_maj" ||
+                           field.key == "currency_min" || field.key == "fractional_part" || field.key == "quantity" ||
+                           field.key == "morphosyntactic_features";
+        if (!known || (field.key == "negative" && field.value.text != "true") ||
+            (field.key == "morphosyntactic_features" && !per_unit(field.value.text))) {
+            return std::nullopt;
+        }
+    }
+    auto v = [&core](std::string_view name) { return std::string(value_of(core, name)); };
+    std::string out = has(fields, "negative") ? "âm " : "";
+    if (names_are(core, {"integer_part", "currency_maj", "fractional_part", "currency_min"})) {
+        out += v("integer_part") + " " + v("currency_maj") + " " + v("fractional_part") + " " + v("currency_min");
+    } else if (names_are(core, {"fractional_part", "currency_min"})) {
+        out += v("fractional_part") + " " + v("currency_min");
+    } else if (names_are(core, {"integer_part", "currency_maj"})) {
+        out += v("integer_part") + " " + v("currency_maj");
+    } else if (names_are(core, {"integer_part", "fractional_part", "currency_maj"})) {
+        out += v("integer_part") + " phẩy " + v("fractional_part") + " " + v("currency_maj");
+    } else if (names_are(core, {"integer_part", "quantity", "currency_maj"})) {
+        out += v("integer_part") + " " + v("quantity") + " " + v("currency_maj");
+    } else if (names_are(core, {"integer_part", "fractional_part", "quantity", "currency_maj"})) {
+        out += v("integer_part") + " phẩy " + v("fractional_part") + " " + v("quantity") + " " + v("currency_maj");
+    } else {
+        return std::nullopt;
+    }
+    if (has(fields, "morphosyntactic_features")) {
+        out += ' ';
+        out += value_of(fields, "morphosyntactic_features");
+    }
+    return out;
+}
+}  // namespace money
+
 namespace cardinal {
 std::optional<std::string> verbalize(const FieldList & fields) {
     if (!names_in(fields, {{"integer"}, {"negative", "integer"}}) || !well_typed(fields, {"negative", "integer"})) {
@@ -409,7 +520,7 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         Class            verbalize;
     };
     static const Entry CLASSES[] = {
-        {"date", date::verbalize},           {"time", time::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
+        {"money", money::verbalize},         {"date", date::verbalize},           {"time", time::verbalize},           {"roman", roman::verbalize},         {"ordinal", ordinal::verbalize},   {"decimal", decimal::verbalize},
         {"measure", measure::verbalize},     {"cardinal", cardinal::verbalize}, {"fraction", fraction::verbalize},
         {"telephone", telephone},            {"electronic", electronic_branch},            {"whitelist", whitelist::verbalize},
     };

@@ -24,6 +24,9 @@ std::optional<std::string> verbalize(const tag::FieldList & fields);
 namespace time {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }
+namespace money {
+std::optional<std::string> verbalize(const tag::FieldList & fields);
+}
 namespace cardinal {
 std::optional<std::string> verbalize(const tag::FieldList & fields);
 }
