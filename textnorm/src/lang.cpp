@@ -40,6 +40,7 @@
 #include "lang/tr/mod.h"
 #include "lang/uk/mod.h"
 #include "lang/ur/mod.h"
+#include "lang/vi/mod.h"
 #include "lang/zh/mod.h"
 
 namespace talvex_textnorm::lang {
@@ -94,7 +95,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     sv::grammar,  // sv
     nullptr,      // hu
     ar::grammar,  // ar
-    nullptr,      // vi
+    vi::grammar,  // vi
     id::grammar,  // id
     hi::grammar,  // hi
     bn::grammar,  // bn

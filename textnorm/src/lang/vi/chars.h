@@ -1,0 +1,53 @@
+#pragma once
+
+// Character tests and the dot-grouped digit reader that the Vietnamese number taggers
+// share.
+
+#include "../common.h"
+
+#include <cstddef>
+#include <string_view>
+
+namespace talvex_textnorm::lang::vi {
+
+inline bool digit_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && common::is_ascii_digit(chars[i]);
+}
+
+inline bool char_at(std::u32string_view chars, size_t i, char32_t c) {
+    return i < chars.size() && chars[i] == c;
+}
+
+constexpr size_t MAX_NUMBER_DIGITS = 21;
+constexpr size_t MAX_DOT_GROUPS = 6;
+
+// The digits of a number, without its group dots.
+struct Digits {
+    char   bytes[MAX_NUMBER_DIGITS + 3] = {};
+    size_t length = 0;
+};
+
+// Reads a lead group of one to three digits at `start` and then up to six groups of '.'
+// and three digits, calling `group(end)` after each of those groups with `digits` holding
+// all digits read so far; stops early when `group` returns true.
+template <typename Group>
+void read_dot_groups(std::u32string_view chars, size_t start, Digits & digits, Group && group) {
+    size_t i = start;
+    while (i - start < 3 && digit_at(chars, i)) {
+        digits.bytes[digits.length++] = static_cast<char>(chars[i++]);
+    }
+    for (size_t groups = 0; groups < MAX_DOT_GROUPS; ++groups) {
+        if (!char_at(chars, i, U'.') || !digit_at(chars, i + 1) || !digit_at(chars, i + 2) || !digit_at(chars, i + 3)) {
+            return;
+        }
+        for (size_t k = 1; k <= 3; ++k) {
+            digits.bytes[digits.length++] = static_cast<char>(chars[i + k]);
+        }
+        i += 4;
+        if (group(i)) {
+            return;
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::vi

@@ -1,0 +1,415 @@
+#include "date.h"
+
+#include "../common.h"
+#include "chars.h"
+
+#include <algorithm>
+#include <array>
+#include <initializer_list>
+
+namespace talvex_textnorm::lang::vi::taggers::date {
+
+namespace {
+
+using graph_utils::Cost;
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+
+// Day words, 1 to 31, as days are said (24 is hai mươi bốn); "01" to "09" read alike.
+constexpr std::array<std::string_view, 32> DAYS = {
+    "",             "một",          "hai",          "ba",           "bốn",          "năm",         "sáu",
+    "bảy",          "tám",          "chín",         "mười",         "mười một",     "mười hai",    "mười ba",
+    "mười bốn",     "mười lăm",     "mười sáu",     "mười bảy",     "mười tám",     "mười chín",   "hai mươi",
+    "hai mươi mốt", "hai mươi hai", "hai mươi ba",  "hai mươi bốn", "hai mươi lăm", "hai mươi sáu", "hai mươi bảy",
+    "hai mươi tám", "hai mươi chín", "ba mươi",     "ba mươi mốt",
+};
+// Month words, 1 to 12: the fourth month is tư.
+constexpr std::array<std::string_view, 13> MONTHS = {
+    "", "một", "hai", "ba", "tư", "năm", "sáu", "bảy", "tám", "chín", "mười", "mười một", "mười hai",
+};
+
+struct Era {
+    std::string_view key;
+    std::string_view spoken;
+};
+constexpr std::array<Era, 9> ERAS = {{
+    {"tcn", "trước Công nguyên"}, {"scn", "sau Công nguyên"},   {"TCN", "trước Công nguyên"},
+    {"SCN", "sau Công nguyên"},   {"CN", "Công nguyên"},         {"BC", "trước Công nguyên"},
+    {"BCE", "trước Công nguyên"}, {"AD", "sau Công nguyên"},     {"CE", "sau Công nguyên"},
+}};
+
+bool separator_at(std::u32string_view chars, size_t i) {
+    return char_at(chars, i, U'-') || char_at(chars, i, U'.') || char_at(chars, i, U'/');
+}
+
+char lower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool is_era_initial(char32_t c) {
+    if (c > 127) {
+        return false;
+    }
+    const char l = lower(static_cast<char>(c));
+    return l == 'a' || l == 'b' || l == 'c' || l == 's' || l == 't';
+}
+
+// A day or month written with one digit (1 to 9) or two (01 to 09 too); its words.
+struct Slot {
+    size_t           end;
+    std::string_view words;
+};
+
+template <size_t N>
+void numbers_at(std::u32string_view chars, size_t p, const std::array<std::string_view, N> & words,
+                std::array<Slot, 2> & slots, size_t & count) {
+    count = 0;
+    if (!digit_at(chars, p)) {
+        return;
+    }
+    const size_t one = chars[p] - U'0';
+    if (one >= 1 && one < N) {
+        slots[count++] = {p + 1, words[one]};
+    }
+    if (digit_at(chars, p + 1)) {
+        const size_t two = one * 10 + (chars[p + 1] - U'0');
+        if (two >= 1 && two < N) {
+            slots[count++] = {p + 2, words[two]};
+        }
+    }
+}
+
+// "ngày" or "tháng" at `p`, in lower case or capitalised as at the start of a sentence
+// (else 'Ngày 15/08/2024' would be read with the word twice). A capitalised "Năm" before
+// a number stays a word: the year reads the same without it.
+bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
+    if (p >= chars.size() || p + word.size() > chars.size()) {
+        return false;
+    }
+    const char32_t first = chars[p] == U'N' ? U'n' : chars[p] == U'T' ? U't' : chars[p];
+    return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
+}
+
+class Scan {
+public:
+    Scan(std::u32string_view chars, bool build, const Date::Step & step) : chars_(chars), build_(build), step_(step) {}
+
+    void run(size_t start);
+
+private:
+    struct Field {
+        std::string_view name;
+        std::string_view value;
+    };
+
+    void emit(size_t end, int64_t cost, std::initializer_list<Field> fields) const {
+        std::string text;
+        if (build_) {
+            for (const Field & field : fields) {
+                if (!text.empty()) {
+                    text += ' ';
+                }
+                common::field(text, field.name, field.value);
+            }
+        }
+        step_(end, cost, std::move(text));
+    }
+
+    // Each year prefix of one to four digits at p: `with(end, cost, words)`.
+    template <typename With>
+    void years(size_t p, With && with) const {
+        char digits[4] = {};
+        for (size_t k = 0; k < 4 && digit_at(chars_, p + k); ++k) {
+            digits[k] = static_cast<char>(chars_[p + k]);
+            if (const Cost cost = graph_utils::cardinal_cost(digits, k + 1)) {
+                std::string words;
+                graph_utils::spell_cardinal_digits(digits, k + 1, words);
+                with(p + k + 1, *cost, words);
+            }
+        }
+    }
+
+    // Each era at p, longest first: `with(end, spoken)`.
+    template <typename With>
+    void eras(size_t p, With && with) const {
+        if (p >= chars_.size() || !is_era_initial(chars_[p])) {
+            return;
+        }
+        for (size_t n = 3; n >= 1; --n) {
+            if (p + n > chars_.size()) {
+                continue;
+            }
+            std::string text;
+            common::append_chars(text, chars_.substr(p, n));
+            if (const std::optional<std::string_view> era = get_era(text)) {
+                with(p + n, *era);
+            }
+        }
+    }
+
+    void decades(size_t start) const;
+    void day_words(size_t start) const;
+    void month_words(size_t start) const;
+    void year_words(size_t start) const;
+    void numeric(size_t start) const;
+
+    std::u32string_view chars_;
+    bool                build_;
+    const Date::Step &  step_;
+};
+
+void Scan::decades(size_t start) const {
+    const std::u32string_view c = chars_;
+    if ((char_at(c, start, U'1') || char_at(c, start, U'2')) && digit_at(c, start + 1) && digit_at(c, start + 2) &&
+        char_at(c, start + 3, U'0')) {
+        size_t end = 0;
+        if (char_at(c, start + 4, U's')) {
+            end = start + 5;
+        } else if (char_at(c, start + 4, U'\'') && char_at(c, start + 5, U's')) {
+            end = start + 6;
+        }
+        char digits[4] = {};
+        for (size_t k = 0; k < 4; ++k) {
+            digits[k] = static_cast<char>(c[start + k]);
+        }
+        std::string words = "những năm ";
+        const Cost cost = end > 0 ? number(digits, 4, words) : std::nullopt;
+        if (cost) {
+            emit(end, *cost, {{"text", words}});
+        }
+    }
+    if (char_at(c, start, U'\'') && digit_at(c, start + 1) && char_at(c, start + 2, U'0') &&
+        char_at(c, start + 3, U's')) {
+        const char digits[2] = {static_cast<char>(c[start + 1]), '0'};
+        std::string words = "những năm ";
+        if (number(digits, 2, words)) {
+            emit(start + 4, 0, {{"text", words}});
+        }
+    }
+}
+
+void Scan::day_words(size_t start) const {
+    if (!word_at(chars_, start, U"ngày ") || !digit_at(chars_, start + 5)) {
+        return;
+    }
+    std::array<Slot, 2> days{};
+    size_t day_count = 0;
+    numbers_at(chars_, start + 5, DAYS, days, day_count);
+    for (size_t d = 0; d < day_count; ++d) {
+        const Slot day = days[d];
+        const size_t q = day.end;
+        std::array<Slot, 2> months{};
+        size_t month_count = 0;
+        if (separator_at(chars_, q)) {
+            const char32_t s = chars_[q];
+            numbers_at(chars_, q + 1, MONTHS, months, month_count);
+            for (size_t m = 0; m < month_count; ++m) {
+                const Slot month = months[m];
+                emit(month.end, 0, {{"day", day.words}, {"month", month.words}});
+                if (char_at(chars_, month.end, s)) {
+                    years(month.end + 1, [&](size_t end, int64_t cost, const std::string & year) {
+                        emit(end, cost, {{"day", day.words}, {"month", month.words}, {"year", year}});
+                    });
+                }
+            }
+        } else if (common::starts_with(chars_, q, U" tháng ")) {
+            numbers_at(chars_, q + 7, MONTHS, months, month_count);
+            for (size_t m = 0; m < month_count; ++m) {
+                const Slot month = months[m];
+                emit(month.end, 0, {{"day", day.words}, {"month", month.words}});
+                if (common::starts_with(chars_, month.end, U" năm ")) {
+                    years(month.end + 5, [&](size_t end, int64_t cost, const std::string & year) {
+                        emit(end, cost, {{"day", day.words}, {"month", month.words}, {"year", year}});
+                    });
+                }
+            }
+        }
+    }
+}
+
+void Scan::month_words(size_t start) const {
+    if (!word_at(chars_, start, U"tháng ") || !digit_at(chars_, start + 6)) {
+        return;
+    }
+    std::array<Slot, 2> months{};
+    size_t month_count = 0;
+    numbers_at(chars_, start + 6, MONTHS, months, month_count);
+    for (size_t m = 0; m < month_count; ++m) {
+        const Slot month = months[m];
+        if (char_at(chars_, month.end, U' ') || separator_at(chars_, month.end)) {
+            years(month.end + 1, [&](size_t end, int64_t cost, const std::string & year) {
+                emit(end, cost, {{"month", month.words}, {"year", year}});
+            });
+        }
+    }
+}
+
+void Scan::year_words(size_t start) const {
+    if (common::starts_with(chars_, start, U"năm thứ ")) {
+        years(start + 8, [&](size_t end, int64_t cost, const std::string & ordinal) {
+            if (char_at(chars_, end, U' ')) {
+                eras(end + 1, [&](size_t era_end, std::string_view era) {
+                    emit(era_end, cost, {{"ordinal", ordinal}, {"era", era}});
+                });
+            }
+        });
+    }
+    if (common::starts_with(chars_, start, U"năm ")) {
+        years(start + 4, [&](size_t end, int64_t cost, const std::string & year) {
+            emit(end, cost, {{"year", year}});
+            if (char_at(chars_, end, U' ')) {
+                eras(end + 1, [&](size_t era_end, std::string_view era) {
+                    emit(era_end, cost, {{"year", year}, {"era", era}});
+                });
+            }
+        });
+    }
+}
+
+void Scan::numeric(size_t start) const {
+    const std::u32string_view c = chars_;
+    if (!digit_at(c, start)) {
+        return;
+    }
+    // Year first: four digits, a separator, month, the same separator, day.
+    if (start + 8 <= c.size() && digit_at(c, start + 1) && digit_at(c, start + 2) && digit_at(c, start + 3) &&
+        separator_at(c, start + 4)) {
+        char digits[4] = {};
+        for (size_t k = 0; k < 4; ++k) {
+            digits[k] = static_cast<char>(c[start + k]);
+        }
+        const Cost cost = graph_utils::magnitude_cost(digits, 4);
+        const char32_t s = c[start + 4];
+        std::array<Slot, 2> months{};
+        size_t month_count = 0;
+        numbers_at(c, start + 5, MONTHS, months, month_count);
+        for (size_t m = 0; cost && m < month_count; ++m) {
+            const Slot month = months[m];
+            if (!char_at(c, month.end, s)) {
+                continue;
+            }
+            std::array<Slot, 2> days{};
+            size_t day_count = 0;
+            numbers_at(c, month.end + 1, DAYS, days, day_count);
+            for (size_t d = 0; d < day_count; ++d) {
+                std::string year;
+                graph_utils::spell_cardinal_digits(digits, 4, year);
+                emit(days[d].end, *cost, {{"year", year}, {"month", month.words}, {"day", days[d].words}});
+            }
+        }
+    }
+    // Day first: day, a separator, month, the same separator, four year digits.
+    std::array<Slot, 2> days{};
+    size_t day_count = 0;
+    numbers_at(c, start, DAYS, days, day_count);
+    for (size_t d = 0; d < day_count; ++d) {
+        const Slot day = days[d];
+        if (!separator_at(c, day.end)) {
+            continue;
+        }
+        const char32_t s = c[day.end];
+        std::array<Slot, 2> months{};
+        size_t month_count = 0;
+        numbers_at(c, day.end + 1, MONTHS, months, month_count);
+        for (size_t m = 0; m < month_count; ++m) {
+            const size_t y = months[m].end + 1;
+            if (!char_at(c, months[m].end, s) || !digit_at(c, y) || c[y] == U'0' || !digit_at(c, y + 1) ||
+                !digit_at(c, y + 2) || !digit_at(c, y + 3)) {
+                continue;
+            }
+            char digits[4] = {};
+            for (size_t k = 0; k < 4; ++k) {
+                digits[k] = static_cast<char>(c[y + k]);
+            }
+            const int64_t cost = digits[1] == '0' && digits[2] == '0' && digits[3] != '0' ? -100000 : 0;
+            std::string year;
+            graph_utils::spell_cardinal_digits(digits, 4, year);
+            emit(y + 4, cost, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
+        }
+    }
+    // Year and era.
+    years(start, [&](size_t end, int64_t cost, const std::string & year) {
+        if (char_at(c, end, U' ')) {
+            eras(end + 1, [&](size_t era_end, std::string_view era) {
+                emit(era_end, cost, {{"text", year + " " + std::string(era)}});
+            });
+        }
+    });
+}
+
+void Scan::run(size_t start) {
+    if (start >= chars_.size()) {
+        return;
+    }
+    decades(start);
+    day_words(start);
+    month_words(start);
+    year_words(start);
+    numeric(start);
+}
+
+}  // namespace
+
+bool date_word_start(std::u32string_view chars, size_t position) {
+    return word_at(chars, position, U"ngày ") || common::starts_with(chars, position, U"năm ") ||
+           word_at(chars, position, U"tháng ");
+}
+
+std::optional<std::string_view> get_era(std::string_view text) {
+    const bool all_lower = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+        return ch >= 'a' && ch <= 'z';
+    });
+    const bool all_upper = !text.empty() && std::all_of(text.begin(), text.end(), [](char ch) {
+        return ch >= 'A' && ch <= 'Z';
+    });
+    for (const Era & row : ERAS) {
+        if (text == row.key) {
+            return row.spoken;
+        }
+        if (row.key.size() == 2 && lower(row.key[0]) == 'c' && lower(row.key[1]) == 'n') {
+            continue;
+        }
+        if (text.size() != row.key.size() || !(all_lower || all_upper)) {
+            continue;
+        }
+        bool same = true;
+        for (size_t i = 0; i < text.size(); ++i) {
+            same = same && lower(text[i]) == lower(row.key[i]);
+        }
+        if (same) {
+            return row.spoken;
+        }
+    }
+    return std::nullopt;
+}
+
+Cost number(const char * digits, size_t length, std::string & out) {
+    const Cost cost = graph_utils::cardinal_cost(digits, length);
+    if (cost) {
+        graph_utils::spell_cardinal_digits(digits, length, out);
+    }
+    return cost;
+}
+
+void Date::scan(std::u32string_view chars, size_t start, bool build, const Step & step) {
+    Scan(chars, build, step).run(start);
+}
+
+void Date::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    scan(chars, position, false, [&out](size_t end, int64_t cost, std::string) {
+        out.push_back({std::string(), end, cost + BASE_WEIGHT, 0});
+    });
+}
+
+void Date::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    scan(chars, start, true, [&candidate](size_t end, int64_t cost, std::string fields) {
+        if (candidate.text.empty() && end == candidate.end && cost + BASE_WEIGHT == candidate.weight) {
+            candidate.text = "date { " + fields + " }";
+        }
+    });
+}
+
+}  // namespace talvex_textnorm::lang::vi::taggers::date

@@ -1,0 +1,235 @@
+#include "fraction.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "numbers.h"
+
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace talvex_textnorm::lang::vi::taggers::fraction {
+
+namespace {
+
+using graph_utils::Cost;
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
+
+struct Vulgar {
+    char32_t         character;
+    std::string_view numerator;
+    std::string_view denominator;
+};
+
+constexpr std::array<Vulgar, 18> VULGAR = {{
+    {U'½', "một", "hai"}, {U'¼', "một", "tư"},  {U'¾', "ba", "tư"},    {U'⅓', "một", "ba"},  {U'⅔', "hai", "ba"},
+    {U'⅕', "một", "năm"}, {U'⅖', "hai", "năm"}, {U'⅗', "ba", "năm"},   {U'⅘', "bốn", "năm"}, {U'⅙', "một", "sáu"},
+    {U'⅚', "năm", "sáu"}, {U'⅛', "một", "tám"}, {U'⅜', "ba", "tám"},   {U'⅝', "năm", "tám"}, {U'⅞', "bảy", "tám"},
+    {U'⅐', "một", "bảy"}, {U'⅑', "một", "chín"}, {U'⅒', "một", "mười"},
+}};
+
+const Vulgar * vulgar_at(std::u32string_view chars, size_t i) {
+    if (i >= chars.size()) {
+        return nullptr;
+    }
+    for (const Vulgar & row : VULGAR) {
+        if (row.character == chars[i]) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+bool slash_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && (chars[i] == U'/' || chars[i] == 0x2044);
+}
+
+std::string number_words(const Digits & digits, bool grouped) {
+    std::string words;
+    graph_utils::spoken_number(digits.bytes, digits.length, grouped, words);
+    return words;
+}
+
+// A kept candidate's end and cost, or none while proposing.
+struct Selection {
+    size_t  end;
+    int64_t cost;
+};
+
+// One scan from the first character of the number; emits each reading once.
+class Scan {
+public:
+    Scan(std::u32string_view chars, std::optional<Selection> selection, std::vector<lattice::Candidate> * out)
+        : chars_(chars), selection_(selection), out_(out) {}
+
+    void run(size_t i);
+    const std::string & fields() const { return fields_; }
+    bool matched() const { return matched_; }
+
+private:
+    // Hands one reading on; `write` appends its fields when it is the selected one.
+    template <typename Write>
+    void emit(size_t end, int64_t cost, Write && write) {
+        if (matched_) {
+            return;
+        }
+        if (!selection_) {
+            out_->push_back({std::string(), end, cost + BASE_WEIGHT, 0});
+            return;
+        }
+        if (selection_->end != end || selection_->cost != cost) {
+            return;
+        }
+        write(fields_);
+        matched_ = true;
+    }
+
+    // The readings of a numerator at `k`, a slash and a denominator; `integer` writes
+    // the whole number before them, if any.
+    template <typename Integer>
+    void slashed(size_t k, int64_t whole_cost, Integer && integer);
+
+    std::u32string_view               chars_;
+    std::optional<Selection>          selection_;
+    std::vector<lattice::Candidate> * out_;
+    std::string                       fields_;
+    bool                              matched_ = false;
+};
+
+template <typename Integer>
+void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) {
+    Digits numerator;
+    size_t j = k;
+    while (digit_at(chars_, j)) {
+        if (numerator.length == MAX_DIGITS) {
+            return;
+        }
+        numerator.bytes[numerator.length++] = static_cast<char>(chars_[j++]);
+    }
+    const Cost numerator_cost = graph_utils::cardinal_cost(numerator.bytes, numerator.length);
+    if (!slash_at(chars_, j) || !numerator_cost || !digit_at(chars_, j + 1)) {
+        return;
+    }
+    const int64_t base = whole_cost + *numerator_cost;
+    auto write = [&](const Digits * denominator) {
+        return [&, denominator](std::string & out) {
+            integer(out);
+            common::field(out, "numerator", number_words(numerator, false));
+            out += ' ';
+            common::field(out, "denominator", denominator == nullptr ? "tư" : number_words(*denominator, false));
+        };
+    };
+    Digits denominator;
+    denominator.bytes[denominator.length++] = static_cast<char>(chars_[j + 1]);
+    if (chars_[j + 1] == U'4') {
+        emit(j + 2, base, write(nullptr));
+    }
+    emit(j + 2, base, write(&denominator));
+    for (size_t d = j + 2; digit_at(chars_, d) && denominator.length < MAX_DIGITS; ++d) {
+        denominator.bytes[denominator.length++] = static_cast<char>(chars_[d]);
+        if (const Cost cost = graph_utils::cardinal_cost(denominator.bytes, denominator.length)) {
+            emit(d + 1, base + *cost, write(&denominator));
+        }
+    }
+}
+
+void Scan::run(size_t i) {
+    if (const Vulgar * row = vulgar_at(chars_, i)) {
+        emit(i + 1, 0, [row](std::string & out) {
+            common::field(out, "numerator", row->numerator);
+            out += ' ';
+            common::field(out, "denominator", row->denominator);
+        });
+        return;
+    }
+    if (!digit_at(chars_, i)) {
+        return;
+    }
+    size_t run_end = i;
+    while (digit_at(chars_, run_end)) {
+        if (run_end - i == MAX_DIGITS) {
+            return;
+        }
+        ++run_end;
+    }
+    const bool follows = run_end < chars_.size() &&
+                         (chars_[run_end] == U'.' || slash_at(chars_, run_end) || vulgar_at(chars_, run_end) ||
+                          (chars_[run_end] == U' ' && (digit_at(chars_, run_end + 1) || vulgar_at(chars_, run_end + 1))));
+    if (!follows) {
+        return;
+    }
+    slashed(i, 0, [](std::string &) {});
+    // A whole number ending at m, then a vulgar character or a space and a slashed fraction.
+    auto mixed = [&](size_t m, int64_t whole_cost, const Digits & whole, bool grouped) {
+        const bool spaced = m < chars_.size() && chars_[m] == U' ';
+        const size_t k = spaced ? m + 1 : m;
+        auto integer = [&](std::string & out) {
+            common::field(out, "integer_part", number_words(whole, grouped));
+            out += ' ';
+        };
+        if (const Vulgar * row = vulgar_at(chars_, k)) {
+            emit(k + 1, whole_cost, [&](std::string & out) {
+                integer(out);
+                common::field(out, "numerator", row->numerator);
+                out += ' ';
+                common::field(out, "denominator", row->denominator);
+            });
+        } else if (spaced && digit_at(chars_, k)) {
+            slashed(k, whole_cost, integer);
+        }
+    };
+    if (chars_[i] != U'0') {
+        Digits whole;
+        read_dot_groups(chars_, i, whole, [&](size_t m) {
+            if (const Cost cost = graph_utils::dot_cost(whole.bytes, whole.length)) {
+                mixed(m, *cost, whole, true);
+            }
+            return false;
+        });
+    }
+    Digits whole;
+    for (size_t m = i; m < run_end; ++m) {
+        whole.bytes[whole.length++] = static_cast<char>(chars_[m]);
+    }
+    if (const Cost cost = graph_utils::cardinal_cost(whole.bytes, whole.length)) {
+        mixed(run_end, *cost, whole, false);
+    }
+}
+
+size_t scan_start(std::u32string_view chars, size_t position) {
+    if (chars[position] == U'-' && (digit_at(chars, position + 1) || vulgar_at(chars, position + 1))) {
+        return position + 1;
+    }
+    return position;
+}
+
+}  // namespace
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
+}
+
+void Fraction::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size()) {
+        return;
+    }
+    Scan(chars, std::nullopt, &out).run(scan_start(chars, position));
+}
+
+void Fraction::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty() || start >= chars.size()) {
+        return;
+    }
+    Scan scan(chars, Selection{candidate.end, candidate.weight - BASE_WEIGHT}, nullptr);
+    scan.run(scan_start(chars, start));
+    if (!scan.matched()) {
+        return;
+    }
+    candidate.text = chars[start] == U'-' ? "fraction { negative: \"true\" " : "fraction { ";
+    candidate.text += scan.fields();
+    candidate.text += " }";
+}
+
+}  // namespace talvex_textnorm::lang::vi::taggers::fraction

@@ -1,0 +1,210 @@
+#include "listed.h"
+
+#include "../../text.h"
+#include "../common.h"
+#include "numbers.h"
+#include "roman.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace talvex_textnorm::lang::vi::taggers {
+
+namespace whitelist {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1010000;
+
+struct Row {
+    std::u32string_view written;
+    std::string_view    spoken;
+};
+
+constexpr std::array<Row, 30> WHITELIST_LABELS = {{
+    {U"&", "và"},
+    {U"©", "bản quyền"},
+    {U"®", "đã đăng ký"},
+    {U"™", "nhãn hiệu"},
+    {U"§", "mục"},
+    {U"±", "cộng trừ"},
+    {U"TS.", "tiến sĩ"},
+    {U"PGS.", "phó giáo sư"},
+    {U"GS.", "giáo sư"},
+    {U"ThS.", "thạc sĩ"},
+    {U"BS.", "bác sĩ"},
+    {U"DS.", "dược sĩ"},
+    {U"KS.", "kỹ sư"},
+    {U"CN.", "cử nhân"},
+    {U"KTS.", "kiến trúc sư"},
+    {U"PGS.TS.", "phó giáo sư tiến sĩ"},
+    {U"GS.TS.", "giáo sư tiến sĩ"},
+    {U"TP.", "thành phố"},
+    {U"Tp.", "thành phố"},
+    {U"ĐH.", "đại học"},
+    {U"NĐ-CP", "nghị định chính phủ"},
+    {U"v.v.", "vân vân"},
+    {U"v.v", "vân vân"},
+    {U"Dr.", "tiến sĩ"},
+    {U"Mr.", "ông"},
+    {U"Mrs.", "bà"},
+    {U"Ms.", "cô"},
+    {U"Prof.", "giáo sư"},
+    {U"No.", "số"},
+    {U"etc.", "vân vân"},
+}};
+
+// The rows whose key begins with each character, in table order.
+const std::unordered_map<char32_t, std::vector<const Row *>> & index() {
+    static const std::unordered_map<char32_t, std::vector<const Row *>> INDEX = [] {
+        std::unordered_map<char32_t, std::vector<const Row *>> map;
+        for (const Row & row : WHITELIST_LABELS) {
+            map[row.written[0]].push_back(&row);
+        }
+        return map;
+    }();
+    return INDEX;
+}
+
+template <typename With>
+void matches(std::u32string_view chars, size_t position, With && with) {
+    if (position >= chars.size()) {
+        return;
+    }
+    const auto found = index().find(chars[position]);
+    if (found == index().end()) {
+        return;
+    }
+    for (const Row * row : found->second) {
+        if (common::starts_with(chars, position, row->written)) {
+            with(*row, position + row->written.size());
+        }
+    }
+}
+
+}  // namespace
+
+void Whitelist::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    matches(chars, position, [&out](const Row &, size_t end) { out.push_back({std::string(), end, WEIGHT, 0}); });
+}
+
+void Whitelist::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    matches(chars, start, [&candidate](const Row & row, size_t end) {
+        if (candidate.text.empty() && end == candidate.end) {
+            candidate.text = "whitelist { ";
+            common::field(candidate.text, "name", common::nbsp_for_blanks(row.spoken));
+            candidate.text += " }";
+        }
+    });
+}
+
+}  // namespace whitelist
+
+namespace roman {
+
+namespace {
+
+constexpr int64_t WEIGHT = 101000000;
+constexpr size_t  MAX_LETTERS = 15;
+
+// Context words before a numeral. The regnal given names at the end are our own choice
+// of monarchs' and popes' names.
+constexpr std::array<std::string_view, 43> KEY_WORD_LABELS = {
+    "thế kỉ",  "thế kỷ",   "thứ",    "chương",   "phần",        "mục",       "đoạn",    "năm",   "khoản",
+    "phụ lục", "khóa",     "số",     "điều",     "tiểu mục",    "bài",       "khối",    "tập",   "quyển",
+    "loại",    "cấp",      "vua",    "nữ hoàng", "giáo hoàng",  "đại hội",   "kỳ",      "kì",    "lần thứ",
+    "Louis",   "Henry",    "Charles", "George",  "Edward",      "Elizabeth", "William", "Pius",  "Benedict",
+    "Gregory", "Leo",      "Napoléon", "Napoleon", "Phêrô",      "John Paul", "Juan Carlos",
+};
+
+// Each keyword as written, with its first letter upper case, and all upper case, under
+// its first character.
+const std::unordered_map<char32_t, std::vector<std::u32string>> & keywords() {
+    static const std::unordered_map<char32_t, std::vector<std::u32string>> KEYWORDS = [] {
+        std::unordered_map<char32_t, std::vector<std::u32string>> map;
+        for (std::string_view label : KEY_WORD_LABELS) {
+            const std::u32string word = text::decode_utf8(label);
+            std::u32string capital = text::upper_mapping(word[0]) + word.substr(1);
+            std::u32string upper;
+            for (char32_t c : word) {
+                upper += text::upper_mapping(c);
+            }
+            for (const std::u32string & form : {word, capital, upper}) {
+                map[form[0]].push_back(form);
+            }
+        }
+        return map;
+    }();
+    return KEYWORDS;
+}
+
+bool is_numeral_letter(char32_t c) {
+    switch (c) {
+    case U'I': case U'V': case U'X': case U'L': case U'C': case U'D': case U'M':
+    case U'i': case U'v': case U'x': case U'l': case U'c': case U'd': case U'm':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Each accepted numeral after a keyword at `position`: `with(keyword, end, value, cost)`.
+template <typename With>
+void matches(std::u32string_view chars, size_t position, With && with) {
+    if (position >= chars.size()) {
+        return;
+    }
+    const auto found = keywords().find(chars[position]);
+    if (found == keywords().end()) {
+        return;
+    }
+    for (const std::u32string & keyword : found->second) {
+        const size_t s = position + keyword.size();
+        if (!common::starts_with(chars, position, keyword) || s >= chars.size() || chars[s] != U' ') {
+            continue;
+        }
+        std::string letters;
+        for (size_t k = s + 1; k < chars.size() && k - s - 1 < MAX_LETTERS && is_numeral_letter(chars[k]); ++k) {
+            letters.push_back(static_cast<char>(chars[k]));
+            const std::optional<int> value = vi::roman::parse_roman(letters);
+            if (!value) {
+                continue;
+            }
+            const std::string digits = std::to_string(*value);
+            if (const graph_utils::Cost cost = graph_utils::cardinal_cost(digits.data(), digits.size())) {
+                with(keyword, k + 1, digits, *cost);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void Roman::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    matches(chars, position, [&out](const std::u32string &, size_t end, const std::string &, int64_t cost) {
+        out.push_back({std::string(), end, cost + WEIGHT, 0});
+    });
+}
+
+void Roman::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    matches(chars, start,
+            [&candidate](const std::u32string & keyword, size_t end, const std::string & digits, int64_t cost) {
+                if (!candidate.text.empty() || end != candidate.end || cost + WEIGHT != candidate.weight) {
+                    return;
+                }
+                std::string words;
+                graph_utils::spell_cardinal_digits(digits.data(), digits.size(), words);
+                candidate.text = "roman { ";
+                common::field(candidate.text, "key_cardinal", text::encode_utf8(keyword));
+                candidate.text += ' ';
+                common::field(candidate.text, "integer", words);
+                candidate.text += " }";
+            });
+}
+
+}  // namespace roman
+
+}  // namespace talvex_textnorm::lang::vi::taggers

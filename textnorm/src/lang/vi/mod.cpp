@@ -1,0 +1,252 @@
+#include "mod.h"
+
+#include "../../fatal.h"
+#include "../../permute.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "date.h"
+#include "decimal.h"
+#include "electronic.h"
+#include "fraction.h"
+#include "listed.h"
+#include "small.h"
+#include "telephone.h"
+#include "time.h"
+#include "verbalize.h"
+
+namespace talvex_textnorm::lang::vi {
+
+namespace {
+
+using tag::FieldList;
+using tag::Value;
+
+// Member indexes; the gaps belong to taggers that propose nothing yet.
+enum Member : size_t {
+    WHITELIST = 0,
+    APPROX = 1,
+    POWER = 2,
+    DECIMAL = 5,
+    DATE = 6,
+    CARDINAL = 7,
+    ORDINAL = 8,
+    FRACTION = 9,
+    TIME = 10,
+    TELEPHONE = 12,
+    ELECTRONIC = 13,
+    WORD = 14,
+    ROMAN = 15,
+};
+
+const taggers::whitelist::Whitelist WHITELIST_TAGGER;
+const taggers::approx::Approx     APPROX_TAGGER;
+const taggers::power::Power       POWER_TAGGER;
+const taggers::decimal::Decimal   DECIMAL_TAGGER;
+const taggers::date::Date         DATE_TAGGER;
+const taggers::cardinal::Cardinal CARDINAL_TAGGER;
+const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
+const taggers::fraction::Fraction FRACTION_TAGGER;
+const taggers::time::Time         TIME_TAGGER;
+const taggers::telephone::Telephone TELEPHONE_TAGGER;
+const taggers::electronic::Electronic ELECTRONIC_TAGGER;
+const taggers::word::Word         WORD_TAGGER;
+const taggers::roman::Roman       ROMAN_TAGGER;
+
+// An ASCII letter with '^' after zero to three further ASCII letters.
+bool power_start(std::u32string_view chars, size_t position) {
+    for (size_t i = position; i < chars.size() && i <= position + 3 && common::is_ascii_letter(chars[i]); ++i) {
+        if (i + 1 < chars.size() && chars[i + 1] == U'^') {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The members worth asking at a position.
+std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t position) {
+    std::array<bool, Union::MEMBERS> mask{};
+    const char32_t m = chars[position];
+    mask[WHITELIST] = true;
+    mask[APPROX] = m == U'~';
+    mask[POWER] = power_start(chars, position);
+    mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
+    mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
+    mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
+    mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
+    mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
+    mask[TIME] = common::is_ascii_digit(m);
+    mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0';
+    mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
+    mask[WORD] = taggers::word::is_word_char(m);
+    mask[ROMAN] = true;
+    return mask;
+}
+
+bool is_string(const tag::Field & field, std::string_view name) {
+    return field.key == name && field.value.kind == Value::Kind::String && !field.value.text.empty();
+}
+
+// The direct form of a token of one class field; false when none applies.
+bool direct_form(const tag::Field & field, std::string & out) {
+    if (field.value.kind != Value::Kind::Dict) {
+        return false;
+    }
+    const FieldList & inner = field.value.dict;
+    if (field.key == "time" && inner.size() == 2 && is_string(inner[0], "hours") && is_string(inner[1], "minutes")) {
+        append_typed(out, inner[0].value.text);
+        out += " giờ";
+        if (inner[1].value.text != "không") {
+            out += ' ';
+            append_typed(out, inner[1].value.text);
+            out += " phút";
+        }
+        return true;
+    }
+    if (field.key == "money" && inner.size() == 2 && is_string(inner[0], "integer_part") &&
+        is_string(inner[1], "currency_maj")) {
+        append_typed(out, inner[0].value.text);
+        out += ' ';
+        append_typed(out, inner[1].value.text);
+        return true;
+    }
+    if (field.key == "measure" && inner.size() == 2 && inner[0].key == "cardinal" &&
+        inner[0].value.kind == Value::Kind::Dict && inner[0].value.dict.size() == 1 &&
+        is_string(inner[0].value.dict[0], "integer") && is_string(inner[1], "units")) {
+        append_typed(out, inner[0].value.dict[0].value.text);
+        out += ' ';
+        append_typed(out, inner[1].value.text);
+        return true;
+    }
+    if (field.key == "cardinal" && inner.size() == 1 && is_string(inner[0], "integer")) {
+        append_typed(out, inner[0].value.text);
+        return true;
+    }
+    return false;
+}
+
+bool is_closing(char c) {
+    return c == '!' || c == ')' || c == ',' || c == '.' || c == ':' || c == ';' || c == '?' || c == ']' || c == '}';
+}
+
+bool is_opening(char c) {
+    return c == '(' || c == '[' || c == '{';
+}
+
+bool dropped_space(const std::string & text, size_t i) {
+    return text[i] == ' ' && ((i + 1 < text.size() && is_closing(text[i + 1])) || (i > 0 && is_opening(text[i - 1])));
+}
+
+}  // namespace
+
+Union::Union() {
+    members_[WHITELIST] = &WHITELIST_TAGGER;
+    members_[APPROX] = &APPROX_TAGGER;
+    members_[POWER] = &POWER_TAGGER;
+    members_[DECIMAL] = &DECIMAL_TAGGER;
+    members_[DATE] = &DATE_TAGGER;
+    members_[CARDINAL] = &CARDINAL_TAGGER;
+    members_[ORDINAL] = &ORDINAL_TAGGER;
+    members_[FRACTION] = &FRACTION_TAGGER;
+    members_[TIME] = &TIME_TAGGER;
+    members_[TELEPHONE] = &TELEPHONE_TAGGER;
+    members_[ELECTRONIC] = &ELECTRONIC_TAGGER;
+    members_[WORD] = &WORD_TAGGER;
+    members_[ROMAN] = &ROMAN_TAGGER;
+}
+
+void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size()) {
+        return;
+    }
+    const std::array<bool, MEMBERS> mask = dispatch_mask(chars, position);
+    for (size_t index = 0; index < MEMBERS; ++index) {
+        if (!mask[index] || members_[index] == nullptr) {
+            continue;
+        }
+        const size_t first = out.size();
+        members_[index]->candidates(chars, position, out);
+        if (out.size() < first) {
+            fatal("vi: a member shortened the candidate list");
+        }
+        for (size_t k = first; k < out.size(); ++k) {
+            out[k].id += static_cast<int32_t>(index) * ID_SPAN;
+        }
+    }
+}
+
+void Union::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const size_t index = static_cast<size_t>(candidate.id / ID_SPAN);
+    if (candidate.id < 0 || index >= MEMBERS) {
+        fatal("vi: candidate id outside the union");
+    }
+    candidate.id %= ID_SPAN;
+    if (members_[index] != nullptr) {
+        members_[index]->materialize(chars, start, candidate);
+    }
+}
+
+Vi::Vi() : classifiers_{&union_} {}
+
+std::optional<std::string> Vi::verbalize(const FieldList & fields) const {
+    return verbalizers::verbalize(fields);
+}
+
+std::optional<std::string> Vi::verbalize_split(const std::vector<FieldList> & tokens) const {
+    std::string out;
+    out.reserve(16 * tokens.size());
+    for (size_t i = 0; i < tokens.size(); ++i) {
+        const FieldList & token = tokens[i];
+        if (token.size() != 1 || token[0].key != "tokens" || token[0].value.kind != Value::Kind::Dict) {
+            return std::nullopt;
+        }
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        const FieldList & inner = token[0].value.dict;
+        if (inner.size() == 1 && inner[0].key == "name" && inner[0].value.kind == Value::Kind::String) {
+            const std::optional<std::string> word = verbalizers::verbalize(inner);
+            if (!word) {
+                return std::nullopt;
+            }
+            out += *word;
+            continue;
+        }
+        if (inner.size() == 1 && direct_form(inner[0], out)) {
+            continue;
+        }
+        const std::optional<std::string> spoken = permute::first_ordering(inner, verbalizers::verbalize);
+        if (!spoken) {
+            return std::nullopt;
+        }
+        out += *spoken;
+    }
+    return out;
+}
+
+std::string Vi::post_process(std::string text) const {
+    if (text.size() < 2) {
+        return text;
+    }
+    bool any = false;
+    for (size_t i = 0; i < text.size() && !any; ++i) {
+        any = dropped_space(text, i);
+    }
+    if (!any) {
+        return text;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!dropped_space(text, i)) {
+            out.push_back(text[i]);
+        }
+    }
+    return out;
+}
+
+const pipeline::Grammar & grammar() {
+    static const Vi GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::vi

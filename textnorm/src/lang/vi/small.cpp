@@ -1,0 +1,203 @@
+#include "small.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+#include "numbers.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::vi::taggers {
+
+namespace {
+
+using graph_utils::Cost;
+
+constexpr int64_t BASE_WEIGHT = 1100000;
+constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
+
+bool is_blank(char32_t c) {
+    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
+}
+
+std::string ordinal_tag(std::string_view words) {
+    std::string text = "ordinal { ";
+    common::field(text, "integer", words);
+    text += " }";
+    return text;
+}
+
+std::string name_tag(std::string_view value) {
+    std::string text;
+    common::field(text, "name", value);
+    return text;
+}
+
+// The amount taggers that may follow '~', in the order they are asked.
+const std::array<const lattice::Classifier *, 3> & approx_inner() {
+    static const decimal::Decimal   DECIMAL;
+    static const fraction::Fraction FRACTION;
+    static const cardinal::Cardinal CARDINAL;
+    static const std::array<const lattice::Classifier *, 3> INNER = {&DECIMAL, &FRACTION, &CARDINAL};
+    return INNER;
+}
+
+// The amount after '~' and its blanks, or none.
+std::optional<size_t> amount_start(std::u32string_view chars, size_t position) {
+    if (position + 1 >= chars.size() || chars[position] != U'~') {
+        return std::nullopt;
+    }
+    size_t q = position + 1;
+    while (q < chars.size() && is_blank(chars[q])) {
+        ++q;
+    }
+    return q < chars.size() ? std::optional<size_t>(q) : std::nullopt;
+}
+
+constexpr int64_t APPROX_BONUS = 1050000 - BASE_WEIGHT;
+
+}  // namespace
+
+namespace ordinal {
+
+void Ordinal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position + 4 >= chars.size() || !common::starts_with(chars, position, U"thứ ") || !digit_at(chars, position + 4)) {
+        return;
+    }
+    const size_t first = position + 4;
+    if (chars[first] == U'1') {
+        out.push_back({ordinal_tag("nhất"), first + 1, BASE_WEIGHT, 0});
+    } else if (chars[first] == U'4') {
+        out.push_back({ordinal_tag("tư"), first + 1, BASE_WEIGHT, 0});
+    }
+    char digits[MAX_DIGITS] = {};
+    for (size_t n = 0; n < MAX_DIGITS && digit_at(chars, first + n); ++n) {
+        digits[n] = static_cast<char>(chars[first + n]);
+        std::string words;
+        if (const Cost cost = graph_utils::spell_cardinal_digits(digits, n + 1, words)) {
+            out.push_back({ordinal_tag(words), first + n + 1, BASE_WEIGHT + *cost, 0});
+        }
+    }
+}
+
+}  // namespace ordinal
+
+namespace approx {
+
+void Approx::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    const std::optional<size_t> q = amount_start(chars, position);
+    if (!q) {
+        return;
+    }
+    std::vector<lattice::Candidate> inner;
+    for (const lattice::Classifier * tagger : approx_inner()) {
+        inner.clear();
+        tagger->candidates(chars, *q, inner);
+        for (const lattice::Candidate & c : inner) {
+            out.push_back({std::string(), c.end, c.weight + APPROX_BONUS, 0});
+        }
+    }
+}
+
+void Approx::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const std::optional<size_t> q = amount_start(chars, start);
+    if (!q) {
+        return;
+    }
+    std::vector<lattice::Candidate> inner;
+    for (const lattice::Classifier * tagger : approx_inner()) {
+        inner.clear();
+        tagger->candidates(chars, *q, inner);
+        for (lattice::Candidate & c : inner) {
+            if (c.end == candidate.end && c.weight + APPROX_BONUS == candidate.weight) {
+                tagger->materialize(chars, *q, c);
+                candidate.text = "name: \"khoảng\" } tokens { " + c.text;
+                return;
+            }
+        }
+    }
+}
+
+}  // namespace approx
+
+namespace power {
+
+namespace {
+
+constexpr int64_t NAMED_WEIGHT = 1050000;
+constexpr int64_t EXPONENT_WEIGHT = 1060000;
+
+// The words inside a cardinal tag text written by the cardinal writers.
+std::string_view integer_words(std::string_view tag) {
+    const size_t open = tag.find("integer: \"");
+    if (open == std::string_view::npos || tag.size() < open + 10 + 3) {
+        return {};
+    }
+    return tag.substr(open + 10, tag.size() - 3 - (open + 10));
+}
+
+// One exponent reading from `a` to `end`, priced by `cost`.
+void exponent(std::u32string_view chars, size_t a, size_t end, const std::string & base, bool negative,
+              const char * digits, size_t length, Cost cost, std::vector<lattice::Candidate> & out) {
+    if (!cost) {
+        return;
+    }
+    const bool grouped = chars.substr(a, end - a).find(U'.') != std::u32string_view::npos;
+    std::string tag;
+    const Cost spelled = grouped ? cardinal::Cardinal::spell_grouped(digits, length, false, tag)
+                                 : cardinal::Cardinal::spell(digits, length, false, tag);
+    if (!spelled) {
+        return;
+    }
+    std::string value = base + " mũ " + (negative ? "âm " : "");
+    value += integer_words(tag);
+    out.push_back({name_tag(value), end, *cost + EXPONENT_WEIGHT, 0});
+}
+
+}  // namespace
+
+void Power::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    for (size_t i = 0; i < 4 && position + i < chars.size() && common::is_ascii_letter(chars[position + i]); ++i) {
+        const size_t caret = position + i + 1;
+        if (caret + 1 >= chars.size() || chars[caret] != U'^') {
+            continue;
+        }
+        std::string base;
+        common::append_chars(base, chars.substr(position, i + 1));
+        const size_t e = caret + 1;
+        const bool negative = chars[e] == U'-' || chars[e] == 0x2212;
+        const size_t a = negative ? e + 1 : e;
+        if (chars[e] == U'2') {
+            out.push_back({name_tag(base + " bình phương"), e + 1, NAMED_WEIGHT, 0});
+        } else if (chars[e] == U'3') {
+            out.push_back({name_tag(base + " lập phương"), e + 1, NAMED_WEIGHT, 0});
+        }
+        if (!digit_at(chars, a)) {
+            continue;
+        }
+        if (chars[a] != U'0') {
+            Digits grouped;
+            read_dot_groups(chars, a, grouped, [&](size_t m) {
+                exponent(chars, a, m, base, negative, grouped.bytes, grouped.length,
+                         graph_utils::dot_cost(grouped.bytes, grouped.length), out);
+                return false;
+            });
+        }
+        char digits[MAX_DIGITS] = {};
+        size_t length = 0;
+        for (size_t m = a; length < MAX_DIGITS && digit_at(chars, m); ++m) {
+            digits[length++] = static_cast<char>(chars[m]);
+            exponent(chars, a, m + 1, base, negative, digits, length, graph_utils::cardinal_cost(digits, length),
+                     out);
+        }
+    }
+}
+
+}  // namespace power
+
+}  // namespace talvex_textnorm::lang::vi::taggers

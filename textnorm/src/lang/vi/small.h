@@ -1,0 +1,36 @@
+#pragma once
+
+// Three small taggers: "thứ " and digits as an ordinal, '~' before an amount as
+// "khoảng", and one to four letters raised to a power ('m^2', 's^-1').
+
+#include "../../lattice.h"
+
+namespace talvex_textnorm::lang::vi::taggers {
+
+namespace ordinal {
+// Writes its tag texts in its candidates.
+class Ordinal : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+};
+}  // namespace ordinal
+
+namespace approx {
+class Approx : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
+};
+}  // namespace approx
+
+namespace power {
+// Writes its tag texts in its candidates.
+class Power : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+};
+}  // namespace power
+
+}  // namespace talvex_textnorm::lang::vi::taggers

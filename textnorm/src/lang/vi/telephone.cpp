@@ -1,0 +1,197 @@
+#include "telephone.h"
+
+#include "../../fatal.h"
+#include "../common.h"
+#include "chars.h"
+#include "numbers.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::vi::taggers::telephone {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1050000;
+
+struct CountryCode {
+    std::u32string_view digits;
+    std::string_view    spoken;
+};
+constexpr std::array<CountryCode, 1> COUNTRY_CODES_LABELS = {{{U"84", "tám tư"}}};
+
+bool digits_at(std::u32string_view chars, size_t from, size_t n) {
+    for (size_t i = from; i < from + n; ++i) {
+        if (!digit_at(chars, i)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool separator_at(std::u32string_view chars, size_t i) {
+    return i < chars.size() && (chars[i] == U' ' || chars[i] == U'-' || chars[i] == U'.');
+}
+
+std::string grouped_plain(std::u32string_view digits, size_t first, size_t second) {
+    return spell(digits.substr(0, first)) + ", " + spell(digits.substr(first, second)) + ", " +
+           spell(digits.substr(first + second));
+}
+
+struct Bounds {
+    size_t min_len;
+    size_t next_min;
+    size_t max_groups;
+    size_t min_total;
+    size_t max_total;
+};
+
+// Every way of cutting the digit groups at `pos` into groups of one to four digits within
+// the bounds: `step(end, group text)` for each reading of two groups or more.
+template <typename Step>
+void visit(std::u32string_view chars, size_t pos, size_t min_len, size_t depth, size_t digits_so_far,
+           const Bounds & bounds, const std::string & prefix, Step && step) {
+    for (size_t k = 1; k <= 4; ++k) {
+        if (!digit_at(chars, pos + k - 1)) {
+            return;
+        }
+        const size_t total = digits_so_far + k;
+        if (k < min_len || total > bounds.max_total) {
+            continue;
+        }
+        std::string text = prefix;
+        if (depth > 0) {
+            text += ", ";
+        }
+        text += spell(chars.substr(pos, k));
+        const size_t end = pos + k;
+        if (depth > 0 && total >= bounds.min_total) {
+            step(end, text);
+        }
+        if (depth + 1 < bounds.max_groups && separator_at(chars, end)) {
+            visit(chars, end + 1, bounds.next_min, depth + 1, total, bounds, text, step);
+        }
+    }
+}
+
+std::string tag(std::string_view country, std::string_view number) {
+    std::string text = "telephone { ";
+    if (!country.empty()) {
+        common::field(text, "country_code", "cộng " + std::string(country));
+        text += ' ';
+    }
+    common::field(text, "number_part", number);
+    text += " }";
+    return text;
+}
+
+void national(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    visit(chars, p, 2, 0, 0, Bounds{2, 2, 5, 9, 11}, std::string(), [&](size_t end, const std::string & text) {
+        out.push_back({tag({}, text), end, WEIGHT, 0});
+    });
+    if (digits_at(chars, p, 10)) {
+        out.push_back({tag({}, grouped_plain(chars.substr(p, 10), 4, 3)), p + 10, WEIGHT, 0});
+    }
+    if (digits_at(chars, p, 11)) {
+        out.push_back({tag({}, grouped_plain(chars.substr(p, 11), 3, 4)), p + 11, WEIGHT, 0});
+    }
+}
+
+void international(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    for (size_t k = 1; k <= 3; ++k) {
+        const size_t e = p + 1 + k;
+        if (e > chars.size() || !digits_at(chars, p + 1, k)) {
+            return;
+        }
+        const std::u32string_view code = chars.substr(p + 1, k);
+        std::string country;
+        bool listed = false;
+        for (const CountryCode & row : COUNTRY_CODES_LABELS) {
+            if (row.digits == code) {
+                country = std::string(row.spoken);
+                listed = true;
+            }
+        }
+        if (!listed) {
+            country = spell(code);
+        }
+        if (separator_at(chars, e)) {
+            visit(chars, e + 1, 1, 0, 0, Bounds{1, 1, 6, 6, 12}, std::string(),
+                  [&](size_t end, const std::string & text) { out.push_back({tag(country, text), end, WEIGHT, 0}); });
+            for (size_t n = 1; n <= 12 && digit_at(chars, e + n); ++n) {
+                if (n >= 6) {
+                    out.push_back({tag(country, spell(chars.substr(e + 1, n))), e + 1 + n, WEIGHT, 0});
+                }
+            }
+        }
+        if (!listed) {
+            continue;
+        }
+        if (digits_at(chars, e, 9)) {
+            out.push_back({tag(country, grouped_plain(chars.substr(e, 9), 3, 3)), e + 9, WEIGHT, 0});
+        }
+        if (digits_at(chars, e, 10)) {
+            out.push_back({tag(country, grouped_plain(chars.substr(e, 10), 2, 4)), e + 10, WEIGHT, 0});
+        }
+    }
+}
+
+void parenthesized(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) {
+    for (size_t a = 2; a <= 4; ++a) {
+        if (!digits_at(chars, p + 1, a) || p + 1 + a >= chars.size() || chars[p + 1 + a] != U')') {
+            continue;
+        }
+        size_t q = p + 2 + a;
+        if (separator_at(chars, q)) {
+            ++q;
+        }
+        for (size_t b = 3; b <= 4; ++b) {
+            if (!digits_at(chars, q, b) || !separator_at(chars, q + b)) {
+                continue;
+            }
+            const size_t s = q + b + 1;
+            const std::string head = spell(chars.substr(p + 1, a)) + ", " + spell(chars.substr(q, b)) + ", ";
+            for (size_t c = 3; c <= 4; ++c) {
+                if (digits_at(chars, s, c)) {
+                    out.push_back({tag({}, head + spell(chars.substr(s, c))), s + c, WEIGHT, 0});
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+
+std::string spell(std::u32string_view digits) {
+    std::string out;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (!common::is_ascii_digit(digits[i])) {
+            fatal("vi: a telephone digit that is no digit");
+        }
+        if (i > 0) {
+            out += ' ';
+        }
+        out += graph_utils::digit_word(static_cast<char>(digits[i]));
+    }
+    return out;
+}
+
+void Telephone::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size()) {
+        return;
+    }
+    switch (chars[position]) {
+    case U'0':
+        national(chars, position, out);
+        break;
+    case U'+':
+        international(chars, position, out);
+        break;
+    case U'(':
+        parenthesized(chars, position, out);
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace talvex_textnorm::lang::vi::taggers::telephone

@@ -1,0 +1,23 @@
+#pragma once
+
+// Telephone numbers: national ones beginning with 0, international ones after '+' and a
+// country code, and ones with the area code in parentheses, read digit by digit in
+// groups. Tag texts are written with the candidates.
+
+#include "../../lattice.h"
+
+#include <string>
+#include <string_view>
+
+namespace talvex_textnorm::lang::vi::taggers::telephone {
+
+// The digit words of ASCII digits, separated by blanks.
+std::string spell(std::u32string_view digits);
+
+class Telephone : public lattice::Classifier {
+public:
+    void candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const override;
+    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+};
+
+}  // namespace talvex_textnorm::lang::vi::taggers::telephone

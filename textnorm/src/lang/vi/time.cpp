@@ -1,0 +1,265 @@
+#include "time.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "numbers.h"
+
+#include <initializer_list>
+
+namespace talvex_textnorm::lang::vi {
+
+namespace verbalizers::time {
+
+const std::array<Zone, 32> TIME_ZONES = {{
+    {U"GMT", "GMT"},   {U"UTC", "UTC"},   {U"CST", "CST"},   {U"PST", "PST"},   {U"EST", "EST"},
+    {U"JST", "JST"},   {U"PT", "PT"},     {U"ET", "ET"},     {U"CET", "CET"},   {U"gmt", "GMT"},
+    {U"utc", "UTC"},   {U"cst", "CST"},   {U"pst", "PST"},   {U"est", "EST"},   {U"jst", "JST"},
+    {U"pt", "PT"},     {U"et", "ET"},     {U"cet", "CET"},   {U"AM", "sáng"},   {U"am", "sáng"},
+    {U"a.m.", "sáng"}, {U"A.M.", "sáng"}, {U"a.m", "sáng"},  {U"A.M", "sáng"},  {U"PM", "chiều"},
+    {U"pm", "chiều"},  {U"p.m.", "chiều"}, {U"P.M.", "chiều"}, {U"p.m", "chiều"}, {U"P.M", "chiều"},
+    {U"SA", "sáng"},   {U"CH", "chiều"},
+}};
+
+}  // namespace verbalizers::time
+
+namespace taggers::time {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1100000;
+
+struct Reading {
+    size_t   end;
+    unsigned value;
+};
+
+// One digit, then two when the value stays within `limit` (inclusive).
+size_t readings(std::u32string_view chars, size_t p, unsigned limit, std::array<Reading, 2> & out) {
+    if (!digit_at(chars, p)) {
+        return 0;
+    }
+    const unsigned d = chars[p] - U'0';
+    size_t n = 0;
+    out[n++] = {p + 1, d};
+    if (digit_at(chars, p + 1) && d * 10 + (chars[p + 1] - U'0') <= limit) {
+        out[n++] = {p + 2, d * 10 + (chars[p + 1] - U'0')};
+    }
+    return n;
+}
+
+std::string spoken(unsigned value) {
+    char digits[2] = {};
+    size_t length = 0;
+    if (value >= 10) {
+        digits[length++] = static_cast<char>('0' + value / 10);
+    }
+    digits[length++] = static_cast<char>('0' + value % 10);
+    std::string words;
+    graph_utils::spoken_number(digits, length, false, words);
+    return words;
+}
+
+class Scan {
+public:
+    Scan(std::u32string_view chars, std::optional<size_t> target, const Time::Step & step)
+        : chars_(chars), target_(target), step_(step) {}
+
+    void run(size_t start);
+
+private:
+    struct Field {
+        std::string_view name;
+        std::string      value;
+    };
+
+    void emit(size_t end, std::initializer_list<Field> fields, bool preserve = false) {
+        std::string text;
+        if (target_ && !built_ && end == *target_) {
+            for (const Field & field : fields) {
+                if (!text.empty()) {
+                    text += ' ';
+                }
+                common::field(text, field.name, field.value);
+            }
+            if (preserve) {
+                text += " preserve_order: true";
+            }
+            built_ = true;
+        }
+        step_(end, std::move(text));
+    }
+
+    // Each zone at p, after at most one blank: `with(end, spoken)`.
+    template <typename With>
+    void zones(size_t p, With && with) const {
+        if (char_at(chars_, p, U' ')) {
+            ++p;
+        }
+        if (p >= chars_.size()) {
+            return;
+        }
+        for (const verbalizers::time::Zone & zone : verbalizers::time::TIME_ZONES) {
+            if (zone.written[0] == chars_[p] && common::starts_with(chars_, p, zone.written)) {
+                with(p + zone.written.size(), zone.spoken);
+            }
+        }
+    }
+
+    void with_minutes(const std::string & h, size_t m, const std::string & minutes) {
+        emit(m, {{"hours", h}, {"minutes", minutes}});
+        zones(m, [&](size_t z, std::string_view zone) {
+            emit(z, {{"hours", h}, {"minutes", minutes}, {"zone", std::string(zone)}});
+        });
+    }
+
+    void with_seconds(const std::string & h, const std::string & minutes, size_t s, const std::string & seconds) {
+        emit(s, {{"hours", h}, {"minutes", minutes}, {"seconds", seconds}}, true);
+        zones(s, [&](size_t z, std::string_view zone) {
+            emit(z, {{"hours", h}, {"minutes", minutes}, {"seconds", seconds}, {"zone", std::string(zone)}}, true);
+        });
+    }
+
+    void hours_only(const std::string & h, size_t end) {
+        emit(end, {{"hours", h}});
+        zones(end, [&](size_t z, std::string_view zone) { emit(z, {{"hours", h}, {"zone", std::string(zone)}}); });
+    }
+
+    void clock(size_t start);
+    void duration(size_t start);
+
+    std::u32string_view   chars_;
+    std::optional<size_t> target_;
+    const Time::Step &    step_;
+    bool                  built_ = false;
+};
+
+void Scan::clock(size_t start) {
+    std::array<Reading, 2> hours{};
+    const size_t hour_count = readings(chars_, start, 24, hours);
+    for (size_t i = 0; i < hour_count; ++i) {
+        const size_t h = hours[i].end;
+        const std::string hw = spoken(hours[i].value);
+        std::array<Reading, 2> minutes{};
+        std::array<Reading, 2> seconds{};
+        if (char_at(chars_, h, U':')) {
+            const size_t minute_count = readings(chars_, h + 1, 59, minutes);
+            for (size_t j = 0; j < minute_count; ++j) {
+                const size_t m = minutes[j].end;
+                const std::string mw = spoken(minutes[j].value);
+                if (char_at(chars_, m, U':')) {
+                    const size_t second_count = readings(chars_, m + 1, 59, seconds);
+                    for (size_t k = 0; k < second_count; ++k) {
+                        with_seconds(hw, mw, seconds[k].end, spoken(seconds[k].value));
+                    }
+                }
+                with_minutes(hw, m, mw);
+            }
+        }
+        if (char_at(chars_, h, U'g') || char_at(chars_, h, U'h')) {
+            hours_only(hw, h + 1);
+            const size_t minute_count = readings(chars_, h + 1, 59, minutes);
+            for (size_t j = 0; j < minute_count; ++j) {
+                const size_t m = minutes[j].end;
+                const std::string mw = spoken(minutes[j].value);
+                with_minutes(hw, m, mw);
+                if (char_at(chars_, m, U'p')) {
+                    with_minutes(hw, m + 1, mw);
+                }
+            }
+        }
+        if (common::starts_with(chars_, h, U" giờ")) {
+            hours_only(hw, h + 4);
+            if (!char_at(chars_, h + 4, U' ')) {
+                continue;
+            }
+            const size_t minute_count = readings(chars_, h + 5, 59, minutes);
+            for (size_t j = 0; j < minute_count; ++j) {
+                const size_t m = minutes[j].end;
+                if (!common::starts_with(chars_, m, U" phút")) {
+                    continue;
+                }
+                const std::string mw = spoken(minutes[j].value);
+                with_minutes(hw, m + 5, mw);
+                if (!char_at(chars_, m + 5, U' ')) {
+                    continue;
+                }
+                const size_t second_count = readings(chars_, m + 6, 59, seconds);
+                for (size_t k = 0; k < second_count; ++k) {
+                    if (common::starts_with(chars_, seconds[k].end, U" giây")) {
+                        with_seconds(hw, mw, seconds[k].end + 5, spoken(seconds[k].value));
+                    }
+                }
+            }
+        }
+    }
+}
+
+void Scan::duration(size_t start) {
+    std::array<Reading, 2> sixty{};
+    const size_t count = readings(chars_, start, 59, sixty);
+    for (size_t i = 0; i < count; ++i) {
+        const size_t n = sixty[i].end;
+        const std::string nw = spoken(sixty[i].value);
+        std::array<Reading, 2> seconds{};
+        if (char_at(chars_, n, U'p')) {
+            emit(n + 1, {{"minutes", nw}});
+            const size_t second_count = readings(chars_, n + 1, 59, seconds);
+            for (size_t k = 0; k < second_count; ++k) {
+                if (char_at(chars_, seconds[k].end, U's')) {
+                    emit(seconds[k].end + 1, {{"minutes", nw}, {"seconds", spoken(seconds[k].value)}});
+                }
+            }
+        } else if (char_at(chars_, n, U's')) {
+            emit(n + 1, {{"seconds", nw}});
+        }
+        if (common::starts_with(chars_, n, U" phút")) {
+            emit(n + 5, {{"minutes", nw}});
+            if (char_at(chars_, n + 5, U' ')) {
+                const size_t second_count = readings(chars_, n + 6, 59, seconds);
+                for (size_t k = 0; k < second_count; ++k) {
+                    if (common::starts_with(chars_, seconds[k].end, U" giây")) {
+                        emit(seconds[k].end + 5, {{"minutes", nw}, {"seconds", spoken(seconds[k].value)}});
+                    }
+                }
+            }
+        }
+        if (common::starts_with(chars_, n, U" giây")) {
+            emit(n + 5, {{"seconds", nw}});
+        }
+    }
+}
+
+void Scan::run(size_t start) {
+    if (!digit_at(chars_, start)) {
+        return;
+    }
+    clock(start);
+    duration(start);
+}
+
+}  // namespace
+
+void Time::scan(std::u32string_view chars, size_t start, std::optional<size_t> target, const Step & step) {
+    Scan(chars, target, step).run(start);
+}
+
+void Time::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    scan(chars, position, std::nullopt, [&out](size_t end, std::string) {
+        out.push_back({std::string(), end, WEIGHT, 0});
+    });
+}
+
+void Time::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    scan(chars, start, candidate.end, [&candidate](size_t end, std::string fields) {
+        if (candidate.text.empty() && end == candidate.end && !fields.empty()) {
+            candidate.text = "time { " + fields + " }";
+        }
+    });
+}
+
+}  // namespace taggers::time
+
+}  // namespace talvex_textnorm::lang::vi

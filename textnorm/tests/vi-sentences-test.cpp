@@ -1,0 +1,157 @@
+// Vietnamese texts through the C interface: numbers in their written shapes, words and
+// marks around them, and texts that keep their written form.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(ViSentences, Cardinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Có 21 người.", "Có hai mươi mốt người."},
+        {"Năm 2024 rồi.", "Năm hai nghìn hai mươi tư rồi."},
+        {"Có 1.200 người.", "Có một nghìn hai trăm người."},
+        {"Dân số 1.000.000 người.", "Dân số một triệu người."},
+        {"Nhiệt độ -5 độ.", "Nhiệt độ âm năm độ."},
+        {"Phòng 105 ở đây.", "Phòng một trăm linh năm ở đây."},
+        {"Tôi có 15 quả táo, 3 quả cam.", "Tôi có mười lăm quả táo, ba quả cam."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, Decimals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Tăng 3,5 lần.", "Tăng ba phẩy năm lần."},
+        {"Giảm -3,25 điểm.", "Giảm âm ba phẩy hai năm điểm."},
+        {"Chỉ ,5 thôi.", "Chỉ phẩy năm thôi."},
+        {"Vốn 1.000,5 đồng.", "Vốn một nghìn phẩy năm đồng."},
+        {"Dân số 5 triệu người.", "Dân số năm triệu người."},
+        {"Thu 1,5 tỷ mỗi năm.", "Thu một phẩy năm tỷ mỗi năm."},
+        {"Lương 25k một giờ.", "Lương hai mươi lăm nghìn một giờ."},
+        {"Lương 2tr5 một tháng.", "Lương hai triệu năm trăm nghìn một tháng."},
+        {"Nợ 2t5 rồi.", "Nợ hai tỷ năm trăm triệu rồi."},
+        {"Giá 0,5 thôi.", "Giá không phẩy năm thôi."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, Fractions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ăn 3/4 cái bánh.", "Ăn ba phần tư cái bánh."},
+        {"Còn -3/4 thôi.", "Còn âm ba phần tư thôi."},
+        {"Tỷ lệ 3/40 thôi.", "Tỷ lệ ba phần bốn mươi thôi."},
+        {"Tỷ lệ 12⁄25 thôi.", "Tỷ lệ mười hai phần hai mươi lăm thôi."},
+        {"Uống ½ cốc.", "Uống một phần hai cốc."},
+        {"Uống 1½ cốc.", "Uống một và một phần hai cốc."},
+        {"Uống 1 ½ cốc.", "Uống một và một phần hai cốc."},
+        {"Uống 2 3/4 cốc.", "Uống hai và ba phần tư cốc."},
+        {"Có 1.000 ½ cốc.", "Có một nghìn và một phần hai cốc."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, OrdinalsApproximationsAndPowers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Anh ấy về thứ 1.", "Anh ấy về thứ nhất."},
+        {"Hôm nay là thứ 4.", "Hôm nay là thứ tư."},
+        {"Đứng thứ 12 chung cuộc.", "Đứng thứ mười hai chung cuộc."},
+        {"Có ~5 người.", "Có khoảng năm người."},
+        {"Có ~ 3,5 tỷ.", "Có khoảng ba phẩy năm tỷ."},
+        {"Rộng 20 m^2 thôi.", "Rộng hai mươi m bình phương thôi."},
+        {"Thể tích 1 km^3 nước.", "Thể tích một km lập phương nước."},
+        {"Tần số s^-1 đó.", "Tần số s mũ âm một đó."},
+        {"Lấy x^10 đi.", "Lấy x mũ mười đi."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, Dates) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Hôm nay 15/08/2024 trời đẹp.", "Hôm nay ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
+        {"Tháng 5/2021 trời đẹp.", "tháng năm năm hai nghìn hai mươi mốt trời đẹp."},
+        {"Ngày 15/08/2024 trời đẹp.", "ngày mười lăm tháng tám năm hai nghìn hai mươi tư trời đẹp."},
+        {"Hạn chót 2024-08-15 nhé.", "Hạn chót ngày mười lăm tháng tám năm hai nghìn hai mươi tư nhé."},
+        {"Họp vào ngày 5/3 tới.", "Họp vào ngày năm tháng ba tới."},
+        {"Sinh ngày 12 tháng 4 năm 1999 ở Huế.",
+         "Sinh ngày mười hai tháng tư năm một nghìn chín trăm chín mươi chín ở Huế."},
+        {"Từ tháng 5/2021 đến nay.", "Từ tháng năm năm hai nghìn hai mươi mốt đến nay."},
+        {"Vào năm 44 TCN có chiến tranh.", "Vào năm bốn mươi tư trước Công nguyên có chiến tranh."},
+        {"Vào năm thứ 3 SCN có lũ.", "Vào năm thứ ba sau Công nguyên có lũ."},
+        {"Khoảng 300 BC thôi.", "Khoảng ba trăm trước Công nguyên thôi."},
+        {"Nhạc 1990s hay.", "Nhạc những năm một nghìn chín trăm chín mươi hay."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, Times) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Họp lúc 10:30 nhé.", "Họp lúc mười giờ ba mươi phút nhé."},
+        {"Họp lúc 10:00 nhé.", "Họp lúc mười giờ nhé."},
+        {"Dậy lúc 10:30:15 sáng nay.", "Dậy lúc mười giờ ba mươi phút mười lăm giây sáng nay."},
+        {"Gặp lúc 8:30 AM nhé.", "Gặp lúc tám giờ ba mươi phút sáng nhé."},
+        {"Gặp lúc 10:30PM nhé.", "Gặp lúc mười giờ ba mươi phút chiều nhé."},
+        {"Đến lúc 10h30 nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
+        {"Đến lúc 10h nhé.", "Đến lúc mười giờ nhé."},
+        {"Đến lúc 10 giờ 30 phút nhé.", "Đến lúc mười giờ ba mươi phút nhé."},
+        {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
+        {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
+        {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, RomanNumeralsAndListedAbbreviations) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Đây là thế kỷ XXI rồi.", "Đây là thế kỷ hai mươi mốt rồi."},
+        {"Đọc chương iv đi.", "Đọc chương bốn đi."},
+        {"Vào năm MMIX đó.", "Vào năm hai nghìn linh chín đó."},
+        {"Anh ấy đứng thứ IV.", "Anh ấy đứng thứ bốn."},
+        {"Gặp PGS.TS. Nam nhé.", "Gặp phó giáo sư tiến sĩ Nam nhé."},
+        {"Về TP. Huế thôi.", "Về thành phố Huế thôi."},
+        {"Táo, cam v.v. đều ngon.", "Táo, cam vân vân đều ngon."},
+        {"Anh & em.", "Anh và em."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, TelephoneNumbers) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Gọi 0912 345 678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi 0912345678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi 0912-345.678 nhé.", "Gọi không chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi +84912345678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi +84 912 345 678 nhé.", "Gọi cộng tám tư, chín một hai, ba bốn năm, sáu bảy tám nhé."},
+        {"Gọi (028) 3823 4567 nhé.", "Gọi không hai tám, ba tám hai ba, bốn năm sáu bảy nhé."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, ElectronicAddresses) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Xem www.chinhphu.vn nhé.", "Xem w w w chấm chinhphu chấm v n nhé."},
+        {"Xem https://www.vi-du.vn nhé.",
+         "Xem h t t p s hai chấm gạch chéo gạch chéo w w w chấm vi gạch ngang du chấm v n nhé."},
+        {"Xem vi-du.com nhé.", "Xem vi gạch ngang du chấm com nhé."},
+        {"Viết cho an@vi-du.com nhé.", "Viết cho an a còng vi gạch ngang du chấm com nhé."},
+        {"Viết cho user_01@abc.vn nhé.", "Viết cho user gạch dưới không một a còng abc chấm v n nhé."},
+        {"Địa chỉ 192.168.1.25 đó.", "Địa chỉ một trăm chín mươi hai chấm một trăm sáu mươi tám chấm một chấm hai mươi lăm đó."},
+        {"Bản v1.2 mới.", "Bản v một chấm hai mới."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViSentences, WordsAndMarksKeepTheirForm) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Xin chào!", "Xin chào!"},
+        {"ab-c", "ab-c"},
+        {"", ""},
+    };
+    check(cases, "vi");
+}
+
+}  // namespace
