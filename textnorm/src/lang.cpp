@@ -13,6 +13,7 @@
 #include "lang/fr/mod.h"
 #include "lang/gu/mod.h"
 #include "lang/he/mod.h"
+#include "lang/hu/mod.h"
 #include "lang/id/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -87,7 +88,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     odia::grammar, // or
     ru::grammar,  // ru
     nullptr,      // sv
-    nullptr,      // hu
+    hu::grammar,  // hu
     ar::grammar,  // ar
     nullptr,      // vi
     id::grammar,  // id

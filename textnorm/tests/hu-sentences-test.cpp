@@ -1,0 +1,56 @@
+// Whole Hungarian texts through the C interface: the worked examples of every reading
+// class, and texts that keep their words.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+void expect_readings(std::initializer_list<std::pair<const char *, const char *>> cases) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+TEST(HuSentences, Cardinals) {
+    expect_readings({
+        {"5", "öt"},
+        {"-5", "mínusz öt"},
+        {"−5", "mínusz öt"},
+        {"1234", "ezerkétszázharmincnégy"},
+        {"1 000 000 lakos", "millió lakos"},
+        {"2 000 000", "kettőmillió"},
+        {"1.234.567", "millió-kétszázharmincnégyezer-ötszázhatvanhét"},
+        {"05", "nulla öt"},
+        {"007", "nulla nulla hét"},
+        {"5-ben", "ötben"},
+        {"3-as", "hármas"},
+        {"7-es", "hetes"},
+        {"2-szer", "kétszer"},
+        {"2-en", "ketten"},
+        {"1000-es", "ezres"},
+        {"10-szer", "tízszer"},
+        {"5-10", "öttől tízig"},
+        {"5–10", "öttől tízig"},
+        {"-5-10", "mínusz öttől tízig"},
+        {"5--3", "öttől mínusz háromig"},
+        {"1-1000000", "egytől egymillióig"},
+        {"±5", "plusz-mínusz öt"},
+        {"~ 10", "körülbelül tíz"},
+    });
+}
+
+TEST(HuSentences, WordsStayAsWritten) {
+    expect_readings({
+        {"alma, körte", "alma, körte"},
+        {"a5", "a5"},
+        {"abc", "abc"},
+    });
+}
+
+}  // namespace
