@@ -45,6 +45,20 @@ TEST(HuSentences, Cardinals) {
     });
 }
 
+TEST(HuSentences, Ordinals) {
+    expect_readings({
+        {"a 3. helyen", "a harmadik helyen"},
+        {"az 1. és a 2. díj", "az első és a második díj"},
+        {"a 10. és a 100. nap", "a tizedik és a századik nap"},
+        {"a 2000. év", "a kettőezredik év"},
+        {"a 2001. év", "a kettőezer-egyedik év"},
+        {"a 1000000. vendég", "a milliomodik vendég"},
+        {"a 0. lépés", "a nulladik lépés"},
+        {"harmadik, negyedik", "harmadik, negyedik"},
+        {"kettőezer harmadik", "kettőezer harmadik"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

@@ -1,8 +1,10 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/ordinal.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/ordinal.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -46,6 +48,7 @@ class Union : public lattice::Classifier {
 public:
     Union() {
         members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
+        members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -130,6 +133,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
     };
     static const Entry CLASSES[] = {
         {"cardinal", verbalizers::cardinal::verbalize},
+        {"ordinal", verbalizers::ordinal::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
