@@ -59,6 +59,23 @@ TEST(HuSentences, Ordinals) {
     });
 }
 
+TEST(HuSentences, DecimalsAndQuantities) {
+    expect_readings({
+        {"3,14", "három egész tizennégy század"},
+        {"-0,25", "mínusz nulla egész huszonöt század"},
+        {"−1,5", "mínusz egy egész öt tized"},
+        {"12.75", "tizenkettő egész hetvenöt század"},
+        {"2,50", "kettő egész öt tized"},
+        {"2,00", "kettő egész nulla század"},
+        {"1,01", "egy egész egy század"},
+        {"3,5 millió", "három egész öt tized millió"},
+        {"5 millió", "öt millió"},
+        {"5 mrd", "öt milliárd"},
+        {"05 millió", "öt millió"},
+        {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

@@ -1,9 +1,11 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/decimal.h"
 #include "taggers/ordinal.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/decimal.h"
 #include "verbalizers/ordinal.h"
 
 #include "../common.h"
@@ -49,6 +51,7 @@ public:
     Union() {
         members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
         members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
+        members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -134,6 +137,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
     static const Entry CLASSES[] = {
         {"cardinal", verbalizers::cardinal::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
+        {"decimal", verbalizers::decimal::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
