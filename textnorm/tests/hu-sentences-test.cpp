@@ -76,6 +76,33 @@ TEST(HuSentences, DecimalsAndQuantities) {
     });
 }
 
+TEST(HuSentences, ClockTimes) {
+    expect_readings({
+        {"14:30", "tizennégy óra harminc perc"},
+        {"14.30", "tizennégy óra harminc perc"},
+        {"00:00", "nulla óra"},
+        {"24:00", "huszonnégy óra"},
+        {"8:05:30", "nyolc óra öt perc harminc másodperc"},
+        {"14:30-kor", "tizennégy óra harminc perckor"},
+        {"14:00-kor", "tizennégy órakor"},
+        {"09.30-kor", "kilenc óra harminc perckor"},
+        {"2:30 pm", "kettő óra harminc délután"},
+        {"9.30 pm", "kilenc óra harminc délután"},
+        {"14:30 cet", "tizennégy óra harminc perc c e t"},
+        {"14 óra", "tizennégy óra"},
+        {"9 órakor", "kilenc órakor"},
+        {"9 ó-kor", "kilenc órakor"},
+        {"14 óra 30 perc", "tizennégy óra harminc perc"},
+        {"14 ó 30 p", "tizennégy óra harminc perc"},
+        {"14 óra 30 perc 15 másodperc", "tizennégy óra harminc perc tizenöt másodperc"},
+        {"14 óra cet", "tizennégy óra c e t"},
+        {"14 óra 30 perc cet", "tizennégy óra harminc perc c e t"},
+        {"14:30p", "tizennégy óra harminc perc"},
+        {"9:00ó-kor", "kilenc órakor"},
+        {"~ 14:30", "körülbelül tizennégy óra harminc perc"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

@@ -3,10 +3,12 @@
 #include "taggers/cardinal.h"
 #include "taggers/decimal.h"
 #include "taggers/ordinal.h"
+#include "taggers/time.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
 #include "verbalizers/decimal.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/time.h"
 
 #include "../common.h"
 #include "../punctuation.h"
@@ -52,6 +54,7 @@ public:
         members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
         members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
         members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
+        members_[TIME] = std::make_unique<taggers::time::Time>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -59,12 +62,15 @@ public:
         if (start > 0 && !is_separator(chars[start - 1])) {
             return;
         }
-        run_members(chars, start, start, out);
+        if (start == 0) {
+            taggers::time::clear_readings();
+        }
+        run_members(chars, start, out);
         if (start + 1 < chars.size() && (chars[start] == 0xB1 || chars[start] == '~')) {
             const size_t inner = start + 1 + (chars[start + 1] == ' ' ? 1 : 0);
             if (inner < chars.size()) {
                 const size_t first = out.size();
-                run_members(chars, start, inner, out);
+                run_members(chars, inner, out);
                 for (size_t k = first; k < out.size(); ++k) {
                     out[k].weight -= PREFIX_LOWERING;
                     out[k].id += PREFIXED;
@@ -75,6 +81,10 @@ public:
 
     void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
         if (candidate.id < PREFIXED) {
+            if (std::optional<std::string> time = recorded_time(start, candidate, 0)) {
+                candidate.text = std::move(*time);
+                return;
+            }
             candidate.text = rerun(chars, start, candidate.end, candidate.weight, candidate.id,
                                    "materialize: re-run pushes reading");
             return;
@@ -83,22 +93,24 @@ public:
         std::string  text;
         common::field(text, "name", chars[start] == '~' ? "körülbelül" : "plusz-mínusz");
         text.append(common::TOKEN_BREAK);
-        text.append(rerun(chars, inner, candidate.end, candidate.weight + PREFIX_LOWERING, candidate.id - PREFIXED,
-                          "materialize: prefix re-run pushes reading"));
+        std::optional<std::string> time = recorded_time(inner, candidate, PREFIXED);
+        text.append(time ? *time
+                         : rerun(chars, inner, candidate.end, candidate.weight + PREFIX_LOWERING,
+                                 candidate.id - PREFIXED, "materialize: prefix re-run pushes reading"));
         candidate.text = std::move(text);
     }
 
 private:
     // Runs the members allowed at `at` and keeps the readings that end before a separator,
     // with the member number in their ids.
-    void run_members(std::u32string_view chars, size_t start, size_t at, std::vector<lattice::Candidate> & out) const {
+    void run_members(std::u32string_view chars, size_t at, std::vector<lattice::Candidate> & out) const {
         const uint32_t mask = member_mask(chars, at);
         for (unsigned m = 0; m < MEMBER_COUNT; ++m) {
             if (!members_[m] || (mask & (1u << m)) == 0) {
                 continue;
             }
             const size_t first = out.size();
-            Sink         sink = Sink::search(out, start);
+            Sink         sink = Sink::search(out, at);
             members_[m]->run(chars, at, sink);
             size_t kept = first;
             for (size_t k = first; k < out.size(); ++k) {
@@ -109,6 +121,15 @@ private:
             }
             out.resize(kept);
         }
+    }
+
+    // Clock times chosen from the search are written from the readings it recorded.
+    static std::optional<std::string> recorded_time(size_t at, const lattice::Candidate & candidate, int32_t prefix) {
+        const int64_t weight = candidate.weight + (prefix != 0 ? PREFIX_LOWERING : 0);
+        if (weight != 1090000 || candidate.id != prefix + static_cast<int32_t>(TIME) * 1000) {
+            return std::nullopt;
+        }
+        return taggers::time::reading(at, candidate.end);
     }
 
     std::string rerun(std::u32string_view chars, size_t at, size_t end, int64_t weight, int32_t id,
@@ -138,6 +159,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"cardinal", verbalizers::cardinal::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
+        {"time", verbalizers::time::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
