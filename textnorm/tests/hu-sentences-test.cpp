@@ -103,6 +103,31 @@ TEST(HuSentences, ClockTimes) {
     });
 }
 
+TEST(HuSentences, Dates) {
+    expect_readings({
+        {"2023-05-12", "kettőezer-huszonhárom május tizenkettedike"},
+        {"12.05.2023", "kettőezer-huszonhárom május tizenkettedike"},
+        {"12/05/2023", "kettőezer-huszonhárom május tizenkettedike"},
+        {"május 12-én", "május tizenkettedikén"},
+        {"május 1-jén", "május elsején"},
+        {"május 1-én", "május elsején"},
+        {"május 2-án", "május másodikán"},
+        {"május 2-n", "május másodikán"},
+        {"május 15-ig", "május tizenötödikéig"},
+        {"május 15-éig", "május tizenötödikéig"},
+        {"május 1-je", "május elseje"},
+        {"május 12", "május tizenkettedike"},
+        {"Május 12", "május tizenkettedike"},
+        {"márc. 15-én", "március tizenötödikén"},
+        {"május tizenkettedikén", "május tizenkettedikén"},
+        {"2023. május 12-én", "kettőezer-huszonhárom május tizenkettedikén"},
+        {"2023. május", "kettőezer-huszonhárom május"},
+        {"2023. V. 12.", "kettőezer-huszonhárom május tizenkettedike"},
+        {"2023. 05. 12.", "kettőezer-huszonhárom május tizenkettedike"},
+        {"05. 12.", "május tizenkettedike"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

@@ -1,11 +1,13 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/ordinal.h"
 #include "taggers/time.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
 #include "verbalizers/ordinal.h"
 #include "verbalizers/time.h"
@@ -55,6 +57,7 @@ public:
         members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
         members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
         members_[TIME] = std::make_unique<taggers::time::Time>();
+        members_[DATE] = std::make_unique<taggers::date::Date>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -160,6 +163,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"ordinal", verbalizers::ordinal::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
         {"time", verbalizers::time::verbalize},
+        {"date", verbalizers::date::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
