@@ -2,6 +2,8 @@
 
 #include "cardinal.h"
 
+#include "../trie.h"
+
 #include "../../common.h"
 
 #include "../../../text.h"
@@ -38,29 +40,6 @@ constexpr std::string_view A_SUFFIXES = "át ának ával áért ává áig akén
 
 // No day token longer than this is a key, so the day step looks no further.
 constexpr size_t MAX_DAY_TOKEN = 40;
-
-struct Trie {
-    struct Node {
-        std::map<char32_t, size_t> children;
-        std::optional<std::string> value;
-    };
-    std::vector<Node> nodes = std::vector<Node>(1);
-
-    void insert(std::string_view key, std::string_view value) {
-        size_t node = 0;
-        for (char32_t c : text::decode_utf8(key)) {
-            const auto found = nodes[node].children.find(c);
-            if (found != nodes[node].children.end()) {
-                node = found->second;
-                continue;
-            }
-            nodes[node].children[c] = nodes.size();
-            node = nodes.size();
-            nodes.emplace_back();
-        }
-        nodes[node].value = std::string(value);
-    }
-};
 
 std::string upper_first(std::string_view word) {
     std::u32string chars = text::decode_utf8(word);
@@ -155,11 +134,10 @@ std::optional<Found> lookup_prefix(std::u32string_view chars, size_t limit, size
     std::optional<Found> found;
     size_t               node = 0;
     for (size_t p = from; p < limit && p < chars.size(); ++p) {
-        const auto child = trie.nodes[node].children.find(chars[p]);
-        if (child == trie.nodes[node].children.end()) {
+        node = trie.child(node, chars[p]);
+        if (node == 0) {
             break;
         }
-        node = child->second;
         if (trie.nodes[node].value) {
             found = Found{*trie.nodes[node].value, p + 1};
         }
@@ -267,11 +245,10 @@ private:
             const Trie & trie = month_trie();
             size_t       node = 0;
             for (size_t q = p; q < chars_.size(); ++q) {
-                const auto child = trie.nodes[node].children.find(chars_[q]);
-                if (child == trie.nodes[node].children.end()) {
+                node = trie.child(node, chars_[q]);
+                if (node == 0) {
                     break;
                 }
-                node = child->second;
                 if (trie.nodes[node].value) {
                     after_month(*trie.nodes[node].value, q + 1);
                 }

@@ -1,6 +1,7 @@
 #include "decimal.h"
 
 #include "../graph_utils.h"
+#include "../trie.h"
 
 #include "../../common.h"
 
@@ -57,29 +58,13 @@ const std::map<std::string, std::string> & quantity_map() {
     return QUANTITIES;
 }
 
-struct TrieNode {
-    std::map<char32_t, size_t>  children;
-    std::optional<std::string>  value;
-};
-
-const std::vector<TrieNode> & quantity_trie() {
-    static const std::vector<TrieNode> TRIE = [] {
-        std::vector<TrieNode> nodes(1);
+const Trie & quantity_trie() {
+    static const Trie TRIE = [] {
+        Trie t;
         for (const auto & entry : quantity_map()) {
-            size_t node = 0;
-            for (char32_t c : text::decode_utf8(entry.first)) {
-                const auto found = nodes[node].children.find(c);
-                if (found != nodes[node].children.end()) {
-                    node = found->second;
-                    continue;
-                }
-                nodes[node].children[c] = nodes.size();
-                node = nodes.size();
-                nodes.emplace_back();
-            }
-            nodes[node].value = entry.second;
+            t.insert(entry.first, entry.second);
         }
-        return nodes;
+        return t;
     }();
     return TRIE;
 }
@@ -90,16 +75,15 @@ template <class Found> void quantities(std::u32string_view text, size_t position
     if (!active) {
         return;
     }
-    const std::vector<TrieNode> & trie = quantity_trie();
-    size_t node = 0;
+    const Trie & trie = quantity_trie();
+    size_t       node = 0;
     for (size_t p = position; p < text.size() && is_hungarian_letter(text[p]); ++p) {
-        const auto child = trie[node].children.find(text[p]);
-        if (child == trie[node].children.end()) {
+        node = trie.child(node, text[p]);
+        if (node == 0) {
             return;
         }
-        node = child->second;
-        if (trie[node].value) {
-            found(p + 1, std::string_view(*trie[node].value));
+        if (trie.nodes[node].value) {
+            found(p + 1, std::string_view(*trie.nodes[node].value));
         }
     }
 }

@@ -1,19 +1,18 @@
 #include "decimal.h"
 
+#include "sign.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::hu::verbalizers::decimal {
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
-    std::string    out;
-    const common::Fields::Optional negative = f.opt("negative");
-    if (negative.error || (negative.value && *negative.value != "true")) {
+    std::optional<std::string> sign = sign_words(f);
+    if (!sign) {
         return std::nullopt;
     }
-    if (negative.value) {
-        out = "mínusz ";
-    }
+    std::string out = std::move(*sign);
     const common::Fields::Optional integer = f.opt("integer_part");
     const common::Fields::Optional fraction = f.opt("fractional_part");
     if (integer.error || fraction.error) {
