@@ -128,6 +128,27 @@ TEST(HuSentences, Dates) {
     });
 }
 
+TEST(HuSentences, Fractions) {
+    expect_readings({
+        {"½", "egy fél"},
+        {"1½", "egy és egy fél"},
+        {"1 ¾", "egy és három negyed"},
+        {"-3/8", "mínusz három nyolcad"},
+        {"-1 1/2", "mínusz egy és egy fél"},
+        {"3 / 4", "három negyed"},
+        {"11/2", "tizenegy fél"},
+        {"1/0", "egy nullad"},
+        {"0/5", "nulla ötöd"},
+        {"1 000 1/2", "ezer és egy fél"},
+        {"2/100", "kettő század"},
+        {"Ez 1/2 óra.", "Ez egy fél óra."},
+        {"3 /4", "három /4"},
+        {"a/b", "a/b"},
+        {"1\u20442", "1\u20442"},
+        {"1/05", "1/05"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

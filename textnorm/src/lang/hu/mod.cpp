@@ -3,12 +3,14 @@
 #include "taggers/cardinal.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/fraction.h"
 #include "taggers/ordinal.h"
 #include "taggers/time.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
 #include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/fraction.h"
 #include "verbalizers/ordinal.h"
 #include "verbalizers/time.h"
 
@@ -58,6 +60,7 @@ public:
         members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
         members_[TIME] = std::make_unique<taggers::time::Time>();
         members_[DATE] = std::make_unique<taggers::date::Date>();
+        members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -164,6 +167,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"decimal", verbalizers::decimal::verbalize},
         {"time", verbalizers::time::verbalize},
         {"date", verbalizers::date::verbalize},
+        {"fraction", verbalizers::fraction::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
