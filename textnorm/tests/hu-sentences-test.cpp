@@ -149,6 +149,33 @@ TEST(HuSentences, Fractions) {
     });
 }
 
+TEST(HuSentences, Measures) {
+    expect_readings({
+        {"5 km", "öt kilométer"},
+        {"-5 °C", "mínusz öt Celsius-fok"},
+        {"5–10 km", "öttől tízig kilométer"},
+        {"5-10 km", "öttől tízig kilométer"},
+        {"1000000 km", "egymillió kilométer"},
+        {"3x", "három x"},
+        {"5-féle", "öt féle"},
+        {"2,5-szeres", "kettő egész öt tized szeres"},
+        {"XY-5", "XY öt"},
+        {"2 millió km", "kettő millió kilométer"},
+        {"½ kg", "egy fél kilogramm"},
+        {"1/2 kg", "egy fél kilogramm"},
+        {"5 km/h", "öt kilométer per óra"},
+        {"5 m2", "öt négyzetméter"},
+        {"5 MW", "öt megawatt"},
+        {"5 mw", "öt milliwatt"},
+        {"5 db", "öt darab"},
+        {"5 dB", "öt decibel"},
+        {"3 kg/m³", "három kilogramm per köbméter"},
+        {"3,5 kg-ot", "három egész öt tized kilogrammot"},
+        {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},
+        {"1995s", "ezerkilencszázkilencvenöt másodperc"},
+    });
+}
+
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},

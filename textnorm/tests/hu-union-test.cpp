@@ -30,7 +30,7 @@ TEST(HuUnion, EveryCandidateMaterializesTheSameText) {
     const std::u32string chars = talvex_textnorm::text::decode_utf8(
         "A 3. helyen 1.234.567 lakos, -5 fok, 5-ben és 3-as; 5–10 km, ±5 és ~ 10, 3,5 millió forint, "
         "12.75 pont, 14:30-kor, 9 órakor, 8:05:30mp cet, 14 óra cet, 9:00ó-kor, 2:30 pm, harmadik "
-        "kettőezer harmadik, 007 és 05 millió.");
+        "kettőezer harmadik, 007 és 05 millió, 3,5 kg-ot, 5 km/h, ½ kg, XY-1,5, 3x és 1 1/2.");
     const auto & union_ = *hu::grammar().classifiers().at(0);
     const std::vector<std::vector<Candidate>> found = search(chars);
     size_t count = 0;

@@ -4,6 +4,7 @@
 #include "taggers/date.h"
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
+#include "taggers/measure.h"
 #include "taggers/ordinal.h"
 #include "taggers/time.h"
 #include "taggers/word.h"
@@ -11,6 +12,7 @@
 #include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
 #include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
 #include "verbalizers/ordinal.h"
 #include "verbalizers/time.h"
 
@@ -61,6 +63,7 @@ public:
         members_[TIME] = std::make_unique<taggers::time::Time>();
         members_[DATE] = std::make_unique<taggers::date::Date>();
         members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
+        members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -168,6 +171,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"time", verbalizers::time::verbalize},
         {"date", verbalizers::date::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
+        {"measure", verbalizers::measure::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {

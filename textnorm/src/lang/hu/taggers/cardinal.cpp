@@ -33,16 +33,17 @@ constexpr StemFix STEM_FIXES[] = {
     {"ezeres", "ezres"},       {"ezerest", "ezrest"},     {"ezeret", "ezret"},
 };
 
-// The endings a hyphen may join to a number.
-constexpr std::string_view ENDINGS[] = {
+// The case and derivational endings a hyphen may join to a number.
+constexpr std::string_view CASE_ENDINGS[] = {
     "ban",  "ben",  "ba",  "be",  "ra",  "re",  "ról",  "ről",  "tól",  "től",    "ig",     "kor",
     "nál",  "nél",  "hoz", "hez", "höz", "ból", "ből",  "nak",  "nek",  "on",     "en",     "ön",
     "n",    "t",    "at",  "et",  "ot",  "öt",  "val",  "vel",  "mal",  "mel",    "tal",    "tel",
     "nal",  "nel",  "sal", "sel", "szal", "szel", "zal", "zel", "ral",  "rel",    "lal",    "lel",
     "kal",  "kel",  "gyal", "gyel", "dal", "del", "cal", "cel", "szor", "szer",   "ször",   "szoros",
     "szeres", "szörös", "as", "es", "os", "ös", "ast", "est", "ost", "öst", "ért", "szál",
-    "an",   "féle", "fajta",
 };
+// Endings a hyphen joins to a number that are no case endings.
+constexpr std::string_view FURTHER_ENDINGS[] = {"an", "féle", "fajta"};
 // No accepted ending has more letters than this, so the scan after a hyphen is bounded.
 constexpr size_t LONGEST_ENDING = 6;
 
@@ -57,12 +58,12 @@ bool is_minus(char32_t c) {
 }
 
 bool accepted_ending(std::string_view ending) {
-    for (std::string_view e : ENDINGS) {
+    for (std::string_view e : FURTHER_ENDINGS) {
         if (e == ending) {
             return true;
         }
     }
-    return false;
+    return is_case_ending(ending);
 }
 
 std::string cardinal_tag(bool negative, std::string_view words) {
@@ -92,6 +93,15 @@ char last_harmony(std::u32string_view word) {
 }
 
 }  // namespace
+
+bool is_case_ending(std::string_view ending) {
+    for (std::string_view e : CASE_ENDINGS) {
+        if (e == ending) {
+            return true;
+        }
+    }
+    return false;
+}
 
 Numbers::Numbers(std::u32string_view chars, size_t start) : chars_(chars), at_(start) {
     done_ = start >= chars.size() || !is_digit(chars[start]);
