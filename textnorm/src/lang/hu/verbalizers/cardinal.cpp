@@ -1,6 +1,6 @@
 #include "cardinal.h"
 
-#include "sign.h"
+#include "fields.h"
 
 #include "../../common.h"
 

@@ -1,5 +1,7 @@
 #include "date.h"
 
+#include "fields.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::hu::verbalizers::date {
@@ -29,10 +31,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     } else {
         return std::nullopt;
     }
-    while (!f.at_end()) {
-        if (!f.preserve_order()) {
-            return std::nullopt;
-        }
+    if (!only_order_marks(f)) {
+        return std::nullopt;
     }
     return out;
 }

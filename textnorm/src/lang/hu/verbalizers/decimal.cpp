@@ -1,6 +1,6 @@
 #include "decimal.h"
 
-#include "sign.h"
+#include "fields.h"
 
 #include "../../common.h"
 
@@ -34,10 +34,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     if (quantity.value) {
         out.append(" ").append(*quantity.value);
     }
-    while (!f.at_end()) {
-        if (!f.preserve_order()) {
-            return std::nullopt;
-        }
+    if (!only_order_marks(f)) {
+        return std::nullopt;
     }
     return out;
 }

@@ -1,6 +1,6 @@
 #include "fraction.h"
 
-#include "sign.h"
+#include "fields.h"
 
 #include "../../common.h"
 
@@ -26,10 +26,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
         return std::nullopt;
     }
     out.append(*numerator).append(" ").append(*denominator);
-    while (!f.at_end()) {
-        if (!f.preserve_order()) {
-            return std::nullopt;
-        }
+    if (!only_order_marks(f)) {
+        return std::nullopt;
     }
     return out;
 }

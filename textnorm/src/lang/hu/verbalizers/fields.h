@@ -1,6 +1,6 @@
 #pragma once
 
-// The leading `negative` field of a number token.
+// Field readers shared by the number, date and time verbalizers.
 
 #include "../../common.h"
 
@@ -16,6 +16,16 @@ inline std::optional<std::string> sign_words(common::Fields & f) {
         return std::nullopt;
     }
     return std::string(negative.value ? "mínusz " : "");
+}
+
+// Whether every field left is the order mark; consumes them.
+inline bool only_order_marks(common::Fields & f) {
+    while (!f.at_end()) {
+        if (!f.preserve_order()) {
+            return false;
+        }
+    }
+    return true;
 }
 
 }  // namespace talvex_textnorm::lang::hu::verbalizers
