@@ -258,6 +258,10 @@ const News NEWS[] = {
      "2,5 millions de colis ont été envoyés, soit 15% de plus qu'en 2020. Le 1er prix est de 500 "
      "euros, le 2e de 250 euros."},
     {"it", ITALIAN_NEWS},
+    {"hu",
+     "2023. május 12-én a benzin literje 3,5 százalékkal drágult. A vasút a 120 km-es vonalon 1/2 órás "
+     "késést jelentett; a vonat 14:30-kor érkezik. Kovács dr. szerint 2,5 millió csomagot küldtek el, "
+     "a 3. negyedévben 1 250 fővel többen dolgoztak. Információ: info@posta.hu vagy www.posta.hu."},
     {"tr",
      "5 Ocak 2021 tarihinde benzinin litresi 12,50 TL oldu. Demiryolu 120 km hatta 1/2 saatlik gecikme "
      "bildirdi; tren saat 14:30 sularında varacak. Dr. Yılmaz'a göre yaklaşık 2,5 milyon paket 3 kg "

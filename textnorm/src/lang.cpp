@@ -14,6 +14,7 @@
 #include "lang/gu/mod.h"
 #include "lang/hi/mod.h"
 #include "lang/he/mod.h"
+#include "lang/hu/mod.h"
 #include "lang/id/mod.h"
 #include "lang/it/mod.h"
 #include "lang/ja/mod.h"
@@ -93,7 +94,7 @@ const std::array<Accessor, LANGUAGE_COUNT> ACCESSORS = {
     odia::grammar, // or
     ru::grammar,  // ru
     sv::grammar,  // sv
-    nullptr,      // hu
+    hu::grammar,  // hu
     ar::grammar,  // ar
     vi::grammar,  // vi
     id::grammar,  // id

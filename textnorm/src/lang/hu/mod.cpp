@@ -1,0 +1,356 @@
+#include "mod.h"
+
+#include "taggers/cardinal.h"
+#include "taggers/date.h"
+#include "taggers/decimal.h"
+#include "taggers/fraction.h"
+#include "taggers/measure.h"
+#include "taggers/ordinal.h"
+#include "taggers/time.h"
+#include "taggers/word.h"
+#include "verbalizers/cardinal.h"
+#include "verbalizers/date.h"
+#include "verbalizers/decimal.h"
+#include "verbalizers/fraction.h"
+#include "verbalizers/measure.h"
+#include "verbalizers/ordinal.h"
+#include "verbalizers/time.h"
+
+#include "../common.h"
+#include "../punctuation.h"
+
+#include "../../fatal.h"
+#include "../../permute.h"
+
+#include <array>
+#include <functional>
+#include <memory>
+
+namespace talvex_textnorm::lang::hu {
+
+namespace {
+
+constexpr int32_t PREFIXED = 1000000;
+constexpr int64_t PREFIX_LOWERING = 1000000;
+
+const common::Punctuation & punctuation() {
+    static const common::Punctuation PUNCT = common::Punctuation::en(2100000);
+    return PUNCT;
+}
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_vulgar_fraction(char32_t c) {
+    return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E) || c == 0x2189;
+}
+
+bool is_serial_greek(char32_t c) {
+    return std::u32string_view(U"αβγδθλμπσω").find(c) != std::u32string_view::npos;
+}
+
+class Union : public lattice::Classifier {
+public:
+    Union() {
+        members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
+        members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
+        members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
+        members_[TIME] = std::make_unique<taggers::time::Time>();
+        members_[DATE] = std::make_unique<taggers::date::Date>();
+        members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
+        members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
+        members_[WORD] = std::make_unique<taggers::word::Word>();
+    }
+
+    void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override {
+        if (start > 0 && !is_separator(chars[start - 1])) {
+            return;
+        }
+        if (start == 0) {
+            taggers::time::clear_readings();
+        }
+        run_members(chars, start, out);
+        if (start + 1 < chars.size() && (chars[start] == 0xB1 || chars[start] == '~')) {
+            const size_t inner = start + 1 + (chars[start + 1] == ' ' ? 1 : 0);
+            if (inner < chars.size()) {
+                const size_t first = out.size();
+                run_members(chars, inner, out);
+                for (size_t k = first; k < out.size(); ++k) {
+                    out[k].weight -= PREFIX_LOWERING;
+                    out[k].id += PREFIXED;
+                }
+            }
+        }
+    }
+
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override {
+        if (candidate.id < PREFIXED) {
+            if (std::optional<std::string> time = recorded_time(start, candidate, 0)) {
+                candidate.text = std::move(*time);
+                return;
+            }
+            candidate.text = rerun(chars, start, candidate.end, candidate.weight, candidate.id,
+                                   "materialize: re-run pushes reading");
+            return;
+        }
+        const size_t inner = start + 1 + (common::char_at(chars, start + 1) == ' ' ? 1 : 0);
+        std::string  text;
+        common::field(text, "name", chars[start] == '~' ? "körülbelül" : "plusz-mínusz");
+        text.append(common::TOKEN_BREAK);
+        std::optional<std::string> time = recorded_time(inner, candidate, PREFIXED);
+        text.append(time ? *time
+                         : rerun(chars, inner, candidate.end, candidate.weight + PREFIX_LOWERING,
+                                 candidate.id - PREFIXED, "materialize: prefix re-run pushes reading"));
+        candidate.text = std::move(text);
+    }
+
+private:
+    // Runs the members allowed at `at` and keeps the readings that end before a separator,
+    // with the member number in their ids.
+    void run_members(std::u32string_view chars, size_t at, std::vector<lattice::Candidate> & out) const {
+        const uint32_t mask = member_mask(chars, at);
+        for (unsigned m = 0; m < MEMBER_COUNT; ++m) {
+            if (!members_[m] || (mask & (1u << m)) == 0) {
+                continue;
+            }
+            const size_t first = out.size();
+            Sink         sink = Sink::search(out, at);
+            members_[m]->run(chars, at, sink);
+            size_t kept = first;
+            for (size_t k = first; k < out.size(); ++k) {
+                if (out[k].end >= chars.size() || is_separator(chars[out[k].end])) {
+                    out[k].id += static_cast<int32_t>(m * 1000);
+                    out[kept++] = std::move(out[k]);
+                }
+            }
+            out.resize(kept);
+        }
+    }
+
+    // Clock times chosen from the search are written from the readings it recorded.
+    static std::optional<std::string> recorded_time(size_t at, const lattice::Candidate & candidate, int32_t prefix) {
+        const int64_t weight = candidate.weight + (prefix != 0 ? PREFIX_LOWERING : 0);
+        if (weight != 1090000 || candidate.id != prefix + static_cast<int32_t>(TIME) * 1000) {
+            return std::nullopt;
+        }
+        return taggers::time::reading(at, candidate.end);
+    }
+
+    std::string rerun(std::u32string_view chars, size_t at, size_t end, int64_t weight, int32_t id,
+                      std::string_view fault) const {
+        const unsigned m = static_cast<unsigned>(id / 1000);
+        if (id < 0 || m >= MEMBER_COUNT || !members_[m]) {
+            fatal(fault);
+        }
+        Sink sink = Sink::rerun(at, end, weight, id % 1000);
+        members_[m]->run(chars, at, sink);
+        if (!sink.built()) {
+            fatal(fault);
+        }
+        return std::move(sink.reading());
+    }
+
+    std::array<std::unique_ptr<Lazy>, MEMBER_COUNT> members_;
+};
+
+std::optional<std::string> verbalize_class(std::string_view name, const tag::FieldList & fields) {
+    using Verbalizer = std::optional<std::string> (*)(const tag::FieldList &);
+    struct Entry {
+        std::string_view name;
+        Verbalizer       verbalize;
+    };
+    static const Entry CLASSES[] = {
+        {"cardinal", verbalizers::cardinal::verbalize},
+        {"ordinal", verbalizers::ordinal::verbalize},
+        {"decimal", verbalizers::decimal::verbalize},
+        {"time", verbalizers::time::verbalize},
+        {"date", verbalizers::date::verbalize},
+        {"fraction", verbalizers::fraction::verbalize},
+        {"measure", verbalizers::measure::verbalize},
+    };
+    for (const Entry & e : CLASSES) {
+        if (e.name == name) {
+            return e.verbalize(fields);
+        }
+    }
+    return std::nullopt;
+}
+
+// A plain, non-empty string value.
+std::optional<std::string_view> text_of(const tag::Field & field, std::string_view key) {
+    if (field.key != key || field.value.kind != tag::Value::Kind::String || field.value.text.empty()) {
+        return std::nullopt;
+    }
+    return field.value.text;
+}
+
+bool is_order_mark(const tag::Field & field) {
+    return field.key == "preserve_order" && field.value.kind == tag::Value::Kind::True;
+}
+
+// The spoken text of the commonest token shapes, written straight from the fields.
+bool append_fast(std::string & out, const tag::FieldList & token) {
+    if (token.size() != 1) {
+        return false;
+    }
+    const tag::Field & f = token[0];
+    if (f.key == "name" && f.value.kind == tag::Value::Kind::String) {
+        append_spoken(out, f.value.text);
+        return true;
+    }
+    if (f.value.kind != tag::Value::Kind::Dict) {
+        return false;
+    }
+    const tag::FieldList & d = f.value.dict;
+    if (f.key == "time" && d.size() == 3 && text_of(d[0], "hours") && text_of(d[1], "minutes") && is_order_mark(d[2])) {
+        append_spoken(out, d[0].value.text);
+        out.append(" óra");
+        if (d[1].value.text != "nulla") {
+            out.push_back(' ');
+            append_spoken(out, d[1].value.text);
+        }
+        out.append(" perc");
+        return true;
+    }
+    if (f.key == "money" && d.size() == 3 && text_of(d[0], "integer_part") && text_of(d[1], "currency_maj") &&
+        is_order_mark(d[2])) {
+        append_spoken(out, d[0].value.text);
+        out.push_back(' ');
+        append_spoken(out, d[1].value.text);
+        return true;
+    }
+    if (f.key == "measure" && d.size() == 3 && d[0].key == "cardinal" && d[0].value.kind == tag::Value::Kind::Dict &&
+        d[0].value.dict.size() == 1 && text_of(d[0].value.dict[0], "integer") && text_of(d[1], "units") &&
+        is_order_mark(d[2])) {
+        append_spoken(out, d[0].value.dict[0].value.text);
+        out.push_back(' ');
+        append_spoken(out, d[1].value.text);
+        return true;
+    }
+    if (f.key == "cardinal" && d.size() == 1 && d[0].key == "integer" && d[0].value.kind == tag::Value::Kind::String) {
+        append_spoken(out, d[0].value.text);
+        return true;
+    }
+    return false;
+}
+
+class Hungarian : public pipeline::Grammar {
+public:
+    Hungarian() { classifiers_.push_back(&union_); }
+
+    std::string_view              code() const override { return "hu"; }
+    lattice::Shape                shape() const override { return lattice::Shape::of(0); }
+    const pipeline::Classifiers & classifiers() const override { return classifiers_; }
+    const lattice::Classifier *   punct() const override { return &punctuation(); }
+    std::string_view              token_join() const override { return " "; }
+
+    std::optional<std::string> verbalize(const tag::FieldList & fields) const override {
+        if (fields.size() != 1) {
+            return std::nullopt;
+        }
+        const tag::Field & f = fields[0];
+        std::optional<std::string> spoken;
+        if (f.value.kind == tag::Value::Kind::String) {
+            if (f.key != "name") {
+                return std::nullopt;
+            }
+            spoken = std::string(f.value.text);
+        } else if (f.value.kind == tag::Value::Kind::Dict) {
+            spoken = verbalize_class(f.key, f.value.dict);
+        }
+        if (!spoken) {
+            return std::nullopt;
+        }
+        std::string out;
+        append_spoken(out, *spoken);
+        return out;
+    }
+
+    std::optional<std::string> verbalize_split(const std::vector<tag::FieldList> & items) const override {
+        std::string out;
+        for (size_t i = 0; i < items.size(); ++i) {
+            const tag::FieldList & item = items[i];
+            if (item.size() != 1 || item[0].key != "tokens" || item[0].value.kind != tag::Value::Kind::Dict) {
+                return std::nullopt;
+            }
+            if (i > 0) {
+                out.push_back(' ');
+            }
+            const tag::FieldList & token = item[0].value.dict;
+            if (append_fast(out, token)) {
+                continue;
+            }
+            const std::optional<std::string> spoken =
+                permute::first_ordering(token, [this](const tag::FieldList & fields) { return verbalize(fields); });
+            if (!spoken) {
+                return std::nullopt;
+            }
+            out.append(*spoken);
+        }
+        return out;
+    }
+
+private:
+    Union                 union_;
+    pipeline::Classifiers classifiers_;
+};
+
+}  // namespace
+
+bool is_separator(char32_t c) {
+    return is_blank(c) || punctuation().is_mark(c);
+}
+
+bool is_hungarian_letter(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+           std::u32string_view(U"ÁÉÍÓÖÚÜŐŰáéíóöúüőű").find(c) != std::u32string_view::npos;
+}
+
+uint32_t member_mask(std::u32string_view chars, size_t p) {
+    if (p >= chars.size()) {
+        return 0;
+    }
+    const char32_t c = chars[p];
+    const char32_t b = c == '-' || c == 0x2212 ? common::char_at(chars, p + 1) : c;
+    const bool     letter = is_hungarian_letter(c);
+    const bool     digit = is_digit(c);
+    const bool     b_digit = is_digit(b);
+    const bool     b_fraction = is_vulgar_fraction(b);
+    uint32_t       mask = 0xFFFF8000u | (1u << WHITELIST) | (1u << DATE) | (1u << MONEY) | (1u << ELECTRONIC) |
+                    (1u << WORD);
+    const auto set = [&mask](Member m, bool on) { mask |= on ? 1u << m : 0u; };
+    set(COMPOSITE, digit);
+    set(ROMAN, letter);
+    set(MEASURE, b_digit || letter || b_fraction);
+    set(TIME, digit);
+    set(FRACTION, b_digit || b_fraction);
+    set(CARDINAL, b_digit);
+    set(ORDINAL, digit || letter || c == '{');
+    set(DECIMAL, b_digit);
+    set(TELEPHONE, digit || std::u32string_view(U"(+Afth").find(c) != std::u32string_view::npos);
+    set(SERIAL, digit || letter || is_serial_greek(c));
+    return mask;
+}
+
+void append_spoken(std::string & out, std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "\xC2\xA0") == 0) {
+            out.push_back(' ');
+            ++i;
+        } else {
+            out.push_back(text[i]);
+        }
+    }
+}
+
+const pipeline::Grammar & grammar() {
+    static const Hungarian GRAMMAR;
+    return GRAMMAR;
+}
+
+}  // namespace talvex_textnorm::lang::hu

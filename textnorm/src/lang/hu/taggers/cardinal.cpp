@@ -1,0 +1,307 @@
+#include "cardinal.h"
+
+#include "../../common.h"
+
+#include "../../../text.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::hu::taggers::cardinal {
+
+namespace {
+
+constexpr std::array<std::string_view, 10> UNITS = {"nulla", "egy",  "kettő", "három", "négy",
+                                                    "öt",    "hat",  "hét",   "nyolc", "kilenc"};
+constexpr std::array<std::string_view, 10> HUNDREDS_PREFIX = {"",   "",    "két",  "három", "négy",
+                                                              "öt", "hat", "hét", "nyolc", "kilenc"};
+constexpr std::array<std::string_view, 10> TENS_ALONE = {"",       "tíz",     "húsz",     "harminc", "negyven",
+                                                         "ötven",  "hatvan",  "hetven",   "nyolcvan", "kilencven"};
+constexpr std::array<std::string_view, 10> TENS_BEFORE_UNIT = {"",      "tizen",  "huszon", "harminc",  "negyven",
+                                                               "ötven", "hatvan", "hetven", "nyolcvan", "kilencven"};
+constexpr std::array<std::string_view, 8> SCALES = {"",        "ezer",     "millió",   "milliárd",
+                                                    "billió",  "billiárd", "trillió",  "trilliárd"};
+
+struct StemFix {
+    std::string_view ending;
+    std::string_view replacement;
+};
+
+constexpr StemFix STEM_FIXES[] = {
+    {"háromas", "hármas"},     {"háromast", "hármast"},   {"háromat", "hármat"},       {"hároman", "hárman"},
+    {"hétes", "hetes"},        {"hétest", "hetest"},      {"hétet", "hetet"},          {"kettőes", "kettes"},
+    {"kettőest", "kettest"},   {"kettőszer", "kétszer"},  {"kettőszeres", "kétszeres"}, {"kettően", "ketten"},
+    {"ezeres", "ezres"},       {"ezerest", "ezrest"},     {"ezeret", "ezret"},
+};
+
+// The case and derivational endings a hyphen may join to a number.
+constexpr std::string_view CASE_ENDINGS[] = {
+    "ban",  "ben",  "ba",  "be",  "ra",  "re",  "ról",  "ről",  "tól",  "től",    "ig",     "kor",
+    "nál",  "nél",  "hoz", "hez", "höz", "ból", "ből",  "nak",  "nek",  "on",     "en",     "ön",
+    "n",    "t",    "at",  "et",  "ot",  "öt",  "val",  "vel",  "mal",  "mel",    "tal",    "tel",
+    "nal",  "nel",  "sal", "sel", "szal", "szel", "zal", "zel", "ral",  "rel",    "lal",    "lel",
+    "kal",  "kel",  "gyal", "gyel", "dal", "del", "cal", "cel", "szor", "szer",   "ször",   "szoros",
+    "szeres", "szörös", "as", "es", "os", "ös", "ast", "est", "ost", "öst", "ért", "szál",
+};
+// Endings a hyphen joins to a number that are no case endings.
+constexpr std::string_view FURTHER_ENDINGS[] = {"an", "féle", "fajta"};
+// No accepted ending has more letters than this, so the scan after a hyphen is bounded.
+constexpr size_t LONGEST_ENDING = 6;
+
+constexpr size_t MAX_DIGITS = 24;
+
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
+bool accepted_ending(std::string_view ending) {
+    for (std::string_view e : FURTHER_ENDINGS) {
+        if (e == ending) {
+            return true;
+        }
+    }
+    return is_case_ending(ending);
+}
+
+std::string cardinal_tag(bool negative, std::string_view words) {
+    std::string out;
+    common::TagWriter tag(out, "cardinal");
+    if (negative) {
+        tag.field("negative", "true");
+    }
+    tag.field("integer", words);
+    tag.close();
+    return out;
+}
+
+// The first back ('a'...) or front ('e'...) vowel from the end: 'b', 'f' or 0.
+char last_harmony(std::u32string_view word) {
+    static const std::u32string_view BACK = U"aáoóuú";
+    static const std::u32string_view FRONT = U"eéöőüű";
+    for (size_t i = word.size(); i > 0; --i) {
+        if (BACK.find(word[i - 1]) != std::u32string_view::npos) {
+            return 'b';
+        }
+        if (FRONT.find(word[i - 1]) != std::u32string_view::npos) {
+            return 'f';
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool is_case_ending(std::string_view ending) {
+    for (std::string_view e : CASE_ENDINGS) {
+        if (e == ending) {
+            return true;
+        }
+    }
+    return false;
+}
+
+Numbers::Numbers(std::u32string_view chars, size_t start) : chars_(chars), at_(start) {
+    done_ = start >= chars.size() || !is_digit(chars[start]);
+}
+
+bool Numbers::next(NumberReading & reading) {
+    if (done_) {
+        return false;
+    }
+    if (!grouping_) {
+        if (digits_ == 0 && chars_[at_] == '0') {
+            done_ = true;
+            reading = {at_ + 1, 0};
+            return true;
+        }
+        if (at_ < chars_.size() && is_digit(chars_[at_]) && digits_ < MAX_DIGITS) {
+            value_ = value_ * 10 + (chars_[at_] - '0');
+            ++digits_;
+            ++at_;
+            reading = {at_, value_};
+            return true;
+        }
+        grouping_ = true;
+        if (digits_ >= 4) {
+            done_ = true;
+            return false;
+        }
+    }
+    const bool group = digits_ + 3 <= MAX_DIGITS && at_ + 3 < chars_.size() &&
+                       (chars_[at_] == '.' || chars_[at_] == ' ') && is_digit(chars_[at_ + 1]) &&
+                       is_digit(chars_[at_ + 2]) && is_digit(chars_[at_ + 3]);
+    if (!group) {
+        done_ = true;
+        return false;
+    }
+    for (size_t k = 1; k <= 3; ++k) {
+        value_ = value_ * 10 + (chars_[at_ + k] - '0');
+    }
+    digits_ += 3;
+    at_ += 4;
+    reading = {at_, value_};
+    return true;
+}
+
+void spell_up_to_999(unsigned n, std::string & out) {
+    const unsigned r = n % 100;
+    if (n >= 200) {
+        out.append(HUNDREDS_PREFIX[n / 100]).append("száz");
+    } else if (n >= 100) {
+        out.append("száz");
+    }
+    if (n >= 100 && r == 0) {
+        return;
+    }
+    if (n == 0) {
+        out.append(UNITS[0]);
+        return;
+    }
+    if (r >= 10) {
+        if (r % 10 != 0) {
+            out.append(TENS_BEFORE_UNIT[r / 10]).append(UNITS[r % 10]);
+        } else {
+            out.append(TENS_ALONE[r / 10]);
+        }
+    } else {
+        out.append(UNITS[r]);
+    }
+}
+
+void spell_number_impl(Value value, std::string & out, bool egy_before_scale) {
+    if (value == 0) {
+        out.append(UNITS[0]);
+        return;
+    }
+    std::array<unsigned, 8> groups{};
+    for (unsigned & g : groups) {
+        g = static_cast<unsigned>(value % 1000);
+        value /= 1000;
+    }
+    bool first = true;
+    for (size_t k = groups.size(); k > 0; --k) {
+        const size_t   i = k - 1;
+        const unsigned g = groups[i];
+        if (g == 0) {
+            continue;
+        }
+        if (!first && !(i == 0 && groups[1] == 1)) {
+            out.push_back('-');
+        }
+        first = false;
+        if (i == 0) {
+            spell_up_to_999(g, out);
+        } else if (i == 1 && g == 1) {
+            out.append(SCALES[1]);
+        } else if (g == 1) {
+            out.append(egy_before_scale ? "egy" : "").append(SCALES[i]);
+        } else {
+            spell_up_to_999(g, out);
+            out.append(SCALES[i]);
+        }
+    }
+}
+
+std::string spell_number(Value value, bool egy_before_scale) {
+    std::string out;
+    spell_number_impl(value, out, egy_before_scale);
+    return out;
+}
+
+std::string_view unit_word(unsigned digit) {
+    return UNITS[digit];
+}
+
+std::string apply_stem_fixes(std::string_view text) {
+    for (const StemFix & fix : STEM_FIXES) {
+        if (common::ends_with(text, fix.ending)) {
+            return std::string(text.substr(0, text.size() - fix.ending.size())).append(fix.replacement);
+        }
+    }
+    return std::string(text);
+}
+
+std::string from_suffix(std::string_view word) {
+    if (common::ends_with(word, "a")) {
+        return std::string(word.substr(0, word.size() - 1)).append("ától");
+    }
+    const char harmony = last_harmony(text::decode_utf8(word));
+    return std::string(word).append(harmony == 'b' ? "tól" : "től");
+}
+
+std::string to_suffix(std::string_view word) {
+    if (common::ends_with(word, "a")) {
+        return std::string(word.substr(0, word.size() - 1)).append("áig");
+    }
+    return std::string(word).append("ig");
+}
+
+int64_t large_number_bonus(Value value) {
+    if (value < 1000000) {
+        return 0;
+    }
+    int64_t bonus = 0;
+    for (Value q = value / 1000000; q > 0; q /= 1000) {
+        bonus -= q % 1000 == 1 ? 1000 : 0;
+    }
+    return bonus;
+}
+
+void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start >= chars.size()) {
+        return;
+    }
+    const bool   negative = is_minus(chars[start]);
+    const size_t p = negative ? start + 1 : start;
+    if (!negative && p + 1 < chars.size() && chars[p] == '0') {
+        for (size_t j = p + 1; j < chars.size() && is_digit(chars[j]); ++j) {
+            sink.push(j + 1, 1100000, 0, [&] {
+                std::string words;
+                for (size_t i = start; i <= j; ++i) {
+                    words.append(i > start ? " " : "").append(UNITS[chars[i] - '0']);
+                }
+                return cardinal_tag(false, words);
+            });
+        }
+    }
+    Numbers numbers(chars, p);
+    NumberReading n;
+    while (numbers.next(n)) {
+        const int64_t w = 1100000 + large_number_bonus(n.value);
+        sink.push(n.end, w, 0, [&] { return cardinal_tag(negative, spell_number(n.value, false)); });
+        const char32_t after = common::char_at(chars, n.end);
+        if (after == '-' && n.end + 1 < chars.size()) {
+            std::string ending;
+            for (size_t k = 1; k <= LONGEST_ENDING && n.end + k < chars.size() &&
+                               is_hungarian_letter(chars[n.end + k]);
+                 ++k) {
+                common::append_chars(ending, chars.substr(n.end + k, 1));
+                if (accepted_ending(ending)) {
+                    sink.push(n.end + k + 1, w, 1, [&] {
+                        return cardinal_tag(negative, apply_stem_fixes(spell_number(n.value, false) + ending));
+                    });
+                }
+            }
+        }
+        if (after == '-' || after == 0x2013 || after == 0x2014) {
+            size_t     q = n.end + 1;
+            const bool second_negative = is_minus(common::char_at(chars, q));
+            q += second_negative ? 1 : 0;
+            Numbers       seconds(chars, q);
+            NumberReading u;
+            while (seconds.next(u)) {
+                sink.push(u.end, w + large_number_bonus(u.value), 2, [&] {
+                    std::string words = negative ? "mínusz " : "";
+                    words.append(from_suffix(spell_number(n.value, true))).append(" ");
+                    words.append(second_negative ? "mínusz " : "").append(to_suffix(spell_number(u.value, true)));
+                    return cardinal_tag(false, words);
+                });
+            }
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::cardinal

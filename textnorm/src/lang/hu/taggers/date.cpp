@@ -1,0 +1,362 @@
+#include "date.h"
+
+#include "cardinal.h"
+
+#include "../trie.h"
+
+#include "../../common.h"
+
+#include "../../../text.h"
+
+#include <array>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <vector>
+
+namespace talvex_textnorm::lang::hu::taggers::date {
+
+namespace {
+
+constexpr std::array<std::string_view, 32> DAY_WORDS = {
+    "",                "elseje",          "másodika",        "harmadika",       "negyedike",
+    "ötödike",         "hatodika",        "hetedike",        "nyolcadika",      "kilencedike",
+    "tizedike",        "tizenegyedike",   "tizenkettedike",  "tizenharmadika",  "tizennegyedike",
+    "tizenötödike",    "tizenhatodika",   "tizenhetedike",   "tizennyolcadika", "tizenkilencedike",
+    "huszadika",       "huszonegyedike",  "huszonkettedike", "huszonharmadika", "huszonnegyedike",
+    "huszonötödike",   "huszonhatodika",  "huszonhetedike",  "huszonnyolcadika", "huszonkilencedike",
+    "harmincadika",    "harmincegyedike",
+};
+constexpr std::array<std::string_view, 13> MONTH_NAMES = {
+    "",       "január",     "február", "március",  "április",  "május",   "június",
+    "július", "augusztus", "szeptember", "október", "november", "december",
+};
+constexpr std::array<std::string_view, 12> MONTH_ABBREVIATIONS = {
+    "jan", "febr", "márc", "ápr", "máj", "jún", "júl", "aug", "szept", "okt", "nov", "dec"};
+constexpr std::array<std::string_view, 12> ROMAN_MONTHS = {
+    "i", "ii", "iii", "iv", "v", "vi", "vii", "viii", "ix", "x", "xi", "xii"};
+constexpr std::string_view E_SUFFIXES = "ét ének ével éért évé éig eként éül ében én énél ébe ére éhez éből éről étől";
+constexpr std::string_view A_SUFFIXES = "át ának ával áért ává áig aként ául ában án ánál ába ára ához ából áról ától";
+
+// No day token longer than this is a key, so the day step looks no further.
+constexpr size_t MAX_DAY_TOKEN = 40;
+
+std::string upper_first(std::string_view word) {
+    std::u32string chars = text::decode_utf8(word);
+    std::u32string out = text::upper_mapping(chars[0]) + chars.substr(1);
+    std::string    utf8;
+    common::append_chars(utf8, out);
+    return utf8;
+}
+
+std::string upper_ascii(std::string_view word) {
+    std::string out(word);
+    for (char & c : out) {
+        c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    }
+    return out;
+}
+
+const Trie & month_trie() {
+    static const Trie TRIE = [] {
+        std::map<std::string, std::string_view> keys;
+        for (size_t m = 1; m <= 12; ++m) {
+            const std::string_view name = MONTH_NAMES[m];
+            keys[std::string(name)] = name;
+            keys[upper_first(name)] = name;
+            keys[std::string(MONTH_ABBREVIATIONS[m - 1]) + "."] = name;
+            keys[std::string(ROMAN_MONTHS[m - 1]) + "."] = name;
+            keys[upper_ascii(ROMAN_MONTHS[m - 1]) + "."] = name;
+        }
+        Trie t;
+        for (const auto & k : keys) {
+            t.insert(k.first, k.second);
+        }
+        return t;
+    }();
+    return TRIE;
+}
+
+std::vector<std::string> split_words(std::string_view text) {
+    std::vector<std::string> out;
+    std::istringstream in{std::string(text)};
+    for (std::string w; in >> w;) {
+        out.push_back(w);
+    }
+    return out;
+}
+
+const Trie & day_trie() {
+    static const Trie TRIE = [] {
+        std::map<std::string, std::string> days;
+        for (unsigned d = 1; d <= 31; ++d) {
+            const std::string_view w = DAY_WORDS[d];
+            const bool             e = common::ends_with(w, "e");
+            const std::string      stem(w.substr(0, w.size() - 1));
+            const std::string      n = std::to_string(d);
+            for (const std::string & s : split_words(e ? E_SUFFIXES : A_SUFFIXES)) {
+                const std::string form = stem + s;
+                if (common::ends_with(w, "eje")) {
+                    days[n + "-j" + s] = form;
+                    days[n + "-" + s] = form;
+                } else {
+                    days[n + "-" + s] = form;
+                    // The suffix without its first (two-byte) vowel.
+                    days[n + "-" + s.substr(s[0] == 'e' || s[0] == 'a' ? 1 : 2)] = form;
+                }
+            }
+            days[n + (common::ends_with(w, "je") ? "-je" : e ? "-e" : "-a")] = std::string(w);
+            days[std::string(w)] = std::string(w);
+        }
+        std::vector<std::string> values;
+        for (const auto & d : days) {
+            values.push_back(d.second);
+        }
+        for (const std::string & v : values) {
+            days.emplace(v, v);
+        }
+        Trie t;
+        for (const auto & d : days) {
+            t.insert(d.first, d.second);
+        }
+        return t;
+    }();
+    return TRIE;
+}
+
+struct Found {
+    std::string_view value;
+    size_t           end;
+};
+
+// The value of the longest key that is a prefix of chars[from, limit), and its end.
+std::optional<Found> lookup_prefix(std::u32string_view chars, size_t limit, size_t from, const Trie & trie) {
+    std::optional<Found> found;
+    size_t               node = 0;
+    for (size_t p = from; p < limit && p < chars.size(); ++p) {
+        node = trie.child(node, chars[p]);
+        if (node == 0) {
+            break;
+        }
+        if (trie.nodes[node].value) {
+            found = Found{*trie.nodes[node].value, p + 1};
+        }
+    }
+    return found;
+}
+
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+bool is_white(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+bool is_day_token_char(char32_t c) {
+    return is_hungarian_letter(c) || is_digit(c) || c == '-' || c == '.';
+}
+
+// The value of `count` digits at `at`, or nothing when they are not all digits.
+std::optional<unsigned> digits_at(std::u32string_view chars, size_t at, size_t count) {
+    unsigned v = 0;
+    for (size_t i = at; i < at + count; ++i) {
+        if (i >= chars.size() || !is_digit(chars[i])) {
+            return std::nullopt;
+        }
+        v = v * 10 + (chars[i] - '0');
+    }
+    return v;
+}
+
+std::string date_tag(std::optional<unsigned> year, std::string_view month, std::string_view day, bool ordered) {
+    std::string out;
+    common::TagWriter tag(out, "date");
+    if (!ordered) {
+        tag.field("day", day);
+        tag.field("month", month);
+        tag.field("year", cardinal::spell_number(*year, false));
+        tag.close();
+        return out;
+    }
+    if (year) {
+        tag.field("year", cardinal::spell_number(*year, false));
+    }
+    tag.field("month", month);
+    if (!day.empty()) {
+        tag.field("day", day);
+    }
+    tag.preserve_order();
+    tag.close();
+    return out;
+}
+
+class Run {
+public:
+    Run(std::u32string_view chars, size_t start, Sink & sink) : chars_(chars), start_(start), sink_(sink) {}
+
+    void run() {
+        size_t month_start = start_;
+        if (is_digit(chars_[start_]) && chars_[start_] != '0') {
+            const size_t run_end = common::digit_run_end(chars_, start_);
+            const size_t length = run_end - start_;
+            if (length >= 2 && length <= 4 && common::char_at(chars_, run_end) == '.' && run_end + 1 < chars_.size() &&
+                is_white(chars_[run_end + 1])) {
+                year_ = *digits_at(chars_, start_, length);
+                month_start = run_end + 2;
+            }
+            hyphenated();
+        }
+        month(month_start);
+        day_month_year();
+    }
+
+private:
+    void hyphenated() {
+        for (size_t y = 2; y <= 4; ++y) {
+            const std::optional<unsigned> year = digits_at(chars_, start_, y);
+            if (!year || common::char_at(chars_, start_ + y) != '-') {
+                continue;
+            }
+            const size_t ms = start_ + y + 1;
+            for (size_t ml = 1; ml <= 2; ++ml) {
+                const std::optional<unsigned> m = digits_at(chars_, ms, ml);
+                if (!m || *m < 1 || *m > 12 || common::char_at(chars_, ms + ml) != '-') {
+                    continue;
+                }
+                const size_t ds = ms + ml + 1;
+                for (size_t dl = 1; dl <= 2; ++dl) {
+                    const std::optional<unsigned> d = digits_at(chars_, ds, dl);
+                    if (d && *d >= 1 && *d <= 31) {
+                        const unsigned yv = *year, mv = *m, dv = *d;
+                        sink_.push(ds + dl, 1100000, 0,
+                                   [=] { return date_tag(yv, MONTH_NAMES[mv], DAY_WORDS[dv], true); });
+                    }
+                }
+            }
+        }
+    }
+
+    void month(size_t p) {
+        if (p >= chars_.size()) {
+            return;
+        }
+        if (!is_digit(chars_[p])) {
+            const Trie & trie = month_trie();
+            size_t       node = 0;
+            for (size_t q = p; q < chars_.size(); ++q) {
+                node = trie.child(node, chars_[q]);
+                if (node == 0) {
+                    break;
+                }
+                if (trie.nodes[node].value) {
+                    after_month(*trie.nodes[node].value, q + 1);
+                }
+            }
+            return;
+        }
+        for (size_t l = 1; l <= 2; ++l) {
+            const std::optional<unsigned> m = digits_at(chars_, p, l);
+            if (!m) {
+                break;
+            }
+            if (*m >= 1 && *m <= 12 && common::char_at(chars_, p + l) == '.') {
+                after_month(MONTH_NAMES[*m], p + l + 1);
+            }
+        }
+    }
+
+    void after_month(std::string_view month, size_t n) {
+        if (n < chars_.size() && is_white(chars_[n]) && n + 2 <= chars_.size()) {
+            const size_t d = n + 1;
+            for (size_t j = n + 2; j <= chars_.size() && j - d <= MAX_DAY_TOKEN; ++j) {
+                if (!is_day_token_char(chars_[j - 1])) {
+                    break;
+                }
+                if (const std::optional<std::string_view> form = day_form(d, j)) {
+                    const std::optional<unsigned> year = year_;
+                    const std::string_view        day = *form;
+                    sink_.push(j, 1100000, 0, [=] { return date_tag(year, month, day, true); });
+                }
+            }
+        }
+        if (year_) {
+            const std::optional<unsigned> year = year_;
+            sink_.push(n, 1100000, 1, [=] { return date_tag(year, month, {}, true); });
+        }
+    }
+
+    std::optional<std::string_view> day_form(size_t d, size_t j) const {
+        if (!is_digit(chars_[d])) {
+            const std::optional<Found> found = lookup_prefix(chars_, j, d, day_trie());
+            return found && found->end == j ? std::optional<std::string_view>(found->value) : std::nullopt;
+        }
+        const size_t c = common::digit_run_end(chars_, d);
+        const size_t length = c - d;
+        if (length > 2 || c > j) {
+            return std::nullopt;
+        }
+        const unsigned value = *digits_at(chars_, d, length);
+        if (value < 1 || value > 31) {
+            return std::nullopt;
+        }
+        if (c == j || (chars_[c] == '.' && j == c + 1)) {
+            return DAY_WORDS[value];
+        }
+        if (chars_[c] != '-') {
+            return std::nullopt;
+        }
+        size_t l = c + 1;
+        while (l < j && is_hungarian_letter(chars_[l])) {
+            ++l;
+        }
+        const std::optional<Found> found = lookup_prefix(chars_, l, d, day_trie());
+        if (found && found->end == l && l == j) {
+            return found->value;
+        }
+        return std::nullopt;
+    }
+
+    void day_month_year() {
+        for (size_t dl = 1; dl <= 2; ++dl) {
+            const std::optional<unsigned> d = digits_at(chars_, start_, dl);
+            const char32_t                sep = common::char_at(chars_, start_ + dl);
+            if (!d || *d < 1 || *d > 31 || (sep != '-' && sep != '.' && sep != '/')) {
+                continue;
+            }
+            const size_t ms = start_ + dl + 1;
+            for (size_t ml = 1; ml <= 2; ++ml) {
+                const std::optional<unsigned> m = digits_at(chars_, ms, ml);
+                const size_t                  ys = ms + ml + 1;
+                if (!m || *m < 1 || *m > 12 || common::char_at(chars_, ms + ml) != sep ||
+                    !is_digit(common::char_at(chars_, ys)) || chars_[ys] == '0') {
+                    continue;
+                }
+                for (size_t yl = 2; yl <= 4; ++yl) {
+                    const std::optional<unsigned> y = digits_at(chars_, ys, yl);
+                    if (!y) {
+                        break;
+                    }
+                    const unsigned yv = *y, mv = *m, dv = *d;
+                    sink_.push(ys + yl, 1100000, 2,
+                               [=] { return date_tag(yv, MONTH_NAMES[mv], DAY_WORDS[dv], false); });
+                }
+            }
+        }
+    }
+
+    std::u32string_view     chars_;
+    size_t                  start_;
+    Sink &                  sink_;
+    std::optional<unsigned> year_;
+};
+
+}  // namespace
+
+void Date::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start < chars.size()) {
+        Run(chars, start, sink).run();
+    }
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::date

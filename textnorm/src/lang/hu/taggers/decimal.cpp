@@ -1,0 +1,218 @@
+#include "decimal.h"
+
+#include "../graph_utils.h"
+#include "../trie.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+#include "../../../text.h"
+
+#include <array>
+#include <map>
+#include <vector>
+
+namespace talvex_textnorm::lang::hu::taggers::decimal {
+
+namespace {
+
+constexpr std::array<std::string_view, 24> PLACES = {
+    "",           "tized",          "század",         "ezred",          "tízezred",       "százezred",
+    "milliomod",  "tízmilliomod",   "százmilliomod",  "milliárdod",     "tízmilliárdod",  "százmilliárdod",
+    "billiomod",  "tízbilliomod",   "százbilliomod",  "billiárdod",     "tízbilliárdod",  "százbilliárdod",
+    "trilliomod", "tíztrilliomod",  "száztrilliomod", "trilliárdod",    "tíztrilliárdod", "száztrilliárdod",
+};
+
+constexpr unsigned MAX_FRACTION_VALUE_DIGITS = 23;
+
+std::string without_double_l(std::string text) {
+    for (size_t at = text.find("lli"); at != std::string::npos; at = text.find("lli", at + 2)) {
+        text.erase(at, 1);
+    }
+    return text;
+}
+
+const std::map<std::string, std::string> & quantity_map() {
+    static const std::map<std::string, std::string> QUANTITIES = [] {
+        std::map<std::string, std::string> out;
+        for (const std::vector<std::string> & row : common::tab_rows("hu-quantities.tsv")) {
+            if (row.size() == 1) {
+                const std::string & w = row[0];
+                out[w] = w;
+                for (const graph_utils::Inflected & pair : graph_utils::naive_inflector(".", w, true)) {
+                    out[pair.second] = pair.second;
+                    if (w.find("lli") != std::string::npos) {
+                        out[without_double_l(w)] = w;
+                        out[without_double_l(pair.second)] = pair.second;
+                    }
+                }
+            } else if (row.size() == 2) {
+                out[row[0]] = row[1];
+                for (const graph_utils::Inflected & pair : graph_utils::naive_inflector(row[0], row[1], true)) {
+                    out[pair.first] = pair.second;
+                }
+            }
+        }
+        return out;
+    }();
+    return QUANTITIES;
+}
+
+const Trie & quantity_trie() {
+    static const Trie TRIE = [] {
+        Trie t;
+        for (const auto & entry : quantity_map()) {
+            t.insert(entry.first, entry.second);
+        }
+        return t;
+    }();
+    return TRIE;
+}
+
+// Calls `found(end, word)` for every quantity word from `position`, shortest first; only
+// when the quantity stands after a space.
+template <class Found> void quantities(std::u32string_view text, size_t position, bool active, Found && found) {
+    if (!active) {
+        return;
+    }
+    const Trie & trie = quantity_trie();
+    size_t       node = 0;
+    for (size_t p = position; p < text.size() && is_hungarian_letter(text[p]); ++p) {
+        node = trie.child(node, text[p]);
+        if (node == 0) {
+            return;
+        }
+        if (trie.nodes[node].value) {
+            found(p + 1, std::string_view(*trie.nodes[node].value));
+        }
+    }
+}
+
+bool is_digit(char32_t c) {
+    return c >= '0' && c <= '9';
+}
+
+}  // namespace
+
+std::string RawDecimal::render() const {
+    std::string out;
+    if (negative) {
+        common::field(out, "negative", "true");
+        out.push_back(' ');
+    }
+    common::field(out, "integer_part", cardinal::spell_number(integer, false));
+    if (fraction_digits) {
+        out.push_back(' ');
+        common::field(out, "fractional_part", cardinal::spell_number(fraction, false) + " " + std::string(PLACES[place]));
+    }
+    if (quantity) {
+        out.push_back(' ');
+        common::field(out, "quantity", *quantity);
+    }
+    return out;
+}
+
+void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback) {
+    size_t     p = start;
+    const bool negative = p < text.size() && (text[p] == '-' || text[p] == 0x2212);
+    p += negative ? 1 : 0;
+    cardinal::Numbers       numbers(text, p);
+    cardinal::NumberReading n;
+    while (numbers.next(n)) {
+        const size_t e = n.end;
+        if (e - p <= 3 && n.value != 0) {
+            quantities(text, e + 1, common::char_at(text, e) == ' ', [&](size_t q, std::string_view w) {
+                RawDecimal r;
+                r.integer = n.value;
+                r.quantity = w;
+                r.end = q;
+                r.negative = negative;
+                callback(r);
+            });
+        }
+        const char32_t separator = common::char_at(text, e);
+        if (separator != ',' && separator != '.') {
+            continue;
+        }
+        if (separator == '.' && common::digit_run_end(text, p) != e) {
+            continue;
+        }
+        const size_t f = e + 1;
+        cardinal::Value running = 0;
+        cardinal::Value significant = 0;
+        unsigned        z = 0;
+        for (size_t i = f; i < text.size() && is_digit(text[i]); ++i) {
+            const unsigned k = static_cast<unsigned>(i - f + 1);
+            const unsigned d = text[i] - '0';
+            if (k <= MAX_FRACTION_VALUE_DIGITS) {
+                running = running * 10 + d;
+            }
+            if (d != 0) {
+                significant = running;
+                z = k;
+            }
+            if (separator == '.' && k == 3) {
+                continue;
+            }
+            if (separator == '.' && n.value <= 24 && k == 2 && text[f] < '6') {
+                continue;
+            }
+            unsigned place = 0;
+            if (z == 0) {
+                if (k < 2) {
+                    continue;
+                }
+                place = 2;
+            } else {
+                if (z > 23 || (z > 2 && text[f] == '0' && text[f + 1] == '0')) {
+                    continue;
+                }
+                place = z;
+            }
+            RawDecimal r;
+            r.integer = n.value;
+            r.fraction_digits = text.substr(f, k);
+            r.fraction_count = k;
+            r.fraction = significant;
+            r.end = i + 1;
+            r.weight_offset = cardinal::large_number_bonus(n.value) + cardinal::large_number_bonus(significant);
+            r.place = place;
+            r.separator = separator;
+            r.negative = negative;
+            callback(r);
+            if (separator == ',') {
+                quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {
+                    RawDecimal with = r;
+                    with.quantity = w;
+                    with.end = q;
+                    callback(with);
+                });
+            }
+        }
+    }
+    if (common::char_at(text, p) == '0') {
+        cardinal::Value v = 0;
+        for (size_t i = p; i < text.size() && i - p < 3 && is_digit(text[i]); ++i) {
+            v = v * 10 + (text[i] - '0');
+            if (i > p && v != 0) {
+                quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {
+                    RawDecimal r;
+                    r.integer = v;
+                    r.quantity = w;
+                    r.end = q;
+                    r.negative = negative;
+                    callback(r);
+                });
+            }
+        }
+    }
+}
+
+void Decimal::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    parse_decimal(chars, start, [&sink](const RawDecimal & r) {
+        sink.push(r.end, 1100000 + r.weight_offset, 0,
+                  [&r] { return "decimal { " + r.render() + " preserve_order: true }"; });
+    });
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::decimal

@@ -1,0 +1,128 @@
+#include "fraction.h"
+
+#include "ordinal.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::hu::taggers::fraction {
+
+namespace {
+
+struct Vulgar {
+    char32_t c;
+    unsigned numerator;
+    unsigned denominator;
+};
+
+constexpr Vulgar VULGAR_FRACTIONS[] = {
+    {0x2153, 1, 3}, {0x2154, 2, 3}, {0x2155, 1, 5}, {0x2156, 2, 5}, {0x2157, 3, 5}, {0x2158, 4, 5}, {0x2159, 1, 6},
+    {0x215A, 5, 6}, {0x2150, 1, 7}, {0x215B, 1, 8}, {0x215C, 3, 8}, {0x215D, 5, 8}, {0x215E, 7, 8}, {0x2151, 1, 9},
+    {0x2152, 1, 10}, {0x00BC, 1, 4}, {0x00BD, 1, 2}, {0x00BE, 3, 4}, {0x2189, 0, 3},
+};
+
+// A whole part, a space and a numerator, each at most 24 digits in groups, fit in this many
+// characters; the quick test looks no further for the slash or fraction character.
+constexpr size_t QUICK_TEST_SPAN = 72;
+
+bool is_fraction_char(char32_t c) {
+    return (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE) || c == 0x2189;
+}
+
+std::string denominator_word(cardinal::Value d) {
+    const std::string ordinal = ordinal::cardinal_to_ordinal(cardinal::spell_number(d, false));
+    if (ordinal == "első") {
+        return "egyed";
+    }
+    if (ordinal == "második") {
+        return "fél";
+    }
+    if (common::ends_with(ordinal, "ik")) {
+        return ordinal.substr(0, ordinal.size() - 2);
+    }
+    return ordinal;
+}
+
+void readings_at(std::u32string_view chars, size_t p, std::optional<cardinal::Value> whole, bool negative,
+                 const std::function<void(const RawFraction &)> & callback) {
+    const int64_t whole_bonus = whole ? cardinal::large_number_bonus(*whole) : 0;
+    if (p < chars.size()) {
+        for (const Vulgar & v : VULGAR_FRACTIONS) {
+            if (chars[p] == v.c) {
+                callback({whole, v.numerator, v.denominator, p + 1, whole_bonus, negative});
+            }
+        }
+    }
+    cardinal::Numbers       numerators(chars, p);
+    cardinal::NumberReading n;
+    while (numerators.next(n)) {
+        size_t d_start = 0;
+        if (common::char_at(chars, n.end) == '/') {
+            d_start = n.end + 1;
+        } else if (common::starts_with(chars, n.end, U" / ")) {
+            d_start = n.end + 3;
+        } else {
+            continue;
+        }
+        if (d_start >= chars.size()) {
+            continue;
+        }
+        cardinal::Numbers       denominators(chars, d_start);
+        cardinal::NumberReading d;
+        while (denominators.next(d)) {
+            callback({whole, n.value, d.value, d.end,
+                      whole_bonus + cardinal::large_number_bonus(n.value) + cardinal::large_number_bonus(d.value),
+                      negative});
+        }
+    }
+}
+
+}  // namespace
+
+std::string RawFraction::render() const {
+    std::string out;
+    if (negative) {
+        common::field(out, "negative", "true");
+        out.push_back(' ');
+    }
+    if (integer_part) {
+        common::field(out, "integer_part", cardinal::spell_number(*integer_part, false));
+        out.push_back(' ');
+    }
+    common::field(out, "numerator", cardinal::spell_number(numerator, false));
+    out.push_back(' ');
+    common::field(out, "denominator", denominator_word(denominator));
+    return out;
+}
+
+void parse_raw_fraction(std::u32string_view chars, size_t start, const std::function<void(const RawFraction &)> & callback) {
+    const bool   negative = start < chars.size() && (chars[start] == '-' || chars[start] == 0x2212);
+    const size_t s = negative ? start + 1 : start;
+    size_t       q = s;
+    while (q < chars.size() && q - s < QUICK_TEST_SPAN &&
+           (common::is_ascii_digit(chars[q]) || chars[q] == '.' || chars[q] == ' ')) {
+        ++q;
+    }
+    if (q >= chars.size() || (!is_fraction_char(chars[q]) && chars[q] != '/')) {
+        return;
+    }
+    readings_at(chars, s, std::nullopt, negative, callback);
+    cardinal::Numbers       wholes(chars, s);
+    cardinal::NumberReading w;
+    while (wholes.next(w)) {
+        const char32_t after = common::char_at(chars, w.end);
+        if (w.end < chars.size() && is_fraction_char(after)) {
+            readings_at(chars, w.end, w.value, negative, callback);
+        } else if (after == ' ') {
+            readings_at(chars, w.end + 1, w.value, negative, callback);
+        }
+    }
+}
+
+void Fraction::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    parse_raw_fraction(chars, start, [&sink](const RawFraction & r) {
+        sink.push(r.end, 1090000 + r.bonus, 0,
+                  [&r] { return "fraction { " + r.render() + " preserve_order: true }"; });
+    });
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::fraction

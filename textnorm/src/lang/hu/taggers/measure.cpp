@@ -1,0 +1,381 @@
+#include "measure.h"
+
+#include "cardinal.h"
+#include "decimal.h"
+#include "fraction.h"
+
+#include "../graph_utils.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+#include "../../../text.h"
+
+#include <map>
+#include <unordered_map>
+#include <vector>
+
+namespace talvex_textnorm::lang::hu::taggers::measure {
+
+namespace {
+
+struct UnitNode {
+    std::optional<std::string>           spoken;
+    std::unordered_map<char32_t, size_t> children;
+    size_t                               parent = 0;
+    bool                                 ends_in_letter = false;
+};
+
+using UnitMap = std::map<std::string, std::string>;
+using UnitTrie = std::vector<UnitNode>;
+
+struct UnitsData {
+    UnitTrie base;
+    UnitTrie full;
+    size_t   max_key_chars = 0;
+};
+
+UnitTrie unit_trie(const UnitMap & map) {
+    UnitTrie trie(1);
+    for (const auto & entry : map) {
+        const std::u32string key = text::decode_utf8(entry.first);
+        size_t               node = 0;
+        for (char32_t c : key) {
+            const auto found = trie[node].children.find(c);
+            if (found != trie[node].children.end()) {
+                node = found->second;
+                continue;
+            }
+            trie[node].children[c] = trie.size();
+            UnitNode child;
+            child.parent = node;
+            node = trie.size();
+            trie.push_back(std::move(child));
+        }
+        trie[node].ends_in_letter = !key.empty() && is_hungarian_letter(key.back());
+        trie[node].spoken = entry.second;
+    }
+    return trie;
+}
+
+std::string lower(std::string_view text) {
+    std::u32string out;
+    for (char32_t c : text::decode_utf8(text)) {
+        out += text::lower_mapping(c);
+    }
+    std::string utf8;
+    common::append_chars(utf8, out);
+    return utf8;
+}
+
+const UnitsData & units() {
+    static const UnitsData UNITS = [] {
+        std::vector<std::pair<std::string, std::string>> rows;
+        for (const std::vector<std::string> & row : common::tab_rows("hu-measure-units.tsv")) {
+            if (row.size() >= 2) {
+                rows.push_back({row[0], row[1]});
+            }
+        }
+        UnitMap    base;
+        UnitMap    full;
+        const auto enter = [&base, &full](const std::string & w, const std::string & s) {
+            base.emplace(w, s);
+            full.emplace(w, s);
+            if (s.find(' ') == std::string::npos) {
+                for (const graph_utils::Inflected & pair : graph_utils::naive_inflector(w, s, false)) {
+                    full.emplace(pair.first, pair.second);
+                }
+            }
+        };
+        for (const auto & row : rows) {
+            enter(row.first, row.second);
+        }
+        for (const auto & row : rows) {
+            enter(lower(row.first), row.second);
+        }
+        UnitsData d;
+        for (const auto & entry : base) {
+            d.max_key_chars = std::max(d.max_key_chars, text::decode_utf8(entry.first).size());
+        }
+        d.base = unit_trie(base);
+        d.full = unit_trie(full);
+        return d;
+    }();
+    return UNITS;
+}
+
+// Every written form that starts the text at `start`, longest first.
+template <class Each> void matching_units(const UnitTrie & trie, std::u32string_view chars, size_t start, Each && each) {
+    size_t node = 0;
+    size_t p = start;
+    while (p < chars.size()) {
+        const auto child = trie[node].children.find(chars[p]);
+        if (child == trie[node].children.end()) {
+            break;
+        }
+        node = child->second;
+        ++p;
+    }
+    for (size_t end = p; node != 0; node = trie[node].parent, --end) {
+        const UnitNode & n = trie[node];
+        if (n.spoken && !(n.ends_in_letter && end < chars.size() && is_hungarian_letter(chars[end]))) {
+            each(end, std::string_view(*n.spoken));
+        }
+    }
+}
+
+bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+
+bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014;
+}
+
+struct Integer {
+    bool            range = false;
+    bool            second_negative = false;
+    cardinal::Value first = 0;
+    cardinal::Value second = 0;
+
+    std::string render(bool egy_before_scale) const {
+        if (!range) {
+            return cardinal::spell_number(first, egy_before_scale);
+        }
+        return cardinal::from_suffix(cardinal::spell_number(first, true)) + " " + (second_negative ? "mínusz " : "") +
+               cardinal::to_suffix(cardinal::spell_number(second, true));
+    }
+};
+
+template <class Each> void integers(std::u32string_view chars, size_t p, Each && each) {
+    cardinal::Numbers       numbers(chars, p);
+    cardinal::NumberReading n;
+    while (numbers.next(n)) {
+        each(n.end, cardinal::large_number_bonus(n.value), Integer{false, false, n.value, 0});
+        if (!is_dash(common::char_at(chars, n.end))) {
+            continue;
+        }
+        const bool   second_negative = n.end + 1 < chars.size() && is_minus(chars[n.end + 1]);
+        const size_t q = n.end + 1 + (second_negative ? 1 : 0);
+        if (!common::is_ascii_digit(common::char_at(chars, q))) {
+            continue;
+        }
+        cardinal::Numbers       seconds(chars, q);
+        cardinal::NumberReading w;
+        while (seconds.next(w)) {
+            each(w.end, cardinal::large_number_bonus(n.value) + cardinal::large_number_bonus(w.value),
+                 Integer{true, second_negative, n.value, w.value});
+        }
+    }
+}
+
+std::string letters(std::u32string_view chars, size_t from, size_t to) {
+    std::string out;
+    common::append_chars(out, chars.substr(from, to - from));
+    return out;
+}
+
+size_t letters_end(std::u32string_view chars, size_t from) {
+    while (from < chars.size() && is_hungarian_letter(chars[from])) {
+        ++from;
+    }
+    return from;
+}
+
+std::string measure_tag(std::string_view number_class, std::string_view number_fields, std::string_view units,
+                        bool units_first) {
+    std::string out = "measure { ";
+    std::string units_field;
+    common::field(units_field, "units", units);
+    const std::string number = std::string(number_class) + " { " + std::string(number_fields) + " }";
+    out.append(units_first ? units_field : number).append(" ").append(units_first ? number : units_field);
+    out.append(" preserve_order: true }");
+    return out;
+}
+
+std::string integer_fields(bool negative, std::string_view words) {
+    std::string out;
+    if (negative) {
+        common::field(out, "negative", "true");
+        out.push_back(' ');
+    }
+    common::field(out, "integer", words);
+    return out;
+}
+
+constexpr int64_t WEIGHT = 1080000;
+
+class Run {
+public:
+    Run(std::u32string_view chars, size_t start, Sink & sink) : chars_(chars), start_(start), sink_(sink) {}
+
+    void run() {
+        if (!is_hungarian_letter(chars_[start_])) {
+            numbers();
+        } else {
+            letter_forms();
+        }
+    }
+
+private:
+    bool done() const { return sink_.built(); }
+
+    void numbers() {
+        decimal::parse_decimal(chars_, start_, [this](const decimal::RawDecimal & d) { decimal_step(d); });
+        if (done()) {
+            return;
+        }
+        fraction::parse_raw_fraction(chars_, start_, [this](const fraction::RawFraction & f) { fraction_step(f); });
+        if (done()) {
+            return;
+        }
+        const bool neg = is_minus(chars_[start_]);
+        integers(chars_, neg ? start_ + 1 : start_,
+                 [&](size_t e, int64_t bonus, const Integer & r) { integer_step(e, bonus, r, neg); });
+    }
+
+    void decimal_step(const decimal::RawDecimal & d) {
+        if (done()) {
+            return;
+        }
+        const int64_t w = WEIGHT + d.weight_offset;
+        const size_t  e = d.end;
+        if (!d.negative && d.separator != '.' && e < chars_.size()) {
+            suffix_forms(e, w, false, [&](std::string_view units) {
+                return measure_tag("decimal", d.render(), units, false);
+            });
+        }
+        unit_readings(chars_, e, [&](size_t, const UnitMatch & u) {
+            sink_.push(u.end, w, 0, [&] {
+                return measure_tag("decimal", d.render() + " preserve_order: true", u.render(), false);
+            });
+        });
+    }
+
+    void fraction_step(const fraction::RawFraction & f) {
+        if (done()) {
+            return;
+        }
+        unit_readings(chars_, f.end, [&](size_t, const UnitMatch & u) {
+            sink_.push(u.end, WEIGHT + f.bonus, 0, [&] { return measure_tag("fraction", f.render(), u.render(), false); });
+        });
+    }
+
+    void integer_step(size_t e, int64_t bonus, const Integer & r, bool neg) {
+        if (done()) {
+            return;
+        }
+        const int64_t w = WEIGHT + bonus;
+        if (!r.range && !neg) {
+            suffix_forms(e, w, true, [&](std::string_view units) {
+                return measure_tag("cardinal", integer_fields(false, r.render(false)), units, false);
+            });
+        }
+        unit_readings(chars_, e, [&](size_t s, const UnitMatch & u) {
+            // '1990s' is a decade, not seconds.
+            const bool decade = !r.range && s == e && u.bare_s && r.first % 10 == 0 && r.first / 100 >= 18 &&
+                                r.first / 100 <= 20;
+            if (decade) {
+                return;
+            }
+            sink_.push(u.end, w, 0,
+                       [&] { return measure_tag("cardinal", integer_fields(neg, r.render(true)), u.render(), false); });
+        });
+    }
+
+    // 'x' right after a number, or a hyphen and letters ('5-féle'); case endings after an
+    // integer are the cardinal's.
+    template <class MakeText> void suffix_forms(size_t e, int64_t w, bool integer, MakeText && make_text) {
+        if (e >= chars_.size()) {
+            return;
+        }
+        if (chars_[e] == 'x' || chars_[e] == 'X') {
+            sink_.push(e + 1, w, 1, [&] { return make_text(letters(chars_, e, e + 1)); });
+        }
+        if (chars_[e] == '-' && e + 1 < chars_.size()) {
+            const size_t i = letters_end(chars_, e + 1);
+            if (i > e + 1 && !(integer && cardinal::is_case_ending(letters(chars_, e + 1, i)))) {
+                sink_.push(i, w, 1, [&] { return make_text(letters(chars_, e + 1, i)); });
+            }
+        }
+    }
+
+    void letter_forms() {
+        const size_t h = letters_end(chars_, start_);
+        if (h >= chars_.size() || chars_[h] != '-') {
+            return;
+        }
+        cardinal::Numbers       numbers(chars_, h + 1);
+        cardinal::NumberReading n;
+        while (numbers.next(n) && !done()) {
+            sink_.push(n.end, WEIGHT + cardinal::large_number_bonus(n.value), 2, [&] {
+                return measure_tag("cardinal", integer_fields(false, cardinal::spell_number(n.value, false)),
+                                   letters(chars_, start_, h), true);
+            });
+        }
+        decimal::parse_decimal(chars_, h + 1, [&](const decimal::RawDecimal & d) {
+            if (!d.negative && d.separator != '.') {
+                sink_.push(d.end, WEIGHT + d.weight_offset, 3,
+                           [&] { return measure_tag("decimal", d.render(), letters(chars_, start_, h), true); });
+            }
+        });
+    }
+
+    std::u32string_view chars_;
+    size_t              start_;
+    Sink &              sink_;
+};
+
+}  // namespace
+
+std::string UnitMatch::render() const {
+    std::string out;
+    if (unit) {
+        out.append(*unit);
+    }
+    if (per) {
+        out.append(unit ? " per " : "per ").append(*per);
+    }
+    return common::nbsp_for_blanks(out);
+}
+
+void unit_readings(std::u32string_view chars, size_t number_end,
+                   const std::function<void(size_t, const UnitMatch &)> & callback) {
+    const UnitsData & u = units();
+    const size_t      n = chars.size();
+    for (size_t s : {number_end, number_end + 1}) {
+        if (s == number_end + 1 && !(number_end < n && chars[number_end] == ' ')) {
+            break;
+        }
+        bool slash = false;
+        for (size_t k = s; k < n && k - s <= u.max_key_chars; ++k) {
+            slash = slash || chars[k] == '/';
+        }
+        if (slash) {
+            matching_units(u.base, chars, s, [&](size_t end1, std::string_view u1) {
+                if (end1 < n && chars[end1] == '/' && end1 + 1 < n) {
+                    matching_units(u.full, chars, end1 + 1, [&](size_t end2, std::string_view u2) {
+                        callback(s, UnitMatch{end2, u1, u2, false});
+                    });
+                }
+            });
+        }
+        if (s < n && chars[s] == '/' && s + 1 < n) {
+            matching_units(u.full, chars, s + 1,
+                           [&](size_t end2, std::string_view u2) { callback(s, UnitMatch{end2, std::nullopt, u2, false}); });
+        }
+        if (s < n) {
+            matching_units(u.full, chars, s, [&](size_t end, std::string_view unit) {
+                callback(s, UnitMatch{end, unit, std::nullopt, end == s + 1 && chars[s] == 's'});
+            });
+        }
+    }
+}
+
+void Measure::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start < chars.size()) {
+        Run(chars, start, sink).run();
+    }
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::measure

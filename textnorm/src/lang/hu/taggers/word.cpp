@@ -1,0 +1,50 @@
+#include "word.h"
+
+#include "../../common.h"
+
+namespace talvex_textnorm::lang::hu::taggers::word {
+
+namespace {
+
+bool is_blank(char32_t c) {
+    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
+}
+
+// The end of the blank-free run holding `start`. Marks are separators, so a run of marks
+// starts a word at every mark; the run's end is remembered per thread so that the text is
+// scanned once, not once per mark.
+size_t run_end(std::u32string_view chars, size_t start) {
+    thread_local struct {
+        const char32_t * text = nullptr;
+        size_t           size = 0;
+        size_t           from = 0;
+        size_t           end = 0;
+    } last;
+    if (last.text == chars.data() && last.size == chars.size() && start >= last.from && start < last.end) {
+        return last.end;
+    }
+    size_t end = start + 1;
+    while (end < chars.size() && !is_blank(chars[end])) {
+        ++end;
+    }
+    last = {chars.data(), chars.size(), start, end};
+    return end;
+}
+
+}  // namespace
+
+void Word::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start >= chars.size() || is_blank(chars[start])) {
+        return;
+    }
+    const size_t end = run_end(chars, start);
+    sink.push(end, 200000000, 0, [&] {
+        std::string word;
+        common::append_chars(word, chars.substr(start, end - start));
+        std::string text;
+        common::field(text, "name", word);
+        return text;
+    });
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::word

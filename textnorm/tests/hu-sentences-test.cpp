@@ -1,0 +1,187 @@
+// Whole Hungarian texts through the C interface: the worked examples of every reading
+// class, and texts that keep their words.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+void expect_readings(std::initializer_list<std::pair<const char *, const char *>> cases) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+TEST(HuSentences, Cardinals) {
+    expect_readings({
+        {"5", "öt"},
+        {"-5", "mínusz öt"},
+        {"−5", "mínusz öt"},
+        {"1234", "ezerkétszázharmincnégy"},
+        {"1 000 000 lakos", "millió lakos"},
+        {"2 000 000", "kettőmillió"},
+        {"1.234.567", "millió-kétszázharmincnégyezer-ötszázhatvanhét"},
+        {"05", "nulla öt"},
+        {"007", "nulla nulla hét"},
+        {"5-ben", "ötben"},
+        {"3-as", "hármas"},
+        {"7-es", "hetes"},
+        {"2-szer", "kétszer"},
+        {"2-en", "ketten"},
+        {"1000-es", "ezres"},
+        {"10-szer", "tízszer"},
+        {"5-10", "öttől tízig"},
+        {"5–10", "öttől tízig"},
+        {"-5-10", "mínusz öttől tízig"},
+        {"5--3", "öttől mínusz háromig"},
+        {"1-1000000", "egytől egymillióig"},
+        {"±5", "plusz-mínusz öt"},
+        {"~ 10", "körülbelül tíz"},
+    });
+}
+
+TEST(HuSentences, Ordinals) {
+    expect_readings({
+        {"a 3. helyen", "a harmadik helyen"},
+        {"az 1. és a 2. díj", "az első és a második díj"},
+        {"a 10. és a 100. nap", "a tizedik és a századik nap"},
+        {"a 2000. év", "a kettőezredik év"},
+        {"a 2001. év", "a kettőezer-egyedik év"},
+        {"a 1000000. vendég", "a milliomodik vendég"},
+        {"a 0. lépés", "a nulladik lépés"},
+        {"harmadik, negyedik", "harmadik, negyedik"},
+        {"kettőezer harmadik", "kettőezer harmadik"},
+    });
+}
+
+TEST(HuSentences, DecimalsAndQuantities) {
+    expect_readings({
+        {"3,14", "három egész tizennégy század"},
+        {"-0,25", "mínusz nulla egész huszonöt század"},
+        {"−1,5", "mínusz egy egész öt tized"},
+        {"12.75", "tizenkettő egész hetvenöt század"},
+        {"2,50", "kettő egész öt tized"},
+        {"2,00", "kettő egész nulla század"},
+        {"1,01", "egy egész egy század"},
+        {"3,5 millió", "három egész öt tized millió"},
+        {"5 millió", "öt millió"},
+        {"5 mrd", "öt milliárd"},
+        {"05 millió", "öt millió"},
+        {"1.234,5", "ezerkétszázharmincnégy egész öt tized"},
+    });
+}
+
+TEST(HuSentences, ClockTimes) {
+    expect_readings({
+        {"14:30", "tizennégy óra harminc perc"},
+        {"14.30", "tizennégy óra harminc perc"},
+        {"00:00", "nulla óra"},
+        {"24:00", "huszonnégy óra"},
+        {"8:05:30", "nyolc óra öt perc harminc másodperc"},
+        {"14:30-kor", "tizennégy óra harminc perckor"},
+        {"14:00-kor", "tizennégy órakor"},
+        {"09.30-kor", "kilenc óra harminc perckor"},
+        {"2:30 pm", "kettő óra harminc délután"},
+        {"9.30 pm", "kilenc óra harminc délután"},
+        {"14:30 cet", "tizennégy óra harminc perc c e t"},
+        {"14 óra", "tizennégy óra"},
+        {"9 órakor", "kilenc órakor"},
+        {"9 ó-kor", "kilenc órakor"},
+        {"14 óra 30 perc", "tizennégy óra harminc perc"},
+        {"14 ó 30 p", "tizennégy óra harminc perc"},
+        {"14 óra 30 perc 15 másodperc", "tizennégy óra harminc perc tizenöt másodperc"},
+        {"14 óra cet", "tizennégy óra c e t"},
+        {"14 óra 30 perc cet", "tizennégy óra harminc perc c e t"},
+        {"14:30p", "tizennégy óra harminc perc"},
+        {"9:00ó-kor", "kilenc órakor"},
+        {"~ 14:30", "körülbelül tizennégy óra harminc perc"},
+    });
+}
+
+TEST(HuSentences, Dates) {
+    expect_readings({
+        {"2023-05-12", "kettőezer-huszonhárom május tizenkettedike"},
+        {"12.05.2023", "kettőezer-huszonhárom május tizenkettedike"},
+        {"12/05/2023", "kettőezer-huszonhárom május tizenkettedike"},
+        {"május 12-én", "május tizenkettedikén"},
+        {"május 1-jén", "május elsején"},
+        {"május 1-én", "május elsején"},
+        {"május 2-án", "május másodikán"},
+        {"május 2-n", "május másodikán"},
+        {"május 15-ig", "május tizenötödikéig"},
+        {"május 15-éig", "május tizenötödikéig"},
+        {"május 1-je", "május elseje"},
+        {"május 12", "május tizenkettedike"},
+        {"Május 12", "május tizenkettedike"},
+        {"márc. 15-én", "március tizenötödikén"},
+        {"május tizenkettedikén", "május tizenkettedikén"},
+        {"2023. május 12-én", "kettőezer-huszonhárom május tizenkettedikén"},
+        {"2023. május", "kettőezer-huszonhárom május"},
+        {"2023. V. 12.", "kettőezer-huszonhárom május tizenkettedike"},
+        {"2023. 05. 12.", "kettőezer-huszonhárom május tizenkettedike"},
+        {"05. 12.", "május tizenkettedike"},
+    });
+}
+
+TEST(HuSentences, Fractions) {
+    expect_readings({
+        {"½", "egy fél"},
+        {"1½", "egy és egy fél"},
+        {"1 ¾", "egy és három negyed"},
+        {"-3/8", "mínusz három nyolcad"},
+        {"-1 1/2", "mínusz egy és egy fél"},
+        {"3 / 4", "három negyed"},
+        {"11/2", "tizenegy fél"},
+        {"1/0", "egy nullad"},
+        {"0/5", "nulla ötöd"},
+        {"1 000 1/2", "ezer és egy fél"},
+        {"2/100", "kettő század"},
+        {"Ez 1/2 óra.", "Ez egy fél óra."},
+        {"3 /4", "három /4"},
+        {"a/b", "a/b"},
+        {"1\u20442", "1\u20442"},
+        {"1/05", "1/05"},
+    });
+}
+
+TEST(HuSentences, Measures) {
+    expect_readings({
+        {"5 km", "öt kilométer"},
+        {"-5 °C", "mínusz öt Celsius-fok"},
+        {"5–10 km", "öttől tízig kilométer"},
+        {"5-10 km", "öttől tízig kilométer"},
+        {"1000000 km", "egymillió kilométer"},
+        {"3x", "három x"},
+        {"5-féle", "öt féle"},
+        {"2,5-szeres", "kettő egész öt tized szeres"},
+        {"XY-5", "XY öt"},
+        {"2 millió km", "kettő millió kilométer"},
+        {"½ kg", "egy fél kilogramm"},
+        {"1/2 kg", "egy fél kilogramm"},
+        {"5 km/h", "öt kilométer per óra"},
+        {"5 m2", "öt négyzetméter"},
+        {"5 MW", "öt megawatt"},
+        {"5 mw", "öt milliwatt"},
+        {"5 db", "öt darab"},
+        {"5 dB", "öt decibel"},
+        {"3 kg/m³", "három kilogramm per köbméter"},
+        {"3,5 kg-ot", "három egész öt tized kilogrammot"},
+        {"a 120 km-es vonalon", "a százhúsz kilométeres vonalon"},
+        {"1995s", "ezerkilencszázkilencvenöt másodperc"},
+    });
+}
+
+TEST(HuSentences, WordsStayAsWritten) {
+    expect_readings({
+        {"alma, körte", "alma, körte"},
+        {"a5", "a5"},
+        {"abc", "abc"},
+    });
+}
+
+}  // namespace
