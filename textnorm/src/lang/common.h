@@ -164,6 +164,11 @@ inline bool all_ascii_digits(std::string_view text) {
 inline bool only_ascii_digits(std::string_view text) {
     return !text.empty() && all_ascii_digits(text);
 }
+// One or more ASCII letters and nothing else.
+inline bool only_ascii_letters(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return is_ascii_letter(static_cast<unsigned char>(c)); });
+}
 
 // The character at i, or 0 past the end: look-aheads stop at the end of the text.
 inline char32_t char_at(std::u32string_view chars, size_t i) {

@@ -74,12 +74,6 @@ constexpr std::array<Words, 5> APPROXIMATE_UNITS = {{
     {"l", "litraa"},
 }};
 
-bool all_ascii_letters(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
-        return common::is_ascii_letter(static_cast<unsigned char>(c));
-    });
-}
-
 // Every character of `text` by its words; nothing for the empty text or a character
 // without words.
 std::optional<std::string> characters(std::string_view text) {
@@ -125,7 +119,8 @@ std::optional<std::string> email(std::string_view text) {
     }
     const std::string_view name = domain.substr(0, dot);
     const std::string_view ending = domain.substr(dot + 1);
-    if (ending.size() < 2 || !all_ascii_letters(ending) || !address_characters(local) || !address_characters(name)) {
+    if (ending.size() < 2 || !common::only_ascii_letters(ending) || !address_characters(local) ||
+        !address_characters(name)) {
         return std::nullopt;
     }
     const std::optional<std::string> local_words = characters(local);
@@ -161,7 +156,8 @@ bool dotted_quantity(std::string_view text) {
 // The name before a version number: ASCII letters with a capital among them (iOS 14.2,
 // Python 3.11), so that a plain word and a day and month (on 24.12) stay apart.
 bool is_product_name(std::string_view word) {
-    return all_ascii_letters(word) && std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
+    return common::only_ascii_letters(word) &&
+           std::any_of(word.begin(), word.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
 }
 
 }  // namespace
@@ -171,7 +167,7 @@ std::optional<std::string> electronic(std::string_view text) {
     if (dot != std::string_view::npos) {
         const std::string_view before = text.substr(0, dot);
         const std::string_view after = text.substr(dot + 1);
-        if (all_ascii_letters(before) && after.size() >= 2 && all_ascii_letters(after)) {
+        if (common::only_ascii_letters(before) && after.size() >= 2 && common::only_ascii_letters(after)) {
             return std::string(before) + " piste " + std::string(after);
         }
     }

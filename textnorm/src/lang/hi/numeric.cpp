@@ -72,10 +72,6 @@ constexpr Vulgar VULGAR_FRACTIONS[] = {
 constexpr std::string_view DEDH_FORMS[] = {"1½", "1 ½", "१½", "१ ½", "१ १/२"};
 constexpr std::string_view DHAI_FORMS[] = {"2½", "2 ½", "२½", "२ ½", "२ १/२"};
 
-bool all_ascii_digits(std::string_view text) {
-    return !text.empty() && common::all_ascii_digits(text);
-}
-
 bool starts_with_zero(std::string_view text) {
     return common::starts_with(text, "0") || common::starts_with(text, "०");
 }
@@ -431,7 +427,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             emit.push("cardinal", DIGITWISE_WEIGHT, CARDINAL, {{"integer", *numbers::digitwise(rest)}});
         }
     }
-    if (all_ascii_digits(rest)) {
+    if (common::only_ascii_digits(rest)) {
         return;
     }
     if (s && *s != "true" && *s != "approx" && *s != "plus_minus") {

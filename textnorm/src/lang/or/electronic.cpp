@@ -36,27 +36,6 @@ bool is_letter(char c) {
     return common::is_ascii_letter(static_cast<unsigned char>(c));
 }
 
-bool letters_only(std::string_view text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(), is_letter);
-}
-
-// The words of one dotted number piece: grouped or plain cardinal.
-std::optional<std::string> number_piece(std::string_view piece) {
-    return numbers::grouped_cardinal(piece);
-}
-
-std::vector<std::string_view> split(std::string_view text, char mark) {
-    std::vector<std::string_view> pieces;
-    for (size_t at = 0;;) {
-        const size_t next = text.find(mark, at);
-        pieces.push_back(text.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-        if (next == std::string_view::npos) {
-            return pieces;
-        }
-        at = next + 1;
-    }
-}
-
 std::optional<std::string> web_path(std::string_view path) {
     std::string words;
     for (const char32_t c : text::decode_utf8(path)) {
@@ -90,7 +69,8 @@ std::optional<std::string> web_address(std::string_view text) {
     const std::string_view host_part = rest.substr(0, slash);
     const size_t colon = std::min(host_part.find(':'), host_part.size());
     const std::string_view host = host_part.substr(0, colon);
-    const std::optional<std::string> host_words = letters_only(host) ? std::optional<std::string>(host) : domain(host);
+    const std::optional<std::string> host_words =
+        common::only_ascii_letters(host) ? std::optional<std::string>(host) : domain(host);
     if (!host_words) {
         return std::nullopt;
     }
@@ -122,7 +102,7 @@ std::optional<std::string> email(std::string_view text) {
         return std::nullopt;
     }
     std::string words;
-    for (const std::string_view piece : split(text.substr(0, at), '.')) {
+    for (const std::string_view piece : common::split(text.substr(0, at), '.')) {
         const std::optional<std::string> piece_words = email_part(piece);
         if (!piece_words) {
             return std::nullopt;
@@ -142,8 +122,8 @@ std::optional<std::string> version(std::string_view text) {
     if (dot == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::optional<std::string> major = number_piece(rest.substr(0, dot));
-    const std::optional<std::string> minor = major ? number_piece(rest.substr(dot + 1)) : std::nullopt;
+    const std::optional<std::string> major = numbers::grouped_cardinal(rest.substr(0, dot));
+    const std::optional<std::string> minor = major ? numbers::grouped_cardinal(rest.substr(dot + 1)) : std::nullopt;
     if (!minor) {
         return std::nullopt;
     }
@@ -151,13 +131,13 @@ std::optional<std::string> version(std::string_view text) {
 }
 
 std::optional<std::string> dotted_number(std::string_view text) {
-    const std::vector<std::string_view> pieces = split(text, '.');
+    const std::vector<std::string_view> pieces = common::split(text, '.');
     if (pieces.size() < 3) {
         return std::nullopt;
     }
     std::string words;
     for (const std::string_view piece : pieces) {
-        const std::optional<std::string> piece_words = number_piece(piece);
+        const std::optional<std::string> piece_words = numbers::grouped_cardinal(piece);
         if (!piece_words) {
             return std::nullopt;
         }
@@ -168,8 +148,8 @@ std::optional<std::string> dotted_number(std::string_view text) {
 }
 
 std::optional<std::string> hyphenated_code(std::string_view text) {
-    const std::vector<std::string_view> pieces = split(text, '-');
-    if (pieces.size() != 3 || !letters_only(pieces[0]) || !letters_only(pieces[2])) {
+    const std::vector<std::string_view> pieces = common::split(text, '-');
+    if (pieces.size() != 3 || !common::only_ascii_letters(pieces[0]) || !common::only_ascii_letters(pieces[2])) {
         return std::nullopt;
     }
     const std::optional<std::string> digits = numbers::digits(pieces[1]);
@@ -191,7 +171,7 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
     }
     const std::optional<std::string> digits = numbers::digits(text::encode_utf8(tail.substr(0, digit_count)));
     const std::string rest = text::encode_utf8(tail.substr(digit_count));
-    if (!digits || (!rest.empty() && !letters_only(rest))) {
+    if (!digits || (!rest.empty() && !common::only_ascii_letters(rest))) {
         return std::nullopt;
     }
     if (!head.empty()) {
@@ -207,7 +187,7 @@ std::optional<std::string> letter_digit_code(std::string_view text) {
 
 std::optional<std::string> domain(std::string_view text) {
     const size_t dot = text.rfind('.');
-    if (dot == std::string_view::npos || !letters_only(text.substr(0, dot))) {
+    if (dot == std::string_view::npos || !common::only_ascii_letters(text.substr(0, dot))) {
         return std::nullopt;
     }
     const std::string_view top = text.substr(dot + 1);

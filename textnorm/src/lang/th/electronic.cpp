@@ -32,19 +32,10 @@ std::string_view separator_word(char c) {
 }  // namespace
 
 std::optional<std::string> run(std::string_view text) {
-    if (text.empty()) {
-        return std::nullopt;
-    }
-    bool letters = true;
-    bool digits = true;
-    for (const char c : text) {
-        letters = letters && common::is_ascii_letter(static_cast<unsigned char>(c));
-        digits = digits && common::is_ascii_digit(static_cast<unsigned char>(c));
-    }
-    if (letters) {
+    if (common::only_ascii_letters(text)) {
         return std::string(text);
     }
-    return digits ? number::digit_words(text) : std::nullopt;
+    return common::only_ascii_digits(text) ? number::digit_words(text) : std::nullopt;
 }
 
 std::optional<std::string> body(std::string_view text, bool dots) {

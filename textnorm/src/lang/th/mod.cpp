@@ -473,15 +473,6 @@ constexpr size_t WHITELIST_REACH = 32;
 constexpr size_t MAX_KEY_BYTES = 9;
 constexpr size_t MAX_CODE_BYTES = 11;
 
-bool all_ascii_digits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-bool all_ascii_letters(std::string_view s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); });
-}
-
 // A sign word followed by a number: the sign alone (or with one blank) is the word itself.
 void sign_reading(std::string_view span, std::string_view sign, std::string_view word, Readings & out) {
     if (!starts_with(span, sign)) {
@@ -498,12 +489,12 @@ void sign_reading(std::string_view span, std::string_view sign, std::string_view
 // A version: the major number, then one or more parts of "." and one digit.
 std::optional<std::string> version_number(std::string_view rest) {
     const size_t dot = rest.find('.');
-    if (dot == std::string_view::npos || !all_ascii_digits(rest.substr(0, dot))) {
+    if (dot == std::string_view::npos || !common::only_ascii_digits(rest.substr(0, dot))) {
         return std::nullopt;
     }
     std::optional<std::string> words = number::counted(rest.substr(0, dot));
     for (size_t at = dot; words && at < rest.size(); at += 2) {
-        if (rest[at] != '.' || at + 1 >= rest.size() || !all_ascii_digits(rest.substr(at + 1, 1))) {
+        if (rest[at] != '.' || at + 1 >= rest.size() || !common::only_ascii_digits(rest.substr(at + 1, 1))) {
             return std::nullopt;
         }
         *words += "จุด" + *number::digit_words(rest.substr(at + 1, 1));
@@ -545,8 +536,8 @@ Readings whitelist(std::string_view span) {
         const std::string_view first = (*parts)[0];
         const std::string_view middle = (*parts)[1];
         const std::string_view last = (*parts)[2];
-        if (all_ascii_letters(first) && first.size() <= 3 && all_ascii_letters(last) && last.size() <= 3 &&
-            all_ascii_digits(middle) && middle.size() <= 4) {
+        if (common::only_ascii_letters(first) && first.size() <= 3 && common::only_ascii_letters(last) &&
+            last.size() <= 3 && common::only_ascii_digits(middle) && middle.size() <= 4) {
             out.push_back({std::string(first) + " " + *number::digit_words(middle) + " " + std::string(last), 20000});
         }
     }
@@ -554,7 +545,7 @@ Readings whitelist(std::string_view span) {
     if (caret != std::string_view::npos) {
         const std::string_view base = span.substr(0, caret);
         std::optional<std::string> base_words =
-            base.size() == 1 && all_ascii_letters(base) ? std::optional<std::string>(base) : number::counted(base);
+            base.size() == 1 && common::only_ascii_letters(base) ? std::optional<std::string>(base) : number::counted(base);
         const std::optional<std::string> exponent = number::cardinal(span.substr(caret + 1));
         if (base_words && exponent) {
             out.push_back({*base_words + " ยกกำลัง " + *exponent, 20000});
@@ -567,7 +558,7 @@ constexpr std::string_view URL_SCHEMES[] = {"http://", "HTTP://", "https://", "H
 
 // A path segment of a web address.
 std::optional<std::string> url_segment(std::string_view segment) {
-    if (segment.size() == 2 && segment[0] == 'v' && all_ascii_digits(segment.substr(1))) {
+    if (segment.size() == 2 && segment[0] == 'v' && common::only_ascii_digits(segment.substr(1))) {
         return "v " + *number::cardinal(segment.substr(1));
     }
     return electronic::body(segment, false);
@@ -591,7 +582,7 @@ std::optional<std::string> web_address(std::string_view span) {
         words += *name;
         if (colon < host.size()) {
             const std::string_view port = host.substr(colon + 1);
-            if (!all_ascii_digits(port)) {
+            if (!common::only_ascii_digits(port)) {
                 return std::nullopt;
             }
             words += std::string(electronic::COLON) + *electronic::run(port);
@@ -616,7 +607,7 @@ std::optional<std::string> ipv4(std::string_view span) {
     for (size_t at = 0; at <= span.size(); ++parts) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view part = span.substr(at, dot - at);
-        if (parts == 4 || !all_ascii_digits(part) || part.size() > 3) {
+        if (parts == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
             return std::nullopt;
         }
         words += (parts == 0 ? "" : "จุด") + *number::digit_words(part);
