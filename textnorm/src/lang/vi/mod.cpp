@@ -9,6 +9,7 @@
 #include "electronic.h"
 #include "fraction.h"
 #include "listed.h"
+#include "money.h"
 #include "small.h"
 #include "telephone.h"
 #include "time.h"
@@ -26,6 +27,7 @@ enum Member : size_t {
     WHITELIST = 0,
     APPROX = 1,
     POWER = 2,
+    MONEY = 3,
     DECIMAL = 5,
     DATE = 6,
     CARDINAL = 7,
@@ -41,6 +43,7 @@ enum Member : size_t {
 const taggers::whitelist::Whitelist WHITELIST_TAGGER;
 const taggers::approx::Approx     APPROX_TAGGER;
 const taggers::power::Power       POWER_TAGGER;
+const taggers::money::Money       MONEY_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::date::Date         DATE_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
@@ -69,6 +72,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[WHITELIST] = true;
     mask[APPROX] = m == U'~';
     mask[POWER] = power_start(chars, position);
+    mask[MONEY] = taggers::money::may_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
@@ -142,6 +146,7 @@ Union::Union() {
     members_[WHITELIST] = &WHITELIST_TAGGER;
     members_[APPROX] = &APPROX_TAGGER;
     members_[POWER] = &POWER_TAGGER;
+    members_[MONEY] = &MONEY_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[DATE] = &DATE_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
