@@ -1,0 +1,73 @@
+// Hungarian amounts of money in whole texts through the C interface, and texts that keep
+// their words.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+TEST(HuMoneySentences, ReadAmountsOfMoney) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "öt dollár"},
+        {"$ 5", "öt dollár"},
+        {"USD 5", "öt amerikai dollár"},
+        {"€ 12,50", "tizenkettő euró ötven cent"},
+        {"5 Ft", "öt forint"},
+        {"5Ft", "öt forint"},
+        {"5 forint", "öt forint"},
+        {"-5 Ft", "mínusz öt forint"},
+        {"−$5", "mínusz öt dollár"},
+        {"12,50 EUR", "tizenkettő euró ötven cent"},
+        {"5,50 Ft", "öt forint ötven fillér"},
+        {"3.99 €", "három euró kilencvenkilenc cent"},
+        {"$5.50", "öt dollár ötven cent"},
+        {"$0.50", "ötven cent"},
+        {"$5.05", "öt dollár öt cent"},
+        {"$5.00", "öt dollár"},
+        {"50¢", "ötven cent"},
+        {"$5,125", "öt egész százhuszonöt ezred dollár"},
+        {"3,5 millió forint", "három egész öt tized millió forint"},
+        {"2 milliárd Ft", "kettő milliárd forint"},
+        {"1,5 M $", "egy egész öt tized millió dollár"},
+        {"$5M", "ötmillió dollár"},
+        {"5k Ft", "ötezer forint"},
+        {"$5-10", "öttől tízig dollár"},
+        {"$5-$10", "öttől tízig dollár"},
+        {"5-10 Ft", "öttől tízig forint"},
+        {"-5-10 Ft", "mínusz öttől tízig forint"},
+        {"1 000 000 Ft", "egymillió forint"},
+        {"2 000 000 Ft", "kettőmillió forint"},
+        {"5 Ft/óra", "öt forint per óra"},
+        {"$12/kg", "tizenkettő dollár per kilogramm"},
+        {"Rs. 100", "száz rúpia"},
+        {"100 JPY", "száz japán jen"},
+        {"5 Ft-ot", "öt forintot"},
+        {"Ez 500 Ft.", "Ez ötszáz forint."},
+        {"1.500 Ft", "ezerötszáz forint"},
+        {"1.000 Ft", "ezer forint"},
+        {"$1.200", "ezerkétszáz dollár"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    const std::pair<const char *, const char *> cases[] = {
+        {"forint 5", "forint öt"},
+        {"5 usd", "öt usd"},
+        {"Ft", "Ft"},
+        {"$", "$"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+}  // namespace
