@@ -10,9 +10,15 @@
 
 namespace {
 
-TEST(HuMoneySentences, ReadAmountsOfMoney) {
+void expect_readings(std::initializer_list<std::pair<const char *, const char *>> cases) {
     textnorm_test::Handle h = textnorm_test::new_handle();
-    const std::pair<const char *, const char *> cases[] = {
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+TEST(HuMoneySentences, ReadAmountsOfMoney) {
+    expect_readings({
         {"$5", "öt dollár"},
         {"$ 5", "öt dollár"},
         {"USD 5", "öt amerikai dollár"},
@@ -51,23 +57,16 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"1.500 Ft", "ezerötszáz forint"},
         {"1.000 Ft", "ezer forint"},
         {"$1.200", "ezerkétszáz dollár"},
-    };
-    for (const auto & c : cases) {
-        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
-    }
+    });
 }
 
 TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
-    textnorm_test::Handle h = textnorm_test::new_handle();
-    const std::pair<const char *, const char *> cases[] = {
+    expect_readings({
         {"forint 5", "forint öt"},
         {"5 usd", "öt usd"},
         {"Ft", "Ft"},
         {"$", "$"},
-    };
-    for (const auto & c : cases) {
-        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
-    }
+    });
 }
 
 }  // namespace

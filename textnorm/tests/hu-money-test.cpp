@@ -29,9 +29,9 @@ constexpr const char * NBSP = "\xC2\xA0";
 // (end, spoken name, minor word or "-", primary) of every currency form at the start.
 std::vector<std::tuple<size_t, std::string, std::string, bool>> forms_at(const std::u32string & chars) {
     std::vector<std::tuple<size_t, std::string, std::string, bool>> out;
-    money::Currencies            forms(chars, 0);
-    size_t                       end = 0;
-    const money::CurrencyInfo *  info = nullptr;
+    money::Currencies                                               forms(chars, 0);
+    size_t                                                          end = 0;
+    const money::CurrencyInfo *                                     info = nullptr;
     while (forms.next(end, info)) {
         EXPECT_EQ(info->has_minor, info->minor.has_value());
         out.emplace_back(end, info->name, info->minor.value_or("-"), info->primary);
@@ -87,23 +87,11 @@ TEST(HuCurrencies, PerUnitSuffixes) {
     EXPECT_EQ(money::per_units().front().key, U"/h");
 }
 
-struct Found {
-    size_t      end;
-    int64_t     offset;
-    int32_t     kind;
-    std::string fields;
+// (end, weight or weight offset, id or amount kind, tag text or amount fields)
+using Offer = std::tuple<size_t, int64_t, int32_t, std::string>;
 
-    bool operator==(const Found & o) const {
-        return end == o.end && offset == o.offset && kind == o.kind && fields == o.fields;
-    }
-};
-
-std::ostream & operator<<(std::ostream & os, const Found & f) {
-    return os << "{" << f.end << ", " << f.offset << ", " << f.kind << ", " << f.fields << "}";
-}
-
-std::vector<Found> amounts_of(const std::u32string & text, int32_t kind = 0) {
-    std::vector<Found> out;
+std::vector<Offer> amounts_of(const std::u32string & text, int32_t kind = 0) {
+    std::vector<Offer> out;
     money::amounts(text, 0, [&](size_t end, const money::Amount & a, int64_t offset, int32_t k) {
         if (kind == 0 || k == kind) {
             out.push_back({end, offset, k, a.render()});
@@ -113,16 +101,17 @@ std::vector<Found> amounts_of(const std::u32string & text, int32_t kind = 0) {
 }
 
 TEST(HuMoneyAmounts, IntegersRangesAndMagnitudes) {
-    using F = std::vector<Found>;
-    EXPECT_EQ(amounts_of(U"5,00 Ft", money::INTEGER_AMOUNT),
-              (F{{1, 0, 5, "integer_part: \"öt\""}, {3, 0, 5, "integer_part: \"öt\""}, {4, 0, 5, "integer_part: \"öt\""}}));
+    using F = std::vector<Offer>;
+    EXPECT_EQ(
+        amounts_of(U"5,00 Ft", money::INTEGER_AMOUNT),
+        (F{{1, 0, 5, "integer_part: \"öt\""}, {3, 0, 5, "integer_part: \"öt\""}, {4, 0, 5, "integer_part: \"öt\""}}));
     EXPECT_EQ(amounts_of(U"5-10", money::RANGE_AMOUNT),
               (F{{3, 0, 1, "integer_part: \"öttől egyig\""}, {4, 0, 1, "integer_part: \"öttől tízig\""}}));
     EXPECT_EQ(amounts_of(U"5–10"), amounts_of(U"5-10"));
     EXPECT_EQ(amounts_of(U"5—10"), amounts_of(U"5-10"));
     EXPECT_EQ(amounts_of(U"5--2", money::RANGE_AMOUNT), (F{{4, 0, 1, "integer_part: \"öttől mínusz kettőig\""}}));
-    EXPECT_EQ(amounts_of(U"-5-10"),
-              (F{{4, 0, 1, "integer_part: \"mínusz öttől egyig\""}, {5, 0, 1, "integer_part: \"mínusz öttől tízig\""}}));
+    EXPECT_EQ(amounts_of(U"-5-10"), (F{{4, 0, 1, "integer_part: \"mínusz öttől egyig\""},
+                                       {5, 0, 1, "integer_part: \"mínusz öttől tízig\""}}));
     EXPECT_TRUE(amounts_of(U"-5").empty());
     EXPECT_EQ(amounts_of(U"5k", money::MAGNITUDE_AMOUNT), (F{{2, 0, 2, "integer_part: \"ötezer\""}}));
     EXPECT_EQ(amounts_of(U"5 k", money::MAGNITUDE_AMOUNT), (F{{3, 0, 2, "integer_part: \"ötezer\""}}));
@@ -133,42 +122,47 @@ TEST(HuMoneyAmounts, IntegersRangesAndMagnitudes) {
     EXPECT_TRUE(amounts_of(U"5b", money::MAGNITUDE_AMOUNT).empty());
     EXPECT_TRUE(amounts_of(U"1 000k", money::MAGNITUDE_AMOUNT).empty());
     // A million weighs less, and so does a range to a million.
-    EXPECT_EQ(amounts_of(U"1 000 000", money::INTEGER_AMOUNT).back(), (Found{9, -1000, 5, "integer_part: \"egymillió\""}));
-    EXPECT_EQ(amounts_of(U"2 000 000", money::INTEGER_AMOUNT).back().offset, 0);
+    EXPECT_EQ(amounts_of(U"1 000 000", money::INTEGER_AMOUNT).back(),
+              (Offer{9, -1000, 5, "integer_part: \"egymillió\""}));
+    EXPECT_EQ(std::get<1>(amounts_of(U"2 000 000", money::INTEGER_AMOUNT).back()), 0);
 }
 
 TEST(HuMoneyAmounts, ThreeZerosAfterAPointAreAThousandsGroup) {
-    using F = std::vector<Found>;
-    EXPECT_EQ(amounts_of(U"1.000", money::INTEGER_AMOUNT),
-              (F{{1, 0, 5, "integer_part: \"egy\""}, {3, 0, 5, "integer_part: \"egy\""}, {4, 0, 5, "integer_part: \"egy\""},
-                 {5, 0, 5, "integer_part: \"ezer\""}}));
-    EXPECT_EQ(amounts_of(U"1,000", money::INTEGER_AMOUNT).back(), (Found{5, 0, 5, "integer_part: \"egy\""}));
+    using F = std::vector<Offer>;
+    EXPECT_EQ(amounts_of(U"1.000", money::INTEGER_AMOUNT), (F{{1, 0, 5, "integer_part: \"egy\""},
+                                                              {3, 0, 5, "integer_part: \"egy\""},
+                                                              {4, 0, 5, "integer_part: \"egy\""},
+                                                              {5, 0, 5, "integer_part: \"ezer\""}}));
+    EXPECT_EQ(amounts_of(U"1,000", money::INTEGER_AMOUNT).back(), (Offer{5, 0, 5, "integer_part: \"egy\""}));
 }
 
 TEST(HuMoneyAmounts, Decimals) {
-    using F = std::vector<Found>;
+    using F = std::vector<Offer>;
     EXPECT_EQ(amounts_of(U"2,5M", money::DECIMAL_AMOUNT).back(),
-              (Found{4, 0, 3, "integer_part: \"kettő\" fractional_part: \"öt tized\" quantity: \"millió\""}));
+              (Offer{4, 0, 3, "integer_part: \"kettő\" fractional_part: \"öt tized\" quantity: \"millió\""}));
     EXPECT_EQ(amounts_of(U"2,00M", money::DECIMAL_AMOUNT).back(),
-              (Found{5, 0, 3, "integer_part: \"kettő\" fractional_part: \"nulla század\" quantity: \"millió\""}));
+              (Offer{5, 0, 3, "integer_part: \"kettő\" fractional_part: \"nulla század\" quantity: \"millió\""}));
     for (const char * none : {"2,0M", "02,5M"}) {
         const F found = amounts_of(decode_utf8(none), money::DECIMAL_AMOUNT);
-        EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Found & f) { return f.end == 4 || f.end == 5; }))
-            << none;
+        EXPECT_TRUE(std::none_of(found.begin(), found.end(), [](const Offer & f) {
+            return std::get<0>(f) == 4 || std::get<0>(f) == 5;
+        })) << none;
     }
     // No clock-time rule here; three digits after a point are no fraction.
     EXPECT_EQ(amounts_of(U"12.30", money::DECIMAL_AMOUNT).back(),
-              (Found{5, 0, 3, "integer_part: \"tizenkettő\" fractional_part: \"három tized\""}));
+              (Offer{5, 0, 3, "integer_part: \"tizenkettő\" fractional_part: \"három tized\""}));
     EXPECT_EQ(amounts_of(U"3.5 millió", money::DECIMAL_AMOUNT).back(),
-              (Found{10, 0, 3, "integer_part: \"három\" fractional_part: \"öt tized\" quantity: \"millió\""}));
+              (Offer{10, 0, 3, "integer_part: \"három\" fractional_part: \"öt tized\" quantity: \"millió\""}));
     const F dotted = amounts_of(U"1.234 millió", money::DECIMAL_AMOUNT);
-    EXPECT_TRUE(std::none_of(dotted.begin(), dotted.end(), [](const Found & f) { return f.end >= 5; }));
+    EXPECT_TRUE(std::none_of(dotted.begin(), dotted.end(), [](const Offer & f) { return std::get<0>(f) >= 5; }));
 }
 
 std::vector<std::tuple<unsigned long long, unsigned, size_t>> minors_of(const std::u32string & text) {
     std::vector<std::tuple<unsigned long long, unsigned, size_t>> out;
-    money::minor_amounts(text, 0, [&](talvex_textnorm::lang::hu::taggers::cardinal::Value major, unsigned minor,
-                                      size_t end) { out.emplace_back(static_cast<unsigned long long>(major), minor, end); });
+    money::minor_amounts(text, 0,
+                         [&](talvex_textnorm::lang::hu::taggers::cardinal::Value major, unsigned minor, size_t end) {
+                             out.emplace_back(static_cast<unsigned long long>(major), minor, end);
+                         });
     return out;
 }
 
@@ -186,28 +180,13 @@ TEST(HuMoneyAmounts, MajorAndMinorParts) {
     }
 }
 
-struct Reading {
-    size_t      end;
-    int64_t     weight;
-    int32_t     id;
-    std::string text;
-
-    bool operator==(const Reading & o) const {
-        return end == o.end && weight == o.weight && id == o.id && text == o.text;
-    }
-};
-
-std::ostream & operator<<(std::ostream & os, const Reading & r) {
-    return os << "{" << r.end << ", " << r.weight << ", " << r.id << ", " << r.text << "}";
-}
-
 // The money readings the union proposes at the start of `text`, materialized.
-std::vector<Reading> money_readings(const std::string & text) {
-    const std::u32string chars = decode_utf8(text);
-    const auto &         union_ = *hu::grammar().classifiers().at(0);
+std::vector<Offer> money_readings(const std::string & text) {
+    const std::u32string   chars = decode_utf8(text);
+    const auto &           union_ = *hu::grammar().classifiers().at(0);
     std::vector<Candidate> found;
     union_.candidates(chars, 0, found);
-    std::vector<Reading> out;
+    std::vector<Offer> out;
     for (Candidate & c : found) {
         if (c.id / 1000 == hu::MONEY) {
             union_.materialize(chars, 0, c);
@@ -217,37 +196,46 @@ std::vector<Reading> money_readings(const std::string & text) {
     return out;
 }
 
-std::optional<Reading> reading_to_end(const std::string & text, int32_t id) {
-    for (const Reading & r : money_readings(text)) {
-        if (r.end == decode_utf8(text).size() && r.id == id) {
+std::optional<Offer> reading_to_end(const std::string & text, int32_t id) {
+    for (const Offer & r : money_readings(text)) {
+        if (std::get<0>(r) == decode_utf8(text).size() && std::get<2>(r) == id) {
             return r;
         }
     }
     return std::nullopt;
 }
 
+std::string text_to_end(const std::string & text, int32_t id) {
+    const std::optional<Offer> r = reading_to_end(text, id);
+    return r ? std::get<3>(*r) : "-";
+}
+
+int64_t weight_to_end(const std::string & text, int32_t id) {
+    const std::optional<Offer> r = reading_to_end(text, id);
+    return r ? std::get<1>(*r) : -1;
+}
+
 TEST(HuMoneyTagger, CurrencyBeforeTheAmount) {
     const std::string dollar = "money { currency_maj: \"dollár\" integer_part: \"öt\" }";
-    EXPECT_EQ(money_readings("$5"), (std::vector<Reading>{{2, 1100000, 10005, dollar}}));
-    EXPECT_EQ(money_readings("$ 5"), (std::vector<Reading>{{3, 1100000, 10005, dollar}}));
+    EXPECT_EQ(money_readings("$5"), (std::vector<Offer>{{2, 1100000, 10005, dollar}}));
+    EXPECT_EQ(money_readings("$ 5"), (std::vector<Offer>{{3, 1100000, 10005, dollar}}));
     EXPECT_TRUE(money_readings("$  5").empty());
-    EXPECT_EQ(reading_to_end("USD 5", 10005)->text,
+    EXPECT_EQ(text_to_end("USD 5", 10005),
               std::string("money { currency_maj: \"amerikai") + NBSP + "dollár\" integer_part: \"öt\" }");
     EXPECT_TRUE(money_readings("forint 5").empty());
     EXPECT_TRUE(money_readings("dollár 5").empty());
     for (const char * signed_ : {"-$5", "−$5", "- $5"}) {
-        EXPECT_EQ(reading_to_end(signed_, 10005)->text,
+        EXPECT_EQ(text_to_end(signed_, 10005),
                   "money { negative: \"true\" currency_maj: \"dollár\" integer_part: \"öt\" }")
             << signed_;
     }
     EXPECT_FALSE(reading_to_end("$-5", 10005));
-    EXPECT_EQ(reading_to_end("$-5-10", 10001)->text,
-              "money { currency_maj: \"dollár\" integer_part: \"mínusz öttől tízig\" }");
+    EXPECT_EQ(text_to_end("$-5-10", 10001), "money { currency_maj: \"dollár\" integer_part: \"mínusz öttől tízig\" }");
     for (const char * zeros : {"$5", "$5.0", "$5.00"}) {
-        EXPECT_EQ(*reading_to_end(zeros, 10005), (Reading{decode_utf8(zeros).size(), 1100000, 10005, dollar}));
+        EXPECT_EQ(*reading_to_end(zeros, 10005), (Offer{decode_utf8(zeros).size(), 1100000, 10005, dollar}));
     }
     EXPECT_EQ(*reading_to_end("$5M", 10002),
-              (Reading{3, 1100000, 10002, "money { currency_maj: \"dollár\" integer_part: \"ötmillió\" }"}));
+              (Offer{3, 1100000, 10002, "money { currency_maj: \"dollár\" integer_part: \"ötmillió\" }"}));
     EXPECT_TRUE(reading_to_end("$5 M", 10002));
     EXPECT_FALSE(reading_to_end("$5m", 10002));
     EXPECT_FALSE(reading_to_end("$0M", 10002));
@@ -257,13 +245,13 @@ TEST(HuMoneyTagger, MinorPartAndDecimalsAfterASign) {
     const std::string five_fifty =
         "money { currency_maj: \"dollár\" currency_min: \"cent\" integer_part: \"öt\" fractional_part: \"ötven\" }";
     for (const char * text : {"$5.50", "$5.5", "$5,50"}) {
-        EXPECT_EQ(*reading_to_end(text, 10004), (Reading{decode_utf8(text).size(), 1100000, 10004, five_fifty})) << text;
+        EXPECT_EQ(*reading_to_end(text, 10004), (Offer{decode_utf8(text).size(), 1100000, 10004, five_fifty})) << text;
     }
-    EXPECT_EQ(reading_to_end("$0.50", 10004)->text, "money { currency_min: \"cent\" fractional_part: \"ötven\" }");
-    EXPECT_EQ(reading_to_end("$5.05", 10004)->text,
+    EXPECT_EQ(text_to_end("$0.50", 10004), "money { currency_min: \"cent\" fractional_part: \"ötven\" }");
+    EXPECT_EQ(text_to_end("$5.05", 10004),
               "money { currency_maj: \"dollár\" currency_min: \"cent\" integer_part: \"öt\" fractional_part: \"öt\" }");
     EXPECT_FALSE(reading_to_end("$5.00", 10004));
-    EXPECT_EQ(reading_to_end("$5,125", 10003)->text,
+    EXPECT_EQ(text_to_end("$5,125", 10003),
               "money { currency_maj: \"dollár\" integer_part: \"öt\" fractional_part: \"százhuszonöt ezred\" }");
     EXPECT_TRUE(reading_to_end("$5.125", 10003));
     EXPECT_TRUE(reading_to_end("$5,1250", 10003));
@@ -276,38 +264,39 @@ TEST(HuMoneyTagger, MinorPartAndDecimalsAfterASign) {
 
 TEST(HuMoneyTagger, RangesWithTheSignRepeated) {
     EXPECT_EQ(*reading_to_end("$5-$10", 10001),
-              (Reading{6, 1100000, 10001, "money { currency_maj: \"dollár\" integer_part: \"öttől tízig\" }"}));
+              (Offer{6, 1100000, 10001, "money { currency_maj: \"dollár\" integer_part: \"öttől tízig\" }"}));
     EXPECT_TRUE(reading_to_end("$5-$ 10", 10001));
-    EXPECT_EQ(reading_to_end("$5-10", 10001)->text, "money { currency_maj: \"dollár\" integer_part: \"öttől tízig\" }");
+    EXPECT_EQ(text_to_end("$5-10", 10001), "money { currency_maj: \"dollár\" integer_part: \"öttől tízig\" }");
     EXPECT_FALSE(reading_to_end("USD5-USD10", 10001));
-    EXPECT_EQ(reading_to_end("Rs.5-Rs.10", 10001)->weight, 1100000);
+    EXPECT_EQ(weight_to_end("Rs.5-Rs.10", 10001), 1100000);
 }
 
 TEST(HuMoneyTagger, CurrencyAfterTheAmount) {
     const std::string forint = "money { integer_part: \"öt\" currency_maj: \"forint\" preserve_order: true }";
     for (const char * text : {"5 Ft", "5Ft", "5\t  Ft", "5 forint"}) {
-        EXPECT_EQ(*reading_to_end(text, 10015), (Reading{decode_utf8(text).size(), 1100000, 10015, forint})) << text;
+        EXPECT_EQ(*reading_to_end(text, 10015), (Offer{decode_utf8(text).size(), 1100000, 10015, forint})) << text;
     }
-    EXPECT_EQ(reading_to_end("-5 Ft", 10015)->text,
+    EXPECT_EQ(text_to_end("-5 Ft", 10015),
               "money { negative: \"true\" integer_part: \"öt\" currency_maj: \"forint\" preserve_order: true }");
     EXPECT_EQ(*reading_to_end("5,50 Ft", 10014),
-              (Reading{7, 1099900, 10014,
-                       "money { integer_part: \"öt\" fractional_part: \"ötven\" currency_maj: \"forint\" "
-                       "currency_min: \"fillér\" }"}));
-    EXPECT_EQ(reading_to_end("0,50 EUR", 10014)->text,
+              (Offer{7, 1099900, 10014,
+                     "money { integer_part: \"öt\" fractional_part: \"ötven\" currency_maj: \"forint\" "
+                     "currency_min: \"fillér\" }"}));
+    EXPECT_EQ(text_to_end("0,50 EUR", 10014),
               "money { fractional_part: \"ötven\" currency_min: \"cent\" preserve_order: true }");
     EXPECT_FALSE(reading_to_end("5,50 JPY", 10014));
-    EXPECT_EQ(reading_to_end("1 000 000 Ft", 10015)->weight, 1099000);
-    EXPECT_EQ(reading_to_end("2 000 000 Ft", 10015)->weight, 1100000);
-    EXPECT_EQ(reading_to_end("-5-10 Ft", 10011)->text,
-              "money { negative: \"true\" integer_part: \"öttől tízig\" currency_maj: \"forint\" preserve_order: true }");
-    EXPECT_EQ(reading_to_end("1,5 M $", 10013)->text,
+    EXPECT_EQ(weight_to_end("1 000 000 Ft", 10015), 1099000);
+    EXPECT_EQ(weight_to_end("2 000 000 Ft", 10015), 1100000);
+    EXPECT_EQ(
+        text_to_end("-5-10 Ft", 10011),
+        "money { negative: \"true\" integer_part: \"öttől tízig\" currency_maj: \"forint\" preserve_order: true }");
+    EXPECT_EQ(text_to_end("1,5 M $", 10013),
               "money { integer_part: \"egy\" fractional_part: \"öt tized\" quantity: \"millió\" currency_maj: "
               "\"dollár\" preserve_order: true }");
     for (const char * text : {"50¢", "50 ¢"}) {
         EXPECT_EQ(*reading_to_end(text, 10020),
-                  (Reading{decode_utf8(text).size(), 1100000, 10020,
-                           "money { fractional_part: \"ötven\" currency_min: \"cent\" preserve_order: true }"}))
+                  (Offer{decode_utf8(text).size(), 1100000, 10020,
+                         "money { fractional_part: \"ötven\" currency_min: \"cent\" preserve_order: true }"}))
             << text;
     }
 }
@@ -317,9 +306,9 @@ TEST(HuMoneyTagger, PerUnitSuffixes) {
     EXPECT_TRUE(reading_to_end("5 Ft", 10015));
     // The tagger offers the reading without the suffix too; '/' is no separator, so the
     // union drops it.
-    const std::u32string       hourly = U"5 Ft/óra";
-    std::vector<Candidate>     pushed;
-    hu::Sink                   sink = hu::Sink::search(pushed, 0);
+    const std::u32string   hourly = U"5 Ft/óra";
+    std::vector<Candidate> pushed;
+    hu::Sink               sink = hu::Sink::search(pushed, 0);
     money::Money().run(hourly, 0, sink);
     std::vector<size_t> ends;
     for (const Candidate & c : pushed) {
@@ -328,15 +317,16 @@ TEST(HuMoneyTagger, PerUnitSuffixes) {
         }
     }
     EXPECT_EQ(ends, (std::vector<size_t>{4, 6, 8}));  // after "Ft", "/ó" and "/óra"
-    EXPECT_EQ(reading_to_end("5 Ft/óra", 10015)->text,
+    EXPECT_EQ(text_to_end("5 Ft/óra", 10015),
               "money { integer_part: \"öt\" currency_maj: \"forint\" preserve_order: true" + per_hour);
-    EXPECT_EQ(reading_to_end("$5/hr", 10005)->text, "money { currency_maj: \"dollár\" integer_part: \"öt\"" + per_hour);
+    EXPECT_EQ(text_to_end("$5/hr", 10005), "money { currency_maj: \"dollár\" integer_part: \"öt\"" + per_hour);
     // '/h' inside '/hr' is no reading: a letter follows it.
-    const std::vector<Reading> dollars = money_readings("$5/hr");
-    EXPECT_TRUE(std::none_of(dollars.begin(), dollars.end(), [](const Reading & r) { return r.end == 4; }));
-    EXPECT_EQ(reading_to_end("5 Ft/m2", 10015)->text,
+    const std::vector<Offer> dollars = money_readings("$5/hr");
+    EXPECT_TRUE(std::none_of(dollars.begin(), dollars.end(), [](const Offer & r) { return std::get<0>(r) == 4; }));
+    EXPECT_EQ(text_to_end("5 Ft/m2", 10015),
               std::string("money { integer_part: \"öt\" currency_maj: \"forint\" preserve_order: true "
-                          "morphosyntactic_features: \"per") + NBSP + "négyzetméter\" }");
+                          "morphosyntactic_features: \"per") +
+                  NBSP + "négyzetméter\" }");
     EXPECT_TRUE(money_readings("-").empty());
     EXPECT_TRUE(money_readings("- ").empty());
 }

@@ -19,14 +19,6 @@ constexpr int32_t CURRENCY_AFTER = 10;
 constexpr int32_t MINOR_AFTER_ID = 14;
 constexpr int32_t CENT_ID = 20;
 
-bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
 bool is_blank(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
@@ -156,8 +148,8 @@ private:
     }
 
     void currency_first() {
-        Currencies          forms(chars_, p_);
-        size_t              ce = 0;
+        Currencies           forms(chars_, p_);
+        size_t               ce = 0;
         const CurrencyInfo * info = nullptr;
         while (!done() && forms.next(ce, info)) {
             if (!info->primary) {
@@ -211,10 +203,11 @@ private:
             cardinal::Numbers       seconds(chars_, s);
             cardinal::NumberReading b;
             while (seconds.next(b) && b.end <= second_digits_end) {
-                const int64_t w = WEIGHT + cardinal::large_number_bonus(a.value) + cardinal::large_number_bonus(b.value);
+                const int64_t w =
+                    WEIGHT + cardinal::large_number_bonus(a.value) + cardinal::large_number_bonus(b.value);
                 emit(b.end, w, RANGE_AMOUNT, [&] {
-                    const std::string words = cardinal::from_suffix(major_words(a.value)) + " " +
-                                              cardinal::to_suffix(major_words(b.value));
+                    const std::string words =
+                        cardinal::from_suffix(major_words(a.value)) + " " + cardinal::to_suffix(major_words(b.value));
                     return Body().field("currency_maj", c.name).field("integer_part", words).take();
                 });
             }
@@ -227,19 +220,18 @@ private:
             while (c0 < chars_.size() && is_blank(chars_[c0])) {
                 ++c0;
             }
-            Currencies          forms(chars_, c0);
-            size_t              ce = 0;
+            Currencies           forms(chars_, c0);
+            size_t               ce = 0;
             const CurrencyInfo * info = nullptr;
             while (!done() && forms.next(ce, info)) {
                 const CurrencyInfo & c = *info;
-                emit(ce, WEIGHT + offset, kind + CURRENCY_AFTER, [&] {
-                    return Body().fields(a.render()).field("currency_maj", c.name).preserve_order().take();
-                });
+                emit(ce, WEIGHT + offset, kind + CURRENCY_AFTER,
+                     [&] { return Body().fields(a.render()).field("currency_maj", c.name).preserve_order().take(); });
             }
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
-            Currencies          forms(chars_, after_one_space(chars_, end));
-            size_t              ce = 0;
+            Currencies           forms(chars_, after_one_space(chars_, end));
+            size_t               ce = 0;
             const CurrencyInfo * info = nullptr;
             while (!done() && forms.next(ce, info)) {
                 if (!info->has_minor) {

@@ -12,25 +12,17 @@ namespace {
 constexpr unsigned MAX_DIGITS = 24;
 constexpr unsigned MAX_FRACTION_VALUE_DIGITS = 23;
 
-bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
 std::optional<std::string_view> magnitude_word(char32_t letter) {
     switch (letter) {
-    case 'K':
-    case 'k':
-        return "ezer";
-    case 'M':
-        return "millió";
-    case 'B':
-        return "milliárd";
-    default:
-        return std::nullopt;
+        case 'K':
+        case 'k':
+            return "ezer";
+        case 'M':
+            return "millió";
+        case 'B':
+            return "milliárd";
+        default:
+            return std::nullopt;
     }
 }
 
@@ -75,8 +67,8 @@ void ranges(std::u32string_view chars, size_t e, cardinal::Value from, bool from
     if (!is_dash(common::char_at(chars, e))) {
         return;
     }
-    const bool   to_negative = is_minus(common::char_at(chars, e + 1));
-    const size_t q = e + 1 + (to_negative ? 1 : 0);
+    const bool              to_negative = is_minus(common::char_at(chars, e + 1));
+    const size_t            q = e + 1 + (to_negative ? 1 : 0);
     cardinal::Numbers       seconds(chars, q);
     cardinal::NumberReading b;
     while (seconds.next(b)) {
@@ -103,7 +95,7 @@ void decimal_magnitudes(std::u32string_view chars, size_t start, const AmountCal
     for (size_t j = i + 1; j < chars.size() && common::is_ascii_digit(chars[j]); ++j) {
         const unsigned k = static_cast<unsigned>(j - i);
         z = chars[j] != '0' ? k : z;
-        const size_t             at = j + 1 + (common::char_at(chars, j + 1) == ' ' ? 1 : 0);
+        const size_t                          at = j + 1 + (common::char_at(chars, j + 1) == ' ' ? 1 : 0);
         const std::optional<std::string_view> word = magnitude_word(common::char_at(chars, at));
         if (!word || !integer_ok) {
             continue;
@@ -129,40 +121,41 @@ void decimal_magnitudes(std::u32string_view chars, size_t start, const AmountCal
 std::string Amount::render() const {
     std::string out;
     switch (kind) {
-    case Kind::Integer:
-        common::field(out, "integer_part", cardinal::spell_number(value, true));
-        break;
-    case Kind::Range: {
-        std::string words = from_negative ? "mínusz " : "";
-        words.append(cardinal::from_suffix(cardinal::spell_number(value, true))).append(" ");
-        words.append(to_negative ? "mínusz " : "").append(cardinal::to_suffix(cardinal::spell_number(to, true)));
-        common::field(out, "integer_part", words);
-        break;
-    }
-    case Kind::Magnitude: {
-        const std::string_view word = *magnitude_word(letter);
-        const bool             bare = value == 1 && (letter == 'K' || letter == 'k');
-        common::field(out, "integer_part", bare ? std::string(word) : cardinal::spell_number(value, false).append(word));
-        break;
-    }
-    case Kind::Decimal:
-        out = decimal.render();
-        break;
-    case Kind::DecimalMagnitude: {
-        unsigned z = 0;
-        for (size_t k = 0; k < fraction_digits.size(); ++k) {
-            z = fraction_digits[k] != '0' ? static_cast<unsigned>(k + 1) : z;
+        case Kind::Integer:
+            common::field(out, "integer_part", cardinal::spell_number(value, true));
+            break;
+        case Kind::Range: {
+            std::string words = from_negative ? "mínusz " : "";
+            words.append(cardinal::from_suffix(cardinal::spell_number(value, true))).append(" ");
+            words.append(to_negative ? "mínusz " : "").append(cardinal::to_suffix(cardinal::spell_number(to, true)));
+            common::field(out, "integer_part", words);
+            break;
         }
-        z = z == 0 ? 2 : z;
-        decimal::RawDecimal r;
-        r.integer = value;
-        r.fraction_digits = fraction_digits;
-        r.fraction = digits_value(fraction_digits.substr(0, z));
-        r.place = z;
-        r.quantity = magnitude_word(letter);
-        out = r.render();
-        break;
-    }
+        case Kind::Magnitude: {
+            const std::string_view word = *magnitude_word(letter);
+            const bool             bare = value == 1 && (letter == 'K' || letter == 'k');
+            common::field(out, "integer_part",
+                          bare ? std::string(word) : cardinal::spell_number(value, false).append(word));
+            break;
+        }
+        case Kind::Decimal:
+            out = decimal.render();
+            break;
+        case Kind::DecimalMagnitude: {
+            unsigned z = 0;
+            for (size_t k = 0; k < fraction_digits.size(); ++k) {
+                z = fraction_digits[k] != '0' ? static_cast<unsigned>(k + 1) : z;
+            }
+            z = z == 0 ? 2 : z;
+            decimal::RawDecimal r;
+            r.integer = value;
+            r.fraction_digits = fraction_digits;
+            r.fraction = digits_value(fraction_digits.substr(0, z));
+            r.place = z;
+            r.quantity = magnitude_word(letter);
+            out = r.render();
+            break;
+        }
     }
     return out;
 }

@@ -4,6 +4,7 @@
 #include "money.h"
 
 #include "../graph_utils.h"
+#include "../trie.h"
 
 #include "../../common.h"
 
@@ -11,18 +12,12 @@
 
 #include <algorithm>
 #include <map>
-#include <unordered_map>
 
 namespace talvex_textnorm::lang::hu::taggers::money {
 
 namespace {
 
-struct CurrencyNode {
-    std::optional<CurrencyInfo>          info;
-    std::unordered_map<char32_t, size_t> children;
-};
-
-using CurrencyTrie = std::vector<CurrencyNode>;
+using CurrencyTrie = BasicTrie<CurrencyInfo>;
 
 bool is_three_capitals(std::string_view key) {
     return key.size() == 3 && std::all_of(key.begin(), key.end(), [](char c) { return c >= 'A' && c <= 'Z'; });
@@ -70,20 +65,9 @@ std::map<std::string, CurrencyInfo> currency_forms() {
 
 const CurrencyTrie & currency_trie() {
     static const CurrencyTrie TRIE = [] {
-        CurrencyTrie trie(1);
+        CurrencyTrie trie;
         for (auto & entry : currency_forms()) {
-            size_t node = 0;
-            for (char32_t c : text::decode_utf8(entry.first)) {
-                const auto found = trie[node].children.find(c);
-                if (found != trie[node].children.end()) {
-                    node = found->second;
-                    continue;
-                }
-                trie[node].children[c] = trie.size();
-                node = trie.size();
-                trie.emplace_back();
-            }
-            trie[node].info = std::move(entry.second);
+            trie.insert(entry.first, std::move(entry.second));
         }
         return trie;
     }();
@@ -97,16 +81,15 @@ Currencies::Currencies(std::u32string_view chars, size_t position) : chars_(char
 bool Currencies::next(size_t & end, const CurrencyInfo *& info) {
     const CurrencyTrie & trie = currency_trie();
     while (at_ < chars_.size()) {
-        const auto child = trie[node_].children.find(chars_[at_]);
-        if (child == trie[node_].children.end()) {
+        node_ = trie.child(node_, chars_[at_]);
+        if (node_ == 0) {
             at_ = chars_.size();
             return false;
         }
-        node_ = child->second;
         ++at_;
-        if (trie[node_].info) {
+        if (trie.nodes[node_].value) {
             end = at_;
-            info = &*trie[node_].info;
+            info = &*trie.nodes[node_].value;
             return true;
         }
     }

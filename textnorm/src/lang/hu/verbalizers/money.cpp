@@ -21,8 +21,8 @@ enum Name : size_t {
 };
 
 constexpr std::array<std::string_view, NAME_COUNT> NAMES = {
-    "negative", "preserve_order", "integer_part", "fractional_part", "quantity", "currency_maj", "currency_min",
-    "morphosyntactic_features",
+    "negative", "preserve_order", "integer_part", "fractional_part",
+    "quantity", "currency_maj",   "currency_min", "morphosyntactic_features",
 };
 
 std::optional<size_t> name_of(std::string_view key) {
@@ -59,7 +59,7 @@ bool accepted(size_t name, const tag::Value & value) {
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
     // Where each field stands in the token, NO_FIELD when it is absent.
-    constexpr size_t NO_FIELD = SIZE_MAX;
+    constexpr size_t               NO_FIELD = SIZE_MAX;
     std::array<size_t, NAME_COUNT> at;
     at.fill(NO_FIELD);
     for (size_t i = 0; i < fields.size(); ++i) {
@@ -75,9 +75,8 @@ std::optional<std::string> verbalize(const tag::FieldList & fields) {
     // The fields in the order the shape writes them: the sign, the shape's own fields in
     // spoken order, the order mark, the per-unit phrase.
     Order      expected;
-    const bool major_and_minor =
-        has(CURRENCY_MAJ) && has(FRACTION) && !has(QUANTITY) &&
-        (has(CURRENCY_MIN) || (has(PRESERVE_ORDER) && at[CURRENCY_MAJ] < at[FRACTION]));
+    const bool major_and_minor = has(CURRENCY_MAJ) && has(FRACTION) && !has(QUANTITY) &&
+                                 (has(CURRENCY_MIN) || (has(PRESERVE_ORDER) && at[CURRENCY_MAJ] < at[FRACTION]));
     expected.add_if(has(NEGATIVE), NEGATIVE);
     const size_t shape_first = expected.size;
     if (major_and_minor) {
