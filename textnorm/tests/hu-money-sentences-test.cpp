@@ -63,9 +63,16 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
 TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
     expect_readings({
         {"forint 5", "forint öt"},
+        {"dollár 5", "dollár öt"},
+        {"$  5", "$ öt"},
+        {"$-5", "$-5"},
+        {"$5m", "$5m"},
+        {"$0M", "$0M"},
         {"5 usd", "öt usd"},
+        {"5,50 JPY", "öt egész öt tized japán jen"},
         {"Ft", "Ft"},
         {"$", "$"},
+        {"-", "-"},
     });
 }
 

@@ -134,7 +134,7 @@ private:
             return;
         }
         sink_.push(end, weight, id, [&] { return tag(body(), nullptr); });
-        if (common::char_at(chars_, end) != '/') {
+        if (common::char_at(chars_, end) != '/') {  // every suffix starts with a slash
             return;
         }
         for (const PerUnit & per : per_units()) {
