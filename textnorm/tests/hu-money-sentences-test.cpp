@@ -10,15 +10,8 @@
 
 namespace {
 
-void expect_readings(std::initializer_list<std::pair<const char *, const char *>> cases) {
-    textnorm_test::Handle h = textnorm_test::new_handle();
-    for (const auto & c : cases) {
-        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
-    }
-}
-
 TEST(HuMoneySentences, ReadAmountsOfMoney) {
-    expect_readings({
+    const std::pair<const char *, const char *> cases[] = {
         {"$5", "öt dollár"},
         {"$ 5", "öt dollár"},
         {"USD 5", "öt amerikai dollár"},
@@ -57,11 +50,12 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"1.500 Ft", "ezerötszáz forint"},
         {"1.000 Ft", "ezer forint"},
         {"$1.200", "ezerkétszáz dollár"},
-    });
+    };
+    textnorm_test::check(cases, "hu");
 }
 
 TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
-    expect_readings({
+    const std::pair<const char *, const char *> cases[] = {
         {"forint 5", "forint öt"},
         {"dollár 5", "dollár öt"},
         {"$  5", "$ öt"},
@@ -73,7 +67,8 @@ TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
         {"Ft", "Ft"},
         {"$", "$"},
         {"-", "-"},
-    });
+    };
+    textnorm_test::check(cases, "hu");
 }
 
 }  // namespace

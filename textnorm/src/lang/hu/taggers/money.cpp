@@ -147,16 +147,23 @@ private:
         }
     }
 
-    void currency_first() {
-        Currencies           forms(chars_, p_);
-        size_t               ce = 0;
+    // Calls `each(end, info)` for the currency forms at `at`, shortest first, until a re-run
+    // has built its reading.
+    template <class Each> void each_currency(size_t at, Each && each) {
+        Currencies           forms(chars_, at);
+        size_t               end = 0;
         const CurrencyInfo * info = nullptr;
-        while (!done() && forms.next(ce, info)) {
-            if (!info->primary) {
-                continue;
+        while (!done() && forms.next(end, info)) {
+            each(end, *info);
+        }
+    }
+
+    void currency_first() {
+        each_currency(p_, [this](size_t ce, const CurrencyInfo & c) {
+            if (!c.primary) {
+                return;
             }
-            const CurrencyInfo & c = *info;
-            const size_t         q = after_one_space(chars_, ce);
+            const size_t q = after_one_space(chars_, ce);
             amounts(
                 chars_, q,
                 [&](size_t end, const Amount & a, int64_t offset, int32_t kind) {
@@ -182,7 +189,7 @@ private:
                 });
             }
             repeated_sign_ranges(c, ce, q);
-        }
+        });
     }
 
     // '$5-$10': the sign written again before the second number.
@@ -220,24 +227,16 @@ private:
             while (c0 < chars_.size() && is_blank(chars_[c0])) {
                 ++c0;
             }
-            Currencies           forms(chars_, c0);
-            size_t               ce = 0;
-            const CurrencyInfo * info = nullptr;
-            while (!done() && forms.next(ce, info)) {
-                const CurrencyInfo & c = *info;
+            each_currency(c0, [&](size_t ce, const CurrencyInfo & c) {
                 emit(ce, WEIGHT + offset, kind + CURRENCY_AFTER,
                      [&] { return Body().fields(a.render()).field("currency_maj", c.name).preserve_order().take(); });
-            }
+            });
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
-            Currencies           forms(chars_, after_one_space(chars_, end));
-            size_t               ce = 0;
-            const CurrencyInfo * info = nullptr;
-            while (!done() && forms.next(ce, info)) {
-                if (!info->has_minor) {
-                    continue;
+            each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {
+                if (!c.has_minor) {
+                    return;
                 }
-                const CurrencyInfo & c = *info;
                 emit(ce, MINOR_AFTER_WEIGHT + cardinal::large_number_bonus(major), MINOR_AFTER_ID, [&] {
                     Body b;
                     if (major != 0) {
@@ -253,7 +252,7 @@ private:
                     }
                     return b.take();
                 });
-            }
+            });
         });
         cardinal::Numbers       numbers(chars_, p_);
         cardinal::NumberReading n;
