@@ -50,6 +50,11 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"1.500 Ft", "ezerötszáz forint"},
         {"1.000 Ft", "ezer forint"},
         {"$1.200", "ezerkétszáz dollár"},
+        {"A jegy ára 1.500 Ft, a bérlet $12/hó.", "A jegy ára ezerötszáz forint, a bérlet tizenkettő dollár per hónap."},
+        {"Kb. 3,5 millió forintba került, azaz 10 000 euróba.",
+         "Kb. három egész öt tized millió forintba került, azaz tízezer euróba."},
+        {"10 USD-vel drágább.", "tíz amerikai dollárral drágább."},
+        {"±5 Ft", "plusz-mínusz öt forint"},
     };
     textnorm_test::check(cases, "hu");
 }

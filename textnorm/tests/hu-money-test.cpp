@@ -215,6 +215,31 @@ int64_t weight_to_end(const std::string & text, int32_t id) {
     return r ? std::get<1>(*r) : -1;
 }
 
+TEST(HuMoneyTagger, EveryCandidateMaterializes) {
+    const std::u32string chars = decode_utf8(
+        "$5, -$5.50, € 12,50/kg, $5-$10/hó, Rs.5-Rs.10, $-5-10, $5,125, $1.125, $2,5M, USD 3,5 millió, "
+        "5 Ft, 5,50 Ft/db, 0,50 EUR, 1.500 Ft, 1.000.000 Ft, 5-10 Ft, -5--2 $, 5k Ft, 1,5 M $, 50 ¢/fő, "
+        "5 Ft-ot, 10 USD-vel, 3 amerikai dollárt, 12.30 €, 05 millió Ft, 5,00 Ft és ±5 Ft.");
+    const auto & union_ = *hu::grammar().classifiers().at(0);
+    size_t       count = 0;
+    for (size_t p = 0; p < chars.size(); ++p) {
+        std::vector<Candidate> found;
+        union_.candidates(chars, p, found);
+        for (Candidate & c : found) {
+            if (c.id % 1000000 / 1000 != hu::MONEY) {
+                continue;
+            }
+            Candidate again = c;
+            union_.materialize(chars, p, c);
+            union_.materialize(chars, p, again);
+            EXPECT_NE(c.text.find("money { "), std::string::npos) << p << " " << c.id;
+            EXPECT_EQ(c.text, again.text);
+            ++count;
+        }
+    }
+    EXPECT_GT(count, 40u);
+}
+
 TEST(HuMoneyTagger, CurrencyBeforeTheAmount) {
     const std::string dollar = "money { currency_maj: \"dollár\" integer_part: \"öt\" }";
     EXPECT_EQ(money_readings("$5"), (std::vector<Offer>{{2, 1100000, 10005, dollar}}));
