@@ -5,6 +5,7 @@
 #include "taggers/decimal.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
+#include "taggers/money.h"
 #include "taggers/ordinal.h"
 #include "taggers/time.h"
 #include "taggers/word.h"
@@ -13,6 +14,7 @@
 #include "verbalizers/decimal.h"
 #include "verbalizers/fraction.h"
 #include "verbalizers/measure.h"
+#include "verbalizers/money.h"
 #include "verbalizers/ordinal.h"
 #include "verbalizers/time.h"
 
@@ -64,6 +66,7 @@ public:
         members_[DATE] = std::make_unique<taggers::date::Date>();
         members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
         members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
+        members_[MONEY] = std::make_unique<taggers::money::Money>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
     }
 
@@ -172,6 +175,7 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"date", verbalizers::date::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
         {"measure", verbalizers::measure::verbalize},
+        {"money", verbalizers::money::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {

@@ -112,7 +112,8 @@ std::string RawDecimal::render() const {
     return out;
 }
 
-void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback) {
+void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback,
+                   const DecimalRules & rules) {
     size_t     p = start;
     const bool negative = p < text.size() && (text[p] == '-' || text[p] == 0x2212);
     p += negative ? 1 : 0;
@@ -151,10 +152,10 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
                 significant = running;
                 z = k;
             }
-            if (separator == '.' && k == 3) {
+            if (separator == '.' && k == 3 && rules.point_groups) {
                 continue;
             }
-            if (separator == '.' && n.value <= 24 && k == 2 && text[f] < '6') {
+            if (separator == '.' && n.value <= 24 && k == 2 && text[f] < '6' && rules.clock_times) {
                 continue;
             }
             unsigned place = 0;
@@ -180,7 +181,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
             r.separator = separator;
             r.negative = negative;
             callback(r);
-            if (separator == ',') {
+            if (separator == ',' || rules.point_quantities) {
                 quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {
                     RawDecimal with = r;
                     with.quantity = w;

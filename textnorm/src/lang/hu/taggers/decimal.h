@@ -32,8 +32,16 @@ struct RawDecimal {
     std::string render() const;
 };
 
+// Where an amount of money reads a decimal apart from the decimal tagger.
+struct DecimalRules {
+    bool clock_times = true;        // two digits below 60 after a point are minutes ('12.30')
+    bool point_groups = true;       // three digits after a point are a thousands group
+    bool point_quantities = false;  // a quantity word may follow a fraction after a point
+};
+
 // Every decimal reading that begins at `start`, in a fixed order.
-void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback);
+void parse_decimal(std::u32string_view text, size_t start, const std::function<void(const RawDecimal &)> & callback,
+                   const DecimalRules & rules = DecimalRules());
 
 class Decimal : public Lazy {
 public:

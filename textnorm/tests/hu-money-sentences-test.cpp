@@ -1,0 +1,79 @@
+// Hungarian amounts of money in whole texts through the C interface, and texts that keep
+// their words.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+TEST(HuMoneySentences, ReadAmountsOfMoney) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"$5", "öt dollár"},
+        {"$ 5", "öt dollár"},
+        {"USD 5", "öt amerikai dollár"},
+        {"€ 12,50", "tizenkettő euró ötven cent"},
+        {"5 Ft", "öt forint"},
+        {"5Ft", "öt forint"},
+        {"5 forint", "öt forint"},
+        {"-5 Ft", "mínusz öt forint"},
+        {"−$5", "mínusz öt dollár"},
+        {"12,50 EUR", "tizenkettő euró ötven cent"},
+        {"5,50 Ft", "öt forint ötven fillér"},
+        {"3.99 €", "három euró kilencvenkilenc cent"},
+        {"$5.50", "öt dollár ötven cent"},
+        {"$0.50", "ötven cent"},
+        {"$5.05", "öt dollár öt cent"},
+        {"$5.00", "öt dollár"},
+        {"50¢", "ötven cent"},
+        {"$5,125", "öt egész százhuszonöt ezred dollár"},
+        {"3,5 millió forint", "három egész öt tized millió forint"},
+        {"2 milliárd Ft", "kettő milliárd forint"},
+        {"1,5 M $", "egy egész öt tized millió dollár"},
+        {"$5M", "ötmillió dollár"},
+        {"5k Ft", "ötezer forint"},
+        {"$5-10", "öttől tízig dollár"},
+        {"$5-$10", "öttől tízig dollár"},
+        {"5-10 Ft", "öttől tízig forint"},
+        {"-5-10 Ft", "mínusz öttől tízig forint"},
+        {"1 000 000 Ft", "egymillió forint"},
+        {"2 000 000 Ft", "kettőmillió forint"},
+        {"5 Ft/óra", "öt forint per óra"},
+        {"$12/kg", "tizenkettő dollár per kilogramm"},
+        {"Rs. 100", "száz rúpia"},
+        {"100 JPY", "száz japán jen"},
+        {"5 Ft-ot", "öt forintot"},
+        {"Ez 500 Ft.", "Ez ötszáz forint."},
+        {"1.500 Ft", "ezerötszáz forint"},
+        {"1.000 Ft", "ezer forint"},
+        {"$1.200", "ezerkétszáz dollár"},
+        {"A jegy ára 1.500 Ft, a bérlet $12/hó.", "A jegy ára ezerötszáz forint, a bérlet tizenkettő dollár per hónap."},
+        {"Kb. 3,5 millió forintba került, azaz 10 000 euróba.",
+         "Kb. három egész öt tized millió forintba került, azaz tízezer euróba."},
+        {"10 USD-vel drágább.", "tíz amerikai dollárral drágább."},
+        {"±5 Ft", "plusz-mínusz öt forint"},
+    };
+    textnorm_test::check(cases, "hu");
+}
+
+TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"forint 5", "forint öt"},
+        {"dollár 5", "dollár öt"},
+        {"$  5", "$ öt"},
+        {"$-5", "$-5"},
+        {"$5m", "$5m"},
+        {"$0M", "$0M"},
+        {"5 usd", "öt usd"},
+        {"5,50 JPY", "öt egész öt tized japán jen"},
+        {"Ft", "Ft"},
+        {"$", "$"},
+        {"-", "-"},
+    };
+    textnorm_test::check(cases, "hu");
+}
+
+}  // namespace
