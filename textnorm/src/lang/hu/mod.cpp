@@ -1,19 +1,27 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/composite.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/ordinal.h"
+#include "taggers/roman.h"
+#include "taggers/serial.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
 #include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
 #include "verbalizers/measure.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
 #include "verbalizers/time.h"
 
 #include "../common.h"
@@ -65,6 +73,12 @@ public:
         members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
         members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
+        members_[WHITELIST] = std::make_unique<taggers::whitelist::WhiteList>();
+        members_[COMPOSITE] = std::make_unique<taggers::composite::Composite>();
+        members_[ROMAN] = std::make_unique<taggers::roman::Roman>();
+        members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
+        members_[ELECTRONIC] = std::make_unique<taggers::electronic::Electronic>();
+        members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
     }
 
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override {
@@ -172,6 +186,8 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"date", verbalizers::date::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
         {"measure", verbalizers::measure::verbalize},
+        {"telephone", verbalizers::telephone::verbalize},
+        {"electronic", verbalizers::electronic::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
