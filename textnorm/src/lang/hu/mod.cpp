@@ -65,6 +65,12 @@ bool is_serial_greek(char32_t c) {
 class Union : public lattice::Classifier {
 public:
     Union() {
+        members_[WHITELIST] = std::make_unique<taggers::whitelist::WhiteList>();
+        members_[COMPOSITE] = std::make_unique<taggers::composite::Composite>();
+        members_[ROMAN] = std::make_unique<taggers::roman::Roman>();
+        members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
+        members_[ELECTRONIC] = std::make_unique<taggers::electronic::Electronic>();
+        members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
         members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
         members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
         members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
@@ -73,12 +79,6 @@ public:
         members_[FRACTION] = std::make_unique<taggers::fraction::Fraction>();
         members_[MEASURE] = std::make_unique<taggers::measure::Measure>();
         members_[WORD] = std::make_unique<taggers::word::Word>();
-        members_[WHITELIST] = std::make_unique<taggers::whitelist::WhiteList>();
-        members_[COMPOSITE] = std::make_unique<taggers::composite::Composite>();
-        members_[ROMAN] = std::make_unique<taggers::roman::Roman>();
-        members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
-        members_[ELECTRONIC] = std::make_unique<taggers::electronic::Electronic>();
-        members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
     }
 
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override {
@@ -182,12 +182,12 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"cardinal", verbalizers::cardinal::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
+        {"telephone", verbalizers::telephone::verbalize},
+        {"electronic", verbalizers::electronic::verbalize},
         {"time", verbalizers::time::verbalize},
         {"date", verbalizers::date::verbalize},
         {"fraction", verbalizers::fraction::verbalize},
         {"measure", verbalizers::measure::verbalize},
-        {"telephone", verbalizers::telephone::verbalize},
-        {"electronic", verbalizers::electronic::verbalize},
     };
     for (const Entry & e : CLASSES) {
         if (e.name == name) {
