@@ -182,6 +182,9 @@ TEST(HuForms, WhitelistExpansions) {
         {"Kr.e. 500", "Krisztus előtt ötszáz"},
         {"kb. 5 km", "körülbelül öt kilométer"},
         {"a Ft-ot", "a forintot"},
+        {"a Ft-ba", "a forintba"},
+        {"a Ft-osban", "a forintosban"},
+        {"a Bp.-en", "a Budapesten"},
     });
 }
 

@@ -22,7 +22,10 @@ std::string_view trim(std::string_view s) {
 }
 
 // Enters the rows of the embedded text `name`; with `inflected` on, a row whose expansion
-// is one word brings its case and plural forms along.
+// is one word brings its case and plural forms along. Of a form that already carries an
+// ending ('Ft-os'), only the forms written in full ('Ft-osban') are taken: the inflector
+// also puts its endings straight after the hyphen ('Ft-ba'), which would then read
+// 'forintosba' and take the key before the plain row ('Ft') gives it 'forintba'.
 void enter(UnitMap & map, const char * name, bool inflected) {
     common::for_each_line(talvex_textnorm_data(name), [&map, inflected](std::string_view raw) {
         const std::string_view line = trim(raw);
@@ -35,7 +38,9 @@ void enter(UnitMap & map, const char * name, bool inflected) {
         map.emplace(abbreviation, expansion);
         if (inflected && expansion.find(' ') == std::string::npos) {
             for (const graph_utils::Inflected & pair : graph_utils::naive_inflector(abbreviation, expansion, false)) {
-                map.emplace(pair.first, pair.second);
+                if (common::starts_with(pair.first, abbreviation)) {
+                    map.emplace(pair.first, pair.second);
+                }
             }
         }
     });
