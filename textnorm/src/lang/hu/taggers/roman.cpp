@@ -38,13 +38,14 @@ struct Keyword {
 };
 
 struct RomanTables {
-    std::vector<Keyword>                                                  keywords;
-    std::unordered_map<char32_t, std::vector<std::pair<size_t, bool>>>    postposed_index;
-    std::vector<std::u32string>                                           foreign_monarchs;
-    Trie                                                                  monarch_names;
-    Trie                                                                  context_words;
-    std::unordered_map<std::string, std::string>                          ordinals;
-    std::unordered_map<std::string, std::string>                          cardinals;
+    std::vector<Keyword>                                               keywords;
+    std::unordered_map<char32_t, std::vector<std::pair<size_t, bool>>> postposed_index;  // (keyword, capitalized)
+    std::vector<std::u32string>                                        foreign_monarchs;
+    std::u32string                                                     foreign_initials;
+    Trie                                                               monarch_names;
+    Trie                                                               context_words;
+    std::unordered_map<std::string, std::string>                       ordinals;
+    std::unordered_map<std::string, std::string>                       cardinals;  // no "C" or "L" alone
 };
 
 std::string roman_numeral(unsigned v) {
@@ -96,6 +97,7 @@ const RomanTables & tables() {
         for (const std::vector<std::string> & row : common::tab_rows("hu-monarch-names.tsv")) {
             if (row.size() >= 2 && row[1] == "foreign") {
                 t.foreign_monarchs.push_back(text::decode_utf8(row[0]));
+                t.foreign_initials.push_back(t.foreign_monarchs.back()[0]);
             } else if (row.size() >= 2) {
                 t.monarch_names.insert(row[0], row[0]);
             }
@@ -188,7 +190,7 @@ void Roman::run(std::u32string_view chars, size_t start, Sink & sink) const {
     const RomanTables & t = tables();
     const char32_t      c = chars[start];
     const auto          listed = t.postposed_index.find(c);
-    const bool foreign_initial = std::u32string_view(U"CEGHJKLPW").find(c) != std::u32string_view::npos;
+    const bool          foreign_initial = t.foreign_initials.find(c) != std::u32string::npos;
     if (!is_roman_letter(c) && !foreign_initial && listed == t.postposed_index.end()) {
         return;
     }
