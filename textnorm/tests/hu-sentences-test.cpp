@@ -179,7 +179,6 @@ TEST(HuSentences, Measures) {
 TEST(HuSentences, WordsStayAsWritten) {
     expect_readings({
         {"alma, körte", "alma, körte"},
-        {"a5", "a5"},
         {"abc", "abc"},
     });
 }

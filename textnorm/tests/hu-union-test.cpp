@@ -26,11 +26,8 @@ std::vector<std::vector<Candidate>> search(const std::u32string & chars) {
     return out;
 }
 
-TEST(HuUnion, EveryCandidateMaterializesTheSameText) {
-    const std::u32string chars = talvex_textnorm::text::decode_utf8(
-        "A 3. helyen 1.234.567 lakos, -5 fok, 5-ben és 3-as; 5–10 km, ±5 és ~ 10, 3,5 millió forint, "
-        "12.75 pont, 14:30-kor, 9 órakor, 8:05:30mp cet, 14 óra cet, 9:00ó-kor, 2:30 pm, harmadik "
-        "kettőezer harmadik, 007 és 05 millió, 3,5 kg-ot, 5 km/h, ½ kg, XY-1,5, 3x és 1 1/2.");
+void expect_stable_materialization(const char * text) {
+    const std::u32string chars = talvex_textnorm::text::decode_utf8(text);
     const auto & union_ = *hu::grammar().classifiers().at(0);
     const std::vector<std::vector<Candidate>> found = search(chars);
     size_t count = 0;
@@ -46,6 +43,18 @@ TEST(HuUnion, EveryCandidateMaterializesTheSameText) {
         }
     }
     EXPECT_GT(count, 0u);
+}
+
+TEST(HuUnion, EveryCandidateMaterializesTheSameText) {
+    expect_stable_materialization(
+        "A 3. helyen 1.234.567 lakos, -5 fok, 5-ben és 3-as; 5–10 km, ±5 és ~ 10, 3,5 millió forint, "
+        "12.75 pont, 14:30-kor, 9 órakor, 8:05:30mp cet, 14 óra cet, 9:00ó-kor, 2:30 pm, harmadik "
+        "kettőezer harmadik, 007 és 05 millió, 3,5 kg-ot, 5 km/h, ½ kg, XY-1,5, 3x és 1 1/2.");
+    expect_stable_materialization(
+        "A XX. században, fejezet IV, Henry VIII. és IV. Béla; x^2, π^5, v1.2.3.4, 1.2.34, AB-12/C3, 1.0001.1; "
+        "tel.: 06 1 234 5678 12 mellék, (06)1 234 5678, +36 (1) 234 5678, 0044 20 7946 0958, tel. 112, "
+        "Az IP 10.1.2.3, 192.168.001.1; @nev, a.b@c.hu, http://www.x.hu/a..b, www.y.hu, z.com/p; 1990s, "
+        "1980's, 5. §, 300 BCE, 8:00 – 9:30; pl. Kr. e. km-es Ft-ot ÉNy & ©.");
 }
 
 TEST(HuUnion, ReadingsStartOnlyAtWordStarts) {

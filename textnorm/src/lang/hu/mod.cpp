@@ -1,21 +1,29 @@
 #include "mod.h"
 
 #include "taggers/cardinal.h"
+#include "taggers/composite.h"
 #include "taggers/date.h"
 #include "taggers/decimal.h"
+#include "taggers/electronic.h"
 #include "taggers/fraction.h"
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/ordinal.h"
+#include "taggers/roman.h"
+#include "taggers/serial.h"
+#include "taggers/telephone.h"
 #include "taggers/time.h"
+#include "taggers/whitelist.h"
 #include "taggers/word.h"
 #include "verbalizers/cardinal.h"
 #include "verbalizers/date.h"
 #include "verbalizers/decimal.h"
+#include "verbalizers/electronic.h"
 #include "verbalizers/fraction.h"
 #include "verbalizers/measure.h"
 #include "verbalizers/money.h"
 #include "verbalizers/ordinal.h"
+#include "verbalizers/telephone.h"
 #include "verbalizers/time.h"
 
 #include "../common.h"
@@ -59,6 +67,12 @@ bool is_serial_greek(char32_t c) {
 class Union : public lattice::Classifier {
 public:
     Union() {
+        members_[WHITELIST] = std::make_unique<taggers::whitelist::WhiteList>();
+        members_[COMPOSITE] = std::make_unique<taggers::composite::Composite>();
+        members_[ROMAN] = std::make_unique<taggers::roman::Roman>();
+        members_[TELEPHONE] = std::make_unique<taggers::telephone::Telephone>();
+        members_[ELECTRONIC] = std::make_unique<taggers::electronic::Electronic>();
+        members_[SERIAL] = std::make_unique<taggers::serial::Serial>();
         members_[CARDINAL] = std::make_unique<taggers::cardinal::Cardinal>();
         members_[ORDINAL] = std::make_unique<taggers::ordinal::Ordinal>();
         members_[DECIMAL] = std::make_unique<taggers::decimal::Decimal>();
@@ -171,6 +185,8 @@ std::optional<std::string> verbalize_class(std::string_view name, const tag::Fie
         {"cardinal", verbalizers::cardinal::verbalize},
         {"ordinal", verbalizers::ordinal::verbalize},
         {"decimal", verbalizers::decimal::verbalize},
+        {"telephone", verbalizers::telephone::verbalize},
+        {"electronic", verbalizers::electronic::verbalize},
         {"time", verbalizers::time::verbalize},
         {"date", verbalizers::date::verbalize},
         {"fraction", verbalizers::fraction::verbalize},

@@ -5,6 +5,7 @@
 #include "fraction.h"
 
 #include "../graph_utils.h"
+#include "../unit_trie.h"
 
 #include "../../common.h"
 
@@ -19,44 +20,11 @@ namespace talvex_textnorm::lang::hu::taggers::measure {
 
 namespace {
 
-struct UnitNode {
-    std::optional<std::string>           spoken;
-    std::unordered_map<char32_t, size_t> children;
-    size_t                               parent = 0;
-    bool                                 ends_in_letter = false;
-};
-
-using UnitMap = std::map<std::string, std::string>;
-using UnitTrie = std::vector<UnitNode>;
-
 struct UnitsData {
     UnitTrie base;
     UnitTrie full;
     size_t   max_key_chars = 0;
 };
-
-UnitTrie unit_trie(const UnitMap & map) {
-    UnitTrie trie(1);
-    for (const auto & entry : map) {
-        const std::u32string key = text::decode_utf8(entry.first);
-        size_t               node = 0;
-        for (char32_t c : key) {
-            const auto found = trie[node].children.find(c);
-            if (found != trie[node].children.end()) {
-                node = found->second;
-                continue;
-            }
-            trie[node].children[c] = trie.size();
-            UnitNode child;
-            child.parent = node;
-            node = trie.size();
-            trie.push_back(std::move(child));
-        }
-        trie[node].ends_in_letter = !key.empty() && is_hungarian_letter(key.back());
-        trie[node].spoken = entry.second;
-    }
-    return trie;
-}
 
 std::string lower(std::string_view text) {
     std::u32string out;
@@ -102,26 +70,6 @@ const UnitsData & units() {
         return d;
     }();
     return UNITS;
-}
-
-// Every written form that starts the text at `start`, longest first.
-template <class Each> void matching_units(const UnitTrie & trie, std::u32string_view chars, size_t start, Each && each) {
-    size_t node = 0;
-    size_t p = start;
-    while (p < chars.size()) {
-        const auto child = trie[node].children.find(chars[p]);
-        if (child == trie[node].children.end()) {
-            break;
-        }
-        node = child->second;
-        ++p;
-    }
-    for (size_t end = p; node != 0; node = trie[node].parent, --end) {
-        const UnitNode & n = trie[node];
-        if (n.spoken && !(n.ends_in_letter && end < chars.size() && is_hungarian_letter(chars[end]))) {
-            each(end, std::string_view(*n.spoken));
-        }
-    }
 }
 
 bool is_minus(char32_t c) {

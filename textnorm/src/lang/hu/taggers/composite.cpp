@@ -1,0 +1,157 @@
+#include "composite.h"
+
+#include "cardinal.h"
+#include "ordinal.h"
+
+#include "../../common.h"
+
+#include <optional>
+
+namespace talvex_textnorm::lang::hu::taggers::composite {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1050000;
+
+// The adjective ending of a decade by the tens digit of its year.
+constexpr std::string_view DECADE_SUFFIXES[] = {"es", "es", "as", "as", "es", "es", "as", "es", "as", "es"};
+
+struct Era {
+    std::u32string_view written;
+    std::string_view    spoken;
+};
+
+constexpr Era ERAS[] = {
+    {U"B.C.E.", "időszámításunk előtt"}, {U"BCE", "időszámításunk előtt"},  {U"B.C.", "Krisztus előtt"},
+    {U"BC", "Krisztus előtt"},           {U"A.D.", "időszámításunk szerint"}, {U"AD", "időszámításunk szerint"},
+    {U"C.E.", "időszámításunk szerint"},
+};
+
+struct HourMinute {
+    size_t   end = 0;
+    unsigned hour = 0;
+    unsigned minute = 0;
+};
+
+// 'H:MM' with one to three hour digits, hour at most 24, minute at most 59.
+std::optional<HourMinute> parse_hm(std::u32string_view chars, size_t p) {
+    const size_t hour_end = std::min(common::digit_run_end(chars, p), p + 3);
+    if (hour_end == p || hour_end >= chars.size() || chars[hour_end] != ':') {
+        return std::nullopt;
+    }
+    const size_t minute_end = common::digit_run_end(chars, hour_end + 1);
+    if (minute_end != hour_end + 3) {
+        return std::nullopt;
+    }
+    HourMinute hm{minute_end, 0, 0};
+    for (size_t k = p; k < hour_end; ++k) {
+        hm.hour = hm.hour * 10 + (chars[k] - '0');
+    }
+    hm.minute = (chars[hour_end + 1] - '0') * 10 + (chars[hour_end + 2] - '0');
+    if (hm.hour > 24 || hm.minute > 59) {
+        return std::nullopt;
+    }
+    return hm;
+}
+
+std::optional<uint64_t> digits_value(std::u32string_view chars, size_t from, size_t to) {
+    uint64_t value = 0;
+    for (size_t k = from; k < to; ++k) {
+        const uint64_t digit = chars[k] - '0';
+        if (value > (UINT64_MAX - digit) / 10) {
+            return std::nullopt;
+        }
+        value = value * 10 + digit;
+    }
+    return value;
+}
+
+void push_name(Sink & sink, size_t end, const std::function<std::string()> & words) {
+    sink.push(end, WEIGHT, 0, [&] {
+        std::string text;
+        common::field(text, "name", words());
+        return text;
+    });
+}
+
+std::string words(uint64_t value) {
+    return cardinal::spell_number(value, false);
+}
+
+bool decade(std::u32string_view chars, size_t start, Sink & sink) {
+    if (start + 4 > chars.size() || common::digit_run_end(chars, start) < start + 4) {
+        return false;
+    }
+    const unsigned year = static_cast<unsigned>(*digits_value(chars, start, start + 4));
+    if (year % 10 != 0 || year < 1800 || year > 2099) {
+        return false;
+    }
+    const char32_t next = common::char_at(chars, start + 4);
+    const size_t   end = next == 's'                                                     ? start + 5
+                         : next == '\'' && common::char_at(chars, start + 5) == 's' ? start + 6
+                                                                                         : 0;
+    if (end == 0) {
+        return false;
+    }
+    push_name(sink, end, [year] {
+        return cardinal::apply_stem_fixes(words(year) + std::string(DECADE_SUFFIXES[(year % 100) / 10])) + " évek";
+    });
+    return true;
+}
+
+bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
+    const size_t e = common::digit_run_end(chars, start);
+    if (e == start || e >= chars.size()) {
+        return false;
+    }
+    const std::optional<uint64_t> number = digits_value(chars, start, e);
+    const size_t                  q = chars[e] == ' ' ? e + 1 : e;
+    if (number && common::starts_with(chars, q, U". §")) {
+        push_name(sink, q + 3, [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus"; });
+        return true;
+    }
+    if (chars[e] != ' ' || !number) {
+        return false;
+    }
+    for (const Era & era : ERAS) {
+        if (common::starts_with(chars, e + 1, era.written)) {
+            push_name(sink, e + 1 + era.written.size(), [&] { return std::string(era.spoken) + " " + words(*number); });
+            return true;
+        }
+    }
+    return false;
+}
+
+void time_range(std::u32string_view chars, size_t start, Sink & sink) {
+    const std::optional<HourMinute> from = parse_hm(chars, start);
+    if (!from) {
+        return;
+    }
+    const size_t   w = from->end + (common::char_at(chars, from->end) == ' ' ? 1 : 0);
+    const char32_t dash = common::char_at(chars, w);
+    if (dash != 0x2013 && dash != 0x2014 && dash != '-') {
+        return;
+    }
+    const std::optional<HourMinute> to = parse_hm(chars, w + 1 + (common::char_at(chars, w + 1) == ' ' ? 1 : 0));
+    if (!to) {
+        return;
+    }
+    push_name(sink, to->end, [&] {
+        const std::string from_part = from->minute == 0 ? words(from->hour) + " órától"
+                                                        : words(from->hour) + " óra " + words(from->minute) + " perctől";
+        const std::string to_part = to->minute == 0 ? words(to->hour) + " óráig"
+                                                    : words(to->hour) + " óra " + words(to->minute) + " percig";
+        return from_part + " " + to_part;
+    });
+}
+
+}  // namespace
+
+void Composite::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start >= chars.size() || decade(chars, start, sink) || paragraph_or_era(chars, start, sink)) {
+        return;
+    }
+    time_range(chars, start, sink);
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::composite

@@ -1,0 +1,248 @@
+#include "serial.h"
+
+#include "cardinal.h"
+#include "ordinal.h"
+
+#include "../../common.h"
+
+#include <array>
+
+namespace talvex_textnorm::lang::hu::taggers::serial {
+
+namespace {
+
+constexpr int64_t POWER_OR_V_VERSION = 1070000;
+constexpr int64_t CODE_OR_VERSION = 1120000;
+constexpr size_t  LONGEST_BASE = 5;
+// A code is read over at most this many characters; a longer run of letters, digits and
+// separators is no code (so a run of '-'-joined pieces is not rescanned from every piece).
+constexpr size_t LONGEST_CODE = 64;
+
+bool is_base_greek(char32_t c) {
+    return std::u32string_view(U"αβγδθλμπσω").find(c) != std::u32string_view::npos;
+}
+
+bool is_capital(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || std::u32string_view(U"ÁÉÍÓÖÚÜŐŰ").find(c) != std::u32string_view::npos;
+}
+
+bool is_code_separator(char32_t c) {
+    return c == '-' || c == '/';
+}
+
+std::string utf8(std::u32string_view chars) {
+    std::string out;
+    common::append_chars(out, chars);
+    return out;
+}
+
+std::string spell_alpha_part(std::u32string_view run) {
+    if (run.size() > 3 || !std::all_of(run.begin(), run.end(), is_capital)) {
+        return utf8(run);
+    }
+    std::string out;
+    for (size_t i = 0; i < run.size(); ++i) {
+        if (i > 0) {
+            out.push_back(' ');
+        }
+        common::append_chars(out, run.substr(i, 1));
+    }
+    return out;
+}
+
+// The definite article as it sounds before `word`: 'az ötödik', 'a negyedik'.
+std::string_view article_before(std::string_view word) {
+    const char32_t first = common::first_char(word);
+    return std::u32string_view(U"aáeéiíoóöőuúüű").find(first) != std::u32string_view::npos ? "az" : "a";
+}
+
+void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {
+    sink.push(end, weight, 0, [&] {
+        std::string text;
+        common::field(text, "name", words());
+        return text;
+    });
+}
+
+// 'x^2', 'π^3', 'ab^10'; true when a power was read.
+bool power(std::u32string_view chars, size_t start, Sink & sink) {
+    size_t base_end = start + 1;
+    while (base_end < chars.size() && base_end - start <= LONGEST_BASE && is_hungarian_letter(chars[base_end])) {
+        ++base_end;
+    }
+    if (base_end - start > LONGEST_BASE || common::char_at(chars, base_end) != '^') {
+        return false;
+    }
+    const size_t digits_end = common::digit_run_end(chars, base_end + 1);
+    if (digits_end == base_end + 1) {
+        return false;
+    }
+    uint64_t exponent = 0;
+    for (size_t p = base_end + 1; p < digits_end; ++p) {
+        const uint64_t digit = chars[p] - '0';
+        if (exponent > (UINT64_MAX - digit) / 10) {
+            return false;
+        }
+        exponent = exponent * 10 + digit;
+    }
+    const std::string base = utf8(chars.substr(start, base_end - start));
+    const std::string e = utf8(chars.substr(base_end + 1, digits_end - base_end - 1));
+    push_name(sink, digits_end, POWER_OR_V_VERSION, [&] {
+        if (e == "2") {
+            return base + " a négyzeten";
+        }
+        if (e == "3") {
+            return base + " a köbön";
+        }
+        const std::string ordinal = ordinal::cardinal_to_ordinal(cardinal::spell_number(exponent, false));
+        return base + " " + std::string(article_before(ordinal)) + " " + ordinal + " hatványon";
+    });
+    return true;
+}
+
+struct Span {
+    size_t start = 0;
+    size_t end = 0;
+};
+
+// Version part `index` at `position`, after the parts in `spans`; `prefix` is the 'v' or
+// 'V' before the first part, or 0.
+void versions(std::u32string_view chars, size_t position, char32_t prefix, std::array<Span, 4> & spans,
+              size_t index, Sink & sink) {
+    if (position >= chars.size() || !common::is_ascii_digit(chars[position])) {
+        return;
+    }
+    const bool   zero_led = chars[position] == '0';
+    const size_t run_end = common::digit_run_end(chars, position);
+    for (size_t e = position + 1; e <= run_end && (zero_led || e - position <= 3); ++e) {
+        spans[index] = {position, e};
+        const bool allowed = prefix != 0 ? index >= 1 : index == 2;
+        if (allowed) {
+            push_name(sink, e, prefix != 0 ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
+                std::string words;
+                if (prefix != 0) {
+                    common::append_chars(words, std::u32string_view(&prefix, 1));
+                    words.append(common::NBSP);
+                }
+                for (size_t k = 0; k <= index; ++k) {
+                    if (k > 0) {
+                        words.append(common::NBSP).append("pont").append(common::NBSP);
+                    }
+                    words.append(common::nbsp_for_blanks(
+                        spell_serial_digits(utf8(chars.substr(spans[k].start, spans[k].end - spans[k].start)))));
+                }
+                return words;
+            });
+        }
+        if (index + 1 < (prefix != 0 ? 4u : 3u) && common::char_at(chars, e) == '.') {
+            versions(chars, e + 1, prefix, spans, index + 1, sink);
+        }
+    }
+}
+
+void version(std::u32string_view chars, size_t start, Sink & sink) {
+    const char32_t c = chars[start];
+    const bool     prefixed = c == 'v' || c == 'V';
+    const size_t   first = prefixed ? start + 1 : start;
+    const unsigned needed = prefixed ? 1 : 2;
+    unsigned       stops = 0;
+    for (size_t p = first; p < chars.size() && (common::is_ascii_digit(chars[p]) || chars[p] == '.'); ++p) {
+        stops += chars[p] == '.' ? 1 : 0;
+        if (stops == needed) {
+            std::array<Span, 4> spans;
+            versions(chars, first, prefixed ? c : 0, spans, 0, sink);
+            return;
+        }
+    }
+}
+
+// Alternating runs of letters and digits, optionally joined by '-' or '/'.
+void code(std::u32string_view chars, size_t start, Sink & sink) {
+    bool letters = is_hungarian_letter(chars[start]);
+    if (!letters && !common::is_ascii_digit(chars[start])) {
+        return;
+    }
+    std::vector<Span> runs;
+    size_t            p = start;
+    for (;;) {
+        const size_t run_start = p;
+        while (p < chars.size() && (letters ? is_hungarian_letter(chars[p]) : common::is_ascii_digit(chars[p]))) {
+            ++p;
+        }
+        if (p - start > LONGEST_CODE) {
+            return;
+        }
+        if (p == run_start) {
+            break;
+        }
+        runs.push_back({run_start, p});
+        const char32_t next = common::char_at(chars, p);
+        const char32_t after = common::char_at(chars, p + 1);
+        if (p < chars.size() && is_code_separator(next) && p + 1 < chars.size() &&
+            (is_hungarian_letter(after) || common::is_ascii_digit(after))) {
+            ++p;
+        } else if (p >= chars.size() || is_code_separator(next)) {
+            break;
+        }
+        letters = !letters;
+    }
+    if (runs.size() < 2) {
+        return;
+    }
+    push_name(sink, p, CODE_OR_VERSION, [&] {
+        std::string words;
+        for (const Span & run : runs) {
+            if (!words.empty()) {
+                words.push_back(' ');
+            }
+            const std::u32string_view piece = chars.substr(run.start, run.end - run.start);
+            words.append(common::is_ascii_digit(piece[0]) ? spell_serial_digits(utf8(piece)) : spell_alpha_part(piece));
+        }
+        return words;
+    });
+}
+
+}  // namespace
+
+std::string spell_serial_digits(std::string_view digits) {
+    if (digits.empty()) {
+        return {};
+    }
+    if (digits == "0") {
+        return "nulla";
+    }
+    const bool short_number = digits.size() <= 3 && digits[0] != '0' &&
+                              (common::all_ascii_digits(digits) ||
+                               (digits[0] == '+' && digits.size() >= 2 && common::all_ascii_digits(digits.substr(1))));
+    if (short_number) {
+        unsigned value = 0;
+        for (char d : digits) {
+            value = d == '+' ? value : value * 10 + static_cast<unsigned>(d - '0');
+        }
+        return cardinal::spell_number(value, false);
+    }
+    if (digits.size() >= 4 || digits[0] == '0') {
+        std::string out;
+        for (char d : digits) {
+            if (d >= '0' && d <= '9') {
+                out.append(out.empty() ? "" : " ").append(cardinal::unit_word(static_cast<unsigned>(d - '0')));
+            }
+        }
+        return out;
+    }
+    return std::string(digits);
+}
+
+void Serial::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    if (start >= chars.size()) {
+        return;
+    }
+    const char32_t c = chars[start];
+    if ((is_hungarian_letter(c) || is_base_greek(c)) && power(chars, start, sink)) {
+        return;
+    }
+    version(chars, start, sink);
+    code(chars, start, sink);
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::serial

@@ -1,0 +1,16 @@
+#pragma once
+
+// Telephone numbers (domestic with or without the trunk prefix '06', with a country code,
+// after a context word such as 'tel.') and IPv4 addresses, each digit group spoken as one
+// number.
+
+#include "../mod.h"
+
+namespace talvex_textnorm::lang::hu::taggers::telephone {
+
+class Telephone : public Lazy {
+public:
+    void run(std::u32string_view chars, size_t start, Sink & sink) const override;
+};
+
+}  // namespace talvex_textnorm::lang::hu::taggers::telephone

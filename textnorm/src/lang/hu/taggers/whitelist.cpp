@@ -1,0 +1,72 @@
+#include "whitelist.h"
+
+#include "../graph_utils.h"
+#include "../unit_trie.h"
+
+#include "../../common.h"
+
+#include "../../../embedded.h"
+
+namespace talvex_textnorm::lang::hu::taggers::whitelist {
+
+namespace {
+
+constexpr int64_t WEIGHT = 1010000;
+
+std::string_view trim(std::string_view s) {
+    const size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string_view::npos) {
+        return {};
+    }
+    return s.substr(b, s.find_last_not_of(" \t\r\n") - b + 1);
+}
+
+// Enters the rows of the embedded text `name`; with `inflected` on, a row whose expansion
+// is one word brings its case and plural forms along. Of a form that already carries an
+// ending ('Ft-os'), only the forms written in full ('Ft-osban') are taken: the inflector
+// also puts its endings straight after the hyphen ('Ft-ba'), which would then read
+// 'forintosba' and take the key before the plain row ('Ft') gives it 'forintba'.
+void enter(UnitMap & map, const char * name, bool inflected) {
+    common::for_each_line(talvex_textnorm_data(name), [&map, inflected](std::string_view raw) {
+        const std::string_view line = trim(raw);
+        const size_t           tab = line.find('\t');
+        if (line.empty() || line[0] == '#' || tab == std::string_view::npos) {
+            return;
+        }
+        const std::string abbreviation(line.substr(0, tab));
+        const std::string expansion(line.substr(tab + 1));
+        map.emplace(abbreviation, expansion);
+        if (inflected && expansion.find(' ') == std::string::npos) {
+            for (const graph_utils::Inflected & pair : graph_utils::naive_inflector(abbreviation, expansion, false)) {
+                if (common::starts_with(pair.first, abbreviation)) {
+                    map.emplace(pair.first, pair.second);
+                }
+            }
+        }
+    });
+}
+
+const UnitTrie & whitelist() {
+    static const UnitTrie WHITELIST = [] {
+        UnitMap map;
+        enter(map, "hu-whitelist-abbreviations.tsv", false);
+        enter(map, "hu-whitelist-units.tsv", true);
+        enter(map, "hu-whitelist-places.tsv", true);
+        return unit_trie(map);
+    }();
+    return WHITELIST;
+}
+
+}  // namespace
+
+void WhiteList::run(std::u32string_view chars, size_t start, Sink & sink) const {
+    matching_units(whitelist(), chars, start, [&sink](size_t end, std::string_view spoken) {
+        sink.push(end, WEIGHT, 0, [spoken] {
+            std::string text;
+            common::field(text, "name", spoken);
+            return text;
+        });
+    });
+}
+
+}  // namespace talvex_textnorm::lang::hu::taggers::whitelist

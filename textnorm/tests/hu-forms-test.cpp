@@ -1,0 +1,203 @@
+// Whole Hungarian texts through the C interface: Roman numerals in context, serial codes,
+// telephone numbers and IPv4 addresses, web and e-mail addresses, decades, paragraphs, eras
+// and clock-time ranges, whitelist abbreviations, and a news paragraph across the classes.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace {
+
+void expect_readings(std::initializer_list<std::pair<const char *, const char *>> cases) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu"), c.second) << c.first;
+    }
+}
+
+// Texts whose reading must not hold `word` (another class reads them, or nothing does).
+void expect_without(std::initializer_list<std::pair<const char *, const char *>> cases) {
+    textnorm_test::Handle h = textnorm_test::new_handle();
+    for (const auto & c : cases) {
+        EXPECT_EQ(textnorm_test::normalize(h.get(), c.first, "hu").find(c.second), std::string::npos) << c.first;
+    }
+}
+
+TEST(HuForms, RomanNumeralsReadOnlyInContext) {
+    expect_readings({
+        {"XX. század", "huszadik század"},
+        {"a XX. században", "a huszadik században"},
+        {"III. ker.", "harmadik kerület"},
+        {"II. §", "második paragrafus"},
+        {"II. világháború", "második világháború"},
+        {"XX század", "huszadik század"},
+        {"fejezet IV", "fejezet négy"},
+        {"Fejezet IV.", "Fejezet négy"},
+        {"C. század", "századik század"},
+        {"V század", "V század"},
+        {"XL század", "XL század"},
+        {"fejezet C", "fejezet C"},
+        {"fejezet L", "fejezet L"},
+        {"CI. század", "CI. század"},
+        {"xx. század", "xx. század"},
+        {"XX. századvég", "XX. századvég"},
+        {"XIV", "XIV"},
+        {"XIV.", "XIV."},
+    });
+}
+
+TEST(HuForms, SerialPowersVersionsAndCodes) {
+    expect_readings({
+        {"x^2", "x a négyzeten"},
+        {"abcde^2", "abcde a négyzeten"},
+        {"π^3", "π a köbön"},
+        {"x^02", "x a második hatványon"},
+        {"x^1", "x az első hatványon"},
+        {"x^4", "x a negyedik hatványon"},
+        {"x^5", "x az ötödik hatványon"},
+        {"x^1000", "x az ezredik hatványon"},
+        {"x^50", "x az ötvenedik hatványon"},
+        {"abcdef^2", "abcdef^2"},
+        {"v1", "v egy"},
+        {"v1.2", "v egy pont kettő"},
+        {"V2.0.1", "V kettő pont nulla pont egy"},
+        {"1.2.3", "egy pont kettő pont három"},
+        {"AB123", "A B százhuszonhárom"},
+        {"B-52", "B ötvenkettő"},
+        {"ABCD12", "ABCD tizenkettő"},
+        {"Ab12", "Ab tizenkettő"},
+        {"X0012", "X nulla nulla egy kettő"},
+        {"3D", "három D"},
+        {"M3", "M három"},
+        {"a5", "a öt"},
+        {"A1B2C3", "A egy B kettő C három"},
+        {"A4/B5", "A négy B öt"},
+        {"X2024", "X kettő nulla kettő négy"},
+    });
+}
+
+TEST(HuForms, TelephoneNumbersAndAddresses) {
+    expect_readings({
+        {"06 1 234 5678", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"1 234 5678", "egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"06-30-123-4567", "nulla hat harminc százhuszonhárom négyezer-ötszázhatvanhét"},
+        {"(30) 123 4567", "harminc százhuszonhárom négyezer-ötszázhatvanhét"},
+        {"(30)123 4567", "harminc százhuszonhárom négyezer-ötszázhatvanhét"},
+        {"+36 1 234 5678", "plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"0036 1 234 5678", "nulla nulla harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"+999 1 234 5678", "plusz kilencszázkilencvenkilenc egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"+44 20 7946 0958", "plusz negyvennégy húsz hétezer-kilencszáznegyvenhat nulla kilencszázötvennyolc"},
+        {"06 1 234 5678 12 mellék", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc tizenkettő"},
+        {"06 1 234 5678 0 mellék", "nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc nulla mellék"},
+        {"tel.: 06 1 234 5678", "telefon nulla hat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"tel. +36 1 234 5678", "telefon plusz harminchat egy kétszázharmincnégy ötezer-hatszázhetvennyolc"},
+        {"tel. 112", "telefon száztizenkettő"},
+        {"Hívjon: 06 30 123 4567!", "Hívjon: nulla hat harminc százhuszonhárom négyezer-ötszázhatvanhét!"},
+        {"192.168.1.10", "százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
+        {"Az IP-címed 192.168.1.10", "Az IP-címed százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
+    });
+    expect_without({
+        {"10.0.0.1", "tíz pont"},
+        {"06 1 000 0000", "ezer nulla nulla nulla nulla nulla"},
+    });
+}
+
+TEST(HuForms, WebAndMailAddresses) {
+    expect_readings({
+        {"info@posta.hu", "i n f o kukac p o s t a pont hu"},
+        {"user_1@web.de", "u s e r aláhúzásjel egy kukac web pont d e"},
+        {"www.index.hu", "w w w pont index pont hu"},
+        {"https://gmail.com", "h t t p s kettőspont perjel perjel gmail pont com"},
+        {"http://abc", "h t t p kettőspont perjel perjel a b c"},
+        {"http://a..b", "h t t p kettőspont perjel perjel a pont pont b"},
+        {"@nev", "kukac n e v"},
+        {"@nev.hu", "kukac n e v pont h u"},
+        {"ab.hu", "a b pont hu"},
+        {"ab.com", "a b pont com"},
+        {"ab.co", "a b pont c o"},
+        {"ab.hu/x/y", "a b pont hu perjel x perjel y"},
+        {"Lásd: www.mnb.hu, vagy írjon: a@mnb.hu!", "Lásd: w w w pont m n b pont hu, vagy írjon: a kukac m n b pont hu!"},
+        {"www.abc", "www.abc"},
+        {"ab.xx", "ab.xx"},
+        {"ab.HU", "ab.HU"},
+        {"ab.hu/", "ab.hu/"},
+        {"ab..hu", "ab..hu"},
+        {"a@b@c.hu", "a@b@c.hu"},
+        {"kovács@x.hu", "kovács@x.hu"},
+    });
+}
+
+TEST(HuForms, DecadesParagraphsErasAndTimeRanges) {
+    expect_readings({
+        {"1990s", "ezerkilencszázkilencvenes évek"},
+        {"1990's", "ezerkilencszázkilencvenes évek"},
+        {"1980s", "ezerkilencszáznyolcvanas évek"},
+        {"5. §", "ötödik paragrafus"},
+        {"5 . §", "ötödik paragrafus"},
+        {"500 BC", "Krisztus előtt ötszáz"},
+        {"300 BCE", "időszámításunk előtt háromszáz"},
+        {"100 AD", "időszámításunk szerint száz"},
+        {"8:00–9:00", "nyolc órától kilenc óráig"},
+        {"8:00-9:30", "nyolc órától kilenc óra harminc percig"},
+        {"8:00 - 9:30", "nyolc órától kilenc óra harminc percig"},
+        {"8:15–9:30", "nyolc óra tizenöt perctől kilenc óra harminc percig"},
+        {"24:00-24:59", "huszonnégy órától huszonnégy óra ötvenkilenc percig"},
+        {"012:30-13:00", "tizenkettő óra harminc perctől tizenhárom óráig"},
+    });
+    expect_without({
+        {"1995s", "évek"},
+        {"1700s", "évek"},
+        {"2100s", "évek"},
+        {"1990\u2019s", "évek"},
+        {"5.§", "ötödik"},
+        {"5 §", "ötödik"},
+        {"300BC", "Krisztus"},
+        {"8:00--9:30", "órától"},
+        {"25:00-26:00", "órától"},
+        {"8:60-9:00", "órától"},
+        {"8:305-9:00", "órától"},
+    });
+}
+
+TEST(HuForms, WhitelistExpansions) {
+    expect_readings({
+        {"pl. alma", "például alma"},
+        {"Pl. alma", "például alma"},
+        {"PL. alma", "PL. alma"},
+        {"stb.", "s a többi"},
+        {"stb.x", "stb.x"},
+        {"dr. Kovács", "doktor Kovács"},
+        {"Dr. Kovács", "doktor Kovács"},
+        {"Bp.", "Budapest"},
+        {"ÉNy", "északnyugat"},
+        {"A & B", "A és B"},
+        {"©", "copyright"},
+        {"§", "paragrafus"},
+        {"db", "darab"},
+        {"dbx", "dbx"},
+        {"Kr. e. 500", "Krisztus előtt ötszáz"},
+        {"Kr.e. 500", "Krisztus előtt ötszáz"},
+        {"kb. 5 km", "körülbelül öt kilométer"},
+        {"a Ft-ot", "a forintot"},
+        {"a Ft-ba", "a forintba"},
+        {"a Ft-osban", "a forintosban"},
+        {"a Bp.-en", "a Budapesten"},
+    });
+}
+
+TEST(HuForms, NewsParagraphReadsAsSpoken) {
+    expect_readings({
+        {"2023. május 12-én a jegybank közölte, hogy az infláció 3,5%-ra csökkent. A 14:30-kor kezdődő "
+         "tájékoztatón 1 250 újságíró vett részt, a helyszín a 120 km-re lévő Győr volt. Részletek: www.mnb.hu, "
+         "kérdések: sajto@mnb.hu.",
+         "kettőezer-huszonhárom május tizenkettedikén a jegybank közölte, hogy az infláció három egész öt tized "
+         "százalékra csökkent. A tizennégy óra harminc perckor kezdődő tájékoztatón ezerkétszázötven újságíró vett "
+         "részt, a helyszín a százhúsz kilométerre lévő Győr volt. Részletek: w w w pont m n b pont hu, kérdések: "
+         "s a j t o kukac m n b pont hu."},
+    });
+}
+
+}  // namespace
