@@ -84,6 +84,8 @@ private:
     size_t                   plain_end_ = 0;   // after the last digit of the plain reading
     size_t                   mark_ = 0;        // the decimal mark after the plain digits
     size_t                   mark_run_ = 0;    // the end of the digit run after the mark
+    size_t                   grouped_mark_ = 0;  // a comma after dot groups, if any
+    size_t                   grouped_run_ = 0;   // the end of the digit run after it
 };
 
 void Scan::integer(const Digits & digits, size_t end, const Unit & unit, int64_t adjustment) {
@@ -105,12 +107,15 @@ bool Scan::decade(size_t end) const {
            chars_[e - 1] == U'0' && char_at(chars_, e, U's') && end == e + 1;
 }
 
-// Only digits, one mark and digits (not three after a '.') carry a unit; the rest of the
-// listing (groups, quantity words) is dropped. The body is written from a second listing,
-// and only for a reading handed on with its text.
+// Digits, one mark and digits (not three after a '.') carry a unit, and so do dot groups,
+// a comma and digits ('1.000,5 kg', which would otherwise be read from its last zero on);
+// the rest of the listing (quantity words, abbreviations) is dropped. The body is written
+// from a second listing, and only for a reading handed on with its text.
 void Scan::decimal(size_t number_end, int64_t number_cost) {
-    if (number_end <= mark_ + 1 || number_end > mark_run_ ||
-        (chars_[mark_] == U'.' && number_end - mark_ - 1 == 3)) {
+    const bool plain = number_end > mark_ + 1 && number_end <= mark_run_ &&
+                       (chars_[mark_] != U'.' || number_end - mark_ - 1 != 3);
+    const bool grouped = grouped_mark_ > 0 && number_end > grouped_mark_ + 1 && number_end <= grouped_run_;
+    if (!plain && !grouped) {
         return;
     }
     units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
@@ -165,6 +170,10 @@ void Scan::run(size_t position) {
         units_after(p, [&](size_t end, const Unit & unit, int64_t adjustment) {
             integer(grouped, end, unit, adjustment);
         });
+        if (char_at(chars_, p, U',') && digit_at(chars_, p + 1)) {
+            grouped_mark_ = p;
+            grouped_run_ = common::digit_run_end(chars_, p + 1);
+        }
         return found_;
     });
     if (found_) {
