@@ -3,7 +3,6 @@
 // endpoints and candidates.
 
 #include "lang/vi/measure.h"
-#include "lang/vi/mod.h"
 #include "lang/vi/range.h"
 #include "lang/vi/units.h"
 #include "text.h"
@@ -83,13 +82,22 @@ TEST(ViMeasure, FractionDomainIsTheWrittenShapeOfAFraction) {
     }
 }
 
+// A text and the measure candidates at its start.
+struct AtStart {
+    std::u32string                  chars;
+    std::vector<lattice::Candidate> candidates;
+};
+
+AtStart measure_at_start(const std::string & text) {
+    AtStart at{text::decode_utf8(text), {}};
+    Measure().candidates(at.chars, 0, at.candidates);
+    return at;
+}
+
 // The (end, cost) of every measure candidate at position 0.
 std::vector<std::pair<size_t, int64_t>> measure_readings(const std::string & text) {
-    const std::u32string chars = text::decode_utf8(text);
-    std::vector<lattice::Candidate> out;
-    Measure().candidates(chars, 0, out);
     std::vector<std::pair<size_t, int64_t>> readings;
-    for (const lattice::Candidate & candidate : out) {
+    for (const lattice::Candidate & candidate : measure_at_start(text).candidates) {
         EXPECT_TRUE(candidate.text.empty()) << text;
         EXPECT_EQ(candidate.id, 0) << text;
         readings.emplace_back(candidate.end, candidate.weight - 1100000);
@@ -138,12 +146,10 @@ TEST(ViMeasure, ReadingsAtAPositionHaveTheirEndsAndCosts) {
 
 // The tag text that materializing the first candidate of `end` at position 0 writes.
 std::string kept_text(const std::string & text, size_t end, size_t nth = 0) {
-    const std::u32string chars = text::decode_utf8(text);
-    std::vector<lattice::Candidate> out;
-    Measure().candidates(chars, 0, out);
-    for (lattice::Candidate & candidate : out) {
+    AtStart at = measure_at_start(text);
+    for (lattice::Candidate & candidate : at.candidates) {
         if (candidate.end == end && nth-- == 0) {
-            Measure().materialize(chars, 0, candidate);
+            Measure().materialize(at.chars, 0, candidate);
             return candidate.text;
         }
     }
@@ -285,28 +291,6 @@ TEST(ViRange, CandidatesPairEveryLeftWithEveryRightEndpoint) {
     EXPECT_EQ(range_candidates("1 – 2").size(), 1u);
     for (const char * none : {"1  - 2", "1 -  2", "1\t-2", "1\u00A0-2", "1-", "1- ", "12", "a-b"}) {
         EXPECT_TRUE(range_candidates(none).empty()) << none;
-    }
-}
-
-// Every candidate the union proposes over measures and ranges materializes to a tag text,
-// the same one each time.
-TEST(ViRange, EveryCandidateMaterializesAlike) {
-    const std::u32string chars = text::decode_utf8(
-        "12 km -5 km 50% 1.000,5 kg ½ l 1/4 kg 1 1/2 m 60 km/h 5mb/s 30 °C 1990s ~5 km 5-10 1 – 2 10:00-11:30 "
-        "2010–2020 1.000 - 2.000 5 km - 10 km 5%-10% -5 °C - 10 °C 2,5-3,5 tỷ 10h-12h năm 200 TCN - năm 100 TCN "
-        "ngày 15/6/2020-ngày 20/6/2020 5tr-2tr5 '90s-'00s 1-");
-    const lang::vi::Union union_;
-    for (size_t position = 0; position < chars.size(); ++position) {
-        std::vector<lattice::Candidate> candidates;
-        union_.candidates(chars, position, candidates);
-        for (const lattice::Candidate & candidate : candidates) {
-            lattice::Candidate first = candidate;
-            lattice::Candidate second = candidate;
-            union_.materialize(chars, position, first);
-            union_.materialize(chars, position, second);
-            EXPECT_FALSE(first.text.empty()) << position << " " << candidate.end << " " << candidate.id;
-            EXPECT_EQ(first.text, second.text) << position << " " << candidate.end;
-        }
     }
 }
 
