@@ -25,6 +25,12 @@ std::string shell_word(const std::string & text) {
     return "'" + text + "'";
 }
 
+// Ends the host however the test leaves: a failed assertion must not wait for a server.
+struct KilledOnExit {
+    ksv::ChildProcess & host;
+    ~KilledOnExit() { host.kill(); }
+};
+
 TEST(ExampleHost, ServesTheRoutesWithAHostsLimits) {
     ksv::ServerState fixtures;
     ksv_test::load_backbone(fixtures);
@@ -33,6 +39,7 @@ TEST(ExampleHost, ServesTheRoutesWithAHostsLimits) {
     const std::string command = "exec " + shell_word(KSV_EXAMPLE_HOST) + " " + shell_word(fixtures.model_path) + " --qeb " +
                                 shell_word(ksv_test::codec_path()) + " --port 0 --max-body-bytes 100000 2> " + shell_word(log);
     ksv::ChildProcess host({"sh", "-c", command}, {{"OMP_WAIT_POLICY", std::nullopt}, {"OMP_DISPLAY_ENV", "true"}, {"KAVEL3_NO_WARMUP", "1"}});
+    const KilledOnExit ends{host};
     std::string line;
     ASSERT_TRUE(host.read_line(line)) << fixture::read_file(log);
     const std::string prefix = "ksv-example-host: listening on http://127.0.0.1:";
@@ -58,6 +65,7 @@ TEST(ExampleHost, ServesTheRoutesWithAHostsLimits) {
     EXPECT_EQ(health->status, 200);
     EXPECT_EQ(health->body, R"({"status":"ok"})");
 
+    client.set_read_timeout(std::chrono::seconds(120));  // a loaded machine may take long to speak
     auto speech = client.Post("/v2/generate", R"({"text": "Hello there.", "max_tokens": 12, "stream": false})",
                               "application/json");
     ASSERT_TRUE(speech);
@@ -68,7 +76,6 @@ TEST(ExampleHost, ServesTheRoutesWithAHostsLimits) {
     ASSERT_TRUE(large);
     EXPECT_EQ(large->status, 413);
     slow.clear();
-    host.kill();
 }
 
 }  // namespace

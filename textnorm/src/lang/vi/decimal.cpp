@@ -292,6 +292,13 @@ void Decimal::scan_positive(std::u32string_view chars, size_t start, const Want 
     scan.phase_plain(start);
 }
 
+std::optional<size_t> Decimal::match_quantity_word(std::u32string_view chars, size_t position, size_t word) {
+    if (!common::starts_with(chars, position, QUANTITY_WORDS[word])) {
+        return std::nullopt;
+    }
+    return position + QUANTITY_WORDS[word].size();
+}
+
 void Decimal::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position >= chars.size()) {
         return;

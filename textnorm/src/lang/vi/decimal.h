@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace talvex_textnorm::lang::vi::taggers::decimal {
@@ -24,6 +25,10 @@ public:
     // Every unsigned reading from `start` that has a fractional part, a quantity word or an
     // abbreviation, in a fixed order; a bare integer gives none.
     static void scan_positive(std::u32string_view chars, size_t start, const Want & want, const Emit & emit);
+
+    // The end of quantity word `word` (0 to 7 of "nghìn tỷ", "triệu tỷ", "tỷ tỷ", "nghìn",
+    // "triệu", "trăm", "linh", "tỷ"; each is its own spoken form) written at `position`.
+    static std::optional<size_t> match_quantity_word(std::u32string_view chars, size_t position, size_t word);
 };
 
 }  // namespace talvex_textnorm::lang::vi::taggers::decimal

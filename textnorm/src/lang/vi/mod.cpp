@@ -10,6 +10,7 @@
 #include "fraction.h"
 #include "listed.h"
 #include "measure.h"
+#include "money.h"
 #include "range.h"
 #include "small.h"
 #include "telephone.h"
@@ -28,6 +29,7 @@ enum Member : size_t {
     WHITELIST = 0,
     APPROX = 1,
     POWER = 2,
+    MONEY = 3,
     RANGE = 4,
     DECIMAL = 5,
     DATE = 6,
@@ -45,6 +47,7 @@ enum Member : size_t {
 const taggers::whitelist::Whitelist WHITELIST_TAGGER;
 const taggers::approx::Approx     APPROX_TAGGER;
 const taggers::power::Power       POWER_TAGGER;
+const taggers::money::Money       MONEY_TAGGER;
 const taggers::range::Range       RANGE_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::date::Date         DATE_TAGGER;
@@ -75,6 +78,7 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[WHITELIST] = true;
     mask[APPROX] = m == U'~';
     mask[POWER] = power_start(chars, position);
+    mask[MONEY] = taggers::money::may_start(chars, position);
     mask[DECIMAL] = common::is_ascii_digit(m) || m == U',' || m == U'-';
     mask[DATE] = common::is_ascii_digit(m) || m == U'\'' || taggers::date::date_word_start(chars, position);
     mask[CARDINAL] = common::is_ascii_digit(m) || m == U'-';
@@ -82,7 +86,8 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
     mask[MEASURE] = mask[FRACTION];
-    mask[RANGE] = mask[FRACTION] || m == U'\u2212' || m == U',' || m == U'\'' || taggers::date::date_word_start(chars, position);
+    mask[RANGE] = mask[MONEY] || m == U',' || m == U'\'' || taggers::fraction::is_vulgar_fraction(m) ||
+                  taggers::date::date_word_start(chars, position);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0';
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
@@ -150,6 +155,7 @@ Union::Union() {
     members_[WHITELIST] = &WHITELIST_TAGGER;
     members_[APPROX] = &APPROX_TAGGER;
     members_[POWER] = &POWER_TAGGER;
+    members_[MONEY] = &MONEY_TAGGER;
     members_[RANGE] = &RANGE_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[DATE] = &DATE_TAGGER;

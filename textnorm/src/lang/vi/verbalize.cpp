@@ -1,11 +1,14 @@
 #include "verbalize.h"
 
 #include "../../text.h"
+#include "../common.h"
 #include "electronic.h"
+#include "money_tables.h"
 #include "time.h"
 
 #include <array>
 #include <initializer_list>
+#include <vector>
 
 namespace talvex_textnorm::lang::vi {
 
@@ -263,28 +266,34 @@ std::optional<std::string> verbalize(const FieldList & all) {
 namespace money {
 namespace {
 
-constexpr std::array<std::string_view, 28> PER_UNIT_NON_METRIC = {
-    "trên giờ",  "trên giờ",  "trên ngày", "trên ngày", "trên tuần", "trên tháng", "trên năm",
-    "trên phút", "trên phút", "trên giây", "trên giây", "một lần",   "một cái",    "một chiếc",
-    "một người", "một chỗ",   "một bài",   "một trang", "một từ",    "một đồng",   "một đêm",
-    "một buổi",  "một ca",    "một dự án", "một lớp",   "một khóa",  "một suất",   "một tấn",
-};
-constexpr std::array<std::string_view, 8> PER_UNIT_BASES = {"gam", "mét", "mét vuông", "mét vuông",
-                                                            "mét khối", "mét khối", "lít", "bai"};
-constexpr std::array<std::string_view, 6> PER_UNIT_PREFIXES = {"ki lô", "mê ga", "gi ga", "xăng ti", "mi li", "tê ra"};
-
-template <size_t N>
-bool listed(const std::array<std::string_view, N> & words, std::string_view word) {
-    for (std::string_view w : words) {
-        if (w == word) {
-            return true;
+// The spoken column of an embedded per-unit table; the tagger reads its own copy.
+std::vector<std::string> spoken_column(const char * name) {
+    std::vector<std::string> words;
+    for (const std::vector<std::string> & row : common::embedded_rows(name)) {
+        if (row.size() >= 2) {
+            words.push_back(row[1]);
         }
     }
-    return false;
+    return words;
+}
+
+const std::vector<std::string> & per_unit_non_metric() {
+    static const std::vector<std::string> WORDS = spoken_column(taggers::money::PER_UNIT_NON_METRIC_DATA);
+    return WORDS;
+}
+
+const std::vector<std::string> & per_unit_bases() {
+    static const std::vector<std::string> WORDS = spoken_column(taggers::money::PER_UNIT_BASES_DATA);
+    return WORDS;
+}
+
+const std::vector<std::string> & per_unit_prefixes() {
+    static const std::vector<std::string> WORDS = spoken_column(taggers::money::PER_UNIT_PREFIXES_DATA);
+    return WORDS;
 }
 
 bool per_unit(std::string_view v) {
-    if (listed(PER_UNIT_NON_METRIC, v)) {
+    if (common::contains(per_unit_non_metric(), v)) {
         return true;
     }
     constexpr std::string_view ONE = "một ";
@@ -292,12 +301,12 @@ bool per_unit(std::string_view v) {
         return false;
     }
     const std::string_view rest = v.substr(ONE.size());
-    if (v.size() > 5 && listed(PER_UNIT_BASES, rest)) {
+    if (v.size() > 5 && common::contains(per_unit_bases(), rest)) {
         return true;
     }
-    for (std::string_view prefix : PER_UNIT_PREFIXES) {
+    for (std::string_view prefix : per_unit_prefixes()) {
         if (rest.size() > prefix.size() + 1 && rest.substr(0, prefix.size()) == prefix &&
-            rest[prefix.size()] == ' ' && listed(PER_UNIT_BASES, rest.substr(prefix.size() + 1))) {
+            rest[prefix.size()] == ' ' && common::contains(per_unit_bases(), rest.substr(prefix.size() + 1))) {
             return true;
         }
     }
@@ -359,6 +368,11 @@ std::optional<std::string> verbalize(const FieldList & fields) {
         out += v("integer_part") + " " + v("quantity") + " " + v("currency_maj");
     } else if (names_are(core, {"integer_part", "fractional_part", "quantity", "currency_maj"})) {
         out += v("integer_part") + " phẩy " + v("fractional_part") + " " + v("quantity") + " " + v("currency_maj");
+    } else if (names_are(core, {"fractional_part", "currency_maj"})) {
+        // '$,5' and ',5 đồng' read like the decimal ',5'.
+        out += "phẩy " + v("fractional_part") + " " + v("currency_maj");
+    } else if (names_are(core, {"fractional_part", "quantity", "currency_maj"})) {
+        out += "phẩy " + v("fractional_part") + " " + v("quantity") + " " + v("currency_maj");
     } else {
         return std::nullopt;
     }

@@ -1,0 +1,89 @@
+// Vietnamese texts with amounts of money through the C interface: currencies after and
+// before the amount, minor units, per-unit suffixes, and texts that hold no amount.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+TEST(ViMoneySentences, CurrencyAfterTheAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Giá 100.000đ.", "Giá một trăm nghìn đồng."},
+        {"Giá 100.000 đ.", "Giá một trăm nghìn đồng."},
+        {"Giá 1.500.000 VND.", "Giá một triệu năm trăm nghìn đồng."},
+        {"Giá 100đ.", "Giá một trăm đồng."},
+        {"Giá 5 USD.", "Giá năm đô la."},
+        {"Có 5 triệu đồng.", "Có năm triệu đồng."},
+        {"Giá 1,5 tỷ VND.", "Giá một phẩy năm tỷ đồng."},
+        {"Lương 2tr5 USD.", "Lương hai triệu năm trăm nghìn đô la."},
+        {"Giá 2k$.", "Giá hai nghìn đô la."},
+        {"Giá 1.500tr đồng.", "Giá một nghìn năm trăm triệu đồng."},
+        {"Giá 1.000,5tr đồng.", "Giá một nghìn phẩy năm triệu đồng."},
+        {"Giá 1.000 cents.", "Giá một nghìn xu."},
+        {"Nợ -2$.", "Nợ âm hai đô la."},
+    };
+    textnorm_test::check(cases, "vi");
+}
+
+TEST(ViMoneySentences, CurrencyBeforeTheAmount) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Trả $5.", "Trả năm đô la."},
+        {"Trả $ 5.", "Trả năm đô la."},
+        {"Trả US$5.", "Trả năm đô la mỹ."},
+        {"Trả US$ 1,5tr.", "Trả một phẩy năm triệu đô la mỹ."},
+        {"Giá $1.000.", "Giá một nghìn đô la."},
+        {"Giá $1,000.00.", "Giá một nghìn đô la."},
+        {"Giá $2k.", "Giá hai nghìn đô la."},
+        {"Giá $1tr5.", "Giá một triệu năm trăm nghìn đô la."},
+        {"Giá $2t5.", "Giá hai tỷ năm trăm triệu đô la."},
+        {"Giá VND 500.", "Giá năm trăm đồng."},
+        {"Giá $,5.", "Giá phẩy năm đô la."},
+    };
+    textnorm_test::check(cases, "vi");
+}
+
+TEST(ViMoneySentences, MinorUnits) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Giá 0,50$.", "Giá năm mươi xu."},
+        {"Trả €0,50.", "Trả năm mươi xu."},
+        {"Giá $0.50.", "Giá năm mươi xu."},
+        {"Giá 5,50$ thôi.", "Giá năm đô la năm mươi xu thôi."},
+        {"Giá $1,250.5.", "Giá một nghìn hai trăm năm mươi đô la năm mươi xu."},
+        {"Giá 1.000,50 $.", "Giá một nghìn đô la năm mươi xu."},
+        {"Giá 1.000,05 US$.", "Giá một nghìn đô la mỹ năm xu."},
+        // USD has no minor unit: the digits after the comma stay a decimal fraction.
+        {"Giá 0,50 USD.", "Giá không phẩy năm không đô la."},
+    };
+    textnorm_test::check(cases, "vi");
+}
+
+TEST(ViMoneySentences, PerUnitSuffixes) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Giá 50.000 đ/kg.", "Giá năm mươi nghìn đồng một ki lô gam."},
+        {"Thuê 200.000đ/ngày.", "Thuê hai trăm nghìn đồng trên ngày."},
+        {"Giá 5 triệu đồng/tháng.", "Giá năm triệu đồng trên tháng."},
+        {"Giá 3.000.000 VNĐ/tháng.", "Giá ba triệu đồng trên tháng."},
+        {"Giá 1,5 đ/kg.", "Giá một phẩy năm đồng một ki lô gam."},
+        {"Giá 5$/h.", "Giá năm đô la trên giờ."},
+        {"Giá 5$/m2.", "Giá năm đô la một mét vuông."},
+        {"Giá 1tr đồng/người.", "Giá một triệu đồng một người."},
+        {"Giá ~100.000đ.", "Giá khoảng một trăm nghìn đồng."},
+    };
+    textnorm_test::check(cases, "vi");
+}
+
+TEST(ViMoneySentences, TextsWithoutAnAmountOfMoney) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Có 500 xe.", "Có năm trăm xe."},
+        {"Có 1.000.000 người.", "Có một triệu người."},
+        {"Giá đồng vàng.", "Giá đồng vàng."},
+        {"Giá $.", "Giá $."},
+        {"Giá 5đ/xe", "Giá năm đồng /xe"},
+    };
+    textnorm_test::check(cases, "vi");
+}
+
+}  // namespace
