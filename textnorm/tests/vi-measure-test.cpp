@@ -245,6 +245,10 @@ TEST(ViRange, EndpointsComeByKindInScanOrder) {
         // The digit, then triệu after tr and tỷ after t.
         {"5tr", {{1, 0}, {3, 0}, {2, 0}}},
         {"5 km", {{1, 0}, {4, 0}}},
+        // Each amount with its per-unit suffix first, then without it, at the same cost.
+        {"5đ/kg", {{1, 0}, {5, 0}, {2, 0}, {5, 100000}, {2, 100000}}},
+        {"$5", {{2, 0}}},
+        {"−5 đ", {{4, 100000}}},
         {"năm 200 TCN", {{5, 0}, {6, 0}, {7, 0}, {11, 0}}},
         {"x", {}},
         {"", {}},

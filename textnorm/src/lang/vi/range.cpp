@@ -1,5 +1,6 @@
 #include "range.h"
 
+#include "../../permute.h"
 #include "../../tag.h"
 #include "../common.h"
 #include "cardinal.h"
@@ -7,6 +8,7 @@
 #include "date.h"
 #include "decimal.h"
 #include "measure.h"
+#include "money.h"
 #include "numbers.h"
 #include "time.h"
 #include "verbalize.h"
@@ -90,7 +92,9 @@ std::optional<std::string> verbalize_tagged(std::string_view tag) {
     if (field.key != "tokens" || field.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
     }
-    return verbalizers::verbalize(field.value.dict);
+    // Spoken as a kept token is: a money token writes its currency first when the currency
+    // stands before the amount ('$5'), an order the verbalizer reads only rearranged.
+    return permute::first_ordering(field.value.dict, verbalizers::verbalize);
 }
 
 void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<Endpoint> & out) {
@@ -120,12 +124,13 @@ void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<E
     decimal::Decimal::scan_positive(
         chars, position, [&sink](size_t end, int64_t) { return sink.fits(end); },
         [&sink](size_t end, std::string body, int64_t cost) { sink.fields("decimal", body, end, cost); });
-    measure::Measure::scan_selected(chars, position, std::nullopt, true,
-                                    [&sink](size_t end, std::string tag, int64_t cost) {
-                                        if (sink.fits(end)) {
-                                            sink.add(tag, end, cost);
-                                        }
-                                    });
+    auto spoken = [&sink](size_t end, std::string tag, int64_t cost) {
+        if (sink.fits(end)) {
+            sink.add(tag, end, cost);
+        }
+    };
+    money::Money::scan_selected(chars, position, std::nullopt, true, spoken);
+    measure::Measure::scan_selected(chars, position, std::nullopt, true, spoken);
     if (digit) {
         time::Time::scan_all(chars, position,
                              [&sink](size_t end, std::string body) { sink.fields("time", body, end, 0); });

@@ -1,7 +1,7 @@
 #pragma once
 
 // Ranges: two endpoints joined by '-' or an en dash, with at most one space on each side
-// ('5-10', '10:00 - 11:30', '2010–2020', '5 km - 10 km'). Every endpoint is spoken when it
+// ('5-10', '10:00 - 11:30', '2010–2020', '5 km - 10 km', '5-10 triệu đồng'). Every endpoint is spoken when it
 // is found, so a candidate carries both spoken endpoints joined by "đến".
 
 #include "../../lattice.h"
@@ -25,8 +25,8 @@ struct Endpoint {
 // parse or cannot be spoken.
 std::optional<std::string> verbalize_tagged(std::string_view tag);
 
-// Every reading of an endpoint at `position`: cardinals, decimals, measures, times and
-// dates, in this order.
+// Every reading of an endpoint at `position`: cardinals, decimals, amounts of money,
+// measures, times and dates, in this order.
 void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<Endpoint> & out);
 
 // Writes its tag texts in its candidates.
