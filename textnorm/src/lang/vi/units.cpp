@@ -3,15 +3,19 @@
 #include "../common.h"
 #include "fraction.h"
 
+#include <array>
 #include <unordered_set>
+#include <vector>
 
 namespace talvex_textnorm::lang::vi::taggers::measure {
 
 namespace {
 
+using Rows = std::vector<money::KeyRow>;
+
 // The rows of an embedded two-column table; a row without a spoken form is never a match.
-std::vector<UnitRow> unit_rows(const char * name) {
-    std::vector<UnitRow> rows;
+Rows unit_rows(const char * name) {
+    Rows rows;
     for (const std::vector<std::string> & columns : common::embedded_rows(name)) {
         if (columns.size() >= 2 && !columns[0].empty()) {
             rows.push_back({text::decode_utf8(columns[0]), columns[1]});
@@ -20,18 +24,18 @@ std::vector<UnitRow> unit_rows(const char * name) {
     return rows;
 }
 
-const std::vector<UnitRow> & prefixes() {
-    static const std::vector<UnitRow> ROWS = unit_rows("vi-unit-prefixes.tsv");
+const Rows & prefixes() {
+    static const Rows ROWS = unit_rows("vi-unit-prefixes.tsv");
     return ROWS;
 }
 
-const std::vector<UnitRow> & base_units() {
-    static const std::vector<UnitRow> ROWS = unit_rows("vi-base-units.tsv");
+const Rows & base_units() {
+    static const Rows ROWS = unit_rows("vi-base-units.tsv");
     return ROWS;
 }
 
-const std::vector<UnitRow> & special_units() {
-    static const std::vector<UnitRow> ROWS = unit_rows("vi-special-units.tsv");
+const Rows & special_units() {
+    static const Rows ROWS = unit_rows("vi-special-units.tsv");
     return ROWS;
 }
 
@@ -43,8 +47,8 @@ struct Initials {
 const Initials & initials() {
     static const Initials INITIALS = [] {
         Initials set;
-        for (const std::vector<UnitRow> * table : {&special_units(), &prefixes(), &base_units()}) {
-            for (const UnitRow & row : *table) {
+        for (const Rows * table : {&special_units(), &prefixes(), &base_units()}) {
+            for (const money::KeyRow & row : *table) {
                 const char32_t c = row.key[0];
                 if (c < 128) {
                     set.ascii[c] = true;
@@ -83,41 +87,29 @@ bool is_dot_grouped(std::u32string_view text) {
     return true;
 }
 
-}  // namespace
-
-const std::vector<const UnitRow *> & FirstCharIndex::rows(char32_t c) const {
-    static const std::vector<const UnitRow *> NONE;
-    if (c < 128) {
-        return ascii[c];
-    }
-    const auto found = other.find(c);
-    return found == other.end() ? NONE : found->second;
-}
-
-FirstCharIndex index_rows(const std::vector<UnitRow> & rows) {
-    FirstCharIndex index;
-    for (const UnitRow & row : rows) {
-        if (row.key.empty()) {
-            continue;
-        }
-        const char32_t c = row.key[0];
-        (c < 128 ? index.ascii[c] : index.other[c]).push_back(&row);
+// Every row under the first character of its key.
+money::CharIndex index_rows(const Rows & rows) {
+    money::CharIndex index;
+    for (const money::KeyRow & row : rows) {
+        index.add(row.key[0], &row);
     }
     return index;
 }
 
-const FirstCharIndex & prefix_index() {
-    static const FirstCharIndex INDEX = index_rows(prefixes());
+}  // namespace
+
+const money::CharIndex & prefix_index() {
+    static const money::CharIndex INDEX = index_rows(prefixes());
     return INDEX;
 }
 
-const FirstCharIndex & base_index() {
-    static const FirstCharIndex INDEX = index_rows(base_units());
+const money::CharIndex & base_index() {
+    static const money::CharIndex INDEX = index_rows(base_units());
     return INDEX;
 }
 
-const FirstCharIndex & special_index() {
-    static const FirstCharIndex INDEX = index_rows(special_units());
+const money::CharIndex & special_index() {
+    static const money::CharIndex INDEX = index_rows(special_units());
     return INDEX;
 }
 

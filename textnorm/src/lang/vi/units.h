@@ -4,34 +4,18 @@
 // first-character indexes, the readings of a unit at a position ('km', '°C', 'km/h') and
 // the test that a number is written as a fraction.
 
-#include <array>
+#include "money_tables.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <vector>
 
 namespace talvex_textnorm::lang::vi::taggers::measure {
 
-// One table row: the written key, decoded, and its spoken form.
-struct UnitRow {
-    std::u32string key;
-    std::string    spoken;
-};
-
-// A table's rows by the first character of their keys, in table order.
-struct FirstCharIndex {
-    std::array<std::vector<const UnitRow *>, 128>            ascii;
-    std::unordered_map<char32_t, std::vector<const UnitRow *>> other;
-
-    const std::vector<const UnitRow *> & rows(char32_t c) const;
-};
-
-FirstCharIndex index_rows(const std::vector<UnitRow> & rows);
-
-const FirstCharIndex & prefix_index();
-const FirstCharIndex & base_index();
-const FirstCharIndex & special_index();
+// The rows of each table by the first character of their keys, in table order.
+const money::CharIndex & prefix_index();
+const money::CharIndex & base_index();
+const money::CharIndex & special_index();
 // Whether any unit key begins with `c`.
 bool is_unit_initial(char32_t c);
 
@@ -53,13 +37,10 @@ constexpr int64_t SPECIAL_ADJUSTMENT = -10000;
 
 // Calls `with(end, spoken)` for every row of `index` whose key stands at `p`.
 template <typename With>
-void for_each_key(const FirstCharIndex & index, std::u32string_view chars, size_t p, With && with) {
-    if (p >= chars.size()) {
-        return;
-    }
-    for (const UnitRow * row : index.rows(chars[p])) {
-        if (chars.substr(p, row->key.size()) == row->key) {
-            with(p + row->key.size(), std::string_view(row->spoken));
+void for_each_key(const money::CharIndex & index, std::u32string_view chars, size_t p, With && with) {
+    for (const money::KeyRow * row : index.at(chars, p)) {
+        if (money::key_at(chars, p, row->key)) {
+            with(p + row->key.size(), std::string_view(row->words));
         }
     }
 }
