@@ -52,54 +52,36 @@ std::string number_words(const Digits & digits, bool grouped) {
     return words;
 }
 
-// A kept candidate's end and cost, or none while proposing.
-struct Selection {
-    size_t  end;
-    int64_t cost;
-};
-
-// One scan from the first character of the number; emits each reading once.
+// One listing from the first character of the number.
 class Scan {
 public:
-    Scan(std::u32string_view chars, std::optional<Selection> selection, std::vector<lattice::Candidate> * out)
-        : chars_(chars), selection_(selection), out_(out) {}
+    Scan(std::u32string_view chars, const Want & want, const Emit & emit) : chars_(chars), want_(want), emit_(emit) {}
 
     void run(size_t i);
-    const std::string & fields() const { return fields_; }
-    bool matched() const { return matched_; }
 
 private:
-    // Hands one reading on; `write` appends its fields when it is the selected one.
+    // Hands one reading on; `write` appends its fields when they are wanted.
     template <typename Write>
-    void emit(size_t end, int64_t cost, Write && write) {
-        if (matched_) {
-            return;
+    void emit(size_t end, int64_t cost, Write && write) const {
+        std::string fields;
+        if (want_ && want_(end, cost)) {
+            write(fields);
         }
-        if (!selection_) {
-            out_->push_back({std::string(), end, cost + BASE_WEIGHT, 0});
-            return;
-        }
-        if (selection_->end != end || selection_->cost != cost) {
-            return;
-        }
-        write(fields_);
-        matched_ = true;
+        emit_(end, std::move(fields), cost);
     }
 
     // The readings of a numerator at `k`, a slash and a denominator; `integer` writes
     // the whole number before them, if any.
     template <typename Integer>
-    void slashed(size_t k, int64_t whole_cost, Integer && integer);
+    void slashed(size_t k, int64_t whole_cost, Integer && integer) const;
 
-    std::u32string_view               chars_;
-    std::optional<Selection>          selection_;
-    std::vector<lattice::Candidate> * out_;
-    std::string                       fields_;
-    bool                              matched_ = false;
+    std::u32string_view chars_;
+    const Want &        want_;
+    const Emit &        emit_;
 };
 
 template <typename Integer>
-void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) {
+void Scan::slashed(size_t k, int64_t whole_cost, Integer && integer) const {
     Digits numerator;
     size_t j = k;
     while (digit_at(chars_, j)) {
@@ -211,24 +193,37 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
 }
 
+void scan_fraction_readings(std::u32string_view chars, size_t start, const Want & want, const Emit & emit) {
+    Scan(chars, want, emit).run(start);
+}
+
 void Fraction::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
     if (position >= chars.size()) {
         return;
     }
-    Scan(chars, std::nullopt, &out).run(scan_start(chars, position));
+    scan_fraction_readings(chars, scan_start(chars, position), Want(), [&out](size_t end, std::string, int64_t cost) {
+        out.push_back({std::string(), end, cost + BASE_WEIGHT, 0});
+    });
 }
 
 void Fraction::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
     if (!candidate.text.empty() || start >= chars.size()) {
         return;
     }
-    Scan scan(chars, Selection{candidate.end, candidate.weight - BASE_WEIGHT}, nullptr);
-    scan.run(scan_start(chars, start));
-    if (!scan.matched()) {
+    std::string fields;
+    const Want want = [&](size_t end, int64_t cost) {
+        return fields.empty() && end == candidate.end && cost + BASE_WEIGHT == candidate.weight;
+    };
+    scan_fraction_readings(chars, scan_start(chars, start), want, [&](size_t, std::string written, int64_t) {
+        if (fields.empty()) {
+            fields = std::move(written);
+        }
+    });
+    if (fields.empty()) {
         return;
     }
     candidate.text = chars[start] == U'-' ? "fraction { negative: \"true\" " : "fraction { ";
-    candidate.text += scan.fields();
+    candidate.text += fields;
     candidate.text += " }";
 }
 

@@ -9,7 +9,9 @@
 #include "electronic.h"
 #include "fraction.h"
 #include "listed.h"
+#include "measure.h"
 #include "money.h"
+#include "range.h"
 #include "small.h"
 #include "telephone.h"
 #include "time.h"
@@ -28,12 +30,14 @@ enum Member : size_t {
     APPROX = 1,
     POWER = 2,
     MONEY = 3,
+    RANGE = 4,
     DECIMAL = 5,
     DATE = 6,
     CARDINAL = 7,
     ORDINAL = 8,
     FRACTION = 9,
     TIME = 10,
+    MEASURE = 11,
     TELEPHONE = 12,
     ELECTRONIC = 13,
     WORD = 14,
@@ -44,12 +48,14 @@ const taggers::whitelist::Whitelist WHITELIST_TAGGER;
 const taggers::approx::Approx     APPROX_TAGGER;
 const taggers::power::Power       POWER_TAGGER;
 const taggers::money::Money       MONEY_TAGGER;
+const taggers::range::Range       RANGE_TAGGER;
 const taggers::decimal::Decimal   DECIMAL_TAGGER;
 const taggers::date::Date         DATE_TAGGER;
 const taggers::cardinal::Cardinal CARDINAL_TAGGER;
 const taggers::ordinal::Ordinal   ORDINAL_TAGGER;
 const taggers::fraction::Fraction FRACTION_TAGGER;
 const taggers::time::Time         TIME_TAGGER;
+const taggers::measure::Measure   MEASURE_TAGGER;
 const taggers::telephone::Telephone TELEPHONE_TAGGER;
 const taggers::electronic::Electronic ELECTRONIC_TAGGER;
 const taggers::word::Word         WORD_TAGGER;
@@ -79,6 +85,9 @@ std::array<bool, Union::MEMBERS> dispatch_mask(std::u32string_view chars, size_t
     mask[ORDINAL] = common::starts_with(chars, position, U"thứ ");
     mask[FRACTION] = common::is_ascii_digit(m) || m == U'-' || taggers::fraction::is_vulgar_fraction(m);
     mask[TIME] = common::is_ascii_digit(m);
+    mask[MEASURE] = mask[FRACTION];
+    mask[RANGE] = mask[MONEY] || m == U',' || m == U'\'' || taggers::fraction::is_vulgar_fraction(m) ||
+                  taggers::date::date_word_start(chars, position);
     mask[TELEPHONE] = m == U'(' || m == U'+' || m == U'0';
     mask[ELECTRONIC] = common::is_ascii_letter(m) || common::is_ascii_digit(m);
     mask[WORD] = taggers::word::is_word_char(m);
@@ -147,12 +156,14 @@ Union::Union() {
     members_[APPROX] = &APPROX_TAGGER;
     members_[POWER] = &POWER_TAGGER;
     members_[MONEY] = &MONEY_TAGGER;
+    members_[RANGE] = &RANGE_TAGGER;
     members_[DECIMAL] = &DECIMAL_TAGGER;
     members_[DATE] = &DATE_TAGGER;
     members_[CARDINAL] = &CARDINAL_TAGGER;
     members_[ORDINAL] = &ORDINAL_TAGGER;
     members_[FRACTION] = &FRACTION_TAGGER;
     members_[TIME] = &TIME_TAGGER;
+    members_[MEASURE] = &MEASURE_TAGGER;
     members_[TELEPHONE] = &TELEPHONE_TAGGER;
     members_[ELECTRONIC] = &ELECTRONIC_TAGGER;
     members_[WORD] = &WORD_TAGGER;

@@ -5,6 +5,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "measure.h"
 #include "money.h"
 #include "numbers.h"
 
@@ -37,12 +38,13 @@ std::string name_tag(std::string_view value) {
 }
 
 // The amount taggers that may follow '~', in the order they are asked.
-const std::array<const lattice::Classifier *, 4> & approx_inner() {
+const std::array<const lattice::Classifier *, 5> & approx_inner() {
     static const money::Money       MONEY;
+    static const measure::Measure   MEASURE;
     static const decimal::Decimal   DECIMAL;
     static const fraction::Fraction FRACTION;
     static const cardinal::Cardinal CARDINAL;
-    static const std::array<const lattice::Classifier *, 4> INNER = {&MONEY, &DECIMAL, &FRACTION, &CARDINAL};
+    static const std::array<const lattice::Classifier *, 5> INNER = {&MONEY, &MEASURE, &DECIMAL, &FRACTION, &CARDINAL};
     return INNER;
 }
 

@@ -61,8 +61,8 @@ std::string spoken(unsigned value) {
 
 class Scan {
 public:
-    Scan(std::u32string_view chars, std::optional<size_t> target, const Time::Step & step)
-        : chars_(chars), target_(target), step_(step) {}
+    Scan(std::u32string_view chars, std::optional<size_t> target, bool all, const Time::Step & step)
+        : chars_(chars), target_(target), all_(all), step_(step) {}
 
     void run(size_t start);
 
@@ -74,7 +74,7 @@ private:
 
     void emit(size_t end, std::initializer_list<Field> fields, bool preserve = false) {
         std::string text;
-        if (target_ && !built_ && end == *target_) {
+        if (all_ || (target_ && !built_ && end == *target_)) {
             for (const Field & field : fields) {
                 if (!text.empty()) {
                     text += ' ';
@@ -129,6 +129,7 @@ private:
 
     std::u32string_view   chars_;
     std::optional<size_t> target_;
+    bool                  all_;
     const Time::Step &    step_;
     bool                  built_ = false;
 };
@@ -240,7 +241,11 @@ void Scan::run(size_t start) {
 }  // namespace
 
 void Time::scan(std::u32string_view chars, size_t start, std::optional<size_t> target, const Step & step) {
-    Scan(chars, target, step).run(start);
+    Scan(chars, target, false, step).run(start);
+}
+
+void Time::scan_all(std::u32string_view chars, size_t start, const Step & step) {
+    Scan(chars, std::nullopt, true, step).run(start);
 }
 
 void Time::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {

@@ -36,6 +36,8 @@ public:
 
     // With a target, fields are built only for the first reading ending there.
     static void scan(std::u32string_view chars, size_t start, std::optional<size_t> target, const Step & step);
+    // Every reading with its fields.
+    static void scan_all(std::u32string_view chars, size_t start, const Step & step);
 };
 
 }  // namespace taggers::time

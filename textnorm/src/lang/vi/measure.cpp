@@ -1,0 +1,246 @@
+#include "measure.h"
+
+#include "../common.h"
+#include "chars.h"
+#include "decimal.h"
+#include "fraction.h"
+#include "numbers.h"
+#include "units.h"
+
+#include <string_view>
+
+namespace talvex_textnorm::lang::vi::taggers::measure {
+
+namespace {
+
+using graph_utils::Cost;
+
+constexpr uint64_t BASE_WEIGHT = 1100000;
+
+// "measure { ", the negative mark, the number token with `body` as its fields, the unit.
+std::string measure_text(bool negative, std::string_view number_class, std::string_view body, const Unit & unit) {
+    std::string out;
+    out.reserve(96);
+    common::TagWriter measure(out, "measure");
+    if (negative) {
+        measure.field("negative", "true");
+    }
+    common::TagWriter number = measure.nested(number_class);
+    out += body;
+    number.close();
+    std::string units;
+    unit.write(units);
+    measure.field("units", units);
+    measure.close();
+    return out;
+}
+
+// One scan at one position: the sign, the number start and whether the selected reading
+// has been handed on.
+class Scan {
+public:
+    Scan(std::u32string_view chars, std::optional<Selection> selection, bool text_wanted, const Output & output)
+        : chars_(chars), selection_(selection), wanted_(text_wanted), output_(output) {}
+
+    void run(size_t position);
+
+private:
+    // Hands a reading on unless the selection rules it out; `body` writes the number's
+    // fields when the tag text is wanted.
+    template <typename Body>
+    void report(size_t end, int64_t cost, std::string_view number_class, const Unit & unit, Body && body) {
+        if (found_ || (selection_ && (selection_->end != end || selection_->cost != cost))) {
+            return;
+        }
+        std::string tag;
+        if (wanted_) {
+            std::string fields;
+            body(fields);
+            tag = measure_text(negative_, number_class, fields, unit);
+        }
+        output_(end, std::move(tag), cost);
+        found_ = selection_.has_value();
+    }
+
+    // The unit readings after a number that ends at `end`, after at most one space.
+    template <typename Writer>
+    void units_after(size_t end, Writer && writer) const {
+        const size_t u = char_at(chars_, end, U' ') ? end + 1 : end;
+        scan_unit(chars_, u, writer);
+    }
+
+    void integer(const Digits & digits, size_t end, const Unit & unit, int64_t adjustment);
+    bool decade(size_t end) const;
+    void decimal(size_t number_end, int64_t number_cost);
+    void fraction(size_t number_end, const std::string & body, int64_t number_cost);
+
+    std::u32string_view      chars_;
+    std::optional<Selection> selection_;
+    bool                     wanted_;
+    const Output &           output_;
+    bool                     found_ = false;
+    bool                     negative_ = false;
+    size_t                   start_ = 0;       // first character of the number
+    size_t                   plain_end_ = 0;   // after the last digit of the plain reading
+    size_t                   mark_ = 0;        // the decimal mark after the plain digits
+    size_t                   mark_run_ = 0;    // the end of the digit run after the mark
+    size_t                   grouped_mark_ = 0;  // a comma after dot groups, if any
+    size_t                   grouped_run_ = 0;   // the end of the digit run after it
+};
+
+void Scan::integer(const Digits & digits, size_t end, const Unit & unit, int64_t adjustment) {
+    const Cost cost = graph_utils::cardinal_cost(digits.bytes, digits.length);
+    if (!cost) {
+        return;
+    }
+    report(end, adjustment + *cost, "cardinal", unit, [&](std::string & fields) {
+        std::string words;
+        graph_utils::spoken_number(digits.bytes, digits.length, false, words);
+        common::field(fields, "integer", words);
+    });
+}
+
+// '1990s' is a decade, not a count of seconds.
+bool Scan::decade(size_t end) const {
+    const size_t e = plain_end_;
+    return !negative_ && e == start_ + 4 && (chars_[start_] == U'1' || chars_[start_] == U'2') &&
+           chars_[e - 1] == U'0' && char_at(chars_, e, U's') && end == e + 1;
+}
+
+// Digits, one mark and digits (not three after a '.') carry a unit, and so do dot groups,
+// a comma and digits ('1.000,5 kg', which would otherwise be read from its last zero on);
+// the rest of the listing (quantity words, abbreviations) is dropped. The body is written
+// from a second listing, and only for a reading handed on with its text.
+void Scan::decimal(size_t number_end, int64_t number_cost) {
+    const bool plain = number_end > mark_ + 1 && number_end <= mark_run_ &&
+                       (chars_[mark_] != U'.' || number_end - mark_ - 1 != 3);
+    const bool grouped = grouped_mark_ > 0 && number_end > grouped_mark_ + 1 && number_end <= grouped_run_;
+    if (!plain && !grouped) {
+        return;
+    }
+    units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
+        report(end, number_cost + adjustment, "decimal", unit, [&](std::string & fields) {
+            const decimal::Decimal::Want want = [&](size_t e, int64_t c) {
+                return fields.empty() && e == number_end && c == number_cost;
+            };
+            decimal::Decimal::scan_positive(chars_, start_, want, [&](size_t, std::string written, int64_t) {
+                if (fields.empty()) {
+                    fields = std::move(written);
+                }
+            });
+        });
+    });
+}
+
+void Scan::fraction(size_t number_end, const std::string & body, int64_t number_cost) {
+    if (!is_fraction_domain(chars_.substr(start_, number_end - start_))) {
+        return;
+    }
+    units_after(number_end, [&](size_t end, const Unit & unit, int64_t adjustment) {
+        report(end, number_cost + adjustment, "fraction", unit, [&](std::string & fields) {
+            if (!body.empty()) {
+                fields = body;
+                return;
+            }
+            const fraction::Want want = [&](size_t e, int64_t c) {
+                return fields.empty() && e == number_end && c == number_cost;
+            };
+            fraction::scan_fraction_readings(chars_, start_, want, [&](size_t, std::string written, int64_t) {
+                if (fields.empty()) {
+                    fields = std::move(written);
+                }
+            });
+        });
+    });
+}
+
+void Scan::run(size_t position) {
+    if (position >= chars_.size()) {
+        return;
+    }
+    negative_ = chars_[position] == U'-' && position + 1 < chars_.size();
+    start_ = negative_ ? position + 1 : position;
+    const char32_t first = chars_[start_];
+    if (!common::is_ascii_digit(first) && !fraction::is_vulgar_fraction(first)) {
+        return;
+    }
+    // Dot-grouped integers: a unit is tried after every group.
+    Digits grouped;
+    read_dot_groups(chars_, start_, grouped, [&](size_t p) {
+        units_after(p, [&](size_t end, const Unit & unit, int64_t adjustment) {
+            integer(grouped, end, unit, adjustment);
+        });
+        if (char_at(chars_, p, U',') && digit_at(chars_, p + 1)) {
+            grouped_mark_ = p;
+            grouped_run_ = common::digit_run_end(chars_, p + 1);
+        }
+        return found_;
+    });
+    if (found_) {
+        return;
+    }
+    if (common::is_ascii_digit(first)) {
+        Digits plain;
+        size_t r = start_;
+        while (digit_at(chars_, r) && plain.length < MAX_NUMBER_DIGITS) {
+            plain.bytes[plain.length++] = static_cast<char>(chars_[r++]);
+            plain_end_ = r;
+            units_after(r, [&](size_t end, const Unit & unit, int64_t adjustment) {
+                if (!decade(end)) {
+                    integer(plain, end, unit, adjustment);
+                }
+            });
+            if (found_) {
+                return;
+            }
+        }
+        if (r < chars_.size() && (chars_[r] == U',' || chars_[r] == U'.') && digit_at(chars_, r + 1)) {
+            mark_ = r;
+            mark_run_ = common::digit_run_end(chars_, r + 1);
+            decimal::Decimal::scan_positive(chars_, start_, decimal::Decimal::Want(),
+                                            [&](size_t end, std::string, int64_t cost) { decimal(end, cost); });
+            if (found_) {
+                return;
+            }
+        }
+    }
+    // Fraction bodies are short: written at once only when every reading's text is wanted.
+    const fraction::Want bodies = [](size_t, int64_t) { return true; };
+    fraction::scan_fraction_readings(chars_, start_, wanted_ && !selection_ ? bodies : fraction::Want(),
+                                     [&](size_t end, std::string body, int64_t cost) { fraction(end, body, cost); });
+}
+
+}  // namespace
+
+int64_t weight_of(int64_t cost) {
+    return static_cast<int64_t>(static_cast<uint64_t>(cost) + BASE_WEIGHT);
+}
+
+int64_t cost_of(int64_t weight) {
+    return static_cast<int64_t>(static_cast<uint64_t>(weight) - BASE_WEIGHT);
+}
+
+void Measure::scan_selected(std::u32string_view chars, size_t position, std::optional<Selection> selection,
+                            bool text_wanted, const Output & output) {
+    Scan(chars, selection, text_wanted, output).run(position);
+}
+
+void Measure::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    scan_selected(chars, position, std::nullopt, false, [&out](size_t end, std::string, int64_t cost) {
+        out.push_back({std::string(), end, weight_of(cost), 0});
+    });
+}
+
+void Measure::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    if (!candidate.text.empty()) {
+        return;
+    }
+    const Selection selection{candidate.end, cost_of(candidate.weight)};
+    scan_selected(chars, start, selection, true, [&candidate](size_t end, std::string tag, int64_t cost) {
+        if (candidate.text.empty() && end == candidate.end && weight_of(cost) == candidate.weight) {
+            candidate.text = std::move(tag);
+        }
+    });
+}
+
+}  // namespace talvex_textnorm::lang::vi::taggers::measure

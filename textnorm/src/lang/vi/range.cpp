@@ -1,0 +1,175 @@
+#include "range.h"
+
+#include "../../permute.h"
+#include "../../tag.h"
+#include "../common.h"
+#include "cardinal.h"
+#include "chars.h"
+#include "date.h"
+#include "decimal.h"
+#include "measure.h"
+#include "money.h"
+#include "numbers.h"
+#include "time.h"
+#include "verbalize.h"
+
+#include <algorithm>
+
+namespace talvex_textnorm::lang::vi::taggers::range {
+
+namespace {
+
+using graph_utils::Cost;
+
+constexpr uint64_t BASE_WEIGHT = 1100000;
+// The longest endpoint, in characters. Longer readings are passed over, so that the words
+// written at one position and the search for a dash after it stay bounded.
+constexpr size_t MAX_ENDPOINT = 64;
+
+bool is_dash(char32_t c) {
+    return c == U'-' || c == 0x2013;
+}
+
+// The output of one endpoint scan: each reading is spoken at once and kept when it can be.
+class Sink {
+public:
+    Sink(std::u32string_view chars, size_t position, std::vector<Endpoint> & out)
+        : chars_(chars), position_(position), out_(out) {}
+
+    bool fits(size_t end) const { return end - position_ <= MAX_ENDPOINT; }
+
+    void add(std::string_view tag, size_t end, int64_t cost) {
+        if (std::optional<std::string> words = verbalize_tagged(tag)) {
+            out_.push_back({std::move(*words), end, cost});
+        }
+    }
+
+    // A number read by groups when its text holds a group dot.
+    void cardinal(size_t end, const Digits & digits, int64_t cost) {
+        const std::u32string_view written = chars_.substr(position_, end - position_);
+        std::string tag;
+        const Cost spelled = written.find(U'.') != std::u32string_view::npos
+                                 ? cardinal::Cardinal::spell_grouped(digits.bytes, digits.length, false, tag)
+                                 : cardinal::Cardinal::spell(digits.bytes, digits.length, false, tag);
+        if (spelled) {
+            add(tag, end, cost);
+        }
+    }
+
+    // A token of `name` around fields written by another scanner.
+    void fields(std::string_view name, std::string_view body, size_t end, int64_t cost) {
+        if (body.empty() || !fits(end)) {
+            return;
+        }
+        std::string tag;
+        common::TagWriter writer(tag, name);
+        tag += body;
+        writer.close();
+        add(tag, end, cost);
+    }
+
+private:
+    std::u32string_view     chars_;
+    size_t                  position_;
+    std::vector<Endpoint> & out_;
+};
+
+int64_t pair_weight(int64_t left, int64_t right) {
+    return static_cast<int64_t>(static_cast<uint64_t>(left) + BASE_WEIGHT + static_cast<uint64_t>(right));
+}
+
+}  // namespace
+
+std::optional<std::string> verbalize_tagged(std::string_view tag) {
+    std::string wrapped;
+    wrapped.reserve(tag.size() + 16);
+    wrapped.append("tokens { ").append(tag).append(" }");
+    const std::optional<std::vector<tag::FieldList>> tokens = tag::parse(wrapped);
+    if (!tokens || tokens->size() != 1 || (*tokens)[0].size() != 1) {
+        return std::nullopt;
+    }
+    const tag::Field & field = (*tokens)[0][0];
+    if (field.key != "tokens" || field.value.kind != tag::Value::Kind::Dict) {
+        return std::nullopt;
+    }
+    // Spoken as a kept token is: a money token writes its currency first when the currency
+    // stands before the amount ('$5'), an order the verbalizer reads only rearranged.
+    return permute::first_ordering(field.value.dict, verbalizers::verbalize);
+}
+
+void scan_any_endpoint(std::u32string_view chars, size_t position, std::vector<Endpoint> & out) {
+    if (position >= chars.size()) {
+        return;
+    }
+    Sink sink(chars, position, out);
+    const bool digit = common::is_ascii_digit(chars[position]);
+    if (digit) {
+        if (chars[position] != U'0') {
+            Digits grouped;
+            read_dot_groups(chars, position, grouped, [&](size_t end) {
+                if (const Cost cost = graph_utils::dot_cost(grouped.bytes, grouped.length)) {
+                    sink.cardinal(end, grouped, *cost);
+                }
+                return false;
+            });
+        }
+        Digits plain;
+        for (size_t i = position; digit_at(chars, i) && plain.length < MAX_NUMBER_DIGITS; ++i) {
+            plain.bytes[plain.length++] = static_cast<char>(chars[i]);
+            if (const Cost cost = graph_utils::cardinal_cost(plain.bytes, plain.length)) {
+                sink.cardinal(i + 1, plain, *cost);
+            }
+        }
+    }
+    decimal::Decimal::scan_positive(
+        chars, position, [&sink](size_t end, int64_t) { return sink.fits(end); },
+        [&sink](size_t end, std::string body, int64_t cost) { sink.fields("decimal", body, end, cost); });
+    auto spoken = [&sink](size_t end, std::string tag, int64_t cost) {
+        if (sink.fits(end)) {
+            sink.add(tag, end, cost);
+        }
+    };
+    money::Money::scan_selected(chars, position, std::nullopt, true, spoken);
+    measure::Measure::scan_selected(chars, position, std::nullopt, true, spoken);
+    if (digit) {
+        time::Time::scan_all(chars, position,
+                             [&sink](size_t end, std::string body) { sink.fields("time", body, end, 0); });
+    }
+    date::Date::scan(chars, position, true, [&sink](size_t end, int64_t cost, std::string body) {
+        sink.fields("date", body, end, cost);
+    });
+}
+
+void Range::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
+    if (position >= chars.size()) {
+        return;
+    }
+    // A dash can only stand after an endpoint and one space.
+    const size_t window = std::min(chars.size(), position + MAX_ENDPOINT + 2);
+    if (std::none_of(chars.begin() + position, chars.begin() + window, is_dash)) {
+        return;
+    }
+    std::vector<Endpoint> left;
+    scan_any_endpoint(chars, position, left);
+    std::vector<Endpoint> right;
+    size_t right_start = chars.size();
+    for (const Endpoint & l : left) {
+        const size_t dash = char_at(chars, l.end, U' ') ? l.end + 1 : l.end;
+        if (dash >= chars.size() || !is_dash(chars[dash])) {
+            continue;
+        }
+        const size_t k = char_at(chars, dash + 1, U' ') ? dash + 2 : dash + 1;
+        if (k != right_start) {
+            right.clear();
+            scan_any_endpoint(chars, k, right);
+            right_start = k;
+        }
+        for (const Endpoint & r : right) {
+            std::string text;
+            common::field(text, "name", l.spoken + " đến " + r.spoken);
+            out.push_back({std::move(text), r.end, pair_weight(l.cost, r.cost), 0});
+        }
+    }
+}
+
+}  // namespace talvex_textnorm::lang::vi::taggers::range

@@ -1,0 +1,79 @@
+// Vietnamese measures and ranges in whole texts through the C interface.
+
+#include "normalize.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+namespace {
+
+using textnorm_test::check;
+
+TEST(ViMeasureSentences, Measures) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Dài 12 km.", "Dài mười hai ki lô mét."},
+        {"Nhiệt độ -5 km.", "Nhiệt độ âm năm ki lô mét."},
+        {"Tăng 50% rồi.", "Tăng năm mươi phần trăm rồi."},
+        {"Chạy 60 km/h.", "Chạy sáu mươi ki lô mét trên giờ."},
+        {"Cao 1.000 m.", "Cao một nghìn mét."},
+        {"Nặng 2,5 kg thôi.", "Nặng hai phẩy năm ki lô gam thôi."},
+        {"Nặng 1.5 kg thôi.", "Nặng một phẩy năm ki lô gam thôi."},
+        {"Nặng 1,500 kg thôi.", "Nặng một phẩy năm không không ki lô gam thôi."},
+        {"Nặng 1.500 kg thôi.", "Nặng một nghìn năm trăm ki lô gam thôi."},
+        {"Nặng 1.000,5 kg thôi.", "Nặng một nghìn phẩy năm ki lô gam thôi."},
+        {"Uống ½ l nước.", "Uống một phần hai lít nước."},
+        {"Nặng 1½ kg.", "Nặng một và một phần hai ki lô gam."},
+        {"Dài 1 1/2 m.", "Dài một và một phần hai mét."},
+        {"Dài 1/4 km.", "Dài một phần tư ki lô mét."},
+        {"Dài 1⁄2 km.", "Dài một phần hai ki lô mét."},
+        {"Trời 30 °C.", "Trời ba mươi độ C."},
+        {"Mất 1990 s.", "Mất một nghìn chín trăm chín mươi giây."},
+        {"Mạng 100 Mb/s.", "Mạng một trăm mê ga bit trên giây."},
+        {"Dùng 5 kWh/ha.", "Dùng năm ki lô oát giờ trên héc ta."},
+        {"Điện trở 10 Ω.", "Điện trở mười ôm."},
+        {"Có ~5 km.", "Có khoảng năm ki lô mét."},
+        {"Đi 12  km.", "Đi mười hai km."},
+        {"Đi 5 triệu km.", "Đi năm triệu km."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViMeasureSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Từ 5-10 người.", "Từ năm đến mười người."},
+        {"Từ 5 - 10 người.", "Từ năm đến mười người."},
+        {"Từ 5 – 10 người.", "Từ năm đến mười người."},
+        {"Từ 5  - 10 người.", "Từ năm - mười người."},
+        {"Họp 10:00-11:30 nhé.", "Họp mười giờ đến mười một giờ ba mươi phút nhé."},
+        {"Giai đoạn 2010–2020.", "Giai đoạn hai nghìn mười đến hai nghìn hai mươi."},
+        {"Khoảng 1.000 - 2.000 người.", "Khoảng một nghìn đến hai nghìn người."},
+        {"Dài 5 km - 10 km.", "Dài năm ki lô mét đến mười ki lô mét."},
+        {"Dài 30-40 km.", "Dài ba mươi đến bốn mươi ki lô mét."},
+        {"Tăng 5%-10%.", "Tăng năm phần trăm đến mười phần trăm."},
+        {"Từ -5 °C - 10 °C.", "Từ âm năm độ C đến mười độ C."},
+        {"Vốn 2,5-3,5 tỷ.", "Vốn hai phẩy năm đến ba phẩy năm tỷ."},
+        {"Mở 10h-12h.", "Mở mười giờ đến mười hai giờ."},
+        {"Giá 100.000đ - 200.000đ.", "Giá một trăm nghìn đồng đến hai trăm nghìn đồng."},
+        {"Giá $5-$10.", "Giá năm đô la đến mười đô la."},
+        {"Giá 50.000 đ/kg - 70.000 đ/kg.", "Giá năm mươi nghìn đồng một ki lô gam đến bảy mươi nghìn đồng một ki lô gam."},
+        {"Lương 10-15 triệu đồng.", "Lương mười đến mười lăm triệu đồng."},
+        {"Từ năm 200 TCN - năm 100 TCN.", "Từ năm hai trăm trước Công nguyên đến năm một trăm trước Công nguyên."},
+        {"Từ ngày 15/6/2020-ngày 20/6/2020.",
+         "Từ ngày mười lăm tháng sáu năm hai nghìn hai mươi đến ngày hai mươi tháng sáu năm hai nghìn hai mươi."},
+    };
+    check(cases, "vi");
+}
+
+TEST(ViMeasureSentences, NewsParagraph) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Ngày 15/08/2024, giá vàng tăng 2,5% lên 85 triệu đồng lúc 10:30 sáng. Thành phố có 1.200.000 dân, "
+         "trải dài 30-40 km. Xem www.vnexpress.net hoặc gửi thư tới ban@bao.vn.",
+         "ngày mười lăm tháng tám năm hai nghìn hai mươi tư, giá vàng tăng hai phẩy năm phần trăm lên tám mươi lăm "
+         "triệu đồng lúc mười giờ ba mươi phút sáng. Thành phố có một triệu hai trăm nghìn dân, trải dài ba mươi "
+         "đến bốn mươi ki lô mét. Xem w w w chấm vnexpress chấm nét hoặc gửi thư tới ban a còng bao chấm v n."},
+    };
+    check(cases, "vi");
+}
+
+}  // namespace
