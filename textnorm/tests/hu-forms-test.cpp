@@ -197,6 +197,7 @@ TEST(HuForms, NewsParagraphReadsAsSpoken) {
          "százalékra csökkent. A tizennégy óra harminc perckor kezdődő tájékoztatón ezerkétszázötven újságíró vett "
          "részt, a helyszín a százhúsz kilométerre lévő Győr volt. Részletek: w w w pont m n b pont hu, kérdések: "
          "s a j t o kukac m n b pont hu."},
+        {"A beruházás 3 milliárd Ft-ba kerül.", "A beruházás három milliárd forintba kerül."},
     });
 }
 

@@ -52,7 +52,7 @@ TEST(HuMoneySentences, ReadAmountsOfMoney) {
         {"$1.200", "ezerkétszáz dollár"},
         {"A jegy ára 1.500 Ft, a bérlet $12/hó.", "A jegy ára ezerötszáz forint, a bérlet tizenkettő dollár per hónap."},
         {"Kb. 3,5 millió forintba került, azaz 10 000 euróba.",
-         "Kb. három egész öt tized millió forintba került, azaz tízezer euróba."},
+         "körülbelül három egész öt tized millió forintba került, azaz tízezer euróba."},
         {"10 USD-vel drágább.", "tíz amerikai dollárral drágább."},
         {"±5 Ft", "plusz-mínusz öt forint"},
     };
@@ -69,7 +69,7 @@ TEST(HuMoneySentences, TextsWithoutAMoneyReading) {
         {"$0M", "$0M"},
         {"5 usd", "öt usd"},
         {"5,50 JPY", "öt egész öt tized japán jen"},
-        {"Ft", "Ft"},
+        {"Ft", "forint"},  // the listed abbreviation, not an amount
         {"$", "$"},
         {"-", "-"},
     };
