@@ -78,6 +78,8 @@ TEST(ViMoneyTables, QuickTestForACurrencyAfterANumber) {
         {U"2tr USD", true},     {U"500 người", true},   {U"500", false},          {U"500 xe", false},
         {U"12.345,6", false},   {U"12.345,6 $", true},  {U"7 linh $", true},      {U"7  linh $", false},
         {U"2k$", true},         {U"2K5 €", true},
+        // No reading takes more than 21 digits without a mark.
+        {U"123456789012345678901 đ", true}, {U"1234567890123456789012 đ", false},
     };
     for (const auto & [text, may] : cases) {
         EXPECT_EQ(money::may_have_numeric_currency(text, 0), may) << text::encode_utf8(text);

@@ -1,6 +1,7 @@
 #include "money_tables.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "decimal.h"
 #include "numbers.h"
 
@@ -242,7 +243,13 @@ bool may_have_numeric_currency(std::u32string_view chars, size_t start) {
     }
     const size_t count = chars.size();
     size_t i = start;
+    bool only_digits = true;
     while (i < count && (common::is_ascii_digit(chars[i]) || chars[i] == U'.' || chars[i] == U',')) {
+        only_digits = only_digits && common::is_ascii_digit(chars[i]);
+        if (only_digits && i - start == MAX_NUMBER_DIGITS) {
+            // No amount reads more digits than that without a mark.
+            return false;
+        }
         if (i - start == MAX_NUMBER_RUN) {
             return true;
         }
