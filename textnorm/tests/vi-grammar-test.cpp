@@ -62,7 +62,7 @@ TEST(ViGrammar, MoneyTokensJoinTheirParts) {
 TEST(ViGrammar, EveryCandidateMaterializesAlike) {
     using namespace talvex_textnorm;
     const std::u32string chars = text::decode_utf8(
-        "Năm 2024, -5 người có 1.000.000 đồng, ,5 và 3,25 tỷ; 2tr5 hay 25k, 1.000,5 - 0,5 xin-chào ab 3/4 -½ 1 1/2 1.000½ 2 3/40 thứ 1 thứ 12 ~5 ~ 2tr5 m^2 km^3 s^-1 x^10 x^1.000 ngày 5/3/2020 ngày 12 tháng 10 năm 1999 tháng 05/2021 1990's '90s năm 44 tcn năm thứ 3 SCN 2020-05-12 12/05/2001 300 BC 10:30 10:30:45 10:30 p.m. 10h30p 10 giờ 30 phút 15 giây 30p15s 30 phút 15 giây 10h gmt thế kỷ XXI chương iv năm MMIX Louis XIV PGS.TS. v.v. KTS. & © 0912 345 678 0912345678 +84912345678 +1 0123456789 (028) 3823 4567 www.a.vn https://www.b-c.com/x/y.z an@b.vn 1.2.3 v1.2.3 A-5-b 192.168.1.256");
+        "Năm 2024, -5 người có 1.000.000 đồng, ,5 và 3,25 tỷ; 2tr5 hay 25k, 1.000,5 - 0,5 xin-chào ab 3/4 -½ 1 1/2 1.000½ 2 3/40 thứ 1 thứ 12 ~5 ~ 2tr5 m^2 km^3 s^-1 x^10 x^1.000 ngày 5/3/2020 ngày 12 tháng 10 năm 1999 tháng 05/2021 1990's '90s năm 44 tcn năm thứ 3 SCN 2020-05-12 12/05/2001 300 BC 10:30 10:30:45 10:30 p.m. 10h30p 10 giờ 30 phút 15 giây 30p15s 30 phút 15 giây 10h gmt thế kỷ XXI chương iv năm MMIX Louis XIV PGS.TS. v.v. KTS. & © 0912 345 678 0912345678 +84912345678 +1 0123456789 (028) 3823 4567 www.a.vn https://www.b-c.com/x/y.z an@b.vn 1.2.3 v1.2.3 A-5-b 192.168.1.256 100.000đ 5 triệu đồng $1,5tr 2tr5 USD 0,50$ 50.000 đ/kg US$ 1.000,50 ~5$ −2 €");
     const lang::vi::Union union_;
     for (size_t position = 0; position < chars.size(); ++position) {
         std::vector<lattice::Candidate> candidates;
