@@ -124,7 +124,7 @@ private:
     template <typename With>
     void currencies(size_t p, size_t longest, With && with) const {
         for (const KeyRow * row : currency_index().at(chars_, p)) {
-            if (row->key.size() <= longest && key_at(chars_, p, row->key)) {
+            if (row->key.size() <= longest && word_at(chars_, p, row->key)) {
                 with(p + row->key.size(), *row);
             }
         }
@@ -740,7 +740,7 @@ void scan_per_unit(std::u32string_view chars, size_t position,
     }
     const size_t s = position + 1;
     for (const KeyRow * row : per_non_metric_index().at(chars[s])) {
-        if (key_at(chars, position, row->key)) {
+        if (word_at(chars, position, row->key)) {
             found(position + row->key.size(), PerUnit{{}, std::nullopt, row->words});
         }
     }
@@ -750,13 +750,13 @@ void scan_per_unit(std::u32string_view chars, size_t position,
         }
         const size_t j = s + prefix->key.size();
         for (const KeyRow * base : per_base_index().at(chars, j)) {
-            if (key_at(chars, j, base->key)) {
+            if (word_at(chars, j, base->key)) {
                 found(j + base->key.size(), PerUnit{base->words, prefix->words, std::nullopt});
             }
         }
     }
     for (const KeyRow * base : per_base_index().at(chars[s])) {
-        if (key_at(chars, s, base->key)) {
+        if (word_at(chars, s, base->key)) {
             found(s + base->key.size(), PerUnit{base->words, std::nullopt, std::nullopt});
         }
     }

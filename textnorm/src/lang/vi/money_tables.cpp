@@ -137,6 +137,15 @@ bool key_at(std::u32string_view chars, size_t position, std::u32string_view key)
     return position <= chars.size() && chars.size() - position >= key.size() && chars.substr(position, key.size()) == key;
 }
 
+bool word_at(std::u32string_view chars, size_t position, std::u32string_view key) {
+    if (!key_at(chars, position, key)) {
+        return false;
+    }
+    const size_t end = position + key.size();
+    return key.empty() || end >= chars.size() || !common::is_alphabetic(key.back()) ||
+           !common::is_alphabetic(chars[end]);
+}
+
 const CharIndex & currency_index() {
     static const CharIndex INDEX = unit_index(currency_labels(), false, nullptr);
     return INDEX;
