@@ -42,6 +42,7 @@ TEST(ViMoneySentences, CurrencyBeforeTheAmount) {
         {"Giá $2t5.", "Giá hai tỷ năm trăm triệu đô la."},
         {"Giá VND 500.", "Giá năm trăm đồng."},
         {"Giá $,5.", "Giá phẩy năm đô la."},
+        {"Giá US$,5tr.", "Giá phẩy năm triệu đô la mỹ."},
     };
     textnorm_test::check(cases, "vi");
 }
