@@ -66,7 +66,8 @@ TEST(ViGrammar, EveryCandidateMaterializesAlike) {
         "12 km -5 km 50% 1.000,5 kg ½ l 1/4 kg 1 1/2 m 60 km/h 5mb/s 30 °C 1990s 5-10 1 – 2 10:00-11:30 2010–2020 "
         "1.000 - 2.000 5 km - 10 km 5%-10% -5 °C - 10 °C 2,5-3,5 tỷ 10h-12h năm 200 TCN - năm 100 TCN "
         "ngày 15/6/2020-ngày 20/6/2020 5tr-2tr5 '90s-'00s "
-        "100.000đ - 200.000đ $5-$10 50.000 đ/kg - 70.000 đ/kg 1-");
+        "100.000đ - 200.000đ $5-$10 50.000 đ/kg - 70.000 đ/kg "
+        "100.000đ 5 triệu đồng $1,5tr 2tr5 USD 0,50$ 50.000 đ/kg US$ 1.000,50 ~5$ −2 € 1-");
     const lang::vi::Union union_;
     for (size_t position = 0; position < chars.size(); ++position) {
         std::vector<lattice::Candidate> candidates;

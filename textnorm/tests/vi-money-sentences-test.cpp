@@ -24,6 +24,7 @@ TEST(ViMoneySentences, CurrencyAfterTheAmount) {
         {"Giá 1.000,5tr đồng.", "Giá một nghìn phẩy năm triệu đồng."},
         {"Giá 1.000 cents.", "Giá một nghìn xu."},
         {"Nợ -2$.", "Nợ âm hai đô la."},
+        {"Nợ −2$.", "Nợ âm hai đô la."},
     };
     textnorm_test::check(cases, "vi");
 }
@@ -41,6 +42,7 @@ TEST(ViMoneySentences, CurrencyBeforeTheAmount) {
         {"Giá $2t5.", "Giá hai tỷ năm trăm triệu đô la."},
         {"Giá VND 500.", "Giá năm trăm đồng."},
         {"Giá $,5.", "Giá phẩy năm đô la."},
+        {"Giá US$,5tr.", "Giá phẩy năm triệu đô la mỹ."},
     };
     textnorm_test::check(cases, "vi");
 }
@@ -82,6 +84,10 @@ TEST(ViMoneySentences, TextsWithoutAnAmountOfMoney) {
         {"Giá đồng vàng.", "Giá đồng vàng."},
         {"Giá $.", "Giá $."},
         {"Giá 5đ/xe", "Giá năm đồng /xe"},
+        // "đ" begins the word, it is no currency.
+        {"Lớp 5 đi học.", "Lớp năm đi học."},
+        {"Có 5 đo.", "Có năm đo."},
+        {"Giá 5$/gas.", "Giá năm đô la /gas."},
     };
     textnorm_test::check(cases, "vi");
 }

@@ -78,6 +78,8 @@ TEST(ViMoneyTables, QuickTestForACurrencyAfterANumber) {
         {U"2tr USD", true},     {U"500 người", true},   {U"500", false},          {U"500 xe", false},
         {U"12.345,6", false},   {U"12.345,6 $", true},  {U"7 linh $", true},      {U"7  linh $", false},
         {U"2k$", true},         {U"2K5 €", true},
+        // No reading takes more than 21 digits without a mark.
+        {U"123456789012345678901 đ", true}, {U"1234567890123456789012 đ", false},
     };
     for (const auto & [text, may] : cases) {
         EXPECT_EQ(money::may_have_numeric_currency(text, 0), may) << text::encode_utf8(text);
@@ -89,12 +91,15 @@ TEST(ViMoneyTables, PerUnitSuffixesInTheirOrder) {
         {U"/kg", {{3, "một ki lô gam"}}},
         {U"/GB", {{3, "một gi ga bai"}}},
         {U"/cm3", {{3, "một xăng ti mét"}, {4, "một xăng ti mét khối"}}},
-        {U"/giờ", {{4, "trên giờ"}, {2, "một gam"}}},
-        {U"/mm", {{3, "một mi li mét"}, {2, "một mét"}}},
+        {U"/km2", {{3, "một ki lô mét"}, {4, "một ki lô mét vuông"}}},
         {U"/m2", {{2, "một mét"}, {3, "một mét vuông"}}},
-        {U"/dự án", {{2, "trên ngày"}, {6, "một dự án"}}},
-        {U"/phút", {{5, "trên phút"}, {2, "trên phút"}}},
-        {U"/lần", {{4, "một lần"}, {2, "một lít"}}},
+        {U"/mm", {{3, "một mi li mét"}}},
+        // A unit never ends inside a word.
+        {U"/giờ", {{4, "trên giờ"}}},
+        {U"/dự án", {{6, "một dự án"}}},
+        {U"/phút", {{5, "trên phút"}}},
+        {U"/lần", {{4, "một lần"}}},
+        {U"/gas", {}},
         {U"/H", {}},
         {U"/Kg", {}},
         {U"/", {}},

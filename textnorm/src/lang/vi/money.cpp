@@ -52,7 +52,12 @@ void put(std::string & out, std::string_view name, std::string_view value) {
     common::field(out, name, value);
 }
 
-void put_order(std::string & out) {
+// A minor-unit amount with its unit; the fields keep their order.
+void put_cents(std::string & out, const Cents & cents, std::string_view minor) {
+    std::string words;
+    append_cents(words, cents);
+    put(out, "fractional_part", words);
+    put(out, "currency_min", minor);
     out += " preserve_order: true";
 }
 
@@ -65,12 +70,6 @@ std::string number_words(const Digits & digits, bool grouped) {
 std::string fraction_words(std::u32string_view digits) {
     std::string words;
     graph_utils::spoken_fraction(digits, words);
-    return words;
-}
-
-std::string cents_words(const Cents & cents) {
-    std::string words;
-    append_cents(words, cents);
     return words;
 }
 
@@ -125,10 +124,19 @@ private:
     template <typename With>
     void currencies(size_t p, size_t longest, With && with) const {
         for (const KeyRow * row : currency_index().at(chars_, p)) {
-            if (row->key.size() <= longest && key_at(chars_, p, row->key)) {
+            if (row->key.size() <= longest && word_at(chars_, p, row->key)) {
                 with(p + row->key.size(), *row);
             }
         }
+    }
+    // Each currency written at `p` that has a minor unit: `with(end, row, minor unit)`.
+    template <typename With>
+    void minor_currencies(size_t p, size_t longest, With && with) const {
+        currencies(p, longest, [&](size_t end, const KeyRow & currency) {
+            if (const std::optional<std::string_view> minor = minor_label(currency.key)) {
+                with(end, currency, *minor);
+            }
+        });
     }
     // Each quantity abbreviation written at `p`: `with(end, entry)`.
     template <typename With>
@@ -154,6 +162,8 @@ private:
 
     void numeric(size_t start);
     void grouped_amount(size_t g, const Digits & digits);
+    template <typename Integer>
+    void integer_then_currency(size_t e, int64_t cost, size_t longest, size_t longest_minor, Integer && integer);
     void currency_after_decimal(size_t start, size_t amount_end, const std::string & amount, int64_t cost);
     void minor_after_zero(size_t start);
     void plain_run(size_t start);
@@ -294,46 +304,42 @@ void Scan::numeric(size_t start) {
     plain_run(start);
 }
 
-// '100.000đ', '1.000.000 VND', '1.500tr đồng', '1.000,5tr đồng', '1.000,50 $'.
-void Scan::grouped_amount(size_t g, const Digits & digits) {
-    if (done_) {
-        return;
-    }
-    const Cost d = dot_cost(digits);
-    if (!d) {
-        return;
-    }
-    auto integer = [&](std::string & out) { put(out, "integer_part", number_words(digits, true)); };
-    const size_t p = skip_blanks(chars_, g);
-    currencies(p, ANY_KEY, [&](size_t end, const KeyRow & currency) {
-        if (p == g) {
-            offer(end, *d, [&](std::string & out) {
+// The readings of an integer ending at `e`, priced `cost`, that a currency follows: the
+// currency itself (its label as written only right after the digits), a quantity
+// abbreviation and the currency, a fraction with an abbreviation and the currency, or
+// cents and a currency that has them. `integer` writes the integer's field.
+template <typename Integer>
+void Scan::integer_then_currency(size_t e, int64_t cost, size_t longest, size_t longest_minor, Integer && integer) {
+    const size_t p = skip_blanks(chars_, e);
+    currencies(p, longest, [&](size_t end, const KeyRow & currency) {
+        if (p == e) {
+            offer(end, cost, [&](std::string & out) {
                 integer(out);
                 put(out, "currency_maj", currency.words);
             });
         }
-        offer(end, *d + SPACED, [&](std::string & out) {
+        offer(end, cost + SPACED, [&](std::string & out) {
             integer(out);
             put(out, "currency_maj", common::nbsp_for_blanks(currency.words));
         });
     });
-    quantity_currencies(g, ANY_KEY, [&](size_t end, const KeyRow & entry, const KeyRow & currency) {
-        offer(end, *d + SPACED, [&](std::string & out) {
+    quantity_currencies(e, longest, [&](size_t end, const KeyRow & entry, const KeyRow & currency) {
+        offer(end, cost + SPACED, [&](std::string & out) {
             integer(out);
             put(out, "quantity", entry.words);
             put(out, "currency_maj", common::nbsp_for_blanks(currency.words));
         });
     });
-    if (!is_mark(chars_, g) || g + 1 >= chars_.size()) {
+    if (!is_mark(chars_, e) || e + 1 >= chars_.size()) {
         return;
     }
-    const bool comma = chars_[g] == U',';
+    const bool comma = chars_[e] == U',';
     CentsRun run;
-    for (size_t r = g + 1; digit_at(chars_, r) && !done_; ++r) {
+    for (size_t r = e + 1; digit_at(chars_, r) && !done_; ++r) {
         run.push(chars_[r]);
-        const std::u32string_view fraction = chars_.substr(g + 1, r - g);
+        const std::u32string_view fraction = chars_.substr(e + 1, r - e);
         quantity_currencies(r + 1, ANY_KEY, [&](size_t end, const KeyRow & entry, const KeyRow & currency) {
-            offer(end, *d + SPACED, [&](std::string & out) {
+            offer(end, cost + SPACED, [&](std::string & out) {
                 integer(out);
                 put(out, "fractional_part", fraction_words(fraction));
                 put(out, "quantity", entry.words);
@@ -344,20 +350,28 @@ void Scan::grouped_amount(size_t g, const Digits & digits) {
         if (!cents) {
             continue;
         }
-        currencies(skip_blanks(chars_, r + 1), ANY_KEY, [&](size_t end, const KeyRow & currency) {
-            const std::optional<std::string_view> minor = minor_label(currency.key);
-            if (!minor) {
-                return;
-            }
-            offer(end, *d, [&](std::string & out) {
+        auto major_and_minor = [&](size_t end, const KeyRow & currency, std::string_view minor) {
+            offer(end, cost, [&](std::string & out) {
                 integer(out);
                 put(out, "currency_maj", currency.words);
-                put(out, "fractional_part", cents_words(*cents));
-                put(out, "currency_min", *minor);
-                put_order(out);
+                put_cents(out, *cents, minor);
             });
-        });
+        };
+        minor_currencies(skip_blanks(chars_, r + 1), longest_minor, major_and_minor);
     }
+}
+
+// '100.000đ', '1.000.000 VND', '1.500tr đồng', '1.000,5tr đồng', '1.000,50 $'.
+void Scan::grouped_amount(size_t g, const Digits & digits) {
+    if (done_) {
+        return;
+    }
+    const Cost d = dot_cost(digits);
+    if (!d) {
+        return;
+    }
+    integer_then_currency(g, *d, ANY_KEY, ANY_KEY,
+                          [&](std::string & out) { put(out, "integer_part", number_words(digits, true)); });
 }
 
 // '5 triệu đồng', '1,5 tỷ VND', '2tr USD'.
@@ -392,17 +406,10 @@ void Scan::minor_after_zero(size_t start) {
         if (!cents) {
             continue;
         }
-        currencies(skip_blanks(chars_, k + 1), MAX_PREFIX_KEY, [&](size_t end, const KeyRow & currency) {
-            const std::optional<std::string_view> minor = minor_label(currency.key);
-            if (!minor) {
-                return;
-            }
-            offer(end, MINOR_ONLY, [&](std::string & out) {
-                put(out, "fractional_part", cents_words(*cents));
-                put(out, "currency_min", *minor);
-                put_order(out);
-            });
-        });
+        auto minor_only = [&](size_t end, const KeyRow &, std::string_view minor) {
+            offer(end, MINOR_ONLY, [&](std::string & out) { put_cents(out, *cents, minor); });
+        };
+        minor_currencies(skip_blanks(chars_, k + 1), MAX_PREFIX_KEY, minor_only);
     }
 }
 
@@ -423,59 +430,8 @@ void Scan::plain_run(size_t start) {
         if (!c) {
             continue;
         }
-        auto integer = [&](std::string & out) { put(out, "integer_part", number_words(digits, false)); };
-        currencies(l, MAX_SUFFIX_KEY, [&](size_t end, const KeyRow & currency) {
-            if (l == e) {
-                offer(end, *c, [&](std::string & out) {
-                    integer(out);
-                    put(out, "currency_maj", currency.words);
-                });
-            }
-            offer(end, *c + SPACED, [&](std::string & out) {
-                integer(out);
-                put(out, "currency_maj", common::nbsp_for_blanks(currency.words));
-            });
-        });
-        quantity_currencies(e, MAX_SUFFIX_KEY, [&](size_t end, const KeyRow & entry, const KeyRow & currency) {
-            offer(end, *c + SPACED, [&](std::string & out) {
-                integer(out);
-                put(out, "quantity", entry.words);
-                put(out, "currency_maj", common::nbsp_for_blanks(currency.words));
-            });
-        });
-        if (is_mark(chars_, e) && e + 1 < chars_.size()) {
-            const bool comma = chars_[e] == U',';
-            CentsRun run;
-            for (size_t r = e + 1; digit_at(chars_, r) && !done_; ++r) {
-                run.push(chars_[r]);
-                const std::u32string_view fraction = chars_.substr(e + 1, r - e);
-                quantity_currencies(r + 1, ANY_KEY, [&](size_t end, const KeyRow & entry, const KeyRow & currency) {
-                    offer(end, *c + SPACED, [&](std::string & out) {
-                        integer(out);
-                        put(out, "fractional_part", fraction_words(fraction));
-                        put(out, "quantity", entry.words);
-                        put(out, "currency_maj", common::nbsp_for_blanks(currency.words));
-                    });
-                });
-                const std::optional<Cents> cents = comma ? run.cents() : std::nullopt;
-                if (!cents) {
-                    continue;
-                }
-                currencies(skip_blanks(chars_, r + 1), MAX_PREFIX_KEY, [&](size_t end, const KeyRow & currency) {
-                    const std::optional<std::string_view> minor = minor_label(currency.key);
-                    if (!minor) {
-                        return;
-                    }
-                    offer(end, *c, [&](std::string & out) {
-                        integer(out);
-                        put(out, "currency_maj", currency.words);
-                        put(out, "fractional_part", cents_words(*cents));
-                        put(out, "currency_min", *minor);
-                        put_order(out);
-                    });
-                });
-            }
-        }
+        integer_then_currency(e, *c, MAX_SUFFIX_KEY, MAX_PREFIX_KEY,
+                              [&](std::string & out) { put(out, "integer_part", number_words(digits, false)); });
         if (done_) {
             return;
         }
@@ -565,9 +521,7 @@ void Scan::prefixed_grouped(const KeyRow & currency, size_t e, const Digits & di
                 offer(p + 1, *k, [&](std::string & out) {
                     put(out, "integer_part", number_words(digits, true));
                     put(out, "currency_maj", label);
-                    put(out, "fractional_part", cents_words(*cents));
-                    put(out, "currency_min", *minor);
-                    put_order(out);
+                    put_cents(out, *cents, *minor);
                 });
             }
         }
@@ -610,9 +564,7 @@ void Scan::prefixed_minor(size_t a, const KeyRow & currency) {
             continue;
         }
         offer(k + 1, MINOR_ONLY, [&](std::string & out) {
-            put(out, "fractional_part", cents_words(*cents));
-            put(out, "currency_min", *minor);
-            put_order(out);
+            put_cents(out, *cents, *minor);
         });
     }
 }
@@ -660,9 +612,7 @@ void Scan::prefixed_comma_groups(size_t a, const KeyRow & currency) {
             offer(r + 1, *c, [&](std::string & out) {
                 put(out, "integer_part", number_words(digits, false));
                 put(out, "currency_maj", label);
-                put(out, "fractional_part", cents_words(*cents));
-                put(out, "currency_min", *minor);
-                put_order(out);
+                put_cents(out, *cents, *minor);
             });
         }
     }
@@ -711,9 +661,7 @@ void Scan::prefixed_plain(size_t a, const KeyRow & currency) {
                     offer(r + 1, *c, [&](std::string & out) {
                         put(out, "integer_part", number_words(digits, false));
                         put(out, "currency_maj", label);
-                        put(out, "fractional_part", cents_words(*cents));
-                        put(out, "currency_min", *minor);
-                        put_order(out);
+                        put_cents(out, *cents, *minor);
                     });
                 }
                 quantities(r + 1, [&](size_t end, const KeyRow & entry) {
@@ -792,7 +740,7 @@ void scan_per_unit(std::u32string_view chars, size_t position,
     }
     const size_t s = position + 1;
     for (const KeyRow * row : per_non_metric_index().at(chars[s])) {
-        if (key_at(chars, position, row->key)) {
+        if (word_at(chars, position, row->key)) {
             found(position + row->key.size(), PerUnit{{}, std::nullopt, row->words});
         }
     }
@@ -802,13 +750,13 @@ void scan_per_unit(std::u32string_view chars, size_t position,
         }
         const size_t j = s + prefix->key.size();
         for (const KeyRow * base : per_base_index().at(chars, j)) {
-            if (key_at(chars, j, base->key)) {
+            if (word_at(chars, j, base->key)) {
                 found(j + base->key.size(), PerUnit{base->words, prefix->words, std::nullopt});
             }
         }
     }
     for (const KeyRow * base : per_base_index().at(chars[s])) {
-        if (key_at(chars, s, base->key)) {
+        if (word_at(chars, s, base->key)) {
             found(s + base->key.size(), PerUnit{base->words, std::nullopt, std::nullopt});
         }
     }

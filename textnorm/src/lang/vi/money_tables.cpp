@@ -1,6 +1,7 @@
 #include "money_tables.h"
 
 #include "../common.h"
+#include "chars.h"
 #include "decimal.h"
 #include "numbers.h"
 
@@ -136,6 +137,15 @@ bool key_at(std::u32string_view chars, size_t position, std::u32string_view key)
     return position <= chars.size() && chars.size() - position >= key.size() && chars.substr(position, key.size()) == key;
 }
 
+bool word_at(std::u32string_view chars, size_t position, std::u32string_view key) {
+    if (!key_at(chars, position, key)) {
+        return false;
+    }
+    const size_t end = position + key.size();
+    return key.empty() || end >= chars.size() || !common::is_alphabetic(key.back()) ||
+           !common::is_alphabetic(chars[end]);
+}
+
 const CharIndex & currency_index() {
     static const CharIndex INDEX = unit_index(currency_labels(), false, nullptr);
     return INDEX;
@@ -242,7 +252,13 @@ bool may_have_numeric_currency(std::u32string_view chars, size_t start) {
     }
     const size_t count = chars.size();
     size_t i = start;
+    bool only_digits = true;
     while (i < count && (common::is_ascii_digit(chars[i]) || chars[i] == U'.' || chars[i] == U',')) {
+        only_digits = only_digits && common::is_ascii_digit(chars[i]);
+        if (only_digits && i - start == MAX_NUMBER_DIGITS) {
+            // No amount reads more digits than that without a mark.
+            return false;
+        }
         if (i - start == MAX_NUMBER_RUN) {
             return true;
         }
