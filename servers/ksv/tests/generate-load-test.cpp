@@ -168,7 +168,9 @@ TEST_F(GenerateLoad, TwelveClientsAtOnceGetWhatEachGetsAlone) {
     std::future<bool> leaver = std::async(std::launch::async, [this] {
         ksv_test::RawConnection connection(host_->port());
         const bool sent = connection.send(request_text("/v2/generate", {{"text", "I will not stay to listen."}}));
-        const bool audio = sent && connection.read_until("\r\n\r\n") && connection.read_until("\r\n");
+        // the first chunk's size line after the headers: its job runs, so it reports its frames
+        const bool headers = sent && connection.read_until("\r\n\r\n");
+        const bool audio = headers && connection.read_until("\r\n", connection.received().find("\r\n\r\n") + 4);
         connection.close();
         return audio;
     });

@@ -144,8 +144,8 @@ bool RawConnection::read_some() {
     return true;
 }
 
-bool RawConnection::read_until(const std::string & needle) {
-    while (received_.find(needle) == std::string::npos) {
+bool RawConnection::read_until(const std::string & needle, size_t from) {
+    while (received_.find(needle, from) == std::string::npos) {
         if (!read_some()) {
             return false;
         }

@@ -58,8 +58,8 @@ class RawConnection {
     RawConnection & operator=(const RawConnection &) = delete;
 
     bool send(const std::string & bytes);
-    // True once `needle` is among the bytes received so far.
-    bool read_until(const std::string & needle);
+    // True once `needle` is among the bytes received so far, from byte `from` on.
+    bool read_until(const std::string & needle, size_t from = 0);
     // The first response, once it has arrived whole; nullopt when the server
     // closes or stalls before that.
     std::optional<RawResponse> read_response();
