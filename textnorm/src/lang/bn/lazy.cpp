@@ -2,6 +2,6 @@
 
 namespace talvex_textnorm::lang::bn::lazy {
 
-thread_local bool BUILD = false;
+__thread bool BUILD = false;
 
 }  // namespace talvex_textnorm::lang::bn::lazy

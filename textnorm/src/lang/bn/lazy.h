@@ -8,7 +8,9 @@
 
 namespace talvex_textnorm::lang::bn::lazy {
 
-extern thread_local bool BUILD;
+// (Plain __thread: a thread_local read from other files goes through a wrapper
+// that the undefined behaviour sanitizer reports as a load through a null pointer.)
+extern __thread bool BUILD;
 
 // Sets BUILD for a scope and puts back the value it found.
 class Restore {

@@ -22,7 +22,7 @@
 namespace talvex_textnorm::lang::gu {
 
 namespace lazy {
-thread_local bool BUILD = true;
+__thread bool BUILD = true;
 }  // namespace lazy
 
 namespace {

@@ -25,7 +25,9 @@ namespace talvex_textnorm::lang::gu {
 // It is true on a thread that never changed it, so the readers answer in words when
 // called directly.
 namespace lazy {
-extern thread_local bool BUILD;
+// (Plain __thread: a thread_local read from other files goes through a wrapper
+// that the undefined behaviour sanitizer reports as a load through a null pointer.)
+extern __thread bool BUILD;
 
 // Puts the saved value back when it goes out of scope.
 class Restore {

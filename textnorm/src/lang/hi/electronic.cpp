@@ -242,7 +242,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     }
     const size_t dot = host.rfind('.');
     if (dot != std::string_view::npos && dot > 0 && domains().count(host.substr(dot + 1)) > 0) {
-        const auto labels = split(text::decode_utf8(host.substr(0, dot)), '.');
+        const std::u32string name = text::decode_utf8(host.substr(0, dot));
+        const auto labels = split(name, '.');
         bool ok = true;
         for (std::u32string_view l : labels) {
             ok = ok && !l.empty() && all(l, [](char32_t c) { return ascii_alnum(c) || c == '-'; });

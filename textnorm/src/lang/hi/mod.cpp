@@ -24,7 +24,7 @@
 namespace talvex_textnorm::lang::hi {
 
 namespace lazy {
-thread_local bool BUILD = true;
+__thread bool BUILD = true;
 }  // namespace lazy
 
 namespace {

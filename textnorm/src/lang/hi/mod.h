@@ -20,7 +20,9 @@ namespace talvex_textnorm::lang::hi {
 namespace lazy {
 // True while tag texts are to be written; false during the candidate pass. A thread that
 // never changed it builds texts, so the readers answer in words when called directly.
-extern thread_local bool BUILD;
+// (Plain __thread: a thread_local read from other files goes through a wrapper
+// that the undefined behaviour sanitizer reports as a load through a null pointer.)
+extern __thread bool BUILD;
 
 // Puts the saved value back when it goes out of scope.
 class Restore {

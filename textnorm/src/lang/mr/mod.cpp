@@ -25,7 +25,7 @@
 namespace talvex_textnorm::lang::mr {
 
 namespace lazy {
-thread_local bool BUILD = true;
+__thread bool BUILD = true;
 }  // namespace lazy
 
 namespace {

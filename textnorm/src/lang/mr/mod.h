@@ -20,7 +20,9 @@ namespace talvex_textnorm::lang::mr {
 // Whether the taggers write tag texts: cleared while candidates are proposed, set while a
 // chosen candidate is written, and set on a thread that never changed it.
 namespace lazy {
-extern thread_local bool BUILD;
+// (Plain __thread: a thread_local read from other files goes through a wrapper
+// that the undefined behaviour sanitizer reports as a load through a null pointer.)
+extern __thread bool BUILD;
 
 // Sets the flag and puts the saved value back when it goes out of scope.
 class Restore {
