@@ -98,9 +98,10 @@ TEST(HuForms, TelephoneNumbersAndAddresses) {
         {"Hívjon: 06 30 123 4567!", "Hívjon: nulla hat harminc százhuszonhárom négyezer-ötszázhatvanhét!"},
         {"192.168.1.10", "százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
         {"Az IP-címed 192.168.1.10", "Az IP-címed százkilencvenkettő pont százhatvannyolc pont egy pont tíz"},
+        {"10.0.0.1", "tíz pont nulla pont nulla pont egy"},
+        {"192.168.01.1", "százkilencvenkettő pont százhatvannyolc pont nulla egy pont egy"},
     });
     expect_without({
-        {"10.0.0.1", "tíz pont"},
         {"06 1 000 0000", "ezer nulla nulla nulla nulla nulla"},
     });
 }

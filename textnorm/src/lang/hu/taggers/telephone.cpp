@@ -195,7 +195,7 @@ private:
 
     void append_group(std::string & out, Group g) const {
         size_t p = g.start;
-        for (; p < g.start + g.length && chars_[p] == '0'; ++p) {
+        for (; p + 1 < g.start + g.length && chars_[p] == '0'; ++p) {
             out.append("nulla ");
         }
         cardinal::Value value = 0;
@@ -252,7 +252,8 @@ private:
             return;
         }
         for (size_t length = 1; length <= 3; ++length) {
-            if (group_fits(pos, length)) {
+            // An address part may be a lone zero ('10.0.0.1'), unlike a telephone group.
+            if (group_fits(pos, length) || (length == 1 && at(pos) == '0')) {
                 ip(pos + length, depth + 1, groups.with({pos, length}), country);
             }
         }
