@@ -5,6 +5,7 @@
 
 #include "../../lattice.h"
 #include "../punctuation.h"
+#include "../../text.h"
 
 #include <cstdint>
 #include <memory>
@@ -19,13 +20,9 @@ const common::Punctuation & punct();
 
 namespace char_util {
 
-// Tab, line feed, carriage return, space and no-break space.
-inline bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 // A blank or a punctuation mark.
 inline bool is_boundary(char32_t c) {
-    return is_blank(c) || punct().is_mark(c);
+    return text::is_lattice_space(c) || punct().is_mark(c);
 }
 // A reading may start at p: the start of the text or a boundary before it.
 inline bool left_edge(std::u32string_view chars, size_t p) {

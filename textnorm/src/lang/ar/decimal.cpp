@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "char_util.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -89,7 +90,7 @@ void DecimalClassifier::candidates(std::u32string_view chars, size_t pos, std::v
             }
             for (int spaced = 0; spaced < 2; ++spaced) {
                 const size_t w = e + static_cast<size_t>(spaced);
-                if (spaced == 1 && (e >= chars.size() || !char_util::is_blank(chars[e]))) {
+                if (spaced == 1 && (e >= chars.size() || !text::is_lattice_space(chars[e]))) {
                     continue;
                 }
                 for (const std::string_view word : QUANTITIES) {
@@ -112,7 +113,7 @@ void DecimalClassifier::materialize(std::u32string_view chars, size_t start, lat
         quantity = quantity_before(chars, a, end);
         if (!quantity.empty()) {
             end -= char_util::char_count(quantity);
-            if (end > a && char_util::is_blank(chars[end - 1])) {
+            if (end > a && text::is_lattice_space(chars[end - 1])) {
                 --end;
             }
         }

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "char_util.h"
+#include "../../text.h"
 
 namespace talvex_textnorm::lang::ar::word {
 
@@ -18,10 +19,10 @@ constexpr size_t MAX_SPAN = 32;
 void WordClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     // A word starts only where one may: inside a run of letters every other start would
     // walk the rest of the run again.
-    if (pos >= chars.size() || char_util::is_blank(chars[pos]) || !char_util::left_edge(chars, pos)) {
+    if (pos >= chars.size() || text::is_lattice_space(chars[pos]) || !char_util::left_edge(chars, pos)) {
         return;
     }
-    for (size_t i = pos; i < chars.size() && !char_util::is_blank(chars[i]); ++i) {
+    for (size_t i = pos; i < chars.size() && !text::is_lattice_space(chars[i]); ++i) {
         if (char_util::right_edge(chars, i + 1)) {
             out.push_back({std::string(), i + 1, WEIGHT, ID});
             if (i + 1 - pos >= MAX_SPAN) {

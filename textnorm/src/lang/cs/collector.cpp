@@ -33,10 +33,6 @@ constexpr size_t MAX_ENDS = 8;
 
 using Candidates = std::vector<lattice::Candidate>;
 
-bool is_blank(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
-
 bool is_digit_byte(char c) {
     return c >= '0' && c <= '9';
 }
@@ -83,7 +79,7 @@ struct Span {
         }
         letter = letter || common::is_ascii_letter(c);
         dash = dash || is_dash(c);
-        whitespace = whitespace || is_blank(c);
+        whitespace = whitespace || text::is_lattice_space(c);
         dot_or_comma = dot_or_comma || c == U'.' || c == U',';
         vulgar_fraction = vulgar_fraction || (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
         caret = caret || c == U'^';
@@ -1048,7 +1044,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     bool marks_only = true;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (is_blank(c)) {
+        if (text::is_lattice_space(c)) {
             if (!crossing && (span.text.empty() || !may_cross(span, chars, i))) {
                 break;
             }
@@ -1096,7 +1092,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
             }
             out.push_back(std::move(verbatim));
         }
-        if (e.measure_found && !last && is_blank(chars[i + 1])) {
+        if (e.measure_found && !last && text::is_lattice_space(chars[i + 1])) {
             break;
         }
     }

@@ -43,10 +43,6 @@ class ReadingsAccess {
     ReadingsAccess & operator=(const ReadingsAccess &) = delete;
 };
 
-bool is_blank(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
-
 bool word_letter(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
@@ -165,7 +161,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     size_t bytes = 0;
     size_t end = pos;
     bool   plain = true;
-    for (; end < chars.size() && !is_blank(chars[end]); ++end) {
+    for (; end < chars.size() && !text::is_lattice_space(chars[end]); ++end) {
         const char32_t c = chars[end];
         std::string utf8;
         text::append_utf8(utf8, c);

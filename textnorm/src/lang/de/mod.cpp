@@ -30,6 +30,7 @@
 
 #include "../../fatal.h"
 #include "../../permute.h"
+#include "../../text.h"
 
 #include <algorithm>
 #include <array>
@@ -62,10 +63,6 @@ enum BranchIndex : size_t {
     WORD,
     BRANCH_COUNT,
 };
-
-bool is_item_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 
 // Signed 32-bit arithmetic that saturates at every step.
 int32_t saturate(int64_t v) {
@@ -134,13 +131,13 @@ public:
 private:
     void collect(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
         const char32_t c = chars[pos];
-        if (is_item_space(c)) {
+        if (text::is_lattice_space(c)) {
             return;
         }
         const bool has_prev = pos > 0;
         const char32_t p = has_prev ? chars[pos - 1] : 0;
         const bool inside_word = has_prev && common::is_alphanumeric(p) && common::is_alphabetic(c);
-        const bool glued_hyphen = has_prev && c == '-' && !is_item_space(p);
+        const bool glued_hyphen = has_prev && c == '-' && !text::is_lattice_space(p);
         const uint16_t mask = c < 128 ? first_char_masks_[c] : static_cast<uint16_t>((1u << BRANCH_COUNT) - 1);
         const size_t s = out.size();
         for (size_t b = 0; b < BRANCH_COUNT; ++b) {
@@ -164,7 +161,7 @@ private:
             return;
         }
         size_t e = pos;
-        while (e < chars.size() && !is_item_space(chars[e])) {
+        while (e < chars.size() && !text::is_lattice_space(chars[e])) {
             ++e;
         }
         // Taggers run without the crossing state held, so that they may read it.

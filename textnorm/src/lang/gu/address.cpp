@@ -91,7 +91,7 @@ const KeywordIndex & keywords() {
 }
 
 bool boundary(char32_t c) {
-    return is_blank(c) || c == ',' || c == '.' || c == 0x0964;
+    return text::is_lattice_space(c) || c == ',' || c == '.' || c == 0x0964;
 }
 
 std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text) {

@@ -259,7 +259,7 @@ std::optional<size_t> place_end(std::string_view text, std::string_view name) {
         }
     }
     size_t next = at;
-    while (at < text.size() && is_blank(text::next_char(text, next))) {
+    while (at < text.size() && text::is_lattice_space(text::next_char(text, next))) {
         at = next;
     }
     for (size_t k = 0; k < POSTAL_DIGITS; ++k) {
@@ -468,7 +468,7 @@ bool accepted(std::string_view text) {
 }
 
 bool plain_char(char32_t c) {
-    return !(is_blank(c) || is_digit(c) || c == ',' || c == '-' || c == '/' || (c >= 'A' && c <= 'Z'));
+    return !(text::is_lattice_space(c) || is_digit(c) || c == ',' || c == '-' || c == '/' || (c >= 'A' && c <= 'Z'));
 }
 
 struct Edge {
@@ -485,7 +485,7 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
         edges.push_back({" ", p + 1, 0, false});
     }
     size_t q = p;
-    while (q < n && is_blank(ch[q])) {
+    while (q < n && text::is_lattice_space(ch[q])) {
         ++q;
     }
     if (q < n && ch[q] == ',') {
@@ -510,7 +510,7 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
     for (size_t j = p + 1; j <= n; ++j) {
         const char32_t c = ch[j - 1];
         // No reading but the space and comma edges crosses a blank.
-        if (is_blank(c)) {
+        if (text::is_lattice_space(c)) {
             break;
         }
         const std::u32string_view piece = ch.substr(p, j - p);
@@ -644,7 +644,7 @@ void address(std::string_view text, size_t end, std::vector<lattice::Candidate> 
                     if (common::starts_with(rest, ",")) {
                         rest.remove_prefix(1);
                     }
-                    while (!rest.empty() && is_blank(common::first_char(rest))) {
+                    while (!rest.empty() && text::is_lattice_space(common::first_char(rest))) {
                         rest.remove_prefix(common::first_char(rest) == 0xA0 ? 2 : 1);
                     }
                     const std::optional<std::string> d = text::decode_utf8(rest).size() == POSTAL_DIGITS

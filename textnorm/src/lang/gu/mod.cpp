@@ -75,7 +75,7 @@ bool vulgar(char32_t c) {
 }
 
 bool telephone_char(char32_t c) {
-    return is_digit(c) || is_blank(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
+    return is_digit(c) || text::is_lattice_space(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
 }
 
 const std::unordered_map<std::string_view, std::vector<std::string_view>> & whitelist_index() {
@@ -263,7 +263,7 @@ std::string_view drop_space_back(std::string_view text) {
 std::string_view trim_blanks_end(std::string_view text) {
     while (!text.empty()) {
         const char32_t c = common::last_char(text);
-        if (!is_blank(c)) {
+        if (!text::is_lattice_space(c)) {
             break;
         }
         text.remove_suffix(c == 0xA0 ? 2 : 1);
@@ -340,7 +340,7 @@ void whitelist(std::string_view text, size_t end, std::vector<lattice::Candidate
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary(char32_t c) const {
-    return (is_blank(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -431,7 +431,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         const std::optional<size_t> city_end = measure::city_prefix_end(rest);
 
         bool phone = false;
-        if (is_digit(c0) || is_blank(c0) || c0 == '(' || c0 == '+') {
+        if (is_digit(c0) || text::is_lattice_space(c0) || c0 == '(' || c0 == '+') {
             size_t digits = 0;
             for (const char32_t c : rest_chars) {
                 if (!telephone_char(c)) {

@@ -89,11 +89,6 @@ inline int digit_value(char32_t c) {
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;
 }
-// TAB, LF, CR, space and NO-BREAK SPACE.
-inline bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 // The number of code points of UTF-8 text.
 size_t char_count(std::string_view text);
 // `text` less one space (U+0020) at its start, or at its end, when one stands there.

@@ -71,7 +71,7 @@ std::optional<size_t> digits_from(std::string_view s, size_t at, size_t count) {
 
 size_t skip_blanks(std::string_view s, size_t at) {
     size_t next = 0;
-    while (at < s.size() && is_blank(peek(s, at, &next))) {
+    while (at < s.size() && text::is_lattice_space(peek(s, at, &next))) {
         at = next;
     }
     return at;
@@ -425,7 +425,7 @@ bool context_words(std::string_view text) {
                 return false;
             }
             piece_empty = true;
-        } else if (is_digit(c) || is_blank(c)) {
+        } else if (is_digit(c) || text::is_lattice_space(c)) {
             return false;
         } else {
             piece_empty = false;
@@ -490,7 +490,7 @@ std::vector<std::pair<std::string_view, std::string_view>> after_context(std::st
             out.emplace_back(after.substr(1, b - 1), after.substr(b));
         }
         // No keyword phrase holds a digit or a blank other than single spaces.
-        if (b == after.size() || is_digit(c) || (is_blank(c) && c != ' ') || (c == ' ' && ++spaces > MAX_PHRASE_SPACES)) {
+        if (b == after.size() || is_digit(c) || (text::is_lattice_space(c) && c != ' ') || (c == ' ' && ++spaces > MAX_PHRASE_SPACES)) {
             break;
         }
         b = next;

@@ -42,7 +42,7 @@ const Words & context_words() {
 }
 
 bool window_separator(char32_t c) {
-    return is_blank(c) || c == ',' || c == '.' || c == 0x0964;
+    return text::is_lattice_space(c) || c == ',' || c == '.' || c == 0x0964;
 }
 
 // Empty, or at most five words between window separators, not starting with one.
@@ -238,7 +238,7 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
             edges.push_back({words(" "), p + 1, 0});
         }
         size_t q = p;
-        while (q < span.size() && is_blank(char_at(span, q))) {
+        while (q < span.size() && text::is_lattice_space(char_at(span, q))) {
             q += char_len(span, q);
         }
         if (q < span.size() && span[q] == ',') {
@@ -298,7 +298,7 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
             }
         }
         const auto breaks_word = [](char32_t x) {
-            return is_blank(x) || common::is_ascii_letter(x) || is_digit(x) || x == ',' || x == '-' || x == '/';
+            return text::is_lattice_space(x) || common::is_ascii_letter(x) || is_digit(x) || x == ',' || x == '-' || x == '/';
         };
         if (!breaks_word(c)) {
             for (size_t e = p; e < span.size() && !breaks_word(char_at(span, e));) {

@@ -89,7 +89,7 @@ std::pair<std::string_view, std::string_view> parse_negative(std::string_view te
         while (!rest.empty()) {
             const std::u32string c = text::decode_utf8(rest.substr(0, rest[0] == ' ' || rest[0] == '\t' ||
                                                                              rest[0] == '\n' || rest[0] == '\r' ? 1 : 2));
-            if (c.empty() || !is_blank(c[0])) {
+            if (c.empty() || !text::is_lattice_space(c[0])) {
                 break;
             }
             rest.remove_prefix(c[0] == 0xA0 ? 2 : 1);
@@ -347,7 +347,7 @@ bool ends_with_unit(std::string_view text) {
 }
 
 bool is_measure_char(char32_t c) {
-    return is_digit(c) || is_blank(c) || c == '*' || c == '-' || c == '.' || c == 'X' || c == 'x' || c == '~' ||
+    return is_digit(c) || text::is_lattice_space(c) || c == '*' || c == '-' || c == '.' || c == 'X' || c == 'x' || c == '~' ||
            c == 0xB1 || c == 0x2013 || c == 0x2014 || c == 0x2212 || c == 0x2248;
 }
 

@@ -184,7 +184,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         const size_t end = i + 1;
         all_digits_so_far = all_digits_so_far && is_digit(c);
         joiner_seen = joiner_seen || is_digit(c) || c == '-' || c == '/' || c == '^';
-        if (is_blank(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
+        if (text::is_lattice_space(c) && ctx.plain_devanagari && !date::possible_start(SPAN) &&
             !telephone::context_starts().starts_with_key(SPAN) &&
             !whitelist::space_prefix(SPAN, c)) {
             return;
@@ -194,15 +194,15 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
             if (!is_digit(c) && c != ':') {
                 ctx.mask &= ~BIT_TIME;
             }
-            if (is_blank(c)) {
+            if (text::is_lattice_space(c)) {
                 ctx.mask &= ~(BIT_ELECTRONIC | BIT_SERIAL);
             }
-            if (!ctx.phone_ahead && !is_digit(c) && !is_blank(c) && !in(U"()+-.", c)) {
+            if (!ctx.phone_ahead && !is_digit(c) && !text::is_lattice_space(c) && !in(U"()+-.", c)) {
                 ctx.mask &= ~BIT_TELEPHONE;
             }
         }
         if (ctx.name_alive) {
-            if (is_blank(c) || (in(SYMBOLS, c) && !u.is_mark(c))) {
+            if (text::is_lattice_space(c) || (in(SYMBOLS, c) && !u.is_mark(c))) {
                 ctx.name_alive = false;
             } else if (u.is_mark(c)) {
                 ++mark_run;
@@ -218,7 +218,7 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
         if (is_devanagari_letter(c)) {
             ++letters;
         }
-        const bool boundary = end == chars.size() || is_blank(chars[end]) || u.is_mark(chars[end]);
+        const bool boundary = end == chars.size() || text::is_lattice_space(chars[end]) || u.is_mark(chars[end]);
         if (!boundary) {
             continue;
         }
@@ -448,7 +448,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     if (start >= chars.size()) {
         return;
     }
-    if (start > 0 && !is_blank(chars[start - 1]) && !is_mark(chars[start - 1])) {
+    if (start > 0 && !text::is_lattice_space(chars[start - 1]) && !is_mark(chars[start - 1])) {
         return;
     }
     SPAN.clear();

@@ -66,10 +66,6 @@ inline int digit_value(char32_t c) {
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;
 }
-// TAB, LF, CR, space and NO-BREAK SPACE.
-inline bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 // The byte length of the UTF-8 character at byte `pos`, and the character itself.
 inline size_t char_len(std::string_view text, size_t pos) {
     const unsigned char b = static_cast<unsigned char>(text[pos]);

@@ -224,7 +224,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     for (char32_t c : chars) {
         digit = digit || is_digit(c);
         all_digit = all_digit && is_digit(c);
-        blank = blank || is_blank(c);
+        blank = blank || text::is_lattice_space(c);
         word = word && (latin(c) || c == '-' || c == '/');
         has_letter = has_letter || latin(c);
     }

@@ -49,7 +49,7 @@ std::string_view drop_zero(std::string_view text) {
 }
 
 std::string_view trim_blanks_front(std::string_view text) {
-    while (!text.empty() && is_blank(char_at(text, 0))) {
+    while (!text.empty() && text::is_lattice_space(char_at(text, 0))) {
         text.remove_prefix(char_len(text, 0));
     }
     return text;
@@ -61,7 +61,7 @@ std::string_view trim_blanks_back(std::string_view text) {
         while (start > 0 && (static_cast<unsigned char>(text[start]) & 0xC0) == 0x80) {
             --start;
         }
-        if (!is_blank(char_at(text, start))) {
+        if (!text::is_lattice_space(char_at(text, start))) {
             break;
         }
         text = text.substr(0, start);
@@ -87,7 +87,7 @@ bool window(std::string_view s) {
             return false;
         }
         for (char32_t c : text::decode_utf8(piece)) {
-            if (is_digit(c) || is_blank(c)) {
+            if (is_digit(c) || text::is_lattice_space(c)) {
                 return false;
             }
         }
@@ -179,7 +179,7 @@ void frame(std::string_view span, const Words & list, bool trim, Recognize recog
             continue;
         }
         const char32_t c = char_at(span, i);
-        if (!is_digit(c) && !is_blank(c) && c != '(' && c != '+') {
+        if (!is_digit(c) && !text::is_lattice_space(c) && c != '(' && c != '+') {
             continue;
         }
         if (!accepted_before(span, i, list)) {

@@ -22,7 +22,7 @@ const SpacePrefixes & space_prefixes() {
         for (const auto & row : abbr_map()) {
             std::string before;
             for (char32_t c : text::decode_utf8(row.first)) {
-                if (is_blank(c)) {
+                if (text::is_lattice_space(c)) {
                     set.emplace(before, c);
                 }
                 text::append_utf8(before, c);

@@ -31,6 +31,7 @@
 
 #include "../../fatal.h"
 #include "../../permute.h"
+#include "../../text.h"
 
 #include <array>
 #include <functional>
@@ -46,10 +47,6 @@ constexpr int64_t PREFIX_LOWERING = 1000000;
 const common::Punctuation & punctuation() {
     static const common::Punctuation PUNCT = common::Punctuation::en(2100000);
     return PUNCT;
-}
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
 
 bool is_digit(char32_t c) {
@@ -323,7 +320,7 @@ private:
 }  // namespace
 
 bool is_separator(char32_t c) {
-    return is_blank(c) || punctuation().is_mark(c);
+    return text::is_lattice_space(c) || punctuation().is_mark(c);
 }
 
 bool is_hungarian_letter(char32_t c) {

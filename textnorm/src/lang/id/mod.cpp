@@ -32,10 +32,6 @@ constexpr std::array<const char *, 9> START_TABLES = {
     "id-zones.tsv",
 };
 
-bool is_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool word_char(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
@@ -98,11 +94,11 @@ bool may_grow(std::u32string_view chars, size_t pos) {
     if (first == '~' || first == 0xB1) {
         return true;
     }
-    return !MARKS().is_mark(next) && !is_space(next);
+    return !MARKS().is_mark(next) && !text::is_lattice_space(next);
 }
 
 bool is_boundary(std::u32string_view chars, size_t i) {
-    return i == chars.size() || is_space(chars[i]) || MARKS().is_mark(chars[i]);
+    return i == chars.size() || text::is_lattice_space(chars[i]) || MARKS().is_mark(chars[i]);
 }
 
 // The per-thread span buffer, borrowed by one call at a time.
@@ -203,7 +199,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     if (pos > 0) {
         const char32_t p = chars[pos - 1];
-        if (common::is_alphanumeric(p) || (!is_space(p) && !MARKS().is_mark(p))) {
+        if (common::is_alphanumeric(p) || (!text::is_lattice_space(p) && !MARKS().is_mark(p))) {
             return;
         }
     }
@@ -215,16 +211,16 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     }
     const lazy::Restore recognizing(true);
     const bool grows = may_grow(chars, pos);
-    const bool word_start = pos == 0 || is_space(chars[pos - 1]);
+    const bool word_start = pos == 0 || text::is_lattice_space(chars[pos - 1]);
     size_t boundaries = 0;
     size_t words = 1;
     size_t word_at = 0;  // byte where the last word of the buffer starts
     size_t i = pos;
     while (i < chars.size()) {
         if (i - pos >= MAX_SPAN || boundaries >= MAX_BOUNDARIES) {
-            if (word_start && !scan.has(Scan::SPACE) && !is_space(chars[i])) {
+            if (word_start && !scan.has(Scan::SPACE) && !text::is_lattice_space(chars[i])) {
                 // One long token: read once, as a whole.
-                while (i < chars.size() && !is_space(chars[i])) {
+                while (i < chars.size() && !text::is_lattice_space(chars[i])) {
                     text::append_utf8(buffer, chars[i]);
                     scan.push(chars[i]);
                     ++i;
@@ -234,7 +230,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             return;
         }
         const char32_t c = chars[i];
-        if (is_space(c)) {
+        if (text::is_lattice_space(c)) {
             const std::string_view last = std::string_view(buffer).substr(word_at);
             if (!can_span_space(last)) {
                 return;
@@ -248,7 +244,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         text::append_utf8(buffer, c);
         scan.push(c);
-        if (is_space(c)) {
+        if (text::is_lattice_space(c)) {
             word_at = buffer.size();
         }
         ++i;

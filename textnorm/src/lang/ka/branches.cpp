@@ -128,17 +128,13 @@ struct SpanProfile {
     size_t char_count = 0;
 };
 
-bool is_whitespace(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 SpanProfile profile(std::string_view text) {
     SpanProfile p;
     for (size_t i = 0; i < text.size();) {
         const char32_t c = text::next_char(text, i);
         ++p.char_count;
         const bool digit = common::is_ascii_digit(c);
-        const bool space = is_whitespace(c);
+        const bool space = text::is_lattice_space(c);
         p.has_digit |= digit;
         p.has_space |= c == ' ';
         p.has_colon |= c == ':';

@@ -36,12 +36,8 @@ constexpr std::array<std::string_view, 9> YEAR_LEADS = {"წ", "წ.", "წწ."
 constexpr std::array<std::string_view, 10> NUMBER_WORDS = {"§",  "№",  "No.", "no.",  "ტ",
                                                            "ტ.", "გვ", "გვ.", "სურ.", "ცხრ."};
 
-bool is_whitespace(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_boundary(char32_t c) {
-    return is_whitespace(c) || Punctuation::is_mark(c);
+    return text::is_lattice_space(c) || Punctuation::is_mark(c);
 }
 
 bool number_lead(std::string_view word) {
@@ -85,7 +81,7 @@ bool may_cross(std::u32string_view chars, size_t p, const std::string & span, bo
                const std::vector<lattice::Candidate> & out) {
     if (simple_clock(span)) {
         size_t q = p;
-        while (q < chars.size() && is_whitespace(chars[q])) {
+        while (q < chars.size() && text::is_lattice_space(chars[q])) {
             ++q;
         }
         if (q == chars.size()) {
@@ -177,7 +173,7 @@ void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate>
     static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
     for (size_t i = 0; i < s.size();) {
         const char32_t c = text::next_char(s, i);
-        if (is_whitespace(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos) {
+        if (text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos) {
             branches(s, end, out, 0, {});
             return;
         }
@@ -244,7 +240,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     size_t evaluations = 0;
     for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
         const char32_t c = chars[p];
-        if (is_whitespace(c) && !may_cross(chars, p, SPAN, number_led, out)) {
+        if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
             return;
         }
         text::append_utf8(SPAN, c);

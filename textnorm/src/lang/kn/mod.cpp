@@ -45,10 +45,6 @@ bool contains(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_digit(char32_t c) {
     return graph_utils::digit_value(c) >= 0;
 }
@@ -311,7 +307,7 @@ void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice
     // A mark alone is read by the punctuation, and a run of marks needs no longer spans.
     const size_t limit = boundary(chars[start]) ? start + 1 : start + MAX_SPAN;
     size_t proposed = 0;
-    for (size_t p = start; p < chars.size() && p < limit && !is_white(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
+    for (size_t p = start; p < chars.size() && p < limit && !text::is_lattice_space(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
         if (chars[p] == '"') {
             return;
         }
@@ -330,7 +326,7 @@ bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::
         ++k;
     }
     size_t w = k;
-    while (w < chars.size() && !is_white(chars[w]) && w - k < MAX_SPAN) {
+    while (w < chars.size() && !text::is_lattice_space(chars[w]) && w - k < MAX_SPAN) {
         if (!boundary(chars[w])) {
             return false;
         }

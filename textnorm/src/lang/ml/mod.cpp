@@ -53,10 +53,6 @@ struct Prefix {
 };
 constexpr Prefix PREFIXES[] = {{"~", "ഏകദേശം"}, {"±", "പ്ലസ് ഓർ മൈനസ്"}};
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_malayalam_letter(char32_t c) {
     return (c >= 0x0D00 && c <= 0x0D7F && !is_digit(c)) || c == 0x200C || c == 0x200D;
 }
@@ -121,7 +117,7 @@ Fallback fallback(std::u32string_view token, const Union & u) {
     bool in_run = false;
     bool run_malayalam = true;
     for (const char32_t c : token) {
-        if (u.is_mark(c) || is_white(c)) {
+        if (u.is_mark(c) || text::is_lattice_space(c)) {
             runs += in_run && run_malayalam;
             in_run = false;
             continue;
@@ -401,8 +397,8 @@ std::string measure_tag(std::string_view text, const lattice::Candidate & candid
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
 void Union::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    if (position >= chars.size() || is_white(chars[position]) ||
-        (position > 0 && !is_white(chars[position - 1]) && !is_mark(chars[position - 1]))) {
+    if (position >= chars.size() || text::is_lattice_space(chars[position]) ||
+        (position > 0 && !text::is_lattice_space(chars[position - 1]) && !is_mark(chars[position - 1]))) {
         return;
     }
     const char32_t c0 = chars[position];
@@ -440,7 +436,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         text::append_utf8(buffer, c);
         all_digits = all_digits && is_digit(c);
         const size_t end = i + 1;
-        if (end < chars.size() && !is_white(chars[end]) && !is_mark(chars[end])) {
+        if (end < chars.size() && !text::is_lattice_space(chars[end]) && !is_mark(chars[end])) {
             continue;
         }
         if (digit_led && first_space != std::string::npos && !tail_checked && first_space + 1 < buffer.size()) {
@@ -538,7 +534,7 @@ void MlPunctuation::candidates(std::u32string_view chars, size_t position, std::
     }
     if (chars[position] == '<') {
         size_t k = position + 1;
-        while (k < chars.size() && !is_white(chars[k]) && chars[k] != '<' && chars[k] != '>') {
+        while (k < chars.size() && !text::is_lattice_space(chars[k]) && chars[k] != '<' && chars[k] != '>') {
             ++k;
         }
         if (k < chars.size() && chars[k] == '>' && k > position + 1) {

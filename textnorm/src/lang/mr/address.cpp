@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "numeric.h"
 #include "serial.h"
+#include "../../text.h"
 
 #include <algorithm>
 #include <limits>
@@ -308,9 +309,9 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
         }
     };
     const auto piece_text = [&](size_t a, size_t b) { return text.substr(offsets[a], offsets[b] - offsets[a]); };
-    const auto lattice_white = [](char32_t c) { return is_blank(c); };
+    const auto lattice_white = [](char32_t c) { return text::is_lattice_space(c); };
     const auto word_char = [](char32_t c) {
-        return !is_digit(c) && !letter_word(c) && c != '-' && c != '/' && !is_blank(c) && c != ',';
+        return !is_digit(c) && !letter_word(c) && c != '-' && c != '/' && !text::is_lattice_space(c) && c != ',';
     };
     cells[0].kind = 9;
     for (size_t p = 0; p < chars.size(); ++p) {
@@ -362,7 +363,7 @@ void classify_keyword(std::string_view text, size_t end, std::vector<lattice::Ca
             bool codable = true;
             for (size_t r = p; r < chars.size(); ++r) {
                 const char32_t x = chars[r];
-                if (is_blank(x) || x == ',') {
+                if (text::is_lattice_space(x) || x == ',') {
                     break;
                 }
                 digit = digit || is_digit(x);

@@ -78,7 +78,7 @@ bool vulgar(char32_t c) {
 }
 
 bool telephone_char(char32_t c) {
-    return is_digit(c) || is_blank(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
+    return is_digit(c) || text::is_lattice_space(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
 }
 
 bool counted_letter(char32_t c) {
@@ -297,7 +297,7 @@ std::string tag_text(std::string_view cls, std::initializer_list<TagField> field
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary(char32_t c) const {
-    return (is_blank(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -395,7 +395,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         const std::optional<std::pair<size_t, size_t>> keyword = address::keyword_bounds(rest);
         const std::optional<size_t> city_end = address::city_prefix_end(rest);
-        bool phone = is_digit(c0) || is_blank(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
+        bool phone = is_digit(c0) || text::is_lattice_space(c0) || c0 == '(' || c0 == '+' || telephone::keywords().begins(rest);
         const bool first_digit = is_digit(c0);
         const bool date_start = c0 == '\'' || first_digit || date::words().begins(rest);
         const bool sign_start = first_digit || c0 == '-' || c0 == '~' || c0 == U'±' || c0 == 0x2212;

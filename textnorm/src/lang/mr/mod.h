@@ -67,10 +67,6 @@ inline bool is_digit(char32_t c) {
 inline bool is_zero(char32_t c) {
     return c == '0' || c == 0x0966;
 }
-// TAB, LF, CR, space and NO-BREAK SPACE.
-inline bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 // Every character of the Unicode white-space property.
 bool is_white(char32_t c);
 

@@ -4,6 +4,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ bool plain_word(std::string_view w) {
         return false;
     }
     for (const char32_t c : chars_of(w)) {
-        if (is_digit(c) || is_blank(c)) {
+        if (is_digit(c) || text::is_lattice_space(c)) {
             return false;
         }
     }
@@ -228,7 +229,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
             continue;
         }
         size_t w = s1;
-        while (w < r.cps.size() && is_blank(r.cps[w])) {
+        while (w < r.cps.size() && text::is_lattice_space(r.cps[w])) {
             ++w;
         }
         if (w == r.cps.size()) {
@@ -250,7 +251,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
                 }
                 bool white = true;
                 for (size_t k = s2; k < r.cps.size(); ++k) {
-                    white = white && is_blank(r.cps[k]);
+                    white = white && text::is_lattice_space(r.cps[k]);
                 }
                 if (!white) {
                     continue;
@@ -292,7 +293,7 @@ void mobile(std::string_view prefix, std::string_view rest, const Context & ctx)
                 continue;
             }
             size_t from = 1 + n;
-            if (from < r.cps.size() && is_blank(r.cps[from])) {
+            if (from < r.cps.size() && text::is_lattice_space(r.cps[from])) {
                 ++from;
             }
             if (ten_digits(from)) {
@@ -327,7 +328,7 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
             }
             size_t i = k;
             if (parens) {
-                while (i < t.cps.size() && is_blank(t.cps[i])) {
+                while (i < t.cps.size() && text::is_lattice_space(t.cps[i])) {
                     ++i;
                 }
                 if (i == t.cps.size() || t.cps[i] != ')') {
@@ -338,7 +339,7 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
             if (i < t.cps.size() && (t.cps[i] == '-' || t.cps[i] == '.')) {
                 ++i;
             }
-            while (i < t.cps.size() && is_blank(t.cps[i])) {
+            while (i < t.cps.size() && text::is_lattice_space(t.cps[i])) {
                 ++i;
             }
             const size_t n = 10 - k;
@@ -371,14 +372,14 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
 // The text after "(" and any blanks, when `text` after leading blanks begins with "(".
 std::optional<std::string_view> after_paren(std::string_view text) {
     size_t i = 0;
-    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && text::is_lattice_space(static_cast<unsigned char>(text[i]))) {
         ++i;
     }
     if (i == text.size() || text[i] != '(') {
         return std::nullopt;
     }
     ++i;
-    while (i < text.size() && is_blank(static_cast<unsigned char>(text[i]))) {
+    while (i < text.size() && text::is_lattice_space(static_cast<unsigned char>(text[i]))) {
         ++i;
     }
     return text.substr(i);
@@ -412,7 +413,7 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
     }
     const std::string_view digits = rest.substr(0, r.offsets[n]);
     std::string_view s = rest.substr(r.offsets[n]);
-    while (!s.empty() && is_blank(static_cast<unsigned char>(s.back()))) {
+    while (!s.empty() && text::is_lattice_space(static_cast<unsigned char>(s.back()))) {
         s.remove_suffix(1);
     }
     if (!after(s, list)) {

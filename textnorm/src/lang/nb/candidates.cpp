@@ -59,10 +59,6 @@ constexpr std::array<std::string_view, 12> DATE_ABBREVIATIONS = {"jan.", "feb.",
 constexpr std::array<std::string_view, 10> ERA_MARKS = {"f.Kr.", "e.Kr.", "f. Kr.", "e. Kr.", "BC",
                                                         "B.C.",  "BCE",   "AD",     "A.D.",   "CE"};
 
-bool is_space(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
-
 bool is_alnum(char32_t c) {
     return common::is_ascii_letter(c) || common::is_ascii_digit(c) || (c > 0xA9 && common::is_alphabetic(c)) ||
            (c > 0xB1 && common::is_alphanumeric(c));
@@ -133,7 +129,7 @@ void update(Flags & f, char32_t c, std::string_view buffer, const common::Punctu
     f.digits_only = f.digits_only && digit;
     f.digit_seen = f.digit_seen || digit;
     f.blank_seen = f.blank_seen || c == U' ';
-    f.no_white_space = f.no_white_space && !is_space(c);
+    f.no_white_space = f.no_white_space && !text::is_lattice_space(c);
     if (f.no_mark && marks.is_mark(c)) {
         f.no_mark = false;
     }
@@ -232,7 +228,7 @@ void Boundary::digit_string() {
 }
 
 bool Boundary::clock_shaped() const {
-    if (!(start_.digit || common::starts_with(span_, "kl") || common::starts_with(span_, "Kl")) || is_space(last_)) {
+    if (!(start_.digit || common::starts_with(span_, "kl") || common::starts_with(span_, "Kl")) || text::is_lattice_space(last_)) {
         return false;
     }
     return is_digit(back()) || ends_with_any(span_, TIME_ENDINGS) || ends_with_any(span_, TIME_ENDINGS_MORE);
@@ -281,7 +277,7 @@ void Boundary::evaluate() {
     if (measure_count > 0) {
         min_ = std::min<int64_t>(min_, 1100000);
     }
-    const bool ends_in_space = is_space(last_);
+    const bool ends_in_space = text::is_lattice_space(last_);
     if (flags_.digit_seen) {
         if (min_ >= 1040000 && flags_.letter_colon_dot && clock_shaped()) {
             push_texts(readings::clock(span_), 1040000, TIME);
@@ -347,7 +343,7 @@ void Boundary::evaluate() {
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    if (start >= chars.size() || is_space(chars[start]) || (start > 0 && is_alnum(chars[start - 1]))) {
+    if (start >= chars.size() || text::is_lattice_space(chars[start]) || (start > 0 && is_alnum(chars[start - 1]))) {
         return;
     }
     const char32_t first = chars[start];

@@ -38,16 +38,12 @@ constexpr size_t MAX_ENDS = 12;
 
 constexpr std::string_view ASCII_MARKS = "!\"#$%&'()*+,-./:;<=>?@[]^_`{|}~";
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool stops_walk(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
 }
 
 bool boundary(char32_t c) {
-    return is_white(c) || is_mark(c);
+    return text::is_lattice_space(c) || is_mark(c);
 }
 
 bool is_digit(char32_t c) {

@@ -43,10 +43,6 @@ constexpr std::array<std::string_view, 30> GATE_WORDS = {
 // Words after a number that keep a scan going: "20 grade Celsius", "5 metri pătrați".
 constexpr std::array<std::string_view, 3> UNIT_LEADS = {"grade", "metri", "kilometri"};
 
-bool is_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool has_space(std::string_view text) {
     return text.find_first_of("\t\n\r ") != std::string_view::npos ||
            text.find(common::NBSP) != std::string_view::npos;
@@ -236,7 +232,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     while (word_end < chars.size() && common::is_alphabetic(chars[word_end])) {
         ++word_end;
     }
-    const bool all_letters = word_end > start && (word_end == chars.size() || is_space(chars[word_end]));
+    const bool all_letters = word_end > start && (word_end == chars.size() || text::is_lattice_space(chars[word_end]));
     if (all_letters && !passes_gate(chars.substr(start, word_end - start))) {
         push(out, word_end, VERBATIM_WEIGHT, VERBATIM_ID);
         return;
@@ -264,7 +260,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         if (digit_start && letter && !buffer.empty() && buffer.back() == ' ' && ends_before_word(buffer)) {
             return;
         }
-        if (numeric && colon && letter_after_colon && is_space(c)) {
+        if (numeric && colon && letter_after_colon && text::is_lattice_space(c)) {
             return;
         }
         if (numeric) {

@@ -16,6 +16,7 @@
 #include "time.h"
 #include "units.h"
 #include "whitelist.h"
+#include "../../text.h"
 
 #include <algorithm>
 #include <array>
@@ -354,18 +355,14 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     }
 }
 
-bool breaks_word(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 void word_fallback(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
-    if (pos >= chars.size() || breaks_word(chars[pos])) {
+    if (pos >= chars.size() || text::is_lattice_space(chars[pos])) {
         return;
     }
     const size_t first = out.size();
     size_t end = pos + 1;
     for (; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
-        if (breaks_word(chars[end - 1])) {
+        if (text::is_lattice_space(chars[end - 1])) {
             break;
         }
         if (end == chars.size() || !common::is_alphanumeric(chars[end])) {

@@ -102,10 +102,6 @@ constexpr std::array<std::string_view, 7> ENUMERATED_WORDS = {"pani", "Dr", "dr"
 
 }  // namespace
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool alphabetic(char32_t c) {
     return common::is_ascii_letter(c) || (c >= 0xAA && common::is_alphabetic(c));
 }
@@ -121,7 +117,7 @@ void SpanFlags::add(char32_t c) {
     non_digit = non_digit || !is_digit;
     letter_or_currency = letter_or_currency || letter || CURRENCY_SIGNS.find(c) != std::u32string_view::npos;
     non_letter = non_letter || !letter;
-    white = white || is_white(c);
+    white = white || text::is_lattice_space(c);
     date_mark = date_mark || DATE_MARKS.find(c) != std::u32string_view::npos;
     dot = dot || c == '.';
     comma = comma || c == ',';

@@ -57,8 +57,6 @@ public:
     virtual void operator()(int32_t kind, double cost) = 0;
 };
 
-// White space of the span rules: tab, line feed, carriage return, space, no-break space.
-bool is_white(char32_t c);
 // ASCII letters, and from U+00AA up the Unicode Alphabetic property.
 bool alphabetic(char32_t c);
 // The seven letter words that are enumerated rather than taken as plain words.

@@ -34,7 +34,7 @@ bool is_mark(char32_t c) {
 
 // Where a span may end: before white space, "<" or a mark, or at the end of the text.
 bool boundary(std::u32string_view chars, size_t end) {
-    return end == chars.size() || is_white(chars[end]) || chars[end] == '<' || is_mark(chars[end]);
+    return end == chars.size() || text::is_lattice_space(chars[end]) || chars[end] == '<' || is_mark(chars[end]);
 }
 
 bool is_reach_word(std::string_view word) {
@@ -47,12 +47,12 @@ size_t number_reach(std::u32string_view chars, size_t p, size_t limit) {
     const std::unordered_set<std::u32string> & words = numeric_words();
     size_t k = p;
     while (k < limit) {
-        if (!is_white(chars[k])) {
+        if (!text::is_lattice_space(chars[k])) {
             ++k;
             continue;
         }
         const size_t white = k;
-        while (k < limit && is_white(chars[k])) {
+        while (k < limit && text::is_lattice_space(chars[k])) {
             ++k;
         }
         size_t word_end = k;
@@ -74,11 +74,11 @@ size_t word_reach(std::u32string_view chars, size_t p, size_t limit) {
     while (letters_end < n && alphabetic(chars[letters_end])) {
         ++letters_end;
     }
-    const bool all_letters = letters_end > p && (letters_end == n || is_white(chars[letters_end]));
+    const bool all_letters = letters_end > p && (letters_end == n || text::is_lattice_space(chars[letters_end]));
     const char32_t first = chars[p];
     if (!alphabetic(first) && !numeric_char(first) && LEADING_SYMBOLS.find(first) == std::u32string_view::npos) {
         size_t end = p;
-        while (end < limit && !is_white(chars[end])) {
+        while (end < limit && !text::is_lattice_space(chars[end])) {
             ++end;
         }
         return end;
@@ -153,7 +153,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
                 out.push_back(std::move(c));
             }
         }
-    } else if (!is_white(chars[p - 1]) && chars[p - 1] != '>' && !is_mark(chars[p - 1])) {
+    } else if (!text::is_lattice_space(chars[p - 1]) && chars[p - 1] != '>' && !is_mark(chars[p - 1])) {
         return;
     }
     const size_t limit = std::min(n, p + MAX_SPAN);
@@ -162,7 +162,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         return;
     }
     const std::u32string_view span = chars.substr(p, r - p);
-    if ((r == n || is_white(chars[r])) && std::all_of(span.begin(), span.end(), alphabetic) &&
+    if ((r == n || text::is_lattice_space(chars[r])) && std::all_of(span.begin(), span.end(), alphabetic) &&
         !enumerated_word(text::encode_utf8(span))) {
         out.push_back({std::string(), r, PLAIN_WORD_WEIGHT, PLAIN_WORD_ID});
         return;
@@ -178,7 +178,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     bool only_marks = true;
     const size_t stop = std::min(r, limit);
     for (size_t i = p; i < stop && considered < MAX_SPANS_PER_START; ++i) {
-        if (is_white(chars[i]) && (i == p || !is_white(chars[i - 1])) && ++blanks > MAX_BLANKS) {
+        if (text::is_lattice_space(chars[i]) && (i == p || !text::is_lattice_space(chars[i - 1])) && ++blanks > MAX_BLANKS) {
             break;
         }
         text::append_utf8(buffer, chars[i]);
@@ -196,7 +196,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         bounded = true;
         // A run of marks has no reading but its marks, which the punctuation gives.
-        if ((is_white(chars[i]) && chars[p] != '+') || (only_marks && i > p)) {
+        if ((text::is_lattice_space(chars[i]) && chars[p] != '+') || (only_marks && i > p)) {
             continue;
         }
         ++considered;

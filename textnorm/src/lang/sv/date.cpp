@@ -5,6 +5,7 @@
 #include "ordinal.h"
 
 #include "../common.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -69,16 +70,12 @@ const text::Table & days() {
     return TABLE;
 }
 
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_letter(char32_t c) {
     return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
 }
 
 size_t skip_blanks(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && is_blank(chars[pos])) {
+    while (pos < chars.size() && text::is_lattice_space(chars[pos])) {
         ++pos;
     }
     return pos;

@@ -3,6 +3,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../../text.h"
 
 #include <array>
 #include <set>
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 1300;
-
-bool is_whitespace(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 
 struct Initials {
     std::set<char32_t> first;
@@ -31,7 +28,7 @@ const Initials & initials() {
             if (!row.key.empty()) {
                 const char32_t c = common::first_char(row.key);
                 initials.first.insert(c);
-                initials.digit_or_space = initials.digit_or_space || common::is_ascii_digit(c) || is_whitespace(c);
+                initials.digit_or_space = initials.digit_or_space || common::is_ascii_digit(c) || text::is_lattice_space(c);
             }
         }
         return initials;
@@ -134,7 +131,7 @@ bool marker_possible(std::u32string_view chars, size_t pos) {
         if (c == '/') {
             return true;
         }
-        if (common::is_ascii_digit(c) || is_whitespace(c)) {
+        if (common::is_ascii_digit(c) || text::is_lattice_space(c)) {
             if (marks.digit_or_space && marks.first.count(c) != 0) {
                 return true;
             }
@@ -194,7 +191,7 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
             fraction_body(chars, r.end + 1, integer, true, false, nullptr, push);
         }
         size_t q = r.end;
-        while (q < chars.size() && is_whitespace(chars[q]) && q - r.end < MAX_MARKER_LOOKAHEAD) {
+        while (q < chars.size() && text::is_lattice_space(chars[q]) && q - r.end < MAX_MARKER_LOOKAHEAD) {
             ++q;
         }
         fraction_body(chars, q, integer, false, true, nullptr, push);

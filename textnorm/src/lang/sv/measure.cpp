@@ -6,6 +6,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../../text.h"
 
 #include <algorithm>
 #include <functional>
@@ -42,10 +43,6 @@ using UnitCallback = std::function<void(const UnitRecipe &)>;
 
 bool is_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
 
 constexpr std::u32string_view CAPITALS = U"ÄÅÉÖÜ";
@@ -133,13 +130,13 @@ void unit_and_per(std::u32string_view chars, std::string_view word, size_t e, in
     size_t s0 = 0;
     if (common::char_at(chars, e) == '/') {
         s0 = e + 1;
-    } else if (e < chars.size() && is_blank(chars[e]) && common::char_at(chars, e + 1) == '/') {
+    } else if (e < chars.size() && text::is_lattice_space(chars[e]) && common::char_at(chars, e + 1) == '/') {
         s0 = e + 2;
     } else {
         return;
     }
     for (size_t s = s0; s <= s0 + 1 && s < chars.size(); ++s) {
-        if (s == s0 + 1 && !is_blank(chars[s0])) {
+        if (s == s0 + 1 && !text::is_lattice_space(chars[s0])) {
             break;
         }
         for (const bool neuter : {false, true}) {
@@ -155,7 +152,7 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
     for (size_t pos = start;; ++pos) {
         if (common::char_at(chars, pos) == '/') {
             for (size_t s = pos + 1; s <= pos + 2 && s < chars.size(); ++s) {
-                if (s == pos + 2 && !is_blank(chars[pos + 1])) {
+                if (s == pos + 2 && !text::is_lattice_space(chars[pos + 1])) {
                     break;
                 }
                 for (const bool table : {false, true}) {
@@ -174,7 +171,7 @@ void units(std::u32string_view chars, size_t start, bool neuter, bool plural, co
                 unit_and_per(chars, form.value, end, row.weight + form.weight, callback);
             }
         });
-        if (pos >= chars.size() || !is_blank(chars[pos])) {
+        if (pos >= chars.size() || !text::is_lattice_space(chars[pos])) {
             return;
         }
     }
@@ -237,7 +234,7 @@ struct Pass {
                 fraction::fraction_body(chars, r.end + 1, integer, true, false, nullptr, callback);
             }
             size_t p = r.end;
-            while (p < chars.size() && is_blank(chars[p]) && p - r.end < fraction::MAX_MARKER_LOOKAHEAD) {
+            while (p < chars.size() && text::is_lattice_space(chars[p]) && p - r.end < fraction::MAX_MARKER_LOOKAHEAD) {
                 ++p;
             }
             fraction::fraction_body(chars, p, integer, false, true, nullptr, callback);
@@ -532,7 +529,7 @@ void measure_ranges(std::u32string_view chars, size_t start, size_t pos, const c
 void per_units(std::u32string_view chars, size_t start, Sink & sink) {
     size_t q = 0;
     if (chars[start] == '/') {
-        q = start + (start + 1 < chars.size() && is_blank(chars[start + 1]) ? 2 : 1);
+        q = start + (start + 1 < chars.size() && text::is_lattice_space(chars[start + 1]) ? 2 : 1);
     } else if (common::starts_with(chars, start, U"per ")) {
         q = start + 4;
     } else {

@@ -15,6 +15,7 @@
 #include "../common.h"
 
 #include "../../permute.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -39,10 +40,6 @@ using Module = void (*)(std::u32string_view, size_t, Sink &);
 const text::Table & whitelist() {
     static const text::Table TABLE = common::embedded_table("sv-whitelist.tsv");
     return TABLE;
-}
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
 
 void run_whitelist(std::u32string_view chars, size_t pos, Sink & sink) {
@@ -100,7 +97,7 @@ void run_serial(std::u32string_view chars, size_t pos, Sink & sink) {
 }
 
 void run_words(std::u32string_view chars, size_t pos, Sink & sink) {
-    for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_WORD && !is_blank(chars[end - 1]); ++end) {
+    for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_WORD && !text::is_lattice_space(chars[end - 1]); ++end) {
         sink.push(end, WORD_WEIGHT, WORD_ID, [chars, pos, end] {
             std::string text;
             common::append_chars(text, chars.substr(pos, end - pos));

@@ -3,6 +3,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -33,10 +34,6 @@ const text::Table & identity_prompts() {
 const text::Table & ip_prompts() {
     static const text::Table TABLE = common::embedded_table("sv-ip-prompts.tsv");
     return TABLE;
-}
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
 }
 
 bool digits_at(std::u32string_view chars, size_t pos, size_t n) {
@@ -160,7 +157,7 @@ struct Reader {
 
     void emit(size_t end, const Path & path, bool extensions) const {
         push(end, path);
-        if (!extensions || end >= chars.size() || !is_blank(chars[end])) {
+        if (!extensions || end >= chars.size() || !text::is_lattice_space(chars[end])) {
             return;
         }
         for (const std::u32string_view word : EXTENSION_WORDS) {
@@ -176,7 +173,7 @@ struct Reader {
                         push(g + n, with);
                     }
                 }
-                if (g >= chars.size() || !is_blank(chars[g])) {
+                if (g >= chars.size() || !text::is_lattice_space(chars[g])) {
                     break;
                 }
             }
@@ -201,7 +198,7 @@ struct Reader {
                 if (i > 0) {
                     const char32_t sep = i == 1 ? g.first : g.second;
                     if (sep == ' ') {
-                        found = p < chars.size() && is_blank(chars[p]);
+                        found = p < chars.size() && text::is_lattice_space(chars[p]);
                         ++p;
                     } else if (sep == '-') {
                         found = common::char_at(chars, p) == '-';
@@ -265,7 +262,7 @@ struct Reader {
                 next.separator = ", ";
                 next.trunk_zero = trunk;
                 base(k, next);
-                for (size_t b = k; b < chars.size() && is_blank(chars[b]); ++b) {
+                for (size_t b = k; b < chars.size() && text::is_lattice_space(chars[b]); ++b) {
                     base(b + 1, next);
                 }
             }
@@ -334,7 +331,7 @@ struct Reader {
         specials(start, path);
         national(start, path, true);
         size_t b = start;
-        while (b < chars.size() && is_blank(chars[b])) {
+        while (b < chars.size() && text::is_lattice_space(chars[b])) {
             ++b;
             national(b, path, true);
         }
@@ -344,7 +341,7 @@ struct Reader {
                 break;
             }
             for (size_t n = 1; n <= 3; ++n) {
-                if (short_group(chars, c, n) && c + n < chars.size() && is_blank(chars[c + n])) {
+                if (short_group(chars, c, n) && c + n < chars.size() && text::is_lattice_space(chars[c + n])) {
                     Path next = path;
                     next.country = Part{chars.substr(c, n), false};
                     next.plus = plus;
@@ -411,7 +408,7 @@ struct Reader {
     void after_prompt(const text::Table & table, size_t index, Then && then) const {
         for (const text::PrefixMatch & match : table.prefix_matches(chars, index)) {
             size_t p = match.end;
-            while (p < chars.size() && is_blank(chars[p])) {
+            while (p < chars.size() && text::is_lattice_space(chars[p])) {
                 ++p;
             }
             if (p > match.end) {
@@ -436,7 +433,7 @@ struct Reader {
                 path.country = Part{chars.substr(c, l), false};
                 path.plus = plus;
                 national(c + l, path, true);
-                if (c + l < chars.size() && is_blank(chars[c + l])) {
+                if (c + l < chars.size() && text::is_lattice_space(chars[c + l])) {
                     national(c + l + 1, path, true);
                 }
                 specials(c + l, path);
@@ -479,7 +476,7 @@ struct Reader {
             Path path;
             path.prompt = match.row->value;
             prompt_numbers(match.end, path);
-            if (match.end < chars.size() && is_blank(chars[match.end])) {
+            if (match.end < chars.size() && text::is_lattice_space(chars[match.end])) {
                 for (const text::PrefixMatch & abbr : abbreviations().prefix_matches(chars, match.end + 1)) {
                     Path qualified = path;
                     qualified.qualifier = abbr.row->value;

@@ -3,6 +3,7 @@
 #include "number.h"
 
 #include "../common.h"
+#include "../../text.h"
 
 namespace talvex_textnorm::lang::sv::time {
 
@@ -23,12 +24,8 @@ const text::Table & zones() {
     return TABLE;
 }
 
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 size_t skip_blanks(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && is_blank(chars[pos])) {
+    while (pos < chars.size() && text::is_lattice_space(chars[pos])) {
         ++pos;
     }
     return pos;

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "verbalize.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -46,10 +47,6 @@ const MarkCache & mark_cache() {
     return cache;
 }
 
-bool is_word_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_tamil_letter(char32_t c) {
     return ((c & ~char32_t(0x7F)) == 0x0B80 && !(c >= 0x0BE6 && c <= 0x0BEF)) || c == 0x200C || c == 0x200D;
 }
@@ -74,7 +71,7 @@ bool punct_mark(char32_t c) {
 }
 
 bool is_boundary(char32_t c) {
-    return (is_word_space(c) || c == 0xB1 || punct_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || c == 0xB1 || punct_mark(c)) && !common::is_alphanumeric(c);
 }
 
 void Word::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -90,7 +87,7 @@ void Word::candidates(std::u32string_view chars, size_t start, std::vector<latti
     bool    special = false;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (is_word_space(c)) {
+        if (text::is_lattice_space(c)) {
             return;
         }
         if (punct_mark(c)) {

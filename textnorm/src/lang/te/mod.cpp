@@ -48,10 +48,6 @@ bool is_roman_letter(char32_t c) {
     return c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
 }
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_glyph(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
 }
@@ -244,7 +240,7 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
 Union::Union() : marks_(telugu_marks()) {}
 
 bool Union::separates(char32_t c) const {
-    return (is_white(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
@@ -373,7 +369,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                                 (c >= 0x2080 && c <= 0x2089);
         }
         if (g.serial) {
-            g.serial = !is_white(c);
+            g.serial = !text::is_lattice_space(c);
             const char32_t before = e > start + 1 ? chars[e - 2] : 0;
             const auto letter = [](char32_t x) { return common::is_ascii_letter(x) || serial::telugu_char(x); };
             g.serial_shape = g.serial_shape || c == '-' || c == '.' || c == '/' || c == '^' ||
@@ -474,7 +470,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 }
 
 void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    const bool token_start = start == 0 || is_white(chars[start - 1]);
+    const bool token_start = start == 0 || text::is_lattice_space(chars[start - 1]);
     const size_t inner_limit = std::min(chars.size(), start + MAX_INNER_WORD);
     // First scan: the spans up to each admissible end, cheaper by the Telugu segments they hold.
     int64_t segments = 0;
@@ -485,7 +481,7 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
         const bool mark = marks_.is_mark(c);
-        if (is_white(c) || c == '"' || (!mark && is_stop_symbol(c))) {
+        if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c))) {
             break;
         }
         if (mark) {
@@ -512,10 +508,10 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     // Second scan: the whole run up to the next white space.
     const size_t whole_limit = token_start ? chars.size() : inner_limit;
     for (size_t e = start + 1; e <= whole_limit; ++e) {
-        if (chars[e - 1] == '"' || is_white(chars[e - 1])) {
+        if (chars[e - 1] == '"' || text::is_lattice_space(chars[e - 1])) {
             return;
         }
-        if (e == chars.size() || is_white(chars[e])) {
+        if (e == chars.size() || text::is_lattice_space(chars[e])) {
             out.push_back({{}, e, WHOLE_TOKEN_WEIGHT, PLAIN_WORD_ID});
             return;
         }

@@ -29,10 +29,6 @@ constexpr size_t RUN_ENDS = 16;
 // A span that starts with no digit must meet one this soon (currency codes, era words).
 constexpr size_t DIGIT_REACH = 16;
 
-bool is_blank(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0x00A0;
-}
-
 bool is_digit(char32_t c) {
     return number::digit_value(c) >= 0;
 }
@@ -55,7 +51,7 @@ bool is_symbol(char32_t c) {
 }
 
 bool is_plain(char32_t c) {
-    return !is_digit(c) && !is_blank(c) && !is_symbol(c) && c != 0x00A7 && c != 0x00A9 && c != 0x00AE &&
+    return !is_digit(c) && !text::is_lattice_space(c) && !is_symbol(c) && c != 0x00A7 && c != 0x00A9 && c != 0x00AE &&
            c != 0x2122;
 }
 
@@ -769,7 +765,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         internal_error("position");
     }
     const char32_t c = chars[position];
-    if (is_blank(c)) {
+    if (text::is_lattice_space(c)) {
         return;
     }
     if (!opens_scan(chars, position)) {

@@ -46,10 +46,6 @@ constexpr std::array<Pair, 12> PREFIX_ABBREVIATIONS = {{
     {"§", "seksiyon"}, {"©", "karapatang-ari"},
 }};
 
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_spacing(char32_t c) {
     return c == ' ' || c == 0xA0 || c == 0x202F;
 }
@@ -875,12 +871,12 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
     size_t word_ends = 0;
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && word_ends < MAX_WORD_ENDS; ++i) {
         const char32_t c = chars[i];
-        if (!s.has_space && is_blank(c) && s.first_is_letter && !is_continuation(s.text)) {
+        if (!s.has_space && text::is_lattice_space(c) && s.first_is_letter && !is_continuation(s.text)) {
             return;
         }
         text::append_utf8(s.text, c);
         s.has_digit = s.has_digit || common::is_ascii_digit(c);
-        s.has_space = s.has_space || is_blank(c);
+        s.has_space = s.has_space || text::is_lattice_space(c);
         s.has_at_or_dot = s.has_at_or_dot || c == '@' || c == '.';
         s.has_comma_or_dot = s.has_comma_or_dot || c == ',' || c == '.';
         s.no_ratio_mark = s.no_ratio_mark && c != '/' && c != ':' && c != 0x2013 && c != 0x2044;

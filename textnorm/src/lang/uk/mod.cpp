@@ -36,10 +36,6 @@ constexpr std::array<std::string_view, 17> CONTEXT_WORDS = {
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 
-bool is_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_context_word(std::string_view word) {
     return common::contains(CONTEXT_WORDS, word) || common::contains(whitelist::regnal_names(), word);
 }
@@ -131,7 +127,7 @@ bool continues(std::string_view w, bool word_seen) {
 // leaves it to the punctuation, so that two sentences do not run together.
 bool ends_sentence(std::u32string_view chars, size_t i) {
     const size_t from = i;
-    while (i < chars.size() && is_space(chars[i]) && i - from < MAX_SPAN) {
+    while (i < chars.size() && text::is_lattice_space(chars[i]) && i - from < MAX_SPAN) {
         ++i;
     }
     if (i == chars.size()) {
@@ -202,7 +198,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         // The word up to the next blank, looked at no further than one span.
         size_t e = p;
         bool letters = true;
-        while (e < n && !is_space(chars[e]) && e - p < MAX_SPAN) {
+        while (e < n && !text::is_lattice_space(chars[e]) && e - p < MAX_SPAN) {
             letters = letters && common::is_alphabetic(chars[e]);
             ++e;
         }
@@ -210,7 +206,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             while (e < n && common::is_alphabetic(chars[e])) {
                 ++e;
             }
-            letters = e == n || is_space(chars[e]);
+            letters = e == n || text::is_lattice_space(chars[e]);
         }
         const std::string word = text::encode_utf8(chars.substr(p, e - p));
         if (letters && !is_context_word(word)) {
@@ -251,7 +247,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         const char32_t c = chars[i];
         text::append_utf8(buffer, c);
-        if (is_space(c)) {
+        if (text::is_lattice_space(c)) {
             if (++blanks > MAX_BLANKS) {
                 return;
             }

@@ -33,10 +33,6 @@ const std::array<Label, 3> PROTOCOL_LABELS = {{
 
 namespace {
 
-bool is_white(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
-
 }  // namespace
 
 std::string spell_text(std::string_view text) {
@@ -64,7 +60,7 @@ std::string spell_text(std::string_view text) {
     std::string out;
     bool blank = false;
     for (char32_t c : text::decode_utf8(scratch)) {
-        if (is_white(c)) {
+        if (text::is_lattice_space(c)) {
             blank = !out.empty();
             continue;
         }

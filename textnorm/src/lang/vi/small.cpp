@@ -8,6 +8,7 @@
 #include "measure.h"
 #include "money.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -19,10 +20,6 @@ using graph_utils::Cost;
 
 constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr size_t  MAX_DIGITS = MAX_NUMBER_DIGITS;
-
-bool is_blank(char32_t c) {
-    return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' || c == 0xA0;
-}
 
 std::string ordinal_tag(std::string_view words) {
     std::string text = "ordinal { ";
@@ -54,7 +51,7 @@ std::optional<size_t> amount_start(std::u32string_view chars, size_t position) {
         return std::nullopt;
     }
     size_t q = position + 1;
-    while (q < chars.size() && is_blank(chars[q])) {
+    while (q < chars.size() && text::is_lattice_space(chars[q])) {
         ++q;
     }
     return q < chars.size() ? std::optional<size_t>(q) : std::nullopt;

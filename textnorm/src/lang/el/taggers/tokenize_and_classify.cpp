@@ -136,10 +136,6 @@ const Starts & starts() {
     return STARTS;
 }
 
-bool is_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_vulgar(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || (c >= 0xBC && c <= 0xBE);
 }
@@ -156,14 +152,14 @@ bool follower_at(std::u32string_view chars, size_t at, const Starts & s) {
         return false;
     }
     size_t end = at;
-    while (end < chars.size() && end - at <= s.longest_follower && !is_space(chars[end])) {
+    while (end < chars.size() && end - at <= s.longest_follower && !text::is_lattice_space(chars[end])) {
         ++end;
     }
     const std::u32string_view word = chars.substr(at, end - at);
     for (const std::u32string & q : found->second) {
         const size_t n = std::min(word.size(), q.size());
         if (word.substr(0, n) == std::u32string_view(q).substr(0, n) &&
-            (n == q.size() || end == chars.size() || is_space(chars[end]))) {
+            (n == q.size() || end == chars.size() || text::is_lattice_space(chars[end]))) {
             return true;
         }
     }
@@ -198,16 +194,16 @@ struct Span {
         has_web_mark |= c == '.' || c == '/' || c == '@';
         has_plus_mark |= c == '+' || c == '=' || c == '^';
         has_number |= common::is_ascii_digit(c) || is_vulgar(c);
-        blanks += is_space(c) ? 1 : 0;
+        blanks += text::is_lattice_space(c) ? 1 : 0;
         numeric_only &= common::is_ascii_digit(c) || text::among(NUMERIC_ONLY, c);
-        single_word &= !is_space(c);
+        single_word &= !text::is_lattice_space(c);
     }
 };
 
 // A verbatim span ends after a letter or digit, or before white space or the end; inside a
 // run of marks it would only add candidates that cost more than the marks.
 bool verbatim_end(std::u32string_view chars, size_t e) {
-    return e == chars.size() || is_space(chars[e]) ||
+    return e == chars.size() || text::is_lattice_space(chars[e]) ||
            (punctuation::is_mark(chars[e]) && common::is_alphanumeric(chars[e - 1]));
 }
 
@@ -297,12 +293,12 @@ void push(std::vector<lattice::Candidate> & out, size_t end, double weight, int3
 
 void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
-    if (s >= n || is_space(chars[s])) {
+    if (s >= n || text::is_lattice_space(chars[s])) {
         return;
     }
     if (s > 0) {
         const char32_t p = chars[s - 1];
-        if (common::is_alphanumeric(p) || (!is_space(p) && !punctuation::is_mark(p))) {
+        if (common::is_alphanumeric(p) || (!text::is_lattice_space(p) && !punctuation::is_mark(p))) {
             return;
         }
     }
@@ -320,7 +316,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
 
     if (!money_start && !whitelist_start && !roman_start && !phone_start && c0 != U'δ') {
         for (size_t e = s + 1; e <= limit; ++e) {
-            if (is_space(chars[e - 1])) {
+            if (text::is_lattice_space(chars[e - 1])) {
                 break;
             }
             if (verbatim_end(chars, e)) {
@@ -335,23 +331,23 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
     for (size_t i = s; i < limit; ++i) {
         const char32_t c = chars[i];
         const size_t e = i + 1;
-        if (word_start && span.phrase_check && is_space(c)) {
+        if (word_start && span.phrase_check && text::is_lattice_space(c)) {
             if (c != ' ' || sets.phrase_heads.count(span.text) == 0) {
                 return;
             }
             span.phrase_check = false;
         }
-        if (is_space(c) && span.blanks == MAX_SPAN_BLANKS) {
+        if (text::is_lattice_space(c) && span.blanks == MAX_SPAN_BLANKS) {
             return;
         }
-        if (numeric_start && is_space(c) && e < n && is_letter_above_ascii(chars[e]) && !follower_at(chars, e, sets)) {
+        if (numeric_start && text::is_lattice_space(c) && e < n && is_letter_above_ascii(chars[e]) && !follower_at(chars, e, sets)) {
             return;
         }
         span.add(c);
         if (!word_start && !ascii_alnum && !span.has_number && e - s == MAX_SIGN_LEAD) {
             return;
         }
-        if (e < n && !is_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {
+        if (e < n && !text::is_lattice_space(chars[e]) && (common::is_alphanumeric(chars[e]) || !punctuation::is_mark(chars[e]))) {
             continue;
         }
         const std::string & S = span.text;

@@ -7,6 +7,7 @@
 #include "../../common.h"
 
 #include "../../../fatal.h"
+#include "../../../text.h"
 
 namespace talvex_textnorm::lang::es::taggers::decimals {
 
@@ -16,10 +17,6 @@ constexpr int64_t BASE_WEIGHT = 1100000;
 constexpr size_t MAX_QUANTITY_DIGITS = 6;
 
 thread_local std::vector<Readings> MEMO;
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 
 bool all_zero(std::string_view s) {
     return s.find_first_not_of('0') == std::string_view::npos;
@@ -240,7 +237,7 @@ Readings wo_negative(std::u32string_view chars, size_t s) {
                 if (const std::optional<int64_t> f = fractional_cost(digits)) {
                     list.push_back({Dec::FRACTIONAL, t + 1, t + 1, *c + *f, e, nullptr});
                 }
-            } else if (!is_blank(chars[t])) {
+            } else if (!text::is_lattice_space(chars[t])) {
                 break;
             }
         }

@@ -149,10 +149,6 @@ bool is_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_day_token_char(char32_t c) {
     return is_hungarian_letter(c) || is_digit(c) || c == '-' || c == '.';
 }
@@ -201,7 +197,7 @@ public:
             const size_t run_end = common::digit_run_end(chars_, start_);
             const size_t length = run_end - start_;
             if (length >= 2 && length <= 4 && common::char_at(chars_, run_end) == '.' && run_end + 1 < chars_.size() &&
-                is_white(chars_[run_end + 1])) {
+                text::is_lattice_space(chars_[run_end + 1])) {
                 year_ = *digits_at(chars_, start_, length);
                 month_start = run_end + 2;
             }
@@ -267,7 +263,7 @@ private:
     }
 
     void after_month(std::string_view month, size_t n) {
-        if (n < chars_.size() && is_white(chars_[n]) && n + 2 <= chars_.size()) {
+        if (n < chars_.size() && text::is_lattice_space(chars_[n]) && n + 2 <= chars_.size()) {
             const size_t d = n + 1;
             for (size_t j = n + 2; j <= chars_.size() && j - d <= MAX_DAY_TOKEN; ++j) {
                 if (!is_day_token_char(chars_[j - 1])) {

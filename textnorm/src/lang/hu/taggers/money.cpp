@@ -1,6 +1,7 @@
 #include "money.h"
 
 #include "../../common.h"
+#include "../../../text.h"
 
 #include <algorithm>
 
@@ -18,10 +19,6 @@ constexpr int32_t MINOR_BEFORE_ID = 4;
 constexpr int32_t CURRENCY_AFTER = 10;
 constexpr int32_t MINOR_AFTER_ID = 14;
 constexpr int32_t CENT_ID = 20;
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 
 size_t after_one_space(std::u32string_view chars, size_t p) {
     return p + (common::char_at(chars, p) == ' ' ? 1 : 0);
@@ -224,7 +221,7 @@ private:
     void amount_first() {
         amounts(chars_, p_, [&](size_t end, const Amount & a, int64_t offset, int32_t kind) {
             size_t c0 = end;
-            while (c0 < chars_.size() && is_blank(chars_[c0])) {
+            while (c0 < chars_.size() && text::is_lattice_space(chars_[c0])) {
                 ++c0;
             }
             each_currency(c0, [&](size_t ce, const CurrencyInfo & c) {

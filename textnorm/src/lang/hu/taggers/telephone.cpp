@@ -5,6 +5,7 @@
 #include "../../common.h"
 
 #include "../../../embedded.h"
+#include "../../../text.h"
 
 #include <array>
 #include <bitset>
@@ -97,10 +98,6 @@ struct CountryPart {
     std::optional<Group> code;
 };
 
-bool is_white(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool is_dash_or_space(char32_t c) {
     return c == '-' || c == ' ';
 }
@@ -124,7 +121,7 @@ public:
                 continue;
             }
             const CountryPart country{lead.size() == 5 ? "Az IP" : "Az IP-címed", 0, {}, std::nullopt};
-            for (size_t p = start + lead.size(); p < chars_.size() && is_white(chars_[p]); ++p) {
+            for (size_t p = start + lead.size(); p < chars_.size() && text::is_lattice_space(chars_[p]); ++p) {
                 ip(p + 1, 0, {}, country);
             }
         }

@@ -141,10 +141,6 @@ std::vector<Entry> & recorded() {
     return READINGS;
 }
 
-bool is_space(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
-
 bool matches(std::u32string_view chars, size_t p, std::u32string_view key) {
     return p <= chars.size() && chars.substr(p, key.size()) == key;
 }
@@ -238,7 +234,7 @@ public:
     void run() {
         number(chars_, start_, 24, false, true, [this](size_t h_end, unsigned h) {
             const char32_t c = common::char_at(chars_, h_end);
-            if (h_end < chars_.size() && is_space(c)) {
+            if (h_end < chars_.size() && text::is_lattice_space(c)) {
                 after_space(h_end, h);
             } else if (c == ':' || c == '.') {
                 after_colon(h_end, h, c);
@@ -277,12 +273,12 @@ private:
             if (c == ':') {
                 zones_after(m_end, r);
                 raw_chain(m_end, h, m);
-                if (m_end < chars_.size() && is_space(d)) {
+                if (m_end < chars_.size() && text::is_lattice_space(d)) {
                     day_half = true;
                 } else if (d == ':') {
                     seconds_after(m_end, h, m);
                 }
-            } else if (m_end < chars_.size() && is_space(d)) {
+            } else if (m_end < chars_.size() && text::is_lattice_space(d)) {
                 day_half = true;
             } else {
                 ending = digits == 2;
@@ -375,14 +371,14 @@ private:
     }
 
     void with_unit_words(size_t h_end, unsigned h) {
-        const bool spaced_hour = h_end < chars_.size() && is_space(chars_[h_end]);
+        const bool spaced_hour = h_end < chars_.size() && text::is_lattice_space(chars_[h_end]);
         for (size_t u_start : {h_end, h_end + 1}) {
             if (u_start == h_end + 1 && !spaced_hour) {
                 break;
             }
             for (std::u32string_view unit : HOUR_UNITS) {
                 const size_t j = u_start + unit.size();
-                if (!matches(chars_, u_start, unit) || j >= chars_.size() || !is_space(chars_[j])) {
+                if (!matches(chars_, u_start, unit) || j >= chars_.size() || !text::is_lattice_space(chars_[j])) {
                     continue;
                 }
                 number(chars_, j + 1, 59, false, false,
@@ -392,7 +388,7 @@ private:
     }
 
     void minute_units(unsigned h, size_t m_end, unsigned m) {
-        const bool spaced = m_end < chars_.size() && is_space(chars_[m_end]);
+        const bool spaced = m_end < chars_.size() && text::is_lattice_space(chars_[m_end]);
         for (size_t v : {m_end, m_end + 1}) {
             if (v == m_end + 1 && !spaced) {
                 break;
@@ -411,11 +407,11 @@ private:
                             report_raw(g + 1 + z.key.size(), [&] { return raw_tag(h, m, "perc", z.word); });
                         }
                     }
-                } else if (!is_space(after)) {
+                } else if (!text::is_lattice_space(after)) {
                     continue;
                 }
                 number(chars_, g + 1, 59, false, false, [&](size_t s_end, unsigned s) {
-                    const bool spaced_seconds = s_end < chars_.size() && is_space(chars_[s_end]);
+                    const bool spaced_seconds = s_end < chars_.size() && text::is_lattice_space(chars_[s_end]);
                     for (size_t w : {s_end, s_end + 1}) {
                         if (w == s_end + 1 && !spaced_seconds) {
                             break;

@@ -1,14 +1,11 @@
 #include "word.h"
 
 #include "../../common.h"
+#include "../../../text.h"
 
 namespace talvex_textnorm::lang::hu::taggers::word {
 
 namespace {
-
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
-}
 
 // The end of the blank-free run holding `start`. Marks are separators, so a run of marks
 // starts a word at every mark; the run's end is remembered per thread so that the text is
@@ -24,7 +21,7 @@ size_t run_end(std::u32string_view chars, size_t start) {
         return last.end;
     }
     size_t end = start + 1;
-    while (end < chars.size() && !is_blank(chars[end])) {
+    while (end < chars.size() && !text::is_lattice_space(chars[end])) {
         ++end;
     }
     last = {chars.data(), chars.size(), start, end};
@@ -34,7 +31,7 @@ size_t run_end(std::u32string_view chars, size_t start) {
 }  // namespace
 
 void Word::run(std::u32string_view chars, size_t start, Sink & sink) const {
-    if (start >= chars.size() || is_blank(chars[start])) {
+    if (start >= chars.size() || text::is_lattice_space(chars[start])) {
         return;
     }
     const size_t end = run_end(chars, start);
