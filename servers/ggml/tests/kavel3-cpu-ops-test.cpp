@@ -152,8 +152,8 @@ vec matmul(int64_t K, int64_t N, int64_t M, const vec & w, const vec & x, int th
 TEST(F16Matmul, MatchesPlainLoops) {
     // Shapes around the tile sizes (8, 4 or 2 rows, 1 to 4 columns), a row count
     // that the threads split unevenly, column counts past one cache block, rows
-    // of no multiple of 16 values, float32 weights, and Q8_0 weights against
-    // their dequantized values.
+    // of no multiple of 16 values, also over several 512-value stretches,
+    // float32 weights, and Q8_0 weights against their dequantized values.
     struct shape {
         int64_t K, N, M;
         ggml_type type;
@@ -162,6 +162,7 @@ TEST(F16Matmul, MatchesPlainLoops) {
                           shape{1040, 37, 5, GGML_TYPE_F16}, shape{256, 64, 17, GGML_TYPE_F16},
                           shape{4096, 11, 37, GGML_TYPE_F16}, shape{32, 200, 4, GGML_TYPE_F16},
                           shape{24, 21, 7, GGML_TYPE_F16}, shape{4, 9, 2, GGML_TYPE_F16}, shape{80, 19, 6, GGML_TYPE_F32},
+                          shape{1000, 13, 3, GGML_TYPE_F16}, shape{600, 7, 2, GGML_TYPE_F32},
                           shape{8, 33, 3, GGML_TYPE_F32}, shape{32, 1, 1, GGML_TYPE_Q8_0},
                           shape{96, 13, 3, GGML_TYPE_Q8_0}, shape{1024, 37, 5, GGML_TYPE_Q8_0},
                           shape{256, 64, 17, GGML_TYPE_Q8_0}, shape{4096, 11, 37, GGML_TYPE_Q8_0}}) {
