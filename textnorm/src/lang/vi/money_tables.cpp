@@ -13,17 +13,6 @@ namespace {
 
 using Rows = std::vector<KeyRow>;
 
-// The rows of an embedded table that have a key and its words.
-Rows key_rows(const char * name) {
-    Rows rows;
-    for (const std::vector<std::string> & columns : common::embedded_rows(name)) {
-        if (columns.size() >= 2 && !columns[0].empty()) {
-            rows.push_back({text::decode_utf8(columns[0]), columns[1]});
-        }
-    }
-    return rows;
-}
-
 // Files every admitted row under its first character, or its second with `skip_first`.
 CharIndex unit_index(const Rows & rows, bool skip_first, const std::function<bool(const KeyRow &)> & admit) {
     CharIndex index;
@@ -110,6 +99,16 @@ constexpr std::array<size_t, 2> WORDS_AT_N = {0, 3};
 constexpr std::array<size_t, 1> WORDS_AT_L = {6};
 
 }  // namespace
+
+std::vector<KeyRow> key_rows(const char * name) {
+    std::vector<KeyRow> rows;
+    for (const std::vector<std::string> & columns : common::embedded_rows(name)) {
+        if (columns.size() >= 2 && !columns[0].empty()) {
+            rows.push_back({text::decode_utf8(columns[0]), columns[1]});
+        }
+    }
+    return rows;
+}
 
 void CharIndex::add(char32_t c, const KeyRow * row) {
     if (c < 128) {

@@ -21,6 +21,9 @@ struct KeyRow {
     std::string    words;
 };
 
+// The rows of an embedded two-column table that have a key and its words.
+std::vector<KeyRow> key_rows(const char * name);
+
 // Rows filed under one character of their key, in table order: ASCII characters
 // directly, all others through a hash map.
 class CharIndex {

@@ -13,29 +13,18 @@ namespace {
 
 using Rows = std::vector<money::KeyRow>;
 
-// The rows of an embedded two-column table; a row without a spoken form is never a match.
-Rows unit_rows(const char * name) {
-    Rows rows;
-    for (const std::vector<std::string> & columns : common::embedded_rows(name)) {
-        if (columns.size() >= 2 && !columns[0].empty()) {
-            rows.push_back({text::decode_utf8(columns[0]), columns[1]});
-        }
-    }
-    return rows;
-}
-
 const Rows & prefixes() {
-    static const Rows ROWS = unit_rows("vi-unit-prefixes.tsv");
+    static const Rows ROWS = money::key_rows("vi-unit-prefixes.tsv");
     return ROWS;
 }
 
 const Rows & base_units() {
-    static const Rows ROWS = unit_rows("vi-base-units.tsv");
+    static const Rows ROWS = money::key_rows("vi-base-units.tsv");
     return ROWS;
 }
 
 const Rows & special_units() {
-    static const Rows ROWS = unit_rows("vi-special-units.tsv");
+    static const Rows ROWS = money::key_rows("vi-special-units.tsv");
     return ROWS;
 }
 
