@@ -194,7 +194,6 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     return words;
 }
 
-// Every combination of one reading per piece, the first piece's readings varying slowest.
 // The pieces read one after another, each in its first cheapest reading: of the candidates
 // of every combination at one end only that one can be chosen (the first of the cheapest).
 void combine(const std::vector<Readings> & pieces, std::string_view joint, size_t end,
