@@ -4,9 +4,10 @@
 // Then the language grammars themselves: news-like text of each language, and for English
 // three 1 MB corpora of numbers-heavy text, plain prose, and measures, addresses and
 // electronic forms. Last, every registered grammar over odd inputs (runs of marks, nested
-// brackets, numbers, long tokens, U+FFFD, random bytes, news with odd tokens) at two sizes:
-// the growth of the time when the input doubles (2 for linear time) and the peak of the
-// heap while the larger one is normalized.
+// brackets, numbers, long tokens, U+FFFD, random bytes, news with odd tokens, runs of short
+// codes, versions, ranges, addresses and amounts) at two sizes: the growth of the time when
+// the input doubles (2 for linear time) and the peak of the heap while the larger one is
+// normalized.
 
 #include "lang.h"
 #include "test-grammar.h"
@@ -490,8 +491,13 @@ std::string news_with_odd_tokens(std::string_view code, size_t bytes) {
 
 struct OddShape {
     const char * name;
-    OddInput     make;
+    OddInput     make;   // null: `unit` repeated
     size_t       bytes;  // the smaller size; the larger is twice that
+    const char * unit = nullptr;
+
+    std::string text(std::string_view code, size_t size) const {
+        return make != nullptr ? make(code, size) : repeated_to(unit, size);
+    }
 };
 
 constexpr size_t KIB = 1024;
@@ -506,6 +512,19 @@ const OddShape ODD_SHAPES[] = {
     {"news_tilde", news_after_tilde, 64 * KIB},
     {"news_odd", news_with_odd_tokens, 64 * KIB},
     {"random", random_bytes, 512 * KIB},
+    // Runs of one short token that a grammar may read as codes, dates, versions, ranges,
+    // addresses or amounts from every start.
+    {"abbreviations", nullptr, 64 * KIB, "a."},
+    {"dashed", nullptr, 64 * KIB, "1-2-"},
+    {"codes", nullptr, 64 * KIB, "AB-12-"},
+    {"versions", nullptr, 64 * KIB, "v1.2."},
+    {"dotted", nullptr, 64 * KIB, "1.2."},
+    {"fractions", nullptr, 64 * KIB, "1/2 "},
+    {"addresses", nullptr, 64 * KIB, "a@b."},
+    {"urls", nullptr, 64 * KIB, "http://a"},
+    {"money", nullptr, 64 * KIB, "$1 "},
+    {"percent", nullptr, 64 * KIB, "5%"},
+    {"decimals", nullptr, 64 * KIB, "1,5 "},
 };
 
 double thread_seconds() {
@@ -531,8 +550,8 @@ std::pair<double, size_t> measure(const std::string & text, std::string_view cod
 // fastest of the iterations, so that a busy machine disturbs the ratio less.
 void BM_OddInput(benchmark::State & state, std::string code, const OddShape * shape) {
     const talvex_textnorm::pipeline::Grammar * g = talvex_textnorm::lang::grammar(code);
-    const std::string small = shape->make(code, shape->bytes);
-    const std::string large = shape->make(code, 2 * shape->bytes);
+    const std::string small = shape->text(code, shape->bytes);
+    const std::string large = shape->text(code, 2 * shape->bytes);
     double small_seconds = std::numeric_limits<double>::infinity();
     double large_seconds = std::numeric_limits<double>::infinity();
     size_t peak = 0;

@@ -25,6 +25,10 @@ constexpr int64_t POWER_WEIGHT = 1000000;
 // pieces; the reader stops after this many.
 constexpr size_t MAX_READINGS = 32;
 
+// A version or dotted code has a few parts; a longer run of dotted numbers (each end of
+// which is tried) is not read as one.
+constexpr size_t MAX_VERSION_PARTS = 8;
+
 using Readings = std::vector<numbers::Reading>;
 
 bool letter_like(char32_t c) {
@@ -237,7 +241,7 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         at = dot + 1;
     }
-    if (parts.size() < (prefix.empty() ? 3u : 2u)) {
+    if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
     Readings readings{{lazy::BUILD ? prefix : std::string(), 0}};
@@ -246,14 +250,13 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (const std::optional<std::string> d = numbers::digitwise(parts[i])) {
             part.push_back({*d, 0});
         }
+        // The first MAX_READINGS of the joined readings, in order.
         Readings next;
-        for (const numbers::Reading & a : readings) {
-            for (const numbers::Reading & r : part) {
-                if (next.size() < MAX_READINGS) {
-                    next.push_back({lazy::BUILD ? a.words + (i == 0 ? "" : " ડૉટ ") + r.words : std::string(),
-                                    a.weight + r.weight});
-                }
-            }
+        next.reserve(std::min(readings.size() * part.size(), MAX_READINGS));
+        for (size_t k = 0; k < readings.size() * part.size() && next.size() < MAX_READINGS; ++k) {
+            const numbers::Reading & a = readings[k / part.size()];
+            const numbers::Reading & r = part[k % part.size()];
+            next.push_back({lazy::BUILD ? a.words + (i == 0 ? "" : " ડૉટ ") + r.words : std::string(), a.weight + r.weight});
         }
         readings = std::move(next);
     }

@@ -497,9 +497,11 @@ void analyze(std::string_view text, Analyses & out) {
 }
 
 bool owns(std::string_view text) {
-    for (const Unit & u : units()) {
-        if (common::ends_with(text, u.key) && digits_or_range(text.substr(0, text.size() - u.key.size()))) {
-            return true;
+    if (const std::vector<const Unit *> * ending = text.empty() ? nullptr : units_ending_with(common::last_char(text))) {
+        for (const Unit * u : *ending) {
+            if (common::ends_with(text, u->key) && digits_or_range(text.substr(0, text.size() - u->key.size()))) {
+                return true;
+            }
         }
     }
     for (const Row & c : currencies()) {

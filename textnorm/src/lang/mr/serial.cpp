@@ -194,27 +194,19 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     return words;
 }
 
-// Every combination of one reading per piece, the first piece's readings varying slowest.
+// The pieces read one after another, each in its first cheapest reading: of the candidates
+// of every combination at one end only that one can be chosen (the first of the cheapest).
 void combine(const std::vector<Readings> & pieces, std::string_view joint, size_t end,
              std::vector<lattice::Candidate> & out) {
-    std::vector<size_t> at(pieces.size(), 0);
-    while (true) {
-        std::string words;
-        int64_t weight = 0;
-        for (size_t i = 0; i < pieces.size(); ++i) {
-            const Reading & r = pieces[i][at[i]];
-            words += lazy::tag([&] { return (i == 0 ? "" : std::string(joint)) + r.words; });
-            weight += r.weight;
-        }
-        emit(out, end, words, weight);
-        size_t i = pieces.size();
-        while (i > 0 && ++at[i - 1] == pieces[i - 1].size()) {
-            at[--i] = 0;
-        }
-        if (i == 0) {
-            return;
-        }
+    std::string words;
+    int64_t weight = 0;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Reading & r = *std::min_element(pieces[i].begin(), pieces[i].end(),
+                                              [](const Reading & a, const Reading & b) { return a.weight < b.weight; });
+        words += lazy::tag([&] { return (i == 0 ? "" : std::string(joint)) + r.words; });
+        weight += r.weight;
     }
+    emit(out, end, words, weight);
 }
 
 }  // namespace

@@ -610,6 +610,9 @@ bool serial_trigger(std::string_view text, const Chars & chars) {
     });
 }
 
+// Past this many readings of a code only the ones that can be chosen become candidates.
+constexpr size_t SERIAL_READINGS = 8;
+
 void serial_step(std::string_view text, Sink & sink) {
     const size_t cut = text.find_first_of("-/_:");
     if (cut != std::string_view::npos) {
@@ -623,7 +626,7 @@ void serial_step(std::string_view text, Sink & sink) {
             return;
         }
     }
-    sink.emit(serial::parse(text), 5.0, SERIAL);
+    sink.emit(serial::parse(text, SERIAL_READINGS), 5.0, SERIAL);
 }
 
 bool is_vulgar_fraction(char32_t c) {

@@ -16,13 +16,30 @@ bool is_separator(char c) {
     return c == '-' || c == '/' || c == '_' || c == ':';
 }
 
-// Every partial reading joined with every reading of the next piece.
-Readings join(const Readings & partial, const Readings & pieces, std::string_view separator) {
+// Keeps only the readings that cost less than every reading before them. A dropped reading is
+// never chosen: an earlier one costs no more, stays so after any join (a join keeps the order
+// of the partial readings), and the first of the cheapest readings is taken.
+void drop_dominated(Readings & readings) {
+    size_t kept = 0;
+    for (size_t k = 0; k < readings.size(); ++k) {
+        if (kept == 0 || readings[k].cost < readings[kept - 1].cost) {
+            readings[kept++] = std::move(readings[k]);
+        }
+    }
+    readings.resize(kept);
+}
+
+// Every partial reading joined with every reading of the next piece; past `bound` readings
+// only the ones that can be chosen.
+Readings join(const Readings & partial, const Readings & pieces, std::string_view separator, size_t bound) {
     Readings out;
     for (const Reading & p : partial) {
         for (const Reading & q : pieces) {
             out.push_back({p.text.empty() ? q.text : p.text + std::string(separator) + q.text, q.cost + p.cost});
         }
+    }
+    if (out.size() > bound) {
+        drop_dominated(out);
     }
     return out;
 }
@@ -40,15 +57,15 @@ std::vector<std::string_view> cut(std::string_view text, bool (*at)(char)) {
     return pieces;
 }
 
-Readings number_run(std::string_view run) {
+Readings number_run(std::string_view run, size_t bound) {
     Readings partial = {{"", 0.0}};
     for (const std::string_view piece : cut(run, [](char c) { return c == '.'; })) {
-        partial = join(partial, number(piece), " punt ");
+        partial = join(partial, number(piece), " punt ", bound);
     }
     return partial;
 }
 
-Readings segment(std::string_view text) {
+Readings segment(std::string_view text, size_t bound) {
     if (text.empty()) {
         return {};
     }
@@ -67,7 +84,7 @@ Readings segment(std::string_view text) {
             return {};
         }
         const std::string_view run = text.substr(k, e - k);
-        partial = join(partial, letters ? Readings{{std::string(run), 0.0}} : number_run(run), " ");
+        partial = join(partial, letters ? Readings{{std::string(run), 0.0}} : number_run(run, bound), " ", bound);
         k = e;
     }
     return partial;
@@ -86,12 +103,12 @@ Readings number(std::string_view digits) {
     return out;
 }
 
-Readings parse(std::string_view text) {
+Readings parse(std::string_view text, size_t bound) {
     Readings out;
     if (text.find_first_of("0123456789") != std::string_view::npos) {
         Readings partial = {{"", 0.0}};
         for (const std::string_view piece : cut(text, is_separator)) {
-            partial = join(partial, segment(piece), " ");
+            partial = join(partial, segment(piece, bound), " ", bound);
         }
         out = std::move(partial);
     }

@@ -169,19 +169,17 @@ std::string_view drop_leading_blank(std::string_view s) {
 template <typename Visit>
 void each_split(std::string_view span, bool dashes_only, Visit && visit) {
     constexpr size_t MOST_SPLITS = 2;
-    size_t at = 0;
     size_t splits = 0;
-    for (const char32_t c : text::decode_utf8(span)) {
-        std::string mark;
-        text::append_utf8(mark, c);
+    for (size_t next = 0; next < span.size();) {
+        const size_t at = next;
+        const char32_t c = text::next_char(span, next);
         const bool dash = c == U'-' || c == 0x2013 || c == 0x2014;
         if (at != 0 && (dashes_only ? dash : is_range_mark(c))) {
-            visit(drop_trailing_blank(span.substr(0, at)), drop_leading_blank(span.substr(at + mark.size())));
+            visit(drop_trailing_blank(span.substr(0, at)), drop_leading_blank(span.substr(next)));
             if (++splits == MOST_SPLITS) {
                 return;
             }
         }
-        at += mark.size();
     }
 }
 

@@ -50,6 +50,76 @@ const std::vector<Currency> & currencies() {
     return ROWS;
 }
 
+// A currency form of row `row`, written before the amount or after it.
+struct Form {
+    size_t              row;
+    const std::string * text;
+    bool                prefix;
+};
+
+// Every form in table order (each row's prefixes, then its suffixes), and the positions of
+// the prefixes by their first byte and of the suffixes by their last: a span is tried against
+// a few forms instead of the whole table at every end of every span.
+struct FormIndex {
+    std::vector<Form>                        all;
+    std::array<std::vector<size_t>, 256>     by_first;
+    std::array<std::vector<size_t>, 256>     by_last;
+};
+
+const FormIndex & form_index() {
+    static const FormIndex INDEX = [] {
+        FormIndex index;
+        const std::vector<Currency> & rows = currencies();
+        for (size_t r = 0; r < rows.size(); ++r) {
+            for (const bool prefix : {true, false}) {
+                for (const std::string & form : prefix ? rows[r].prefixes : rows[r].suffixes) {
+                    auto & by_byte = prefix ? index.by_first : index.by_last;
+                    for (size_t b = 0; b < by_byte.size(); ++b) {
+                        const unsigned char key =
+                            form.empty() ? 0 : static_cast<unsigned char>(prefix ? form.front() : form.back());
+                        if (form.empty() || key == b) {
+                            by_byte[b].push_back(index.all.size());
+                        }
+                    }
+                    index.all.push_back({r, &form, prefix});
+                }
+            }
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+bool fits(std::string_view text, const Form & form) {
+    return form.prefix ? starts_with(text, *form.text) : ends_with(text, *form.text);
+}
+
+// Calls `visit` with every form that `text` starts (prefix) or ends (suffix) with, in table
+// order, until it returns true.
+template <class Visit>
+void each_fitting_form(std::string_view text, Visit && visit) {
+    const FormIndex & index = form_index();
+    if (text.empty()) {
+        for (const Form & form : index.all) {
+            if (fits(text, form) && visit(form)) {
+                return;
+            }
+        }
+        return;
+    }
+    const std::vector<size_t> & firsts = index.by_first[static_cast<unsigned char>(text.front())];
+    const std::vector<size_t> & lasts = index.by_last[static_cast<unsigned char>(text.back())];
+    size_t a = 0;
+    size_t b = 0;
+    while (a < firsts.size() || b < lasts.size()) {
+        const bool take_first = b == lasts.size() || (a < firsts.size() && firsts[a] < lasts[b]);
+        const Form & form = index.all[take_first ? firsts[a++] : lasts[b++]];
+        if (fits(text, form) && visit(form)) {
+            return;
+        }
+    }
+}
+
 // The name spoken for row `r` after the form `form`: US dollars say so unless written "$".
 std::string name_of(size_t r, const Currency & row, std::string_view form, bool prefix) {
     if (r == 1 && !(prefix && form == "$")) {
@@ -154,18 +224,16 @@ const std::array<std::string_view, 41> MARKERS = {
 namespace money {
 
 std::optional<std::pair<std::string_view, std::string>> simple_parts(std::string_view text) {
-    const std::vector<Currency> & rows = currencies();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (const std::string & form : rows[r].prefixes) {
-            if (starts_with(text, form) && plain_positive(text.substr(form.size()))) {
-                return std::make_pair(text.substr(form.size()), name_of(r, rows[r], form, true));
-            }
+    std::optional<std::pair<std::string_view, std::string>> found;
+    each_fitting_form(text, [&](const Form & form) {
+        const std::string_view number = form.prefix ? text.substr(form.text->size()) : before_suffix(text, *form.text);
+        if (plain_positive(number)) {
+            found = std::make_pair(number, name_of(form.row, currencies()[form.row], *form.text, form.prefix));
         }
-        for (const std::string & form : rows[r].suffixes) {
-            if (ends_with(text, form) && plain_positive(before_suffix(text, form))) {
-                return std::make_pair(before_suffix(text, form), name_of(r, rows[r], form, false));
-            }
-        }
+        return found.has_value();
+    });
+    if (found) {
+        return found;
     }
     if (ends_with(text, "¢") && plain_positive(before_suffix(text, "¢"))) {
         return std::make_pair(before_suffix(text, "¢"), std::string("เซนต์"));
@@ -187,19 +255,11 @@ std::optional<std::string> render_simple(std::string_view text) {
 
 Readings positive(std::string_view text) {
     Readings out;
-    const std::vector<Currency> & rows = currencies();
-    for (size_t r = 0; r < rows.size(); ++r) {
-        for (const std::string & form : rows[r].prefixes) {
-            if (starts_with(text, form)) {
-                amount(text.substr(form.size()), r, true, form, out);
-            }
-        }
-        for (const std::string & form : rows[r].suffixes) {
-            if (ends_with(text, form)) {
-                amount(before_suffix(text, form), r, false, form, out);
-            }
-        }
-    }
+    each_fitting_form(text, [&](const Form & form) {
+        amount(form.prefix ? text.substr(form.text->size()) : before_suffix(text, *form.text), form.row, form.prefix,
+               *form.text, out);
+        return false;
+    });
     if (ends_with(text, "¢")) {
         if (const std::optional<std::string> words = number::counted(before_suffix(text, "¢"))) {
             out.push_back({*words + "เซนต์", 0});

@@ -37,6 +37,8 @@ constexpr KindCost COSTS[KIND_COUNT] = {
 // than this after its sign (four grouped numbers of an expression come closest), so a
 // scan that reaches one can end in no further candidate.
 constexpr size_t MAX_SPAN_BLANKS = 32;
+// A date holds at most two blanks («5 Ocak 2021», «2020 - 2021»), so its scan stops at the third.
+constexpr size_t MAX_DATE_BLANKS = 2;
 
 bool is_break(char32_t c) {
     return text::is_lattice_space(c);
@@ -476,9 +478,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     bool all_digits = true;
     size_t blanks = 0;
     const char32_t separator = separator_of(kind);
+    const size_t most_blanks = kind == DATE ? MAX_DATE_BLANKS : MAX_SPAN_BLANKS;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t ch = chars[p];
-        if (p >= s && ((is_break(ch) && (ch != ' ' || ++blanks > MAX_SPAN_BLANKS)) ||
+        if (p >= s && ((is_break(ch) && (ch != ' ' || ++blanks > most_blanks)) ||
                        (kind == WHITELIST && !whitelist::may_hold(ch)))) {
             return;
         }

@@ -4,6 +4,7 @@
 
 #include "../../common.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::es::verbalizers {
@@ -34,21 +35,22 @@ const text::Table & SERVER() {
     return TABLE;
 }
 
-// One best way to speak a domain up to a position: spelled characters and the pieces.
+// One best way to speak a domain up to a position: its cost (spelled characters), its last
+// piece and the position that piece starts at, whose best way comes before it.
 struct Way {
-    int64_t                  cost = 0;
-    std::vector<std::string> pieces;
+    int64_t     cost = 0;
+    size_t      from = 0;
+    std::string piece;
 };
 
-// Offers the way `from` followed by `piece` at `step` to position `target`.
-void relax_domain(std::vector<std::optional<Way>> & best, const Way & from, size_t target, int64_t step,
+// Offers the best way at `from` followed by `piece` at `step` to position `target`.
+void relax_domain(std::vector<std::optional<Way>> & best, size_t from, size_t target, int64_t step,
                   std::string piece) {
-    if (best[target] && best[target]->cost <= from.cost + step) {
+    const int64_t cost = best[from]->cost + step;
+    if (best[target] && best[target]->cost <= cost) {
         return;
     }
-    Way way{from.cost + step, from.pieces};
-    way.pieces.push_back(std::move(piece));
-    best[target] = std::move(way);
+    best[target] = Way{cost, from, std::move(piece)};
 }
 
 std::string join(const std::vector<std::string> & pieces) {
@@ -147,20 +149,24 @@ std::optional<std::string> domain(std::string_view v) {
         if (!best[i]) {
             continue;
         }
-        const Way from = *best[i];
         if (chars[i] != '"') {
-            relax_domain(best, from, i + 1, 1, verbalize_chars(text::encode_utf8(chars.substr(i, 1))));
+            relax_domain(best, i, i + 1, 1, verbalize_chars(text::encode_utf8(chars.substr(i, 1))));
         }
         for (const text::Table * table : {&DOMAIN(), &SERVER()}) {
             for (const text::PrefixMatch & m : table->prefix_matches(chars, i)) {
-                relax_domain(best, from, m.end, 0, verbalize_chars(m.row->value));
+                relax_domain(best, i, m.end, 0, verbalize_chars(m.row->value));
             }
         }
     }
     if (!best[n]) {
         return std::nullopt;
     }
-    return join(best[n]->pieces);
+    std::vector<std::string> pieces;
+    for (size_t at = n; at > 0; at = best[at]->from) {
+        pieces.push_back(std::move(best[at]->piece));
+    }
+    std::reverse(pieces.begin(), pieces.end());
+    return join(pieces);
 }
 
 std::optional<std::string> verbalize(const tag::FieldList & fields) {
