@@ -116,10 +116,8 @@ int main(int argc, char ** argv) {
         return ok ? 0 : 1;
     }
     try {
-        fixture::backbone_options options = fixture::backbone_options::bench();
-        options.matrix_type = type;
-        const fixture::loaded_backbone backbone(options, type == GGML_TYPE_Q8_0 ? "prefill-bench-q8_0.gguf"
-                                                                                 : "prefill-bench.gguf");
+        const fixture::loaded_backbone backbone(fixture::backbone_options::bench(type),
+                                                type == GGML_TYPE_Q8_0 ? "prefill-bench-q8_0.gguf" : "prefill-bench.gguf");
         return run_prefill(backbone.model) ? 0 : 1;
     } catch (const std::exception & e) {
         fprintf(stderr, "prefill-bench: %s\n", e.what());
