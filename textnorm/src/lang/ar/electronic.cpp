@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "char_util.h"
 
 #include <algorithm>
 #include <array>
@@ -152,7 +153,7 @@ using FormReport = std::function<void(size_t end, Form form, size_t protocol, si
 void scan(std::u32string_view chars, size_t start, const FormReport & report) {
     for (size_t row = 0; row < protocol_order().size(); ++row) {
         const std::string_view key = protocol_order()[row]->key;
-        if (!common::starts_with(chars, start, text::decode_utf8(key))) {
+        if (!char_util::spells(chars, start, key)) {
             continue;
         }
         const size_t f = start + key.size();
