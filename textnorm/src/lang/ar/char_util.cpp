@@ -77,6 +77,12 @@ bool same_reading(const lattice::Candidate & a, size_t end, int64_t weight, int3
     return a.end == end && a.weight == weight && a.id == id;
 }
 
+// The weight of an inner reading after a symbol; one cheaper than the bonus costs nothing
+// rather than wrapping around.
+int64_t prefixed_weight(int64_t weight) {
+    return weight > PREFIX_BONUS ? weight - PREFIX_BONUS : 0;
+}
+
 }  // namespace
 
 void append_folded(std::string & out, std::u32string_view chars, size_t from, size_t to) {
@@ -106,21 +112,9 @@ uint64_t digits_value(std::u32string_view chars, size_t from, size_t to) {
     return value;
 }
 
-std::string nbsp_words(std::string_view words) {
-    std::string out;
-    for (const char c : words) {
-        if (c == ' ') {
-            out += "\u00A0";
-        } else {
-            out.push_back(c);
-        }
-    }
-    return out;
-}
-
 std::string name_field(std::string_view words) {
     std::string out;
-    common::field(out, "name", nbsp_words(words));
+    common::field(out, "name", common::nbsp_for_blanks(words));
     return out;
 }
 
@@ -156,8 +150,7 @@ void Prefixed::candidates(std::u32string_view chars, size_t pos, std::vector<lat
         inner_->candidates(chars.substr(c), 0, out);
         for (size_t j = k; j < out.size(); ++j) {
             out[j].end += c;
-            // A reading cheaper than the bonus costs nothing rather than wrapping around.
-            out[j].weight = out[j].weight > PREFIX_BONUS ? out[j].weight - PREFIX_BONUS : 0;
+            out[j].weight = prefixed_weight(out[j].weight);
         }
     }
 }
@@ -190,8 +183,7 @@ void Prefixed::materialize(std::u32string_view chars, size_t start, lattice::Can
         scratch.clear();
         inner_->candidates(cut, 0, scratch);
         for (lattice::Candidate & c : scratch) {
-            const int64_t inner_weight = c.weight > PREFIX_BONUS ? c.weight - PREFIX_BONUS : 0;
-            if (c.end + o == candidate.end && inner_weight == candidate.weight && c.id == candidate.id) {
+            if (c.end + o == candidate.end && prefixed_weight(c.weight) == candidate.weight && c.id == candidate.id) {
                 inner_->materialize(cut, 0, c);
                 candidate.text = name_field(options[i].word);
                 candidate.text += common::TOKEN_BREAK;

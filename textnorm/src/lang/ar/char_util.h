@@ -4,6 +4,7 @@
 // three digit sets, and the wrapper that reads a symbol before a number as a word.
 
 #include "../../lattice.h"
+#include "../common.h"
 #include "../punctuation.h"
 #include "../../text.h"
 
@@ -49,8 +50,14 @@ inline int digit_value(char32_t c) {
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;
 }
-inline char32_t char_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() ? chars[i] : 0;
+using common::char_at;
+// An ASCII digit at i; none past the end.
+inline bool ascii_digit_at(std::u32string_view chars, size_t i) {
+    return common::is_ascii_digit(char_at(chars, i));
+}
+// A digit of any of the three sets at i; none past the end.
+inline bool digit_at(std::u32string_view chars, size_t i) {
+    return is_digit(char_at(chars, i));
 }
 // '-' or the minus sign.
 inline bool is_minus(char32_t c) {
@@ -69,8 +76,6 @@ inline size_t after_sign(std::u32string_view chars, size_t p, bool & negative) {
 void append_folded(std::string & out, std::u32string_view chars, size_t from, size_t to);
 // The value of every digit in chars[from, to), skipping everything else; saturates.
 uint64_t digits_value(std::u32string_view chars, size_t from, size_t to);
-// `words` with every blank written as U+00A0.
-std::string nbsp_words(std::string_view words);
 // The tag text of a `name` token holding `words`, their blanks written as U+00A0.
 std::string name_field(std::string_view words);
 // Whether chars at `pos` spell the UTF-8 `word`.

@@ -75,19 +75,15 @@ const text::Table & months() {
     return TABLE;
 }
 
-bool ascii_digit(std::u32string_view chars, size_t i) {
-    return i < chars.size() && chars[i] >= '0' && chars[i] <= '9';
-}
-
 bool looks_like_decade(std::u32string_view chars, size_t p) {
     const char32_t c = chars[p];
     if (c == '1' || c == '2') {
         const char32_t after = char_util::char_at(chars, p + 4);
-        return ascii_digit(chars, p + 1) && ascii_digit(chars, p + 2) && ascii_digit(chars, p + 3) &&
-               (after == 's' || after == '\'');
+        return char_util::ascii_digit_at(chars, p + 1) && char_util::ascii_digit_at(chars, p + 2) &&
+               char_util::ascii_digit_at(chars, p + 3) && (after == 's' || after == '\'');
     }
-    return (c == '\'' || c == 0x2019) && ascii_digit(chars, p + 1) && ascii_digit(chars, p + 2) &&
-           char_util::char_at(chars, p + 3) == 's';
+    return (c == '\'' || c == 0x2019) && char_util::ascii_digit_at(chars, p + 1) &&
+           char_util::ascii_digit_at(chars, p + 2) && char_util::char_at(chars, p + 3) == 's';
 }
 
 // The end of the digit run from p, reading at most `limit` digits.

@@ -3,6 +3,7 @@
 #include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
+#include "char_util.h"
 
 #include <algorithm>
 #include <array>
@@ -71,17 +72,12 @@ const std::array<std::string_view, 128> & symbol_words() {
 bool is_symbol_input(char32_t c) {
     return c < 0x80 && !symbol_words()[c].empty();
 }
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c);
-}
-bool is_digit(char32_t c) {
-    return common::is_ascii_digit(c);
-}
 bool is_label(char32_t c) {
-    return is_letter(c) || is_digit(c) || c == '-' || c == '_';
+    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-' || c == '_';
 }
 bool is_path(char32_t c) {
-    return c == '.' || c == '/' || is_letter(c) || is_digit(c) || (is_symbol_input(c) && c != '@');
+    return c == '.' || c == '/' || common::is_ascii_letter(c) || common::is_ascii_digit(c) ||
+           (is_symbol_input(c) && c != '@');
 }
 
 using Report = std::function<void(size_t end)>;
@@ -92,11 +88,11 @@ void host_scan(std::u32string_view chars, size_t h, const Report & report) {
     bool letters = true;
     for (size_t i = h; i < chars.size() && i - h < MAX_ADDRESS; ++i) {
         const char32_t c = chars[i];
-        if (is_letter(c)) {
+        if (common::is_ascii_letter(c)) {
             if (dots > 0 && letters && i + 1 - label >= 2) {
                 report(i + 1);
             }
-        } else if (is_digit(c) || c == '-' || c == '_') {
+        } else if (common::is_ascii_digit(c) || c == '-' || c == '_') {
             letters = false;
         } else if (c == '.') {
             if (i == label) {
@@ -116,7 +112,7 @@ void dotted_quad(std::u32string_view chars, size_t h, const Report & report) {
     size_t group = 0;
     for (size_t i = h; i < chars.size(); ++i) {
         const char32_t c = chars[i];
-        if (is_digit(c)) {
+        if (common::is_ascii_digit(c)) {
             if (++group > 3) {
                 return;
             }
@@ -145,7 +141,7 @@ void suffixes(std::u32string_view chars, size_t p, const Report & report) {
     report(p);
     path(chars, p, report);
     if (p + 1 < chars.size() && chars[p] == ':') {
-        for (size_t q = p + 1; q < chars.size() && q - p <= MAX_PORT_DIGITS && is_digit(chars[q]); ++q) {
+        for (size_t q = p + 1; q < chars.size() && q - p <= MAX_PORT_DIGITS && common::is_ascii_digit(chars[q]); ++q) {
             report(q + 1);
             path(chars, q + 1, report);
         }
@@ -157,7 +153,7 @@ using FormReport = std::function<void(size_t end, Form form, size_t protocol, si
 void scan(std::u32string_view chars, size_t start, const FormReport & report) {
     for (size_t row = 0; row < protocol_order().size(); ++row) {
         const std::string_view key = protocol_order()[row]->key;
-        if (!common::starts_with(chars, start, text::decode_utf8(key))) {
+        if (!char_util::spells(chars, start, key)) {
             continue;
         }
         const size_t f = start + key.size();
@@ -174,8 +170,9 @@ void scan(std::u32string_view chars, size_t start, const FormReport & report) {
     }
     if (start < chars.size() && chars[start] != '@') {
         size_t at = start;
-        while (at < chars.size() && at - start < MAX_ADDRESS && chars[at] != '@' &&
-               (is_letter(chars[at]) || is_digit(chars[at]) || is_symbol_input(chars[at]))) {
+        while (
+            at < chars.size() && at - start < MAX_ADDRESS && chars[at] != '@' &&
+            (common::is_ascii_letter(chars[at]) || common::is_ascii_digit(chars[at]) || is_symbol_input(chars[at]))) {
             ++at;
         }
         if (at > start && at + 1 < chars.size() && chars[at] == '@') {
@@ -252,7 +249,7 @@ std::string spell(std::string_view text) {
         }
         const size_t from = i;
         const char32_t c = text::next_char(text, i);
-        if (is_digit(c)) {
+        if (common::is_ascii_digit(c)) {
             append_word(out, DIGITS[c - '0']);
             continue;
         }

@@ -305,7 +305,7 @@ const text::Table & units() {
         const std::vector<text::Row> & rows = measurements().rows;
         std::vector<std::string> spaced;
         for (const text::Row & row : rows) {
-            spaced.push_back(char_util::nbsp_words(row.value));
+            spaced.push_back(common::nbsp_for_blanks(row.value));
         }
         const std::string per = "في";
         const std::string gap = "\u00A0";

@@ -49,16 +49,12 @@ const text::Table & per_unit() {
     return TABLE;
 }
 
-bool ascii_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_magnitude(char32_t c) {
     return std::u32string_view(U"BKMTbkmt").find(c) != std::u32string_view::npos;
 }
 
 bool is_amount_char(char32_t c) {
-    return ascii_digit(c) || c == ',' || c == '.' || is_magnitude(c);
+    return common::is_ascii_digit(c) || c == ',' || c == '.' || is_magnitude(c);
 }
 
 std::optional<cardinal::Number> integer(std::u32string_view chars, size_t start, size_t end) {
@@ -81,7 +77,7 @@ std::optional<cardinal::Number> integer(std::u32string_view chars, size_t start,
             }
             ++commas;
             group = 0;
-        } else if (ascii_digit(chars[i])) {
+        } else if (common::is_ascii_digit(chars[i])) {
             value = value * 10 + static_cast<uint64_t>(chars[i] - '0');
             ++group;
             if (value >= 1000000000000ULL) {
@@ -99,7 +95,7 @@ std::optional<cardinal::Number> integer(std::u32string_view chars, size_t start,
 
 std::optional<uint64_t> fraction(std::u32string_view chars, size_t start, size_t end) {
     for (size_t i = start; i < end; ++i) {
-        if (!ascii_digit(chars[i])) {
+        if (!common::is_ascii_digit(chars[i])) {
             return std::nullopt;
         }
     }
@@ -194,7 +190,7 @@ void amount_readings(std::u32string_view chars, size_t a0, size_t e, Reading bas
             ++s;
         }
         const size_t digits = s - a0;
-        if (digits < 1 || digits > 3 || !std::all_of(chars.begin() + a0, chars.begin() + s, ascii_digit) ||
+        if (digits < 1 || digits > 3 || !std::all_of(chars.begin() + a0, chars.begin() + s, common::is_ascii_digit) ||
             (chars[a0] == '0' && digits > 1)) {
             return;
         }
@@ -208,7 +204,7 @@ void amount_readings(std::u32string_view chars, size_t a0, size_t e, Reading bas
         if (s < l) {
             const size_t n = l - s - 1;
             const std::optional<cardinal::Number> f =
-                n >= 1 && n <= 2 && std::all_of(chars.begin() + s + 1, chars.begin() + l, ascii_digit)
+                n >= 1 && n <= 2 && std::all_of(chars.begin() + s + 1, chars.begin() + l, common::is_ascii_digit)
                     ? cardinal::parse_cardinal_span(chars, s + 1, l, true)
                     : std::nullopt;
             if (!f) {
@@ -309,7 +305,8 @@ void cents(std::u32string_view chars, size_t s, bool negative, const Sink & sink
     if (chars[s] == 0xA2) {
         const size_t d = char_util::char_at(chars, s + 1) == ' ' ? s + 2 : s + 1;
         if (d < chars.size() && chars[d] != '0') {
-            for (size_t e = d + 1; e <= chars.size() && e <= d + MAX_CENT_DIGITS && ascii_digit(chars[e - 1]); ++e) {
+            for (size_t e = d + 1;
+                 e <= chars.size() && e <= d + MAX_CENT_DIGITS && common::is_ascii_digit(chars[e - 1]); ++e) {
                 if (const std::optional<cardinal::Number> v = cardinal::parse_cardinal_span(chars, d, e, false)) {
                     Reading r = base;
                     r.integer_value = v->value;
@@ -324,7 +321,7 @@ void cents(std::u32string_view chars, size_t s, bool negative, const Sink & sink
     if (chars[s] == '0') {
         return;
     }
-    for (size_t e = s + 1; e <= chars.size() && e <= s + MAX_CENT_DIGITS && ascii_digit(chars[e - 1]); ++e) {
+    for (size_t e = s + 1; e <= chars.size() && e <= s + MAX_CENT_DIGITS && common::is_ascii_digit(chars[e - 1]); ++e) {
         const size_t g = char_util::char_at(chars, e) == ' ' ? e + 1 : e;
         if (char_util::char_at(chars, g) != 0xA2) {
             continue;
@@ -353,7 +350,7 @@ void search(std::u32string_view chars, size_t p, const Sink & sink) {
     std::vector<size_t> gate;
     collect(currency_major(), chars, s, gate);
     collect(local_currency(), chars, s, gate);
-    if (c != 0xA2 && !ascii_digit(c) && gate.empty()) {
+    if (c != 0xA2 && !common::is_ascii_digit(c) && gate.empty()) {
         return;
     }
     cents(chars, s, negative, sink);
@@ -366,7 +363,7 @@ void search(std::u32string_view chars, size_t p, const Sink & sink) {
             std::vector<size_t> rows;
             if (first_pass) {
                 collect(table, chars, s, rows);
-            } else if (ascii_digit(c)) {
+            } else if (common::is_ascii_digit(c)) {
                 for (size_t i = s; i < chars.size() && i - s < MAX_AMOUNT && is_amount_char(chars[i]); ++i) {
                     collect(table, chars, i + 1, rows);
                     if (char_util::char_at(chars, i + 1) == ' ') {
@@ -387,7 +384,7 @@ void search(std::u32string_view chars, size_t p, const Sink & sink) {
                         ++a0;
                     }
                 }
-                if (!ascii_digit(char_util::char_at(chars, a0))) {
+                if (!common::is_ascii_digit(char_util::char_at(chars, a0))) {
                     continue;
                 }
                 Reading base;
@@ -468,7 +465,7 @@ void write_tag(const Reading & r, std::string & out) {
             const uint64_t scale = m == 'b' ? 1000000000ULL : m == 'k' ? 1000ULL : 1000000ULL;
             amount = spell(r.integer_value * scale);
         }
-        amount_fields(char_util::nbsp_words(amount));
+        amount_fields(common::nbsp_for_blanks(amount));
         break;
     }
     case Kind::Whole:

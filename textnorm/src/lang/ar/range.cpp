@@ -79,9 +79,6 @@ const Symbols & initial_symbols(std::u32string_view chars, size_t pos) {
     return found == INITIALS.end() ? NONE : found->second;
 }
 
-bool is_digit(std::u32string_view chars, size_t i) {
-    return i < chars.size() && char_util::is_digit(chars[i]);
-}
 bool is_zero(char32_t c) {
     return char_util::digit_value(c) == 0;
 }
@@ -274,10 +271,10 @@ void symbol_after(std::u32string_view chars, size_t p, std::vector<lattice::Cand
 
 // One or two digits from i (no leading zero in two); its end, or 0.
 size_t small_number(std::u32string_view chars, size_t i, double & cost) {
-    if (!is_digit(chars, i)) {
+    if (!char_util::digit_at(chars, i)) {
         return 0;
     }
-    size_t end = is_digit(chars, i + 1) ? i + 2 : i + 1;
+    size_t end = char_util::digit_at(chars, i + 1) ? i + 2 : i + 1;
     if (end - i == 2 && is_zero(chars[i])) {
         return 0;
     }
@@ -341,19 +338,6 @@ void plain_numbers(std::u32string_view chars, size_t p, std::vector<lattice::Can
 }
 
 // ---- Materialize ----
-
-std::string_view trim(std::string_view text) {
-    const auto blank = [](std::string_view t, size_t at) {
-        return t[at] == ' ' || t[at] == '\t' || t[at] == '\n' || t[at] == '\r';
-    };
-    while (!text.empty() && (blank(text, 0) || common::starts_with(text, "\u00A0"))) {
-        text.remove_prefix(common::starts_with(text, "\u00A0") ? 2 : 1);
-    }
-    while (!text.empty() && (blank(text, text.size() - 1) || common::ends_with(text, "\u00A0"))) {
-        text.remove_suffix(common::ends_with(text, "\u00A0") ? 2 : 1);
-    }
-    return text;
-}
 
 // The text before and after the first "-" (else the first "–").
 bool split_at_joiner(std::string_view span, std::string_view & left, std::string_view & right) {
@@ -470,7 +454,8 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         size_t from = 0;
         for (;;) {
             const size_t comma = span.find(',', from);
-            const std::optional<uint64_t> v = unsigned_value(trim(std::string_view(span).substr(from, comma - from)));
+            const std::optional<uint64_t> v =
+                unsigned_value(text::trim_lattice_space(std::string_view(span).substr(from, comma - from)));
             if (!out.empty()) {
                 out += "، ";
             }
@@ -499,8 +484,8 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
     if (!split) {
         fatal("recognized range dash");
     }
-    left = trim(left);
-    right = trim(right);
+    left = text::trim_lattice_space(left);
+    right = text::trim_lattice_space(right);
     uint64_t low = 0;
     uint64_t high = 0;
     std::string_view name;
@@ -513,14 +498,14 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         const size_t q = leading_digits(right);
         const std::optional<std::string_view> scaled =
             q < right.size() && multiplier(static_cast<unsigned char>(right[q])) != 0
-                ? money::get_range_currency_name(trim(right.substr(q + 1)))
+                ? money::get_range_currency_name(text::trim_lattice_space(right.substr(q + 1)))
                 : std::nullopt;
         if (scaled) {
             high = amount_value(right.substr(0, q + 1));
             name = *scaled;
         } else {
             high = amount_value(right.substr(0, q));
-            name = currency_name(trim(right.substr(q)));
+            name = currency_name(text::trim_lattice_space(right.substr(q)));
         }
     } else {
         const std::string_view symbol = head_symbol(left);
@@ -528,7 +513,7 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
         std::string_view currency = symbol;
         if (candidate.id == SYMBOL_EACH) {
             currency = head_symbol(right);
-            right = trim(right.substr(currency.size()));
+            right = text::trim_lattice_space(right.substr(currency.size()));
         }
         high = amount_value(right);
         name = currency_name(currency);
@@ -539,7 +524,7 @@ std::string words_of(std::u32string_view chars, size_t start, const lattice::Can
 }  // namespace
 
 uint64_t amount_value(std::string_view text) {
-    text = trim(text);
+    text = text::trim_lattice_space(text);
     uint64_t factor = 1;
     if (!text.empty() && multiplier(static_cast<unsigned char>(text.back())) != 0) {
         factor = multiplier(static_cast<unsigned char>(text.back()));

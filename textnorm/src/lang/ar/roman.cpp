@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "cardinal.h"
 #include "char_util.h"
+#include "ordinal.h"
 
 #include <array>
 #include <map>
@@ -41,12 +42,6 @@ const std::map<char32_t, std::vector<Keyword>> & keywords() {
         return out;
     }();
     return KEYWORDS;
-}
-
-// The same rows as the ordinal classifier's table, in a table of their own.
-const text::Table & ordinals() {
-    static const text::Table TABLE = common::embedded_table("ar-ordinals.tsv");
-    return TABLE;
 }
 
 uint32_t letter_value(char32_t c) {
@@ -138,7 +133,7 @@ void RomanClassifier::materialize(std::u32string_view chars, size_t start, latti
     const uint32_t c = numeral_value(span.substr(space + 1));
     std::string number;
     if (candidate.id == MASCULINE) {
-        const text::RowRange rows = ordinals().exact(std::to_string(c));
+        const text::RowRange rows = ordinal::ordinals().exact(std::to_string(c));
         number = rows.empty() ? "الأول" : (*rows.begin()).value;
     } else if (candidate.id == FEMININE) {
         number = feminine(c);

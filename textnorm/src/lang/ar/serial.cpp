@@ -30,10 +30,6 @@ constexpr std::array<std::string_view, 10> DIGITS = {
 constexpr std::u32string_view VARIABLES = U"αβγδθλμπσωسصعن";
 constexpr std::array<std::u32string_view, 9> UNIT_WORDS = {U"m", U"cm", U"mm", U"km", U"dm", U"م", U"سم", U"مم", U"كم"};
 
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && char_util::is_digit(chars[i]);
-}
-
 // The end of digits and dots from `from` (a dot only before a digit), and its dots.
 size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
     dots = 0;
@@ -41,7 +37,7 @@ size_t dotted_end(std::u32string_view chars, size_t from, size_t & dots) {
     while (i < chars.size() && i - from < MAX_CODE) {
         if (char_util::is_digit(chars[i])) {
             ++i;
-        } else if (chars[i] == '.' && digit_at(chars, i + 1) && dots < MAX_DOTS) {
+        } else if (chars[i] == '.' && char_util::digit_at(chars, i + 1) && dots < MAX_DOTS) {
             ++dots;
             ++i;
         } else {
@@ -171,7 +167,7 @@ void SerialClassifier::candidates(std::u32string_view chars, size_t pos, std::ve
     const char32_t first = chars[pos];
     const auto propose = [&](size_t end, int32_t id) { out.push_back({std::string(), end, WEIGHT, id}); };
     size_t dots = 0;
-    if ((first == 'v' || first == 'V') && digit_at(chars, pos + 1)) {
+    if ((first == 'v' || first == 'V') && char_util::digit_at(chars, pos + 1)) {
         const size_t end = dotted_end(chars, pos + 1, dots);
         if (dots >= 1 && dots <= 3 && char_util::right_edge(chars, end)) {
             return propose(end, VERSION);

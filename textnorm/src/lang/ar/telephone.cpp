@@ -20,10 +20,6 @@ constexpr std::array<std::string_view, 10> DIGITS = {
     "صفر", "واحد", "اثنان", "ثلاثة", "أربعة", "خمسة", "ستة", "سبعة", "ثمانية", "تسعة",
 };
 
-bool digit_at(std::u32string_view chars, size_t i) {
-    return i < chars.size() && char_util::is_digit(chars[i]);
-}
-
 // Digits and single separators (blank, '-', '.') each before a digit, from p: the end
 // and the number of digits.
 size_t digit_run(std::u32string_view chars, size_t p, size_t & digits) {
@@ -33,7 +29,7 @@ size_t digit_run(std::u32string_view chars, size_t p, size_t & digits) {
         if (char_util::is_digit(chars[i])) {
             ++digits;
             ++i;
-        } else if ((chars[i] == ' ' || chars[i] == '-' || chars[i] == '.') && digit_at(chars, i + 1)) {
+        } else if ((chars[i] == ' ' || chars[i] == '-' || chars[i] == '.') && char_util::digit_at(chars, i + 1)) {
             ++i;
         } else {
             break;

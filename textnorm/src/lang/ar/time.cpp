@@ -76,10 +76,6 @@ const std::array<std::string, 60> & second_words() {
     return WORDS;
 }
 
-bool ascii_digit(std::u32string_view chars, size_t i) {
-    return i < chars.size() && chars[i] >= '0' && chars[i] <= '9';
-}
-
 int two_digit_value(std::u32string_view chars, size_t i) {
     return static_cast<int>((chars[i] - '0') * 10 + (chars[i + 1] - '0'));
 }
@@ -143,7 +139,7 @@ std::string zone_words(std::u32string_view rest) {
             if (sign == '+' || sign == '-') {
                 size_t j = z + 1;
                 unsigned hours = 0;
-                while (ascii_digit(rest, j) && hours <= 12) {
+                while (char_util::ascii_digit_at(rest, j) && hours <= 12) {
                     hours = hours * 10 + static_cast<unsigned>(rest[j] - '0');
                     ++j;
                 }
@@ -161,21 +157,21 @@ std::string zone_words(std::u32string_view rest) {
 }  // namespace
 
 void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    if (!char_util::left_edge(chars, pos) || !ascii_digit(chars, pos)) {
+    if (!char_util::left_edge(chars, pos) || !char_util::ascii_digit_at(chars, pos)) {
         return;
     }
     int hour = static_cast<int>(chars[pos] - '0');
     size_t i = pos + 1;
-    if (ascii_digit(chars, i)) {
+    if (char_util::ascii_digit_at(chars, i)) {
         hour = hour * 10 + static_cast<int>(chars[i] - '0');
         ++i;
     }
-    if (hour > 23 || char_util::char_at(chars, i) != ':' || !ascii_digit(chars, i + 1) || !ascii_digit(chars, i + 2) ||
-        two_digit_value(chars, i + 1) > 59) {
+    if (hour > 23 || char_util::char_at(chars, i) != ':' || !char_util::ascii_digit_at(chars, i + 1) ||
+        !char_util::ascii_digit_at(chars, i + 2) || two_digit_value(chars, i + 1) > 59) {
         return;
     }
     const size_t m = i + 3;
-    if (ascii_digit(chars, m)) {
+    if (char_util::ascii_digit_at(chars, m)) {
         return;
     }
     offer(chars, m, CLOCK, out);
@@ -189,8 +185,8 @@ void TimeClassifier::candidates(std::u32string_view chars, size_t pos, std::vect
             }
         }
     }
-    if (char_util::char_at(chars, m) == ':' && ascii_digit(chars, m + 1) && ascii_digit(chars, m + 2) &&
-        two_digit_value(chars, m + 1) <= 59) {
+    if (char_util::char_at(chars, m) == ':' && char_util::ascii_digit_at(chars, m + 1) &&
+        char_util::ascii_digit_at(chars, m + 2) && two_digit_value(chars, m + 1) <= 59) {
         offer(chars, m + 3, CLOCK, out);
     }
 }
@@ -199,13 +195,14 @@ void TimeClassifier::materialize(std::u32string_view chars, size_t start, lattic
     const size_t e = candidate.end;
     size_t i = start;
     int hour = 0;
-    while (i < e && ascii_digit(chars, i)) {
+    while (i < e && char_util::ascii_digit_at(chars, i)) {
         hour = hour * 10 + static_cast<int>(chars[i++] - '0');
     }
     const int minute = two_digit_value(chars, i + 1);
     i += 3;
     int seconds = -1;
-    if (i + 2 < e && chars[i] == ':' && ascii_digit(chars, i + 1) && ascii_digit(chars, i + 2)) {
+    if (i + 2 < e && chars[i] == ':' && char_util::ascii_digit_at(chars, i + 1) &&
+        char_util::ascii_digit_at(chars, i + 2)) {
         seconds = two_digit_value(chars, i + 1);
         i += 3;
     }

@@ -90,7 +90,7 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         if (common::starts_with(body, "'")) {
             body.remove_prefix(1);
         }
-        const std::u32string d = chars_of(body);
+        const std::u32string d = text::decode_utf8(body);
         if (const std::optional<std::string_view> word = decade_word(d)) {
             push(out, end, W - 100000, {{"era", *word}});
             continue;
@@ -127,8 +127,8 @@ void ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> &
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::string_view left = trim_white(text.substr(0, at));
-        const std::string_view right = trim_white(text.substr(at + dash.size()));
+        const std::string_view left = text::trim_lattice_space(text.substr(0, at));
+        const std::string_view right = text::trim_lattice_space(text.substr(at + dash.size()));
         for_each_year(left, false, [&](numbers::Reading l) {
             for_each_year(right, false, [&](numbers::Reading r) {
                 push(out, end, l.weight + r.weight + W - 5000, {{"era", l.text + " থেকে " + r.text}});
@@ -152,7 +152,8 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Tables & t = tables();
     auto three_parts = [text](char sep) {
-        return std::count(text.begin(), text.end(), sep) == 2 ? split(text, sep) : std::vector<std::string_view>();
+        return std::count(text.begin(), text.end(), sep) == 2 ? common::split(text, sep)
+                                                              : std::vector<std::string_view>();
     };
     for (const char sep : {'/', '-', '.'}) {
         const std::vector<std::string_view> parts = three_parts(sep);

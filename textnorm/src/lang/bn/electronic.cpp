@@ -82,10 +82,6 @@ bool all_of_class(std::string_view text, Class in_class) {
     return true;
 }
 
-bool one_of(char32_t c, std::u32string_view set) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 bool label(std::string_view text) {
     return !text.empty() && all_of_class(text, [](char32_t c) { return ascii_alnum(c) || c == '-'; });
 }
@@ -109,7 +105,7 @@ bool domain_name(std::string_view text) {
         text.remove_suffix(1);
     }
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
-        const std::vector<std::string_view> labels = split(text.substr(0, dot), '.');
+        const std::vector<std::string_view> labels = common::split(text.substr(0, dot), '.');
         if (std::all_of(labels.begin(), labels.end(), label) && domain_suffix(text.substr(dot + 1))) {
             return true;
         }
@@ -118,7 +114,7 @@ bool domain_name(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
-    const std::vector<std::string_view> parts = split(text, '.');
+    const std::vector<std::string_view> parts = common::split(text, '.');
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
                return !part.empty() && part.size() <= 3 && common::all_ascii_digits(part);
            });
@@ -150,7 +146,7 @@ bool formula_from(std::string_view s, size_t at, bool started, std::vector<signe
     bool found = false;
     size_t next = at;
     const char32_t c = text::next_char(s, next);
-    if (one_of(c, U"()+-\u2013")) {
+    if (text::among(U"()+-\u2013", c)) {
         found = formula_from(s, next, started, seen);
     } else if (started && (common::is_ascii_digit(c) || (c >= 0x2080 && c <= 0x2089))) {
         found = formula_from(s, next, started, seen);
@@ -231,20 +227,21 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         const std::string_view user = text.substr(0, at);
         const std::string_view domain = text.substr(at + 1);
         if (!user.empty() && !domain.empty() &&
-            all_of_class(user, [](char32_t c) { return ascii_alnum(c) || one_of(c, U"._-"); }) &&
-            all_of_class(domain, [](char32_t c) { return ascii_alnum(c) || one_of(c, U".-"); })) {
+            all_of_class(user, [](char32_t c) { return ascii_alnum(c) || text::among(U"._-", c); }) &&
+            all_of_class(domain, [](char32_t c) { return ascii_alnum(c) || text::among(U".-", c); })) {
             push(out, end, 2100000, {{"username", user}, {"domain", domain}});
         }
     }
     for (const Prefix & p : PROTOCOL_PREFIXES) {
         if (text.size() > p.prefix.size() && common::starts_with(text, p.prefix) &&
-            all_of_class(text.substr(p.prefix.size()),
-                         [](char32_t c) { return common::is_ascii_letter(c) || digit(c) || one_of(c, U".-_/+#?&=%:"); })) {
+            all_of_class(text.substr(p.prefix.size()), [](char32_t c) {
+                return common::is_ascii_letter(c) || digit(c) || text::among(U".-_/+#?&=%:", c);
+            })) {
             push(out, end, p.weight, {{"protocol", p.key}, {"domain", text.substr(p.prefix.size())}});
         }
     }
     auto path_char = [](std::u32string_view extra) {
-        return [extra](char32_t c) { return common::is_ascii_letter(c) || digit(c) || one_of(c, extra); };
+        return [extra](char32_t c) { return common::is_ascii_letter(c) || digit(c) || text::among(extra, c); };
     };
     const bool drive = text.size() > 3 && common::is_ascii_letter(static_cast<unsigned char>(text[0])) &&
                        text[1] == ':' && text[2] == '\\' && all_of_class(text.substr(3), path_char(U".-_():\\ "));

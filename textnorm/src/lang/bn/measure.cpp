@@ -70,8 +70,8 @@ void dimensions(std::string_view text, size_t end, std::vector<lattice::Candidat
         if (at == std::string_view::npos) {
             continue;
         }
-        const Sign left = parse_sign(trim_white(text.substr(0, at)));
-        const Sign right = parse_sign(trim_white(text.substr(at + 1)));
+        const Sign left = parse_sign(text::trim_lattice_space(text.substr(0, at)));
+        const Sign right = parse_sign(text::trim_lattice_space(text.substr(at + 1)));
         for (const numbers::Reading & l : numbers::graph(left.rest)) {
             for (const numbers::Reading & r : numbers::graph(right.rest)) {
                 out.push_back({lazy::tag([&] {
@@ -93,7 +93,7 @@ bool decade_before_s(std::string_view number) {
     if (common::starts_with(number, "'")) {
         number.remove_prefix(1);
     }
-    const std::u32string d = chars_of(number);
+    const std::u32string d = text::decode_utf8(number);
     if (!std::all_of(d.begin(), d.end(), numbers::is_digit)) {
         return false;
     }
@@ -117,8 +117,9 @@ void with_unit(std::string_view text, std::string_view key, std::string_view nam
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> left = parse_range_num(trim_white(sign.rest.substr(0, at)));
-        const std::optional<std::string> right = parse_range_num(trim_white(sign.rest.substr(at + dash.size())));
+        const std::optional<std::string> left = parse_range_num(text::trim_lattice_space(sign.rest.substr(0, at)));
+        const std::optional<std::string> right =
+            parse_range_num(text::trim_lattice_space(sign.rest.substr(at + dash.size())));
         if (left && right) {
             ranged = true;
             out.push_back({lazy::tag([&] { return measure_tag(sign.sign, *left + " থেকে " + *right, {}, name); }),

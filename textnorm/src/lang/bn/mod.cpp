@@ -50,26 +50,22 @@ bool is_fraction_char(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E);
 }
 
-bool one_of(char32_t c, std::u32string_view set) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 // Symbols that end a name: a word never runs into them.
 bool ends_name(char32_t c) {
     static constexpr std::u32string_view SYMBOLS =
         U"\t\n\r \u00A0#$%\u00A2\u00A3\u00A5\u00A7\u00A9\u00AE\u00B0\u00B1\u00B2\u00B3\u00BC\u00BD\u00BE\u03A9\u058F"
         U"\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
-    return one_of(c, SYMBOLS) || (c >= 0x2150 && c <= 0x215E);
+    return text::among(SYMBOLS, c) || (c >= 0x2150 && c <= 0x215E);
 }
 
 bool is_unit_char(char32_t c) {
     static constexpr std::u32string_view SYMBOLS =
         U"%/\u00A2\u00B0\u00B2\u00B3\u00B5\u03A9\u03BC\u2030\u20B9\u2103\u2109\u2126";
-    return common::is_ascii_letter(c) || is_bengali_block(c) || one_of(c, SYMBOLS);
+    return common::is_ascii_letter(c) || is_bengali_block(c) || text::among(SYMBOLS, c);
 }
 
 bool is_measure_number_char(char32_t c) {
-    return numbers::is_digit(c) || one_of(c, U" *,-.Xx~\u00B1\u2013\u2014\u2212");
+    return numbers::is_digit(c) || text::among(U" *,-.Xx~\u00B1\u2013\u2014\u2212", c);
 }
 
 template <typename Keys>
@@ -148,7 +144,7 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
     g.measure = digit || is_sign(first);
     g.numeric = digit || is_sign(first) || is_fraction_char(first);
     g.time = digit;
-    g.whitelist = (first >= 'A' && first <= 'Z') || one_of(first, U"#\u00A7\u00A9\u2116") ||
+    g.whitelist = (first >= 'A' && first <= 'Z') || text::among(U"#\u00A7\u00A9\u2116", first) ||
                   (look.size() >= 6 && common::starts_with(look, "নং"));
     const whitelist::Tables & wt = whitelist::tables();
     if (const auto keys = wt.abbreviations_by_first.find(first); keys != wt.abbreviations_by_first.end()) {
@@ -158,7 +154,7 @@ void start_gates(Gates & g, std::string_view look, char32_t first) {
             }
         }
     }
-    g.roman = one_of(first, U"CDILMVX");
+    g.roman = text::among(U"CDILMVX", first);
     if (const auto keys = roman::keys_by_first().find(first); !g.roman && keys != roman::keys_by_first().end()) {
         g.roman = std::any_of(keys->second.begin(), keys->second.end(),
                               [look](std::string_view key) { return common::starts_with(look, key); });
@@ -183,12 +179,12 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     const bool digit = numbers::is_digit(c);
     g.digit_seen = g.digit_seen || digit || is_fraction_char(c);
     g.colon = g.colon || (c == ':' && (g.time || g.date));
-    if (g.date && !digit && !one_of(c, U" ',-./s\u2013")) {
+    if (g.date && !digit && !text::among(U" ',-./s\u2013", c)) {
         g.date = is_bengali_block(c);
     }
     // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
-    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || one_of(c, U" -.:\u2013"));
-    g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && one_of(c, U" '-./s\u2013"));
+    g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || text::among(U" -.:\u2013", c));
+    g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && text::among(U" '-./s\u2013", c));
     if (g.measure) {
         g.multiplication = g.multiplication || c == '*' || c == 'X' || c == 'x';
         if (g.measure_number) {
@@ -208,7 +204,7 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         }
     }
     if (g.money) {
-        g.money = digit || one_of(c, U" ,-./~\u00B1\u2013\u2014\u2212") || common::is_ascii_letter(c) ||
+        g.money = digit || text::among(U" ,-./~\u00B1\u2013\u2014\u2212", c) || common::is_ascii_letter(c) ||
                   is_bengali_block(c) || money::is_currency_char(c);
         if (g.money && !g.currency_seen && money::is_currency_char(c)) {
             const money::Tables & mt = money::tables();
@@ -221,7 +217,7 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     }
     if (g.numeric) {
         if (g.numeric_digits) {
-            if (!digit && !is_fraction_char(c) && !one_of(c, U" +,-./=~\u00B1\u00D7\u00F7\u2212")) {
+            if (!digit && !is_fraction_char(c) && !text::among(U" +,-./=~\u00B1\u00D7\u00F7\u2212", c)) {
                 g.numeric_digits = false;
                 const numeric::Tables & nt = numeric::tables();
                 auto self = [](const std::string & s) { return std::string_view(s); };
@@ -244,10 +240,10 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
             g.numeric = g.suffix_end > 0 && bytes <= g.suffix_end;
         }
     }
-    g.phone = g.phone && (digit || one_of(c, U" ()+-."));
+    g.phone = g.phone && (digit || text::among(U" ()+-.", c));
     g.electronic = g.electronic && (common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ||
-                                    one_of(c, U".-_/$\\()+\u2013#?&=%:@ "));
-    if (g.serial && is_white(c)) {
+                                    text::among(U".-_/$\\()+\u2013#?&=%:@ ", c));
+    if (g.serial && text::is_lattice_space(c)) {
         g.serial = false;
     }
     if (g.serial) {
@@ -258,11 +254,11 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         g.serial_digit = g.serial_digit || digit;
         g.serial_caret = g.serial_caret || c == '^';
         g.serial_dots += c == '.' && g.serial_dots < 255 ? 1 : 0;
-        g.serial_joint = g.serial_joint || one_of(c, U"-./^") || (digit && previous_letter) ||
+        g.serial_joint = g.serial_joint || text::among(U"-./^", c) || (digit && previous_letter) ||
                          (letter && numbers::is_digit(g.previous));
         g.previous = c;
     }
-    g.roman = g.roman && (one_of(c, U" -CDILMVX") || is_bengali_block(c));
+    g.roman = g.roman && (text::among(U" -CDILMVX", c) || is_bengali_block(c));
 }
 
 bool numeric_offer(const Gates & g, std::string_view text) {
@@ -284,7 +280,7 @@ bool numeric_offer(const Gates & g, std::string_view text) {
 
 char32_t last_non_white(std::u32string_view span) {
     for (size_t i = span.size(); i > 0; --i) {
-        if (!is_white(span[i - 1])) {
+        if (!text::is_lattice_space(span[i - 1])) {
             return span[i - 1];
         }
     }
@@ -331,7 +327,8 @@ bool measure_offer(const Gates & g, std::u32string_view span, std::string_view t
         return false;
     }
     const char32_t last = span.back();
-    if (g.multiplication && (numbers::is_digit(last) || (is_white(last) && numbers::is_digit(last_non_white(span))))) {
+    if (g.multiplication &&
+        (numbers::is_digit(last) || (text::is_lattice_space(last) && numbers::is_digit(last_non_white(span))))) {
         return true;
     }
     const measure::Tables & mt = measure::tables();
@@ -414,7 +411,7 @@ std::optional<std::string> direct_cardinal(std::u32string_view span, int64_t wei
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary(char32_t c) const {
-    return (is_white(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
+    return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {

@@ -73,7 +73,7 @@ Tables build() {
         }
         t.by_first[common::first_char(entry.first)].push_back(entry);
         t.by_last[common::last_char(entry.first)].push_back(entry);
-        for (const char32_t c : chars_of(entry.first)) {
+        for (const char32_t c : text::decode_utf8(entry.first)) {
             t.currency_chars.push_back(c);
         }
     }
@@ -99,7 +99,7 @@ bool is_currency_char(char32_t c) {
 
 std::optional<std::string> two_digit_fraction_to_cardinal(std::string_view digits) {
     std::string latin;
-    for (const char32_t c : chars_of(digits)) {
+    for (const char32_t c : text::decode_utf8(digits)) {
         const int value = numbers::digit_value(c);
         if (value < 0) {
             return std::nullopt;
@@ -131,8 +131,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         std::vector<lattice::Candidate> left;
         std::vector<lattice::Candidate> right;
-        classify_single(trim_white(text.substr(0, at)), end, left, false);
-        classify_single(trim_white(text.substr(at + dash.size())), end, right, false);
+        classify_single(text::trim_lattice_space(text.substr(0, at)), end, left, false);
+        classify_single(text::trim_lattice_space(text.substr(at + dash.size())), end, right, false);
         for (const lattice::Candidate & l : left) {
             for (const lattice::Candidate & r : right) {
                 out.push_back({lazy::tag([&] {
@@ -208,8 +208,9 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
             if (at == std::string_view::npos) {
                 continue;
             }
-            for (const numbers::Reading & l : numbers::graph(trim_white(amount.substr(0, at)))) {
-                for (const numbers::Reading & r : numbers::graph(trim_white(amount.substr(at + dash.size())))) {
+            for (const numbers::Reading & l : numbers::graph(text::trim_lattice_space(amount.substr(0, at)))) {
+                for (const numbers::Reading & r :
+                     numbers::graph(text::trim_lattice_space(amount.substr(at + dash.size())))) {
                     push(out, end, 1090000 + l.weight + r.weight, a, {l.text + " থেকে " + r.text, {}, {}});
                 }
             }
@@ -249,7 +250,7 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
     }
     const std::string_view integer = amount.substr(0, dot);
     const std::string_view fraction = amount.substr(dot + 1);
-    const std::u32string fraction_chars = chars_of(fraction);
+    const std::u32string fraction_chars = text::decode_utf8(fraction);
     if (integer.empty() || fraction.empty() ||
         !std::all_of(fraction_chars.begin(), fraction_chars.end(), numbers::is_digit)) {
         return;

@@ -58,9 +58,9 @@ bool separator(char c) {
 
 // Words of Bengali letters joined by blanks or hyphens.
 bool trailing_key(std::string_view key) {
-    for (const std::string_view part : split(key, ' ')) {
-        for (const std::string_view segment : split(part, '-')) {
-            const std::u32string chars = chars_of(segment);
+    for (const std::string_view part : common::split(key, ' ')) {
+        for (const std::string_view segment : common::split(part, '-')) {
+            const std::u32string chars = text::decode_utf8(segment);
             if (chars.empty() || !std::all_of(chars.begin(), chars.end(), is_bengali_letter)) {
                 return false;
             }

@@ -64,11 +64,11 @@ std::optional<std::string> base_reading(std::string_view base) {
 // Pieces of digits between dots, each read as a number, joined by ডট.
 std::optional<std::string> dotted(std::string_view text) {
     std::string reading;
-    const std::vector<std::string_view> pieces = split(text, '.');
+    const std::vector<std::string_view> pieces = common::split(text, '.');
     for (size_t i = 0; i < pieces.size(); ++i) {
         const std::string_view piece = pieces[i];
         const std::vector<numbers::Reading> readings = numbers::graph(piece);
-        const std::u32string chars = chars_of(piece);
+        const std::u32string chars = text::decode_utf8(piece);
         if (piece.empty() || !std::all_of(chars.begin(), chars.end(), numbers::is_digit) || readings.empty()) {
             return std::nullopt;
         }
@@ -85,7 +85,7 @@ bool number_with_unit(std::string_view text) {
         if (!common::ends_with(text, key)) {
             continue;
         }
-        const std::u32string before = chars_of(trim_blanks_right(text.substr(0, text.size() - key.size())));
+        const std::u32string before = text::decode_utf8(trim_blanks_right(text.substr(0, text.size() - key.size())));
         if (std::any_of(before.begin(), before.end(), numbers::is_digit)) {
             return true;
         }
@@ -101,8 +101,8 @@ bool dimension(std::string_view text) {
     if (at == std::string_view::npos) {
         return false;
     }
-    const std::u32string left = chars_of(text.substr(0, at));
-    const std::u32string right = chars_of(text.substr(at + 1));
+    const std::u32string left = text::decode_utf8(text.substr(0, at));
+    const std::u32string right = text::decode_utf8(text.substr(at + 1));
     return std::all_of(left.begin(), left.end(), numbers::is_digit) &&
            std::all_of(right.begin(), right.end(), numbers::is_digit);
 }
@@ -204,7 +204,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (number_with_unit(text)) {
         return;
     }
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (std::all_of(chars.begin(), chars.end(),
                     [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
         return;

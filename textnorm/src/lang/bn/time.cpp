@@ -101,7 +101,7 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
         }
         int value = 0;
         bool digits = true;
-        for (const char32_t c : chars_of(parts->hours)) {
+        for (const char32_t c : text::decode_utf8(parts->hours)) {
             digits = digits && numbers::is_digit(c);
             value = digits ? value * 10 + numbers::digit_value(c) : 0;
         }
@@ -144,7 +144,7 @@ void half_day(std::string_view text, std::string_view zone, size_t end, std::vec
 }  // namespace
 
 std::optional<Parts> time_parts(std::string_view text) {
-    const std::vector<std::string_view> parts = split(text, ':');
+    const std::vector<std::string_view> parts = common::split(text, ':');
     if (parts.size() > 3) {
         return std::nullopt;
     }
@@ -224,12 +224,12 @@ std::string render_plain(const Plain & reading, std::string_view zone) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    text = trim_white(text);
+    text = text::trim_lattice_space(text);
     std::string zone;
     for (const Zone & z : TIME_ZONES) {
         if (text.size() > z.key.size() && common::ends_with(text, z.key) &&
             text[text.size() - z.key.size() - 1] == ' ') {
-            text = trim_white(text.substr(0, text.size() - z.key.size()));
+            text = text::trim_lattice_space(text.substr(0, text.size() - z.key.size()));
             zone = lazy::tag([&z] { return zone_field(z.spoken); });
             break;
         }
@@ -239,8 +239,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<HourMinute> left = parse_plain_hm(trim_white(text.substr(0, at)));
-        const std::optional<HourMinute> right = parse_plain_hm(trim_white(text.substr(at + dash.size())));
+        const std::optional<HourMinute> left = parse_plain_hm(text::trim_lattice_space(text.substr(0, at)));
+        const std::optional<HourMinute> right = parse_plain_hm(text::trim_lattice_space(text.substr(at + dash.size())));
         if (left && right) {
             out.push_back({lazy::tag([&] {
                                std::string tag;

@@ -1,11 +1,13 @@
 #pragma once
 
-// Character tests and the dot-grouped digit reader that the Vietnamese number taggers
-// share.
+// Character tests, the dot-grouped digit reader and the words of the digits read, which
+// the Vietnamese number taggers share.
 
 #include "../common.h"
+#include "numbers.h"
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace talvex_textnorm::lang::vi {
@@ -48,6 +50,20 @@ void read_dot_groups(std::u32string_view chars, size_t start, Digits & digits, G
             return;
         }
     }
+}
+
+// The display of the digits (graph_utils::spoken_number).
+inline std::string number_words(const Digits & digits, bool grouped) {
+    std::string words;
+    graph_utils::spoken_number(digits.bytes, digits.length, grouped, words);
+    return words;
+}
+
+// Digits after a decimal mark, read one by one.
+inline std::string fraction_words(std::u32string_view digits) {
+    std::string words;
+    graph_utils::spoken_fraction(digits, words);
+    return words;
 }
 
 }  // namespace talvex_textnorm::lang::vi

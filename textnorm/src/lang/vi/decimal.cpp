@@ -114,18 +114,6 @@ void field(std::string & out, std::string_view name, std::string_view value) {
     common::field(out, name, value);
 }
 
-std::string fraction_words(std::u32string_view digits) {
-    std::string words;
-    graph_utils::spoken_fraction(digits, words);
-    return words;
-}
-
-std::string number_words(const Digits & digits, bool grouped) {
-    std::string words;
-    graph_utils::spoken_number(digits.bytes, digits.length, grouped, words);
-    return words;
-}
-
 void Scan::phase_leading_comma(size_t start) const {
     for (size_t h = start + 1; digit_at(chars_, h); ++h) {
         const std::u32string_view digits = chars_.substr(start + 1, h - start);

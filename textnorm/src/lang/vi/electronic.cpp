@@ -31,10 +31,6 @@ const std::array<Label, 3> PROTOCOL_LABELS = {{
     {"www.", "w w w chấm"},
 }};
 
-namespace {
-
-}  // namespace
-
 std::string spell_text(std::string_view text) {
     std::string scratch;
     for (char32_t c : text::decode_utf8(text)) {

@@ -46,12 +46,6 @@ bool slash_at(std::u32string_view chars, size_t i) {
     return i < chars.size() && (chars[i] == U'/' || chars[i] == 0x2044);
 }
 
-std::string number_words(const Digits & digits, bool grouped) {
-    std::string words;
-    graph_utils::spoken_number(digits.bytes, digits.length, grouped, words);
-    return words;
-}
-
 // One listing from the first character of the number.
 class Scan {
 public:

@@ -93,11 +93,8 @@ void Scan::integer(const Digits & digits, size_t end, const Unit & unit, int64_t
     if (!cost) {
         return;
     }
-    report(end, adjustment + *cost, "cardinal", unit, [&](std::string & fields) {
-        std::string words;
-        graph_utils::spoken_number(digits.bytes, digits.length, false, words);
-        common::field(fields, "integer", words);
-    });
+    report(end, adjustment + *cost, "cardinal", unit,
+           [&](std::string & fields) { common::field(fields, "integer", number_words(digits, false)); });
 }
 
 // '1990s' is a decade, not a count of seconds.

@@ -61,18 +61,6 @@ void put_cents(std::string & out, const Cents & cents, std::string_view minor) {
     out += " preserve_order: true";
 }
 
-std::string number_words(const Digits & digits, bool grouped) {
-    std::string words;
-    graph_utils::spoken_number(digits.bytes, digits.length, grouped, words);
-    return words;
-}
-
-std::string fraction_words(std::u32string_view digits) {
-    std::string words;
-    graph_utils::spoken_fraction(digits, words);
-    return words;
-}
-
 void push_digit(Digits & digits, char32_t c) {
     digits.bytes[digits.length++] = static_cast<char>(c);
 }
@@ -142,7 +130,7 @@ private:
     template <typename With>
     void quantities(size_t p, With && with) const {
         for (const KeyRow * entry : quantity_index().at(chars_, p)) {
-            if (key_at(chars_, p, entry->key)) {
+            if (common::starts_with(chars_, p, entry->key)) {
                 with(p + entry->key.size(), *entry);
             }
         }
@@ -440,7 +428,7 @@ void Scan::plain_run(size_t start) {
 
 // The readings after one currency key written before the amount.
 void Scan::prefixed(size_t start, const KeyRow & currency) {
-    if (currency.key.size() > MAX_PREFIX_KEY || !key_at(chars_, start, currency.key)) {
+    if (currency.key.size() > MAX_PREFIX_KEY || !common::starts_with(chars_, start, currency.key)) {
         return;
     }
     const size_t e = start + currency.key.size();
@@ -713,7 +701,7 @@ bool may_start(std::u32string_view chars, size_t position) {
         return true;
     }
     for (const KeyRow * currency : prefix_currency_index().at(m)) {
-        if (currency->key.size() <= MAX_PREFIX_KEY && key_at(chars, position, currency->key)) {
+        if (currency->key.size() <= MAX_PREFIX_KEY && common::starts_with(chars, position, currency->key)) {
             return true;
         }
     }
@@ -745,7 +733,7 @@ void scan_per_unit(std::u32string_view chars, size_t position,
         }
     }
     for (const KeyRow * prefix : per_prefix_index().at(chars[s])) {
-        if (!key_at(chars, s, prefix->key)) {
+        if (!common::starts_with(chars, s, prefix->key)) {
             continue;
         }
         const size_t j = s + prefix->key.size();

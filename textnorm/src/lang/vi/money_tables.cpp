@@ -132,12 +132,8 @@ const CharIndex::Bucket & CharIndex::at(std::u32string_view chars, size_t positi
     return position < chars.size() ? at(chars[position]) : EMPTY;
 }
 
-bool key_at(std::u32string_view chars, size_t position, std::u32string_view key) {
-    return position <= chars.size() && chars.size() - position >= key.size() && chars.substr(position, key.size()) == key;
-}
-
 bool word_at(std::u32string_view chars, size_t position, std::u32string_view key) {
-    if (!key_at(chars, position, key)) {
+    if (!common::starts_with(chars, position, key)) {
         return false;
     }
     const size_t end = position + key.size();
@@ -271,7 +267,7 @@ bool may_have_numeric_currency(std::u32string_view chars, size_t start) {
     }
     for (const KeyRow * entry : quantity_index().at(chars[i])) {
         const size_t c = i + entry->key.size();
-        if (!key_at(chars, i, entry->key) || c >= count) {
+        if (!common::starts_with(chars, i, entry->key) || c >= count) {
             continue;
         }
         if (currency_after_blanks(chars, c) ||

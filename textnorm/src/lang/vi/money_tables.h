@@ -40,10 +40,8 @@ private:
     std::unordered_map<char32_t, Bucket> others_;
 };
 
-// Whether `key` stands in the text at `position`, whole and inside the text.
-bool key_at(std::u32string_view chars, size_t position, std::u32string_view key);
-// key_at, and a key ending in a letter is not followed by one: 'đ' is no currency in
-// '5 đi', '/g' no unit in '/gas'.
+// Whether `key` stands in the text at `position`, a key ending in a letter not followed
+// by one: 'đ' is no currency in '5 đi', '/g' no unit in '/gas'.
 bool word_at(std::u32string_view chars, size_t position, std::u32string_view key);
 
 // Currencies written after an amount, by first character.

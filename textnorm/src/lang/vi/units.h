@@ -4,6 +4,7 @@
 // first-character indexes, the readings of a unit at a position ('km', '°C', 'km/h') and
 // the test that a number is written as a fraction.
 
+#include "../common.h"
 #include "money_tables.h"
 
 #include <cstdint>
@@ -39,7 +40,7 @@ constexpr int64_t SPECIAL_ADJUSTMENT = -10000;
 template <typename With>
 void for_each_key(const money::CharIndex & index, std::u32string_view chars, size_t p, With && with) {
     for (const money::KeyRow * row : index.at(chars, p)) {
-        if (money::key_at(chars, p, row->key)) {
+        if (common::starts_with(chars, p, row->key)) {
             with(p + row->key.size(), std::string_view(row->words));
         }
     }
