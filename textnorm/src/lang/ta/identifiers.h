@@ -29,8 +29,6 @@ std::optional<std::string> letters(std::string_view text);
 std::optional<std::string> code_num(std::string_view text);
 std::optional<std::string> version_words(std::string_view text, size_t min_parts);
 bool                       allowed(char32_t c, std::string_view kind);
-// Every character a digit (true for the empty text).
-bool all_digits(std::string_view text);
 
 bool is_extension(std::string_view label);
 bool is_domain_label(std::string_view label);
