@@ -417,8 +417,16 @@ const std::array<std::string_view, 19> & roman_context_words() {
     return ROMAN_CONTEXT_WORDS;
 }
 
-std::string_view letter_names() {
-    return talvex_textnorm_data("ta-letter-names.tsv");
+std::string_view letter_name(char letter) {
+    static const std::array<std::string_view, 26> names = [] {
+        std::array<std::string_view, 26> built{};
+        const std::string_view           table = talvex_textnorm_data("ta-letter-names.tsv");
+        for (char c = 'a'; c <= 'z'; ++c) {
+            built[c - 'a'] = lookup(table, std::string(1, c)).value_or("");
+        }
+        return built;
+    }();
+    return names[letter - 'a'];
 }
 
 std::string_view roman_words() {
@@ -450,15 +458,8 @@ std::optional<std::string> letters(std::string_view text) {
         if (c >= 'A' && c <= 'Z') {
             c += 'a' - 'A';
         }
-        static const std::array<std::string_view, 26> names = [] {
-            std::array<std::string_view, 26> built{};
-            for (char letter = 'a'; letter <= 'z'; ++letter) {
-                built[letter - 'a'] = lookup(letter_names(), std::string(1, letter)).value_or("");
-            }
-            return built;
-        }();
         const std::optional<std::string_view> name =
-            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(names[c - 'a']) : std::nullopt;
+            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(letter_name(static_cast<char>(c))) : std::nullopt;
         if (!name) {
             return std::nullopt;
         }
@@ -563,7 +564,7 @@ std::vector<Alternative> serial(std::string_view text) {
         }
         if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
             if (auto words = version_words(text.substr(1), 2)) {
-                out.push_back({std::string(*lookup(letter_names(), "v")) + " " + *words, -0.05});
+                out.push_back({std::string(letter_name('v')) + " " + *words, -0.05});
             }
         }
     }

@@ -20,8 +20,9 @@ struct Alternative {
 
 // The value of the first line of key TAB value `table` whose key is `key`.
 std::optional<std::string_view> lookup(std::string_view table, std::string_view key);
-// The embedded tables the verbalizer reads as well.
-std::string_view letter_names();
+// The name of an ASCII lower-case letter.
+std::string_view letter_name(char letter);
+// The embedded table the verbalizer reads as well.
 std::string_view roman_words();
 
 std::vector<Alternative>   electronic(std::string_view text);
