@@ -24,13 +24,8 @@ constexpr size_t  LONG_CODE_RUN = 4;
 constexpr std::string_view DOT = " ਡਾਟ ";
 constexpr std::string_view TO_THE_POWER = " ਦੀ ਘਾਤ ";
 
-bool is_digit(char32_t c) {
-    return graph_utils::is_digit(c);
-}
-
-bool is_gurmukhi(char32_t c) {
-    return c >= 0x0A00 && c <= 0x0A7F;
-}
+using graph_utils::is_digit;
+using graph_utils::is_gurmukhi;
 
 bool is_ascii_alnum(char32_t c) {
     return common::is_ascii_letter(c) || common::is_ascii_digit(c);
@@ -291,7 +286,7 @@ std::optional<ElectronicReading> domain(std::string_view text) {
     if (t.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> labels = graph_utils::split(t, ".");
+    const std::vector<std::string_view> labels = common::split(t, '.');
     bool ip = labels.size() == 4;
     for (const std::string_view l : labels) {
         ip = ip && !l.empty() && l.size() <= 3 && common::all_ascii_digits(l);
@@ -377,10 +372,10 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(graph_utils::split(text.substr(1), "."), &words, DOT);
+        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), &words, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
-    const std::vector<std::string_view> dotted = graph_utils::split(text, ".");
+    const std::vector<std::string_view> dotted = common::split(text, '.');
     if (dotted.size() == 3) {
         const std::optional<int64_t> cost = numbers(dotted, &words, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
@@ -421,7 +416,7 @@ std::optional<int64_t> whitelist_read(std::string_view text, std::string * tag) 
         t.remove_suffix(1);
     }
     std::string capitals;
-    for (std::string_view piece : graph_utils::split(t, ".")) {
+    for (std::string_view piece : common::split(t, '.')) {
         if (common::starts_with(piece, " ")) {
             piece.remove_prefix(1);
         }

@@ -12,7 +12,7 @@ namespace talvex_textnorm::lang::pa::date_time {
 
 namespace {
 
-using graph_utils::split;
+using common::split;
 using graph_utils::Table;
 using graph_utils::trim_white;
 
@@ -44,13 +44,9 @@ constexpr Meridiem MERIDIEMS[] = {
     {"am", Period::AM},   {"pm", Period::PM},
 };
 
-std::u32string chars_of(std::string_view text) {
-    return text::decode_utf8(text);
-}
-
 // A four-character year: its words (when `words`) and weight.
 std::optional<int64_t> year_to(std::string_view text, std::string * words) {
-    const std::u32string c = chars_of(text);
+    const std::u32string c = text::decode_utf8(text);
     if (c.size() != 4 || graph_utils::digit(c[0]) <= 0) {
         return std::nullopt;
     }
@@ -99,7 +95,7 @@ std::optional<int64_t> finish(std::optional<int64_t> cost, const DateFields & d,
 
 std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bool & done) {
     DateFields d;
-    for (const std::string_view sep : {"-", "/", "."}) {
+    for (const char sep : {'-', '/', '.'}) {
         const std::vector<std::string_view> p = split(text, sep);
         if (p.size() == 3) {
             std::string year;
@@ -114,7 +110,7 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
                     return finish(w, d, tag);
                 }
             }
-            if (sep != ".") {
+            if (sep != '.') {
                 const std::optional<std::string_view> mon2 = graph_utils::lookup(Table::MONTH_NUMBERS, p[1]);
                 const std::optional<std::string_view> day2 = graph_utils::lookup(Table::DAY_CARDINALS, p[2]);
                 const std::optional<int64_t> w = mon2 && day2 ? year_to(p[0], tag ? &year : nullptr) : std::nullopt;
@@ -126,7 +122,7 @@ std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bo
                     return finish(w, d, tag);
                 }
             }
-        } else if (p.size() == 2 && sep != ".") {
+        } else if (p.size() == 2 && sep != '.') {
             std::string first, second;
             const std::optional<int64_t> a = year_to(p[0], tag ? &first : nullptr);
             const std::optional<int64_t> b = a ? year_to(p[1], tag ? &second : nullptr) : std::nullopt;
@@ -154,7 +150,7 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
             break;
         }
     }
-    const std::vector<std::string_view> w = split(rest, " ");
+    const std::vector<std::string_view> w = split(rest, ' ');
     const size_t n = w.size();
     DateFields d;
     const auto with_era = [&d, era] {
@@ -203,7 +199,7 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
         }
     }
     if (n == 1 && !era.empty()) {
-        const std::u32string c = chars_of(rest);
+        const std::u32string c = text::decode_utf8(rest);
         if (!c.empty() && c.size() <= 4 && graph_utils::digit(c[0]) != 0) {
             done = true;
             if (!graph_utils::is_digit(c[0])) {
@@ -230,7 +226,7 @@ std::optional<int64_t> decade(std::string_view text, std::string * tag) {
     if (common::starts_with(t, "'")) {
         t.remove_prefix(1);
     }
-    const std::u32string c = chars_of(t);
+    const std::u32string c = text::decode_utf8(t);
     DateFields d;
     if (c.size() == 4) {
         if (graph_utils::digit(c[3]) != 0) {
@@ -323,7 +319,7 @@ const ClockTable & clock_minutes() {
 
 void PrefixSet::add(std::string_view key) {
     std::string prefix;
-    for (const char32_t c : chars_of(key)) {
+    for (const char32_t c : text::decode_utf8(key)) {
         text::append_utf8(prefix, c);
         prefixes_.insert(prefix);
     }
@@ -334,7 +330,7 @@ bool PrefixSet::overlaps(std::string_view text) const {
     if (text.empty() || prefixes_.count(std::string(text))) {
         return true;
     }
-    const std::u32string c = chars_of(text);
+    const std::u32string c = text::decode_utf8(text);
     std::string prefix;
     for (size_t i = 0; i + 1 < c.size(); ++i) {
         text::append_utf8(prefix, c[i]);
@@ -415,7 +411,7 @@ std::optional<int64_t> date_cost(std::string_view text) {
 }
 
 std::optional<size_t> clock_key(std::string_view text) {
-    const std::u32string c = chars_of(text);
+    const std::u32string c = text::decode_utf8(text);
     if (c.empty() || c.size() > 2) {
         return std::nullopt;
     }
@@ -501,12 +497,8 @@ std::optional<std::string> endpoint(std::string_view text) {
     return std::string(*hours) + " ਵੱਜ ਕੇ " + std::string(*m) + " ਮਿੰਟ";
 }
 
-bool is_endpoint(std::string_view text) {
-    return endpoint(trim_white(text)).has_value();
-}
-
 std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     for (size_t i = 0; i < chars.size(); ++i) {
         if (chars[i] == '-' || chars[i] == U'\u2013' || chars[i] == U'\u2014') {
             const std::optional<std::string> left = endpoint(trim_white(text::encode_utf8(std::u32string_view(chars).substr(0, i))));
@@ -524,7 +516,7 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
         }
     }
     const ClockParts parts = clock_suffixes(text);
-    const std::vector<std::string_view> p = split(parts.core, ":");
+    const std::vector<std::string_view> p = split(parts.core, ':');
     if (p.size() != 2 && p.size() != 3) {
         return std::nullopt;
     }
@@ -538,7 +530,7 @@ std::optional<int64_t> time_read(std::string_view text, std::string * tag) {
             return std::nullopt;
         }
         int v = 0;
-        for (const char32_t c : chars_of(p[0])) {
+        for (const char32_t c : text::decode_utf8(p[0])) {
             v = 10 * v + graph_utils::digit(c);
         }
         if (v < 1 || v > 12) {

@@ -48,7 +48,6 @@ std::optional<std::string_view> minutes_word(std::string_view text);
 
 // One end of a time range: the hour with its minutes.
 std::optional<std::string> endpoint(std::string_view text);
-bool is_endpoint(std::string_view text);
 
 std::optional<int64_t> time_read(std::string_view text, std::string * tag);
 std::optional<std::string> time_tag(std::string_view text);

@@ -57,10 +57,6 @@ bool ascii(char32_t c) {
     return c < 0x80;
 }
 
-std::u32string decode(std::string_view text) {
-    return text::decode_utf8(text);
-}
-
 // Digit-by-digit words, or nothing; appended to `out` when given.
 bool digitwise_into(std::u32string_view chars, std::string * out) {
     if (chars.empty()) {
@@ -117,7 +113,7 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
 }
 
 std::optional<int64_t> number_into(std::string_view text, std::string * out) {
-    const std::u32string chars = decode(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.empty()) {
         return std::nullopt;
     }
@@ -325,12 +321,16 @@ bool is_digit(char32_t c) {
     return digit(c) >= 0;
 }
 
+bool is_gurmukhi(char32_t c) {
+    return c >= 0x0A00 && c <= 0x0A7F;
+}
+
 bool is_zero_digit(char32_t c) {
     return c == '0' || c == 0x0A66;
 }
 
 bool all_digits(std::string_view text) {
-    const std::u32string chars = decode(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.empty()) {
         return false;
     }
@@ -404,7 +404,7 @@ std::optional<int64_t> cardinal_weight(std::u32string_view chars) {
 }
 
 std::optional<int64_t> cardinal_input_weight(std::string_view text) {
-    const std::u32string chars = decode(text);
+    const std::u32string chars = text::decode_utf8(text);
     for (const char32_t c : chars) {
         if (!is_digit(c)) {
             return std::nullopt;
@@ -415,7 +415,7 @@ std::optional<int64_t> cardinal_input_weight(std::string_view text) {
 
 std::optional<Reading> cardinal(std::string_view text) {
     Reading r;
-    const std::optional<int64_t> w = cardinal_into(decode(text), &r.words);
+    const std::optional<int64_t> w = cardinal_into(text::decode_utf8(text), &r.words);
     if (!w) {
         return std::nullopt;
     }
@@ -471,22 +471,9 @@ std::string_view trim_start_spaces(std::string_view s) {
     return s;
 }
 
-std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> pieces;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = text.find(sep, at);
-        pieces.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return pieces;
-        }
-        at = next + sep.size();
-    }
-}
-
 std::optional<std::string> digitwise(std::string_view text) {
     std::string out;
-    if (!digitwise_into(decode(text), &out)) {
+    if (!digitwise_into(text::decode_utf8(text), &out)) {
         return std::nullopt;
     }
     return out;

@@ -26,6 +26,8 @@ struct Reading {
 int digit(char32_t c);
 bool is_digit(char32_t c);
 bool is_zero_digit(char32_t c);
+// A character of the Gurmukhi block.
+bool is_gurmukhi(char32_t c);
 // Whether every character of `text` is a digit (false for an empty text).
 bool all_digits(std::string_view text);
 
@@ -79,12 +81,10 @@ std::optional<std::string_view> lookup(Table table, std::string_view key);
 // `number` appending its words to `words` when given; the weight.
 std::optional<int64_t> number_to(std::string_view text, std::string * words);
 
-// Text helpers of the readers: ASCII white space or spaces trimmed; pieces between `sep`,
-// empty ones kept.
+// Text helpers of the readers: ASCII white space or spaces trimmed.
 std::string_view trim_white(std::string_view s);
 std::string_view trim_end_spaces(std::string_view s);
 std::string_view trim_start_spaces(std::string_view s);
-std::vector<std::string_view> split(std::string_view text, std::string_view sep);
 
 // The keys of `table` in table order.
 std::vector<std::string> keys(Table table);

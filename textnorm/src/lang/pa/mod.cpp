@@ -74,13 +74,8 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-bool is_digit(char32_t c) {
-    return graph_utils::is_digit(c);
-}
-
-bool is_gurmukhi(char32_t c) {
-    return c >= 0x0A00 && c <= 0x0A7F;
-}
+using graph_utils::is_digit;
+using graph_utils::is_gurmukhi;
 
 // The facts of a growing span that the members' tests read.
 struct Scan {

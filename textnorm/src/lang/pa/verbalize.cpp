@@ -14,10 +14,6 @@ using Text = std::optional<std::string>;
 constexpr std::string_view POINT = " ਦਸ਼ਮਲਵ ";
 constexpr std::string_view QUANTITY_WORDS[] = {"ਹਜ਼ਾਰ", "ਲੱਖ", "ਕਰੋੜ", "ਅਰਬ", "ਖਰਬ", "ਮਿਲੀਅਨ", "ਬਿਲੀਅਨ", "ਟ੍ਰਿਲੀਅਨ"};
 
-std::string spaces_for_nbsp(std::string_view text) {
-    return common::nbsp_as_space(text);
-}
-
 bool has_space(std::string_view s) {
     return s.find(' ') != std::string_view::npos;
 }
@@ -413,7 +409,7 @@ std::optional<std::string> token(const tag::FieldList & fields) {
         if (!v || has_space(*v)) {
             return std::nullopt;
         }
-        return spaces_for_nbsp(*v);
+        return common::nbsp_as_space(*v);
     }
     if (f.value.kind != tag::Value::Kind::Dict) {
         return std::nullopt;
@@ -431,7 +427,7 @@ std::optional<std::string> token(const tag::FieldList & fields) {
         if (r.first == f.key) {
             common::Fields c(f.value.dict);
             const Text out = r.second(c);
-            return out ? Text(spaces_for_nbsp(*out)) : std::nullopt;
+            return out ? Text(common::nbsp_as_space(*out)) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -452,7 +448,7 @@ std::optional<std::string> split(const std::vector<tag::FieldList> & tokens) {
         if (fields.size() == 1 && fields[0].key == "name") {
             const std::optional<std::string_view> v = common::str_value(fields[0].value);
             if (v && !has_space(*v)) {
-                out += spaces_for_nbsp(*v);
+                out += common::nbsp_as_space(*v);
                 continue;
             }
         }

@@ -34,8 +34,7 @@ const Table & minutes() {
 }
 // Seconds read like minutes.
 const Table & seconds() {
-    static const Table t = table(talvex_textnorm_data("ta-time-minutes.tsv"));
-    return t;
+    return minutes();
 }
 
 std::optional<std::string_view> find(const Table & t, std::string_view key) {

@@ -91,19 +91,6 @@ bool every_char(std::string_view text, Test && test) {
     return true;
 }
 
-std::vector<std::string_view> split(std::string_view text, char mark) {
-    std::vector<std::string_view> parts;
-    size_t                        at = 0;
-    for (;;) {
-        const size_t next = text.find(mark, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? text.npos : next - at));
-        if (next == std::string_view::npos) {
-            return parts;
-        }
-        at = next + 1;
-    }
-}
-
 std::string two_fields(std::string_view a, std::string_view av, std::string_view b, std::string_view bv) {
     std::string out = date_time::fld(a, av);
     out += ' ';
@@ -146,7 +133,7 @@ bool chemical(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
-    const auto parts = split(text, '.');
+    const auto parts = common::split(text, '.');
     if (parts.size() != 4) {
         return false;
     }
@@ -162,7 +149,7 @@ bool domain(std::string_view text) {
     if (!text.empty() && text.back() == '/') {
         text.remove_suffix(1);
     }
-    const auto labels = split(text, '.');
+    const auto labels = common::split(text, '.');
     if (labels.size() < 2) {
         return false;
     }
@@ -303,8 +290,8 @@ bool is_decade(std::string_view text) {
 
 bool is_size(std::string_view text) {
     const size_t x = text.find_first_of("xX");
-    return x != std::string_view::npos && x != 0 && x + 1 != text.size() && all_digits(text.substr(0, x)) &&
-           all_digits(text.substr(x + 1));
+    return x != std::string_view::npos && x != 0 && x + 1 != text.size() && number::all_digits(text.substr(0, x)) &&
+           number::all_digits(text.substr(x + 1));
 }
 
 enum class RunClass { None, Digit, Letter, Tamil };
@@ -430,16 +417,20 @@ const std::array<std::string_view, 19> & roman_context_words() {
     return ROMAN_CONTEXT_WORDS;
 }
 
-std::string_view letter_names() {
-    return talvex_textnorm_data("ta-letter-names.tsv");
+std::string_view letter_name(char letter) {
+    static const std::array<std::string_view, 26> names = [] {
+        std::array<std::string_view, 26> built{};
+        const std::string_view           table = talvex_textnorm_data("ta-letter-names.tsv");
+        for (char c = 'a'; c <= 'z'; ++c) {
+            built[c - 'a'] = lookup(table, std::string(1, c)).value_or("");
+        }
+        return built;
+    }();
+    return names[letter - 'a'];
 }
 
 std::string_view roman_words() {
     return talvex_textnorm_data("ta-roman-words.tsv");
-}
-
-bool all_digits(std::string_view text) {
-    return number::all_digits(text);
 }
 
 bool is_extension(std::string_view label) {
@@ -467,15 +458,8 @@ std::optional<std::string> letters(std::string_view text) {
         if (c >= 'A' && c <= 'Z') {
             c += 'a' - 'A';
         }
-        static const std::array<std::string_view, 26> names = [] {
-            std::array<std::string_view, 26> built{};
-            for (char letter = 'a'; letter <= 'z'; ++letter) {
-                built[letter - 'a'] = lookup(letter_names(), std::string(1, letter)).value_or("");
-            }
-            return built;
-        }();
         const std::optional<std::string_view> name =
-            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(names[c - 'a']) : std::nullopt;
+            c >= 'a' && c <= 'z' ? std::optional<std::string_view>(letter_name(static_cast<char>(c))) : std::nullopt;
         if (!name) {
             return std::nullopt;
         }
@@ -502,7 +486,7 @@ std::optional<std::string> code_num(std::string_view text) {
 }
 
 std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
-    const auto parts = split(text, '.');
+    const auto parts = common::split(text, '.');
     for (std::string_view part : parts) {
         if (number::recognize(part) != number::Recognized::Cardinal) {
             return std::nullopt;
@@ -580,7 +564,7 @@ std::vector<Alternative> serial(std::string_view text) {
         }
         if (!text.empty() && (text[0] == 'v' || text[0] == 'V')) {
             if (auto words = version_words(text.substr(1), 2)) {
-                out.push_back({std::string(*lookup(letter_names(), "v")) + " " + *words, -0.05});
+                out.push_back({std::string(letter_name('v')) + " " + *words, -0.05});
             }
         }
     }
@@ -614,10 +598,10 @@ std::vector<Alternative> serial(std::string_view text) {
         }
     }
     if (dotted) {
-        const auto parts = split(text, '.');
+        const auto parts = common::split(text, '.');
         const auto digits = [](std::string_view part, size_t low, size_t high) {
             const size_t n = number::char_count(part);
-            return n >= low && n <= high && all_digits(part);
+            return n >= low && n <= high && number::all_digits(part);
         };
         if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
                 return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);

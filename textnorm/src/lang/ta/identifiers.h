@@ -20,8 +20,9 @@ struct Alternative {
 
 // The value of the first line of key TAB value `table` whose key is `key`.
 std::optional<std::string_view> lookup(std::string_view table, std::string_view key);
-// The embedded tables the verbalizer reads as well.
-std::string_view letter_names();
+// The name of an ASCII lower-case letter.
+std::string_view letter_name(char letter);
+// The embedded table the verbalizer reads as well.
 std::string_view roman_words();
 
 std::vector<Alternative>   electronic(std::string_view text);
@@ -29,8 +30,6 @@ std::optional<std::string> letters(std::string_view text);
 std::optional<std::string> code_num(std::string_view text);
 std::optional<std::string> version_words(std::string_view text, size_t min_parts);
 bool                       allowed(char32_t c, std::string_view kind);
-// Every character a digit (true for the empty text).
-bool all_digits(std::string_view text);
 
 bool is_extension(std::string_view label);
 bool is_domain_label(std::string_view label);

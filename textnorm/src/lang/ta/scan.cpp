@@ -26,9 +26,6 @@ constexpr size_t MAX_PROCESSED = 8;
 constexpr std::u32string_view FRACTION_GLYPHS = U"½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅐⅛⅜⅝⅞⅑⅒";
 constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
 
-bool is_space(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
-}
 bool is_digit(char32_t c) {
     return number::digit_value(c) >= 0;
 }
@@ -77,7 +74,7 @@ struct Span {
 
 void add(Span & s, char32_t c) {
     common::append_chars(s.text, std::u32string_view(&c, 1));
-    const bool space = is_space(c);
+    const bool space = text::is_lattice_space(c);
     const bool digit = is_digit(c);
     if (s.digit_start) {
         if (s.whitespace == 0 && !space) {
@@ -426,17 +423,13 @@ void dates(const Span & s, Out & out) {
         return;
     }
     for (char separator : {'/', '-', '.'}) {
-        const size_t first = text.find(separator);
-        const size_t second = first == std::string_view::npos ? first : text.find(separator, first + 1);
-        if (second == std::string_view::npos) {
+        const std::vector<std::string_view> parts = common::split(text, separator);
+        if (parts.size() != 3) {
             continue;
         }
-        const std::string_view a = text.substr(0, first);
-        const std::string_view b = text.substr(first + 1, second - first - 1);
-        const std::string_view c = text.substr(second + 1);
-        if (c.find(separator) != std::string_view::npos) {
-            continue;
-        }
+        const std::string_view a = parts[0];
+        const std::string_view b = parts[1];
+        const std::string_view c = parts[2];
         if (small_number(a, 1, 31) && small_number(b, 1, 12) && four_digit_year(c)) {
             push(out, s, 1080000, DATE_ID);
         }
@@ -719,7 +712,7 @@ bool admitted(std::u32string_view chars, size_t pos) {
 // A Tamil word opens a span only before a digit or a code mark, or with a listed prefix.
 bool tamil_word_opens(std::u32string_view chars, size_t pos) {
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    for (size_t i = pos; i < limit && !is_space(chars[i]); ++i) {
+    for (size_t i = pos; i < limit && !text::is_lattice_space(chars[i]); ++i) {
         if (is_digit(chars[i]) || std::u32string_view(U"#%&-/@^").find(chars[i]) != std::u32string_view::npos) {
             return true;
         }
@@ -765,7 +758,7 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
     for (size_t i = pos; i < limit; ++i) {
         add(s, chars[i]);
         if (s.digit_start && s.whitespace > 0) {
-            if (s.whitespace == 1 && s.first_word_digit_count < 4 && is_tamil_letter(chars[i]) && is_space(chars[i - 1]) &&
+            if (s.whitespace == 1 && s.first_word_digit_count < 4 && is_tamil_letter(chars[i]) && text::is_lattice_space(chars[i - 1]) &&
                 !numeric_whitelist_start() && !prefix_at(tamil_continuations(), chars, i)) {
                 return;
             }

@@ -327,17 +327,13 @@ std::string date_tag(std::string_view text, int64_t target) {
         return out;
     };
     for (char separator : {'/', '-', '.'}) {
-        const size_t first = text.find(separator);
-        const size_t second = first == std::string_view::npos ? first : text.find(separator, first + 1);
-        if (second == std::string_view::npos) {
+        const std::vector<std::string_view> parts = common::split(text, separator);
+        if (parts.size() != 3) {
             continue;
         }
-        const std::string_view a = text.substr(0, first);
-        const std::string_view b = text.substr(first + 1, second - first - 1);
-        const std::string_view c = text.substr(second + 1);
-        if (c.find(separator) != std::string_view::npos) {
-            continue;
-        }
+        const std::string_view a = parts[0];
+        const std::string_view b = parts[1];
+        const std::string_view c = parts[2];
         const auto day = date_time::day(a);
         const auto month = date_time::month(b);
         const auto year = date_time::year(c, true);

@@ -158,7 +158,7 @@ std::optional<std::string> electronic_content(std::string_view text, bool spell)
         std::optional<std::string_view> reading;
         if (spell && common::is_ascii_letter(c)) {
             const char lower = static_cast<char>(c >= 'A' && c <= 'Z' ? c + ('a' - 'A') : c);
-            reading = table(identifiers::letter_names(), std::string(1, lower));
+            reading = identifiers::letter_name(lower);
         } else if ((reading = table(symbols, text.substr(from, i - from)))) {
         } else if (c >= 0x2080 && c <= 0x2089) {
             reading = number::DIGIT_WORDS[c - 0x2080];

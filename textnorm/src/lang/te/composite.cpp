@@ -8,8 +8,6 @@
 #include "time.h"
 #include "verbalize.h"
 
-#include <algorithm>
-
 namespace talvex_textnorm::lang::te::composite {
 
 namespace {
@@ -68,7 +66,7 @@ void range(std::string_view text, std::string_view separator, size_t end, std::v
 
 std::optional<Reading> short_number(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty() || chars.size() > 6 || !std::all_of(chars.begin(), chars.end(), numbers::is_digit)) {
+    if (chars.size() > 6 || !numbers::all_digits(chars)) {
         return std::nullopt;
     }
     if (chars.size() >= 2 && numbers::is_zero(chars[0])) {

@@ -5,7 +5,6 @@
 #include "lazy.h"
 #include "numbers.h"
 
-#include <algorithm>
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -275,7 +274,7 @@ std::optional<unsigned> parse_day(std::string_view text) {
 
 std::optional<std::string_view> parse_year_4(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() != 4 || !std::all_of(chars.begin(), chars.end(), numbers::is_digit)) {
+    if (chars.size() != 4 || !numbers::all_digits(chars)) {
         return std::nullopt;
     }
     const uint32_t first = *numbers::digit_val(chars[0]);
@@ -287,7 +286,7 @@ std::optional<std::string_view> parse_year_4(std::string_view text) {
 
 std::optional<std::string_view> parse_year_any(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty() || chars.size() > 4 || !std::all_of(chars.begin(), chars.end(), numbers::is_digit) ||
+    if (chars.size() > 4 || !numbers::all_digits(chars) ||
         numbers::is_zero(chars[0])) {
         return std::nullopt;
     }

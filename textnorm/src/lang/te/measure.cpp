@@ -70,16 +70,11 @@ struct Reading {
     int64_t extra = 0;
 };
 
-bool all_digits(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
-}
-
 std::optional<std::pair<std::string, int64_t>> range_number(std::string_view text, bool right) {
     const size_t dot = text.find('.');
     const std::string_view integer = text.substr(0, dot);
     const size_t length = text::decode_utf8(integer).size();
-    if (length < 1 || length > 5 || !all_digits(integer)) {
+    if (length < 1 || length > 5 || !numbers::all_digits(integer)) {
         return std::nullopt;
     }
     const auto whole = numeric::fraction_cardinal(integer);
@@ -100,7 +95,7 @@ std::optional<std::pair<std::string, int64_t>> range_number(std::string_view tex
 
 bool is_decade(std::string_view number) {
     const std::u32string chars = text::decode_utf8(number);
-    if (chars.size() != 4 || !std::all_of(chars.begin(), chars.end(), numbers::is_digit)) {
+    if (chars.size() != 4 || !numbers::all_digits(chars)) {
         return false;
     }
     const uint32_t first = *numbers::digit_val(chars[0]);
@@ -129,7 +124,7 @@ std::vector<Reading> readings(std::string_view part, std::string_view number, bo
             head.remove_suffix(1);
         }
         const size_t length = text::decode_utf8(head).size();
-        if (length >= 1 && length <= 4 && all_digits(head)) {
+        if (length >= 1 && length <= 4 && numbers::all_digits(head)) {
             if (const auto words = numeric::fraction_cardinal(head)) {
                 if (common::ends_with(words->first, "ు") || common::ends_with(words->first, "ి")) {
                     out.push_back({"cardinal", negative, {{"integer", words->first + "న్నర"}}, false, words->second});

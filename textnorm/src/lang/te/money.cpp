@@ -112,11 +112,6 @@ const std::string * minor_of(std::string_view name) {
     return it == tables().minor.end() ? nullptr : &it->second;
 }
 
-bool all_digits(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    return std::all_of(chars.begin(), chars.end(), numbers::is_digit);
-}
-
 bool all_zeros(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
     return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_zero);
@@ -270,7 +265,7 @@ void before_amount(std::string_view amount, const Writer & w) {
         if (dot != std::string_view::npos) {
             const std::string_view integer = rest.substr(0, dot);
             const std::string_view fraction = rest.substr(dot + 1);
-            const bool digits = all_digits(fraction);
+            const bool digits = fraction.empty() || numbers::all_digits(fraction);
             // A currency without a minor unit reads any fraction as decimal digits.
             const bool no_minor = minor_of(plural) == nullptr && !all_zeros(fraction);
             if ((long_fraction(fraction) || no_minor) && digits) {
@@ -367,7 +362,7 @@ void after_amount(std::string_view text, const Writer & w) {
         if (dot != std::string_view::npos && dot + 1 < amount.size()) {
             const std::string_view integer = amount.substr(0, dot);
             const std::string_view fraction = amount.substr(dot + 1);
-            const auto whole = all_digits(fraction) ? numeric::fraction_cardinal(integer) : std::nullopt;
+            const auto whole = numbers::all_digits(fraction) ? numeric::fraction_cardinal(integer) : std::nullopt;
             if (whole) {
                 const bool one = is_one(integer);
                 const std::string & name = one ? singular : plural;
@@ -465,7 +460,7 @@ std::optional<Amount> parse_shorthand(std::string_view text) {
     const size_t dot = rest.find('.');
     const std::string_view integer = rest.substr(0, dot);
     const size_t length = text::decode_utf8(integer).size();
-    if (length < 1 || length > 6 || !all_digits(integer)) {
+    if (length < 1 || length > 6 || !numbers::all_digits(integer)) {
         return std::nullopt;
     }
     const auto whole = numeric::fraction_cardinal(integer);

@@ -3,6 +3,7 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::te::numbers {
@@ -101,6 +102,14 @@ bool is_zero(char32_t c) {
 
 bool is_digit(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0C66 && c <= 0x0C6F);
+}
+
+bool all_digits(std::u32string_view chars) {
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
+}
+
+bool all_digits(std::string_view text) {
+    return all_digits(text::decode_utf8(text));
 }
 
 std::optional<uint32_t> digit_val(char32_t c) {

@@ -31,6 +31,9 @@ std::optional<std::string> digitwise(std::string_view digits);
 
 bool is_zero(char32_t c);
 bool is_digit(char32_t c);
+// One or more digits, ASCII and Telugu alike.
+bool all_digits(std::u32string_view chars);
+bool all_digits(std::string_view text);
 std::optional<uint32_t> digit_val(char32_t c);
 // The word of 0 to 99.
 std::string_view below_100(uint32_t n);

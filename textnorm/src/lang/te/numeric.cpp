@@ -37,14 +37,6 @@ constexpr std::array<Vulgar, 18> VULGAR_FRACTIONS = {{
     {"⅑", "ఒకటి", "తొమ్మిది"}, {"⅒", "ఒకటి", "పది"},
 }};
 
-bool all_digits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    const std::u32string chars = text::decode_utf8(text);
-    return std::all_of(chars.begin(), chars.end(), numbers::is_digit);
-}
-
 // The sign prefix of the tag and the text after a leading "-"; nothing for "-" alone.
 std::optional<std::string_view> strip_sign(std::string_view & text) {
     if (common::starts_with(text, NEGATIVE)) {
@@ -90,7 +82,7 @@ std::optional<std::pair<std::string_view, std::string_view>> decimal_parts(std::
     }
     const std::string_view integer = number.substr(0, dot);
     const std::string_view fraction = number.substr(dot + 1);
-    if (!all_digits(integer) || !all_digits(fraction) || !valid_cardinal(integer)) {
+    if (!numbers::all_digits(integer) || !numbers::all_digits(fraction) || !valid_cardinal(integer)) {
         return std::nullopt;
     }
     return std::make_pair(integer, fraction);
@@ -150,7 +142,7 @@ std::string_view before_suffix(std::string_view text, size_t suffix_bytes) {
 
 void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::string_view head = text.substr(0, text.size() - std::string_view("వ").size());
-    if (!all_digits(head)) {
+    if (!numbers::all_digits(head)) {
         return;
     }
     const std::u32string chars = text::decode_utf8(head);
@@ -184,7 +176,7 @@ bool is_quantity(std::string_view word) {
 }
 
 bool valid_cardinal(std::string_view digits) {
-    if (!all_digits(digits)) {
+    if (!numbers::all_digits(digits)) {
         return false;
     }
     const std::u32string chars = text::decode_utf8(digits);
@@ -236,7 +228,7 @@ std::optional<CardinalRecipe> cardinal_recipe(std::string_view text) {
         }
         return CardinalRecipe{std::string(text), 0, true, false};
     }
-    if (!all_digits(text)) {
+    if (!numbers::all_digits(text)) {
         return std::nullopt;
     }
     const size_t length = text::decode_utf8(text).size();
@@ -266,7 +258,7 @@ std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_vie
         }
         return std::make_pair(words, int64_t{0});
     }
-    if (!all_digits(text)) {
+    if (!numbers::all_digits(text)) {
         return std::nullopt;
     }
     if (text::decode_utf8(text).size() >= 2 && numbers::is_zero(common::first_char(text))) {
@@ -291,7 +283,7 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
             return;
         }
     }
-    if (!all_digits(text)) {
+    if (!numbers::all_digits(text)) {
         return;
     }
     if (text::decode_utf8(text).size() >= 2 && numbers::is_zero(common::first_char(text))) {

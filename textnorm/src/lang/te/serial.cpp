@@ -30,16 +30,8 @@ bool is_letter(char32_t c) {
     return common::is_ascii_letter(c) || telugu_char(c);
 }
 
-bool digits(std::u32string_view chars) {
-    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
-}
-
-bool digits(std::string_view text) {
-    return digits(text::decode_utf8(text));
-}
-
 bool valid_code_num(std::u32string_view chars) {
-    if (!digits(chars)) {
+    if (!numbers::all_digits(chars)) {
         return false;
     }
     return chars.size() == 1 || chars.size() >= 4 || !numbers::is_zero(chars[0]);
@@ -62,7 +54,7 @@ bool valid_segment(std::u32string_view chars) {
 void append_segment_words(std::string & out, std::u32string_view segment, char32_t separator) {
     std::string text;
     common::append_chars(text, segment);
-    if (digits(segment)) {
+    if (numbers::all_digits(segment)) {
         out += *numbers::code_num(text);
     } else if (std::all_of(segment.begin(), segment.end(), common::is_ascii_letter)) {
         out += *spell_latin_letters(text);
@@ -105,7 +97,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     const std::vector<std::string_view> pieces = common::split(body, '.');
     for (const std::string_view p : pieces) {
         const std::u32string chars = text::decode_utf8(p);
-        if (!digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
+        if (!numbers::all_digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
             return false;
         }
     }
@@ -201,7 +193,7 @@ bool key_and_digits(std::string_view text, std::string_view key) {
         if (!rest.empty() && (leading ? rest.front() : rest.back()) == ' ') {
             leading ? rest.remove_prefix(1) : rest.remove_suffix(1);
         }
-        return digits(rest);
+        return numbers::all_digits(rest);
     };
     return (text.size() > key.size() && common::starts_with(text, key) && digits_beside(text.substr(key.size()), true)) ||
            (text.size() > key.size() && common::ends_with(text, key) &&
@@ -216,12 +208,12 @@ bool unit_after_digits(std::string_view text, std::string_view key) {
     if (head.back() == ' ') {
         head.remove_suffix(1);
     }
-    if (digits(head)) {
+    if (numbers::all_digits(head)) {
         return true;
     }
     for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
         const size_t at = head.find(dash);
-        if (at != std::string_view::npos && digits(head.substr(0, at)) && digits(head.substr(at + dash.size()))) {
+        if (at != std::string_view::npos && numbers::all_digits(head.substr(0, at)) && numbers::all_digits(head.substr(at + dash.size()))) {
             return true;
         }
     }
@@ -288,11 +280,11 @@ bool is_excluded(std::string_view text) {
         return true;
     }
     const size_t x = chars.find_first_of(U"xX");
-    if (x != std::u32string::npos && x > 0 && x + 1 < chars.size() && digits(std::u32string_view(chars).substr(0, x)) &&
-        digits(std::u32string_view(chars).substr(x + 1))) {
+    if (x != std::u32string::npos && x > 0 && x + 1 < chars.size() && numbers::all_digits(std::u32string_view(chars).substr(0, x)) &&
+        numbers::all_digits(std::u32string_view(chars).substr(x + 1))) {
         return true;
     }
-    if (chars.size() > 1 && chars.back() == U'వ' && digits(std::u32string_view(chars).substr(0, chars.size() - 1))) {
+    if (chars.size() > 1 && chars.back() == U'వ' && numbers::all_digits(std::u32string_view(chars).substr(0, chars.size() - 1))) {
         return true;
     }
     for (const std::string_view era : ERA_SUFFIXES) {
@@ -301,7 +293,7 @@ bool is_excluded(std::string_view text) {
             while (!head.empty() && (head.back() == ' ' || head.back() == '\t')) {
                 head.remove_suffix(1);
             }
-            if (digits(head)) {
+            if (numbers::all_digits(head)) {
                 return true;
             }
         }
@@ -309,7 +301,7 @@ bool is_excluded(std::string_view text) {
     for (const std::string_view decade : {std::string_view("s"), std::string_view("ల"), std::string_view("లలో")}) {
         if (common::ends_with(text, decade)) {
             const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - decade.size()));
-            if (stem.size() == 4 && digits(stem) && (*numbers::digit_val(stem[0]) == 1 || *numbers::digit_val(stem[0]) == 2) &&
+            if (stem.size() == 4 && numbers::all_digits(stem) && (*numbers::digit_val(stem[0]) == 1 || *numbers::digit_val(stem[0]) == 2) &&
                 numbers::is_zero(stem[3])) {
                 return true;
             }
@@ -325,7 +317,7 @@ bool is_excluded(std::string_view text) {
     }
     const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
-        text::decode_utf8(parts[2]).size() == 4 && digits(parts[0]) && digits(parts[1]) && digits(parts[2])) {
+        text::decode_utf8(parts[2]).size() == 4 && numbers::all_digits(parts[0]) && numbers::all_digits(parts[1]) && numbers::all_digits(parts[2])) {
         return true;
     }
     if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {

@@ -70,10 +70,6 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, int64_t extra, std:
     });
 }
 
-bool all_digits(std::u32string_view chars) {
-    return !chars.empty() && std::all_of(chars.begin(), chars.end(), numbers::is_digit);
-}
-
 std::vector<std::u32string_view> split(std::u32string_view text, std::u32string_view at) {
     std::vector<std::u32string_view> parts;
     size_t from = 0;
@@ -104,7 +100,7 @@ void international(std::string_view text, size_t end, std::vector<lattice::Candi
     const std::u32string r = text::decode_utf8(text.substr(1));
     for (size_t split_at = 1; split_at <= r.size(); ++split_at) {
         const std::u32string_view code = std::u32string_view(r).substr(0, split_at);
-        if (code.size() >= 4 || !all_digits(code)) {
+        if (code.size() >= 4 || !numbers::all_digits(code)) {
             return;
         }
         std::u32string_view number = std::u32string_view(r).substr(split_at);
@@ -125,14 +121,14 @@ void international(std::string_view text, size_t end, std::vector<lattice::Candi
 
 bool mobile(std::u32string_view chars) {
     const auto high_first = [](char32_t c) { return *numbers::digit_val(c) >= 6; };
-    if (all_digits(chars)) {
+    if (numbers::all_digits(chars)) {
         return (chars.size() == 10 && high_first(chars[0])) ||
                (chars.size() == 11 && numbers::is_zero(chars[0]) && high_first(chars[1]));
     }
     const std::vector<std::u32string_view> groups = split(chars, U" -");
     std::vector<size_t> sizes;
     for (const std::u32string_view g : groups) {
-        if (!all_digits(g)) {
+        if (!numbers::all_digits(g)) {
             return false;
         }
         sizes.push_back(g.size());
@@ -143,7 +139,7 @@ bool mobile(std::u32string_view chars) {
 
 bool trunk_landline(std::u32string_view chars) {
     for (const size_t k : {3, 4, 5, 6}) {
-        if (chars.size() <= k || !all_digits(chars.substr(0, k))) {
+        if (chars.size() <= k || !numbers::all_digits(chars.substr(0, k))) {
             continue;
         }
         std::u32string_view local = chars.substr(k);
@@ -151,7 +147,7 @@ bool trunk_landline(std::u32string_view chars) {
             local.remove_prefix(1);
         }
         const size_t total = k + local.size();
-        if (all_digits(local) && local.size() >= 6 && local.size() <= 8 && total >= 10 && total <= 12) {
+        if (numbers::all_digits(local) && local.size() >= 6 && local.size() <= 8 && total >= 10 && total <= 12) {
             return true;
         }
     }
@@ -168,8 +164,8 @@ bool bracketed_landline(std::u32string_view chars) {
     if (!local.empty() && local[0] == ' ') {
         local.remove_prefix(1);
     }
-    return code.size() >= 3 && code.size() <= 6 && all_digits(code) && numbers::is_zero(code[0]) &&
-           local.size() >= 6 && local.size() <= 8 && all_digits(local);
+    return code.size() >= 3 && code.size() <= 6 && numbers::all_digits(code) && numbers::is_zero(code[0]) &&
+           local.size() >= 6 && local.size() <= 8 && numbers::all_digits(local);
 }
 
 bool context_before(std::string_view text, size_t position, const std::vector<std::string_view> & list) {
