@@ -137,7 +137,7 @@ Readings range_value(std::string_view text) {
 
 void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     // An ordinal abbreviation ("21st") is no number with a unit ("st").
-    if (numeric::table(numeric::exception_text(), text)) {
+    if (find(numeric::exception_index(), text)) {
         return;
     }
     for (const UnitIndex::Unit & unit : units().ending_with(common::last_char(text))) {
@@ -210,7 +210,7 @@ void quarter_readings(std::string_view text, size_t end, std::vector<lattice::Ca
             }
             const std::string_view whole = r.substr(0, r.size() - f.suffix.size());
             if (f.word == "પોણા") {
-                if (const std::optional<std::string_view> next = numeric::table(numeric::paune_text(), whole)) {
+                if (const std::optional<std::string_view> next = find(numeric::paune_index(), whole)) {
                     push(out, end, PONA_WEIGHT,
                          wrapped(cardinal_text(neg, std::string(f.word) + " " + std::string(*next)), unit.second));
                 }
