@@ -492,11 +492,11 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
         edges.push_back({",", q + 1, 0, false});
     }
     if (ch[p] == '-' || ch[p] == '/') {
-        if (const std::optional<std::string_view> w = address::map_char(address::symbol_text(), ch[p])) {
+        if (const std::optional<std::string_view> w = address::symbol_word(ch[p])) {
             edges.push_back({std::string(*w), p + 1, 0, true});
         }
     }
-    if (const std::optional<std::string_view> w = address::map_char(address::letter_text(), ch[p])) {
+    if (const std::optional<std::string_view> w = address::letter_word(ch[p])) {
         edges.push_back({std::string(*w), p + 1, 0, true});
     }
     const lazy::Restore build(true);
