@@ -58,11 +58,6 @@ bool screened(char32_t c) {
            (c >= 0x2150 && c <= 0x215E) || c == 0x2212;
 }
 
-const std::vector<Row> & scale_rows() {
-    static const std::vector<Row> ROWS = rows(scale_text());
-    return ROWS;
-}
-
 const std::vector<Row> & suffix_rows() {
     static const std::vector<Row> ROWS = rows(ordinal_suffix_text());
     return ROWS;
@@ -381,6 +376,10 @@ std::string_view ordinal_suffix_text() {
 std::string_view scale_text() {
     static const std::string_view TEXT = data("gu-scale-words.tsv");
     return TEXT;
+}
+const std::vector<Row> & scale_rows() {
+    static const std::vector<Row> ROWS = rows(scale_text());
+    return ROWS;
 }
 
 const RowIndex & exception_index() {

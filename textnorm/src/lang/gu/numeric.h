@@ -21,6 +21,7 @@ std::string_view common_text();
 std::string_view paune_text();
 std::string_view ordinal_suffix_text();
 std::string_view scale_text();
+const std::vector<Row> & scale_rows();
 
 // The exact-key tables by key.
 const RowIndex & exception_index();
