@@ -34,6 +34,14 @@ CharMap char_index(std::string_view table) {
     return map;
 }
 
+std::optional<std::string_view> char_word(const CharMap & map, char32_t c) {
+    const auto it = map.find(c);
+    if (it == map.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 }  // namespace
 
 void KeywordIndex::insert(std::string_view keyword) {
@@ -156,15 +164,14 @@ std::string_view symbol_text() {
     return TEXT;
 }
 
-std::optional<std::string_view> map_char(std::string_view table, char32_t c) {
-    static const CharMap LETTER_INDEX = char_index(letter_text());
-    static const CharMap SYMBOL_INDEX = char_index(symbol_text());
-    const CharMap & map = table.data() == letter_text().data() ? LETTER_INDEX : SYMBOL_INDEX;
-    const auto it = map.find(c);
-    if (it == map.end()) {
-        return std::nullopt;
-    }
-    return it->second;
+std::optional<std::string_view> letter_word(char32_t c) {
+    static const CharMap INDEX = char_index(letter_text());
+    return char_word(INDEX, c);
+}
+
+std::optional<std::string_view> symbol_word(char32_t c) {
+    static const CharMap INDEX = char_index(symbol_text());
+    return char_word(INDEX, c);
 }
 
 }  // namespace talvex_textnorm::lang::gu::address

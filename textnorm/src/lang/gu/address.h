@@ -48,8 +48,8 @@ std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text);
 // The letter-name table and the symbol-name table.
 std::string_view letter_text();
 std::string_view symbol_text();
-// The word for the one character `c` of the letter-name table (when `table` is it) or of
-// the symbol-name table (any other table).
-std::optional<std::string_view> map_char(std::string_view table, char32_t c);
+// The word for the one character `c` in the letter-name table, and in the symbol-name table.
+std::optional<std::string_view> letter_word(char32_t c);
+std::optional<std::string_view> symbol_word(char32_t c);
 
 }  // namespace talvex_textnorm::lang::gu::address

@@ -64,18 +64,6 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
     out.push_back({std::move(tag), end, weight, DATE});
 }
 
-std::vector<std::string_view> split_all(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    for (size_t at = 0;;) {
-        const size_t next = text.find(sep, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return parts;
-        }
-        at = next + 1;
-    }
-}
-
 // The year texts after a month: the rest itself, then the rest less each era word after it.
 std::vector<std::pair<std::string_view, std::optional<std::string_view>>> years_after(std::string_view rest) {
     std::vector<std::pair<std::string_view, std::optional<std::string_view>>> list{{rest, std::nullopt}};
@@ -95,28 +83,19 @@ std::string_view after_month(std::string_view rest) {
     return drop_space_front(rest);
 }
 
-bool digits_only(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        if (!is_digit(text::next_char(text, i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const char sep : {'-', '/', '.'}) {
-        const std::vector<std::string_view> parts = split_all(text, sep);
+        const std::vector<std::string_view> parts = common::split(text, sep);
         if (parts.size() == 3) {
-            const std::optional<std::string_view> day = lookup(days_text(), parts[0]);
-            const std::optional<std::string_view> month = lookup(month_numbers_text(), parts[1]);
+            const std::optional<std::string_view> day = find(day_index(), parts[0]);
+            const std::optional<std::string_view> month = find(month_number_index(), parts[1]);
             if (day && month) {
                 for (const numbers::Reading & r : year(parts[2])) {
                     push(out, end, r.weight + NUMERIC_WEIGHT,
                          {{"day", std::string(*day)}, {"month", std::string(*month)}, {"year", r.words}});
                 }
             }
-            const std::optional<std::string_view> last_day = lookup(days_text(), parts[2]);
+            const std::optional<std::string_view> last_day = find(day_index(), parts[2]);
             if (sep == '-' && month && last_day) {
                 for (const numbers::Reading & r : year(parts[0])) {
                     push(out, end, r.weight + NUMERIC_WEIGHT,
@@ -124,8 +103,8 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
                 }
             }
         } else if (parts.size() == 2 && sep == '-') {
-            const std::optional<std::string_view> day = lookup(days_text(), parts[0]);
-            const std::optional<std::string_view> month = lookup(month_numbers_text(), parts[1]);
+            const std::optional<std::string_view> day = find(day_index(), parts[0]);
+            const std::optional<std::string_view> month = find(month_number_index(), parts[1]);
             if (day && month) {
                 push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
             }
@@ -142,7 +121,7 @@ void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candida
         const std::string_view left = drop_space_back(text.substr(0, at));
         const std::string_view right = drop_space_front(text.substr(at + sep.size()));
         const Readings lefts = year(left);
-        if (lefts.empty() || !digits_only(right)) {
+        if (lefts.empty() || !all_digits(right)) {
             continue;
         }
         const Readings rights = year(right);
@@ -210,7 +189,7 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
 void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t space = text.find(' '); space != std::string_view::npos && space <= MAX_DAY_BYTES;
          space = text.find(' ', space + 1)) {
-        const std::optional<std::string_view> day = lookup(days_text(), text.substr(0, space));
+        const std::optional<std::string_view> day = find(day_index(), text.substr(0, space));
         if (!day) {
             continue;
         }
@@ -228,7 +207,7 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
                 continue;
             }
             for (const auto & [year_text, era] : years_after(after_month(right.substr(i)))) {
-                if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text)) || !digits_only(year_text)) {
+                if (char_count(year_text) != 4 || !year_lead(common::first_char(year_text)) || !all_digits(year_text)) {
                     continue;
                 }
                 for (const numbers::Reading & r : numbers::graph(year_text)) {
@@ -295,18 +274,17 @@ std::string_view eras_text() {
     return TEXT;
 }
 
-std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
-    static const RowIndex DAYS_INDEX = row_index(days_text());
-    static const RowIndex MONTHS_INDEX = row_index(month_numbers_text());
-    static const RowIndex ABBR_INDEX = row_index(month_names_text());
-    const RowIndex * index = table.data() == days_text().data()            ? &DAYS_INDEX
-                          : table.data() == month_numbers_text().data() ? &MONTHS_INDEX
-                          : table.data() == month_names_text().data()   ? &ABBR_INDEX
-                                                                        : nullptr;
-    if (index != nullptr) {
-        return find(*index, key);
-    }
-    return row_value(table, key);
+const RowIndex & day_index() {
+    static const RowIndex INDEX = row_index(days_text());
+    return INDEX;
+}
+const RowIndex & month_number_index() {
+    static const RowIndex INDEX = row_index(month_numbers_text());
+    return INDEX;
+}
+const RowIndex & month_name_index() {
+    static const RowIndex INDEX = row_index(month_names_text());
+    return INDEX;
 }
 
 std::optional<std::string_view> month_name(std::string_view text) {
@@ -317,7 +295,7 @@ std::optional<std::string_view> month_name(std::string_view text) {
         }
         return names;
     }();
-    if (const std::optional<std::string_view> full = lookup(month_names_text(), text)) {
+    if (const std::optional<std::string_view> full = find(month_name_index(), text)) {
         return full;
     }
     return find(NAMES, text);

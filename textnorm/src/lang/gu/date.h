@@ -18,9 +18,10 @@ std::string_view month_numbers_text();
 std::string_view month_names_text();
 std::string_view eras_text();
 
-// The value of `key` in `table` (through the indexes of the day, month-number and
-// month-name tables, by a walk over the rows of any other).
-std::optional<std::string_view> lookup(std::string_view table, std::string_view key);
+// The day, month-number and month-name tables by key.
+const RowIndex & day_index();
+const RowIndex & month_number_index();
+const RowIndex & month_name_index();
 // The full month name of an abbreviation or a month name.
 std::optional<std::string_view> month_name(std::string_view text);
 // The era rows in table order.

@@ -137,7 +137,7 @@ Readings range_value(std::string_view text) {
 
 void unit_readings(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     // An ordinal abbreviation ("21st") is no number with a unit ("st").
-    if (numeric::table(numeric::exception_text(), text)) {
+    if (find(numeric::exception_index(), text)) {
         return;
     }
     for (const UnitIndex::Unit & unit : units().ending_with(common::last_char(text))) {
@@ -210,7 +210,7 @@ void quarter_readings(std::string_view text, size_t end, std::vector<lattice::Ca
             }
             const std::string_view whole = r.substr(0, r.size() - f.suffix.size());
             if (f.word == "પોણા") {
-                if (const std::optional<std::string_view> next = numeric::table(numeric::paune_text(), whole)) {
+                if (const std::optional<std::string_view> next = find(numeric::paune_index(), whole)) {
                     push(out, end, PONA_WEIGHT,
                          wrapped(cardinal_text(neg, std::string(f.word) + " " + std::string(*next)), unit.second));
                 }
@@ -492,11 +492,11 @@ std::vector<Edge> edges_at(std::u32string_view ch, size_t p, size_t end) {
         edges.push_back({",", q + 1, 0, false});
     }
     if (ch[p] == '-' || ch[p] == '/') {
-        if (const std::optional<std::string_view> w = address::map_char(address::symbol_text(), ch[p])) {
+        if (const std::optional<std::string_view> w = address::symbol_word(ch[p])) {
             edges.push_back({std::string(*w), p + 1, 0, true});
         }
     }
-    if (const std::optional<std::string_view> w = address::map_char(address::letter_text(), ch[p])) {
+    if (const std::optional<std::string_view> w = address::letter_word(ch[p])) {
         edges.push_back({std::string(*w), p + 1, 0, true});
     }
     const lazy::Restore build(true);

@@ -244,6 +244,18 @@ std::optional<std::string_view> row_value(std::string_view text, std::string_vie
     return std::nullopt;
 }
 
+bool all_digits(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        if (!is_digit(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
 size_t char_count(std::string_view text) {
     size_t n = 0;
     for (size_t i = 0; i < text.size(); ++n) {

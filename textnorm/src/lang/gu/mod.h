@@ -89,6 +89,8 @@ inline int digit_value(char32_t c) {
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;
 }
+// One or more ASCII or Gujarati digits and nothing else.
+bool all_digits(std::string_view text);
 // The number of code points of UTF-8 text.
 size_t char_count(std::string_view text);
 // `text` less one space (U+0020) at its start, or at its end, when one stands there.

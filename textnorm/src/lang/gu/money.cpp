@@ -301,7 +301,7 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
             splits.push_back({drop_space_back(number.substr(0, number.size() - suffix.size())), word, {}});
         }
     };
-    for (const Row & row : rows(numeric::scale_text())) {
+    for (const Row & row : numeric::scale_rows()) {
         scaled(row.key, row.value);
     }
     for (const auto & [suffix, word] : SCALE_ABBREVIATIONS) {
@@ -314,7 +314,7 @@ void body(std::string_view number, std::string_view name, bool singular, bool cu
                 continue;
             }
             const std::string_view stem = number.substr(0, number.size() - ending.size());
-            for (const Row & row : rows(numeric::scale_text())) {
+            for (const Row & row : numeric::scale_rows()) {
                 if (common::ends_with(stem, row.key)) {
                     splits.push_back({drop_space_back(stem.substr(0, stem.size() - row.key.size())), row.value, ending});
                 }

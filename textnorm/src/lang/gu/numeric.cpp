@@ -51,28 +51,11 @@ constexpr Quarter QUARTER_FORMS[] = {
     {"3/4", PONA, -200000}, {"૩/૪", PONA, -200000}, {"¾", PONA, -200000},
 };
 
-bool all_digits(std::string_view text) {
-    if (text.empty()) {
-        return false;
-    }
-    for (size_t i = 0; i < text.size();) {
-        if (!is_digit(text::next_char(text, i))) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool screened(char32_t c) {
     return (c >= '0' && c <= '9') || (c >= 0x0A81 && c <= 0x0AFF) || c == ' ' || c == ',' || c == '-' ||
            c == '.' || c == '/' || c == '~' || c == 'd' || c == 'h' || c == 'n' || c == 'r' || c == 's' ||
            c == 't' || c == U'±' || c == U'¼' || c == U'½' || c == U'¾' || c == 0x2013 ||
            (c >= 0x2150 && c <= 0x215E) || c == 0x2212;
-}
-
-const std::vector<Row> & scale_rows() {
-    static const std::vector<Row> ROWS = rows(scale_text());
-    return ROWS;
 }
 
 const std::vector<Row> & suffix_rows() {
@@ -354,7 +337,7 @@ void quarter_words(std::string_view rest, Emit & emit) {
             continue;
         }
         if (q.word == PONA) {
-            if (const std::optional<std::string_view> next = table(paune_text(), w)) {
+            if (const std::optional<std::string_view> next = find(paune_index(), w)) {
                 emit.fraction_words(lazy::BUILD ? std::string(PONA) + " " + std::string(*next) : std::string(),
                                     q.offset + FRACTION_WEIGHT);
             }
@@ -394,19 +377,22 @@ std::string_view scale_text() {
     static const std::string_view TEXT = data("gu-scale-words.tsv");
     return TEXT;
 }
+const std::vector<Row> & scale_rows() {
+    static const std::vector<Row> ROWS = rows(scale_text());
+    return ROWS;
+}
 
-std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {
-    static const RowIndex EXCEPTION_INDEX = row_index(exception_text());
-    static const RowIndex COMMON_INDEX = row_index(common_text());
-    static const RowIndex PAUNE_INDEX = row_index(paune_text());
-    const RowIndex * index = table_text.data() == exception_text().data() ? &EXCEPTION_INDEX
-                          : table_text.data() == common_text().data()  ? &COMMON_INDEX
-                          : table_text.data() == paune_text().data()   ? &PAUNE_INDEX
-                                                                        : nullptr;
-    if (index != nullptr) {
-        return find(*index, key);
-    }
-    return row_value(table_text, key);
+const RowIndex & exception_index() {
+    static const RowIndex INDEX = row_index(exception_text());
+    return INDEX;
+}
+const RowIndex & common_index() {
+    static const RowIndex INDEX = row_index(common_text());
+    return INDEX;
+}
+const RowIndex & paune_index() {
+    static const RowIndex INDEX = row_index(paune_text());
+    return INDEX;
 }
 
 bool structural_char(char32_t c) {
@@ -530,12 +516,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     decimals(rest, emit);
     if (!sign) {
-        if (const std::optional<std::string_view> v = table(exception_text(), text)) {
+        if (const std::optional<std::string_view> v = find(exception_index(), text)) {
             emit.ordinal(*v, EXCEPTION_WEIGHT);
         }
         suffixed_ordinals(text, emit);
     }
-    if (const std::optional<std::string_view> v = table(common_text(), rest)) {
+    if (const std::optional<std::string_view> v = find(common_index(), rest)) {
         emit.fraction_words(*v, COMMON_FRACTION_WEIGHT);
     }
     digit_fractions(rest, emit);

@@ -6,6 +6,7 @@
 
 #include "../../lattice.h"
 #include "address.h"
+#include "mod.h"
 #include "numbers.h"
 
 #include <optional>
@@ -20,9 +21,12 @@ std::string_view common_text();
 std::string_view paune_text();
 std::string_view ordinal_suffix_text();
 std::string_view scale_text();
+const std::vector<Row> & scale_rows();
 
-// The value of `key` in `table` (through a hash index for the three exact-key tables).
-std::optional<std::string_view> table(std::string_view table_text, std::string_view key);
+// The exact-key tables by key.
+const RowIndex & exception_index();
+const RowIndex & common_index();
+const RowIndex & paune_index();
 
 // Whether `c` may stand inside a number as the dispatcher scans it.
 bool structural_char(char32_t c);

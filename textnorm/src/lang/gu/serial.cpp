@@ -96,7 +96,7 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
             readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
         }
         if (piece.size() == 1) {
-            if (const std::optional<std::string_view> word = table(symbol_text(), text::encode_utf8(piece))) {
+            if (const std::optional<std::string_view> word = find(symbol_index(), text::encode_utf8(piece))) {
                 readings.push_back({std::string(*word), 0});
             }
         }
@@ -208,7 +208,8 @@ void powers(std::u32string_view chars, size_t end, std::vector<lattice::Candidat
         sign = "નકારાત્મક ";
         exponent.erase(0, 1);
     }
-    const std::optional<std::string_view> power = table(power_text(), text::encode_utf8(chars[at] == '^' ? std::u32string(chars.substr(at + 1)) : exponent));
+    const std::optional<std::string_view> power =
+        find(power_index(), text::encode_utf8(chars[at] == '^' ? std::u32string(chars.substr(at + 1)) : exponent));
     for (const numbers::Reading & b : bases) {
         if (power) {
             emit(out, end, words_of(b.words, " " + std::string(*power)), b.weight + POWER_WORD_BONUS);
@@ -321,16 +322,13 @@ bool gu(char32_t c) {
     return c >= FIRST_GUJARATI && c <= 0x0AFF && CHARS_INDEX.test(c - FIRST_GUJARATI);
 }
 
-std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {
-    static const RowIndex POWERS = row_index(power_text());
-    static const RowIndex SYMBOLS = row_index(symbol_text());
-    if (table_text.data() == power_text().data()) {
-        return find(POWERS, key);
-    }
-    if (table_text.data() == symbol_text().data()) {
-        return find(SYMBOLS, key);
-    }
-    return row_value(table_text, key);
+const RowIndex & power_index() {
+    static const RowIndex INDEX = row_index(power_text());
+    return INDEX;
+}
+const RowIndex & symbol_index() {
+    static const RowIndex INDEX = row_index(symbol_text());
+    return INDEX;
 }
 
 std::optional<std::string_view> letter(char32_t c) {

@@ -4,6 +4,7 @@
 // words, the Latin letter names, the ordinals that are never codes, and the serial tagger.
 
 #include "../../lattice.h"
+#include "mod.h"
 #include "numbers.h"
 
 #include <optional>
@@ -18,8 +19,9 @@ std::string_view symbol_text();
 
 // Whether `c` is a Gujarati letter, sign or digit of a code.
 bool gu(char32_t c);
-// The value of `key` in `table` (through an index for the power and symbol tables).
-std::optional<std::string_view> table(std::string_view table_text, std::string_view key);
+// The power and symbol tables by key.
+const RowIndex & power_index();
+const RowIndex & symbol_index();
 // The Gujarati name of a capital Latin letter.
 std::optional<std::string_view> letter(char32_t c);
 // Whether the whole `text` is an abbreviated ordinal, which is never a code.

@@ -112,7 +112,7 @@ std::vector<Reading> clock(std::string_view text) {
         if (count < 2 || count > 3) {
             continue;
         }
-        const std::optional<std::string_view> hour = lookup(hours_text(), parts[0]);
+        const std::optional<std::string_view> hour = find(hour_index(), parts[0]);
         if (!hour) {
             continue;
         }
@@ -136,7 +136,7 @@ std::vector<Reading> clock(std::string_view text) {
         if (count == 2 && (parts[1] == "00" || parts[1] == "૦૦")) {
             readings.push_back({with_zone(prefix), base + MINUTES_WEIGHT});
         }
-        const std::optional<std::string_view> minute = lookup(minutes_text(), parts[1]);
+        const std::optional<std::string_view> minute = find(minute_index(), parts[1]);
         if (!minute) {
             continue;
         }
@@ -144,7 +144,7 @@ std::vector<Reading> clock(std::string_view text) {
         add_field(fields, "minutes", *minute);
         int64_t weight = base + MINUTES_WEIGHT;
         if (count == 3) {
-            const std::optional<std::string_view> second = lookup(minutes_text(), parts[2]);
+            const std::optional<std::string_view> second = find(minute_index(), parts[2]);
             if (!second) {
                 continue;
             }
@@ -175,15 +175,13 @@ std::string_view minutes_text() {
     return TEXT;
 }
 
-std::optional<std::string_view> lookup(std::string_view table, std::string_view key) {
-    static const RowIndex H = row_index(hours_text());
-    static const RowIndex M = row_index(minutes_text());
-    // Seconds read like minutes.
-    static const RowIndex S = row_index(minutes_text());
-    const RowIndex & index = table.data() == hours_text().data()     ? H
-                             : table.data() == minutes_text().data() ? M
-                                                                     : S;
-    return find(index, key);
+const RowIndex & hour_index() {
+    static const RowIndex INDEX = row_index(hours_text());
+    return INDEX;
+}
+const RowIndex & minute_index() {
+    static const RowIndex INDEX = row_index(minutes_text());
+    return INDEX;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {

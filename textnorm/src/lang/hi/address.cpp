@@ -248,8 +248,9 @@ void lattice_reading(std::string_view span, size_t end, std::vector<lattice::Can
             edges.push_back({words(c == '-' ? " हाइफ़न" : " बटा"), p + 1, 0});
         }
         if (common::is_ascii_letter(c)) {
+            static const TextMap LETTERS = map_of("hi-letters.tsv");
             const char lower = static_cast<char>(c | 0x20);
-            edges.push_back({words(" " + std::string(*tsv_value(data("hi-letters.tsv"), std::string_view(&lower, 1)))), p + 1, 0});
+            edges.push_back({words(" " + std::string(*find(LETTERS, std::string_view(&lower, 1)))), p + 1, 0});
             size_t run = p + 1;
             while (run < span.size() && common::is_ascii_letter(static_cast<unsigned char>(span[run]))) {
                 ++run;

@@ -318,25 +318,12 @@ std::string ymd(std::string_view y, std::string_view m, std::string_view d) {
     return field("year", y) + " " + field("month", m) + " " + field("day", d) + " preserve_order: true ";
 }
 
-std::vector<std::string_view> split(std::string_view t, char separator) {
-    std::vector<std::string_view> parts;
-    size_t at = 0;
-    while (true) {
-        const size_t next = t.find(separator, at);
-        parts.push_back(t.substr(at, next == std::string_view::npos ? std::string_view::npos : next - at));
-        if (next == std::string_view::npos) {
-            return parts;
-        }
-        at = next + 1;
-    }
-}
-
 void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
     for (char separator : {'-', '/', '.'}) {
         if (t.find(separator) == std::string_view::npos) {
             continue;
         }
-        const std::vector<std::string_view> parts = split(t, separator);
+        const std::vector<std::string_view> parts = common::split(t, separator);
         if (parts.size() == 3) {
             const auto d = parse_day(parts[0]);
             const auto m = d ? parse_month(parts[1]) : std::nullopt;

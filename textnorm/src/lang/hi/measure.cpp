@@ -262,12 +262,12 @@ void classify_quarter(const Emitter & emit, std::string_view rest) {
                 emit.cardinal(lazy::tag([&] { return std::string(q.word) + " " + t; }), shown, 1000000 + c);
             }
         }
+        static const TextMap PAUNE = map_of("hi-paune.tsv");
         for (std::string_view suffix : {std::string_view(".75"), std::string_view(".७५")}) {
             if (!common::ends_with(*number, suffix)) {
                 continue;
             }
-            const std::optional<std::string_view> next =
-                tsv_value(data("hi-paune.tsv"), number->substr(0, number->size() - suffix.size()));
+            const std::optional<std::string_view> next = find(PAUNE, number->substr(0, number->size() - suffix.size()));
             if (next) {
                 emit.cardinal(lazy::tag([&] { return "पौने " + std::string(*next); }), shown, 600000);
             }

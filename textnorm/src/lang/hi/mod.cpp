@@ -411,6 +411,14 @@ TextMap map_of(const char * name) {
     return map;
 }
 
+std::optional<std::string_view> find(const TextMap & map, std::string_view key) {
+    const auto it = map.find(key);
+    if (it == map.end()) {
+        return std::nullopt;
+    }
+    return it->second;
+}
+
 std::vector<std::string_view> lines_of(const char * name) {
     std::vector<std::string_view> lines;
     common::for_each_line(data(name), [&](std::string_view line) {
@@ -419,6 +427,10 @@ std::vector<std::string_view> lines_of(const char * name) {
         }
     });
     return lines;
+}
+
+bool starts_with_zero(std::string_view text) {
+    return common::starts_with(text, "0") || common::starts_with(text, "०");
 }
 
 bool all_digits(std::string_view text) {

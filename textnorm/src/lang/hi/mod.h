@@ -52,6 +52,8 @@ bool                            tsv_has_key(std::string_view text, std::string_v
 using TextMap = std::unordered_map<std::string_view, std::string_view>;
 TextMap                       map_of(const char * name);
 std::vector<std::string_view> lines_of(const char * name);
+// The value of `key` in `map`, if any.
+std::optional<std::string_view> find(const TextMap & map, std::string_view key);
 
 // An ASCII or Devanagari digit, and its value (-1 for any other character).
 inline int digit_value(char32_t c) {
@@ -91,6 +93,8 @@ inline size_t char_count(std::string_view text) {
 }
 // Whether every character of UTF-8 `text` is a digit (false for an empty text).
 bool all_digits(std::string_view text);
+// Whether `text` starts with an ASCII or a Devanagari zero.
+bool starts_with_zero(std::string_view text);
 
 // Candidate identifiers: the tagger that writes the tag text again.
 enum Category : int32_t {

@@ -390,7 +390,8 @@ bool currency_inside(std::string_view text) {
 }
 
 std::optional<std::string_view> currency_minor(std::string_view major) {
-    return tsv_value(data("hi-major-minor.tsv"), major);
+    static const TextMap MINORS = map_of("hi-major-minor.tsv");
+    return find(MINORS, major);
 }
 
 numbers::Readings fractional(std::string_view digits) {

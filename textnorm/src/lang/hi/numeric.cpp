@@ -72,10 +72,6 @@ constexpr Vulgar VULGAR_FRACTIONS[] = {
 constexpr std::string_view DEDH_FORMS[] = {"1½", "1 ½", "१½", "१ ½", "१ १/२"};
 constexpr std::string_view DHAI_FORMS[] = {"2½", "2 ½", "२½", "२ ½", "२ १/२"};
 
-bool starts_with_zero(std::string_view text) {
-    return common::starts_with(text, "0") || common::starts_with(text, "०");
-}
-
 // Writes candidates of one span: `kind { [negative: "<sign>" ]<body> }`.
 struct Emitter {
     std::vector<lattice::Candidate> & out;

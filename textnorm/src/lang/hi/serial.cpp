@@ -56,10 +56,6 @@ const trie::Trie & dev_trie() {
     return TRIE;
 }
 
-std::optional<std::string_view> row(const char * name, std::string_view key) {
-    return tsv_value(data(name), key);
-}
-
 const std::unordered_set<std::string_view> & excluded_suffixes() {
     static const std::unordered_set<std::string_view> SET = [] {
         std::unordered_set<std::string_view> set;
@@ -84,8 +80,9 @@ bool latin(char32_t c) {
 }
 
 std::optional<std::string> letter_name(char32_t c) {
+    static const TextMap LETTERS = map_of("hi-letters.tsv");
     const char lower = static_cast<char>(c | 0x20);
-    const std::optional<std::string_view> name = row("hi-letters.tsv", std::string_view(&lower, 1));
+    const std::optional<std::string_view> name = find(LETTERS, std::string_view(&lower, 1));
     if (!name) {
         return std::nullopt;
     }
@@ -130,7 +127,8 @@ numbers::Readings piece_readings(std::string_view piece) {
     if (count[piece.size()] >= 2) {
         return {{lazy::BUILD ? std::string(piece) : std::string(), 0}};
     }
-    if (const std::optional<std::string_view> symbol = row("hi-serial-symbols.tsv", piece)) {
+    static const TextMap SYMBOLS = map_of("hi-serial-symbols.tsv");
+    if (const std::optional<std::string_view> symbol = find(SYMBOLS, piece)) {
         return {{lazy::BUILD ? std::string(*symbol) : std::string(), 0}};
     }
     return {};
@@ -285,7 +283,8 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                 emit(out, end, r.second + POWER_STEP, lazy::tag([&] { return name + " की घात " + r.first; }));
             }
         }
-        const std::optional<std::string_view> power = row("hi-powers.tsv", span.substr(caret));
+        static const TextMap POWERS = map_of("hi-powers.tsv");
+        const std::optional<std::string_view> power = find(POWERS, span.substr(caret));
         const numbers::Readings exponents = numbers::code_num(exponent);
         for (const numbers::Reading & b : numbers::code_num(base)) {
             if (power) {

@@ -40,10 +40,6 @@ const Words & landline() {
     return WORDS;
 }
 
-bool starts_with_zero(std::string_view text) {
-    return common::starts_with(text, "0") || common::starts_with(text, "०");
-}
-
 std::string_view drop_zero(std::string_view text) {
     return starts_with_zero(text) ? text.substr(text[0] == '0' ? 1 : 3) : text;
 }

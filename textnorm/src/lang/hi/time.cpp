@@ -36,14 +36,6 @@ const Map & paune() {
     return MAP;
 }
 
-std::optional<std::string_view> find(const Map & map, std::string_view key) {
-    const auto it = map.find(key);
-    if (it == map.end()) {
-        return std::nullopt;
-    }
-    return it->second;
-}
-
 bool one_of(std::string_view text, std::initializer_list<std::string_view> forms) {
     for (std::string_view f : forms) {
         if (text == f) {

@@ -134,7 +134,8 @@ std::optional<std::string> decimal(const tag::FieldList & fields) {
         out += *fractional;
     }
     if (quantity) {
-        const std::optional<std::string_view> word = tsv_value(data("hi-quantities.tsv"), *quantity);
+        static const TextMap QUANTITIES = map_of("hi-quantities.tsv");
+        const std::optional<std::string_view> word = find(QUANTITIES, *quantity);
         if (!word) {
             return std::nullopt;
         }
@@ -214,7 +215,8 @@ std::optional<std::string> money(const tag::FieldList & fields) {
     const std::string s(*prefix);
     const std::string i(*integer);
     const std::string m(*major);
-    const bool listed = tsv_has_key(data("hi-major-minor.tsv"), *major);
+    static const TextMap MINORS = map_of("hi-major-minor.tsv");
+    const bool listed = MINORS.count(*major) > 0;
     std::string out;
     if (!fractional) {
         if (currency_first || minor) {
@@ -344,7 +346,8 @@ std::optional<std::string> roman(const tag::FieldList & fields) {
     Cursor c(fields);
     c.preserve_order();
     std::string out;
-    const auto numeral = [](std::string_view integer) { return tsv_value(data("hi-roman.tsv"), integer); };
+    static const TextMap NUMERALS = map_of("hi-roman.tsv");
+    const auto numeral = [](std::string_view integer) { return find(NUMERALS, integer); };
     if (c.next_is("key_cardinal")) {
         const std::optional<std::string_view> key = need(c, "key_cardinal");
         const std::optional<std::string_view> integer = key ? need(c, "integer") : std::nullopt;
@@ -419,6 +422,9 @@ std::optional<std::string> ordinal(const tag::FieldList & fields) {
 }
 
 std::optional<std::string> electronic_content(std::string_view value, bool spell) {
+    static const TextMap LETTERS = map_of("hi-letters.tsv");
+    static const TextMap SUBSCRIPTS = map_of("hi-subscript-digits.tsv");
+    static const TextMap SYMBOLS = map_of("hi-symbol-words.tsv");
     const std::u32string chars = text::decode_utf8(value);
     std::string out;
     for (size_t i = 0; i < chars.size();) {
@@ -426,7 +432,7 @@ std::optional<std::string> electronic_content(std::string_view value, bool spell
         if (common::is_ascii_letter(ch)) {
             if (spell) {
                 const char lower = static_cast<char>(ch | 0x20);
-                out += *tsv_value(data("hi-letters.tsv"), std::string_view(&lower, 1));
+                out += *find(LETTERS, std::string_view(&lower, 1));
                 ++i;
             } else {
                 while (i < chars.size() && common::is_ascii_letter(chars[i])) {
@@ -439,12 +445,12 @@ std::optional<std::string> electronic_content(std::string_view value, bool spell
         } else {
             std::string key;
             text::append_utf8(key, ch);
-            std::optional<std::string_view> words = tsv_value(data("hi-subscript-digits.tsv"), key);
+            std::optional<std::string_view> words = find(SUBSCRIPTS, key);
             if (!words) {
-                words = tsv_value(data("hi-symbol-words.tsv"), key);
+                words = find(SYMBOLS, key);
             }
             if (!words) {
-                words = tsv_value(data("hi-symbol-words.tsv"), "\\" + key);
+                words = find(SYMBOLS, "\\" + key);
             }
             if (!words) {
                 return std::nullopt;
@@ -458,6 +464,7 @@ std::optional<std::string> electronic_content(std::string_view value, bool spell
 }
 
 std::optional<std::string> electronic(const tag::FieldList & fields) {
+    static const TextMap PROTOCOLS = map_of("hi-protocols.tsv");
     Cursor c(fields);
     std::string out;
     const auto domain_after = [&]() -> bool {
@@ -471,8 +478,7 @@ std::optional<std::string> electronic(const tag::FieldList & fields) {
     };
     if (c.next_is("protocol")) {
         const std::optional<std::string_view> protocol = need(c, "protocol");
-        const std::optional<std::string_view> words =
-            protocol ? tsv_value(data("hi-protocols.tsv"), *protocol) : std::nullopt;
+        const std::optional<std::string_view> words = protocol ? find(PROTOCOLS, *protocol) : std::nullopt;
         if (!words) {
             return std::nullopt;
         }

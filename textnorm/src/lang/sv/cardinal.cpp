@@ -1,5 +1,6 @@
 #include "cardinal.h"
 
+#include "chars.h"
 #include "number.h"
 
 #include "../common.h"
@@ -27,12 +28,8 @@ bool is_digit(char32_t c) {
     return common::is_ascii_digit(c);
 }
 
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || (c > 0x7F && common::is_alphabetic(c));
-}
-
 bool is_alphanumeric(char32_t c) {
-    return is_digit(c) || is_letter(c);
+    return is_digit(c) || is_any_letter(c);
 }
 
 bool is_serial_separator(char32_t c) {
@@ -129,7 +126,7 @@ size_t serial_end(std::u32string_view chars, size_t pos) {
         const char32_t c = chars[i];
         if (is_digit(c)) {
             digit = true;
-        } else if (is_letter(c)) {
+        } else if (is_any_letter(c)) {
             other = true;
         } else if (is_serial_separator(c) && i + 1 < chars.size() && is_alphanumeric(chars[i + 1])) {
             other = true;
@@ -386,8 +383,8 @@ std::optional<std::pair<size_t, std::string>> render_serial(std::u32string_view 
     };
     for (size_t i = pos; i < end;) {
         size_t j = i;
-        if (is_letter(chars[i])) {
-            while (j < end && is_letter(chars[j])) {
+        if (is_any_letter(chars[i])) {
+            while (j < end && is_any_letter(chars[j])) {
                 ++j;
             }
             part();

@@ -1,6 +1,7 @@
 #include "date.h"
 
 #include "cardinal.h"
+#include "chars.h"
 #include "number.h"
 #include "ordinal.h"
 
@@ -16,7 +17,6 @@ namespace {
 constexpr std::array<std::string_view, 10> DECADES = {
     "hundra", "tio", "tjugo", "trettio", "fyrtio", "femtio", "sextio", "sjuttio", "åttio", "nittio",
 };
-constexpr std::u32string_view EXTRA_LETTERS = U"ÄÅÉÖÜäåéöü";
 
 const text::Table & months() {
     static const text::Table TABLE = common::embedded_table("sv-months.tsv");
@@ -68,17 +68,6 @@ const text::Table & days() {
         return text::Table::from_rows(std::move(rows));
     }();
     return TABLE;
-}
-
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
-}
-
-size_t skip_blanks(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && text::is_lattice_space(chars[pos])) {
-        ++pos;
-    }
-    return pos;
 }
 
 bool is_digit_at(std::u32string_view chars, size_t pos) {
@@ -235,7 +224,7 @@ std::vector<std::pair<size_t, std::string>> match_date(std::u32string_view chars
                 end = run + 6;
             } else if (common::starts_with(r, run + 1, U"tals")) {
                 end = run + 5;
-                while (end < r.size() && is_letter(r[end])) {
+                while (end < r.size() && is_swedish_letter(r[end])) {
                     ++end;
                 }
             } else if (common::starts_with(r, run + 1, U"tal")) {

@@ -1,5 +1,7 @@
 #include "electronic.h"
 
+#include "chars.h"
+
 #include "../common.h"
 
 #include <array>
@@ -17,7 +19,6 @@ constexpr int32_t ID = 1200;
 constexpr int32_t MAX_READINGS = 99;
 constexpr size_t MAX_SPAN = 256;
 
-constexpr std::u32string_view EXTRA_LETTERS = U"ÄÅÉÖÜäåéöü";
 constexpr std::u32string_view PATH_MARKS = U"!#$%&'*+,-./:=?^_{}~";
 constexpr std::u32string_view ENDING_MARKS = U"#%&-/=_";
 constexpr std::array<std::u32string_view, 5> PREFIXES = {U"https://www.", U"http://www.", U"https://", U"http://", U"www."};
@@ -38,26 +39,16 @@ const text::Table & symbols() {
     return TABLE;
 }
 
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
-}
-
 bool is_label(char32_t c) {
-    return is_letter(c) || common::is_ascii_digit(c) || c == '_' || c == '-';
+    return is_swedish_letter(c) || common::is_ascii_digit(c) || c == '_' || c == '-';
 }
 
 bool is_path(char32_t c) {
-    return is_letter(c) || common::is_ascii_digit(c) || PATH_MARKS.find(c) != std::u32string_view::npos;
+    return is_swedish_letter(c) || common::is_ascii_digit(c) || PATH_MARKS.find(c) != std::u32string_view::npos;
 }
 
 bool is_ending(char32_t c) {
-    return is_letter(c) || common::is_ascii_digit(c) || ENDING_MARKS.find(c) != std::u32string_view::npos;
-}
-
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
+    return is_swedish_letter(c) || common::is_ascii_digit(c) || ENDING_MARKS.find(c) != std::u32string_view::npos;
 }
 
 // The readings of one call, numbered in the order they are pushed.
@@ -78,9 +69,10 @@ struct Pusher {
         sink.push(end, WEIGHT, ID + k++, [&] {
             std::string out = "electronic { ";
             if (protocol) {
-                out += "protocol: \"" + utf8(*protocol) + "\" ";
+                out += "protocol: \"" + text::encode_utf8(*protocol) + "\" ";
             }
-            return out + "domain: \"" + utf8(chars.substr(domain_start, end - domain_start)) + "\" preserve_order: true }";
+            return out + "domain: \"" + text::encode_utf8(chars.substr(domain_start, end - domain_start)) +
+                   "\" preserve_order: true }";
         });
     }
 
@@ -115,7 +107,7 @@ struct Pusher {
             const char32_t c = chars[p];
             if (is_label(c)) {
                 ++label;
-                letter = letter || is_letter(c);
+                letter = letter || is_swedish_letter(c);
                 const char32_t next = common::char_at(chars, p + 1);
                 if (dotted) {
                     domain(host, p + 1, protocol);
@@ -155,7 +147,7 @@ struct Pusher {
             return;
         }
         size_t p = at + 1;
-        if (!is_letter(chars[p]) && !common::is_ascii_digit(chars[p])) {
+        if (!is_swedish_letter(chars[p]) && !common::is_ascii_digit(chars[p])) {
             return;
         }
         while (inside(p) && is_label(chars[p])) {
@@ -165,8 +157,9 @@ struct Pusher {
             for (++p; inside(p) && is_label(chars[p]) && !full(); ++p) {
                 const size_t end = p + 1;
                 sink.push(end, WEIGHT, ID + k++, [&] {
-                    return "electronic { username: \"" + utf8(chars.substr(start, at - start)) + "\" domain: \"" +
-                           utf8(chars.substr(at + 1, end - at - 1)) + "\" preserve_order: true }";
+                    return "electronic { username: \"" + text::encode_utf8(chars.substr(start, at - start)) +
+                           "\" domain: \"" + text::encode_utf8(chars.substr(at + 1, end - at - 1)) +
+                           "\" preserve_order: true }";
                 });
             }
         }
@@ -178,7 +171,7 @@ struct Pusher {
         while (!full()) {
             const size_t label = p;
             while (inside(p) && is_label(chars[p])) {
-                letter = letter || (first && is_letter(chars[p]));
+                letter = letter || (first && is_swedish_letter(chars[p]));
                 ++p;
             }
             if (p == label || (first && !letter) || common::char_at(chars, p) != '.') {

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "chars.h"
 #include "number.h"
 
 #include "../common.h"
@@ -52,11 +53,6 @@ bool is_capital(char32_t c) {
     return (c >= 'A' && c <= 'Z') || CAPITALS.find(c) != std::u32string_view::npos;
 }
 
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || CAPITALS.find(c) != std::u32string_view::npos ||
-           SMALL.find(c) != std::u32string_view::npos;
-}
-
 char32_t lower(char32_t c) {
     if (c >= 'A' && c <= 'Z') {
         return c - 'A' + 'a';
@@ -94,7 +90,7 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
     for (const text::PrefixMatch & match : table.prefix_matches(chars, s)) {
         visit(*match.row, match.end);
     }
-    if (s + 1 >= chars.size() || !is_capital(chars[s]) || !is_letter(chars[s + 1])) {
+    if (s + 1 >= chars.size() || !is_capital(chars[s]) || !is_swedish_letter(chars[s + 1])) {
         return;
     }
     const CaseIndex & index = neuter ? neuter_case_index() : common_case_index();
@@ -117,7 +113,8 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
         bool same = key[0] == c0;
         for (size_t i = 1; same && i < key.size(); ++i) {
             const size_t at = s + i;
-            same = at < chars.size() && is_letter(chars[at]) && (key[i] == chars[at] || key[i] == lower(chars[at]));
+            same = at < chars.size() && is_swedish_letter(chars[at]) &&
+                   (key[i] == chars[at] || key[i] == lower(chars[at]));
         }
         if (same) {
             visit(*entry.second, s + key.size());
@@ -308,7 +305,7 @@ void number_terms(std::u32string_view chars, size_t pos, Visit && visit) {
 
 template <class Visit>
 void letter_term(std::u32string_view chars, size_t pos, Visit && visit) {
-    if (pos < chars.size() && is_letter(chars[pos])) {
+    if (pos < chars.size() && is_swedish_letter(chars[pos])) {
         visit(MathTerm{std::nullopt, chars[pos], {}, false, pos + 1, 0});
     }
 }
@@ -369,7 +366,7 @@ void classify_math(std::u32string_view chars, Sink & sink, const MathTerm & x, s
             if (common::char_at(chars, o) == ' ') {
                 operand(o + 1, " ");
             }
-            if (o < chars.size() && is_letter(chars[o])) {
+            if (o < chars.size() && is_swedish_letter(chars[o])) {
                 std::string joiner;
                 text::append_utf8(joiner, chars[o]);
                 operand(o + 1, joiner);
@@ -560,7 +557,7 @@ void suffixed_decimal(std::u32string_view chars, const decimal::DecimalRecipe & 
         sink.push(e + 1, weight, TIMES_WORD_ID, [&] { return decimal_measure(reading, " times"); });
     }
     if (first == '-') {
-        for (size_t k = e + 2; k <= chars.size() && is_letter(chars[k - 1]); ++k) {
+        for (size_t k = e + 2; k <= chars.size() && is_swedish_letter(chars[k - 1]); ++k) {
             sink.push(k, weight, HYPHEN_WORD_ID, [&] {
                 std::string word;
                 common::append_chars(word, chars.substr(e + 1, k - e - 1));
@@ -665,7 +662,7 @@ void classify(std::u32string_view chars, size_t start, Sink & sink) {
     }
     if (seeks(sink, LETTER_PREFIX_ID, LETTER_PREFIX_ID)) {
         size_t h = start;
-        while (h < chars.size() && is_letter(chars[h]) && h - start < MAX_PREFIX_LETTERS) {
+        while (h < chars.size() && is_swedish_letter(chars[h]) && h - start < MAX_PREFIX_LETTERS) {
             ++h;
         }
         if (start < h && h + 1 < chars.size() && chars[h] == '-') {

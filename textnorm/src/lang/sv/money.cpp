@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "chars.h"
 #include "number.h"
 
 #include "../common.h"
@@ -32,23 +33,8 @@ constexpr size_t MAX_ZEROS = 24;
 
 using Kind = MoneyAmount::Kind;
 
-bool is_whitespace(char32_t c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0;
-}
-
 bool is_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
-size_t skip_whitespace(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && is_whitespace(chars[pos])) {
-        ++pos;
-    }
-    return pos;
-}
-
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || std::u32string_view(U"ÄÅÉÖÜäåéöü").find(c) != std::u32string_view::npos;
 }
 
 text::Table plural_table(const text::Table & source) {
@@ -126,7 +112,7 @@ template <class Visit>
 void currency_first_ends(std::u32string_view chars, size_t pos, Visit && visit) {
     for (const bool common : {true, false}) {
         for (const text::PrefixMatch & match : major_table(common).prefix_matches(chars, pos)) {
-            const size_t first = skip_whitespace(chars, match.end);
+            const size_t first = skip_blanks(chars, match.end);
             for (size_t i = first; i < chars.size() && common::is_ascii_digit(chars[i]) &&
                                    i - first < MAX_RANGE_END_DIGITS;
                  ++i) {
@@ -271,7 +257,7 @@ struct Tagger {
             callback(a);
             return;
         }
-        if ((separator == '.' && !d.cardinal) || d.end == 0 || !is_letter(chars[d.end - 1])) {
+        if ((separator == '.' && !d.cardinal) || d.end == 0 || !is_swedish_letter(chars[d.end - 1])) {
             return;
         }
         a.amount.kind = Kind::Decimal;
@@ -324,7 +310,7 @@ struct Tagger {
     }
 
     void currency_after(const AmountReading & a, bool common, size_t q) const {
-        q = skip_whitespace(chars, q);
+        q = skip_blanks(chars, q);
         if (q >= chars.size()) {
             return;
         }
@@ -400,7 +386,7 @@ struct Tagger {
                 const text::Table & keys = singular ? major_table(common) : plural_table_of(common);
                 for (const text::PrefixMatch & match : keys.prefix_matches(chars, p)) {
                     const CurrencyMatch m{match.row->key, match.row->value, common};
-                    const size_t q = skip_whitespace(chars, match.end);
+                    const size_t q = skip_blanks(chars, match.end);
                     if (q >= chars.size()) {
                         continue;
                     }
@@ -474,7 +460,7 @@ struct Tagger {
         for (cardinal::CardinalRecipe b : cardinal::digit_runs(chars, start, common, true)) {
             b.common = common;
             const auto currency = [&](size_t end) {
-                const size_t q = skip_whitespace(chars, end);
+                const size_t q = skip_blanks(chars, end);
                 if (q >= chars.size() || (!initial_matches(currency_initials(), chars[q]) &&
                                           !initial_matches(spelled_initials(), chars[q]))) {
                     return;

@@ -1,6 +1,7 @@
 #include "ordinal.h"
 
 #include "cardinal.h"
+#include "chars.h"
 #include "number.h"
 
 #include "../common.h"
@@ -13,10 +14,6 @@ namespace {
 
 constexpr int64_t WEIGHT = 1100000;
 constexpr int32_t ID = 800;
-
-bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || (c > 0x7F && common::is_alphabetic(c));
-}
 
 // The end of the ordinal after the digits that end at `after`, with the chapter flag;
 // `after` itself when none follows.
@@ -31,7 +28,7 @@ size_t ending(std::u32string_view chars, size_t after, std::string_view digits, 
         if (common::starts_with(chars, after + 1, U"kapitlet")) {
             return after + 9;
         }
-        if (common::starts_with(chars, after + 1, U"kap") && !is_letter(common::char_at(chars, after + 4))) {
+        if (common::starts_with(chars, after + 1, U"kap") && !is_any_letter(common::char_at(chars, after + 4))) {
             return after + 4;
         }
         return after;

@@ -1,5 +1,6 @@
 #include "time.h"
 
+#include "chars.h"
 #include "number.h"
 
 #include "../common.h"
@@ -22,13 +23,6 @@ const text::Table & suffixes() {
 const text::Table & zones() {
     static const text::Table TABLE = common::embedded_table("sv-time-zones.tsv");
     return TABLE;
-}
-
-size_t skip_blanks(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && text::is_lattice_space(chars[pos])) {
-        ++pos;
-    }
-    return pos;
 }
 
 // The longest key of the table at `pos` that ends before a non-letter; its value and end.
