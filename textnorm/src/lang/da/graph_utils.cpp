@@ -146,4 +146,8 @@ bool has_letter(std::string_view text) {
     return false;
 }
 
+bool has_digit(std::string_view text) {
+    return text.find_first_of("0123456789") != std::string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::da

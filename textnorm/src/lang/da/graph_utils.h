@@ -28,5 +28,7 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view m
 size_t dash_length(std::string_view text, size_t at);
 // Whether `text` holds a letter (the Unicode alphabetic property).
 bool has_letter(std::string_view text);
+// Whether `text` holds an ASCII digit.
+bool has_digit(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::da

@@ -41,20 +41,8 @@ constexpr std::array<std::string_view, 12> CROSSING_WORDS = {
 constexpr std::array<std::string_view, 10> NEUTER_DIGITS = {"nul", "et",   "to",  "tre",  "fire",
                                                             "fem", "seks", "syv", "otte", "ni"};
 
-bool is_blank(char32_t c) {
-    return c == '\t' || c == '\n' || c == '\r' || c == ' ';
-}
-
-bool is_blank_or_nbsp(char32_t c) {
-    return is_blank(c) || c == 0xA0;
-}
-
 bool is_roman_letter(char32_t c) {
     return c == 'C' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
-}
-
-bool has_digit(std::string_view word) {
-    return word.find_first_of("0123456789") != std::string_view::npos;
 }
 
 // Roman letters only, or (two or more characters) Roman letters and a final full stop.
@@ -360,7 +348,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     const char32_t c0 = chars[pos];
     if (text::among(CLOSING_MARKS, c0)) {
         for (size_t end = pos + 1; end <= n && end <= pos + MAX_CLOSING_RUN; ++end) {
-            if (is_blank_or_nbsp(chars[end - 1])) {
+            if (text::is_lattice_space(chars[end - 1])) {
                 return;
             }
             if (end == n || !common::is_alphanumeric(chars[end])) {
@@ -386,7 +374,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
                                    (only_digits && common::is_ascii_digit(ch)))) {
             return;
         }
-        if (is_blank_or_nbsp(ch)) {
+        if (text::is_lattice_space(ch)) {
             const std::string_view so_far = t;
             const bool crosses = word_rule ? word_crosses(so_far.substr(word_start)) : initial_crosses(so_far);
             if (!crosses || ++blanks > MAX_BLANKS) {

@@ -111,10 +111,6 @@ std::optional<Scored> range_search(std::string_view rest, std::string_view sign,
     return found;
 }
 
-bool has_digit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
-}
-
 bool has_any(std::string_view text, std::u32string_view set) {
     for (size_t at = 0; at < text.size();) {
         if (text::among(set, text::next_char(text, at))) {

@@ -249,7 +249,7 @@ void country_code(std::string_view text, const std::u32string & digits, Analyses
 
 bool has_digit_or_space(std::string_view text) {
     for (const char32_t c : text::decode_utf8(text)) {
-        if (graph_utils::digit_value(c) >= 0 || c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
+        if (graph_utils::digit_value(c) >= 0 || text::is_lattice_space(c)) {
             return true;
         }
     }

@@ -191,7 +191,7 @@ std::optional<std::string> domain(std::string_view text) {
         return std::nullopt;
     }
     const std::string_view top = text.substr(dot + 1);
-    if (std::find(std::begin(TOP_LEVEL), std::end(TOP_LEVEL), top) == std::end(TOP_LEVEL)) {
+    if (!common::contains(TOP_LEVEL, top)) {
         return std::nullopt;
     }
     return std::string(text.substr(0, dot)) + std::string(DOT) + std::string(top);

@@ -137,9 +137,7 @@ constexpr std::string_view SECTION_WORDS[] = {
 constexpr std::string_view AFTER_WORDS[] = {"Century", "ଭାଗ", "ଅଧ୍ୟାୟ", "ଶତାବ୍ଦୀ", "ଶତାବ୍ଦୀର"};
 
 bool context_word(std::string_view word) {
-    return std::find(std::begin(SECTION_WORDS), std::end(SECTION_WORDS), word) != std::end(SECTION_WORDS) ||
-           std::find(std::begin(lexical::REGNAL_WORDS), std::end(lexical::REGNAL_WORDS), word) !=
-               std::end(lexical::REGNAL_WORDS);
+    return common::contains(SECTION_WORDS, word) || common::contains(lexical::REGNAL_WORDS, word);
 }
 
 // A Roman numeral beside a context word, the two split at byte `at`.
@@ -154,7 +152,7 @@ std::optional<std::string> roman_at(std::string_view text, size_t at) {
         }
         return std::string(left) + separator + std::string(graph_utils::NUMBER_WORDS[*value]);
     }
-    if (std::find(std::begin(AFTER_WORDS), std::end(AFTER_WORDS), right) != std::end(AFTER_WORDS)) {
+    if (common::contains(AFTER_WORDS, right)) {
         if (const std::optional<unsigned> value = lexical::roman_value(left)) {
             return std::string(graph_utils::NUMBER_WORDS[*value]) + separator + std::string(right);
         }

@@ -152,35 +152,25 @@ void offer(std::optional<Reading> & best, Reading reading) {
     }
 }
 
-// A number after a sign or a governing word: `prefix`, then the number of `rest` (a graph
-// in the genitive, or in the nominative when `nominative`; a counted number when `counted`).
+// A number after a sign or a governing word: `prefix`, then the number of `rest`, in the
+// nominative when `nominative` and else, with any quantity word, in the genitive ("более
+// ста тысяч"); a leading minus is read when `may_be_negative`.
 void offer_prefixed(std::optional<Reading> & best, std::string_view prefix, std::string_view rest, bool nominative,
-                    bool counted) {
+                    bool may_be_negative) {
     Reading r;
     r.kind = Kind::Prefixed;
     r.prefix = prefix;
     r.nominative = nominative;
-    if (counted) {
-        r.negative = common::starts_with(rest, "-");
-        if (r.negative) {
-            rest.remove_prefix(1);
-        }
-        const std::optional<Counted> number = counted_number(rest);
-        if (!number) {
-            return;
-        }
-        r.graph = number->graph;
-        r.quantity = number->quantity;
-    } else {
-        // A governing word also takes a number with a quantity word, both in the genitive
-        // ("более ста тысяч").
-        const std::optional<Counted> number = counted_number(rest, !nominative);
-        if (!number) {
-            return;
-        }
-        r.graph = number->graph;
-        r.quantity = number->quantity;
+    r.negative = may_be_negative && common::starts_with(rest, "-");
+    if (r.negative) {
+        rest.remove_prefix(1);
     }
+    const std::optional<Counted> number = counted_number(rest, !nominative);
+    if (!number) {
+        return;
+    }
+    r.graph = number->graph;
+    r.quantity = number->quantity;
     r.weight = r.graph.weight + 800000;
     offer(best, r);
 }

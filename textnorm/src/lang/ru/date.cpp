@@ -59,19 +59,6 @@ bool day_month(std::string_view day, std::string_view month, Parsed & parsed) {
     return true;
 }
 
-std::vector<std::string_view> split(std::string_view text, char sep) {
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(sep, from);
-        pieces.push_back(text.substr(from, at == std::string_view::npos ? text.npos : at - from));
-        if (at == std::string_view::npos) {
-            return pieces;
-        }
-        from = at + 1;
-    }
-}
-
 // The year part of a digit date: a year and an optional year word.
 bool year_part(std::string_view part, Parsed & parsed) {
     part = trim_white_space(part);
@@ -114,7 +101,7 @@ std::optional<Parsed> parse(std::string_view text) {
         return parsed;
     }
     for (char sep : {'.', '/', '-'}) {
-        const std::vector<std::string_view> pieces = split(text, sep);
+        const std::vector<std::string_view> pieces = common::split(text, sep);
         if (pieces.size() == 3) {
             Parsed p;
             if (day_month(pieces[0], pieces[1], p) && year_part(pieces[2], p)) {

@@ -36,19 +36,6 @@ bool is_alnum(char c) {
     return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(static_cast<unsigned char>(c));
 }
 
-std::vector<std::string_view> split(std::string_view text, char mark) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t cut = text.find(mark, from);
-        parts.push_back(text.substr(from, cut == std::string_view::npos ? cut : cut - from));
-        if (cut == std::string_view::npos) {
-            return parts;
-        }
-        from = cut + 1;
-    }
-}
-
 void add(std::vector<std::string> & out, std::string_view prefix, const Text & reading) {
     if (reading) {
         out.push_back(building() ? std::string(prefix) + *reading : std::string());
@@ -86,7 +73,7 @@ bool host(std::string_view text) {
             return false;
         }
     }
-    for (std::string_view label : split(text.substr(0, dot), '.')) {
+    for (std::string_view label : common::split(text.substr(0, dot), '.')) {
         if (label.empty()) {
             return false;
         }
@@ -124,7 +111,7 @@ Text read(std::string_view text, std::string_view allowed) {
 }
 
 Text version(std::string_view text, size_t minimum_parts) {
-    const std::vector<std::string_view> parts = split(text, '.');
+    const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() < minimum_parts) {
         return std::nullopt;
     }
@@ -160,7 +147,7 @@ std::vector<std::string> electronic(std::string_view text) {
         add(out, "", read(text, DOMAIN_SET));
     }
     if (text.find('.') != std::string_view::npos) {
-        const std::vector<std::string_view> parts = split(text, '.');
+        const std::vector<std::string_view> parts = common::split(text, '.');
         bool digit_parts = true;
         for (std::string_view part : parts) {
             digit_parts = digit_parts && common::only_ascii_digits(part);
@@ -185,7 +172,7 @@ std::vector<std::string> electronic(std::string_view text) {
         // A product is named with a capital ("Model 12.1"); "sa 12.10.2020" and "to 1.500"
         // are a word before a date or a grouped number.
         const std::string_view rest = text.substr(space + 1);
-        const std::vector<std::string_view> parts = split(rest, '.');
+        const std::vector<std::string_view> parts = common::split(rest, '.');
         const bool other_number = common::grouped_digits(rest, U'.').has_value() ||
                                   (parts.size() == 3 && date_or_grouped(parts, rest));
         if (ascii_word && word[0] >= 'A' && word[0] <= 'Z' && !other_number) {

@@ -177,16 +177,8 @@ std::vector<std::vector<std::string>> table_rows(const char * name, size_t field
 }
 
 std::vector<std::string> split_markers(std::string_view markers) {
-    std::vector<std::string> out;
-    size_t from = 0;
-    for (;;) {
-        const size_t bar = markers.find('|', from);
-        out.emplace_back(markers.substr(from, bar == std::string_view::npos ? bar : bar - from));
-        if (bar == std::string_view::npos) {
-            return out;
-        }
-        from = bar + 1;
-    }
+    const std::vector<std::string_view> parts = common::split(markers, '|');
+    return {parts.begin(), parts.end()};
 }
 
 Noun noun(const std::vector<std::string> & row, size_t first) {

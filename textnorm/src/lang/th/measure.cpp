@@ -15,31 +15,6 @@ namespace {
 using common::ends_with;
 using common::starts_with;
 
-bool strip_sign(std::string_view & text) {
-    for (const std::string_view sign : {std::string_view("-"), std::string_view("\u2212")}) {
-        if (starts_with(text, sign)) {
-            text.remove_prefix(sign.size());
-            return true;
-        }
-    }
-    return false;
-}
-
-std::string_view drop_trailing_blank(std::string_view s) {
-    if (!s.empty() && s.back() == ' ') {
-        s.remove_suffix(1);
-    }
-    return s;
-}
-
-std::string_view drop_leading_blank(std::string_view s) {
-    if (!s.empty() && s.front() == ' ') {
-        s.remove_prefix(1);
-    }
-    return s;
-}
-
-
 const std::array<std::pair<char32_t, std::string_view>, 18> VULGAR = {{
     {0x00BC, "เศษหนึ่งส่วนสี่"}, {0x00BD, "เศษหนึ่งส่วนสอง"}, {0x00BE, "เศษสามส่วนสี่"},
     {0x2150, "เศษหนึ่งส่วนเจ็ด"}, {0x2151, "เศษหนึ่งส่วนเก้า"}, {0x2152, "เศษหนึ่งส่วนสิบ"},
@@ -98,7 +73,7 @@ std::optional<std::string> positive(std::string_view text) {
 }
 
 std::optional<std::string> decimal(std::string_view text) {
-    if (strip_sign(text)) {
+    if (common::strip_minus(text)) {
         const std::optional<std::string> words = positive(text);
         if (!words) {
             return std::nullopt;
@@ -113,7 +88,7 @@ std::optional<std::string> decimal(std::string_view text) {
 namespace fraction {
 
 std::optional<std::string> fraction(std::string_view text) {
-    const std::string prefix = strip_sign(text) ? "ลบ" : "";
+    const std::string prefix = common::strip_minus(text) ? "ลบ" : "";
     const char32_t last = common::last_char(text);
     for (const auto & vulgar : VULGAR) {
         if (vulgar.first != last) {

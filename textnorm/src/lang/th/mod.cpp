@@ -155,14 +155,6 @@ bool plain_number(std::u32string_view span) {
     return digits <= 18;
 }
 
-std::string_view drop_trailing_blank(std::string_view s) {
-    return ends_with(s, " ") ? s.substr(0, s.size() - 1) : s;
-}
-
-std::string_view drop_leading_blank(std::string_view s) {
-    return starts_with(s, " ") ? s.substr(1) : s;
-}
-
 // Calls `visit(left, right)` at the range marks of `span` after its first byte, each
 // side with one blank next to the mark removed. Only the first two marks are tried: the
 // sides of a range hold none but a leading minus, so a later mark splits nothing readable.

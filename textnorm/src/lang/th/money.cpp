@@ -26,14 +26,8 @@ struct Currency {
 constexpr std::string_view US_DOLLAR = "ดอลลาร์สหรัฐ";
 
 std::vector<std::string> forms(const std::string & field) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (start <= field.size()) {
-        const size_t bar = std::min(field.find('|', start), field.size());
-        out.push_back(field.substr(start, bar - start));
-        start = bar + 1;
-    }
-    return out;
+    const std::vector<std::string_view> parts = common::split(field, '|');
+    return {parts.begin(), parts.end()};
 }
 
 const std::vector<Currency> & currencies() {

@@ -19,6 +19,14 @@ struct Reading {
 };
 using Readings = std::vector<Reading>;
 
+// `s` without one blank at its end or at its start.
+inline std::string_view drop_trailing_blank(std::string_view s) {
+    return !s.empty() && s.back() == ' ' ? s.substr(0, s.size() - 1) : s;
+}
+inline std::string_view drop_leading_blank(std::string_view s) {
+    return !s.empty() && s.front() == ' ' ? s.substr(1) : s;
+}
+
 namespace decimal {
 // Whole part, "จุด", the digits after the first "." one by one.
 std::optional<std::string> positive(std::string_view text);

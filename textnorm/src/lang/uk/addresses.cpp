@@ -21,18 +21,6 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> WEB_PREFI
     {"www.", "дабл ю дабл ю дабл ю крапка"},
 }};
 
-std::vector<std::string_view> dot_parts(std::string_view text) {
-    std::vector<std::string_view> parts;
-    for (size_t at = 0;;) {
-        const size_t dot = text.find('.', at);
-        parts.push_back(text.substr(at, dot == std::string_view::npos ? std::string_view::npos : dot - at));
-        if (dot == std::string_view::npos) {
-            return parts;
-        }
-        at = dot + 1;
-    }
-}
-
 // The parts spelled digit by digit with " крапка " between them, when there are at least
 // `min_parts` and all are digits.
 std::optional<std::string> dotted(const std::vector<std::string_view> & parts, size_t min_parts) {
@@ -85,7 +73,7 @@ std::optional<std::string> ipv4(const std::vector<std::string_view> & parts) {
 }
 
 void dotted_numbers(std::string_view text, Gathered & g) {
-    const std::vector<std::string_view> parts = dot_parts(text);
+    const std::vector<std::string_view> parts = common::split(text, '.');
     if (const std::optional<std::string> ip = ipv4(parts)) {
         g.add(*ip, 0);
     }
@@ -99,7 +87,7 @@ void dotted_numbers(std::string_view text, Gathered & g) {
     if (blank != std::string_view::npos && blank > 0 &&
         std::all_of(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(blank),
                     [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); })) {
-        if (const std::optional<std::string> d = dotted(dot_parts(text.substr(blank + 1)), 2)) {
+        if (const std::optional<std::string> d = dotted(common::split(text.substr(blank + 1), '.'), 2)) {
             g.add(std::string(text.substr(0, blank + 1)) + *d, 0);
         }
     }
@@ -206,7 +194,7 @@ void electronic(std::string_view text, Readings & out) {
     }
     dotted_numbers(text, g);
     if (text.size() > 1 && (text[0] == 'v' || text[0] == 'V')) {
-        if (const std::optional<std::string> d = dotted(dot_parts(text.substr(1)), 2)) {
+        if (const std::optional<std::string> d = dotted(common::split(text.substr(1), '.'), 2)) {
             g.add("версія " + *d, 0);
         }
     }

@@ -16,13 +16,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> FIXED = {
     {"CO2", "сі о два"},
 }};
 
-bool is_digit_byte(char c) {
-    return c >= '0' && c <= '9';
-}
-
 void add_version(std::string_view text, std::vector<Reading> & out) {
-    if (text.size() == 4 && (text[0] == 'v' || text[0] == 'V') && is_digit_byte(text[1]) && text[2] == '.' &&
-        is_digit_byte(text[3])) {
+    if (text.size() == 4 && (text[0] == 'v' || text[0] == 'V') && common::is_ascii_digit(text[1]) && text[2] == '.' &&
+        common::is_ascii_digit(text[3])) {
         out.push_back({"ві " + std::string(digit_word(text[1])) + " крапка " + std::string(digit_word(text[3])), 5});
     }
 }
@@ -33,7 +29,7 @@ void add_dotted_digits(std::string_view text, std::vector<Reading> & out) {
     }
     std::string words;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (i % 2 == 0 ? !is_digit_byte(text[i]) : text[i] != '.') {
+        if (i % 2 == 0 ? !common::is_ascii_digit(text[i]) : text[i] != '.') {
             return;
         }
         if (i % 2 == 0) {

@@ -164,12 +164,7 @@ std::string_view digit_word(char digit) {
 }
 
 std::string digit_by_digit(std::string_view digits) {
-    std::string out;
-    out.reserve(digits.size() * 8);
-    for (const char d : digits) {
-        append_word(out, digit_word(d));
-    }
-    return out;
+    return common::digit_words(digits, UNITS[0]);
 }
 
 std::string_view latin_name(char32_t c) {
