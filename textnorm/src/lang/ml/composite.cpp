@@ -57,9 +57,6 @@ constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\
 bool is_malayalam(char32_t c) {
     return c >= 0x0D00 && c <= 0x0D7F;
 }
-bool is_malayalam_letter(char32_t c) {
-    return (is_malayalam(c) && !is_digit(c)) || c == 0x200C || c == 0x200D;
-}
 
 template <typename Test>
 bool every_char(std::string_view text, Test test) {
