@@ -77,13 +77,6 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
-std::string_view without_trailing_blank(std::string_view t) {
-    return common::ends_with(t, " ") ? t.substr(0, t.size() - 1) : t;
-}
-std::string_view without_leading_blank(std::string_view t) {
-    return common::starts_with(t, " ") ? t.substr(1) : t;
-}
-
 std::string range_phrase(std::string_view l, std::string_view r) {
     return std::string(l) + " മുതൽ " + std::string(r) + " വരെ";
 }
