@@ -69,11 +69,6 @@ const std::vector<Minor> & minors() {
     return ROWS;
 }
 
-const text::Table & singular() {
-    static const text::Table TABLE = common::embedded_table("ml-currencies.tsv");
-    return TABLE;
-}
-
 bool digits_only(std::string_view text) {
     return number::ascii_digits(text).has_value();
 }
@@ -414,9 +409,8 @@ void money(std::string_view text, Readings & readings) {
     if (common::strip_minus(a)) {
         sign = "negative: \"true\" ";
     }
-    const std::pair<const text::Table *, bool> tables[] = {{&currencies(), false}, {&singular(), true}};
-    for (const auto & t : tables) {
-        for (const text::Row & row : t.first->rows) {
+    for (const bool is_singular : {false, true}) {
+        for (const text::Row & row : currencies().rows) {
             // Most rows differ from the text in its first and last byte.
             if (a.empty() || row.key.empty() || (row.key.front() != a.front() && row.key.back() != a.back())) {
                 continue;
@@ -424,12 +418,12 @@ void money(std::string_view text, Readings & readings) {
             if (common::starts_with(a, row.key)) {
                 std::string_view r = a.substr(row.key.size());
                 r = without_leading_blank(r);
-                amount_at({true, sign, &row, features}, r, t.second, readings);
+                amount_at({true, sign, &row, features}, r, is_singular, readings);
             }
             if (common::ends_with(a, row.key)) {
                 std::string_view r = a.substr(0, a.size() - row.key.size());
                 r = without_trailing_blank(r);
-                amount_at({false, sign, &row, features}, r, t.second, readings);
+                amount_at({false, sign, &row, features}, r, is_singular, readings);
             }
         }
     }
