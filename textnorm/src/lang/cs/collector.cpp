@@ -33,10 +33,6 @@ constexpr size_t MAX_ENDS = 8;
 
 using Candidates = std::vector<lattice::Candidate>;
 
-bool is_digit_byte(char c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_dash(char32_t c) {
     return c == U'-' || c == 0x2013 || c == 0x2014;
 }
@@ -174,7 +170,7 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
 // ---- Step C: electronic forms ----
 
 bool path_char(char c) {
-    return common::is_ascii_letter(static_cast<unsigned char>(c)) || is_digit_byte(c) ||
+    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
            std::string_view("&-.=?_~").find(c) != std::string_view::npos;
 }
 
@@ -296,7 +292,7 @@ void electronic(const std::string & s, size_t end, Candidates & out) {
 // ---- Step D: telephone numbers ----
 
 void telephone(const std::string & s, const Span & span, size_t end, Candidates & out) {
-    const bool national = span.digit_count == 9 && is_digit_byte(s.front()) && is_digit_byte(s.back()) &&
+    const bool national = span.digit_count == 9 && common::is_ascii_digit(s.front()) && common::is_ascii_digit(s.back()) &&
                           s.find_first_not_of("0123456789 -.") == std::string::npos;
     const bool international = s.front() == '+' && span.digit_count >= 7 && span.digit_count <= 15 &&
                                s.find_first_not_of("0123456789 ()-.", 1) == std::string::npos;
@@ -305,7 +301,7 @@ void telephone(const std::string & s, const Span & span, size_t end, Candidates 
     }
     std::string words = international ? "plus" : "";
     for (char c : s) {
-        if (is_digit_byte(c)) {
+        if (common::is_ascii_digit(c)) {
             if (!words.empty()) {
                 words += ' ';
             }
@@ -483,7 +479,7 @@ bool counted_money(std::string_view s, size_t start, size_t end, Candidates & ou
 
 // Whether s[i] follows a digit, directly or after one blank.
 bool after_digit(std::string_view s, size_t i) {
-    return i > 0 && (is_digit_byte(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && is_digit_byte(s[i - 2])));
+    return i > 0 && (common::is_ascii_digit(s[i - 1]) || (s[i - 1] == ' ' && i >= 2 && common::is_ascii_digit(s[i - 2])));
 }
 
 bool money_shaped(std::string_view s) {
@@ -506,7 +502,7 @@ bool money_shaped(std::string_view s) {
             }
             std::string_view after = less_leading_blank(s.substr(i + e.key.size()));
             common::strip_minus(after);
-            if (!after.empty() && is_digit_byte(after[0])) {
+            if (!after.empty() && common::is_ascii_digit(after[0])) {
                 return true;
             }
         }
@@ -859,12 +855,12 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
     const lattice::Candidate model = out[first];
     std::vector<std::string> list = {model.text};
     for (size_t i = 0; i < s.size();) {
-        if (!is_digit_byte(s[i])) {
+        if (!common::is_ascii_digit(s[i])) {
             ++i;
             continue;
         }
         size_t j = i;
-        while (j < s.size() && is_digit_byte(s[j])) {
+        while (j < s.size() && common::is_ascii_digit(s[j])) {
             ++j;
         }
         const std::string_view run = s.substr(i, j - i);
@@ -878,7 +874,7 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
         i = j;
     }
     for (size_t i = 0; i < s.size();) {
-        const auto in_token = [&](size_t k) { return is_digit_byte(s[k]) || s[k] == ',' || s[k] == '.'; };
+        const auto in_token = [&](size_t k) { return common::is_ascii_digit(s[k]) || s[k] == ',' || s[k] == '.'; };
         if (!in_token(i)) {
             ++i;
             continue;
@@ -944,7 +940,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     const size_t first_candidate = out.size();
     const bool digit = span.any_digit();
-    if (!is_digit_byte(s[0])) {
+    if (!common::is_ascii_digit(s[0])) {
         words_and_signs(s, end, out);
     }
     if (!span.whitespace && (span.dot_or_comma || span.colon || span.at)) {
@@ -996,7 +992,7 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
         }
     }
     if (digit && (span.letter || span.dot_or_comma || span.dash || span.caret) &&
-        (!span.whitespace || !is_digit_byte(s[0]) || span.caret)) {
+        (!span.whitespace || !common::is_ascii_digit(s[0]) || span.caret)) {
         if (std::optional<std::string> words = technical_reading(view)) {
             offer(out, end, *words, 2.09, TECHNICAL_ID);
         }

@@ -112,7 +112,7 @@ bool simple_time(std::string_view text) {
     if (is_midnight(text) || text.find(':') == std::string_view::npos) {
         return false;
     }
-    const std::vector<std::string_view> parts = split_at(text, ':');
+    const std::vector<std::string_view> parts = common::split(text, ':');
     if (parts.size() != 2 && parts.size() != 3) {
         return false;
     }
@@ -140,7 +140,7 @@ std::optional<std::string> clock_number(std::string_view text, bool is_hour) {
 }
 
 std::optional<std::string> core(std::string_view text) {
-    const std::vector<std::string_view> parts = split_at(text, ':');
+    const std::vector<std::string_view> parts = common::split(text, ':');
     if (parts.size() != 2 && parts.size() != 3) {
         return std::nullopt;
     }

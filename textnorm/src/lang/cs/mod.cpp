@@ -14,7 +14,6 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
-#include <mutex>
 
 namespace talvex_textnorm::lang::cs {
 

@@ -33,21 +33,8 @@ std::string_view less_leading_blank(std::string_view text) {
     return text;
 }
 
-std::vector<std::string_view> split_at(std::string_view text, char sep) {
-    std::vector<std::string_view> parts;
-    size_t from = 0;
-    for (;;) {
-        const size_t at = text.find(sep, from);
-        parts.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) {
-            return parts;
-        }
-        from = at + 1;
-    }
-}
-
 std::vector<std::string> table_keys(std::string_view cell) {
-    const std::vector<std::string_view> pieces = split_at(cell, ' ');
+    const std::vector<std::string_view> pieces = common::split(cell, ' ');
     return std::vector<std::string>(pieces.begin(), pieces.end());
 }
 

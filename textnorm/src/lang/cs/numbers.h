@@ -28,8 +28,6 @@ void add_reading(Readings & list, Reading reading);
 std::string_view less_trailing_blank(std::string_view text);
 std::string_view less_leading_blank(std::string_view text);
 
-// The pieces of `text` between the `sep` bytes (one piece when it holds none).
-std::vector<std::string_view> split_at(std::string_view text, char sep);
 // The blank-separated keys of a table cell.
 std::vector<std::string> table_keys(std::string_view cell);
 // The value of one or two ASCII digits.

@@ -7,7 +7,6 @@
 #include "../../text.h"
 
 #include <array>
-#include <mutex>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::cs::ordinal {
@@ -46,16 +45,14 @@ struct Rulers {
 };
 
 const Rulers & rulers() {
-    static std::once_flag once;
-    static const Rulers * table = nullptr;
-    std::call_once(once, [] {
-        auto * built = new Rulers;
+    static const Rulers TABLE = [] {
+        Rulers built;
         for (const std::vector<std::string> & row : common::tab_rows("cs-rulers.tsv")) {
-            (row.at(1) == "queen" ? built->queens : built->kings).insert(row.at(0));
+            (row.at(1) == "queen" ? built.queens : built.kings).insert(row.at(0));
         }
-        table = built;
-    });
-    return *table;
+        return built;
+    }();
+    return TABLE;
 }
 
 std::optional<std::string> inflected(uint64_t n, std::string_view ending) {

@@ -111,7 +111,7 @@ std::optional<std::string> domain(std::string_view text) {
     if (top.size() != 2 && !common::contains(TOP_LEVEL, top) && top != "info") {
         return std::nullopt;
     }
-    for (std::string_view piece : split_at(name, '.')) {
+    for (std::string_view piece : common::split(name, '.')) {
         const bool good = !piece.empty() && std::all_of(piece.begin(), piece.end(), [](char c) {
             return is_letter(c) || is_digit(c) || c == '-' || c == '_';
         });
@@ -127,7 +127,7 @@ std::optional<std::string> domain(std::string_view text) {
 }
 
 std::optional<std::string> version(std::string_view text, size_t min_parts, size_t max_parts) {
-    const std::vector<std::string_view> parts = split_at(text, '.');
+    const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() < min_parts || parts.size() > max_parts) {
         return std::nullopt;
     }

@@ -3,7 +3,6 @@
 #include "../common.h"
 
 #include <array>
-#include <mutex>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::cs::whitelist {
@@ -13,16 +12,14 @@ namespace {
 constexpr std::array<std::string_view, 8> CROSSING_PREFIXES = {"č", "Č", "No", "#", "s.", "str", "§", "©"};
 
 const std::unordered_map<std::string, std::string> & word_index() {
-    static std::once_flag once;
-    static const std::unordered_map<std::string, std::string> * index = nullptr;
-    std::call_once(once, [] {
-        auto * built = new std::unordered_map<std::string, std::string>;
+    static const std::unordered_map<std::string, std::string> INDEX = [] {
+        std::unordered_map<std::string, std::string> built;
         for (const std::vector<std::string> & row : common::tab_rows("cs-whitelist.tsv")) {
-            built->emplace(row.at(0), row.at(1));
+            built.emplace(row.at(0), row.at(1));
         }
-        index = built;
-    });
-    return *index;
+        return built;
+    }();
+    return INDEX;
 }
 
 }  // namespace

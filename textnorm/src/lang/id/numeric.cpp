@@ -301,10 +301,6 @@ std::optional<std::pair<std::string, std::string_view>> mixed_vulgar(std::string
     return std::make_pair(std::move(*w), text.substr(width));
 }
 
-bool fraction_recognize(std::string_view text) {
-    return lazy::recognize([&] { return fraction_parts(text).has_value(); });
-}
-
 const std::vector<Quantity> & QUANTITIES() {
     static const std::vector<Quantity> ROWS = [] {
         std::vector<Quantity> rows;

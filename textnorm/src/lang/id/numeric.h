@@ -34,9 +34,6 @@ Readings fraction_tags(std::string_view token);
 
 // The integer words and the vulgar fraction character of a text such as "2½".
 std::optional<std::pair<std::string, std::string_view>> mixed_vulgar(std::string_view text);
-// Whether `text` is one vulgar fraction character or two cardinals around " / ", "/" or
-// the fraction slash.
-bool fraction_recognize(std::string_view text);
 bool is_vulgar(char32_t c);
 
 struct Quantity {

@@ -9,6 +9,7 @@
 #include "tables.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::id::quantity {
 
@@ -588,13 +589,18 @@ void unit_splits(std::string_view text, size_t end, const std::optional<std::str
 }
 
 std::optional<std::string> lookup_denominator(std::string_view word) {
-    std::optional<std::string> spoken;
-    for_each_row("id-denominators.tsv", [&](std::string_view key, std::string_view value) {
-        if (!spoken && key == word) {
-            spoken = std::string(value);
-        }
-    });
-    return spoken;
+    static const std::unordered_map<std::string, std::string> SPOKEN = [] {
+        std::unordered_map<std::string, std::string> spoken;
+        for_each_row("id-denominators.tsv", [&](std::string_view key, std::string_view value) {
+            spoken.emplace(std::string(key), std::string(value));
+        });
+        return spoken;
+    }();
+    const auto found = SPOKEN.find(std::string(word));
+    if (found == SPOKEN.end()) {
+        return std::nullopt;
+    }
+    return found->second;
 }
 
 bool possible_end(char32_t c) {

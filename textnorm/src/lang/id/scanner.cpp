@@ -54,10 +54,6 @@ constexpr std::array<Era, 14> ERAS = {{
     {"EU", "Era Umum"},        {"SEU", "sebelum Era Umum"},
 }};
 
-bool is_digit_byte(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // A year of 2 bytes, or of 4 bytes beginning "1" or "2".
 bool year_shape(std::string_view y, bool two_allowed) {
     return (two_allowed && y.size() == 2) || (y.size() == 4 && (y[0] == '1' || y[0] == '2'));
@@ -287,7 +283,7 @@ void Call::roman() {
 
 void Call::clock() {
     const std::string_view t = text_;
-    if (is_digit_byte(t[0])) {
+    if (common::is_ascii_digit(t[0])) {
         if (t.find(':') == std::string_view::npos && t.find('.') == std::string_view::npos) {
             return;
         }
@@ -301,7 +297,7 @@ void Call::clock() {
 
 void Call::date() {
     const std::string_view t = text_;
-    if (!is_digit_byte(t[0])) {
+    if (!common::is_ascii_digit(t[0])) {
         const char32_t first = common::first_char(t);
         const size_t space = t.find(' ');
         const bool month_word = space != std::string_view::npos && calendar::name(t.substr(0, space));
@@ -311,7 +307,7 @@ void Call::date() {
         }
     } else {
         size_t d = 0;
-        while (d < t.size() && is_digit_byte(t[d])) {
+        while (d < t.size() && common::is_ascii_digit(t[d])) {
             ++d;
         }
         const std::string_view after = t.substr(d);
@@ -504,8 +500,8 @@ void Call::money() {
 }
 
 void Call::numbers() {
-    const bool digit_lead = !rest_.empty() && is_digit_byte(rest_[0]);
-    if (digit_lead && is_digit_byte(text_.back()) && wants(CARDINAL)) {
+    const bool digit_lead = !rest_.empty() && common::is_ascii_digit(rest_[0]);
+    if (digit_lead && common::is_ascii_digit(text_.back()) && wants(CARDINAL)) {
         push_all(numeric::cardinal_tags(text_), CARDINAL);
     }
     if (text_.size() >= 2 && wants(ORDINAL)) {
@@ -540,7 +536,7 @@ void Call::telephone() {
     std::string_view country;
     if (starts_with(number, "+")) {
         size_t d = 1;
-        while (d < number.size() && d <= 3 && is_digit_byte(number[d])) {
+        while (d < number.size() && d <= 3 && common::is_ascii_digit(number[d])) {
             ++d;
         }
         if (d == 1 || d >= number.size() || (number[d] != '-' && number[d] != ' ')) {
@@ -571,16 +567,16 @@ void Call::telephone() {
             number.remove_prefix(1);
         }
     }
-    if (number.empty() || !is_digit_byte(number[0]) || !is_digit_byte(number.back())) {
+    if (number.empty() || !common::is_ascii_digit(number[0]) || !common::is_ascii_digit(number.back())) {
         return;
     }
     for (size_t i = 0; i < number.size(); ++i) {
         const char c = number[i];
-        if (is_digit_byte(c)) {
+        if (common::is_ascii_digit(c)) {
             digits += c;
         } else if (c != ' ' && c != '-' && c != '.') {
             return;
-        } else if (!is_digit_byte(number[i + 1])) {
+        } else if (!common::is_ascii_digit(number[i + 1])) {
             return;
         }
     }
@@ -626,7 +622,7 @@ void Call::electronic() {
     if (at != std::string_view::npos) {
         const std::string_view user = t.substr(0, at);
         const bool user_ok = !user.empty() && std::all_of(user.begin(), user.end(), [](char c) {
-            return common::is_ascii_letter(static_cast<unsigned char>(c)) || is_digit_byte(c) ||
+            return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
                    std::string_view("+-._~").find(c) != std::string_view::npos;
         });
         if (user_ok && other::host(t.substr(at + 1), true)) {
@@ -653,7 +649,7 @@ void Call::electronic() {
                 return;
             }
             label = i + 1;
-        } else if (!common::is_ascii_letter(static_cast<unsigned char>(hostname[i])) && !is_digit_byte(hostname[i]) &&
+        } else if (!common::is_ascii_letter(static_cast<unsigned char>(hostname[i])) && !common::is_ascii_digit(hostname[i]) &&
                    hostname[i] != '-' && hostname[i] != '_') {
             return;
         }

@@ -24,11 +24,7 @@ void for_each_row(const char * name, Row && row) {
         if (tab == std::string_view::npos) {
             return;
         }
-        std::string_view value = line.substr(tab + 1);
-        while (!value.empty() && value.back() == '\r') {
-            value.remove_suffix(1);
-        }
-        row(line.substr(0, tab), value);
+        row(line.substr(0, tab), line.substr(tab + 1));
     });
 }
 

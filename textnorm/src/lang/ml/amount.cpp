@@ -69,25 +69,8 @@ const std::vector<Minor> & minors() {
     return ROWS;
 }
 
-const text::Table & singular() {
-    static const text::Table TABLE = common::embedded_table("ml-currencies.tsv");
-    return TABLE;
-}
-
 bool digits_only(std::string_view text) {
     return number::ascii_digits(text).has_value();
-}
-
-void drop_leading_blank(std::string_view & text) {
-    if (common::starts_with(text, " ")) {
-        text.remove_prefix(1);
-    }
-}
-
-void drop_trailing_blank(std::string_view & text) {
-    if (common::ends_with(text, " ")) {
-        text.remove_suffix(1);
-    }
 }
 
 struct Fraction {
@@ -149,7 +132,7 @@ std::optional<Words> scaled(std::string_view text) {
             continue;
         }
         std::string_view n = text.substr(0, text.size() - row.key.size());
-        drop_trailing_blank(n);
+        n = without_trailing_blank(n);
         if (n.empty() || char_count(n) > 6 || n.find_first_of(",") != std::string_view::npos) {
             continue;
         }
@@ -182,7 +165,7 @@ void ranges(const Match & m, std::string_view r, Readings & readings) {
             for (const text::Row & other : currencies().rows) {
                 if (other.value == m.row->value && common::starts_with(second, other.key)) {
                     std::string_view s = second.substr(other.key.size());
-                    drop_leading_blank(s);
+                    s = without_leading_blank(s);
                     seconds.push_back(s);
                 }
             }
@@ -375,7 +358,7 @@ std::optional<Words> shorthand(std::string_view text) {
         return std::nullopt;
     }
     std::string_view n = text.substr(0, text.size() - 1);
-    drop_trailing_blank(n);
+    n = without_trailing_blank(n);
     const size_t point = n.find('.');
     if (point != std::string_view::npos && point > 0) {
         const std::string_view i = n.substr(0, point);
@@ -412,12 +395,12 @@ void money(std::string_view text, Readings & readings) {
     const size_t slash = text.rfind('/');
     if (slash != std::string_view::npos && slash + 1 < text.size()) {
         std::string_view u = text.substr(slash + 1);
-        drop_leading_blank(u);
+        u = without_leading_blank(u);
         for (const auto & p : PER_UNIT) {
             if (p.first == u) {
                 features = p.second;
                 a = text.substr(0, slash);
-                drop_trailing_blank(a);
+                a = without_trailing_blank(a);
                 break;
             }
         }
@@ -426,22 +409,21 @@ void money(std::string_view text, Readings & readings) {
     if (common::strip_minus(a)) {
         sign = "negative: \"true\" ";
     }
-    const std::pair<const text::Table *, bool> tables[] = {{&currencies(), false}, {&singular(), true}};
-    for (const auto & t : tables) {
-        for (const text::Row & row : t.first->rows) {
+    for (const bool is_singular : {false, true}) {
+        for (const text::Row & row : currencies().rows) {
             // Most rows differ from the text in its first and last byte.
             if (a.empty() || row.key.empty() || (row.key.front() != a.front() && row.key.back() != a.back())) {
                 continue;
             }
             if (common::starts_with(a, row.key)) {
                 std::string_view r = a.substr(row.key.size());
-                drop_leading_blank(r);
-                amount_at({true, sign, &row, features}, r, t.second, readings);
+                r = without_leading_blank(r);
+                amount_at({true, sign, &row, features}, r, is_singular, readings);
             }
             if (common::ends_with(a, row.key)) {
                 std::string_view r = a.substr(0, a.size() - row.key.size());
-                drop_trailing_blank(r);
-                amount_at({false, sign, &row, features}, r, t.second, readings);
+                r = without_trailing_blank(r);
+                amount_at({false, sign, &row, features}, r, is_singular, readings);
             }
         }
     }
@@ -453,7 +435,7 @@ void measure(std::string_view text, Readings & readings) {
             continue;
         }
         std::string_view n = text.substr(0, text.size() - row.key.size());
-        drop_trailing_blank(n);
+        n = without_trailing_blank(n);
         if (row.key == "s") {
             const std::optional<std::string> d = number::ascii_digits(n);
             if (d && d->size() == 4 && char_count(n) == 4 && ((*d)[0] == '1' || (*d)[0] == '2') &&

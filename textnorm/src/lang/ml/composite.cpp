@@ -57,9 +57,6 @@ constexpr std::u32string_view CURRENCY_TRIGGERS = U"$¢£¥֏৳฿\u20A6\u20A9\
 bool is_malayalam(char32_t c) {
     return c >= 0x0D00 && c <= 0x0D7F;
 }
-bool is_malayalam_letter(char32_t c) {
-    return (is_malayalam(c) && !is_digit(c)) || c == 0x200C || c == 0x200D;
-}
 
 template <typename Test>
 bool every_char(std::string_view text, Test test) {
@@ -78,13 +75,6 @@ bool some_char(std::string_view text, Test test) {
 
 bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
-}
-
-std::string_view without_trailing_blank(std::string_view t) {
-    return common::ends_with(t, " ") ? t.substr(0, t.size() - 1) : t;
-}
-std::string_view without_leading_blank(std::string_view t) {
-    return common::starts_with(t, " ") ? t.substr(1) : t;
 }
 
 std::string range_phrase(std::string_view l, std::string_view r) {

@@ -60,19 +60,6 @@ text::Table clock_table(unsigned last) {
     return text::Table::from_pairs(pairs);
 }
 
-std::vector<std::string_view> split(std::string_view text, std::string_view sep) {
-    std::vector<std::string_view> parts;
-    size_t at = 0;
-    for (;;) {
-        const size_t next = text.find(sep, at);
-        parts.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            return parts;
-        }
-        at = next + sep.size();
-    }
-}
-
 std::string tag_of(std::string_view fields) {
     return "time { " + std::string(fields) + " }";
 }
@@ -95,11 +82,11 @@ std::string month_word(std::string_view piece) {
 }
 
 void numeric_dates(std::string_view text, Readings & readings) {
-    for (const std::string_view sep : {"/", "-", "."}) {
+    for (const char sep : {'/', '-', '.'}) {
         if (text.find(sep) == std::string_view::npos) {
             continue;
         }
-        const std::vector<std::string_view> p = split(text, sep);
+        const std::vector<std::string_view> p = common::split(text, sep);
         if (p.size() != 3) {
             continue;
         }
@@ -112,7 +99,7 @@ void numeric_dates(std::string_view text, Readings & readings) {
         if (d && y) {
             emit(readings, fld("day", *d) + " " + fld("month", *m) + " " + fld("year", *y), 0);
         }
-        if (sep == "-") {
+        if (sep == '-') {
             const std::optional<std::string> y0 = year(p[0], true);
             const std::optional<std::string> d2 = day(p[2]);
             if (y0 && d2) {
@@ -162,7 +149,7 @@ void spaced_dates(std::string_view text, Readings & readings) {
     if (text.find(' ') == std::string_view::npos) {
         return;
     }
-    const std::vector<std::string_view> p = split(text, " ");
+    const std::vector<std::string_view> p = common::split(text, ' ');
     for (const std::string_view piece : p) {
         if (piece.empty()) {
             return;
@@ -325,7 +312,7 @@ void time(std::string_view text, Readings & readings) {
             break;
         }
     }
-    const std::vector<std::string_view> parts = split(text, ":");
+    const std::vector<std::string_view> parts = common::split(text, ':');
     if (period ? parts.size() > 2 : (parts.size() < 2 || parts.size() > 3)) {
         return;
     }

@@ -53,10 +53,6 @@ struct Prefix {
 };
 constexpr Prefix PREFIXES[] = {{"~", "ഏകദേശം"}, {"±", "പ്ലസ് ഓർ മൈനസ്"}};
 
-bool is_malayalam_letter(char32_t c) {
-    return (c >= 0x0D00 && c <= 0x0D7F && !is_digit(c)) || c == 0x200C || c == 0x200D;
-}
-
 const std::vector<std::string> & numeric_tail_keys() {
     static const std::vector<std::string> KEYS = [] {
         std::vector<std::string> keys{"സമം"};

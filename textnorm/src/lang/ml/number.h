@@ -30,6 +30,17 @@ int digit_value(char32_t c);
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;
 }
+// A Malayalam-block character other than a digit, or a zero-width (non-)joiner.
+inline bool is_malayalam_letter(char32_t c) {
+    return (c >= 0x0D00 && c <= 0x0D7F && !is_digit(c)) || c == 0x200C || c == 0x200D;
+}
+// `t` less one ASCII space at its end / start.
+inline std::string_view without_trailing_blank(std::string_view t) {
+    return !t.empty() && t.back() == ' ' ? t.substr(0, t.size() - 1) : t;
+}
+inline std::string_view without_leading_blank(std::string_view t) {
+    return !t.empty() && t.front() == ' ' ? t.substr(1) : t;
+}
 // Whether `text` holds a digit (ASCII or Malayalam).
 bool has_digit(std::string_view text);
 // The number of characters of UTF-8 text.

@@ -60,16 +60,6 @@ constexpr std::array<const char *, 10> START_FILES = {
     "ms-scale-letters.tsv", "ms-units.tsv",   "ms-time-units.tsv", "ms-zones.tsv",           "ms-regnal.tsv",
 };
 
-std::string ascii_lower(std::string_view word) {
-    std::string out(word);
-    for (char & c : out) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return out;
-}
-
 struct Starts {
     std::unordered_set<std::string> words;
     size_t                          max_length = 0;
@@ -80,14 +70,8 @@ const Starts & start_words() {
         Starts s;
         for (const char * file : START_FILES) {
             for (const Row & row : rows(data(file))) {
-                size_t from = 0;
-                for (;;) {
-                    const size_t blank = row.key.find(' ', from);
-                    s.words.insert(ascii_lower(row.key.substr(from, blank - from)));
-                    if (blank == std::string_view::npos) {
-                        break;
-                    }
-                    from = blank + 1;
+                for (std::string_view word : common::split(row.key, ' ')) {
+                    s.words.insert(common::ascii_lower(word));
                 }
             }
         }
@@ -119,11 +103,7 @@ std::vector<Row> rows(std::string_view text) {
         if (tab == std::string_view::npos) {
             return;
         }
-        std::string_view value = line.substr(tab + 1);
-        while (!value.empty() && value.back() == '\r') {
-            value.remove_suffix(1);
-        }
-        out.push_back({line.substr(0, tab), value});
+        out.push_back({line.substr(0, tab), line.substr(tab + 1)});
     });
     return out;
 }
@@ -158,7 +138,7 @@ size_t max_length() {
 }
 
 bool starts(std::string_view word) {
-    return word.size() <= max_length() && start_words().words.count(ascii_lower(word)) > 0;
+    return word.size() <= max_length() && start_words().words.count(common::ascii_lower(word)) > 0;
 }
 
 }  // namespace can_span_space

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::ms::other {
@@ -85,13 +86,17 @@ std::string ascii_upper(std::string_view word, bool first_only, bool each_part) 
 // The context word as listed, with each part or only the first letter capitalized, or
 // in upper case.
 bool is_roman_context(std::string_view before) {
-    for (std::string_view word : ROMAN_CONTEXT) {
-        if (before == word || before == ascii_upper(word, true, true) || before == ascii_upper(word, true, false) ||
-            before == ascii_upper(word, false, false)) {
-            return true;
+    static const std::unordered_set<std::string> FORMS = [] {
+        std::unordered_set<std::string> forms;
+        for (std::string_view word : ROMAN_CONTEXT) {
+            forms.emplace(word);
+            forms.insert(ascii_upper(word, true, true));
+            forms.insert(ascii_upper(word, true, false));
+            forms.insert(ascii_upper(word, false, false));
         }
-    }
-    return false;
+        return forms;
+    }();
+    return FORMS.count(std::string(before)) > 0;
 }
 
 bool is_regnal(std::string_view before) {
