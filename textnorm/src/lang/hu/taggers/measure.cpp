@@ -72,14 +72,6 @@ const UnitsData & units() {
     return UNITS;
 }
 
-bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
 struct Integer {
     bool            range = false;
     bool            second_negative = false;
