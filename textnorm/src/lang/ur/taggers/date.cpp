@@ -90,12 +90,6 @@ std::string date_tag(std::initializer_list<std::pair<std::string_view, std::stri
     return out;
 }
 
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
-}
-
 // The length of the year separator at `at` after a month name: ", " or "، ", else one
 // of " ", "،", ","; 0 when none stands there.
 size_t year_separator(std::u32string_view rest, size_t at) {
@@ -159,7 +153,9 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
             const auto day = day_of(stretch.substr(0, k));
             const auto month = month_of(after);
             if (day && month) {
-                sink.push(pos + run, 1099000, 0, [&] { return date_tag({{"day", *day}, {"month", utf8(*month)}}); });
+                sink.push(pos + run, 1099000, 0, [&] {
+                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}});
+                });
             }
             continue;
         }
@@ -175,7 +171,7 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         if (day && month && !(s == '-' && l != k) && p3.size() == 4 && all_digits(p3)) {
             enumerate_year(p3, [&](const Reading & r) {
                 sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                    return date_tag({{"day", *day}, {"month", utf8(*month)}, {"year", r.words}});
+                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words}});
                 });
             });
         }
@@ -185,7 +181,8 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
             if (ymd_month && ymd_day) {
                 enumerate_year(p1, [&](const Reading & r) {
                     sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                        return date_tag({{"year", r.words}, {"month", utf8(*ymd_month)}, {"day", *ymd_day}});
+                        return date_tag(
+                            {{"year", r.words}, {"month", text::encode_utf8(*ymd_month)}, {"day", *ymd_day}});
                     });
                 });
             }
@@ -228,7 +225,7 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
                 continue;
             }
             const size_t name_end = j + 1 + name.size();
-            const std::string month = utf8(name);
+            const std::string month = text::encode_utf8(name);
             sink.push(pos + name_end, 1099000, 0, [&] { return date_tag({{"day", *day}, {"month", month}}); });
             year_after_month(rest, name_end, [&](std::u32string_view year, size_t y) {
                 enumerate_year(year, [&](const Reading & r) {
@@ -250,7 +247,7 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
         if (!common::starts_with(rest, 0, name) || rest.size() == name.size()) {
             continue;
         }
-        const std::string month = utf8(name);
+        const std::string month = text::encode_utf8(name);
         year_after_month(rest, name.size(), [&](std::u32string_view year, size_t y) {
             enumerate_year(year, [&](const Reading & r) {
                 sink.push(pos + y, 900000 + r.weight, 0,
@@ -319,12 +316,13 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
             continue;
         }
         const size_t y = p + 5;
-        const std::string word = utf8(prefix);
+        const std::string word = text::encode_utf8(prefix);
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, y, suffix)) {
                 enumerate_year(year, [&](const Reading & r) {
-                    sink.push(pos + y + suffix.size(), 1090000 + r.weight, 0,
-                              [&] { return date_tag({{"era", word + " " + r.words + utf8(suffix)}}); });
+                    sink.push(pos + y + suffix.size(), 1090000 + r.weight, 0, [&] {
+                        return date_tag({{"era", word + " " + r.words + text::encode_utf8(suffix)}});
+                    });
                 });
             }
         }
@@ -336,8 +334,9 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, 4, suffix)) {
                 enumerate_year(rest.substr(0, 4), [&](const Reading & r) {
-                    sink.push(pos + 4 + suffix.size(), 1099000 + r.weight, 0,
-                              [&] { return date_tag({{"era", r.words + utf8(suffix)}}); });
+                    sink.push(pos + 4 + suffix.size(), 1099000 + r.weight, 0, [&] {
+                        return date_tag({{"era", r.words + text::encode_utf8(suffix)}});
+                    });
                 });
             }
         }
@@ -349,14 +348,14 @@ void verbalized_year(std::u32string_view rest, size_t len, Sink & sink) {
     if (rest.size() < 3 || rest.find(U" سو") == std::u32string_view::npos || !sink.wants(len)) {
         return;
     }
-    const std::string whole = utf8(rest);
+    const std::string whole = text::encode_utf8(rest);
     std::vector<std::string> prefixes = {""};
     for (std::u32string_view prefix : PREFIXES) {
-        prefixes.push_back(utf8(prefix));
+        prefixes.push_back(text::encode_utf8(prefix));
     }
     std::vector<std::string> suffixes = {""};
     for (const std::u32string & suffix : SUFFIXES()) {
-        suffixes.push_back(utf8(suffix));
+        suffixes.push_back(text::encode_utf8(suffix));
     }
     for (size_t pi = 0; pi < prefixes.size(); ++pi) {
         std::string_view body = whole;
