@@ -62,15 +62,6 @@ void enumerate_year(std::u32string_view digits, OnReading && on_reading) {
     });
 }
 
-bool all_digits(std::u32string_view chars) {
-    for (char32_t c : chars) {
-        if (!common::is_ascii_digit(c)) {
-            return false;
-        }
-    }
-    return !chars.empty();
-}
-
 size_t digit_count(std::u32string_view rest) {
     return common::digit_run_end(rest, 0);
 }
@@ -134,10 +125,10 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         return;
     }
     const auto day_of = [](std::u32string_view p) {
-        return p.size() <= 2 && all_digits(p) ? parse_day(p) : std::nullopt;
+        return p.size() <= 2 && cardinal::only_digits(p) ? parse_day(p) : std::nullopt;
     };
     const auto month_of = [](std::u32string_view p) {
-        return p.size() <= 2 && all_digits(p) ? parse_month_num(p) : std::nullopt;
+        return p.size() <= 2 && cardinal::only_digits(p) ? parse_month_num(p) : std::nullopt;
     };
     for (char32_t s : {U'-', U'/', U'.'}) {
         const size_t k = stretch.find(s);
@@ -168,14 +159,14 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const std::u32string_view p3 = stretch.substr(second + 1);
         const auto day = day_of(p1);
         const auto month = month_of(p2);
-        if (day && month && !(s == '-' && l != k) && p3.size() == 4 && all_digits(p3)) {
+        if (day && month && !(s == '-' && l != k) && p3.size() == 4 && cardinal::only_digits(p3)) {
             enumerate_year(p3, [&](const Reading & r) {
                 sink.push(pos + run, 1099000 + r.weight, 0, [&] {
                     return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words}});
                 });
             });
         }
-        if (s == '-' && k == 4 && all_digits(p1)) {
+        if (s == '-' && k == 4 && cardinal::only_digits(p1)) {
             const auto ymd_month = (l == 1 || l == 2) ? month_of(p2) : std::nullopt;
             const auto ymd_day = day_of(p3);
             if (ymd_month && ymd_day) {
@@ -312,7 +303,7 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
             continue;
         }
         const std::u32string_view year = rest.substr(p + 1, 4);
-        if (!all_digits(year)) {
+        if (!cardinal::only_digits(year)) {
             continue;
         }
         const size_t y = p + 5;
@@ -470,7 +461,7 @@ const std::unordered_set<char32_t> & DATE_ENDS() {
 }
 
 std::optional<std::string_view> parse_day(std::u32string_view digits) {
-    if (digits.empty() || digits.size() > 2 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 2 || !cardinal::only_digits(digits)) {
         return std::nullopt;
     }
     const int n = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
@@ -481,7 +472,7 @@ std::optional<std::string_view> parse_day(std::u32string_view digits) {
 }
 
 std::optional<std::u32string_view> parse_month_num(std::u32string_view digits) {
-    if (digits.empty() || digits.size() > 2 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 2 || !cardinal::only_digits(digits)) {
         return std::nullopt;
     }
     const int n = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
