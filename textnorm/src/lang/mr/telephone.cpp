@@ -123,7 +123,7 @@ std::string spoken_digits_only(const std::u32string & cps) {
     std::string digits;
     for (const char32_t c : cps) {
         if (is_digit(c)) {
-            common::append_chars(digits, std::u32string_view(&c, 1));
+            text::append_utf8(digits, c);
         }
     }
     return spoken(digits);

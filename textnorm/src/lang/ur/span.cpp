@@ -400,7 +400,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     SPAN_INPUT.clear();
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
-        common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
+        text::append_utf8(SPAN_INPUT, c);
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
         digits += is_digit(c) ? 1 : 0;

@@ -39,7 +39,7 @@ std::string spell_alpha_part(std::u32string_view run) {
         if (i > 0) {
             out.push_back(' ');
         }
-        common::append_chars(out, run.substr(i, 1));
+        text::append_utf8(out, run[i]);
     }
     return out;
 }
@@ -115,7 +115,7 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, std::
             push_name(sink, e, prefix != 0 ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
                 std::string words;
                 if (prefix != 0) {
-                    common::append_chars(words, std::u32string_view(&prefix, 1));
+                    text::append_utf8(words, prefix);
                     words.append(common::NBSP);
                 }
                 for (size_t k = 0; k <= index; ++k) {
