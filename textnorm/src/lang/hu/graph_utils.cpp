@@ -217,9 +217,7 @@ std::string hu_capitalize(std::string_view text) {
             chars[i] = to[at];
         }
     }
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
+    return text::encode_utf8(chars);
 }
 
 }  // namespace talvex_textnorm::lang::hu::graph_utils

@@ -31,9 +31,7 @@ std::string lower(std::string_view text) {
     for (char32_t c : text::decode_utf8(text)) {
         out += text::lower_mapping(c);
     }
-    std::string utf8;
-    common::append_chars(utf8, out);
-    return utf8;
+    return text::encode_utf8(out);
 }
 
 const UnitsData & units() {
@@ -110,9 +108,7 @@ template <class Each> void integers(std::u32string_view chars, size_t p, Each &&
 }
 
 std::string letters(std::u32string_view chars, size_t from, size_t to) {
-    std::string out;
-    common::append_chars(out, chars.substr(from, to - from));
-    return out;
+    return text::encode_utf8(chars.substr(from, to - from));
 }
 
 size_t letters_end(std::u32string_view chars, size_t from) {
