@@ -340,30 +340,37 @@ void verbalized_year(std::u32string_view rest, size_t len, Sink & sink) {
         return;
     }
     const std::string whole = text::encode_utf8(rest);
-    std::vector<std::string> prefixes = {""};
-    for (std::u32string_view prefix : PREFIXES) {
-        prefixes.push_back(text::encode_utf8(prefix));
-    }
-    std::vector<std::string> suffixes = {""};
-    for (const std::u32string & suffix : SUFFIXES()) {
-        suffixes.push_back(text::encode_utf8(suffix));
-    }
-    for (size_t pi = 0; pi < prefixes.size(); ++pi) {
+    // PREFIXES and SUFFIXES in UTF-8, each list after an empty first entry (none).
+    static const std::vector<std::string> PREFIX_TEXTS = [] {
+        std::vector<std::string> out = {""};
+        for (std::u32string_view prefix : PREFIXES) {
+            out.push_back(text::encode_utf8(prefix));
+        }
+        return out;
+    }();
+    static const std::vector<std::string> SUFFIX_TEXTS = [] {
+        std::vector<std::string> out = {""};
+        for (const std::u32string & suffix : SUFFIXES()) {
+            out.push_back(text::encode_utf8(suffix));
+        }
+        return out;
+    }();
+    for (size_t pi = 0; pi < PREFIX_TEXTS.size(); ++pi) {
         std::string_view body = whole;
         if (pi > 0) {
-            const std::string & prefix = prefixes[pi];
+            const std::string & prefix = PREFIX_TEXTS[pi];
             if (body.size() <= prefix.size() || !common::starts_with(body, prefix) || body[prefix.size()] != ' ') {
                 continue;
             }
             body.remove_prefix(prefix.size() + 1);
         }
-        for (size_t si = 0; si < suffixes.size(); ++si) {
+        for (size_t si = 0; si < SUFFIX_TEXTS.size(); ++si) {
             std::string_view core = body;
             if (si > 0) {
-                if (!common::ends_with(core, suffixes[si])) {
+                if (!common::ends_with(core, SUFFIX_TEXTS[si])) {
                     continue;
                 }
-                core.remove_suffix(suffixes[si].size());
+                core.remove_suffix(SUFFIX_TEXTS[si].size());
             }
             const size_t hundred = core.find(" سو");
             if (hundred == std::string_view::npos || !is_number_word(core.substr(0, hundred), false)) {
