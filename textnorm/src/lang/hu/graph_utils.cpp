@@ -183,16 +183,15 @@ std::vector<Inflected> inflect_abbreviation(std::string_view abbreviation, std::
         return {};
     }
     const char32_t c = lower.back();
-    const auto     among = [c](std::u32string_view set) { return set.find(c) != std::u32string_view::npos; };
     std::string    name;
-    if (among(U"bcdgjptvz")) {
+    if (text::among(U"bcdgjptvz", c)) {
         name = "é";
-    } else if (among(U"aáeéiíoóöőuúüű")) {
-        common::append_chars(name, std::u32string_view(&c, 1));
-    } else if (among(U"flmnrs")) {
+    } else if (text::among(U"aáeéiíoóöőuúüű", c)) {
+        text::append_utf8(name, c);
+    } else if (text::among(U"flmnrs", c)) {
         name = "e";
-        common::append_chars(name, std::u32string_view(&c, 1));
-    } else if (among(U"hk")) {
+        text::append_utf8(name, c);
+    } else if (text::among(U"hk", c)) {
         name = "á";
     } else {
         return {};
@@ -218,9 +217,7 @@ std::string hu_capitalize(std::string_view text) {
             chars[i] = to[at];
         }
     }
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
+    return text::encode_utf8(chars);
 }
 
 }  // namespace talvex_textnorm::lang::hu::graph_utils

@@ -49,10 +49,6 @@ const common::Punctuation & punctuation() {
     return PUNCT;
 }
 
-bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E) || c == 0x2189;
 }
@@ -333,10 +329,10 @@ uint32_t member_mask(std::u32string_view chars, size_t p) {
         return 0;
     }
     const char32_t c = chars[p];
-    const char32_t b = c == '-' || c == 0x2212 ? common::char_at(chars, p + 1) : c;
+    const char32_t b = is_minus(c) ? common::char_at(chars, p + 1) : c;
     const bool     letter = is_hungarian_letter(c);
-    const bool     digit = is_digit(c);
-    const bool     b_digit = is_digit(b);
+    const bool     digit = common::is_ascii_digit(c);
+    const bool     b_digit = common::is_ascii_digit(b);
     const bool     b_fraction = is_vulgar_fraction(b);
     uint32_t       mask = 0xFFFF8000u | (1u << WHITELIST) | (1u << DATE) | (1u << MONEY) | (1u << ELECTRONIC) |
                     (1u << WORD);

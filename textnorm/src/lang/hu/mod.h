@@ -86,6 +86,13 @@ uint32_t member_mask(std::u32string_view chars, size_t p);
 bool is_separator(char32_t c);
 // 'A'-'Z', 'a'-'z' and the Hungarian accented vowels.
 bool is_hungarian_letter(char32_t c);
+// The signs before a negative number, and the dashes of a range.
+inline bool is_minus(char32_t c) {
+    return c == '-' || c == 0x2212;
+}
+inline bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014;
+}
 
 // `out` + `text` with every no-break space written as a space.
 void append_spoken(std::string & out, std::string_view text);

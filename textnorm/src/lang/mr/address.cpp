@@ -79,10 +79,10 @@ std::optional<std::string_view> letter_word(char32_t c) {
 }
 
 std::optional<std::string> code_num(std::string_view digits) {
-    if (chars_of(digits).size() > 3) {
+    if (text::decode_utf8(digits).size() > 3) {
         return numbers::digitwise(digits);
     }
-    const std::u32string chars = chars_of(digits);
+    const std::u32string chars = text::decode_utf8(digits);
     if (!all_digits(digits)) {
         return std::nullopt;
     }
@@ -101,7 +101,7 @@ std::string address_tag(std::string_view words) {
 size_t word_count(std::string_view text) {
     size_t words = 0;
     bool in_word = false;
-    for (const char32_t c : chars_of(text)) {
+    for (const char32_t c : text::decode_utf8(text)) {
         if (separator(c)) {
             in_word = false;
         } else if (!in_word) {
@@ -196,7 +196,7 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
             std::string_view pin;
             if (q != text.size()) {
                 pin = text.substr(q + 1);
-                if (text[q] != ' ' || chars_of(pin).size() != PIN_DIGITS || !all_digits(pin)) {
+                if (text[q] != ' ' || text::decode_utf8(pin).size() != PIN_DIGITS || !all_digits(pin)) {
                     continue;
                 }
             }
@@ -219,7 +219,7 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
                     break;
                 }
                 if (all_digits(piece)) {
-                    const std::u32string digits = chars_of(piece);
+                    const std::u32string digits = text::decode_utf8(piece);
                     first_number = first_number || words.empty();
                     if (digits.size() <= 3) {
                         if (digits.size() > 1 && is_zero(digits[0])) {
@@ -236,7 +236,7 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
                         cost += *adjustment;
                     }
                 } else {
-                    for (const char32_t c : chars_of(piece)) {
+                    for (const char32_t c : text::decode_utf8(piece)) {
                         rejected = rejected || is_digit(c) || separator(c);
                     }
                     if (rejected) {

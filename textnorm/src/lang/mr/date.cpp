@@ -4,6 +4,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <unordered_set>
 
@@ -56,7 +57,7 @@ std::optional<std::string_view> padded(const RowMap & map, std::string_view text
     if (const std::optional<std::string_view> v = find(map, text)) {
         return v;
     }
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.size() != 1 || !is_digit(chars[0]) || is_zero(chars[0])) {
         return std::nullopt;
     }
@@ -87,7 +88,7 @@ bool starts_year(char32_t c) {
 }
 
 Readings year(std::string_view text) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.size() != 4 || !starts_year(chars[0])) {
         return {};
     }
@@ -95,7 +96,7 @@ Readings year(std::string_view text) {
 }
 
 Readings era_year(std::string_view text) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.empty() || chars.size() > 4 || is_zero(chars[0])) {
         return {};
     }
@@ -115,12 +116,12 @@ bool split(std::string_view text, std::string_view sep, std::string_view & left,
 
 std::vector<std::string_view> words_of(std::string_view text) {
     std::vector<std::string_view> words;
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     size_t byte = 0;
     size_t start = std::string_view::npos;
     for (const char32_t c : chars) {
         const size_t n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
-        if (is_white(c)) {
+        if (text::is_white_space(c)) {
             if (start != std::string_view::npos) {
                 words.push_back(text.substr(start, byte - start));
                 start = std::string_view::npos;
@@ -177,7 +178,7 @@ bool possible_char(char32_t c) {
     static const std::unordered_set<char32_t> ALPHABET = [] {
         std::unordered_set<char32_t> set;
         const auto add = [&set](std::string_view text) {
-            for (const char32_t ch : chars_of(text)) {
+            for (const char32_t ch : text::decode_utf8(text)) {
                 set.insert(ch);
             }
         };
@@ -301,7 +302,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (stem.empty() || !is_zero(common::last_char(stem))) {
             continue;
         }
-        const size_t n = chars_of(stem).size();
+        const size_t n = text::decode_utf8(stem).size();
         const Readings readings = n == 2 ? numbers::graph(stem) : n == 4 ? year(stem) : Readings();
         for (const Reading & y : readings) {
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
@@ -314,7 +315,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
         a = trim(a);
         b = trim(b);
-        const std::u32string right = chars_of(b);
+        const std::u32string right = text::decode_utf8(b);
         for (const Reading & left : year(a)) {
             if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
                 continue;

@@ -4,6 +4,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <cmath>
 #include <unordered_map>
@@ -38,7 +39,7 @@ const std::unordered_map<char32_t, unsigned> & classes() {
             if (row.key.empty()) {
                 continue;
             }
-            unsigned & mask = map[chars_of(row.key)[0]];
+            unsigned & mask = map[text::decode_utf8(row.key)[0]];
             size_t start = 0;
             while (start <= row.value.size()) {
                 const size_t comma = std::min(row.value.find(',', start), row.value.size());
@@ -83,7 +84,7 @@ const std::unordered_map<char32_t, std::string_view> & mark_words() {
     static const std::unordered_map<char32_t, std::string_view> MAP = [] {
         std::unordered_map<char32_t, std::string_view> map;
         for (const gu::Row & row : gu::rows(data("mr-electronic-marks.tsv"))) {
-            const std::u32string key = chars_of(row.key);
+            const std::u32string key = text::decode_utf8(row.key);
             if (key.size() == 2 && key[0] == '\\') {
                 map.emplace(key[1], row.value);
             } else if (key.size() == 1) {
@@ -196,7 +197,7 @@ std::optional<std::string> render(std::string_view text) {
         }
         out += w;
     };
-    for (const char32_t c : chars_of(text)) {
+    for (const char32_t c : text::decode_utf8(text)) {
         if (common::is_ascii_letter(c)) {
             run.push_back(static_cast<char>(c));
             continue;
@@ -226,7 +227,7 @@ std::optional<std::string> render(std::string_view text) {
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.empty()) {
         return;
     }
@@ -247,7 +248,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (!common::starts_with(text, p.text) || text.size() == p.text.size()) {
             continue;
         }
-        const std::u32string rest = chars_of(text.substr(p.text.size()));
+        const std::u32string rest = text::decode_utf8(text.substr(p.text.size()));
         if (all_of(rest, 0, [](char32_t c) { return alnum(c) || digit_like(c) || symbol(c, URL); })) {
             push(out, end, static_cast<int64_t>(std::llround((p.cost + 1.1) * 1000000)), ELECTRONIC,
                  [&] { return tag({{"protocol", p.protocol}, {"domain", text.substr(p.text.size())}}); });

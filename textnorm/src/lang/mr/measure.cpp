@@ -5,6 +5,7 @@
 #include "address.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -102,7 +103,7 @@ bool decade_plural(std::string_view text) {
     if (!common::ends_with(text, "s")) {
         return false;
     }
-    const std::u32string rest = chars_of(text.substr(0, text.size() - 1));
+    const std::u32string rest = text::decode_utf8(text.substr(0, text.size() - 1));
     const bool shaped = (rest.size() == 2 && is_digit(rest[0]) && !is_zero(rest[0])) ||
                         (rest.size() == 4 && (rest[0] == '1' || rest[0] == '2' || rest[0] == U'१' || rest[0] == U'२'));
     return shaped && all_digits(text.substr(0, text.size() - 1)) && is_zero(rest.back());
@@ -138,7 +139,7 @@ void product(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         }
         const std::string_view left = trim(body.substr(0, at));
         const std::string_view right = trim(body.substr(at + 1));
-        const std::u32string digits = chars_of(right);
+        const std::u32string digits = text::decode_utf8(right);
         if (!all_digits(right) || digits.size() > numbers::MAX_DIGITS) {
             continue;
         }
@@ -205,7 +206,7 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             }
             continue;
         }
-        const bool short_year = u.key == "yr" && chars_of(number).size() < 4;
+        const bool short_year = u.key == "yr" && text::decode_utf8(number).size() < 4;
         for (const Reading & n : numbers::graph(number)) {
             push(out, end, n.weight + (short_year ? SHORT_YEAR_WEIGHT : UNIT_WEIGHT), MEASURE,
                  [&] { return plain_tag(sign, n.words, u.word); });
@@ -280,7 +281,7 @@ bool number_char(char32_t c) {
     static const std::unordered_set<char32_t> ALPHABET = [] {
         std::unordered_set<char32_t> set;
         const auto add = [&set](std::string_view text) {
-            for (const char32_t ch : chars_of(text)) {
+            for (const char32_t ch : text::decode_utf8(text)) {
                 set.insert(ch);
             }
         };

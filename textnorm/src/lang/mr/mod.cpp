@@ -73,10 +73,6 @@ size_t utf8_length(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
-bool vulgar(char32_t c) {
-    return c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
-}
-
 bool telephone_char(char32_t c) {
     return is_digit(c) || text::is_lattice_space(c) || c == '(' || c == ')' || c == '+' || c == '-' || c == '.';
 }
@@ -94,7 +90,7 @@ bool serial_letter(char32_t c) {
 bool serial_start(std::u32string_view rest) {
     const bool version = !rest.empty() && (rest[0] == 'v' || rest[0] == 'V');
     bool dot = false;
-    for (size_t i = 0; i < rest.size() && !is_white(rest[i]); ++i) {
+    for (size_t i = 0; i < rest.size() && !text::is_white_space(rest[i]); ++i) {
         const char32_t c = rest[i];
         const char32_t prev = i > 0 ? rest[i - 1] : 0;
         if (c == '-' || c == U'²' || c == U'³' || c == '/' || c == '^' ||
@@ -114,7 +110,7 @@ bool serial_start(std::u32string_view rest) {
 // The leading digits of `text` and one optional space after them, in bytes.
 size_t after_leading_digits(std::string_view text) {
     size_t i = 0;
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     size_t k = 0;
     while (k < chars.size() && is_digit(chars[k])) {
         i += utf8_length(chars[k++]);
@@ -236,15 +232,7 @@ std::optional<std::string_view> find(const RowMap & map, std::string_view key) {
     return it->second;
 }
 
-bool is_white(char32_t c) {
-    return text::is_white_space(c);
-}
-
-std::u32string chars_of(std::string_view text) {
-    return text::decode_utf8(text);
-}
-
-Chars::Chars(std::string_view text) : cps(chars_of(text)) {
+Chars::Chars(std::string_view text) : cps(text::decode_utf8(text)) {
     offsets.reserve(cps.size() + 1);
     size_t byte = 0;
     for (const char32_t c : cps) {
@@ -255,20 +243,20 @@ Chars::Chars(std::string_view text) : cps(chars_of(text)) {
 }
 
 bool all_digits(std::string_view text) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
 }
 
 std::string_view trim(std::string_view text) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     size_t front = 0;
     size_t k = 0;
-    while (k < chars.size() && is_white(chars[k])) {
+    while (k < chars.size() && text::is_white_space(chars[k])) {
         front += utf8_length(chars[k++]);
     }
     size_t back = text.size();
     size_t j = chars.size();
-    while (j > k && is_white(chars[j - 1])) {
+    while (j > k && text::is_white_space(chars[j - 1])) {
         back -= utf8_length(chars[--j]);
     }
     return text.substr(front, back - front);
@@ -484,7 +472,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             electronic_mark = electronic_mark || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
             if (serial_test) {
                 const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
-                if (is_white(c)) {
+                if (text::is_white_space(c)) {
                     serial_test = false;
                 } else if ((is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev)) ||
                            in(U"-./^²³", c)) {
@@ -545,7 +533,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             const bool keyword_in = keyword && keyword->first <= bytes && bytes <= keyword->second;
             if (city_reach || keyword_in) {
                 measure::classify_hinted(text, e, out, city_reach, keyword_in, times_sign);
-            } else if (measure_test && (measure::unit_end(c) || (times_sign && (is_digit(c) || is_white(c))))) {
+            } else if (measure_test &&
+                       (measure::unit_end(c) || (times_sign && (is_digit(c) || text::is_white_space(c))))) {
                 measure::classify_hinted(text, e, out, false, false, times_sign);
             }
             if (electronic_test && electronic_mark) {

@@ -67,11 +67,11 @@ inline bool is_digit(char32_t c) {
 inline bool is_zero(char32_t c) {
     return c == '0' || c == 0x0966;
 }
-// Every character of the Unicode white-space property.
-bool is_white(char32_t c);
+// The vulgar fraction characters: ¼, ½, ¾ and U+2150 to U+215E.
+inline bool vulgar(char32_t c) {
+    return c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
+}
 
-// The code points of UTF-8 text.
-std::u32string chars_of(std::string_view text);
 // A text cut into code points, with the byte offset of each and one more for the end.
 struct Chars {
     std::u32string cps;

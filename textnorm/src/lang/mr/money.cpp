@@ -5,6 +5,7 @@
 #include "mod.h"
 #include "numbers.h"
 #include "numeric.h"
+#include "../../text.h"
 
 #include <unordered_map>
 #include <unordered_set>
@@ -125,10 +126,6 @@ Readings amount(std::string_view text) {
     return readings;
 }
 
-std::string_view drop_key_space(std::string_view text) {
-    return drop_space_front(text);
-}
-
 struct Form {
     std::string_view negative;
     std::string_view per_unit;
@@ -154,7 +151,7 @@ void push_money(const Form & form, int64_t weight, std::string_view major, std::
 }
 
 bool zero_digits(std::string_view text) {
-    for (const char32_t c : chars_of(text)) {
+    for (const char32_t c : text::decode_utf8(text)) {
         if (!is_zero(c)) {
             return false;
         }
@@ -179,7 +176,7 @@ void body(std::string_view text, std::string_view name, bool singular, const For
                 continue;
             }
             std::string significant;
-            for (const char32_t c : chars_of(fraction)) {
+            for (const char32_t c : text::decode_utf8(fraction)) {
                 significant.push_back(static_cast<char>('0' + digit_value(c)));
             }
             while (!significant.empty() && significant.back() == '0') {
@@ -211,7 +208,7 @@ void body(std::string_view text, std::string_view name, bool singular, const For
                 continue;
             }
             const Readings left = amount(drop_space_back(text.substr(0, at)));
-            const Readings right = amount(drop_key_space(text.substr(at + mark.size())));
+            const Readings right = amount(drop_space_front(text.substr(at + mark.size())));
             for (const Reading & l : left) {
                 for (const Reading & r : right) {
                     push_money(form, WIDE_WEIGHT + l.weight + r.weight, name,
@@ -327,7 +324,7 @@ bool possible_char(char32_t c) {
     static const std::unordered_set<char32_t> CHARS = [] {
         std::unordered_set<char32_t> set;
         const auto add = [&set](std::string_view text) {
-            for (const char32_t ch : chars_of(text)) {
+            for (const char32_t ch : text::decode_utf8(text)) {
                 set.insert(ch);
             }
         };

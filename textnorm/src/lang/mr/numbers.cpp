@@ -2,6 +2,7 @@
 
 #include "../gu/mod.h"
 #include "mod.h"
+#include "../../text.h"
 
 #include <array>
 
@@ -29,7 +30,7 @@ using Words = std::array<std::optional<std::string_view>, 100>;
 Words pair_table(const char * name, bool devanagari) {
     Words words;
     for (const gu::Row & row : gu::rows(data(name))) {
-        const std::u32string key = chars_of(row.key);
+        const std::u32string key = text::decode_utf8(row.key);
         const auto same_script = [devanagari](char32_t c) { return is_digit(c) && (c >= 0x0966) == devanagari; };
         if (key.size() == 2 && same_script(key[0]) && same_script(key[1])) {
             words[static_cast<size_t>(10 * digit_value(key[0]) + digit_value(key[1]))] = row.value;
@@ -48,7 +49,7 @@ const std::array<std::optional<std::string_view>, 10> & hundreds_words() {
     static const std::array<std::optional<std::string_view>, 10> WORDS = [] {
         std::array<std::optional<std::string_view>, 10> words;
         for (const gu::Row & row : gu::rows(data("mr-hundreds.tsv"))) {
-            const std::u32string key = chars_of(row.key);
+            const std::u32string key = text::decode_utf8(row.key);
             if (!key.empty() && is_digit(key[0]) && !is_zero(key[0])) {
                 words[static_cast<size_t>(digit_value(key[0]))] = row.value;
             }
@@ -197,7 +198,7 @@ void enumerate(const char32_t * digits, size_t count, const Sink & sink) {
 
 Readings graph(std::string_view text) {
     Readings readings;
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (all_digits(text) && chars.size() <= MAX_DIGITS) {
         enumerate(chars.data(), chars.size(),
                   [&readings](std::string w, int64_t c) { readings.push_back({std::move(w), c}); });
@@ -206,7 +207,7 @@ Readings graph(std::string_view text) {
 }
 
 std::optional<std::string> digitwise(std::string_view text) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.empty()) {
         return std::nullopt;
     }

@@ -5,6 +5,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <unordered_set>
 
@@ -147,10 +148,6 @@ const gu::address::KeywordIndex & exact_index() {
     return INDEX;
 }
 
-bool vulgar(char32_t c) {
-    return c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
-}
-
 // The numerator and denominator of a vulgar fraction character.
 bool vulgar_parts(std::string_view text, std::string_view & numerator, std::string_view & denominator) {
     static const std::pair<std::string_view, std::pair<std::string_view, std::string_view>> PARTS[] = {
@@ -200,7 +197,7 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
     if (text.empty()) {
         return;
     }
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     std::u32string digits;
     if (text.find(',') != std::string_view::npos) {
         std::vector<size_t> counts(1, 0);
@@ -236,7 +233,7 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (all_digits(text)) {
-        const std::u32string chars = chars_of(text);
+        const std::u32string chars = text::decode_utf8(text);
         if (chars.size() <= numbers::MAX_DIGITS) {
             numbers::enumerate(chars.data(), chars.size(), [&](std::string words, int64_t weight) {
                 push(out, end, weight + BASE, CARDINAL, [&] { return tag_text("cardinal", {{"integer", words}}); });
@@ -327,7 +324,7 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     const Signed s = strip_sign(text);
     const std::string_view r = s.rest;
     bool marked = r.find('/') != std::string_view::npos;
-    for (const char32_t c : chars_of(r)) {
+    for (const char32_t c : text::decode_utf8(r)) {
         marked = marked || vulgar(c);
     }
     if (!marked) {
@@ -422,7 +419,7 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
         }
         const std::string_view number = text.substr(0, text.size() - suffix.size());
         std::string ascii;
-        for (const char32_t c : chars_of(number)) {
+        for (const char32_t c : text::decode_utf8(number)) {
             const int v = digit_value(c);
             ascii.push_back(v >= 0 ? static_cast<char>('0' + v) : '?');
         }

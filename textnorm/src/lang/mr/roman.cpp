@@ -4,6 +4,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "serial.h"
+#include "../../text.h"
 
 #include <unordered_set>
 
@@ -71,7 +72,7 @@ bool phrase(std::string_view text) {
         return false;
     }
     bool piece = false;
-    for (const char32_t c : chars_of(text)) {
+    for (const char32_t c : text::decode_utf8(text)) {
         if (c == ' ' || c == '-') {
             if (!piece) {
                 return false;

@@ -4,6 +4,7 @@
 #include "../gu/mod.h"
 #include "mod.h"
 #include "numbers.h"
+#include "../../text.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ bool marathi_letter(char32_t c) {
     static const std::bitset<128> CHARS_INDEX = [] {
         std::bitset<128> flags;
         for (const std::string_view line : gu::lines(data("mr-devanagari-letters.txt"))) {
-            const char32_t first = chars_of(line)[0];
+            const char32_t first = text::decode_utf8(line)[0];
             if (first >= 0x0900 && first <= 0x097F) {
                 flags.set(first - 0x0900);
             }
@@ -68,7 +69,7 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
 }
 
 Readings num(std::string_view text) {
-    if (chars_of(text).size() < 4) {
+    if (text::decode_utf8(text).size() < 4) {
         return numbers::graph(text);
     }
     if (const std::optional<std::string> words = numbers::digitwise(text)) {
@@ -92,7 +93,7 @@ std::string spelled(const std::u32string & chars) {
 }
 
 Readings segment(std::string_view piece) {
-    const std::u32string chars = chars_of(piece);
+    const std::u32string chars = text::decode_utf8(piece);
     Readings readings;
     if (chars.empty()) {
         return readings;
@@ -121,7 +122,7 @@ Readings power_base(std::string_view base) {
     if (all_digits(base)) {
         return num(base);
     }
-    const std::u32string chars = chars_of(base);
+    const std::u32string chars = text::decode_utf8(base);
     if (chars.size() != 1) {
         return {};
     }
@@ -148,7 +149,7 @@ std::vector<std::string_view> split(std::string_view text, std::string_view seps
 }
 
 bool digit_run(std::string_view s, size_t lo, size_t hi) {
-    const size_t n = chars_of(s).size();
+    const size_t n = text::decode_utf8(s).size();
     return n >= lo && n <= hi && all_digits(s);
 }
 
@@ -212,7 +213,7 @@ void combine(const std::vector<Readings> & pieces, std::string_view joint, size_
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = chars_of(text);
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.size() < 2 || excluded(text, chars)) {
         return;
     }

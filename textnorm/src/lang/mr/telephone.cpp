@@ -48,7 +48,7 @@ bool plain_word(std::string_view w) {
     if (w.empty()) {
         return false;
     }
-    for (const char32_t c : chars_of(w)) {
+    for (const char32_t c : text::decode_utf8(w)) {
         if (is_digit(c) || text::is_lattice_space(c)) {
             return false;
         }
@@ -123,14 +123,10 @@ std::string spoken_digits_only(const std::u32string & cps) {
     std::string digits;
     for (const char32_t c : cps) {
         if (is_digit(c)) {
-            common::append_chars(digits, std::u32string_view(&c, 1));
+            text::append_utf8(digits, c);
         }
     }
     return spoken(digits);
-}
-
-std::string_view drop_leading_space(std::string_view s) {
-    return drop_space_front(s);
 }
 
 std::string tag(std::optional<std::string> country, const std::string & number, std::optional<std::string> extension) {
@@ -215,7 +211,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
     const Words & list = word_list(List::MOBILE);
     const Chars r(remainder);
     const auto reading = [&](std::string_view s1) {
-        const std::string suffix(drop_leading_space(s1));
+        const std::string suffix(drop_space_front(s1));
         if (code) {
             return std::make_pair(std::optional<std::string>(std::string(prefix) + "प्लस " + spoken(*code) + " "),
                                   spoken(ten) + " " + suffix);
@@ -258,8 +254,7 @@ void mobile_tail(std::string_view prefix, std::optional<std::string_view> code, 
                 }
                 push(*ctx.out, ctx.end, MOBILE_WEIGHT, TELEPHONE, [&] {
                     const auto p = reading(part);
-                    return tag(p.first, p.second,
-                               spoken(extension) + " " + std::string(drop_leading_space(s2_part)));
+                    return tag(p.first, p.second, spoken(extension) + " " + std::string(drop_space_front(s2_part)));
                 });
             }
         }
@@ -362,7 +357,7 @@ void landline_part(std::string_view prefix, std::string_view body, bool parens, 
             push(*ctx.out, ctx.end, LANDLINE_WEIGHT, TELEPHONE, [&] {
                 return tag(std::nullopt,
                            std::string(prefix) + "शून्य " + spoken(area) + " " + spoken(subscriber) + " " +
-                               std::string(drop_leading_space(s)),
+                               std::string(drop_space_front(s)),
                            std::nullopt);
             });
         }
@@ -420,7 +415,7 @@ void digit_sequence(std::string_view prefix, std::string_view rest, const Words 
         return;
     }
     push(*ctx.out, ctx.end, weight, TELEPHONE, [&] {
-        return tag(std::nullopt, std::string(prefix) + spoken(digits) + " " + std::string(drop_leading_space(s)),
+        return tag(std::nullopt, std::string(prefix) + spoken(digits) + " " + std::string(drop_space_front(s)),
                    std::nullopt);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "../common.h"
 #include "mod.h"
+#include "../../text.h"
 
 #include <cmath>
 
@@ -112,7 +113,7 @@ std::vector<Reading> clock(std::string_view text) {
         std::string_view period;
         if (v.half >= 0) {
             int value = 0;
-            for (const char32_t c : chars_of(hour_text)) {
+            for (const char32_t c : text::decode_utf8(hour_text)) {
                 value = is_digit(c) ? value * 10 + digit_value(c) : 100;
             }
             if (value < 1 || value > 12) {

@@ -30,12 +30,6 @@ namespace {
 constexpr int64_t PUNCT_WEIGHT = 2100000;
 constexpr int64_t PREFIX_BONUS = 500000;
 
-std::string marks_utf8() {
-    std::string out;
-    common::append_chars(out, MARKS);
-    return out;
-}
-
 struct Prefix {
     std::u32string_view text;
     std::string_view    reading;
@@ -152,7 +146,7 @@ void run_tagger(int32_t id, std::u32string_view chars, size_t start, size_t end,
     }
 }
 
-Union::Union() : marks_(marks_utf8(), {}, PUNCT_WEIGHT) {}
+Union::Union() : marks_(text::encode_utf8(MARKS), {}, PUNCT_WEIGHT) {}
 
 bool Union::boundary_at(std::u32string_view chars, size_t e) const {
     return e >= chars.size() || text::is_lattice_space(chars[e]) || marks_.is_mark(chars[e]);
@@ -208,7 +202,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     }
 }
 
-UrduPunctuation::UrduPunctuation() : marks_(marks_utf8(), {}, PUNCT_WEIGHT) {}
+UrduPunctuation::UrduPunctuation() : marks_(text::encode_utf8(MARKS), {}, PUNCT_WEIGHT) {}
 
 void UrduPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     marks_.spans_with_singletons(chars, pos, U"%\u066A\u2030~&\u00A7", out);

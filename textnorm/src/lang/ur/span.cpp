@@ -17,6 +17,9 @@
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace talvex_textnorm::lang::ur {
 
 namespace {
@@ -158,44 +161,55 @@ bool address_end(std::u32string_view chars, size_t e) {
            !(common::is_ascii_letter(chars[e + 1]) || is_digit(chars[e + 1]));
 }
 
-// Whether a telephone context word of one of the tables starts at `pos`.
-bool phone_word_at(std::u32string_view chars, size_t pos) {
-    for (const taggers::telephone::ContextData * data :
-         {&taggers::telephone::MOBILE(), &taggers::telephone::LANDLINE(), &taggers::telephone::CREDIT(),
-          &taggers::telephone::PIN()}) {
-        const auto words = data->by_first.find(chars[pos]);
-        if (words == data->by_first.end()) {
-            continue;
-        }
-        for (std::string_view word : words->second) {
-            if (common::starts_with(chars, pos, text::decode_utf8(word))) {
-                return true;
-            }
+// Words by their first character, decoded once for the per-start gates.
+using WordsByFirst = std::unordered_map<char32_t, std::vector<std::u32string>>;
+
+bool word_at(const WordsByFirst & words, std::u32string_view chars, size_t pos) {
+    const auto starting = words.find(chars[pos]);
+    if (starting == words.end()) {
+        return false;
+    }
+    for (const std::u32string & word : starting->second) {
+        if (common::starts_with(chars, pos, word)) {
+            return true;
         }
     }
     return false;
+}
+
+// Whether a telephone context word of one of the tables starts at `pos`.
+bool phone_word_at(std::u32string_view chars, size_t pos) {
+    static const WordsByFirst WORDS = [] {
+        WordsByFirst words;
+        for (const taggers::telephone::ContextData * data :
+             {&taggers::telephone::MOBILE(), &taggers::telephone::LANDLINE(), &taggers::telephone::CREDIT(),
+              &taggers::telephone::PIN()}) {
+            for (const auto & entry : data->by_first) {
+                for (std::string_view word : entry.second) {
+                    words[entry.first].push_back(text::decode_utf8(word));
+                }
+            }
+        }
+        return words;
+    }();
+    return word_at(WORDS, chars, pos);
 }
 
 bool is_whitelist_start(char32_t c) {
-    for (const taggers::TableRow & row : taggers::whitelist::WHITELIST_ROWS()) {
-        if (!row.first.empty() && common::first_char(row.first) == c) {
-            return true;
+    static const std::unordered_set<char32_t> STARTS = [] {
+        std::unordered_set<char32_t> starts;
+        for (const taggers::TableRow & row : taggers::whitelist::WHITELIST_ROWS()) {
+            if (!row.first.empty()) {
+                starts.insert(common::first_char(row.first));
+            }
         }
-    }
-    return false;
+        return starts;
+    }();
+    return STARTS.count(c) > 0;
 }
 
 bool date_start(std::u32string_view chars, size_t pos) {
-    const auto keys = taggers::date::START_KEYS().find(chars[pos]);
-    if (keys == taggers::date::START_KEYS().end()) {
-        return false;
-    }
-    for (const std::u32string & key : keys->second) {
-        if (common::starts_with(chars, pos, key)) {
-            return true;
-        }
-    }
-    return false;
+    return word_at(taggers::date::START_KEYS(), chars, pos);
 }
 
 bool roman_start(std::u32string_view chars, size_t pos) {
@@ -203,12 +217,20 @@ bool roman_start(std::u32string_view chars, size_t pos) {
     if (c0 == 'C' || c0 == 'I' || c0 == 'L' || c0 == 'V' || c0 == 'X') {
         return true;
     }
-    const auto rows = taggers::roman::KEYS_BY_FIRST().find(c0);
-    if (rows == taggers::roman::KEYS_BY_FIRST().end()) {
+    static const WordsByFirst KEYS = [] {
+        WordsByFirst keys;
+        for (const auto & entry : taggers::roman::KEYS_BY_FIRST()) {
+            for (const taggers::TableRow & row : entry.second) {
+                keys[entry.first].push_back(text::decode_utf8(row.first));
+            }
+        }
+        return keys;
+    }();
+    const auto starting = KEYS.find(c0);
+    if (starting == KEYS.end()) {
         return false;
     }
-    for (const taggers::TableRow & row : rows->second) {
-        const std::u32string key = text::decode_utf8(row.first);
+    for (const std::u32string & key : starting->second) {
         const size_t after = pos + key.size();
         if (after < chars.size() && common::starts_with(chars, pos, key) &&
             (chars[after] == ' ' || chars[after] == '-')) {
@@ -327,8 +349,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (dec_ok && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
             run_kind(DECIMAL, e);
         }
-        if (frac_ok && s < e && s < n &&
-            (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
+        if (frac_ok && s < e && s < n && (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
             run_kind(FRACTION, e);
         }
         if (date_ok && (is_digit(c) || taggers::date::DATE_ENDS().count(c) > 0) &&
@@ -379,7 +400,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     SPAN_INPUT.clear();
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
-        common::append_chars(SPAN_INPUT, std::u32string_view(&c, 1));
+        text::append_utf8(SPAN_INPUT, c);
         no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
         wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
         digits += is_digit(c) ? 1 : 0;

@@ -8,6 +8,7 @@
 #include "taggers/roman.h"
 
 #include <array>
+#include <unordered_set>
 
 namespace talvex_textnorm::lang::ur::verbalize {
 
@@ -139,14 +140,16 @@ std::optional<std::string> sign(Cursor & f) {
 
 // A currency name of CURRENCIES or SINGULAR, or a major name of MINOR.
 bool known_currency(std::string_view name) {
-    for (const text::Table * table : {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR()}) {
-        for (const text::Row & row : table->rows) {
-            if (row.value == name) {
-                return true;
+    static const std::unordered_set<std::string_view> NAMES = [] {
+        std::unordered_set<std::string_view> names;
+        for (const text::Table * table : {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR()}) {
+            for (const text::Row & row : table->rows) {
+                names.insert(row.value);
             }
         }
-    }
-    return !taggers::money::MINOR().exact(name).empty();
+        return names;
+    }();
+    return NAMES.count(name) > 0 || !taggers::money::MINOR().exact(name).empty();
 }
 
 std::optional<std::string> digit_word(char32_t c) {

@@ -49,14 +49,6 @@ constexpr size_t LONGEST_ENDING = 6;
 
 constexpr size_t MAX_DIGITS = 24;
 
-bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
-bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-
 bool accepted_ending(std::string_view ending) {
     for (std::string_view e : FURTHER_ENDINGS) {
         if (e == ending) {
@@ -104,7 +96,7 @@ bool is_case_ending(std::string_view ending) {
 }
 
 Numbers::Numbers(std::u32string_view chars, size_t start) : chars_(chars), at_(start) {
-    done_ = start >= chars.size() || !is_digit(chars[start]);
+    done_ = start >= chars.size() || !common::is_ascii_digit(chars[start]);
 }
 
 bool Numbers::next(NumberReading & reading) {
@@ -117,7 +109,7 @@ bool Numbers::next(NumberReading & reading) {
             reading = {at_ + 1, 0};
             return true;
         }
-        if (at_ < chars_.size() && is_digit(chars_[at_]) && digits_ < MAX_DIGITS) {
+        if (at_ < chars_.size() && common::is_ascii_digit(chars_[at_]) && digits_ < MAX_DIGITS) {
             value_ = value_ * 10 + (chars_[at_] - '0');
             ++digits_;
             ++at_;
@@ -131,8 +123,8 @@ bool Numbers::next(NumberReading & reading) {
         }
     }
     const bool group = digits_ + 3 <= MAX_DIGITS && at_ + 3 < chars_.size() &&
-                       (chars_[at_] == '.' || chars_[at_] == ' ') && is_digit(chars_[at_ + 1]) &&
-                       is_digit(chars_[at_ + 2]) && is_digit(chars_[at_ + 3]);
+                       (chars_[at_] == '.' || chars_[at_] == ' ') && common::is_ascii_digit(chars_[at_ + 1]) &&
+                       common::is_ascii_digit(chars_[at_ + 2]) && common::is_ascii_digit(chars_[at_ + 3]);
     if (!group) {
         done_ = true;
         return false;
@@ -257,7 +249,7 @@ void Cardinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
     const bool   negative = is_minus(chars[start]);
     const size_t p = negative ? start + 1 : start;
     if (!negative && p + 1 < chars.size() && chars[p] == '0') {
-        for (size_t j = p + 1; j < chars.size() && is_digit(chars[j]); ++j) {
+        for (size_t j = p + 1; j < chars.size() && common::is_ascii_digit(chars[j]); ++j) {
             sink.push(j + 1, 1100000, 0, [&] {
                 std::string words;
                 for (size_t i = start; i <= j; ++i) {

@@ -2,6 +2,7 @@
 
 #include "cardinal.h"
 
+#include "../graph_utils.h"
 #include "../trie.h"
 
 #include "../../common.h"
@@ -41,14 +42,6 @@ constexpr std::string_view A_SUFFIXES = "át ának ával áért ává áig akén
 // No day token longer than this is a key, so the day step looks no further.
 constexpr size_t MAX_DAY_TOKEN = 40;
 
-std::string upper_first(std::string_view word) {
-    std::u32string chars = text::decode_utf8(word);
-    std::u32string out = text::upper_mapping(chars[0]) + chars.substr(1);
-    std::string    utf8;
-    common::append_chars(utf8, out);
-    return utf8;
-}
-
 std::string upper_ascii(std::string_view word) {
     std::string out(word);
     for (char & c : out) {
@@ -63,7 +56,7 @@ const Trie & month_trie() {
         for (size_t m = 1; m <= 12; ++m) {
             const std::string_view name = MONTH_NAMES[m];
             keys[std::string(name)] = name;
-            keys[upper_first(name)] = name;
+            keys[graph_utils::hu_capitalize(name)] = name;
             keys[std::string(MONTH_ABBREVIATIONS[m - 1]) + "."] = name;
             keys[std::string(ROMAN_MONTHS[m - 1]) + "."] = name;
             keys[upper_ascii(ROMAN_MONTHS[m - 1]) + "."] = name;
@@ -145,19 +138,15 @@ std::optional<Found> lookup_prefix(std::u32string_view chars, size_t limit, size
     return found;
 }
 
-bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 bool is_day_token_char(char32_t c) {
-    return is_hungarian_letter(c) || is_digit(c) || c == '-' || c == '.';
+    return is_hungarian_letter(c) || common::is_ascii_digit(c) || c == '-' || c == '.';
 }
 
 // The value of `count` digits at `at`, or nothing when they are not all digits.
 std::optional<unsigned> digits_at(std::u32string_view chars, size_t at, size_t count) {
     unsigned v = 0;
     for (size_t i = at; i < at + count; ++i) {
-        if (i >= chars.size() || !is_digit(chars[i])) {
+        if (i >= chars.size() || !common::is_ascii_digit(chars[i])) {
             return std::nullopt;
         }
         v = v * 10 + (chars[i] - '0');
@@ -193,7 +182,7 @@ public:
 
     void run() {
         size_t month_start = start_;
-        if (is_digit(chars_[start_]) && chars_[start_] != '0') {
+        if (common::is_ascii_digit(chars_[start_]) && chars_[start_] != '0') {
             const size_t run_end = common::digit_run_end(chars_, start_);
             const size_t length = run_end - start_;
             if (length >= 2 && length <= 4 && common::char_at(chars_, run_end) == '.' && run_end + 1 < chars_.size() &&
@@ -237,7 +226,7 @@ private:
         if (p >= chars_.size()) {
             return;
         }
-        if (!is_digit(chars_[p])) {
+        if (!common::is_ascii_digit(chars_[p])) {
             const Trie & trie = month_trie();
             size_t       node = 0;
             for (size_t q = p; q < chars_.size(); ++q) {
@@ -283,7 +272,7 @@ private:
     }
 
     std::optional<std::string_view> day_form(size_t d, size_t j) const {
-        if (!is_digit(chars_[d])) {
+        if (!common::is_ascii_digit(chars_[d])) {
             const std::optional<Found> found = lookup_prefix(chars_, j, d, day_trie());
             return found && found->end == j ? std::optional<std::string_view>(found->value) : std::nullopt;
         }
@@ -325,7 +314,7 @@ private:
                 const std::optional<unsigned> m = digits_at(chars_, ms, ml);
                 const size_t                  ys = ms + ml + 1;
                 if (!m || *m < 1 || *m > 12 || common::char_at(chars_, ms + ml) != sep ||
-                    !is_digit(common::char_at(chars_, ys)) || chars_[ys] == '0') {
+                    !common::is_ascii_digit(common::char_at(chars_, ys)) || chars_[ys] == '0') {
                     continue;
                 }
                 for (size_t yl = 2; yl <= 4; ++yl) {

@@ -88,10 +88,6 @@ template <class Found> void quantities(std::u32string_view text, size_t position
     }
 }
 
-bool is_digit(char32_t c) {
-    return c >= '0' && c <= '9';
-}
-
 }  // namespace
 
 std::string RawDecimal::render() const {
@@ -142,7 +138,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
         cardinal::Value running = 0;
         cardinal::Value significant = 0;
         unsigned        z = 0;
-        for (size_t i = f; i < text.size() && is_digit(text[i]); ++i) {
+        for (size_t i = f; i < text.size() && common::is_ascii_digit(text[i]); ++i) {
             const unsigned k = static_cast<unsigned>(i - f + 1);
             const unsigned d = text[i] - '0';
             if (k <= MAX_FRACTION_VALUE_DIGITS) {
@@ -193,7 +189,7 @@ void parse_decimal(std::u32string_view text, size_t start, const std::function<v
     }
     if (common::char_at(text, p) == '0') {
         cardinal::Value v = 0;
-        for (size_t i = p; i < text.size() && i - p < 3 && is_digit(text[i]); ++i) {
+        for (size_t i = p; i < text.size() && i - p < 3 && common::is_ascii_digit(text[i]); ++i) {
             v = v * 10 + (text[i] - '0');
             if (i > p && v != 0) {
                 quantities(text, i + 2, common::char_at(text, i + 1) == ' ', [&](size_t q, std::string_view w) {

@@ -31,9 +31,7 @@ std::string lower(std::string_view text) {
     for (char32_t c : text::decode_utf8(text)) {
         out += text::lower_mapping(c);
     }
-    std::string utf8;
-    common::append_chars(utf8, out);
-    return utf8;
+    return text::encode_utf8(out);
 }
 
 const UnitsData & units() {
@@ -70,14 +68,6 @@ const UnitsData & units() {
         return d;
     }();
     return UNITS;
-}
-
-bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-
-bool is_dash(char32_t c) {
-    return c == '-' || c == 0x2013 || c == 0x2014;
 }
 
 struct Integer {
@@ -118,9 +108,7 @@ template <class Each> void integers(std::u32string_view chars, size_t p, Each &&
 }
 
 std::string letters(std::u32string_view chars, size_t from, size_t to) {
-    std::string out;
-    common::append_chars(out, chars.substr(from, to - from));
-    return out;
+    return text::encode_utf8(chars.substr(from, to - from));
 }
 
 size_t letters_end(std::u32string_view chars, size_t from) {

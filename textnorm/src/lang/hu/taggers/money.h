@@ -18,14 +18,6 @@
 
 namespace talvex_textnorm::lang::hu::taggers::money {
 
-// The signs before a negative amount, and the dashes of a range.
-inline bool is_minus(char32_t c) {
-    return c == '-' || c == 0x2212;
-}
-inline bool is_dash(char32_t c) {
-    return c == '-' || c == 0x2013 || c == 0x2014;
-}
-
 // What one written currency form stands for.
 struct CurrencyInfo {
     std::string                name;  // spoken, blanks as U+00A0

@@ -256,7 +256,7 @@ void Ordinal::run(std::u32string_view chars, size_t start, Sink & sink) const {
         if ((c == ' ' || c == '-') && !projected_cardinal_cost(w)) {
             return;
         }
-        common::append_chars(w, chars.substr(i, 1));
+        text::append_utf8(w, c);
         if (c != 'k' && c != U'ő' && c != '}') {
             continue;
         }

@@ -30,22 +30,16 @@ bool is_code_separator(char32_t c) {
     return c == '-' || c == '/';
 }
 
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
-}
-
 std::string spell_alpha_part(std::u32string_view run) {
     if (run.size() > 3 || !std::all_of(run.begin(), run.end(), is_capital)) {
-        return utf8(run);
+        return text::encode_utf8(run);
     }
     std::string out;
     for (size_t i = 0; i < run.size(); ++i) {
         if (i > 0) {
             out.push_back(' ');
         }
-        common::append_chars(out, run.substr(i, 1));
+        text::append_utf8(out, run[i]);
     }
     return out;
 }
@@ -85,8 +79,8 @@ bool power(std::u32string_view chars, size_t start, Sink & sink) {
         }
         exponent = exponent * 10 + digit;
     }
-    const std::string base = utf8(chars.substr(start, base_end - start));
-    const std::string e = utf8(chars.substr(base_end + 1, digits_end - base_end - 1));
+    const std::string base = text::encode_utf8(chars.substr(start, base_end - start));
+    const std::string e = text::encode_utf8(chars.substr(base_end + 1, digits_end - base_end - 1));
     push_name(sink, digits_end, POWER_OR_V_VERSION, [&] {
         if (e == "2") {
             return base + " a négyzeten";
@@ -121,15 +115,15 @@ void versions(std::u32string_view chars, size_t position, char32_t prefix, std::
             push_name(sink, e, prefix != 0 ? POWER_OR_V_VERSION : CODE_OR_VERSION, [&] {
                 std::string words;
                 if (prefix != 0) {
-                    common::append_chars(words, std::u32string_view(&prefix, 1));
+                    text::append_utf8(words, prefix);
                     words.append(common::NBSP);
                 }
                 for (size_t k = 0; k <= index; ++k) {
                     if (k > 0) {
                         words.append(common::NBSP).append("pont").append(common::NBSP);
                     }
-                    words.append(common::nbsp_for_blanks(
-                        spell_serial_digits(utf8(chars.substr(spans[k].start, spans[k].end - spans[k].start)))));
+                    words.append(common::nbsp_for_blanks(spell_serial_digits(
+                        text::encode_utf8(chars.substr(spans[k].start, spans[k].end - spans[k].start)))));
                 }
                 return words;
             });
@@ -196,7 +190,8 @@ void code(std::u32string_view chars, size_t start, Sink & sink) {
                 words.push_back(' ');
             }
             const std::u32string_view piece = chars.substr(run.start, run.end - run.start);
-            words.append(common::is_ascii_digit(piece[0]) ? spell_serial_digits(utf8(piece)) : spell_alpha_part(piece));
+            words.append(common::is_ascii_digit(piece[0]) ? spell_serial_digits(text::encode_utf8(piece))
+                                                          : spell_alpha_part(piece));
         }
         return words;
     });

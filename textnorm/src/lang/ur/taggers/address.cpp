@@ -68,12 +68,8 @@ WordEnds ends_of(const std::vector<std::u32string> & words) {
     return ends;
 }
 
-bool is_space(char32_t c) {
-    return text::is_lattice_space(c);
-}
-
 bool is_separator(char32_t c) {
-    return is_space(c) || c == ',' || c == '.' || c == U'،' || c == U'۔';
+    return text::is_lattice_space(c) || c == ',' || c == '.' || c == U'،' || c == U'۔';
 }
 
 size_t words_in(std::u32string_view chars) {
@@ -89,12 +85,6 @@ size_t words_in(std::u32string_view chars) {
 
 bool is_arabic(char32_t c) {
     return (c >= 0x621 && c <= 0x64A) || (c >= 0x64B && c <= 0x65F) || c == 0x670 || (c >= 0x671 && c <= 0x6D3);
-}
-
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
 }
 
 std::string address_tag(const std::string & address) {
@@ -179,11 +169,11 @@ void city_reading(std::u32string_view w, size_t end, Sink & sink) {
                     if (common::is_ascii_digit(piece.text[0])) {
                         address += cardinal::code_num(piece.text)->words;
                     } else {
-                        address += utf8(piece.text);
+                        address += text::encode_utf8(piece.text);
                     }
                     address += piece.comma ? ", " : " ";
                 }
-                address += utf8(city);
+                address += text::encode_utf8(city);
                 if (with_code) {
                     address += " " + *cardinal::digitwise(code);
                 }
@@ -253,7 +243,7 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
             offer(i, i + 1, SPACE, 0);
         }
         size_t p = i;
-        while (p < m && is_space(w[p])) {
+        while (p < m && text::is_lattice_space(w[p])) {
             ++p;
         }
         if (p < m && w[p] == ',') {
@@ -272,7 +262,7 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
             digit = digit || common::is_ascii_digit(t);
             letter = letter || common::is_ascii_letter(t) || is_arabic(t);
             if (digit && letter) {
-                if (const std::optional<Reading> r = serial::serial_core(utf8(w.substr(i, j + 1 - i)))) {
+                if (const std::optional<Reading> r = serial::serial_core(text::encode_utf8(w.substr(i, j + 1 - i)))) {
                     offer(i, j + 1, CODE, r->weight);
                 }
             }
@@ -296,8 +286,8 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
             }
         }
         const auto other = [](char32_t t) {
-            return !is_space(t) && !common::is_ascii_letter(t) && !common::is_ascii_digit(t) && t != ',' && t != '-' &&
-                   t != '/';
+            return !text::is_lattice_space(t) && !common::is_ascii_letter(t) && !common::is_ascii_digit(t) &&
+                   t != ',' && t != '-' && t != '/';
         };
         if (other(c)) {
             for (size_t j = i + 1; j <= m && other(w[j - 1]); ++j) {
@@ -331,7 +321,7 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
                 address += " " + std::string(verbalize::letter_name(static_cast<char>(piece[0])));
                 break;
             case WORD:
-                address += " " + utf8(piece);
+                address += " " + text::encode_utf8(piece);
                 break;
             case NUMBER:
                 address += " " + cardinal::code_num(piece)->words;
@@ -347,7 +337,7 @@ void keyword_reading(std::u32string_view w, size_t end, Sink & sink) {
                 break;
             }
             case CODE:
-                address += " " + serial::serial_core(utf8(piece))->words;
+                address += " " + serial::serial_core(text::encode_utf8(piece))->words;
                 break;
             case UNSET:
             case START:

@@ -4,6 +4,7 @@
 #include "../lazy.h"
 #include "rows.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::ur::taggers::cardinal {
@@ -48,15 +49,6 @@ const std::array<std::string_view, 100> & words_by_value() {
     return WORDS;
 }
 
-bool all_digits(std::u32string_view chars) {
-    for (char32_t c : chars) {
-        if (!common::is_ascii_digit(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 std::string_view digit_word(int digit) {
@@ -74,8 +66,12 @@ std::optional<std::string_view> pair_word(int n) {
     return words_by_value()[n];
 }
 
+bool only_digits(std::u32string_view chars) {
+    return !chars.empty() && std::all_of(chars.begin(), chars.end(), common::is_ascii_digit);
+}
+
 std::optional<Reading> small(std::u32string_view digits) {
-    if (digits.empty() || digits.size() > 2 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 2 || !only_digits(digits)) {
         return std::nullopt;
     }
     if (digits.size() == 1) {
@@ -90,7 +86,7 @@ std::optional<Reading> small(std::u32string_view digits) {
 
 std::optional<Reading> without_leading_zeros(std::u32string_view d) {
     const size_t n = d.size();
-    if (n == 0 || n > MAX_DIGITS || !all_digits(d)) {
+    if (n == 0 || n > MAX_DIGITS || !only_digits(d)) {
         return std::nullopt;
     }
     if (n <= 2) {
@@ -135,7 +131,7 @@ std::optional<Reading> cardinal_reading(std::u32string_view chars) {
         const std::optional<std::u32string> digits = valid_separators(chars);
         return digits ? without_leading_zeros(*digits) : std::nullopt;
     }
-    if (chars.empty() || !all_digits(chars)) {
+    if (chars.empty() || !only_digits(chars)) {
         return std::nullopt;
     }
     if (chars.size() == 1 || chars[0] != '0') {
@@ -145,7 +141,7 @@ std::optional<Reading> cardinal_reading(std::u32string_view chars) {
 }
 
 std::optional<std::string> digitwise(std::u32string_view digits) {
-    if (digits.empty() || !all_digits(digits)) {
+    if (digits.empty() || !only_digits(digits)) {
         return std::nullopt;
     }
     std::string out;
@@ -159,7 +155,7 @@ std::optional<std::string> digitwise(std::u32string_view digits) {
 }
 
 std::optional<Reading> code_num(std::u32string_view digits) {
-    if (digits.empty() || !all_digits(digits)) {
+    if (digits.empty() || !only_digits(digits)) {
         return std::nullopt;
     }
     if (digits.size() >= 4) {

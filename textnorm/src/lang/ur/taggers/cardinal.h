@@ -28,6 +28,8 @@ std::string_view number_word(int n);
 // The PAIRS word of 10 to 99; none below 10.
 std::optional<std::string_view> pair_word(int n);
 
+// One or more ASCII digits and nothing else.
+bool only_digits(std::u32string_view chars);
 // One digit, or two digits from 10 up.
 std::optional<Reading> small(std::u32string_view digits);
 // The number 1 to 13 digits spell, without a leading zero (the single "0" is read).

@@ -62,15 +62,6 @@ void enumerate_year(std::u32string_view digits, OnReading && on_reading) {
     });
 }
 
-bool all_digits(std::u32string_view chars) {
-    for (char32_t c : chars) {
-        if (!common::is_ascii_digit(c)) {
-            return false;
-        }
-    }
-    return !chars.empty();
-}
-
 size_t digit_count(std::u32string_view rest) {
     return common::digit_run_end(rest, 0);
 }
@@ -87,12 +78,6 @@ std::string date_tag(std::initializer_list<std::pair<std::string_view, std::stri
         tag.preserve_order();
     }
     tag.close();
-    return out;
-}
-
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
     return out;
 }
 
@@ -140,10 +125,10 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         return;
     }
     const auto day_of = [](std::u32string_view p) {
-        return p.size() <= 2 && all_digits(p) ? parse_day(p) : std::nullopt;
+        return p.size() <= 2 && cardinal::only_digits(p) ? parse_day(p) : std::nullopt;
     };
     const auto month_of = [](std::u32string_view p) {
-        return p.size() <= 2 && all_digits(p) ? parse_month_num(p) : std::nullopt;
+        return p.size() <= 2 && cardinal::only_digits(p) ? parse_month_num(p) : std::nullopt;
     };
     for (char32_t s : {U'-', U'/', U'.'}) {
         const size_t k = stretch.find(s);
@@ -159,7 +144,9 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
             const auto day = day_of(stretch.substr(0, k));
             const auto month = month_of(after);
             if (day && month) {
-                sink.push(pos + run, 1099000, 0, [&] { return date_tag({{"day", *day}, {"month", utf8(*month)}}); });
+                sink.push(pos + run, 1099000, 0, [&] {
+                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}});
+                });
             }
             continue;
         }
@@ -172,20 +159,21 @@ void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
         const std::u32string_view p3 = stretch.substr(second + 1);
         const auto day = day_of(p1);
         const auto month = month_of(p2);
-        if (day && month && !(s == '-' && l != k) && p3.size() == 4 && all_digits(p3)) {
+        if (day && month && !(s == '-' && l != k) && p3.size() == 4 && cardinal::only_digits(p3)) {
             enumerate_year(p3, [&](const Reading & r) {
                 sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                    return date_tag({{"day", *day}, {"month", utf8(*month)}, {"year", r.words}});
+                    return date_tag({{"day", *day}, {"month", text::encode_utf8(*month)}, {"year", r.words}});
                 });
             });
         }
-        if (s == '-' && k == 4 && all_digits(p1)) {
+        if (s == '-' && k == 4 && cardinal::only_digits(p1)) {
             const auto ymd_month = (l == 1 || l == 2) ? month_of(p2) : std::nullopt;
             const auto ymd_day = day_of(p3);
             if (ymd_month && ymd_day) {
                 enumerate_year(p1, [&](const Reading & r) {
                     sink.push(pos + run, 1099000 + r.weight, 0, [&] {
-                        return date_tag({{"year", r.words}, {"month", utf8(*ymd_month)}, {"day", *ymd_day}});
+                        return date_tag(
+                            {{"year", r.words}, {"month", text::encode_utf8(*ymd_month)}, {"day", *ymd_day}});
                     });
                 });
             }
@@ -228,7 +216,7 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
                 continue;
             }
             const size_t name_end = j + 1 + name.size();
-            const std::string month = utf8(name);
+            const std::string month = text::encode_utf8(name);
             sink.push(pos + name_end, 1099000, 0, [&] { return date_tag({{"day", *day}, {"month", month}}); });
             year_after_month(rest, name_end, [&](std::u32string_view year, size_t y) {
                 enumerate_year(year, [&](const Reading & r) {
@@ -250,7 +238,7 @@ void with_month_name(std::u32string_view rest, size_t pos, Sink & sink) {
         if (!common::starts_with(rest, 0, name) || rest.size() == name.size()) {
             continue;
         }
-        const std::string month = utf8(name);
+        const std::string month = text::encode_utf8(name);
         year_after_month(rest, name.size(), [&](std::u32string_view year, size_t y) {
             enumerate_year(year, [&](const Reading & r) {
                 sink.push(pos + y, 900000 + r.weight, 0,
@@ -315,16 +303,17 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
             continue;
         }
         const std::u32string_view year = rest.substr(p + 1, 4);
-        if (!all_digits(year)) {
+        if (!cardinal::only_digits(year)) {
             continue;
         }
         const size_t y = p + 5;
-        const std::string word = utf8(prefix);
+        const std::string word = text::encode_utf8(prefix);
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, y, suffix)) {
                 enumerate_year(year, [&](const Reading & r) {
-                    sink.push(pos + y + suffix.size(), 1090000 + r.weight, 0,
-                              [&] { return date_tag({{"era", word + " " + r.words + utf8(suffix)}}); });
+                    sink.push(pos + y + suffix.size(), 1090000 + r.weight, 0, [&] {
+                        return date_tag({{"era", word + " " + r.words + text::encode_utf8(suffix)}});
+                    });
                 });
             }
         }
@@ -336,8 +325,9 @@ void after_year_word(std::u32string_view rest, size_t pos, Sink & sink) {
         for (const std::u32string & suffix : SUFFIXES()) {
             if (common::starts_with(rest, 4, suffix)) {
                 enumerate_year(rest.substr(0, 4), [&](const Reading & r) {
-                    sink.push(pos + 4 + suffix.size(), 1099000 + r.weight, 0,
-                              [&] { return date_tag({{"era", r.words + utf8(suffix)}}); });
+                    sink.push(pos + 4 + suffix.size(), 1099000 + r.weight, 0, [&] {
+                        return date_tag({{"era", r.words + text::encode_utf8(suffix)}});
+                    });
                 });
             }
         }
@@ -349,31 +339,38 @@ void verbalized_year(std::u32string_view rest, size_t len, Sink & sink) {
     if (rest.size() < 3 || rest.find(U" سو") == std::u32string_view::npos || !sink.wants(len)) {
         return;
     }
-    const std::string whole = utf8(rest);
-    std::vector<std::string> prefixes = {""};
-    for (std::u32string_view prefix : PREFIXES) {
-        prefixes.push_back(utf8(prefix));
-    }
-    std::vector<std::string> suffixes = {""};
-    for (const std::u32string & suffix : SUFFIXES()) {
-        suffixes.push_back(utf8(suffix));
-    }
-    for (size_t pi = 0; pi < prefixes.size(); ++pi) {
+    const std::string whole = text::encode_utf8(rest);
+    // PREFIXES and SUFFIXES in UTF-8, each list after an empty first entry (none).
+    static const std::vector<std::string> PREFIX_TEXTS = [] {
+        std::vector<std::string> out = {""};
+        for (std::u32string_view prefix : PREFIXES) {
+            out.push_back(text::encode_utf8(prefix));
+        }
+        return out;
+    }();
+    static const std::vector<std::string> SUFFIX_TEXTS = [] {
+        std::vector<std::string> out = {""};
+        for (const std::u32string & suffix : SUFFIXES()) {
+            out.push_back(text::encode_utf8(suffix));
+        }
+        return out;
+    }();
+    for (size_t pi = 0; pi < PREFIX_TEXTS.size(); ++pi) {
         std::string_view body = whole;
         if (pi > 0) {
-            const std::string & prefix = prefixes[pi];
+            const std::string & prefix = PREFIX_TEXTS[pi];
             if (body.size() <= prefix.size() || !common::starts_with(body, prefix) || body[prefix.size()] != ' ') {
                 continue;
             }
             body.remove_prefix(prefix.size() + 1);
         }
-        for (size_t si = 0; si < suffixes.size(); ++si) {
+        for (size_t si = 0; si < SUFFIX_TEXTS.size(); ++si) {
             std::string_view core = body;
             if (si > 0) {
-                if (!common::ends_with(core, suffixes[si])) {
+                if (!common::ends_with(core, SUFFIX_TEXTS[si])) {
                     continue;
                 }
-                core.remove_suffix(suffixes[si].size());
+                core.remove_suffix(SUFFIX_TEXTS[si].size());
             }
             const size_t hundred = core.find(" سو");
             if (hundred == std::string_view::npos || !is_number_word(core.substr(0, hundred), false)) {
@@ -471,7 +468,7 @@ const std::unordered_set<char32_t> & DATE_ENDS() {
 }
 
 std::optional<std::string_view> parse_day(std::u32string_view digits) {
-    if (digits.empty() || digits.size() > 2 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 2 || !cardinal::only_digits(digits)) {
         return std::nullopt;
     }
     const int n = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');
@@ -482,7 +479,7 @@ std::optional<std::string_view> parse_day(std::u32string_view digits) {
 }
 
 std::optional<std::u32string_view> parse_month_num(std::u32string_view digits) {
-    if (digits.empty() || digits.size() > 2 || !all_digits(digits)) {
+    if (digits.empty() || digits.size() > 2 || !cardinal::only_digits(digits)) {
         return std::nullopt;
     }
     const int n = digits.size() == 1 ? digits[0] - '0' : (digits[0] - '0') * 10 + (digits[1] - '0');

@@ -54,12 +54,8 @@ const WordEnds & units_by_end() {
     return ENDS;
 }
 
-bool is_space(char32_t c) {
-    return text::is_lattice_space(c);
-}
-
 size_t skip_space(std::u32string_view chars, size_t p) {
-    while (p < chars.size() && is_space(chars[p])) {
+    while (p < chars.size() && text::is_lattice_space(chars[p])) {
         ++p;
     }
     return p;
@@ -70,12 +66,6 @@ size_t digit_run_end(std::u32string_view chars, size_t p) {
         ++p;
     }
     return p;
-}
-
-std::string utf8(std::u32string_view chars) {
-    std::string out;
-    common::append_chars(out, chars);
-    return out;
 }
 
 std::string negative_piece(bool negative) {
@@ -309,9 +299,9 @@ private:
         if (window.find_first_of(U"-–") == std::u32string_view::npos) {
             return;
         }
-        const std::string s = utf8(window);
+        const std::string s = text::encode_utf8(window);
         for (const Unit & unit : UNITS()) {
-            const std::string key = utf8(unit.key);
+            const std::string key = text::encode_utf8(unit.key);
             if (!common::ends_with(s, key)) {
                 continue;
             }

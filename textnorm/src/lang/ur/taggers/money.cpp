@@ -420,7 +420,8 @@ public:
             if (!common::is_ascii_digit(common::char_at(c_, i))) {
                 continue;
             }
-            const std::u32string key = text::decode_utf8(match.row->key);
+            // The key as the text the match spans.
+            const std::u32string_view key = c_.substr(s, match.end - s);
             integers(i, [&](size_t e, const IntegerMatch & integer) {
                 shorts(e, integer, [&](size_t x, const ShortAmount & low) {
                     range_first(x, low, key, match.row->value);

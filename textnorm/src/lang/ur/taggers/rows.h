@@ -1,7 +1,7 @@
 #pragma once
 
-// The line reader of the Urdu tables: each line without its line feed and the carriage
-// returns that end it, split at its first TAB; lines without a TAB are skipped.
+// The line reader of the Urdu tables: each line without its line feed and a carriage
+// return before it, split at its first TAB; lines without a TAB are skipped.
 
 #include <string_view>
 #include <utility>
@@ -11,10 +11,8 @@ namespace talvex_textnorm::lang::ur::taggers {
 
 using TableRow = std::pair<std::string_view, std::string_view>;
 
-// The rows of `text` in text order (views into it); the value keeps any further TAB.
-std::vector<TableRow> year_suffix_rows(std::string_view text);
-
-// The rows of the embedded data file `name`.
+// The rows of the embedded data file `name` in file order (views into it); the value keeps
+// any further TAB.
 std::vector<TableRow> embedded_rows(const char * name);
 
 }  // namespace talvex_textnorm::lang::ur::taggers

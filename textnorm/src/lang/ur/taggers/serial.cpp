@@ -3,6 +3,7 @@
 #include "../../common.h"
 #include "../lazy.h"
 #include "../verbalize.h"
+#include "cardinal.h"
 #include "measure.h"
 #include "money.h"
 #include "ordinal.h"
@@ -67,18 +68,6 @@ const std::vector<std::u32string> & keys_of(const KeysByChar & map, char32_t c) 
     return it == map.end() ? NONE : it->second;
 }
 
-bool digits_only(std::u32string_view chars) {
-    if (chars.empty()) {
-        return false;
-    }
-    for (char32_t c : chars) {
-        if (!common::is_ascii_digit(c)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 std::vector<std::u32string_view> split(std::u32string_view chars, char32_t separator) {
     std::vector<std::u32string_view> parts;
     size_t at = 0;
@@ -111,13 +100,14 @@ bool amount(std::u32string_view rest) {
 bool excluded(std::u32string_view t) {
     for (char32_t separator : {U'/', U'.', U'-'}) {
         const std::vector<std::u32string_view> parts = split(t, separator);
-        if (parts.size() == 3 && digits_only(parts[0]) && parts[0].size() <= 2 && digits_only(parts[1]) &&
-            parts[1].size() <= 2 && digits_only(parts[2]) && parts[2].size() == 4) {
+        if (parts.size() == 3 && cardinal::only_digits(parts[0]) && parts[0].size() <= 2 &&
+            cardinal::only_digits(parts[1]) && parts[1].size() <= 2 && cardinal::only_digits(parts[2]) &&
+            parts[2].size() == 4) {
             return true;
         }
     }
     for (const std::u32string & ending : keys_of(exclusions().endings_by_last, t.back())) {
-        if (ends_with(t, ending) && digits_only(t.substr(0, t.size() - ending.size()))) {
+        if (ends_with(t, ending) && cardinal::only_digits(t.substr(0, t.size() - ending.size()))) {
             return true;
         }
     }
@@ -127,24 +117,24 @@ bool excluded(std::u32string_view t) {
     } else if (ends_with(decade, U"s")) {
         decade.remove_suffix(1);
     }
-    if (decade.size() == 4 && (decade[0] == '1' || decade[0] == '2') && digits_only(decade.substr(1, 2)) &&
+    if (decade.size() == 4 && (decade[0] == '1' || decade[0] == '2') && cardinal::only_digits(decade.substr(1, 2)) &&
         decade[3] == '0') {
         return true;
     }
     // Mobile numbers, also without their leading 0 (300-1234567).
     const size_t dash = t.find(U'-');
-    if (dash == 4 && t[0] == '0' && digits_only(t.substr(1, 3)) && digits_only(t.substr(5)) &&
+    if (dash == 4 && t[0] == '0' && cardinal::only_digits(t.substr(1, 3)) && cardinal::only_digits(t.substr(5)) &&
         (t.size() - 5 == 7 || t.size() - 5 == 8)) {
         return true;
     }
-    if (dash == 3 && t[0] == '3' && digits_only(t.substr(0, 3)) && digits_only(t.substr(4)) &&
+    if (dash == 3 && t[0] == '3' && cardinal::only_digits(t.substr(0, 3)) && cardinal::only_digits(t.substr(4)) &&
         (t.size() - 4 == 7 || t.size() - 4 == 8)) {
         return true;
     }
     const std::vector<std::u32string_view> dotted = split(t, U'.');
     bool ip = dotted.size() == 4;
     for (std::u32string_view part : dotted) {
-        ip = ip && digits_only(part) && part.size() <= 3;
+        ip = ip && cardinal::only_digits(part) && part.size() <= 3;
     }
     if (ip) {
         return true;
@@ -213,14 +203,14 @@ bool excluded(std::u32string_view t) {
 }
 
 std::optional<Reading> format_code_num(std::u32string_view digits) {
-    if (!digits_only(digits)) {
+    if (!cardinal::only_digits(digits)) {
         return std::nullopt;
     }
     return cardinal::code_num(digits);
 }
 
 int64_t code_weight(std::u32string_view digits) {
-    const std::optional<Reading> r = digits_only(digits) ? cardinal::code_num(digits) : std::nullopt;
+    const std::optional<Reading> r = cardinal::only_digits(digits) ? cardinal::code_num(digits) : std::nullopt;
     return r ? r->weight : 0;
 }
 
@@ -272,7 +262,7 @@ std::optional<std::pair<std::string, int64_t>> version(std::u32string_view t) {
         return std::nullopt;
     }
     for (std::u32string_view part : parts) {
-        if (!digits_only(part)) {
+        if (!cardinal::only_digits(part)) {
             return std::nullopt;
         }
     }

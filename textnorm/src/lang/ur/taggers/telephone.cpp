@@ -21,19 +21,12 @@ struct Split {
 ContextData context_data(const char * name) {
     ContextData data;
     common::for_each_line(talvex_textnorm_data(name), [&](std::string_view line) {
-        while (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
         if (!line.empty()) {
             data.by_first[common::first_char(line)].push_back(line);
             data.word_set.insert(line);
         }
     });
     return data;
-}
-
-bool is_digit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 bool is_space_byte(std::string_view text, size_t i) {
@@ -58,7 +51,7 @@ bool plain_word(std::string_view word) {
         return false;
     }
     for (size_t i = 0; i < word.size(); ++i) {
-        if (is_digit(word[i]) || is_space_byte(word, i)) {
+        if (common::is_ascii_digit(word[i]) || is_space_byte(word, i)) {
             return false;
         }
     }
@@ -72,7 +65,7 @@ bool is_separator(char c) {
 std::string spoken_digits(std::string_view text) {
     std::string out;
     for (char c : text) {
-        if (is_digit(c)) {
+        if (common::is_ascii_digit(c)) {
             out += cardinal::digit_word(c - '0');
             out += ' ';
         }
@@ -150,7 +143,8 @@ std::vector<Split> contexts(std::string_view text, const ContextData & data) {
 // The mobile code and subscriber of "3", two digits, an optional separator and at least
 // seven digits to the end.
 bool mobile(std::string_view national, std::string_view & code, std::string_view & subscriber) {
-    if (national.size() < 10 || national[0] != '3' || !is_digit(national[1]) || !is_digit(national[2])) {
+    if (national.size() < 10 || national[0] != '3' || !common::is_ascii_digit(national[1]) ||
+        !common::is_ascii_digit(national[2])) {
         return false;
     }
     size_t at = 3;
@@ -174,10 +168,6 @@ bool country_code(std::string_view body, size_t length, std::string_view & code,
     code = body.substr(1, length);
     national = body.substr(skip_spaces(body, 1 + length));
     return true;
-}
-
-bool all_digits(std::string_view text) {
-    return common::only_ascii_digits(text);
 }
 
 class Reader {
@@ -231,7 +221,7 @@ public:
     void run() {
         size_t n = 0;
         for (char c : text_) {
-            n += is_digit(c) ? 1 : 0;
+            n += common::is_ascii_digit(c) ? 1 : 0;
         }
         if (text_.empty() || n < 4) {
             return;
@@ -261,13 +251,13 @@ public:
             }
         }
         for (const Split & split : contexts(text_, CREDIT())) {
-            if (split.body.size() >= 4 && all_digits(split.body)) {
+            if (split.body.size() >= 4 && common::only_ascii_digits(split.body)) {
                 emit(2000000, split.prefix, split.body, {}, split.suffix, false);
             }
         }
         if (n >= 6) {
             for (const Split & split : contexts(text_, PIN())) {
-                if (split.body.size() >= 6 && all_digits(split.body)) {
+                if (split.body.size() >= 6 && common::only_ascii_digits(split.body)) {
                     emit(2100000, split.prefix, split.body, {}, split.suffix, false);
                 }
             }
@@ -300,12 +290,12 @@ private:
 
     void extensions() {
         for (size_t p = 1; p < text_.size(); ++p) {
-            if (!is_digit(text_[p]) || is_digit(text_[p - 1])) {
+            if (!common::is_ascii_digit(text_[p]) || common::is_ascii_digit(text_[p - 1])) {
                 continue;
             }
             // The extension is one to three digits, alone or before a suffix.
             size_t run = p;
-            while (run < text_.size() && is_digit(text_[run])) {
+            while (run < text_.size() && common::is_ascii_digit(text_[run])) {
                 ++run;
             }
             if (run - p > 3 || (run < text_.size() && text_[run] != ' ')) {
@@ -321,7 +311,7 @@ private:
             for (const Split & outer : contexts(head, MOBILE())) {
                 for (const Split & inner : inner_splits) {
                     if (!inner.prefix.empty() || inner.body.empty() || inner.body.size() > 3 ||
-                        !all_digits(inner.body) || outer.body.empty()) {
+                        !common::only_ascii_digits(inner.body) || outer.body.empty()) {
                         continue;
                     }
                     if (outer.body[0] != '+') {
@@ -349,7 +339,7 @@ private:
             ++at;
         }
         std::string_view area;
-        if (at + k <= body.size() && all_digits(body.substr(at, k))) {
+        if (at + k <= body.size() && common::only_ascii_digits(body.substr(at, k))) {
             area = body.substr(at, k);
             at += k;
         } else {
@@ -365,7 +355,7 @@ private:
             if (!inside.empty() && inside[0] == '0') {
                 inside.remove_prefix(1);
             }
-            if (inside.size() != k || !all_digits(inside)) {
+            if (inside.size() != k || !common::only_ascii_digits(inside)) {
                 return;
             }
             area = inside;
@@ -376,7 +366,7 @@ private:
         }
         at = skip_spaces(body, at);
         const std::string_view subscriber = body.substr(at);
-        if (subscriber.size() + k < 10 || subscriber.size() + k > 11 || !all_digits(subscriber) ||
+        if (subscriber.size() + k < 10 || subscriber.size() + k > 11 || !common::only_ascii_digits(subscriber) ||
             subscriber[0] < '2') {
             return;
         }
@@ -388,7 +378,7 @@ private:
             return;
         }
         for (size_t length = 1; length <= 3; ++length) {
-            if (text_.size() < 1 + length || !all_digits(text_.substr(1, length))) {
+            if (text_.size() < 1 + length || !common::only_ascii_digits(text_.substr(1, length))) {
                 continue;
             }
             size_t at = 1 + length;
@@ -397,12 +387,13 @@ private:
             }
             const std::string_view national = text_.substr(at);
             size_t digits = 0;
-            bool ok = !national.empty() && is_digit(national.front()) && is_digit(national.back());
+            bool ok = !national.empty() && common::is_ascii_digit(national.front()) &&
+                      common::is_ascii_digit(national.back());
             for (size_t i = 0; ok && i < national.size(); ++i) {
-                if (is_digit(national[i])) {
+                if (common::is_ascii_digit(national[i])) {
                     ++digits;
                 } else {
-                    ok = is_separator(national[i]) && is_digit(national[i - 1]);
+                    ok = is_separator(national[i]) && common::is_ascii_digit(national[i - 1]);
                 }
             }
             if (!ok || digits < 6 || digits > 12) {
