@@ -166,7 +166,8 @@ TEST(F16Matmul, MatchesPlainLoops) {
                           shape{8, 33, 3, GGML_TYPE_F32}, shape{32, 1, 1, GGML_TYPE_Q8_0},
                           shape{96, 13, 3, GGML_TYPE_Q8_0}, shape{1024, 37, 5, GGML_TYPE_Q8_0},
                           shape{256, 64, 17, GGML_TYPE_Q8_0}, shape{4096, 11, 37, GGML_TYPE_Q8_0},
-                          shape{1056, 13, 101, GGML_TYPE_Q8_0}, shape{1050, 9, 100, GGML_TYPE_F32}}) {
+                          shape{1056, 13, 101, GGML_TYPE_Q8_0}, shape{1050, 9, 100, GGML_TYPE_F32},
+                          shape{64, 21, 7, GGML_TYPE_Q8_0}}) {
         const vec w = seeded(s.K * s.N, 1, s.type == GGML_TYPE_F16);
         const vec x = seeded(s.K * s.M, 2, false);
         const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x, 3, s.type); });
