@@ -525,6 +525,11 @@ const OddShape ODD_SHAPES[] = {
     {"money", nullptr, 64 * KIB, "$1 "},
     {"percent", nullptr, 64 * KIB, "5%"},
     {"decimals", nullptr, 64 * KIB, "1,5 "},
+    {"negatives", nullptr, 64 * KIB, "-1 "},
+    {"clock_times", nullptr, 64 * KIB, "12:30 "},
+    {"grouped", nullptr, 64 * KIB, "1 000 "},
+    {"spaced_ranges", nullptr, 64 * KIB, "1 - 2 "},
+    {"grouped_decimals", nullptr, 64 * KIB, "1.000,5 "},
 };
 
 double thread_seconds() {
