@@ -289,13 +289,16 @@ bool has_lattice_space(std::string_view text) {
 }
 
 std::string_view last_lattice_piece(std::string_view text) {
-    size_t start = 0;
-    for (size_t i = 0; i < text.size();) {
-        if (is_lattice_space(next_char(text, i))) {
-            start = i;
+    // Read backwards: a lattice space is an ASCII byte or C2 A0, and no byte of
+    // either is ever taken into another character (C2 only leads one).
+    for (size_t i = text.size(); i > 0; --i) {
+        const auto b = static_cast<unsigned char>(text[i - 1]);
+        if (b == 0x09 || b == 0x0A || b == 0x0D || b == 0x20 ||
+            (b == 0xA0 && i >= 2 && static_cast<unsigned char>(text[i - 2]) == 0xC2)) {
+            return text.substr(i);
         }
     }
-    return text.substr(start);
+    return text;
 }
 
 std::string_view py_strip(std::string_view text) {

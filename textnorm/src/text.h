@@ -179,6 +179,10 @@ bool is_lowercase(char32_t c);
 inline bool among(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
+// The same for a literal set, whose length is then not counted at every call.
+template <size_t N> inline bool among(const char32_t (&set)[N], char32_t c) {
+    return among(std::u32string_view(set, N - 1), c);
+}
 // Every run of U+0020 as one U+0020.
 std::string squeeze_spaces(std::string_view text);
 // A backslash before every '[', ']' and backslash.

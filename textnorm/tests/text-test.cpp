@@ -82,6 +82,11 @@ TEST(UnicodeTables, LatticeSpaceTextOperations) {
     EXPECT_EQ(text::last_lattice_piece("one two\tthree"), "three");
     EXPECT_EQ(text::last_lattice_piece("whole"), "whole");
     EXPECT_EQ(text::last_lattice_piece("ends with "), "");
+    EXPECT_EQ(text::last_lattice_piece("a\xC2\xA0" "b"), "b");
+    // Bytes around a no-break space that do not form characters of their own.
+    EXPECT_EQ(text::last_lattice_piece("x\xC2\xC2\xA0y"), "y");
+    EXPECT_EQ(text::last_lattice_piece("x\xE0\xA0\xA0y"), "x\xE0\xA0\xA0y");
+    EXPECT_EQ(text::last_lattice_piece("x\xF0\x9F\xC2\xA0y"), "y");
 }
 
 TEST(UnicodeTables, ParseHexTexts) {
