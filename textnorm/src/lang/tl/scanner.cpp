@@ -151,6 +151,9 @@ struct SpanScan {
     bool        has_digit = false;
     bool        has_at_or_dot = false;
     bool        has_comma_or_dot = false;
+    bool        has_colon_or_dot = false;
+    bool        fraction_mark = false;  // '/', U+2044 or a vulgar fraction
+    size_t      blanks = 0;             // U+0020 only
     bool        no_ratio_mark = true;
     bool        phone_like = true;
     bool        all_number_chars = true;
@@ -339,7 +342,7 @@ void WordEnd::time() {
     if (!s_.number_start && !ika && !oras) {
         return;
     }
-    if (t_.find_first_of(":.") == std::string_view::npos) {
+    if (!s_.has_colon_or_dot) {
         return;
     }
     if (s_.number_start && s_.has_space) {
@@ -453,6 +456,11 @@ bool letter_date_gate(std::string_view t) {
 }
 
 void WordEnd::date() {
+    // No date holds more than two blanks: the numeric forms hold none, «25 Disyembre 2020»
+    // and «mga taong 1990» the most.
+    if (s_.blanks > 2) {
+        return;
+    }
     const bool admitted = s_.number_start ? numeric_date_gate(t_) : s_.first_is_letter && letter_date_gate(t_);
     if (!admitted) {
         return;
@@ -554,12 +562,11 @@ void WordEnd::measure() {
                 break;
             }
         }
+        static constexpr std::u32string_view NOT_IN_UNIT = U"\t\n\r ,-./\u00A0¼½¾\u2013\u202B\u2044";
         bool clean = !unit.empty();
-        for (const char32_t c : text::decode_utf8(unit)) {
-            if (std::u32string_view(U"\t\n\r ,-./\u00A0¼½¾\u2013\u202B\u2044").find(c) != std::u32string_view::npos ||
-                (c >= 0x2150 && c <= 0x215E)) {
-                clean = false;
-            }
+        for (size_t at = 0; clean && at < unit.size();) {
+            const char32_t c = text::next_char(unit, at);
+            clean = NOT_IN_UNIT.find(c) == std::u32string_view::npos && !(c >= 0x2150 && c <= 0x215E);
         }
         if (clean) {
             const std::string_view digits = t_.substr(0, d);
@@ -723,11 +730,7 @@ void WordEnd::cardinal() {
 }
 
 void WordEnd::fraction() {
-    bool marked = t_.find_first_of("/") != std::string_view::npos || t_.find("\u2044") != std::string_view::npos;
-    for (const char32_t c : text::decode_utf8(t_)) {
-        marked = marked || c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
-    }
-    if (!marked) {
+    if (!s_.fraction_mark) {
         return;
     }
     if (std::optional<std::string> tag = taggers::fraction(t_)) {
@@ -879,6 +882,10 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         s.has_space = s.has_space || text::is_lattice_space(c);
         s.has_at_or_dot = s.has_at_or_dot || c == '@' || c == '.';
         s.has_comma_or_dot = s.has_comma_or_dot || c == ',' || c == '.';
+        s.has_colon_or_dot = s.has_colon_or_dot || c == ':' || c == '.';
+        s.fraction_mark = s.fraction_mark || c == '/' || c == 0x2044 || c == U'¼' || c == U'½' || c == U'¾' ||
+                          (c >= 0x2150 && c <= 0x215E);
+        s.blanks += c == ' ' ? 1 : 0;
         s.no_ratio_mark = s.no_ratio_mark && c != '/' && c != ':' && c != 0x2013 && c != 0x2044;
         s.phone_like = s.phone_like && (common::is_ascii_digit(c) || c == ' ' || c == '(' || c == ')' || c == '+' ||
                                         c == '-' || c == '.');

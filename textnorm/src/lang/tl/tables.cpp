@@ -8,6 +8,9 @@
 
 namespace talvex_textnorm::lang::tl::taggers {
 
+// The sets of `in` as views, so that their length is not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 using StringSet = std::unordered_set<std::string, TableHasher>;
@@ -198,19 +201,19 @@ bool spaced_unit_only(std::string_view unit) {
 }
 
 bool is_quantity_end(char32_t c) {
-    return in(U"BMTkno", c);
+    return in(U"BMTkno"sv, c);
 }
 
 bool is_measure_end(char32_t c) {
-    return in(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉", c);
+    return in(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉"sv, c);
 }
 
 bool is_whitelist_start(char32_t c) {
-    return in(U"&45ABCDEGHKMNPSabdehknps§©®±™", c);
+    return in(U"&45ABCDEGHKMNPSabdehknps§©®±™"sv, c);
 }
 
 bool is_number_letter(char32_t c) {
-    return in(U"BMTbiklmnorty", c);
+    return in(U"BMTbiklmnorty"sv, c);
 }
 
 const std::vector<size_t> & unit_suffix_lengths(char32_t c) {
