@@ -591,7 +591,10 @@ void WordEnd::measure() {
         }
     }
     bool built = unit_suffix(t_, t_.size(), s_.number_run_len, false);
-    for (size_t slash = t_.rfind('/'); !built && slash != std::string_view::npos;
+    // The text after a slash only grows leftwards: past the longest denominator none is left.
+    static const size_t LONGEST_DENOMINATOR = longest_key(DENOM_INDEX());
+    for (size_t slash = t_.rfind('/'); !built && slash != std::string_view::npos &&
+                                       t_.size() - slash - 1 <= LONGEST_DENOMINATOR;
          slash = slash == 0 ? std::string_view::npos : t_.rfind('/', slash - 1)) {
         built = find(DENOM_INDEX(), t_.substr(slash + 1)) && unit_suffix(t_, slash, s_.number_run_len, true);
     }
@@ -730,7 +733,8 @@ void WordEnd::cardinal() {
 }
 
 void WordEnd::fraction() {
-    if (!s_.fraction_mark) {
+    // A fraction holds at most four blanks: after "~", before the whole number and around " / ".
+    if (!s_.fraction_mark || s_.blanks > 4) {
         return;
     }
     if (std::optional<std::string> tag = taggers::fraction(t_)) {

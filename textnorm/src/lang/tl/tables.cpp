@@ -96,6 +96,14 @@ const std::string * find(const Index & index, std::string_view key) {
     return it == index.end() ? nullptr : &it->second;
 }
 
+size_t longest_key(const Index & index) {
+    size_t longest = 0;
+    for (const auto & entry : index) {
+        longest = std::max(longest, entry.first.size());
+    }
+    return longest;
+}
+
 const Index & DENOM_INDEX() {
     static const Index TABLE = index_of(rows_of("tl-denominators.tsv"));
     return TABLE;

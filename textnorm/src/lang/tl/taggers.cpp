@@ -315,7 +315,7 @@ bool cardinal_input(std::string_view text) {
         return first.size() <= 15;
     }
     // Grouped: at most 3 digits first and four groups after it, so 15 digits at most.
-    return first.size() <= 3 && graph_utils::cardinal_with_sep(rest).has_value();
+    return first.size() <= 3 && graph_utils::grouped_value(rest).has_value();
 }
 
 bool decimal_input(std::string_view text) {
@@ -331,8 +331,8 @@ bool decimal_input(std::string_view text) {
         if ((number[p] == ',' && number.size() - p - 1 == 3) || p == 0) {
             continue;
         }
-        if (common::is_ascii_digit(static_cast<unsigned char>(number[0])) && cardinal_input(number.substr(0, p)) &&
-            common::only_ascii_digits(number.substr(p + 1))) {
+        if (common::is_ascii_digit(static_cast<unsigned char>(number[0])) &&
+            common::only_ascii_digits(number.substr(p + 1)) && cardinal_input(number.substr(0, p))) {
             return true;
         }
     }
