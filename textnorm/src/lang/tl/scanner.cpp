@@ -485,7 +485,9 @@ void WordEnd::money() {
         const bool integer = tag.find("integer_part:") != std::string::npos;
         later(TIME_WEIGHT, fractional && !integer ? QUANTITY_UNIT : MONEY, std::move(tag));
     }
-    for (size_t p = 0; p < t_.size(); ++p) {
+    // A range is two amounts with at most one blank dropped before the dash: past that, no
+    // left side reads.
+    for (size_t p = 0, blanks = 0; p < t_.size() && blanks <= money_blanks() + 1; blanks += t_[p] == ' ', ++p) {
         const bool dash = t_[p] == '-';
         if (!dash && !starts_with(t_.substr(p), "\u2013")) {
             continue;

@@ -736,7 +736,25 @@ std::optional<std::string> money_amount(std::string_view amount, const std::stri
 
 }  // namespace
 
+size_t money_blanks() {
+    // A reading holds no blank in its number: one after the currency key or before it, one
+    // before a quantity word and one before a per-unit suffix, and those of the keys.
+    static const size_t MOST = [] {
+        size_t keys = 0;
+        for (const Rows * rows : {&CURRENCY_ROWS(), &QUANTITY_ROWS(), &MONEY_QUANTITY_ROWS()}) {
+            for (const auto & row : *rows) {
+                keys = std::max(keys, static_cast<size_t>(std::count(row.first.begin(), row.first.end(), ' ')));
+            }
+        }
+        return 3 + 2 * keys;
+    }();
+    return MOST;
+}
+
 std::vector<std::string> money(std::string_view text) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) > money_blanks()) {
+        return {};
+    }
     bool minus = false;
     if (starts_with(text, "-") || starts_with(text, "\u2212")) {
         minus = true;
