@@ -6,6 +6,7 @@
 #include "decimal.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
@@ -111,8 +112,11 @@ void operators(std::string_view text, Emit && emit) {
 }
 
 bool has_arithmetic(std::string_view text) {
-    return text.find_first_of("*+=x") != std::string_view::npos || text.find("\u00D7") != std::string_view::npos ||
-           text.find(EQUALS_WORD) != std::string_view::npos;
+    // One pass over the bytes: find_first_of looks the set up once per byte.
+    const bool sign = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == '*' || c == '+' || c == '=' || c == 'x';
+    });
+    return sign || text.find("\u00D7") != std::string_view::npos || text.find(EQUALS_WORD) != std::string_view::npos;
 }
 
 // The ratio part of `text` for `sign`, when the text starts or ends with it.
