@@ -54,7 +54,10 @@ bool is_currency_or_capital(char32_t c) {
     static constexpr std::u32string_view SIGNS =
         U"$\u00A2\u00A3\u00A5\u058F\u09F3\u0E3F\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B5\u20B9\u20BA"
         U"\u20BD\u20BF";
-    return (c >= 'A' && c <= 'Z') || SIGNS.find(c) != std::u32string_view::npos;
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') || c == '$';  // the one ASCII sign
+    }
+    return SIGNS.find(c) != std::u32string_view::npos;
 }
 
 std::string ascii_case(std::string_view s, char from, char to) {
