@@ -289,6 +289,7 @@ void Scan::push(char32_t c) {
     unitish = unitish || ascii_letter || (c >= 0xAA && common::is_alphabetic(c)) || c == '%' || c == 0x00B0 ||
               c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
     comma_or_dot = comma_or_dot || c == ',' || c == '.';
+    blanks += c == ' ' ? 1 : 0;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, std::optional<int32_t> only,
@@ -329,7 +330,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                 Step(out, end, TIME).push(std::move(tag), DATE_TIME_WEIGHT);
             }
         }
-        if (scan.wordish && runs(DATE)) {
+        // A date holds at most two blanks («1 Januari 2020», «tahun 500 SM»): its numbers hold none.
+        if (scan.wordish && scan.blanks <= 2 && runs(DATE)) {
             for (std::string & tag : date_tags(text)) {
                 Step(out, end, DATE).push(std::move(tag), DATE_TIME_WEIGHT);
             }
@@ -381,7 +383,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (exit_below(common::to_weight(SERIAL_BASE))) {
         return;
     }
-    if ((scan.digit || scan.superscript) && runs(SERIAL)) {
+    // Powers and serial pieces are letters, digits and marks only: a blank reads as neither.
+    if ((scan.digit || scan.superscript) && !scan.space && runs(SERIAL)) {
         powers_and_serials(text, Step(out, end, SERIAL));
     }
     if (exit_below(NAME_WEIGHT)) {

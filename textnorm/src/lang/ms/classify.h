@@ -24,6 +24,7 @@ struct Scan {
     bool letter_colon_dot = false;
     bool unitish = false;
     bool comma_or_dot = false;
+    size_t blanks = 0;  // U+0020 only
 
     void push(char32_t c);
 };

@@ -19,9 +19,8 @@ bool is_boundary(char32_t c) {
     return text::is_lattice_space(c) || marks().is_mark(c);
 }
 
-// Whether a span may run on past a blank after the characters in `buffer`.
-bool may_cross_space(std::string_view buffer) {
-    const std::string_view word = text::last_lattice_piece(buffer);
+// Whether a span may run on past a blank after its last word `word`.
+bool may_cross_space(std::string_view word) {
     if (word.empty() || !std::all_of(word.begin(), word.end(), [](char c) {
             return common::is_ascii_letter(static_cast<unsigned char>(c));
         })) {
@@ -95,12 +94,17 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     std::string & span = buffer.text();
     Scan scan;
     size_t ends = 0;
+    size_t word_start = 0;  // the byte after the span's last blank
     for (size_t i = position; i < chars.size() && i - position < MAX_SPAN && ends < MAX_SPAN_ENDS;) {
         const char32_t c = chars[i];
-        if (text::is_lattice_space(c) && !may_cross_space(span)) {
+        const bool blank = text::is_lattice_space(c);
+        if (blank && !may_cross_space(std::string_view(span).substr(word_start))) {
             return;
         }
         text::append_utf8(span, c);
+        if (blank) {
+            word_start = span.size();
+        }
         scan.push(c);
         ++i;
         if (i < chars.size() && (common::is_alphanumeric(chars[i]) || !is_boundary(chars[i]))) {

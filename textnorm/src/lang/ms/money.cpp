@@ -295,11 +295,45 @@ numeric::Readings money(std::string_view text) {
     const std::string sign = full ? numeric::prefix(sign_word.empty() ? std::nullopt
                                                                       : std::optional<std::string_view>(sign_word))
                                   : std::string(sign_word);
-    struct Pair {
-        std::string_view amount_text;
-        std::string      per;
+    const Currencies & index = currencies();
+    // The readings of `t` with a currency key before or after it; `per` closes each one.
+    const auto read = [&](std::string_view t, std::string_view per) {
+        if (t.empty()) {
+            return;
+        }
+        const std::vector<uint32_t> & a = index.by_first[static_cast<unsigned char>(t.front())];
+        const std::vector<uint32_t> & b = index.by_last[static_cast<unsigned char>(t.back())];
+        // The rows of either list in table order, each once (both lists are ascending).
+        for (size_t i = 0, j = 0; i < a.size() || j < b.size();) {
+            uint32_t n = 0;
+            if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+                n = a[i++];
+            } else if (i == a.size() || b[j] < a[i]) {
+                n = b[j++];
+            } else {
+                n = a[i++];
+                ++j;
+            }
+            const Currency & row = index.rows[n];
+            if (row.key.size() > t.size()) {
+                continue;
+            }
+            if (starts_with(t, row.key)) {
+                std::string_view part = t.substr(row.key.size());
+                drop_space(part, true);
+                money_readings(row, part, true, sign, per, out);
+            }
+            if (!ends_with(t, row.key) || (t == row.key && row.alphabetic)) {
+                continue;
+            }
+            std::string_view part = t.substr(0, t.size() - row.key.size());
+            if (!drop_space(part, false) && row.alphabetic) {
+                continue;
+            }
+            money_readings(row, part, false, sign, per, out);
+        }
     };
-    std::vector<Pair> pairs{{text, {}}};
+    read(text, {});
     if (text.find('/') != std::string_view::npos) {
         for (const PerUnit & unit : PER_UNITS) {
             if (!ends_with(text, unit.ending)) {
@@ -312,37 +346,7 @@ numeric::Readings money(std::string_view text) {
                 per.push_back(' ');
                 common::field(per, "morphosyntactic_features", common::nbsp_for_blanks(unit.spoken));
             }
-            pairs.push_back({rest, std::move(per)});
-        }
-    }
-    const Currencies & index = currencies();
-    for (const Pair & pair : pairs) {
-        const std::string_view t = pair.amount_text;
-        if (t.empty()) {
-            continue;
-        }
-        std::vector<uint32_t> candidates;
-        const std::vector<uint32_t> & a = index.by_first[static_cast<unsigned char>(t.front())];
-        const std::vector<uint32_t> & b = index.by_last[static_cast<unsigned char>(t.back())];
-        std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(candidates));
-        for (uint32_t n : candidates) {
-            const Currency & row = index.rows[n];
-            if (row.key.size() > t.size()) {
-                continue;
-            }
-            if (starts_with(t, row.key)) {
-                std::string_view part = t.substr(row.key.size());
-                drop_space(part, true);
-                money_readings(row, part, true, sign, pair.per, out);
-            }
-            if (!ends_with(t, row.key) || (t == row.key && row.alphabetic)) {
-                continue;
-            }
-            std::string_view part = t.substr(0, t.size() - row.key.size());
-            if (!drop_space(part, false) && row.alphabetic) {
-                continue;
-            }
-            money_readings(row, part, false, sign, pair.per, out);
+            read(rest, per);
         }
     }
     return out;

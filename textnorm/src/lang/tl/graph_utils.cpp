@@ -92,6 +92,14 @@ std::optional<std::string> cardinal_with_sep(std::string_view text) {
     if (text.find_first_of(",.") == std::string_view::npos) {
         return cardinal(text);
     }
+    const std::optional<uint64_t> value = grouped_value(text);
+    if (!value) {
+        return std::nullopt;
+    }
+    return spell(*value);
+}
+
+std::optional<uint64_t> grouped_value(std::string_view text) {
     uint64_t value = 0;
     size_t pieces = 0;
     size_t at = 0;
@@ -110,7 +118,7 @@ std::optional<std::string> cardinal_with_sep(std::string_view text) {
         }
         at = sep + 1;
     }
-    return spell(value);
+    return value;
 }
 
 std::optional<std::string> digit_sequence(std::string_view digits) {

@@ -16,6 +16,9 @@ std::string spell(uint64_t n);
 std::optional<std::string> cardinal(std::string_view digits);
 // Like cardinal, also with "," or "." between groups of three digits.
 std::optional<std::string> cardinal_with_sep(std::string_view text);
+// The value of a text with "," or "." between groups of three digits, as cardinal_with_sep
+// reads it; nothing when it reads none.
+std::optional<uint64_t> grouped_value(std::string_view text);
 // One word per digit.
 std::optional<std::string> digit_sequence(std::string_view digits);
 // Appends the linker ("isang", "daang", "apat na"); false when the word takes none.

@@ -54,7 +54,10 @@ bool is_currency_or_capital(char32_t c) {
     static constexpr std::u32string_view SIGNS =
         U"$\u00A2\u00A3\u00A5\u058F\u09F3\u0E3F\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B5\u20B9\u20BA"
         U"\u20BD\u20BF";
-    return (c >= 'A' && c <= 'Z') || SIGNS.find(c) != std::u32string_view::npos;
+    if (c < 0x80) {
+        return (c >= 'A' && c <= 'Z') || c == '$';  // the one ASCII sign
+    }
+    return SIGNS.find(c) != std::u32string_view::npos;
 }
 
 std::string ascii_case(std::string_view s, char from, char to) {
@@ -151,6 +154,9 @@ struct SpanScan {
     bool        has_digit = false;
     bool        has_at_or_dot = false;
     bool        has_comma_or_dot = false;
+    bool        has_colon_or_dot = false;
+    bool        fraction_mark = false;  // '/', U+2044 or a vulgar fraction
+    size_t      blanks = 0;             // U+0020 only
     bool        no_ratio_mark = true;
     bool        phone_like = true;
     bool        all_number_chars = true;
@@ -339,7 +345,7 @@ void WordEnd::time() {
     if (!s_.number_start && !ika && !oras) {
         return;
     }
-    if (t_.find_first_of(":.") == std::string_view::npos) {
+    if (!s_.has_colon_or_dot) {
         return;
     }
     if (s_.number_start && s_.has_space) {
@@ -453,6 +459,11 @@ bool letter_date_gate(std::string_view t) {
 }
 
 void WordEnd::date() {
+    // No date holds more than two blanks: the numeric forms hold none, «25 Disyembre 2020»
+    // and «mga taong 1990» the most.
+    if (s_.blanks > 2) {
+        return;
+    }
     const bool admitted = s_.number_start ? numeric_date_gate(t_) : s_.first_is_letter && letter_date_gate(t_);
     if (!admitted) {
         return;
@@ -477,7 +488,9 @@ void WordEnd::money() {
         const bool integer = tag.find("integer_part:") != std::string::npos;
         later(TIME_WEIGHT, fractional && !integer ? QUANTITY_UNIT : MONEY, std::move(tag));
     }
-    for (size_t p = 0; p < t_.size(); ++p) {
+    // A range is two amounts with at most one blank dropped before the dash: past that, no
+    // left side reads.
+    for (size_t p = 0, blanks = 0; p < t_.size() && blanks <= money_blanks() + 1; blanks += t_[p] == ' ', ++p) {
         const bool dash = t_[p] == '-';
         if (!dash && !starts_with(t_.substr(p), "\u2013")) {
             continue;
@@ -554,12 +567,11 @@ void WordEnd::measure() {
                 break;
             }
         }
+        static constexpr std::u32string_view NOT_IN_UNIT = U"\t\n\r ,-./\u00A0¼½¾\u2013\u202B\u2044";
         bool clean = !unit.empty();
-        for (const char32_t c : text::decode_utf8(unit)) {
-            if (std::u32string_view(U"\t\n\r ,-./\u00A0¼½¾\u2013\u202B\u2044").find(c) != std::u32string_view::npos ||
-                (c >= 0x2150 && c <= 0x215E)) {
-                clean = false;
-            }
+        for (size_t at = 0; clean && at < unit.size();) {
+            const char32_t c = text::next_char(unit, at);
+            clean = NOT_IN_UNIT.find(c) == std::u32string_view::npos && !(c >= 0x2150 && c <= 0x215E);
         }
         if (clean) {
             const std::string_view digits = t_.substr(0, d);
@@ -584,7 +596,10 @@ void WordEnd::measure() {
         }
     }
     bool built = unit_suffix(t_, t_.size(), s_.number_run_len, false);
-    for (size_t slash = t_.rfind('/'); !built && slash != std::string_view::npos;
+    // The text after a slash only grows leftwards: past the longest denominator none is left.
+    static const size_t LONGEST_DENOMINATOR = longest_key(DENOM_INDEX());
+    for (size_t slash = t_.rfind('/'); !built && slash != std::string_view::npos &&
+                                       t_.size() - slash - 1 <= LONGEST_DENOMINATOR;
          slash = slash == 0 ? std::string_view::npos : t_.rfind('/', slash - 1)) {
         built = find(DENOM_INDEX(), t_.substr(slash + 1)) && unit_suffix(t_, slash, s_.number_run_len, true);
     }
@@ -723,11 +738,8 @@ void WordEnd::cardinal() {
 }
 
 void WordEnd::fraction() {
-    bool marked = t_.find_first_of("/") != std::string_view::npos || t_.find("\u2044") != std::string_view::npos;
-    for (const char32_t c : text::decode_utf8(t_)) {
-        marked = marked || c == U'¼' || c == U'½' || c == U'¾' || (c >= 0x2150 && c <= 0x215E);
-    }
-    if (!marked) {
+    // A fraction holds at most four blanks: after "~", before the whole number and around " / ".
+    if (!s_.fraction_mark || s_.blanks > 4) {
         return;
     }
     if (std::optional<std::string> tag = taggers::fraction(t_)) {
@@ -879,6 +891,10 @@ void Taggers::candidates(std::u32string_view chars, size_t position, std::vector
         s.has_space = s.has_space || text::is_lattice_space(c);
         s.has_at_or_dot = s.has_at_or_dot || c == '@' || c == '.';
         s.has_comma_or_dot = s.has_comma_or_dot || c == ',' || c == '.';
+        s.has_colon_or_dot = s.has_colon_or_dot || c == ':' || c == '.';
+        s.fraction_mark = s.fraction_mark || c == '/' || c == 0x2044 || c == U'¼' || c == U'½' || c == U'¾' ||
+                          (c >= 0x2150 && c <= 0x215E);
+        s.blanks += c == ' ' ? 1 : 0;
         s.no_ratio_mark = s.no_ratio_mark && c != '/' && c != ':' && c != 0x2013 && c != 0x2044;
         s.phone_like = s.phone_like && (common::is_ascii_digit(c) || c == ' ' || c == '(' || c == ')' || c == '+' ||
                                         c == '-' || c == '.');

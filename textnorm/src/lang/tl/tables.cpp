@@ -8,6 +8,9 @@
 
 namespace talvex_textnorm::lang::tl::taggers {
 
+// The sets of `in` as views, so that their length is not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 using StringSet = std::unordered_set<std::string, TableHasher>;
@@ -91,6 +94,14 @@ size_t TableHasher::operator()(std::string_view s) const {
 const std::string * find(const Index & index, std::string_view key) {
     const auto it = index.find(std::string(key));
     return it == index.end() ? nullptr : &it->second;
+}
+
+size_t longest_key(const Index & index) {
+    size_t longest = 0;
+    for (const auto & entry : index) {
+        longest = std::max(longest, entry.first.size());
+    }
+    return longest;
 }
 
 const Index & DENOM_INDEX() {
@@ -198,19 +209,19 @@ bool spaced_unit_only(std::string_view unit) {
 }
 
 bool is_quantity_end(char32_t c) {
-    return in(U"BMTkno", c);
+    return in(U"BMTkno"sv, c);
 }
 
 bool is_measure_end(char32_t c) {
-    return in(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉", c);
+    return in(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉"sv, c);
 }
 
 bool is_whitelist_start(char32_t c) {
-    return in(U"&45ABCDEGHKMNPSabdehknps§©®±™", c);
+    return in(U"&45ABCDEGHKMNPSabdehknps§©®±™"sv, c);
 }
 
 bool is_number_letter(char32_t c) {
-    return in(U"BMTbiklmnorty", c);
+    return in(U"BMTbiklmnorty"sv, c);
 }
 
 const std::vector<size_t> & unit_suffix_lengths(char32_t c) {

@@ -23,6 +23,8 @@ using Rows = std::vector<std::pair<std::string, std::string>>;
 
 // Looks `key` up; nullptr when absent.
 const std::string * find(const Index & index, std::string_view key);
+// The length in bytes of the longest key of `index`.
+size_t longest_key(const Index & index);
 
 const Index & DENOM_INDEX();
 const Index & ZONES_INDEX();

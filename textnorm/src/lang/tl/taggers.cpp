@@ -5,6 +5,7 @@
 #include "graph_utils.h"
 #include "tables.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::tl::taggers {
@@ -87,6 +88,9 @@ struct Quantity {
 
 Quantity split_quantity(std::string_view text, const Rows & rows) {
     for (const auto & row : rows) {
+        if (!text.empty() && !row.first.empty() && text.back() != row.first.back()) {
+            continue;  // a quick miss before the texts are compared
+        }
         if (ends_with(text, row.first)) {
             const std::string_view number = drop_last_blank(text.substr(0, text.size() - row.first.size()));
             return {number, std::string_view(row.second), text.size() == row.first.size()};
@@ -134,10 +138,10 @@ std::string date_tag(std::initializer_list<std::pair<const char *, std::optional
 
 void numeric_dates(std::string_view text, std::vector<std::pair<int, std::string>> & out) {
     for (const char sep : {'/', '-', '.'}) {
-        const std::vector<std::string_view> p = split(text, sep);
-        if (p.size() != 3) {
+        if (std::count(text.begin(), text.end(), sep) != 2) {
             continue;
         }
+        const std::vector<std::string_view> p = split(text, sep);
         const std::optional<std::string> year = year_by_cardinal(p[2]);
         if (year) {
             const std::optional<std::string> d = day(p[0]);
@@ -295,16 +299,23 @@ bool cardinal_input(std::string_view text) {
     if (rest == "0") {
         return true;
     }
-    const size_t sep = rest.find_first_of(",.");
-    const std::string_view first = rest.substr(0, sep);
-    if (first.empty() || first[0] == '0' || !common::all_ascii_digits(first)) {
+    // The digits up to the first ',' or '.'; any other mark there is no number.
+    size_t sep = 0;
+    while (sep < rest.size() && common::is_ascii_digit(static_cast<unsigned char>(rest[sep]))) {
+        ++sep;
+    }
+    if (sep < rest.size() && rest[sep] != ',' && rest[sep] != '.') {
         return false;
     }
-    if (sep == std::string_view::npos) {
+    const std::string_view first = rest.substr(0, sep);
+    if (first.empty() || first[0] == '0') {
+        return false;
+    }
+    if (sep == rest.size()) {
         return first.size() <= 15;
     }
     // Grouped: at most 3 digits first and four groups after it, so 15 digits at most.
-    return first.size() <= 3 && graph_utils::cardinal_with_sep(rest).has_value();
+    return first.size() <= 3 && graph_utils::grouped_value(rest).has_value();
 }
 
 bool decimal_input(std::string_view text) {
@@ -320,8 +331,8 @@ bool decimal_input(std::string_view text) {
         if ((number[p] == ',' && number.size() - p - 1 == 3) || p == 0) {
             continue;
         }
-        if (common::is_ascii_digit(static_cast<unsigned char>(number[0])) && cardinal_input(number.substr(0, p)) &&
-            common::only_ascii_digits(number.substr(p + 1))) {
+        if (common::is_ascii_digit(static_cast<unsigned char>(number[0])) &&
+            common::only_ascii_digits(number.substr(p + 1)) && cardinal_input(number.substr(0, p))) {
             return true;
         }
     }
@@ -725,7 +736,25 @@ std::optional<std::string> money_amount(std::string_view amount, const std::stri
 
 }  // namespace
 
+size_t money_blanks() {
+    // A reading holds no blank in its number: one after the currency key or before it, one
+    // before a quantity word and one before a per-unit suffix, and those of the keys.
+    static const size_t MOST = [] {
+        size_t keys = 0;
+        for (const Rows * rows : {&CURRENCY_ROWS(), &QUANTITY_ROWS(), &MONEY_QUANTITY_ROWS()}) {
+            for (const auto & row : *rows) {
+                keys = std::max(keys, static_cast<size_t>(std::count(row.first.begin(), row.first.end(), ' ')));
+            }
+        }
+        return 3 + 2 * keys;
+    }();
+    return MOST;
+}
+
 std::vector<std::string> money(std::string_view text) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), ' ')) > money_blanks()) {
+        return {};
+    }
     bool minus = false;
     if (starts_with(text, "-") || starts_with(text, "\u2212")) {
         minus = true;
@@ -736,7 +765,7 @@ std::vector<std::string> money(std::string_view text) {
     }
     const char * per_unit = nullptr;
     for (const PerUnit & p : PER_UNIT) {
-        if (ends_with(text, p.suffix)) {
+        if (!text.empty() && text.back() == p.suffix.back() && ends_with(text, p.suffix)) {
             per_unit = p.words;
             text = drop_last_blank(text.substr(0, text.size() - p.suffix.size()));
             break;
@@ -751,7 +780,9 @@ std::vector<std::string> money(std::string_view text) {
         out.push_back(tag("money", f));
     };
     for (const auto & row : CURRENCY_ROWS()) {
-        if (text.size() < row.first.size()) {
+        // The first and the last byte rule out most rows before the texts are compared.
+        if (text.size() < row.first.size() ||
+            (!row.first.empty() && row.first.front() != text.front() && row.first.back() != text.back())) {
             continue;
         }
         if (starts_with(text, row.first)) {

@@ -46,5 +46,7 @@ bool clock_input(std::string_view text, char separator);
 std::optional<ClockParts> clock_parts(std::string_view text, char separator);
 
 std::vector<std::string> money(std::string_view text);
+// The most blanks a text with a money reading holds.
+size_t money_blanks();
 
 }  // namespace talvex_textnorm::lang::tl::taggers

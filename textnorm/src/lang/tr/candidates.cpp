@@ -20,6 +20,9 @@
 
 namespace talvex_textnorm::lang::tr {
 
+// The sets of `text::among` as views, so that their length is not counted on every call.
+using namespace std::string_view_literals;
+
 namespace {
 
 struct KindCost {
@@ -37,8 +40,42 @@ constexpr KindCost COSTS[KIND_COUNT] = {
 // than this after its sign (four grouped numbers of an expression come closest), so a
 // scan that reaches one can end in no further candidate.
 constexpr size_t MAX_SPAN_BLANKS = 32;
-// A date holds at most two blanks («5 Ocak 2021», «2020 - 2021»), so its scan stops at the third.
-constexpr size_t MAX_DATE_BLANKS = 2;
+
+constexpr size_t WHITELIST_PLAIN_BLANKS = 12;
+// An expression splits at every operator and holds at most three, with a number and one
+// dropped blank on each side between two of them.
+constexpr size_t EXPRESSION_BLANKS = 26;
+constexpr size_t EXPRESSION_PART_BLANKS = 7;
+
+// The most blanks a reading of `kind` holds, so that its scan stops at the next one. The
+// counts follow the readers: a grouped number holds at most 4 (15 digits in groups of
+// three), a decimal or a number with a quantity word 5 («1 000,5», «12 500 milyon»), a
+// dash or an operator drops one blank on each side, the table keys hold none (the
+// abbreviations at most 3).
+size_t max_blanks(unsigned kind) {
+    switch (kind) {
+        case DATE:
+            return 2;  // «5 Ocak 2021», «2020 - 2021»
+        case TIME:
+            return 3;  // «saat 10:30 e.m. est»
+        case ROMAN:
+        case ORDINAL:
+        case DECIMAL:
+            return 5;  // a grouped number and a word («12 345 678 yüzyıl», «1 000 bölüm»)
+        case FRACTION:
+            return 8;  // two grouped numbers around '/'
+        case CARDINAL:
+            return 10;  // two grouped numbers around a dash
+        case WHITELIST:
+            return WHITELIST_PLAIN_BLANKS;  // two ratios around a dash («%1 000,5 - %2 000,5»)
+        case MEASURE:
+            return 13;  // a range of two numbers with quantity words, a blank and the unit
+        case MONEY:
+            return 18;  // a range of two amounts with scale words («$ 1,5 milyon - $ 2,5 milyon»)
+        default:
+            return MAX_SPAN_BLANKS;
+    }
+}
 
 bool is_break(char32_t c) {
     return text::is_lattice_space(c);
@@ -97,7 +134,7 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             return false;
         }
         case ELECTRONIC: {
-            if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
+            if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._"sv, c)) {
                 return false;
             }
             const size_t end = word_end(chars, s);
@@ -148,6 +185,67 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
     }
 }
 
+// The most dashes and minus signs ('-', U+2212, U+2013, U+2014) a reading of `kind` holds,
+// or SIZE_MAX where it is not bounded: a number holds one sign, a range one dash between
+// two numbers, an expression four signed numbers; no table key holds one.
+size_t max_dashes(unsigned kind) {
+    switch (kind) {
+        case ORDINAL:
+            return 0;
+        case TIME:
+        case FRACTION:
+        case DECIMAL:
+        case CARDINAL:
+            return 1;
+        case MEASURE:
+        case MONEY:
+            return 3;
+        case WHITELIST:
+            return 4;
+        default:
+            return SIZE_MAX;
+    }
+}
+
+bool is_dash(char32_t c) {
+    return c == '-' || c == U'\u2212' || c == U'\u2013' || c == U'\u2014';
+}
+
+// Counts the blanks and dashes of a scan and says when no reading of its kind can hold more.
+class SpanBound {
+  public:
+    explicit SpanBound(unsigned kind) : kind_(kind), most_blanks_(max_blanks(kind)), most_dashes_(max_dashes(kind)) {}
+
+    // Whether a reading can still hold the blank that comes next.
+    bool admit_blank() {
+        ++blanks_;
+        ++part_blanks_;
+        if (blanks_ <= most_blanks_) {
+            return true;
+        }
+        // Past the plain readings only an expression is left.
+        return kind_ == WHITELIST && blanks_ <= EXPRESSION_BLANKS && part_blanks_ <= EXPRESSION_PART_BLANKS;
+    }
+
+    // Whether a reading can still hold `ch`.
+    bool admit(char32_t ch) {
+        // Every character an operator starts with or holds ('ş' of «eşittir»): a reset too
+        // many only scans further.
+        if (text::among(U"*+=x\u00D7\u015F"sv, ch)) {
+            part_blanks_ = 0;
+        }
+        return !is_dash(ch) || ++dashes_ <= most_dashes_;
+    }
+
+  private:
+    unsigned kind_;
+    size_t most_blanks_;
+    size_t most_dashes_;
+    size_t blanks_ = 0;
+    size_t part_blanks_ = 0;
+    size_t dashes_ = 0;
+};
+
 // The per-kind rules of one scan, fed one character at a time.
 class Scan {
   public:
@@ -168,7 +266,7 @@ class Scan {
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
                 return common::is_ascii_letter(ch) || is_digit(ch) ||
-                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
+                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014"sv, ch);
             case MONEY:
                 if (ch == ':') {
                     return false;
@@ -198,7 +296,7 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
-                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
+                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212"sv, ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';
@@ -216,7 +314,7 @@ class Scan {
                     suffix_mode_ = true;
                     return true;
                 }
-                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F", ch);
+                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F"sv, ch);
             default:
                 return false;
         }
@@ -295,7 +393,7 @@ class Scan {
 };
 
 bool is_operator(char32_t ch) {
-    return text::among(U"#%*+-.=^x\u2013\u2014\u2030\u00D7\u015F", ch);
+    return text::among(U"#%*+-.=^x\u2013\u2014\u2030\u00D7\u015F"sv, ch);
 }
 
 char32_t separator_of(unsigned kind) {
@@ -349,7 +447,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
+                       text::among(U"DGKdgk"sv, f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
@@ -476,13 +574,15 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     Scan scan(kind, chars[s], span);
     Flags flags;
     bool all_digits = true;
-    size_t blanks = 0;
+    SpanBound bound(kind);
     const char32_t separator = separator_of(kind);
-    const size_t most_blanks = kind == DATE ? MAX_DATE_BLANKS : MAX_SPAN_BLANKS;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t ch = chars[p];
-        if (p >= s && ((is_break(ch) && (ch != ' ' || ++blanks > most_blanks)) ||
+        if (p >= s && ((is_break(ch) && (ch != ' ' || !bound.admit_blank())) ||
                        (kind == WHITELIST && !whitelist::may_hold(ch)))) {
+            return;
+        }
+        if (!bound.admit(ch)) {
             return;
         }
         if (!scan.admit(ch)) {
@@ -503,7 +603,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
             (needs_digit(kind) && !flags.digit_seen) ||
-            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
+            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6"sv, ch))) {
             continue;
         }
         if (all_digits) {

@@ -40,6 +40,9 @@ void walk(std::string_view text, Emit && emit) {
     std::string_view rest;
     const std::string_view sign = graph_utils::minus_word(text, rest);
     for (const Row & row : FRACTIONS) {
+        if (rest.empty() || rest.back() != row.key.back()) {
+            continue;  // both forms end in the key
+        }
         if (rest == row.key) {
             emit([sign, &row] { return std::string(sign) + std::string(row.reading); });
         }

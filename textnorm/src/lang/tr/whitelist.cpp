@@ -6,10 +6,14 @@
 #include "decimal.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::tr::whitelist {
+
+// The sets of `text::among` as views, so that their length is not counted on every call.
+using namespace std::string_view_literals;
 
 namespace {
 
@@ -108,8 +112,11 @@ void operators(std::string_view text, Emit && emit) {
 }
 
 bool has_arithmetic(std::string_view text) {
-    return text.find_first_of("*+=x") != std::string_view::npos || text.find("\u00D7") != std::string_view::npos ||
-           text.find(EQUALS_WORD) != std::string_view::npos;
+    // One pass over the bytes: find_first_of looks the set up once per byte.
+    const bool sign = std::any_of(text.begin(), text.end(), [](char c) {
+        return c == '*' || c == '+' || c == '=' || c == 'x';
+    });
+    return sign || text.find("\u00D7") != std::string_view::npos || text.find(EQUALS_WORD) != std::string_view::npos;
 }
 
 // The ratio part of `text` for `sign`, when the text starts or ends with it.
@@ -151,7 +158,7 @@ bool may_hold(char32_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131", c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131"sv, c) ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -413,14 +420,18 @@ size_t count(std::string_view text) {
             n += num_count(*part);
         }
     }
-    graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
-        if (!left.empty() && left.front() == '%') {
-            n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
-        }
-        if (!right.empty() && right.back() == '%') {
-            n += num_count(left) * num_count(right.substr(0, right.size() - 1));
-        }
-    });
+    // A range of ratios starts or ends with '%' (the left side keeps the text's first
+    // character, the right side its last).
+    if (!text.empty() && (text.front() == '%' || text.back() == '%')) {
+        graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
+            if (!left.empty() && left.front() == '%') {
+                n += num_count(left.substr(1)) * num_count(graph_utils::drop_leading(right, '%'));
+            }
+            if (!right.empty() && right.back() == '%') {
+                n += num_count(left) * num_count(right.substr(0, right.size() - 1));
+            }
+        });
+    }
     if (const size_t caret = text.find('^'); caret != std::string_view::npos) {
         const std::string_view base = text.substr(0, caret);
         const std::string_view exponent = text.substr(caret + 1);
