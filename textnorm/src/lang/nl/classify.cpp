@@ -482,12 +482,6 @@ bool cardinal_trigger(const Chars & chars) {
 
 void electronic_step(std::string_view text, Sink & sink) {
     Readings found;
-    const auto component = [](std::string_view s) {
-        std::vector<std::string> out;
-        std::string buf;
-        electronic::component(s, 0, buf, out);
-        return out;
-    };
     const size_t at = text.find('@');
     if (at != std::string_view::npos && at > 0) {
         std::string local;
@@ -521,8 +515,8 @@ void electronic_step(std::string_view text, Sink & sink) {
     }
     for (const auto & [prefix, words] : URL_PREFIXES) {
         if (text.size() > prefix.size() && common::starts_with(text, prefix)) {
-            for (const std::string & c : component(text.substr(prefix.size()))) {
-                found.push_back({std::string(words) + c, 0.96});
+            if (const std::optional<std::string> c = electronic::first_component(text.substr(prefix.size()))) {
+                found.push_back({std::string(words) + *c, 0.96});
             }
         }
     }
@@ -532,11 +526,10 @@ void electronic_step(std::string_view text, Sink & sink) {
                 continue;
             }
             const std::string_view before = text.substr(0, i);
-            const std::vector<std::string> afters = component(text.substr(i + suffix.size()));
-            for (const std::string & a : component(before)) {
-                for (const std::string & b : afters) {
-                    found.push_back({a + std::string(words) + b, 0.96});
-                }
+            const std::optional<std::string> after = electronic::first_component(text.substr(i + suffix.size()));
+            const std::optional<std::string> a = after ? electronic::first_component(before) : std::nullopt;
+            if (a) {
+                found.push_back({*a + std::string(words) + *after, 0.96});
             }
             if (i + suffix.size() == text.size() && all_ascii_letters(before)) {
                 found.push_back({std::string(before) + std::string(words), 0.98});
