@@ -20,6 +20,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -126,7 +127,7 @@ bool has(std::string_view text, std::string_view part) {
 }
 
 bool has_ascii_digit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool all_ascii_letters(std::string_view text) {
@@ -154,16 +155,30 @@ std::optional<std::string> day_words(std::string_view text) {
     return cardinal::raw(text);
 }
 
-std::vector<std::string_view> split_on(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (size_t k = 0; k < text.size(); ++k) {
-        if (separators.find(text[k]) != std::string_view::npos) {
-            pieces.push_back(text.substr(from, k - from));
-            from = k + 1;
-        }
+// The pieces of a text between its separators, up to three.
+struct Pieces {
+    std::array<std::string_view, 3> at;
+    size_t count = 0;  // four for more than three pieces
+
+    std::string_view operator[](size_t i) const {
+        return at[i];
     }
-    pieces.push_back(text.substr(from));
+};
+
+Pieces split_on(std::string_view text, std::string_view separators) {
+    Pieces pieces;
+    size_t from = 0;
+    for (size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && separators.find(text[k]) == std::string_view::npos) {
+            continue;
+        }
+        if (pieces.count == 3) {
+            pieces.count = 4;
+            break;
+        }
+        pieces.at[pieces.count++] = text.substr(from, k - from);
+        from = k + 1;
+    }
     return pieces;
 }
 
@@ -260,8 +275,8 @@ bool date_trigger(std::string_view text) {
 
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
-    const std::vector<std::string_view> pieces = split_on(text, "/.-");
-    if (pieces.size() == 3 && common::only_ascii_digits(pieces[1])) {
+    const Pieces pieces = split_on(text, "/.-");
+    if (pieces.count == 3 && common::only_ascii_digits(pieces[1])) {
         const std::optional<std::string> d = day_words(pieces[0]);
         const std::optional<std::string_view> m = date::month(pieces[1]);
         if (d && m && is_year(pieces[2])) {
@@ -270,7 +285,7 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.size() == 3 && pieces[0].size() == 4 &&
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.count == 3 && pieces[0].size() == 4 &&
         pieces[1].size() == 2 && pieces[2].size() == 2) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
         const std::optional<std::string> d = date::day(pieces[2]);
@@ -283,13 +298,13 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
-    const std::vector<std::string_view> words = split_on(text, " ");
-    if (words.size() == 2 || words.size() == 3) {
+    const Pieces words = split_on(text, " ");
+    if (words.count == 2 || words.count == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
         if (d && m && !common::only_ascii_digits(words[1])) {
             const std::string day_month = *d + " " + std::string(*m);
-            if (words.size() == 2) {
+            if (words.count == 2) {
                 found.push_back({name(day_month), 0.96});
             } else if (is_year(words[2])) {
                 for (const Reading & y : numeric::integer(words[2])) {
@@ -349,20 +364,23 @@ void date_step(std::string_view text, Sink & sink) {
 }
 
 bool telephone_trigger(std::string_view text) {
-    if (text.find_first_of("./ (+-") == std::string_view::npos) {
+    const auto separator = [](char c) { return c == '.' || c == '/' || c == ' ' || c == '(' || c == '+' || c == '-'; };
+    if (std::none_of(text.begin(), text.end(), separator)) {
         return false;
     }
-    return text.find_first_not_of("0123456789+()- ./") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(),
+                       [&](char c) { return (c >= '0' && c <= '9') || c == ')' || separator(c); });
 }
 
 void plain_telephone(std::string_view text, Readings & found) {
     if (common::grouped_digits(text, '.')) {
         return;  // grouped thousands read as their value
     }
-    const std::vector<std::string_view> pieces = telephone::split(text);
-    if (pieces.size() != 2) {
-        return;
+    const auto separator = [](char c) { return telephone::sep(static_cast<unsigned char>(c)); };
+    if (std::count_if(text.begin(), text.end(), separator) != 1) {
+        return;  // not two pieces
     }
+    const std::vector<std::string_view> pieces = telephone::split(text);
     const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);
     const std::optional<std::string> b = telephone::digits(pieces[1], 3, 8);
     if (a && b) {
@@ -626,8 +644,7 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2151 && c <= 0x215E);
 }
 
-void general(std::string_view text, Sink & sink) {
-    const Chars chars(text);
+void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
     }
@@ -692,11 +709,12 @@ void Union::classify(std::string_view text, size_t end, std::optional<std::strin
         signed_digit_string(*rest, sink);
         return;
     }
-    if (Chars(text).all(common::is_alphabetic)) {
+    const Chars chars(text);
+    if (chars.all(common::is_alphabetic)) {
         alphabetic(text, sink);
         return;
     }
-    general(text, sink);
+    general(text, chars, sink);
 }
 
 }  // namespace talvex_textnorm::lang::nl
