@@ -165,11 +165,12 @@ struct Pieces {
     }
 };
 
-Pieces split_on(std::string_view text, std::string_view separators) {
+template <class Separator>
+Pieces split_on(std::string_view text, Separator separator) {
     Pieces pieces;
     size_t from = 0;
     for (size_t k = 0; k <= text.size(); ++k) {
-        if (k < text.size() && separators.find(text[k]) == std::string_view::npos) {
+        if (k < text.size() && !separator(text[k])) {
             continue;
         }
         if (pieces.count == 3) {
@@ -257,7 +258,8 @@ void clock_time(std::string_view text, Sink & sink) {
 }
 
 bool date_trigger(std::string_view text) {
-    if (text.find_first_of("-./CD") != std::string_view::npos || has(text, "\xE2\x80\x93") ||
+    const auto mark = [](char c) { return c == '-' || c == '.' || c == '/' || c == 'C' || c == 'D'; };
+    if (std::any_of(text.begin(), text.end(), mark) || has(text, "\xE2\x80\x93") ||
         has(text, "\xE2\x80\x94") || common::ends_with(text, "s")) {
         return true;
     }
@@ -275,7 +277,7 @@ bool date_trigger(std::string_view text) {
 
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
-    const Pieces pieces = split_on(text, "/.-");
+    const Pieces pieces = split_on(text, [](char c) { return c == '/' || c == '.' || c == '-'; });
     if (pieces.count == 3 && common::only_ascii_digits(pieces[1])) {
         const std::optional<std::string> d = day_words(pieces[0]);
         const std::optional<std::string_view> m = date::month(pieces[1]);
@@ -298,7 +300,7 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
-    const Pieces words = split_on(text, " ");
+    const Pieces words = split_on(text, [](char c) { return c == ' '; });
     if (words.count == 2 || words.count == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
