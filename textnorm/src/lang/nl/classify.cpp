@@ -646,9 +646,31 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2151 && c <= 0x215E);
 }
 
+// Digits, spaces and two "-" or more, with a space: no step below reads such a span. A date
+// with two dashes holds no space, a telephone number without "(" or "+" has one separator,
+// and a number (its groups cut by spaces) has no dash but a leading sign, a range of two
+// numbers one dash; the other steps need a mark or letter that is not there, or no space.
+bool spaced_dashes(std::string_view text) {
+    size_t dashes = 0;
+    bool space = false;
+    for (const char c : text) {
+        if (c == '-') {
+            ++dashes;
+        } else if (c == ' ') {
+            space = true;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return space && dashes >= 2;
+}
+
 void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
+    }
+    if (spaced_dashes(text)) {
+        return;
     }
     if (common::is_ascii_letter(text[0])) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
