@@ -304,6 +304,16 @@ TEST(NlElectronic, Components) {
     EXPECT_TRUE(read("\xC3\xA9").empty());
 }
 
+TEST(NlElectronic, FirstComponentIsTheFirstReading) {
+    for (const std::string_view text : {"", "abc2", "Ab-c", "a.nl", "x://y", "5%", "a.b.c/d?e=f&g", "a b", "\xC3\xA9"}) {
+        Texts all;
+        std::string buf;
+        nl::electronic::component(text, 0, buf, all);
+        const std::optional<std::string> first = nl::electronic::first_component(text);
+        EXPECT_EQ(first, all.empty() ? std::nullopt : std::optional<std::string>(all.front())) << text;
+    }
+}
+
 TEST(NlMoney, Amounts) {
     for (const char * five : {"\xE2\x82\xAC"
                               "5",

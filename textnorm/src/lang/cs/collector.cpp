@@ -18,6 +18,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::cs {
@@ -175,6 +176,9 @@ bool path_char(char c) {
 }
 
 std::optional<std::string> ip_address(std::string_view s) {
+    if (std::count(s.begin(), s.end(), '.') != 3) {
+        return std::nullopt;  // not four parts
+    }
     std::string out;
     size_t parts = 0;
     size_t from = 0;

@@ -6,6 +6,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::cs::technical {
@@ -127,6 +128,9 @@ std::optional<std::string> domain(std::string_view text) {
 }
 
 std::optional<std::string> version(std::string_view text, size_t min_parts, size_t max_parts) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 > max_parts) {
+        return std::nullopt;  // more parts than a version has, known before the split
+    }
     const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() < min_parts || parts.size() > max_parts) {
         return std::nullopt;

@@ -69,6 +69,7 @@ public:
         }
         if (pos == 0) {
             taggers::decimals::reset_memo(chars.size());
+            taggers::measure::reset_memo(chars);
             taggers::date::reset_stash();
             taggers::money::reset_stash();
             taggers::time::reset_stash();
@@ -246,8 +247,14 @@ std::optional<std::string> Lazy::recall(std::u32string_view, size_t, size_t, int
 
 bool is_boundary(char32_t c) {
     if (c < 0x80) {
-        return c == '\t' || c == '\n' || c == '\r' ||
-               std::u32string_view(U" !\"'(),-.:;<>?[\\]`{}").find(c) != std::u32string_view::npos;
+        switch (c) {
+            case '\t': case '\n': case '\r': case ' ': case '!': case '"': case '\'': case '(': case ')': case ',':
+            case '-': case '.': case ':': case ';': case '<': case '>': case '?': case '[': case '\\': case ']':
+            case '`': case '{': case '}':
+                return true;
+            default:
+                return false;
+        }
     }
     return c == 0xA0 || es().punctuation().is_mark(c);
 }

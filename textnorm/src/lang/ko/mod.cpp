@@ -45,6 +45,10 @@ namespace {
 
 constexpr int64_t PENALTY = 1000000000;
 
+// The length past which a word running to the end of the text leaves out the ends that
+// cannot be chosen (shorter ones report every end, at little cost).
+constexpr size_t LONG_WORD_CHARS = 32;
+
 int32_t saturate(int64_t v) {
     return static_cast<int32_t>(
         std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
@@ -105,9 +109,17 @@ void each(const Branch & branch, Chars chars, size_t start, size_t member, Visit
                 const char32_t n = chars[i + 1];
                 dotted = dotted || (chars[i] == '.' && is_ascii_alnum(n));
             }
+            // A word that runs to the end of the text is cheaper than one that ends before it
+            // together with anything after that end: every candidate costs more than nothing
+            // but the web addresses at "f", "h" or "w", and the word also ends before each of
+            // those. So such a run, when long, is reported only at those ends and its own.
+            const bool to_text_end = stop == chars.size() && stop - start > LONG_WORD_CHARS;
             for (size_t e = start + 1; e <= stop; ++e) {
                 const char32_t c = char_at(chars, e);
                 if (e < stop && !dotted && c >= 0xAC00 && c <= 0xD7A3 && !taggers::word::hangul_start(c)) {
+                    continue;
+                }
+                if (e < stop && to_text_end && c != 'f' && c != 'h' && c != 'w') {
                     continue;
                 }
                 visit(e, weight, identifier(chars, start, e, member, false), [&](std::string & out) {

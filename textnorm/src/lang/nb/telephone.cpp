@@ -4,6 +4,8 @@
 
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::nb::telephone {
 
 namespace {
@@ -88,7 +90,11 @@ std::optional<std::string> norwegian(const std::vector<std::string_view> & group
 
 Readings parse(std::string_view text) {
     Readings out;
-    if (text.find_first_not_of("0123456789 ()+-.") != std::string_view::npos) {
+    const auto phone_char = [](char c) {
+        return common::is_ascii_digit(static_cast<unsigned char>(c)) || c == ' ' || c == '(' || c == ')' || c == '+' ||
+               c == '-' || c == '.';
+    };
+    if (!std::all_of(text.begin(), text.end(), phone_char)) {
         return out;
     }
     if (common::starts_with(text, "+") && text.find('+', 1) == std::string_view::npos) {

@@ -20,6 +20,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -126,7 +127,7 @@ bool has(std::string_view text, std::string_view part) {
 }
 
 bool has_ascii_digit(std::string_view text) {
-    return text.find_first_of("0123456789") != std::string_view::npos;
+    return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 bool all_ascii_letters(std::string_view text) {
@@ -154,16 +155,31 @@ std::optional<std::string> day_words(std::string_view text) {
     return cardinal::raw(text);
 }
 
-std::vector<std::string_view> split_on(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (size_t k = 0; k < text.size(); ++k) {
-        if (separators.find(text[k]) != std::string_view::npos) {
-            pieces.push_back(text.substr(from, k - from));
-            from = k + 1;
-        }
+// The pieces of a text between its separators, up to three.
+struct Pieces {
+    std::array<std::string_view, 3> at;
+    size_t count = 0;  // four for more than three pieces
+
+    std::string_view operator[](size_t i) const {
+        return at[i];
     }
-    pieces.push_back(text.substr(from));
+};
+
+template <class Separator>
+Pieces split_on(std::string_view text, Separator separator) {
+    Pieces pieces;
+    size_t from = 0;
+    for (size_t k = 0; k <= text.size(); ++k) {
+        if (k < text.size() && !separator(text[k])) {
+            continue;
+        }
+        if (pieces.count == 3) {
+            pieces.count = 4;
+            break;
+        }
+        pieces.at[pieces.count++] = text.substr(from, k - from);
+        from = k + 1;
+    }
     return pieces;
 }
 
@@ -242,7 +258,8 @@ void clock_time(std::string_view text, Sink & sink) {
 }
 
 bool date_trigger(std::string_view text) {
-    if (text.find_first_of("-./CD") != std::string_view::npos || has(text, "\xE2\x80\x93") ||
+    const auto mark = [](char c) { return c == '-' || c == '.' || c == '/' || c == 'C' || c == 'D'; };
+    if (std::any_of(text.begin(), text.end(), mark) || has(text, "\xE2\x80\x93") ||
         has(text, "\xE2\x80\x94") || common::ends_with(text, "s")) {
         return true;
     }
@@ -260,8 +277,8 @@ bool date_trigger(std::string_view text) {
 
 void date_step(std::string_view text, Sink & sink) {
     Readings found;  // finished tag texts
-    const std::vector<std::string_view> pieces = split_on(text, "/.-");
-    if (pieces.size() == 3 && common::only_ascii_digits(pieces[1])) {
+    const Pieces pieces = split_on(text, [](char c) { return c == '/' || c == '.' || c == '-'; });
+    if (pieces.count == 3 && common::only_ascii_digits(pieces[1])) {
         const std::optional<std::string> d = day_words(pieces[0]);
         const std::optional<std::string_view> m = date::month(pieces[1]);
         if (d && m && is_year(pieces[2])) {
@@ -270,7 +287,7 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
-    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.size() == 3 && pieces[0].size() == 4 &&
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-' && pieces.count == 3 && pieces[0].size() == 4 &&
         pieces[1].size() == 2 && pieces[2].size() == 2) {
         const std::optional<std::string_view> m = date::month(pieces[1]);
         const std::optional<std::string> d = date::day(pieces[2]);
@@ -283,13 +300,13 @@ void date_step(std::string_view text, Sink & sink) {
             }
         }
     }
-    const std::vector<std::string_view> words = split_on(text, " ");
-    if (words.size() == 2 || words.size() == 3) {
+    const Pieces words = split_on(text, [](char c) { return c == ' '; });
+    if (words.count == 2 || words.count == 3) {
         const std::optional<std::string> d = day_words(words[0]);
         const std::optional<std::string_view> m = date::month(words[1]);
         if (d && m && !common::only_ascii_digits(words[1])) {
             const std::string day_month = *d + " " + std::string(*m);
-            if (words.size() == 2) {
+            if (words.count == 2) {
                 found.push_back({name(day_month), 0.96});
             } else if (is_year(words[2])) {
                 for (const Reading & y : numeric::integer(words[2])) {
@@ -349,20 +366,23 @@ void date_step(std::string_view text, Sink & sink) {
 }
 
 bool telephone_trigger(std::string_view text) {
-    if (text.find_first_of("./ (+-") == std::string_view::npos) {
+    const auto separator = [](char c) { return c == '.' || c == '/' || c == ' ' || c == '(' || c == '+' || c == '-'; };
+    if (std::none_of(text.begin(), text.end(), separator)) {
         return false;
     }
-    return text.find_first_not_of("0123456789+()- ./") == std::string_view::npos;
+    return std::all_of(text.begin(), text.end(),
+                       [&](char c) { return (c >= '0' && c <= '9') || c == ')' || separator(c); });
 }
 
 void plain_telephone(std::string_view text, Readings & found) {
     if (common::grouped_digits(text, '.')) {
         return;  // grouped thousands read as their value
     }
-    const std::vector<std::string_view> pieces = telephone::split(text);
-    if (pieces.size() != 2) {
-        return;
+    const auto separator = [](char c) { return telephone::sep(static_cast<unsigned char>(c)); };
+    if (std::count_if(text.begin(), text.end(), separator) != 1) {
+        return;  // not two pieces
     }
+    const std::vector<std::string_view> pieces = telephone::split(text);
     const std::optional<std::string> a = telephone::digits(pieces[0], 2, 4);
     const std::optional<std::string> b = telephone::digits(pieces[1], 3, 8);
     if (a && b) {
@@ -482,12 +502,6 @@ bool cardinal_trigger(const Chars & chars) {
 
 void electronic_step(std::string_view text, Sink & sink) {
     Readings found;
-    const auto component = [](std::string_view s) {
-        std::vector<std::string> out;
-        std::string buf;
-        electronic::component(s, 0, buf, out);
-        return out;
-    };
     const size_t at = text.find('@');
     if (at != std::string_view::npos && at > 0) {
         std::string local;
@@ -521,8 +535,8 @@ void electronic_step(std::string_view text, Sink & sink) {
     }
     for (const auto & [prefix, words] : URL_PREFIXES) {
         if (text.size() > prefix.size() && common::starts_with(text, prefix)) {
-            for (const std::string & c : component(text.substr(prefix.size()))) {
-                found.push_back({std::string(words) + c, 0.96});
+            if (const std::optional<std::string> c = electronic::first_component(text.substr(prefix.size()))) {
+                found.push_back({std::string(words) + *c, 0.96});
             }
         }
     }
@@ -532,11 +546,10 @@ void electronic_step(std::string_view text, Sink & sink) {
                 continue;
             }
             const std::string_view before = text.substr(0, i);
-            const std::vector<std::string> afters = component(text.substr(i + suffix.size()));
-            for (const std::string & a : component(before)) {
-                for (const std::string & b : afters) {
-                    found.push_back({a + std::string(words) + b, 0.96});
-                }
+            const std::optional<std::string> after = electronic::first_component(text.substr(i + suffix.size()));
+            const std::optional<std::string> a = after ? electronic::first_component(before) : std::nullopt;
+            if (a) {
+                found.push_back({*a + std::string(words) + *after, 0.96});
             }
             if (i + suffix.size() == text.size() && all_ascii_letters(before)) {
                 found.push_back({std::string(before) + std::string(words), 0.98});
@@ -633,10 +646,31 @@ bool is_vulgar_fraction(char32_t c) {
     return (c >= 0xBC && c <= 0xBE) || (c >= 0x2151 && c <= 0x215E);
 }
 
-void general(std::string_view text, Sink & sink) {
-    const Chars chars(text);
+// Digits, spaces and two "-" or more, with a space: no step below reads such a span. A date
+// with two dashes holds no space, a telephone number without "(" or "+" has one separator,
+// and a number (its groups cut by spaces) has no dash but a leading sign, a range of two
+// numbers one dash; the other steps need a mark or letter that is not there, or no space.
+bool spaced_dashes(std::string_view text) {
+    size_t dashes = 0;
+    bool space = false;
+    for (const char c : text) {
+        if (c == '-') {
+            ++dashes;
+        } else if (c == ' ') {
+            space = true;
+        } else if (c < '0' || c > '9') {
+            return false;
+        }
+    }
+    return space && dashes >= 2;
+}
+
+void general(std::string_view text, const Chars & chars, Sink & sink) {
     if (const std::optional<std::string_view> expansion = lexical::whitelist(text)) {
         sink.push(name(*expansion), 1.01, ABBREVIATION);
+    }
+    if (spaced_dashes(text)) {
+        return;
     }
     if (common::is_ascii_letter(text[0])) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
@@ -699,11 +733,12 @@ void Union::classify(std::string_view text, size_t end, std::optional<std::strin
         signed_digit_string(*rest, sink);
         return;
     }
-    if (Chars(text).all(common::is_alphabetic)) {
+    const Chars chars(text);
+    if (chars.all(common::is_alphabetic)) {
         alphabetic(text, sink);
         return;
     }
-    general(text, sink);
+    general(text, chars, sink);
 }
 
 }  // namespace talvex_textnorm::lang::nl

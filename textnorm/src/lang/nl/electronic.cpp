@@ -70,4 +70,40 @@ void component(std::string_view text, size_t pos, std::string & buf, std::vector
     }
 }
 
+std::optional<std::string> first_component(std::string_view text) {
+    // Every character has a reading of its own and each longer pattern is made of such
+    // characters, so every choice leads to a whole reading when every character has one:
+    // the first reading of `component` takes the first choice at each position.
+    std::string out;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        const char c = text[pos];
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
+            out += c;
+            ++pos;
+            continue;
+        }
+        if (c >= '0' && c <= '9') {
+            out += DIGIT_WORDS[static_cast<size_t>(c - '0')];
+            ++pos;
+            continue;
+        }
+        const std::string_view rest = text.substr(pos);
+        const Pattern * match = nullptr;
+        for (const auto & table : {&URL_SYMBOLS, &DOMAIN_SUFFIXES}) {
+            for (const Pattern & p : *table) {
+                if (match == nullptr && common::starts_with(rest, p.first)) {
+                    match = &p;
+                }
+            }
+        }
+        if (match == nullptr) {
+            return std::nullopt;
+        }
+        out += match->second;
+        pos += match->first.size();
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::nl::electronic

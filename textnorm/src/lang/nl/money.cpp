@@ -178,7 +178,7 @@ bool is_currency_prefix(std::string_view text) {
 Readings single(std::string_view text) {
     Readings out;
     for (const Currency & c : CURRENCIES) {
-        if (c.key.size() > text.size()) {
+        if (c.key.size() > text.size() || (c.key.front() != text.front() && c.key.back() != text.back())) {
             continue;
         }
         if (common::starts_with(text, c.key)) {

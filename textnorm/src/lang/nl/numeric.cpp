@@ -2,6 +2,8 @@
 
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::nl {
 
 namespace {
@@ -92,13 +94,14 @@ std::string_view trim_start_blanks(std::string_view text) {
 namespace numeric {
 
 Readings integer(std::string_view text) {
-    if (text.find_first_of(". ") == std::string_view::npos) {
+    const size_t first = static_cast<size_t>(
+        std::find_if(text.begin(), text.end(), [](char c) { return c == '.' || c == ' '; }) - text.begin());
+    if (first == text.size()) {
         if (text.size() > 12 || !common::only_ascii_digits(text) || (text[0] == '0' && text.size() > 1)) {
             return {};
         }
         return cardinal::paths::number(text);
     }
-    const size_t first = text.find_first_of(". ");
     const std::string_view head = text.substr(0, first);
     if (head.size() > 3 || !common::only_ascii_digits(head) || head[0] == '0') {
         return {};
@@ -175,26 +178,19 @@ Readings cardinal(std::string_view text) {
             }
         }
     }
-    std::vector<std::string_view> pieces;
-    for (size_t from = 0;;) {
-        const size_t comma = text.find(',', from);
-        pieces.push_back(text.substr(from, comma - from));
-        if (comma == std::string_view::npos) {
-            break;
-        }
-        from = comma + 1;
-    }
-    if (pieces.size() >= 3) {
+    if (std::count(text.begin(), text.end(), ',') >= 2) {  // three pieces or more
         Readings partial = {{"", 0.95}};
-        for (const std::string_view piece : pieces) {
+        for (size_t from = 0; from <= text.size();) {
+            const size_t comma = std::min(text.find(',', from), text.size());
             Readings next;
-            const Readings readings = integer(piece);
+            const Readings readings = integer(text.substr(from, comma - from));
             for (const Reading & a : partial) {
                 for (const Reading & p : readings) {
                     next.push_back({a.text.empty() ? p.text : a.text + ", " + p.text, p.cost + a.cost});
                 }
             }
             partial = std::move(next);
+            from = comma + 1;
         }
         out.insert(out.end(), partial.begin(), partial.end());
     }

@@ -249,15 +249,16 @@ std::optional<std::string_view> month_word(std::string_view word) {
     return std::nullopt;
 }
 
-std::vector<std::string_view> split3(std::string_view text, char sep) {
-    std::vector<std::string_view> fields;
+// The fields of `text` between its `sep` marks when there are exactly three.
+std::optional<std::array<std::string_view, 3>> split3(std::string_view text, char sep) {
+    std::array<std::string_view, 3> fields;
     size_t at = 0;
-    while (fields.size() < 4) {
+    for (size_t k = 0; k < 3; ++k) {
         const size_t next = text.find(sep, at);
-        fields.push_back(text.substr(at, next == std::string_view::npos ? next : next - at));
-        if (next == std::string_view::npos) {
-            break;
+        if ((next == std::string_view::npos) != (k == 2)) {
+            return std::nullopt;
         }
+        fields[k] = text.substr(at, next == std::string_view::npos ? next : next - at);
         at = next + 1;
     }
     return fields;
@@ -265,10 +266,11 @@ std::vector<std::string_view> split3(std::string_view text, char sep) {
 
 void dates(Sink & sink, std::string_view text) {
     for (const char sep : {'/', '.', '-'}) {
-        const std::vector<std::string_view> f = split3(text, sep);
-        if (f.size() != 3) {
+        const std::optional<std::array<std::string_view, 3>> fields = split3(text, sep);
+        if (!fields) {
             continue;
         }
+        const std::array<std::string_view, 3> & f = *fields;
         const std::optional<uint8_t> month = date::small(f[1], 12);
         if (!month) {
             continue;

@@ -10,6 +10,8 @@
 #include "cardinal.h"
 
 #include <algorithm>
+#include <array>
+#include <vector>
 
 namespace talvex_textnorm::lang::en::taggers::serial {
 
@@ -23,6 +25,19 @@ constexpr int64_t CODE_COST = 100;
 constexpr size_t MAX_SPAN = 64;
 
 const std::string * symbol_word(char32_t c) {
+    // Looked up for every character of every span tried: ASCII marks from a table.
+    static const std::array<const std::string *, 128> ASCII = [] {
+        std::array<const std::string *, 128> words{};
+        for (const std::pair<char32_t, std::string> & s : SYMBOLS()) {
+            if (s.first < 128) {
+                words[s.first] = &s.second;
+            }
+        }
+        return words;
+    }();
+    if (c < 128) {
+        return ASCII[c];
+    }
     const auto & symbols = SYMBOLS();
     const auto it = std::lower_bound(symbols.begin(), symbols.end(), c,
                                      [](const std::pair<char32_t, std::string> & s, char32_t x) { return s.first < x; });
@@ -175,7 +190,24 @@ std::optional<std::string> parse(std::u32string_view span, bool render) {
     return out;
 }
 
-std::optional<Reading> serial(std::u32string_view span) {
+namespace {
+
+// The span with a blank at every boundary; `at[i]` is where span[i] stands in it.
+std::u32string spaced_copy(std::u32string_view span, std::vector<size_t> & at) {
+    std::u32string spaced;
+    at.clear();
+    for (size_t i = 0; i < span.size(); ++i) {
+        if (i > 0 && boundary(span[i - 1], span[i])) {
+            spaced.push_back(U' ');
+        }
+        at.push_back(spaced.size());
+        spaced.push_back(span[i]);
+    }
+    return spaced;
+}
+
+// The reading of a span, given its spaced copy.
+std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced) {
     if (span.size() < 2) {
         return std::nullopt;
     }
@@ -198,22 +230,20 @@ std::optional<Reading> serial(std::u32string_view span) {
     if (std::optional<std::string> text = parse_rendered(span)) {
         return Reading{std::move(*text), CODE_COST};
     }
-    std::u32string spaced;
-    bool any = false;
-    for (size_t i = 0; i < n; ++i) {
-        if (i > 0 && boundary(span[i - 1], span[i])) {
-            spaced.push_back(U' ');
-            any = true;
-        }
-        spaced.push_back(span[i]);
-    }
-    if (!any) {
-        return std::nullopt;
+    if (spaced.size() == span.size()) {
+        return std::nullopt;  // no boundary
     }
     if (std::optional<std::string> text = parse_rendered(spaced)) {
         return Reading{std::move(*text), CODE_COST};
     }
     return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Reading> serial(std::u32string_view span) {
+    std::vector<size_t> at;
+    return serial_spaced(span, spaced_copy(span, at));
 }
 
 std::string tag(std::string_view text) {
@@ -233,11 +263,15 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     if (!digit_or_symbol) {
         return;
     }
+    // The spaced copy of a shorter span is the start of the run's spaced copy.
+    std::vector<size_t> at;
+    const std::u32string spaced = spaced_copy(chars.substr(start, run - start), at);
     for (size_t e = start + 2; e <= run; ++e) {
         if (!lazy::keep_end(chars, e)) {
             continue;
         }
-        if (std::optional<Reading> r = serial(chars.substr(start, e - start))) {
+        const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, at[e - 1 - start] + 1);
+        if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced)) {
             out.push_back({lazy::LAZY ? std::string() : tag(r->text), e, WEIGHT + r->weight, 0});
         }
     }

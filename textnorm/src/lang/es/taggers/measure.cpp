@@ -9,6 +9,8 @@
 
 #include "../../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::es::taggers::measure {
 
 namespace {
@@ -76,6 +78,48 @@ bool is_ascii_letter(char32_t c) {
 bool has_key_at(const text::Table & table, std::u32string_view chars, size_t p) {
     return p < chars.size() && !table.prefix_matches(chars, p).empty();
 }
+
+// Walks over the text being tagged that go on until a position decides them: each position
+// a walk passes has the answer of the walk that starts there, so the answers are kept and
+// the walks from every start of one text pass each position once.
+class WalkMemo {
+public:
+    void reset(std::u32string_view chars) {
+        text_ = chars.data();
+        ahead_.assign(chars.size() + 1, -1);
+    }
+    // `decide(i)` is 1 or 0 when position i (up to the length) decides the walk, -1 when
+    // the walk goes on to i + 1.
+    template <class Decide>
+    bool walk(std::u32string_view chars, size_t pos, Decide decide) {
+        const bool kept = text_ == chars.data() && ahead_.size() == chars.size() + 1;
+        int8_t answer = 0;
+        size_t i = pos;
+        for (; i <= chars.size(); ++i) {
+            answer = kept ? ahead_[i] : -1;
+            if (answer < 0) {
+                answer = decide(i);
+            }
+            if (answer >= 0) {
+                break;
+            }
+        }
+        if (kept) {
+            std::fill(ahead_.begin() + static_cast<std::ptrdiff_t>(pos),
+                      ahead_.begin() + static_cast<std::ptrdiff_t>(std::min(i + 1, ahead_.size())), answer);
+        }
+        return answer == 1;
+    }
+
+private:
+    const char32_t *    text_ = nullptr;
+    std::vector<int8_t> ahead_;  // -1 while not known
+};
+
+// Whether an "=" follows over expression characters; whether a unit starts within the
+// run of fraction characters.
+thread_local WalkMemo EQUATION_AHEAD;
+thread_local WalkMemo UNIT_AHEAD;
 
 size_t skip_blanks(std::u32string_view chars, size_t p) {
     while (p < chars.size() && text::is_lattice_space(chars[p])) {
@@ -378,15 +422,17 @@ void code_then_number(std::u32string_view chars, size_t pos, std::vector<Reading
 }
 
 void fraction_with_unit(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
-    size_t f = pos;
-    while (f < chars.size() && (cardinal::is_digit(chars[f]) || chars[f] == ' ' || chars[f] == '-' ||
-                                chars[f] == '.' || chars[f] == '/' || FRACTION_FIRST().contains(chars[f]))) {
-        ++f;
-    }
-    bool gate = false;
-    for (size_t u = pos + 1; u <= f && f > pos; ++u) {
-        gate = gate || unit_starts_at(chars, u);
-    }
+    const auto in_run = [&](size_t f) {
+        return f < chars.size() && (cardinal::is_digit(chars[f]) || chars[f] == ' ' || chars[f] == '-' ||
+                                    chars[f] == '.' || chars[f] == '/' || FRACTION_FIRST().contains(chars[f]));
+    };
+    // A unit starts past `pos` up to the first character after the run from `pos`.
+    const bool gate = in_run(pos) && UNIT_AHEAD.walk(chars, pos + 1, [&](size_t u) -> int8_t {
+        if (unit_starts_at(chars, u)) {
+            return 1;
+        }
+        return in_run(u) ? -1 : 0;
+    });
     if (!gate) {
         return;
     }
@@ -408,16 +454,18 @@ void fraction_with_unit(std::u32string_view chars, size_t pos, std::vector<Readi
 }
 
 bool equation_follows(std::u32string_view chars, size_t pos) {
-    for (size_t i = pos; i < chars.size(); ++i) {
+    return EQUATION_AHEAD.walk(chars, pos, [&](size_t i) -> int8_t {
+        if (i == chars.size()) {
+            return 0;
+        }
         const char32_t c = chars[i];
         if (c == '=') {
-            return true;
+            return 1;
         }
-        if (!(is_ascii_letter(c) || cardinal::is_digit(c) || c == ' ' || c == '.' || has_key_at(MATH_SYMBOLS(), chars, i))) {
-            return false;
-        }
-    }
-    return false;
+        const bool goes_on =
+            is_ascii_letter(c) || cardinal::is_digit(c) || c == ' ' || c == '.' || has_key_at(MATH_SYMBOLS(), chars, i);
+        return goes_on ? -1 : 0;
+    });
 }
 
 void equations(std::u32string_view chars, size_t pos, std::vector<Reading> & out) {
@@ -528,6 +576,11 @@ std::vector<Reading> graph(std::u32string_view chars, size_t pos) {
     fraction_with_unit(chars, pos, out);
     equations(chars, pos, out);
     return out;
+}
+
+void reset_memo(std::u32string_view chars) {
+    EQUATION_AHEAD.reset(chars);
+    UNIT_AHEAD.reset(chars);
 }
 
 void Measure::run(std::u32string_view chars, size_t pos, Sink & sink) const {

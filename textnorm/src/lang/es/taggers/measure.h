@@ -37,6 +37,9 @@ std::vector<Reading> chain(std::u32string_view chars, std::vector<Reading> opera
 
 std::vector<Reading> graph(std::u32string_view chars, size_t pos);
 
+// Forgets what was noted about the last text; called before the first position of a text.
+void reset_memo(std::u32string_view chars);
+
 class Measure : public Lazy {
 public:
     void run(std::u32string_view chars, size_t pos, Sink & sink) const override;

@@ -71,7 +71,6 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         return !IP_PROMPT().prefix_matches(chars, pos).empty() || !TEL_PROMPT().prefix_matches(chars, pos).empty();
     }
     size_t digit_count = 0, stops = 0;
-    bool toll_free = false;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t k = chars[i];
         if (!cardinal::is_digit(k) && std::u32string_view(U" ()+-.").find(k) == std::u32string_view::npos) {
@@ -79,9 +78,11 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
         }
         digit_count += cardinal::is_digit(k) ? 1 : 0;
         stops += k == '.' ? 1 : 0;
-        toll_free = toll_free || chars.substr(i, 3) == U"800";
+        if (chars.substr(i, 3) == U"800" || digit_count >= 8 || stops >= 3) {
+            return true;
+        }
     }
-    return toll_free || digit_count >= 8 || stops >= 3;
+    return false;
 }
 
 struct Number {

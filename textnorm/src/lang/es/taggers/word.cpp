@@ -8,11 +8,25 @@ namespace {
 
 // Far above every other reading, so that any of them wins.
 constexpr int64_t WEIGHT = 200000000;
+// The length past which a word running to the end of the text leaves out the ends that
+// cannot be chosen (shorter ones report every end, at little cost).
+constexpr size_t LONG_WORD_CHARS = 32;
 
 }  // namespace
 
 void Word::run(std::u32string_view chars, size_t pos, Sink & sink) const {
-    for (size_t i = pos; i < chars.size() && !text::is_lattice_space(chars[i]); ++i) {
+    // A word that runs to the end of the text is cheaper than one that ends before it
+    // together with what must follow that end (a mark or another word after a mark): every
+    // reading costs more than nothing but the equations, which need an "=". So such a run,
+    // when long and without "=", is reported at its own end only.
+    size_t stop = pos;
+    bool equals = false;
+    while (stop < chars.size() && !text::is_lattice_space(chars[stop])) {
+        equals = equals || chars[stop] == '=';
+        ++stop;
+    }
+    const bool to_text_end = stop == chars.size() && stop - pos > LONG_WORD_CHARS && !equals;
+    for (size_t i = to_text_end ? stop - 1 : pos; i < stop; ++i) {
         const size_t e = i + 1;
         if (e == chars.size() || is_boundary(chars[e])) {
             sink.push(e, WEIGHT, 0,

@@ -152,15 +152,6 @@ constexpr size_t MILLIARD_GROUPS = 3;
 constexpr size_t LONGEST_THOUSANDS = 6;
 constexpr size_t LONGEST_MILLION = 3 + 6 + LONGEST_THOUSANDS;
 
-std::optional<std::string> text_of(bool (*routine)(std::u32string_view, lazy::Out &), std::u32string_view chars) {
-    std::string text;
-    lazy::Text out(text);
-    if (!routine(chars, out)) {
-        return std::nullopt;
-    }
-    return text;
-}
-
 size_t digit_count(std::u32string_view chars) {
     size_t j = 0;
     for (char32_t c : chars) {
@@ -379,82 +370,76 @@ bool w_exact(std::u32string_view chars, size_t j, lazy::Out & out) {
     return false;
 }
 
-std::optional<std::string> to_thousands_no_one(std::u32string_view chars) {
-    if (std::optional<std::string> text = text_of(w_to_hundreds_no_one, chars)) {
-        return text;
+bool to_thousands_no_one(std::u32string_view chars, lazy::Out & out) {
+    const size_t mark = out.size();
+    if (w_to_hundreds_no_one(chars, out)) {
+        return true;
     }
-    return text_of(w_thousands, chars);
+    out.truncate(mark);
+    return w_thousands(chars, out);
 }
 
-void scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
-           std::string_view plural, std::vector<std::string> & readings) {
+bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
+                 std::string_view plural, lazy::Out & out) {
     std::u32string rest;
+    const size_t mark = out.size();
+    const size_t total = digit_count(chars);
     for (size_t i = 1; i <= 3; ++i) {
         if (chars.size() <= i || !all_digits(chars.substr(0, i))) {
             continue;
         }
         // The words after the scale word read at most LONGEST_TAIL digits (past the zeros
-        // `strip_zeros` drops), so a longer rest is rejected before any words are built.
+        // `strip_zeros` drops), so a longer rest is rejected before any words are built:
+        // at once when its digits, the zeros aside, cannot fit.
         const size_t longest_tail = groups == MILLIARD_GROUPS ? LONGEST_MILLION : LONGEST_THOUSANDS;
+        const size_t rest_digits = total - i;
+        const char32_t first = chars[i] == ' ' && i + 1 < chars.size() ? chars[i + 1] : chars[i];
+        if (rest_digits > digits + longest_tail || (rest_digits > longest_tail && first != '0')) {
+            continue;
+        }
         size_t counted = 0;
         if (!scale_rest(chars.substr(i), digits + longest_tail, rest, counted) || counted < groups ||
             !strip_zeros(rest, digits) || rest.size() > longest_tail) {
             continue;
         }
-        std::string head;
-        lazy::Text out(head);
         if (!scale_head(chars.substr(0, i), singular, plural, out)) {
+            out.truncate(mark);
             continue;
         }
         if (rest.empty()) {
-            readings.push_back(head);
-            continue;
+            return true;
         }
         if (rest.size() == 1 && rest[0] == '1') {
-            readings.push_back(head + " et un");
-            continue;
+            out.push_str(" et un");
+            return true;
         }
-        std::vector<std::string> tails;
-        if (std::optional<std::string> text = to_thousands_no_one(rest)) {
-            tails.push_back(std::move(*text));
+        out.push(' ');
+        const size_t tail = out.size();
+        if (to_thousands_no_one(rest, out)) {
+            return true;
         }
-        if (groups == MILLIARD_GROUPS) {
-            scale(rest, MILLION_GROUPS, 6, "million", "millions", tails);
+        out.truncate(tail);
+        if (groups == MILLIARD_GROUPS && first_scale(rest, MILLION_GROUPS, 6, "million", "millions", out)) {
+            return true;
         }
-        for (const std::string & tail : tails) {
-            readings.push_back(head + " " + tail);
-        }
+        out.truncate(mark);
     }
+    return false;
 }
 
-std::vector<std::string> all_nums(std::u32string_view chars) {
-    std::vector<std::string> list;
-    if (std::optional<std::string> text = text_of(w_small, chars)) {
-        list.push_back(std::move(*text));
-    }
-    if (std::optional<std::string> text = text_of(w_thousands, chars)) {
-        list.push_back(std::move(*text));
-    }
-    scale(chars, MILLION_GROUPS, 6, "million", "millions", list);
-    scale(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", list);
-    std::string exact;
-    lazy::Text out(exact);
-    if (w_exact(chars, digit_count(chars), out)) {
-        for (size_t k = 0; k < list.size(); ++k) {
-            if (list[k] == exact) {
-                std::rotate(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(k),
-                            list.begin() + static_cast<std::ptrdiff_t>(k) + 1);
-                break;
-            }
+bool first_num(std::u32string_view chars, lazy::Out & out) {
+    const size_t mark = out.size();
+    for (bool (*routine)(std::u32string_view, lazy::Out &) : {w_small, w_thousands}) {
+        if (routine(chars, out)) {
+            return true;
         }
+        out.truncate(mark);
     }
-    std::vector<std::string> unique;
-    for (std::string & text : list) {
-        if (std::find(unique.begin(), unique.end(), text) == unique.end()) {
-            unique.push_back(std::move(text));
-        }
+    if (first_scale(chars, MILLION_GROUPS, 6, "million", "millions", out)) {
+        return true;
     }
-    return unique;
+    out.truncate(mark);
+    return first_scale(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", out);
 }
 
 Reading reading_into(std::u32string_view chars, lazy::Out & out) {
@@ -470,11 +455,10 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     if (j < 7 || j > MAX_READ_DIGITS) {
         return NONE;
     }
-    const std::vector<std::string> readings = all_nums(chars);
-    if (readings.empty()) {
+    if (!first_num(chars, out)) {
+        out.truncate(mark);
         return NONE;
     }
-    out.push_str(readings.front());
     return ALTERNATIVE;
 }
 

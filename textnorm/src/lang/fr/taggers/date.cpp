@@ -184,15 +184,24 @@ void month_name_family(std::u32string_view chars, const DayOptions & options, Wa
 }
 
 void day_list_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
+    // The days of the lists so far, each with the index of the day before it, so that a
+    // longer list shares the days of the shorter one instead of copying them.
+    struct Node {
+        Day    day;
+        size_t before;
+    };
+    constexpr size_t FIRST = static_cast<size_t>(-1);
     struct Entry {
-        size_t           at;
-        std::vector<Day> list;
+        size_t at;
+        size_t last;
     };
     for (char32_t s : {U'-', U'/'}) {
+        std::vector<Node> nodes;
         std::vector<Entry> work;
         for (const Day & d : options) {
             if (at(chars, d.end, s)) {
-                work.push_back({d.end + 1, {d}});
+                nodes.push_back({d, FIRST});
+                work.push_back({d.end + 1, nodes.size() - 1});
             }
         }
         while (!work.empty()) {
@@ -200,16 +209,19 @@ void day_list_family(std::u32string_view chars, const DayOptions & options, Walk
             for (const Entry & entry : work) {
                 for (const Day & f : days(chars, entry.at)) {
                     if (at(chars, f.end, s)) {
-                        std::vector<Day> longer = entry.list;
-                        longer.push_back(f);
-                        next.push_back({f.end + 1, std::move(longer)});
+                        nodes.push_back({f, entry.last});
+                        next.push_back({f.end + 1, nodes.size() - 1});
                     }
                     if (!at(chars, f.end, ' ')) {
                         continue;
                     }
                     auto write_days = [&](lazy::Out & out) {
-                        for (const Day & d : entry.list) {
-                            write_day(chars, d, out);
+                        std::vector<size_t> list;
+                        for (size_t k = entry.last; k != FIRST; k = nodes[k].before) {
+                            list.push_back(k);
+                        }
+                        for (auto k = list.rbegin(); k != list.rend(); ++k) {
+                            write_day(chars, nodes[*k].day, out);
                             out.push(' ');
                         }
                         write_day(chars, f, out);
