@@ -18,6 +18,11 @@ namespace {
 constexpr int64_t RATIO_WEIGHT = 1150000;
 // Four digits and the longest suffix; no longer text reads as an ordinal.
 constexpr size_t MAX_ORDINAL_BYTES = 8;
+// The longest cardinal expression that is more than a sign and a digit run: a grouped
+// number reads at most 12 digits in 4 groups (18 bytes with U+00A0), and a range, sum,
+// ratio or equation joins two of them with at most 3 bytes; a power adds 12 bytes of
+// words or one caret and at most 4 digits to one. Past it only a digit run still reads.
+constexpr size_t MAX_EXPRESSION_BYTES = 18 + 3 + 18;
 
 bool in_fraction_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
@@ -158,11 +163,18 @@ void ordinals(const Call & call) {
 
 void cardinals(const Call & call) {
     bool lettered = false;
+    bool digit_run = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (!call.take_counted(i, non_digits)) {
             return;
+        }
+        if (call.buffer.size() > MAX_EXPRESSION_BYTES) {
+            if (!common::is_ascii_digit(c) || (!digit_run && simple_cardinal(call.buffer) == NOT_A_NUMBER)) {
+                return;
+            }
+            digit_run = true;
         }
         lettered = lettered || common::is_alphabetic(c);
         if (lettered && !letters_fit(call.buffer)) {

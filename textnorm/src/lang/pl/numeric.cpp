@@ -34,6 +34,9 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
 
 // No grouped number has more groups than this.
 constexpr size_t MAX_GROUPS = 4;
+// A grouped number reads at most 12 digits (in groups of three after the first) with a
+// separator of at most 2 bytes between groups; no longer text reads as one.
+constexpr size_t MAX_GROUPED_BYTES = 12 + (MAX_GROUPS - 1) * 2;
 
 // The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,
 // which is enough to reject the text without cutting all of it.
@@ -144,7 +147,7 @@ bool is_vulgar_fraction(char32_t c) {
 }
 
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot) {
-    if (dot_beside_space(text)) {
+    if (text.size() > MAX_GROUPED_BYTES || dot_beside_space(text)) {
         return std::nullopt;
     }
     if (common::all_ascii_digits(text)) {
@@ -158,7 +161,7 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
 }
 
 std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
-    if (text.empty() || dot_beside_space(text)) {
+    if (text.empty() || text.size() > MAX_GROUPED_BYTES || dot_beside_space(text)) {
         return std::nullopt;
     }
     const std::vector<std::string_view> groups = groups_of(text, true);
