@@ -18,11 +18,10 @@ namespace {
 constexpr int64_t RATIO_WEIGHT = 1150000;
 // Four digits and the longest suffix; no longer text reads as an ordinal.
 constexpr size_t MAX_ORDINAL_BYTES = 8;
-// The longest cardinal expression that is more than a sign and a digit run: a grouped
-// number reads at most 12 digits in 4 groups (18 bytes with U+00A0), and a range, sum,
-// ratio or equation joins two of them with at most 3 bytes; a power adds 12 bytes of
-// words or one caret and at most 4 digits to one. Past it only a digit run still reads.
-constexpr size_t MAX_EXPRESSION_BYTES = 18 + 3 + 18;
+// The longest cardinal expression that is more than a sign and a digit run: a range, sum,
+// ratio or equation joins two grouped numbers with at most 3 bytes; a power adds 12 bytes
+// of words or one caret and at most 4 digits to one. Past it only a digit run still reads.
+constexpr size_t MAX_EXPRESSION_BYTES = 2 * numeric::MAX_GROUPED_BYTES + 3;
 
 bool in_fraction_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
@@ -109,7 +108,7 @@ void fractions(const Call & call) {
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_fraction_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, numeric::MAX_FRACTION_NON_DIGITS)) {
             return;
         }
         marked = marked || c == '/' || numeric::is_vulgar_fraction(c);
@@ -125,7 +124,7 @@ void decimals(const Call & call) {
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, numeric::MAX_DECIMAL_NON_DIGITS)) {
             return;
         }
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;

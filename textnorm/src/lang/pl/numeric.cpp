@@ -34,9 +34,7 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
 
 // No grouped number has more groups than this.
 constexpr size_t MAX_GROUPS = 4;
-// A grouped number reads at most 12 digits (in groups of three after the first) with a
-// separator of at most 2 bytes between groups; no longer text reads as one.
-constexpr size_t MAX_GROUPED_BYTES = 12 + (MAX_GROUPS - 1) * 2;
+static_assert(MAX_GROUPED_NON_DIGITS == (MAX_GROUPS - 1) * 2, "a separator has at most 2 bytes");
 
 // The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,
 // which is enough to reject the text without cutting all of it.

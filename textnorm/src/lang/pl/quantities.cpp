@@ -7,6 +7,8 @@
 
 #include "../../text.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::pl::quantities {
 
 namespace {
@@ -91,6 +93,16 @@ constexpr std::array<Scale, 9> SCALES = {{
     {" mld", {"miliard", "miliardy", "miliardów"}, "miliarda"},
 }};
 
+constexpr bool scales_fit() {
+    for (const Scale & scale : SCALES) {
+        if (scale.suffix.size() > MAX_SCALE_BYTES) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(scales_fit(), "a scale word is longer than MAX_SCALE_BYTES");
+
 }  // namespace
 
 const std::vector<Row> & currencies() {
@@ -101,6 +113,14 @@ const std::vector<Row> & currencies() {
 const std::vector<Row> & units() {
     static const std::vector<Row> ROWS = read_rows("pl-units.tsv", 4);
     return ROWS;
+}
+
+size_t longest_key(const std::vector<Row> & rows) {
+    size_t longest = 0;
+    for (const Row & row : rows) {
+        longest = std::max(longest, row[0].size());
+    }
+    return longest;
 }
 
 void CharRows::insert(char32_t c, size_t row) {
