@@ -159,11 +159,16 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         const std::string_view left = numeric::trim_end(text.substr(0, at));
         const std::string_view right = numeric::trim_start(text.substr(at + length));
-        const std::array<std::optional<std::string>, 2> l = {side(left, true), side(left, false)};
-        if (!l[0] && !l[1]) {
+        // A side reads with and without "nul nul" or not at all.
+        std::array<std::optional<std::string>, 2> l = {side(left, true), std::nullopt};
+        if (!l[0]) {
             return true;
         }
-        const std::array<std::optional<std::string>, 2> r = {side(right, true), side(right, false)};
+        l[1] = side(left, false);
+        std::array<std::optional<std::string>, 2> r = {side(right, true), std::nullopt};
+        if (r[0]) {
+            r[1] = side(right, false);
+        }
         for (const std::optional<std::string> & a : l) {
             for (const std::optional<std::string> & b : r) {
                 if (a && b) {
