@@ -193,8 +193,8 @@ std::string_view without_day_ending(std::string_view part) {
 }
 
 void append_month_dates(std::string_view text, std::vector<Scored> & out) {
-    // A month name follows a blank.
-    if (text.find(' ') == std::string_view::npos) {
+    // A month name has letters and follows a blank.
+    if (text.find(' ') == std::string_view::npos || !has_letter(text)) {
         return;
     }
     for (const Month & month : MONTHS) {
