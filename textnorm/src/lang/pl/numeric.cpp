@@ -20,6 +20,13 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Whether `text` may be a grouped number: not too long, and a digit at both ends (every
+// group is a non-empty run of digits).
+bool may_be_grouped(std::string_view text) {
+    return !text.empty() && text.size() <= MAX_GROUPED_BYTES && common::is_ascii_digit(text.front()) &&
+           common::is_ascii_digit(text.back());
+}
+
 bool dot_beside_space(std::string_view text) {
     return contains(text, ".") && (contains(text, " ") || contains(text, NBSP));
 }
@@ -145,7 +152,7 @@ bool is_vulgar_fraction(char32_t c) {
 }
 
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot) {
-    if (text.size() > MAX_GROUPED_BYTES || dot_beside_space(text)) {
+    if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
     }
     if (common::all_ascii_digits(text)) {
@@ -159,7 +166,7 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
 }
 
 std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
-    if (text.empty() || text.size() > MAX_GROUPED_BYTES || dot_beside_space(text)) {
+    if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
     }
     const std::vector<std::string_view> groups = groups_of(text, true);
