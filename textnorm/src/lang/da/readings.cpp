@@ -353,19 +353,20 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     const bool digit = has_digit(text);
+    const bool letter = digit && has_letter(text);
     if (digit) {
         if (has_any(text, U":-\u2013\u2014") || common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
             for (std::string & words : clock_category(text)) {
                 out.push_back({std::move(words), 1.05, CLOCK});
             }
         }
-        if (has_letter(text) || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
+        if (letter || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
             add_all(datetime::date(text), 1.08, DATE);
         }
         if (!common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
             add_one(measure_category(text), 1.05, MEASURE);
         }
-        if (has_letter(text) || has_any(text, CURRENCY_SIGNS)) {
+        if (letter || has_any(text, CURRENCY_SIGNS)) {
             add_one(money_category(text), 1.05, MONEY);
         }
     }
@@ -374,7 +375,7 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(fraction_category(text), 1.05, FRACTION);
     }
     if (digit) {
-        if (text.find_first_of(",.") != std::string_view::npos || has_letter(text)) {
+        if (text.find_first_of(",.") != std::string_view::npos || letter) {
             add_all(decimal_category(text), 1.1, DECIMAL);
         }
         const char last = text.back();
