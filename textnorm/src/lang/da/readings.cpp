@@ -140,6 +140,13 @@ std::vector<std::string> clock_category(std::string_view text) {
     // In a range a side written H.MM is a time too ("10.00-12.00", "kl. 8.30-16.00"): the
     // reader takes a full stop between hours and minutes after a clock prefix.
     const auto side = [](std::string_view part, bool zero) {
+        // A side opens with the hour's digits or a clock prefix (or a blank before them).
+        const char first = part.empty() ? '\0' : part[0];
+        if (!common::is_ascii_digit(static_cast<unsigned char>(first)) && first != 'k' && first != 'K' &&
+            first != ' ' && first != '\t' && first != '\n' && first != '\r' &&
+            !common::starts_with(part, "\u00A0")) {
+            return std::optional<std::string>();
+        }
         std::optional<std::string> words = datetime::clock(part, zero);
         if (!words) {
             words = datetime::hour(part);
