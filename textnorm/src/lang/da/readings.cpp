@@ -129,12 +129,13 @@ std::vector<std::string> clock_category(std::string_view text) {
             out.push_back(std::move(words));
         }
     };
+    // A time reads with and without "nul nul" or not at all.
     if (std::optional<std::string> words = datetime::clock(text, true)) {
         out.push_back(std::move(*words));
-    }
-    if (std::optional<std::string> words = datetime::clock(text, false)) {
-        if (out.empty() || out.front() != *words) {
-            out.push_back(std::move(*words));
+        if (std::optional<std::string> plain = datetime::clock(text, false)) {
+            if (out.front() != *plain) {
+                out.push_back(std::move(*plain));
+            }
         }
     }
     // In a range a side written H.MM is a time too ("10.00-12.00", "kl. 8.30-16.00"): the
