@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::da::datetime {
@@ -143,10 +144,10 @@ void append_day_slash_month(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_numeric_dates(std::string_view text, std::vector<Scored> & out) {
-    const std::vector<std::string_view> parts = split_at(text, "-./");
-    if (parts.size() != 3) {
+    if (std::count_if(text.begin(), text.end(), [](char c) { return c == '-' || c == '.' || c == '/'; }) != 2) {
         return;
     }
+    const std::vector<std::string_view> parts = split_at(text, "-./");
     const auto month_of = [](std::string_view part) -> std::optional<uint64_t> {
         const std::optional<uint64_t> m = part.size() == 1 || part.size() == 2 ? numeric::unsigned_value(part, 13)
                                                                                 : std::nullopt;
@@ -192,6 +193,10 @@ std::string_view without_day_ending(std::string_view part) {
 }
 
 void append_month_dates(std::string_view text, std::vector<Scored> & out) {
+    // A month name has letters and follows a blank.
+    if (text.find(' ') == std::string_view::npos || !has_letter(text)) {
+        return;
+    }
     for (const Month & month : MONTHS) {
         for (const std::string_view form : month.forms) {
             if (form.empty()) {
@@ -425,9 +430,12 @@ std::optional<std::string> clock(std::string_view text, bool read_zero_minutes) 
             break;
         }
     }
+    const std::optional<std::string> hours = hour(rest.substr(0, rest.find(':')));
+    if (!hours) {
+        return std::nullopt;
+    }
     const std::vector<std::string_view> parts = split_at(rest, ":");
-    const std::optional<std::string> hours = hour(parts[0]);
-    if (!hours || parts.size() > 3 || (parts.size() == 1 && words.empty())) {
+    if (parts.size() > 3 || (parts.size() == 1 && words.empty())) {
         return std::nullopt;
     }
     words += *hours;

@@ -280,6 +280,12 @@ std::optional<uint64_t> unsigned_value(std::string_view text, uint64_t limit) {
 }
 
 std::optional<std::string> number(std::string_view text, bool common_gender) {
+    // At most 15 digits, so at most five groups: longer text, or text that does not open
+    // with a digit, reads as no number.
+    constexpr size_t MAX_NUMBER_BYTES = 15 + 4;
+    if (text.empty() || text.size() > MAX_NUMBER_BYTES || !common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
     const char mark = text.find('.') != std::string_view::npos ? '.'
                       : text.find(' ') != std::string_view::npos ? ' '
                                                                   : '\0';

@@ -129,17 +129,25 @@ std::vector<std::string> clock_category(std::string_view text) {
             out.push_back(std::move(words));
         }
     };
+    // A time reads with and without "nul nul" or not at all.
     if (std::optional<std::string> words = datetime::clock(text, true)) {
         out.push_back(std::move(*words));
-    }
-    if (std::optional<std::string> words = datetime::clock(text, false)) {
-        if (out.empty() || out.front() != *words) {
-            out.push_back(std::move(*words));
+        if (std::optional<std::string> plain = datetime::clock(text, false)) {
+            if (out.front() != *plain) {
+                out.push_back(std::move(*plain));
+            }
         }
     }
     // In a range a side written H.MM is a time too ("10.00-12.00", "kl. 8.30-16.00"): the
     // reader takes a full stop between hours and minutes after a clock prefix.
     const auto side = [](std::string_view part, bool zero) {
+        // A side opens with the hour's digits or a clock prefix (or a blank before them).
+        const char first = part.empty() ? '\0' : part[0];
+        if (!common::is_ascii_digit(static_cast<unsigned char>(first)) && first != 'k' && first != 'K' &&
+            first != ' ' && first != '\t' && first != '\n' && first != '\r' &&
+            !common::starts_with(part, "\u00A0")) {
+            return std::optional<std::string>();
+        }
         std::optional<std::string> words = datetime::clock(part, zero);
         if (!words) {
             words = datetime::hour(part);
@@ -159,11 +167,16 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         const std::string_view left = numeric::trim_end(text.substr(0, at));
         const std::string_view right = numeric::trim_start(text.substr(at + length));
-        const std::array<std::optional<std::string>, 2> l = {side(left, true), side(left, false)};
-        if (!l[0] && !l[1]) {
+        // A side reads with and without "nul nul" or not at all.
+        std::array<std::optional<std::string>, 2> l = {side(left, true), std::nullopt};
+        if (!l[0]) {
             return true;
         }
-        const std::array<std::optional<std::string>, 2> r = {side(right, true), side(right, false)};
+        l[1] = side(left, false);
+        std::array<std::optional<std::string>, 2> r = {side(right, true), std::nullopt};
+        if (r[0]) {
+            r[1] = side(right, false);
+        }
         for (const std::optional<std::string> & a : l) {
             for (const std::optional<std::string> & b : r) {
                 if (a && b) {
@@ -348,19 +361,20 @@ std::vector<Reading> readings(std::string_view text) {
         }
     }
     const bool digit = has_digit(text);
+    const bool letter = digit && has_letter(text);
     if (digit) {
         if (has_any(text, U":-\u2013\u2014") || common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
             for (std::string & words : clock_category(text)) {
                 out.push_back({std::move(words), 1.05, CLOCK});
             }
         }
-        if (has_letter(text) || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
+        if (letter || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
             add_all(datetime::date(text), 1.08, DATE);
         }
         if (!common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
             add_one(measure_category(text), 1.05, MEASURE);
         }
-        if (has_letter(text) || has_any(text, CURRENCY_SIGNS)) {
+        if (letter || has_any(text, CURRENCY_SIGNS)) {
             add_one(money_category(text), 1.05, MONEY);
         }
     }
@@ -369,7 +383,7 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(fraction_category(text), 1.05, FRACTION);
     }
     if (digit) {
-        if (text.find_first_of(",.") != std::string_view::npos || has_letter(text)) {
+        if (text.find_first_of(",.") != std::string_view::npos || letter) {
             add_all(decimal_category(text), 1.1, DECIMAL);
         }
         const char last = text.back();

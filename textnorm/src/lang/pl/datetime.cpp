@@ -82,6 +82,15 @@ constexpr std::array<Meridiem, 8> MERIDIEMS = {{
 constexpr std::array<std::string_view, 10> ZONES = {"UTC", "GMT", "CET", "CEST", "EET",
                                                     "EEST", "PST", "PDT", "EST", "EDT"};
 
+// The longest date, "31. października 2025 roku", has 27 bytes; an era after a grouped
+// number ("999 999 999 999 p.n.e." with U+00A0) has 25.
+constexpr size_t MAX_DATE_BYTES = 27;
+// A clock time "HH:MM:SS" has at most 8 bytes; after it at most " A.M." and a zone with
+// its offset (" CEST\xE2\x88\x9212") follow: 23 bytes. A range puts at most 8 bytes, a
+// blank, a dash of 3 bytes and a blank before one.
+constexpr size_t MAX_CLOCK_BYTES = 8;
+constexpr size_t MAX_TIME_BYTES = MAX_CLOCK_BYTES + 1 + 3 + 1 + 23;
+
 // The genitive name of a month of one or two digits.
 std::optional<std::string_view> month(std::string_view text) {
     if (text.size() > 2 || !common::only_ascii_digits(text)) {
@@ -277,7 +286,8 @@ bool is_range_dash(char32_t c) {
 
 std::vector<std::string> time_readings(std::string_view b) {
     std::vector<std::string> out = datetime::time_single(b, false);
-    for (size_t i = 0; i < b.size();) {
+    // The left side of a range is a clock time and at most one blank.
+    for (size_t i = 0; i < b.size() && i <= MAX_CLOCK_BYTES + 1;) {
         const size_t at = i;
         const char32_t c = text::next_char(b, i);
         if (!is_range_dash(c)) {
@@ -373,7 +383,7 @@ std::optional<std::string> time_core(std::string_view text, bool genitive) {
 
 std::vector<std::string> time_single(std::string_view text, bool genitive) {
     std::vector<std::string> out;
-    for (size_t v = 0; v < text.size();) {
+    for (size_t v = 0; v < text.size() && v < MAX_CLOCK_BYTES;) {
         text::next_char(text, v);
         const std::optional<std::string> core = time_core(text.substr(0, v), genitive);
         if (!core) {
@@ -457,7 +467,7 @@ void dates(const Call & call) {
             return;
         }
         const size_t offset = b.size();
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits) || b.size() > MAX_DATE_BYTES) {
             return;
         }
         if (!word_start && common::is_alphabetic(c)) {
@@ -491,7 +501,7 @@ void times(const Call & call) {
     std::string & b = call.buffer;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && is_time_char(call.chars[i]); ++i) {
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits) || b.size() > MAX_TIME_BYTES) {
             return;
         }
         const size_t e = i + 1;

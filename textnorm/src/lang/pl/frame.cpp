@@ -153,13 +153,13 @@ void Call::take(size_t i) const {
     text::append_utf8(buffer, chars[i]);
 }
 
-bool Call::take_counted(size_t i, size_t & non_digits) const {
+bool Call::take_counted(size_t i, size_t & non_digits, size_t limit) const {
     const size_t before = buffer.size();
     take(i);
     if (!common::is_ascii_digit(chars[i])) {
         non_digits += buffer.size() - before;
     }
-    return non_digits <= MAX_NON_DIGIT_BYTES;
+    return non_digits <= limit;
 }
 
 void Call::propose(const Readings & readings, size_t end) const {

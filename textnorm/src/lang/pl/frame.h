@@ -99,8 +99,8 @@ struct Call {
     // Appends chars[i] to the buffer.
     void take(size_t i) const;
     // Appends chars[i] and counts its bytes in `non_digits` unless it is an ASCII digit;
-    // false once they exceed MAX_NON_DIGIT_BYTES.
-    bool take_counted(size_t i, size_t & non_digits) const;
+    // false once they exceed `limit`.
+    bool take_counted(size_t i, size_t & non_digits, size_t limit = MAX_NON_DIGIT_BYTES) const;
     // The readings as candidates ending at `end`, numbered from 0.
     void propose(const Readings & readings, size_t end) const;
     void propose(std::string_view words, size_t end, int64_t weight, int32_t id) const;

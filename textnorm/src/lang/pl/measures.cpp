@@ -112,16 +112,25 @@ Readings eager(std::string_view scanned, const std::vector<size_t> & candidates)
     return out;
 }
 
+// A sign, a decimal (which holds its own sign or a percent range), a blank and the unit
+// key: no measure holds more bytes besides its digits.
+size_t max_non_digits() {
+    static const size_t LIMIT = numeric::MAX_SIGN_BYTES + numeric::MAX_DECIMAL_NON_DIGITS + 1 +
+                                quantities::longest_key(quantities::units());
+    return LIMIT;
+}
+
 }  // namespace
 
 void measures(const Call & call) {
     std::string & scanned = call.buffer;
     std::optional<size_t> run;
     size_t non_digits = 0;
+    const size_t limit = max_non_digits();
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         const size_t offset = scanned.size();
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, limit)) {
             return;
         }
         if (!run && common::is_alphabetic(c)) {

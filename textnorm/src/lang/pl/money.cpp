@@ -226,24 +226,48 @@ bool run_fits(std::string_view scanned, size_t start, std::string_view run) {
     return false;
 }
 
+constexpr size_t longest_rate() {
+    size_t longest = 0;
+    for (const Rate & rate : RATES) {
+        longest = std::max(longest, rate.suffix.size());
+    }
+    return longest;
+}
+
+// No money reading holds more bytes besides its digits than a signed amount after its key
+// with a rate, or a range of an amount after its key to a grouped number after another.
+size_t max_non_digits() {
+    static const size_t LIMIT = [] {
+        const size_t key = quantities::longest_key(quantities::currencies());
+        const size_t single = numeric::MAX_SIGN_BYTES + key + 1 + quantities::MAX_AMOUNT_NON_DIGITS + longest_rate();
+        const size_t range =
+            key + 1 + quantities::MAX_AMOUNT_NON_DIGITS + 3 + key + 1 + numeric::MAX_GROUPED_NON_DIGITS;
+        return std::max(single, range);
+    }();
+    return LIMIT;
+}
+
 }  // namespace
 
 void money(const Call & call) {
     std::string & scanned = call.buffer;
     std::optional<size_t> run;
+    bool slashed = false;
     size_t non_digits = 0;
+    const size_t limit = max_non_digits();
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (c == ':') {
             return;
         }
         const size_t offset = scanned.size();
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, limit)) {
             return;
         }
         if (!run && common::is_alphabetic(c)) {
             run = offset;
         }
+        slashed = slashed || c == '/';
         if (run && !run_fits(scanned, *run, std::string_view(scanned).substr(*run))) {
             return;
         }
@@ -253,8 +277,7 @@ void money(const Call & call) {
         }
         const std::string_view rest = numeric::sign_prefix(scanned).rest;
         const bool gate = (!rest.empty() && quantities::currency_start(first_char(rest))) || c == CENT ||
-                          !quantities::currencies_ending_with(c).empty() ||
-                          scanned.find('/') != std::string::npos;
+                          !quantities::currencies_ending_with(c).empty() || slashed;
         if (!gate) {
             continue;
         }

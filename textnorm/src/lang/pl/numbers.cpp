@@ -18,6 +18,10 @@ namespace {
 constexpr int64_t RATIO_WEIGHT = 1150000;
 // Four digits and the longest suffix; no longer text reads as an ordinal.
 constexpr size_t MAX_ORDINAL_BYTES = 8;
+// The longest cardinal expression that is more than a sign and a digit run: a range, sum,
+// ratio or equation joins two grouped numbers with at most 3 bytes; a power adds 12 bytes
+// of words or one caret and at most 4 digits to one. Past it only a digit run still reads.
+constexpr size_t MAX_EXPRESSION_BYTES = 2 * numeric::MAX_GROUPED_BYTES + 3;
 
 bool in_fraction_scan(char32_t c) {
     return common::is_ascii_digit(c) || c == ' ' || c == '.' || c == 0xA0 || c == '/' || is_sign(c) ||
@@ -104,7 +108,7 @@ void fractions(const Call & call) {
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_fraction_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, numeric::MAX_FRACTION_NON_DIGITS)) {
             return;
         }
         marked = marked || c == '/' || numeric::is_vulgar_fraction(c);
@@ -120,7 +124,7 @@ void decimals(const Call & call) {
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size() && in_decimal_scan(call.chars[i]); ++i) {
         const char32_t c = call.chars[i];
-        if (!call.take_counted(i, non_digits)) {
+        if (!call.take_counted(i, non_digits, numeric::MAX_DECIMAL_NON_DIGITS)) {
             return;
         }
         marked = marked || c == '%' || c == ',' || c == '.' || c == 0x2030;
@@ -158,11 +162,18 @@ void ordinals(const Call & call) {
 
 void cardinals(const Call & call) {
     bool lettered = false;
+    bool digit_run = false;
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (!call.take_counted(i, non_digits)) {
             return;
+        }
+        if (call.buffer.size() > MAX_EXPRESSION_BYTES) {
+            if (!common::is_ascii_digit(c) || (!digit_run && simple_cardinal(call.buffer) == NOT_A_NUMBER)) {
+                return;
+            }
+            digit_run = true;
         }
         lettered = lettered || common::is_alphabetic(c);
         if (lettered && !letters_fit(call.buffer)) {

@@ -20,6 +20,13 @@ bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }
 
+// Whether `text` may be a grouped number: not too long, and a digit at both ends (every
+// group is a non-empty run of digits).
+bool may_be_grouped(std::string_view text) {
+    return !text.empty() && text.size() <= MAX_GROUPED_BYTES && common::is_ascii_digit(text.front()) &&
+           common::is_ascii_digit(text.back());
+}
+
 bool dot_beside_space(std::string_view text) {
     return contains(text, ".") && (contains(text, " ") || contains(text, NBSP));
 }
@@ -34,6 +41,7 @@ size_t separator_at(std::string_view text, size_t i, bool allow_dot) {
 
 // No grouped number has more groups than this.
 constexpr size_t MAX_GROUPS = 4;
+static_assert(MAX_GROUPED_NON_DIGITS == (MAX_GROUPS - 1) * 2, "a separator has at most 2 bytes");
 
 // The groups of `text` cut at its separators; past MAX_GROUPS the rest is one more group,
 // which is enough to reject the text without cutting all of it.
@@ -144,7 +152,7 @@ bool is_vulgar_fraction(char32_t c) {
 }
 
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot) {
-    if (dot_beside_space(text)) {
+    if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
     }
     if (common::all_ascii_digits(text)) {
@@ -158,7 +166,7 @@ std::optional<std::string> grouped(std::string_view text, bool feminine, bool ge
 }
 
 std::optional<uint64_t> grouped_value(std::string_view text, bool below_2000) {
-    if (text.empty() || dot_beside_space(text)) {
+    if (!may_be_grouped(text) || dot_beside_space(text)) {
         return std::nullopt;
     }
     const std::vector<std::string_view> groups = groups_of(text, true);

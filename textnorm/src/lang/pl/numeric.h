@@ -27,6 +27,17 @@ struct Signed {
 };
 Signed sign_prefix(std::string_view text);
 
+// The most bytes other than ASCII digits that a reading below holds: they bound the scans.
+constexpr size_t MAX_SIGN_BYTES = 3;          // "± " or U+2212
+constexpr size_t MAX_GROUPED_NON_DIGITS = 6;  // three U+00A0 between four groups
+// A grouped number reads at most 12 digits; no longer text reads as one.
+constexpr size_t MAX_GROUPED_BYTES = 12 + MAX_GROUPED_NON_DIGITS;
+// A percent range "1 000,5–2 000,5 %": two decimals of a grouped whole and a comma, a dash
+// of 3 bytes, a blank and the percent sign (a signed decimal or percentage holds less).
+constexpr size_t MAX_DECIMAL_NON_DIGITS = 2 * (MAX_GROUPED_NON_DIGITS + 1) + 3 + 2;
+// A sign, a grouped whole, a blank and a fraction character of 3 bytes.
+constexpr size_t MAX_FRACTION_NON_DIGITS = MAX_SIGN_BYTES + MAX_GROUPED_NON_DIGITS + 1 + 3;
+
 // A plain or grouped integer (groups after ' ' or U+00A0, and '.' when `allow_dot`).
 std::optional<std::string> grouped(std::string_view text, bool feminine, bool genitive, bool allow_dot);
 // The value of a plain or grouped integer (separators '.', ' ', U+00A0).

@@ -7,6 +7,8 @@
 
 #include "../../text.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::pl::quantities {
 
 namespace {
@@ -91,6 +93,16 @@ constexpr std::array<Scale, 9> SCALES = {{
     {" mld", {"miliard", "miliardy", "miliardów"}, "miliarda"},
 }};
 
+constexpr bool scales_fit() {
+    for (const Scale & scale : SCALES) {
+        if (scale.suffix.size() > MAX_SCALE_BYTES) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(scales_fit(), "a scale word is longer than MAX_SCALE_BYTES");
+
 }  // namespace
 
 const std::vector<Row> & currencies() {
@@ -101,6 +113,14 @@ const std::vector<Row> & currencies() {
 const std::vector<Row> & units() {
     static const std::vector<Row> ROWS = read_rows("pl-units.tsv", 4);
     return ROWS;
+}
+
+size_t longest_key(const std::vector<Row> & rows) {
+    size_t longest = 0;
+    for (const Row & row : rows) {
+        longest = std::max(longest, row[0].size());
+    }
+    return longest;
 }
 
 void CharRows::insert(char32_t c, size_t row) {
@@ -202,31 +222,30 @@ Readings amounts(std::string_view text, const Row & row) {
             }
         }
     }
+    // Minor units are the two digits after a separator.
     for (char separator : {',', '.'}) {
-        for (size_t o = 0; o < text.size(); ++o) {
-            if (text[o] != separator || o + 3 != text.size() || !common::all_ascii_digits(text.substr(o + 1))) {
-                continue;
+        const size_t o = text.size() - 3;
+        if (text.size() < 3 || text[o] != separator || !common::all_ascii_digits(text.substr(o + 1))) {
+            continue;
+        }
+        const std::string_view cents = text.substr(o + 1);
+        const std::string_view minor_digits = cents[0] == '0' ? cents.substr(1) : cents;
+        const std::optional<std::string> minor_words = numeric::grouped(minor_digits, false, false, true);
+        if (!minor_words) {
+            continue;
+        }
+        const std::string minor = *minor_words + " " + row[static_cast<size_t>(count_form(minor_digits)) + 3];
+        const std::string_view whole = text.substr(0, o);
+        if (!whole.empty() && whole[0] == '0') {
+            out.push_back({minor, -0.2});
+            continue;
+        }
+        if (const std::optional<std::string> words = numeric::grouped(whole, false, false, true)) {
+            const std::string major_text = *words + " " + major(whole);
+            if (cents == "00") {
+                out.push_back({major_text, -0.1});
             }
-            const std::string_view cents = text.substr(o + 1);
-            const std::string_view minor_digits = cents[0] == '0' ? cents.substr(1) : cents;
-            const std::optional<std::string> minor_words = numeric::grouped(minor_digits, false, false, true);
-            if (!minor_words) {
-                continue;
-            }
-            const std::string minor =
-                *minor_words + " " + row[static_cast<size_t>(count_form(minor_digits)) + 3];
-            const std::string_view whole = text.substr(0, o);
-            if (!whole.empty() && whole[0] == '0') {
-                out.push_back({minor, -0.2});
-                continue;
-            }
-            if (const std::optional<std::string> words = numeric::grouped(whole, false, false, true)) {
-                const std::string major_text = *words + " " + major(whole);
-                if (cents == "00") {
-                    out.push_back({major_text, -0.1});
-                }
-                out.push_back({major_text + " " + minor, 0.0});
-            }
+            out.push_back({major_text + " " + minor, 0.0});
         }
     }
     return out;

@@ -21,6 +21,8 @@ using Row = std::vector<std::string>;
 
 const std::vector<Row> & currencies();
 const std::vector<Row> & units();
+// The bytes of the longest key of `rows`.
+size_t longest_key(const std::vector<Row> & rows);
 
 // Row indices listed under a character, ascending.
 class CharRows {
@@ -49,6 +51,11 @@ bool unit_prefix(std::string_view text);
 
 // A plain integer of 1 to 12 digits or one grouped by '.', ' ' or U+00A0.
 bool integer(std::string_view text);
+
+// The bytes of the longest scale word after an amount (" mln.").
+constexpr size_t MAX_SCALE_BYTES = 5;
+// An amount holds no more bytes besides its digits than a scale word after a decimal.
+constexpr size_t MAX_AMOUNT_NON_DIGITS = MAX_SCALE_BYTES + numeric::MAX_DECIMAL_NON_DIGITS;
 
 enum CountForm { ONE = 1, FEW = 2, MANY = 3 };
 // The noun form a number written as `digits` takes.

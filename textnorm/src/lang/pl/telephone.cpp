@@ -102,6 +102,10 @@ std::optional<std::string> telephone_reading(std::string_view b) {
     return country.empty() ? words : "plus " + *numeric::digits(country) + " " + words;
 }
 
+bool is_group_separator(char32_t c) {
+    return c == ' ' || c == '-' || c == '.';
+}
+
 }  // namespace
 
 void telephones(const Call & call) {
@@ -111,6 +115,11 @@ void telephones(const Call & call) {
         const char32_t c = call.chars[i];
         const bool digit = common::is_ascii_digit(c);
         if (!digit && c != ' ' && c != '(' && c != ')' && c != '+' && c != '-' && c != '.') {
+            return;
+        }
+        // Two separators in a row leave an empty group (or an empty number after the
+        // country code), which no longer text mends.
+        if (i > call.pos && is_group_separator(c) && is_group_separator(call.chars[i - 1])) {
             return;
         }
         digits += digit;
