@@ -34,8 +34,8 @@ constexpr std::array<Zone, 5> ZONES = {{
     {"UTC", "ಯು ಟಿ ಸಿ"}, {"GMT", "ಜಿ ಎಮ್ ಟಿ"}, {"IST", "ಐ ಎಸ್ ಟಿ"}, {"PST", "ಪಿ ಎಸ್ ಟಿ"}, {"EST", "ಇ ಎಸ್ ಟಿ"},
 }};
 
-constexpr std::array<std::string_view, 4> LONG_MARKERS = {"a.m.", "A.M.", "p.m.", "P.M."};
-constexpr std::array<std::string_view, 6> SHORT_MARKERS = {"am", "AM", "Am", "pm", "PM", "Pm"};
+// The day-period markers, the dotted ones first.
+constexpr std::array<std::string_view, 10> MARKERS = {"a.m.", "A.M.", "p.m.", "P.M.", "am", "AM", "Am", "pm", "PM", "Pm"};
 
 // The month of a number of one or two digits.
 std::optional<std::string_view> month_of_number(std::string_view text) {
@@ -265,23 +265,22 @@ std::optional<std::string> field_words(std::string_view text, unsigned max) {
 void clock(std::string_view text, Analyses & out) {
     std::optional<std::string_view> zone;
     for (const Zone & z : ZONES) {
-        if (text.size() >= 4 && common::ends_with(text, " " + std::string(z.abbreviation))) {
+        if (text.size() > z.abbreviation.size() && common::ends_with(text, z.abbreviation) &&
+            text[text.size() - z.abbreviation.size() - 1] == ' ') {
             zone = z.words;
             text.remove_suffix(4);
             break;
         }
     }
     std::optional<bool> before_noon;
-    for (const auto & markers : {std::vector<std::string_view>(LONG_MARKERS.begin(), LONG_MARKERS.end()),
-                                 std::vector<std::string_view>(SHORT_MARKERS.begin(), SHORT_MARKERS.end())}) {
-        for (const std::string_view m : markers) {
-            if (!before_noon && text.size() >= m.size() && common::ends_with(text, m)) {
-                before_noon = m[0] == 'a' || m[0] == 'A';
-                text.remove_suffix(m.size());
-                if (common::ends_with(text, " ")) {
-                    text.remove_suffix(1);
-                }
+    for (const std::string_view m : MARKERS) {
+        if (common::ends_with(text, m)) {
+            before_noon = m[0] == 'a' || m[0] == 'A';
+            text.remove_suffix(m.size());
+            if (common::ends_with(text, " ")) {
+                text.remove_suffix(1);
             }
+            break;
         }
     }
     const std::vector<std::string_view> parts = split_colons(text);
