@@ -391,7 +391,7 @@ void money(std::string_view text, Analyses & out) {
             continue;
         }
         const std::string_view number = drop_space_end(main.substr(0, main.size() - cent.size()));
-        if (text::decode_utf8(number).size() > 2) {
+        if (graph_utils::char_count(number) > 2) {
             continue;
         }
         if (const std::optional<std::string> words = graph_utils::cardinal(number)) {
