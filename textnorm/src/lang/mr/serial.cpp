@@ -201,9 +201,12 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
         if (!all_digits(p)) {
             return std::nullopt;
         }
-        const Readings r = numbers::graph(p);
-        const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
-        words += lazy::tag([&] { return (words.empty() ? "" : " डॉट ") + w; });
+        // The words are only wanted when the tag is written: digits always have some.
+        words += lazy::tag([&] {
+            const Readings r = numbers::graph(p);
+            const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
+            return (words.empty() ? "" : " डॉट ") + w;
+        });
     }
     return words;
 }
