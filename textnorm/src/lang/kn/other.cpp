@@ -308,6 +308,10 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     const int d0 = graph_utils::digit_value(digits[0]);
     const bool leading_zero = n == 11 && d0 == 0;
     const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+    // More than three groups match no pattern: counted before the groups are cut.
+    if (std::count_if(chars.begin(), chars.end(), [](char32_t c) { return c == ' ' || c == '-' || c == '.'; }) > 2) {
+        return;
+    }
     std::vector<std::u32string_view> groups;
     size_t from = 0;
     for (;;) {
@@ -438,10 +442,10 @@ void electronic(std::string_view text, Analyses & out) {
         }
         from = dot + 1;
     }
-    const std::string domain_tag = "electronic { domain: \"" + std::string(text) + "\" }";
+    const auto domain_tag = [text] { return "electronic { domain: \"" + std::string(text) + "\" }"; };
     if (pieces.size() == 2 && pieces[0].size() >= 2 && all_of(pieces[0], "") &&
         pieces[0].find_first_of("0123456789") == std::string_view::npos && common::contains(TOP_LEVEL_DOMAINS, pieces[1])) {
-        out.push_back({DOMAIN_WEIGHT, 0, domain_tag});
+        out.push_back({DOMAIN_WEIGHT, 0, domain_tag()});
     }
     if (pieces.size() == 4) {
         bool ip = true;
@@ -449,7 +453,7 @@ void electronic(std::string_view text, Analyses & out) {
             ip = ip && !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
         }
         if (ip) {
-            out.push_back({IP_WEIGHT, 0, domain_tag});
+            out.push_back({IP_WEIGHT, 0, domain_tag()});
         }
     }
     if (text.size() >= 2 && text.find('/') != std::string_view::npos && all_of(text, ".-_/$")) {
