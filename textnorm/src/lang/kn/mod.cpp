@@ -11,6 +11,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::kn {
@@ -157,9 +158,9 @@ struct Growth {
     bool colon = false;
 };
 
-void add_analyses(const Analyses & records, size_t end, std::vector<lattice::Candidate> & out) {
-    for (const Analysis & a : records) {
-        push(out, end, a.weight, a.id, a.text);
+void add_analyses(Analyses && records, size_t end, std::vector<lattice::Candidate> & out) {
+    for (Analysis & a : records) {
+        push(out, end, a.weight, a.id, std::move(a.text));
     }
 }
 
@@ -190,7 +191,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
         if (g.digits >= 10 && f.digit_first) {
             other::analyze(t, records);
-            add_analyses(records, end, out);
+            add_analyses(std::move(records), end, out);
         }
         return;
     }
@@ -216,7 +217,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         amount::analyze(t, records);
     }
     other::analyze(t, records);
-    add_analyses(records, end, out);
+    add_analyses(std::move(records), end, out);
     if (span[0] == '~' || span[0] == U'±') {
         std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
         if (common::starts_with(rest, " ")) {
