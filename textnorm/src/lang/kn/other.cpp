@@ -675,7 +675,8 @@ void runs(std::string_view text, Analyses & out) {
         kind = Run::NONE;
         return true;
     };
-    for (const char32_t c : text::decode_utf8(text)) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
         const Run r = run_of(c);
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
