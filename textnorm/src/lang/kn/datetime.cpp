@@ -34,8 +34,8 @@ constexpr std::array<Zone, 5> ZONES = {{
     {"UTC", "ಯು ಟಿ ಸಿ"}, {"GMT", "ಜಿ ಎಮ್ ಟಿ"}, {"IST", "ಐ ಎಸ್ ಟಿ"}, {"PST", "ಪಿ ಎಸ್ ಟಿ"}, {"EST", "ಇ ಎಸ್ ಟಿ"},
 }};
 
-constexpr std::array<std::string_view, 4> LONG_MARKERS = {"a.m.", "A.M.", "p.m.", "P.M."};
-constexpr std::array<std::string_view, 6> SHORT_MARKERS = {"am", "AM", "Am", "pm", "PM", "Pm"};
+// The day-period markers, the dotted ones first.
+constexpr std::array<std::string_view, 10> MARKERS = {"a.m.", "A.M.", "p.m.", "P.M.", "am", "AM", "Am", "pm", "PM", "Pm"};
 
 // The month of a number of one or two digits.
 std::optional<std::string_view> month_of_number(std::string_view text) {
@@ -63,7 +63,7 @@ std::optional<std::string> day(std::string_view text) {
     } else if (common::starts_with(text, "೦")) {
         text.remove_prefix(std::string_view("೦").size());
     }
-    const size_t n = text::decode_utf8(text).size();
+    const size_t n = graph_utils::char_count(text);
     if (n < 1 || n > 3) {
         return std::nullopt;
     }
@@ -127,7 +127,7 @@ void numeric_date(std::string_view text, Analyses & out) {
     if (d && y) {
         emit(out, "date", {{"day", *d}, {"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT + year_weight(last));
     }
-    if (std::count(text.begin(), text.end(), '-') == 2 && text::decode_utf8(first).size() == 4) {
+    if (std::count(text.begin(), text.end(), '-') == 2 && graph_utils::char_count(first) == 4) {
         const std::optional<std::string> iy = year(first);
         const std::optional<std::string> id = day(last);
         if (iy && id) {
@@ -200,7 +200,7 @@ std::optional<std::pair<std::string_view, std::string_view>> split_at(std::strin
 void year_range(std::string_view text, Analyses & out) {
     for (const std::string_view dash : DASHES) {
         const auto sides = split_at(text, dash);
-        if (!sides || text::decode_utf8(sides->first).size() != 4 || text::decode_utf8(sides->second).size() != 4) {
+        if (!sides || graph_utils::char_count(sides->first) != 4 || graph_utils::char_count(sides->second) != 4) {
             continue;
         }
         const std::optional<std::string> l = year(sides->first);
@@ -265,23 +265,22 @@ std::optional<std::string> field_words(std::string_view text, unsigned max) {
 void clock(std::string_view text, Analyses & out) {
     std::optional<std::string_view> zone;
     for (const Zone & z : ZONES) {
-        if (text.size() >= 4 && common::ends_with(text, " " + std::string(z.abbreviation))) {
+        if (text.size() > z.abbreviation.size() && common::ends_with(text, z.abbreviation) &&
+            text[text.size() - z.abbreviation.size() - 1] == ' ') {
             zone = z.words;
             text.remove_suffix(4);
             break;
         }
     }
     std::optional<bool> before_noon;
-    for (const auto & markers : {std::vector<std::string_view>(LONG_MARKERS.begin(), LONG_MARKERS.end()),
-                                 std::vector<std::string_view>(SHORT_MARKERS.begin(), SHORT_MARKERS.end())}) {
-        for (const std::string_view m : markers) {
-            if (!before_noon && text.size() >= m.size() && common::ends_with(text, m)) {
-                before_noon = m[0] == 'a' || m[0] == 'A';
-                text.remove_suffix(m.size());
-                if (common::ends_with(text, " ")) {
-                    text.remove_suffix(1);
-                }
+    for (const std::string_view m : MARKERS) {
+        if (common::ends_with(text, m)) {
+            before_noon = m[0] == 'a' || m[0] == 'A';
+            text.remove_suffix(m.size());
+            if (common::ends_with(text, " ")) {
+                text.remove_suffix(1);
             }
+            break;
         }
     }
     const std::vector<std::string_view> parts = split_colons(text);
@@ -338,8 +337,8 @@ void clock(std::string_view text, Analyses & out) {
 
 std::optional<std::string> spoken_clock(std::string_view text) {
     const std::vector<std::string_view> parts = split_colons(text);
-    if (parts.size() < 2 || parts.size() > 3 || text::decode_utf8(parts[1]).size() != 2 ||
-        (parts.size() == 3 && text::decode_utf8(parts[2]).size() != 2)) {
+    if (parts.size() < 2 || parts.size() > 3 || graph_utils::char_count(parts[1]) != 2 ||
+        (parts.size() == 3 && graph_utils::char_count(parts[2]) != 2)) {
         return std::nullopt;
     }
     const std::optional<std::string> h = field_words(parts[0], 24);

@@ -39,7 +39,7 @@ std::string_view drop_space_start(std::string_view text) {
 }
 
 bool short_digits(std::string_view text) {
-    const size_t n = text::decode_utf8(text).size();
+    const size_t n = graph_utils::char_count(text);
     return n >= 1 && n <= 6 && graph_utils::all_digits(text);
 }
 
@@ -115,12 +115,20 @@ int digit_value(char32_t c) {
 }
 
 bool all_digits(std::string_view text) {
-    for (const char32_t c : text::decode_utf8(text)) {
-        if (digit_value(c) < 0) {
+    for (size_t i = 0; i < text.size();) {
+        if (digit_value(text::next_char(text, i)) < 0) {
             return false;
         }
     }
     return true;
+}
+
+size_t char_count(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
 }
 
 std::optional<std::string_view> table(std::string_view table_text, std::string_view key) {
@@ -176,8 +184,8 @@ void append_spell(std::string & out, uint64_t n) {
 
 std::optional<std::string> ascii_digits(std::string_view text) {
     std::string out;
-    for (const char32_t c : text::decode_utf8(text)) {
-        const int d = digit_value(c);
+    for (size_t i = 0; i < text.size();) {
+        const int d = digit_value(text::next_char(text, i));
         if (d < 0) {
             return std::nullopt;
         }
@@ -187,12 +195,23 @@ std::optional<std::string> ascii_digits(std::string_view text) {
 }
 
 std::optional<std::string> cardinal(std::string_view text) {
-    const std::optional<std::string> digits = ascii_digits(text);
-    if (!digits || digits->empty() || digits->size() > 18 || ((*digits)[0] == '0' && digits->size() > 1)) {
+    // The value is summed as the digits are read: this runs for every digit run of every span.
+    uint64_t value = 0;
+    size_t count = 0;
+    bool zero_first = false;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const int d = digit_value(text::next_char(text, i));
+        if (d < 0 || count == 18) {
+            return std::nullopt;
+        }
+        zero_first = zero_first || (count == 0 && d == 0);
+        value = value * 10 + static_cast<uint64_t>(d);
+    }
+    if (count == 0 || (zero_first && count > 1)) {
         return std::nullopt;
     }
     std::string out;
-    append_spell(out, std::stoull(*digits));
+    append_spell(out, value);
     return out;
 }
 
@@ -212,7 +231,7 @@ std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view t
         for (;;) {
             const size_t comma = text.find(',', from);
             const std::string_view group = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-            sizes.push_back(text::decode_utf8(group).size());
+            sizes.push_back(char_count(group));
             joined += group;
             if (comma == std::string_view::npos) {
                 break;

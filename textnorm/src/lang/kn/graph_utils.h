@@ -49,6 +49,8 @@ extern const std::array<std::string_view, 10> DIGIT_WORDS;
 int digit_value(char32_t c);
 // Whether every character of `text` is a digit (true for the empty text).
 bool all_digits(std::string_view text);
+// The number of characters of `text`, without decoding it into a string.
+size_t char_count(std::string_view text);
 
 // The second column of the first row of a tab-separated table whose key is `key`.
 std::optional<std::string_view> table(std::string_view table_text, std::string_view key);

@@ -11,6 +11,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::kn {
@@ -100,16 +101,20 @@ bool in(const std::vector<char32_t> & set, char32_t c) {
     return std::find(set.begin(), set.end(), c) != set.end();
 }
 
-int64_t verbatim_weight(std::u32string_view span) {
-    bool kannada = true;
-    for (const char32_t c : span) {
-        if (contains(SYMBOLS, c)) {
-            return SYMBOL_WEIGHT;
-        }
-        kannada = kannada && ((c >= 0x0C80 && c <= 0x0CFF && !is_digit(c)) || is_joiner(c));
+// The weight of a verbatim span, kept as the span grows by a character so that the spans
+// of one start are weighed in one pass.
+class VerbatimWeight {
+public:
+    void add(char32_t c) {
+        symbol_ = symbol_ || contains(SYMBOLS, c);
+        kannada_ = kannada_ && ((c >= 0x0C80 && c <= 0x0CFF && !is_digit(c)) || is_joiner(c));
     }
-    return kannada ? KANNADA_WORD_WEIGHT : VERBATIM_WEIGHT;
-}
+    int64_t weight() const { return symbol_ ? SYMBOL_WEIGHT : kannada_ ? KANNADA_WORD_WEIGHT : VERBATIM_WEIGHT; }
+
+private:
+    bool symbol_ = false;
+    bool kannada_ = true;
+};
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int32_t id, std::string text = {}) {
     out.push_back({std::move(text), end, weight, id});
@@ -153,9 +158,9 @@ struct Growth {
     bool colon = false;
 };
 
-void add_analyses(const Analyses & records, size_t end, std::vector<lattice::Candidate> & out) {
-    for (const Analysis & a : records) {
-        push(out, end, a.weight, a.id, a.text);
+void add_analyses(Analyses && records, size_t end, std::vector<lattice::Candidate> & out) {
+    for (Analysis & a : records) {
+        push(out, end, a.weight, a.id, std::move(a.text));
     }
 }
 
@@ -186,7 +191,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
         if (g.digits >= 10 && f.digit_first) {
             other::analyze(t, records);
-            add_analyses(records, end, out);
+            add_analyses(std::move(records), end, out);
         }
         return;
     }
@@ -212,7 +217,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         amount::analyze(t, records);
     }
     other::analyze(t, records);
-    add_analyses(records, end, out);
+    add_analyses(std::move(records), end, out);
     if (span[0] == '~' || span[0] == U'±') {
         std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
         if (common::starts_with(rest, " ")) {
@@ -307,13 +312,15 @@ void verbatim_spans(std::u32string_view chars, size_t start, std::vector<lattice
     // A mark alone is read by the punctuation, and a run of marks needs no longer spans.
     const size_t limit = boundary(chars[start]) ? start + 1 : start + MAX_SPAN;
     size_t proposed = 0;
+    VerbatimWeight weight;
     for (size_t p = start; p < chars.size() && p < limit && !text::is_lattice_space(chars[p]) && proposed < MAX_ANALYSED_SPANS;) {
         if (chars[p] == '"') {
             return;
         }
+        weight.add(chars[p]);
         ++p;
         if (p == chars.size() || boundary(chars[p]) || p == limit) {
-            push(out, p, verbatim_weight(chars.substr(start, p - start)), VERBATIM_ID);
+            push(out, p, weight.weight(), VERBATIM_ID);
             ++proposed;
         }
     }
@@ -338,11 +345,15 @@ bool kannada_word(std::u32string_view chars, size_t start, std::vector<lattice::
         }
     }
     push(out, k, KANNADA_WORD_WEIGHT, VERBATIM_ID);
-    for (size_t p = k; p < w; ++p) {
-        if (chars[p] == '"') {
+    VerbatimWeight weight;
+    for (size_t p = start; p < w; ++p) {
+        if (p >= k && chars[p] == '"') {
             return true;
         }
-        push(out, p + 1, verbatim_weight(chars.substr(start, p + 1 - start)), VERBATIM_ID);
+        weight.add(chars[p]);
+        if (p >= k) {
+            push(out, p + 1, weight.weight(), VERBATIM_ID);
+        }
     }
     return true;
 }

@@ -257,18 +257,14 @@ bool has_digit_or_space(std::string_view text) {
 }
 
 bool digit_count_within(std::string_view text, size_t least) {
-    const size_t n = text::decode_utf8(text).size();
+    const size_t n = graph_utils::char_count(text);
     return n >= least && n <= KEYWORD_MAX_DIGITS;
 }
 
 // A card, account or PIN number written after or before its keyword.
 void keyword_numbers(std::string_view text, Analyses & out) {
-    const auto lists = {std::make_pair(std::vector<std::string_view>(CARD_KEYWORDS.begin(), CARD_KEYWORDS.end()),
-                                       CARD_MIN_DIGITS),
-                        std::make_pair(std::vector<std::string_view>(PIN_KEYWORDS.begin(), PIN_KEYWORDS.end()),
-                                       PIN_MIN_DIGITS)};
-    for (const auto & list : lists) {
-        for (const std::string_view k : list.first) {
+    const auto read = [&](const auto & keywords, size_t min_digits) {
+        for (const std::string_view k : keywords) {
             const size_t p = text.find(k);
             if (p == std::string_view::npos) {
                 continue;
@@ -280,7 +276,7 @@ void keyword_numbers(std::string_view text, Analyses & out) {
                     ++r;
                 }
                 const std::string_view rest = text.substr(r);
-                if (r > q && digit_count_within(rest, list.second)) {
+                if (r > q && digit_count_within(rest, min_digits)) {
                     if (const std::optional<std::string> w = graph_utils::digitwise(rest)) {
                         out.push_back({PHONE_WEIGHT, 0, telephone_tag("", std::string(text.substr(0, r)) + *w)});
                     }
@@ -292,14 +288,16 @@ void keyword_numbers(std::string_view text, Analyses & out) {
                     --e;
                 }
                 const std::string_view before = text.substr(0, e);
-                if (e < p && !has_digit_or_space(text.substr(q)) && digit_count_within(before, list.second)) {
+                if (e < p && !has_digit_or_space(text.substr(q)) && digit_count_within(before, min_digits)) {
                     if (const std::optional<std::string> w = graph_utils::digitwise(before)) {
                         out.push_back({PHONE_WEIGHT, 0, telephone_tag("", *w + std::string(text.substr(e)))});
                     }
                 }
             }
         }
-    }
+    };
+    read(CARD_KEYWORDS, CARD_MIN_DIGITS);
+    read(PIN_KEYWORDS, PIN_MIN_DIGITS);
 }
 
 // A telephone number written whole or in groups: a mobile number, or an area code and
@@ -310,6 +308,10 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     const int d0 = graph_utils::digit_value(digits[0]);
     const bool leading_zero = n == 11 && d0 == 0;
     const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+    // More than three groups match no pattern: counted before the groups are cut.
+    if (std::count_if(chars.begin(), chars.end(), [](char32_t c) { return c == ' ' || c == '-' || c == '.'; }) > 2) {
+        return;
+    }
     std::vector<std::u32string_view> groups;
     size_t from = 0;
     for (;;) {
@@ -440,10 +442,10 @@ void electronic(std::string_view text, Analyses & out) {
         }
         from = dot + 1;
     }
-    const std::string domain_tag = "electronic { domain: \"" + std::string(text) + "\" }";
+    const auto domain_tag = [text] { return "electronic { domain: \"" + std::string(text) + "\" }"; };
     if (pieces.size() == 2 && pieces[0].size() >= 2 && all_of(pieces[0], "") &&
         pieces[0].find_first_of("0123456789") == std::string_view::npos && common::contains(TOP_LEVEL_DOMAINS, pieces[1])) {
-        out.push_back({DOMAIN_WEIGHT, 0, domain_tag});
+        out.push_back({DOMAIN_WEIGHT, 0, domain_tag()});
     }
     if (pieces.size() == 4) {
         bool ip = true;
@@ -451,7 +453,7 @@ void electronic(std::string_view text, Analyses & out) {
             ip = ip && !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
         }
         if (ip) {
-            out.push_back({IP_WEIGHT, 0, domain_tag});
+            out.push_back({IP_WEIGHT, 0, domain_tag()});
         }
     }
     if (text.size() >= 2 && text.find('/') != std::string_view::npos && all_of(text, ".-_/$")) {
@@ -463,7 +465,7 @@ void electronic(std::string_view text, Analyses & out) {
 // The words of a digit run inside a code: a number below a thousand, digits beyond and
 // after a leading zero ("KA01" reads zero one).
 std::optional<std::string> code_number(std::string_view digits) {
-    if (text::decode_utf8(digits).size() < 4) {
+    if (graph_utils::char_count(digits) < 4) {
         if (std::optional<std::string> n = graph_utils::cardinal(digits)) {
             return n;
         }
@@ -673,7 +675,8 @@ void runs(std::string_view text, Analyses & out) {
         kind = Run::NONE;
         return true;
     };
-    for (const char32_t c : text::decode_utf8(text)) {
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
         const Run r = run_of(c);
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
@@ -697,8 +700,7 @@ void runs(std::string_view text, Analyses & out) {
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
-void serial(std::string_view text, Analyses & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void serial(std::string_view text, const std::u32string & chars, Analyses & out) {
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
         return;
     }
@@ -799,7 +801,7 @@ void analyze(std::string_view text, Analyses & out) {
     if (digit || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
             return c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
         })) {
-        serial(text, out);
+        serial(text, chars, out);
     }
 }
 

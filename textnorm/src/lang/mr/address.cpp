@@ -79,7 +79,7 @@ std::optional<std::string_view> letter_word(char32_t c) {
 }
 
 std::optional<std::string> code_num(std::string_view digits) {
-    if (text::decode_utf8(digits).size() > 3) {
+    if (char_count(digits) > 3) {
         return numbers::digitwise(digits);
     }
     const std::u32string chars = text::decode_utf8(digits);
@@ -196,7 +196,7 @@ void classify_place(std::string_view text, size_t end, std::vector<lattice::Cand
             std::string_view pin;
             if (q != text.size()) {
                 pin = text.substr(q + 1);
-                if (text[q] != ' ' || text::decode_utf8(pin).size() != PIN_DIGITS || !all_digits(pin)) {
+                if (text[q] != ' ' || char_count(pin) != PIN_DIGITS || !all_digits(pin)) {
                     continue;
                 }
             }

@@ -57,11 +57,12 @@ std::optional<std::string_view> padded(const RowMap & map, std::string_view text
     if (const std::optional<std::string_view> v = find(map, text)) {
         return v;
     }
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() != 1 || !is_digit(chars[0]) || is_zero(chars[0])) {
+    size_t i = 0;
+    const char32_t c = text.empty() ? 0 : text::next_char(text, i);
+    if (i != text.size() || !is_digit(c) || is_zero(c)) {
         return std::nullopt;
     }
-    return find(map, std::string(chars[0] >= 0x0966 ? "०" : "0") + std::string(text));
+    return find(map, std::string(c >= 0x0966 ? "०" : "0") + std::string(text));
 }
 
 std::optional<std::string_view> pad_day(std::string_view text) {
@@ -302,7 +303,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (stem.empty() || !is_zero(common::last_char(stem))) {
             continue;
         }
-        const size_t n = text::decode_utf8(stem).size();
+        const size_t n = char_count(stem);
         const Readings readings = n == 2 ? numbers::graph(stem) : n == 4 ? year(stem) : Readings();
         for (const Reading & y : readings) {
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});

@@ -206,7 +206,7 @@ void unit_readings(std::string_view text, std::string_view sign, size_t end, std
             }
             continue;
         }
-        const bool short_year = u.key == "yr" && text::decode_utf8(number).size() < 4;
+        const bool short_year = u.key == "yr" && char_count(number) < 4;
         for (const Reading & n : numbers::graph(number)) {
             push(out, end, n.weight + (short_year ? SHORT_YEAR_WEIGHT : UNIT_WEIGHT), MEASURE,
                  [&] { return plain_tag(sign, n.words, u.word); });

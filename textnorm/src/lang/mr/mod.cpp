@@ -121,6 +121,12 @@ size_t after_leading_digits(std::string_view text) {
     return i;
 }
 
+// The longest date without white space: a numeric date is at most 4 + 1 + 2 + 1 + 2
+// characters (the day and month tables hold keys of two digits), a year with an era at most
+// 4 + 7 ("इ.स.पू."), a decade or a year range at most 9; the readings with month names
+// hold spaces. A longer span without white space is no date.
+constexpr size_t MAX_UNSPACED_DATE = 12;
+
 // Whether the date tagger may read `text`: a decade ending, or a separator or a date word
 // after the leading digits.
 bool date_shaped(std::string_view text) {
@@ -243,8 +249,20 @@ Chars::Chars(std::string_view text) : cps(text::decode_utf8(text)) {
 }
 
 bool all_digits(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
+    for (size_t i = 0; i < text.size();) {
+        if (!is_digit(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return !text.empty();
+}
+
+size_t char_count(std::string_view text) {
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
 }
 
 std::string_view trim(std::string_view text) {
@@ -433,12 +451,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool keyword_asked = false;
         std::optional<size_t> phone_keyword_end;
 
+        serial::PieceMemo pieces;
         size_t bytes = 0;
         size_t tagged_ends = 0;
+        bool white_space = false;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const size_t char_start = bytes;
             bytes += utf8_length(c);
+            white_space = white_space || text::is_white_space(c);
             if ((is_digit(c) || vulgar(c)) && !no_number) {
                 has_number = true;
             }
@@ -503,7 +524,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_shaped(text);
+                const bool date_called = date_test && !colon && (!first_digit || date_separator) &&
+                                         (white_space || e - start <= MAX_UNSPACED_DATE) && date_shaped(text);
                 if (date_called) {
                     date::classify(text, e, out);
                 }
@@ -541,7 +563,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 electronic::classify(text, e, out);
             }
             if (serial_test && serial_mark) {
-                serial::classify(text, e, out);
+                serial::classify(text, e, out, &pieces);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);

@@ -81,6 +81,8 @@ struct Chars {
 };
 // Whether every character of `text` is a digit (false for the empty text).
 bool all_digits(std::string_view text);
+// The number of characters of `text`, without decoding it into a string.
+size_t char_count(std::string_view text);
 // `text` less white space at both ends.
 std::string_view trim(std::string_view text);
 // `text` less one space at its end, or at its start, when one stands there.

@@ -197,6 +197,13 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
     if (text.empty()) {
         return;
     }
+    // Only digits and commas make a cardinal: most texts fail on their first character,
+    // before they are decoded.
+    size_t first_end = 0;
+    const char32_t first = text::next_char(text, first_end);
+    if (!is_digit(first) && first != ',') {
+        return;
+    }
     const std::u32string chars = text::decode_utf8(text);
     std::u32string digits;
     if (text.find(',') != std::string_view::npos) {
@@ -324,8 +331,8 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     const Signed s = strip_sign(text);
     const std::string_view r = s.rest;
     bool marked = r.find('/') != std::string_view::npos;
-    for (const char32_t c : text::decode_utf8(r)) {
-        marked = marked || vulgar(c);
+    for (size_t i = 0; i < r.size() && !marked;) {
+        marked = vulgar(text::next_char(r, i));
     }
     if (!marked) {
         return;

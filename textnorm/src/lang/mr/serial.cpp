@@ -69,7 +69,7 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
 }
 
 Readings num(std::string_view text) {
-    if (text::decode_utf8(text).size() < 4) {
+    if (char_count(text) < 4) {
         return numbers::graph(text);
     }
     if (const std::optional<std::string> words = numbers::digitwise(text)) {
@@ -149,12 +149,22 @@ std::vector<std::string_view> split(std::string_view text, std::string_view seps
 }
 
 bool digit_run(std::string_view s, size_t lo, size_t hi) {
-    const size_t n = text::decode_utf8(s).size();
+    const size_t n = char_count(s);
     return n >= lo && n <= hi && all_digits(s);
 }
 
+// The number of pieces `split` cuts `text` into, without cutting it.
+size_t piece_count(std::string_view text, std::string_view seps) {
+    size_t n = 1;
+    for (size_t at = text.find_first_of(seps); at != std::string_view::npos; at = text.find_first_of(seps, at + 1)) {
+        ++n;
+    }
+    return n;
+}
+
 bool excluded(std::string_view text, const std::u32string & chars) {
-    const std::vector<std::string_view> dated = split(text, "-./");
+    const std::vector<std::string_view> dated =
+        piece_count(text, "-./") == 3 ? split(text, "-./") : std::vector<std::string_view>();
     if (dated.size() == 3 && digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
         return true;
     }
@@ -171,6 +181,9 @@ bool excluded(std::string_view text, const std::u32string & chars) {
             return true;
         }
     }
+    if (piece_count(text, ".") != 4) {
+        return false;
+    }
     const std::vector<std::string_view> quads = split(text, ".");
     return quads.size() == 4 && std::all_of(quads.begin(), quads.end(), [](std::string_view q) {
                return !q.empty() && q.size() <= 3 && common::only_ascii_digits(q);
@@ -179,30 +192,33 @@ bool excluded(std::string_view text, const std::u32string & chars) {
 
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
 std::optional<std::string> version(std::string_view text, size_t min_pieces) {
-    const std::vector<std::string_view> pieces = split(text, ".");
-    if (pieces.size() < min_pieces) {
+    if (piece_count(text, ".") < min_pieces) {
         return std::nullopt;
     }
+    const std::vector<std::string_view> pieces = split(text, ".");
     std::string words;
     for (const std::string_view p : pieces) {
         if (!all_digits(p)) {
             return std::nullopt;
         }
-        const Readings r = numbers::graph(p);
-        const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
-        words += lazy::tag([&] { return (words.empty() ? "" : " डॉट ") + w; });
+        // The words are only wanted when the tag is written: digits always have some.
+        words += lazy::tag([&] {
+            const Readings r = numbers::graph(p);
+            const std::string w = r.empty() ? numbers::digitwise(p).value_or("") : r[0].words;
+            return (words.empty() ? "" : " डॉट ") + w;
+        });
     }
     return words;
 }
 
 // The pieces read one after another, each in its first cheapest reading: of the candidates
 // of every combination at one end only that one can be chosen (the first of the cheapest).
-void combine(const std::vector<Readings> & pieces, std::string_view joint, size_t end,
+void combine(const std::vector<const Readings *> & pieces, std::string_view joint, size_t end,
              std::vector<lattice::Candidate> & out) {
     std::string words;
     int64_t weight = 0;
     for (size_t i = 0; i < pieces.size(); ++i) {
-        const Reading & r = *std::min_element(pieces[i].begin(), pieces[i].end(),
+        const Reading & r = *std::min_element(pieces[i]->begin(), pieces[i]->end(),
                                               [](const Reading & a, const Reading & b) { return a.weight < b.weight; });
         words += lazy::tag([&] { return (i == 0 ? "" : std::string(joint)) + r.words; });
         weight += r.weight;
@@ -212,7 +228,21 @@ void combine(const std::vector<Readings> & pieces, std::string_view joint, size_
 
 }  // namespace
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+const Readings & PieceMemo::readings(std::string_view piece) {
+    // The pieces of one start are few (its spans are bounded), and a piece asked again is
+    // most often one of the last ones.
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->data == piece.data() && it->size == piece.size()) {
+            return it->readings;
+        }
+    }
+    entries_.push_back({piece.data(), piece.size(), segment(piece)});
+    return entries_.back().readings;
+}
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
+    std::optional<PieceMemo> own;
+    PieceMemo & known = memo ? *memo : own.emplace();
     const std::u32string chars = text::decode_utf8(text);
     if (chars.size() < 2 || excluded(text, chars)) {
         return;
@@ -258,11 +288,19 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             continue;
         }
         separated = true;
-        std::vector<Readings> pieces;
+        std::vector<const Readings *> pieces;
         bool readable = true;
-        for (const std::string_view piece : split(text, sep)) {
-            pieces.push_back(segment(piece));
-            readable = readable && !pieces.back().empty();
+        for (size_t from = 0;;) {
+            const size_t at = text.find_first_of(sep, from);
+            pieces.push_back(&known.readings(text.substr(from, at == std::string_view::npos ? at : at - from)));
+            if (pieces.back()->empty()) {
+                readable = false;
+                break;
+            }
+            if (at == std::string_view::npos) {
+                break;
+            }
+            from = at + 1;
         }
         if (readable) {
             combine(pieces, sep, end, out);
@@ -271,7 +309,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (separated) {
         return;
     }
-    std::vector<Readings> runs;
+    std::vector<const Readings *> runs;
     size_t run_start = 0;
     size_t byte = 0;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -280,13 +318,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             return;
         }
         if (i > 0 && is_digit(c) != is_digit(chars[i - 1])) {
-            runs.push_back(segment(text.substr(run_start, byte - run_start)));
+            runs.push_back(&known.readings(text.substr(run_start, byte - run_start)));
             run_start = byte;
         }
         byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
-    runs.push_back(segment(text.substr(run_start)));
-    if (runs.size() < 2 || std::any_of(runs.begin(), runs.end(), [](const Readings & r) { return r.empty(); })) {
+    runs.push_back(&known.readings(text.substr(run_start)));
+    if (runs.size() < 2 || std::any_of(runs.begin(), runs.end(), [](const Readings * r) { return r->empty(); })) {
         return;
     }
     combine(runs, " ", end, out);

@@ -6,14 +6,33 @@
 // Latin letters.
 
 #include "../../lattice.h"
+#include "numbers.h"
 
+#include <deque>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 namespace talvex_textnorm::lang::mr::serial {
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// The readings of the pieces of the spans that grow from one start: the spans share their
+// pieces, so each is read once. A piece is known by where it stands in the start's text.
+class PieceMemo {
+public:
+    // The readings of `piece`, a view into the text every span is a prefix of.
+    const numbers::Readings & readings(std::string_view piece);
+
+private:
+    struct Entry {
+        const char * data;
+        size_t size;
+        numbers::Readings readings;
+    };
+    std::deque<Entry> entries_;  // stays in place as it grows
+};
+
+// `memo`, when given, holds the pieces of the spans of `text`'s start.
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo = nullptr);
 
 // Whether `c` is a Devanagari letter, vowel sign or sign that stands in Marathi words
 // (the nukta and the Devanagari digits are not).

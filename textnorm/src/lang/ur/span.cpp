@@ -292,6 +292,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool digit_seen = false;
     bool dimension_seen = false;
     bool dot_seen = false;
+    // A decimal holds one dot at most (its quantity words hold none), so a span with two
+    // ends none.
+    bool second_dot = false;
     bool slash_seen = false;
     bool separator_seen = false;
     bool time_separator_seen = false;
@@ -314,6 +317,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         const size_t length = e - pos;
+        second_dot = second_dot || (dot_seen && c == '.');
         dot_seen = dot_seen || c == '.';
         slash_seen = slash_seen || c == '/';
         separator_seen = separator_seen || is_separator(c);
@@ -346,7 +350,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             continue;
         }
         take_ending(SPAN_CARDINAL, next_cardinal, e, CARDINAL, bonus, out);
-        if (dec_ok && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
+        if (dec_ok && !second_dot && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
             run_kind(DECIMAL, e);
         }
         if (frac_ok && s < e && s < n && (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {

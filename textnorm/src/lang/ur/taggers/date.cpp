@@ -115,13 +115,17 @@ void range_numbers(std::u32string_view chars, size_t pos,
     }
 }
 
+// The longest numeric date: a day and a month of two digits each and a year of four, with
+// two separators.
+constexpr size_t MAX_NUMERIC_DATE = 10;
+
 void numeric(std::u32string_view rest, size_t pos, Sink & sink) {
     size_t run = 0;
-    while (run < rest.size() && rest[run] >= '-' && rest[run] <= '9') {
+    while (run < rest.size() && run <= MAX_NUMERIC_DATE && rest[run] >= '-' && rest[run] <= '9') {
         ++run;
     }
     const std::u32string_view stretch = rest.substr(0, run);
-    if (run <= 2 || stretch.find_first_of(U"-./") == std::u32string_view::npos) {
+    if (run <= 2 || run > MAX_NUMERIC_DATE || stretch.find_first_of(U"-./") == std::u32string_view::npos) {
         return;
     }
     const auto day_of = [](std::u32string_view p) {

@@ -27,9 +27,10 @@ bool is_punctuation(char32_t c, std::u32string_view marks) {
 }
 
 Scan::Scan(std::u32string_view chars, size_t pos, std::u32string_view marks)
-    : chars_(chars), marks_(marks), starts_{pos, pos + 1}, start_count_(in(OPENING, chars[pos]) ? 2 : 1) {}
+    : chars_(chars), marks_(marks), starts_{pos, pos + 1}, start_count_(in(OPENING, chars[pos]) ? 2 : 1),
+      start_ok_{end_ok(chars[pos]), pos + 1 < chars.size() && end_ok(chars[pos + 1])} {}
 
-void Scan::step(State & state, char32_t c) const {
+void Scan::step(State & state, char32_t c, bool punct) const {
     if (state.rejected) {
         return;
     }
@@ -37,7 +38,7 @@ void Scan::step(State & state, char32_t c) const {
         ++state.letters;
     } else if (text::is_lattice_space(c)) {
         state.rejected = true;
-    } else if (is_punctuation(c, marks_)) {
+    } else if (punct) {
         const bool percent = in(PERCENT_LIKE, c);
         if (state.punct_seen && (state.pct_last || percent)) {
             state.rejected = true;
@@ -58,6 +59,9 @@ bool Scan::end_ok(char32_t c) const {
 
 std::optional<int64_t> Scan::extend(size_t e) {
     const char32_t last = chars_[e - 1];
+    const bool arabic = is_arabic_letter_or_mark(last);
+    const bool punct = !arabic && is_punctuation(last, marks_);
+    const bool last_ok = arabic || !punct;
     std::optional<int64_t> best;
     const auto accept = [&](const State & state) {
         const int64_t weight = 100000000 - 100 * state.letters;
@@ -71,11 +75,11 @@ std::optional<int64_t> Scan::extend(size_t e) {
             continue;
         }
         before_[v] = now_[v];
-        step(now_[v], last);
-        if (!end_ok(chars_[start])) {
+        step(now_[v], last, punct);
+        if (!start_ok_[v]) {
             continue;
         }
-        if (!now_[v].rejected && end_ok(last)) {
+        if (!now_[v].rejected && last_ok) {
             accept(now_[v]);
         }
         if (e - 1 > start && in(CLOSING, last) && !before_[v].rejected && end_ok(chars_[e - 2])) {

@@ -31,13 +31,15 @@ private:
         bool    pct_last = false;
         bool    rejected = false;
     };
-    void step(State & state, char32_t c) const;
+    // `punct`: whether `c` is punctuation, asked once per character.
+    void step(State & state, char32_t c, bool punct) const;
     bool end_ok(char32_t c) const;
 
     std::u32string_view chars_;
     std::u32string_view marks_;
     size_t              starts_[2];
     size_t              start_count_;
+    bool                start_ok_[2];  // whether a span may begin at each start
     State               before_[2];  // the inner text up to the last character, exclusive
     State               now_[2];
 };
