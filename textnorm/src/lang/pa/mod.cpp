@@ -79,7 +79,7 @@ using graph_utils::is_gurmukhi;
 
 // The facts of a growing span that the members' tests read.
 struct Scan {
-    std::string text;
+    std::string_view text;
     bool        digit = false;
     bool        non_digit = false;
     bool        dot = false;
@@ -94,6 +94,34 @@ struct Scan {
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
 };
+
+// What one character adds to a scan, found once per start rather than once per member.
+enum CharFact : uint16_t {
+    IS_DIGIT = 1u << 0,
+    IS_DOT = 1u << 1,
+    IS_COLON = 1u << 2,
+    IS_BY = 1u << 3,
+    IS_VULGAR = 1u << 4,
+    IS_SLASH = 1u << 5,
+    IS_CURRENCY = 1u << 6,
+    IS_CODE_MARK = 1u << 7,
+    IS_ALNUM = 1u << 8,
+};
+
+uint16_t char_facts(char32_t c) {
+    const bool digit = is_digit(c);
+    uint16_t f = 0;
+    f |= digit ? IS_DIGIT : 0;
+    f |= c == '.' ? IS_DOT : 0;
+    f |= c == ':' ? IS_COLON : 0;
+    f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
+    f |= in(VULGAR, c) ? IS_VULGAR : 0;
+    f |= c == '/' ? IS_SLASH : 0;
+    f |= in(commerce::currency_starts(), c) ? IS_CURRENCY : 0;
+    f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
+    f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
+    return f;
+}
 
 bool is_prefix_of_any(std::string_view text, std::initializer_list<std::string_view> words) {
     for (const std::string_view w : words) {
@@ -301,18 +329,19 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     }
 }
 
-void note(Scan & s, char32_t c) {
-    text::append_utf8(s.text, c);
-    s.digit = s.digit || is_digit(c);
-    s.non_digit = s.non_digit || !is_digit(c);
-    s.dot = s.dot || c == '.';
-    s.colon = s.colon || c == ':';
-    s.by = s.by || c == '*' || c == 'x' || c == 'X';
-    s.vulgar = s.vulgar || in(VULGAR, c);
-    s.fraction = s.fraction || c == '/' || s.vulgar;
-    s.currency = s.currency || in(commerce::currency_starts(), c);
-    s.code_mark = s.code_mark || c == '%' || c == '&' || c == '@';
-    s.alnum = s.alnum || common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089);
+// Grows the scan by one character: its facts and the span text up to its last byte.
+void note(Scan & s, uint16_t f, std::string_view text) {
+    s.text = text;
+    s.digit = s.digit || (f & IS_DIGIT);
+    s.non_digit = s.non_digit || !(f & IS_DIGIT);
+    s.dot = s.dot || (f & IS_DOT);
+    s.colon = s.colon || (f & IS_COLON);
+    s.by = s.by || (f & IS_BY);
+    s.vulgar = s.vulgar || (f & IS_VULGAR);
+    s.fraction = s.fraction || (f & IS_SLASH) || s.vulgar;
+    s.currency = s.currency || (f & IS_CURRENCY);
+    s.code_mark = s.code_mark || (f & IS_CODE_MARK);
+    s.alnum = s.alnum || (f & IS_ALNUM);
     s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
 }
 
@@ -448,16 +477,24 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return v == 1;
     };
-    thread_local Scan scan;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    // The span's text and each character's facts, shared by the members' scans.
+    thread_local std::string span;
+    span.clear();
+    std::array<uint16_t, MAX_SPAN> facts;
+    std::array<size_t, MAX_SPAN> ends_at;
+    for (size_t e = pos; e < limit; ++e) {
+        text::append_utf8(span, chars[e]);
+        facts[e - pos] = char_facts(chars[e]);
+        ends_at[e - pos] = span.size();
+    }
     for (int32_t m = 0; m < MEMBER_COUNT; ++m) {
         if (!(mask & (1u << m)) || !MEMBERS[static_cast<size_t>(m)].read) {
             continue;
         }
-        scan = Scan{std::move(scan.text)};
-        scan.text.clear();
+        Scan scan;
         for (size_t e = pos; e < limit; ++e) {
-            note(scan, chars[e]);
+            note(scan, facts[e - pos], std::string_view(span).substr(0, ends_at[e - pos]));
             if (!viable(m, scan, chars[e], e == pos)) {
                 break;
             }
