@@ -10,6 +10,7 @@
 #include "verbalize.h"
 
 #include <array>
+#include <limits>
 
 namespace talvex_textnorm::lang::pa {
 
@@ -345,16 +346,8 @@ void note(Scan & s, uint16_t f, std::string_view text) {
     s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
 }
 
-// Whether a candidate proposed at this position already ends at `end` well below an
-// electronic reading's least weight.
-bool beaten(const std::vector<lattice::Candidate> & out, size_t first, size_t end) {
-    for (size_t k = first; k < out.size(); ++k) {
-        if (out[k].end == end && out[k].weight < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN) {
-            return true;
-        }
-    }
-    return false;
-}
+// The least weight of the candidates proposed at one start, by end (relative to the start).
+using Least = std::array<int64_t, MAX_SPAN + 1>;
 
 uint16_t start_mask(std::u32string_view chars, size_t pos) {
     const char32_t c = chars[pos];
@@ -425,7 +418,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     return mask;
 }
 
-void word_candidates(std::u32string_view chars, size_t pos, size_t first, std::vector<lattice::Candidate> & out) {
+void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
     for (size_t j = pos; j < limit && !in(WORD_STOPS, chars[j]); ++j) {
@@ -435,11 +428,7 @@ void word_candidates(std::u32string_view chars, size_t pos, size_t first, std::v
             continue;
         }
         const int64_t weight = gurmukhi ? GURMUKHI_WORD_WEIGHT : WORD_WEIGHT;
-        bool beaten = false;
-        for (size_t k = first; k < out.size(); ++k) {
-            beaten = beaten || (out[k].end == end && out[k].weight < weight);
-        }
-        if (!beaten) {
+        if (least[end - pos] >= weight) {
             out.push_back({std::string(), end, weight, WORD_BIT * 1000});
         }
     }
@@ -466,8 +455,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos > 0 && !is_separator(chars[pos - 1])) {
         return;
     }
-    const size_t first = out.size();
     const uint16_t mask = start_mask(chars, pos);
+    Least least;
+    least.fill(std::numeric_limits<int64_t>::max());
     std::array<int8_t, MAX_SPAN + 1> ends;
     ends.fill(-1);
     const auto is_end = [&](size_t e) {
@@ -498,16 +488,20 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
             if (!viable(m, scan, chars[e], e == pos)) {
                 break;
             }
-            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !(m == ELECTRONIC && beaten(out, first, e + 1))) {
+            // An electronic reading is not tried where a reading well below its least weight ends.
+            const bool beaten = m == ELECTRONIC && least[e + 1 - pos] < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN;
+            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !beaten) {
                 const MemberReading & member = MEMBERS[static_cast<size_t>(m)];
                 if (const std::optional<int64_t> cost = member.read(scan.text, nullptr)) {
-                    out.push_back({std::string(), e + 1, member.weight + *cost, m * 1001});
+                    const int64_t weight = member.weight + *cost;
+                    out.push_back({std::string(), e + 1, weight, m * 1001});
+                    least[e + 1 - pos] = std::min(least[e + 1 - pos], weight);
                 }
             }
         }
     }
     if (mask & (1u << WORD_BIT)) {
-        word_candidates(chars, pos, first, out);
+        word_candidates(chars, pos, least, out);
     }
 }
 
