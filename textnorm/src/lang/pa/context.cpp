@@ -140,21 +140,17 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string * wor
 
 // The readers of dates, ordinals and measures run last: they cost the most.
 bool general_code_allowed(std::string_view text, const std::u32string & chars) {
+    const auto mark = [](char32_t c) { return c == '-' || c == '/'; };
     bool marked = false;
-    for (const char32_t c : chars) {
-        marked = marked || c == '-' || c == '/' || common::is_alphabetic(c);
-    }
-    if (!marked) {
-        return false;
-    }
-    const char32_t first = chars.front(), last = chars.back();
-    if (first == '-' || first == '/' || last == '-' || last == '/') {
-        return false;
-    }
-    for (const char * pair : {"--", "//", "-/", "/-"}) {
-        if (text.find(pair) != std::string_view::npos) {
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // Two marks in a row ("--", "-/", ...) end no code.
+        if (i > 0 && mark(chars[i - 1]) && mark(chars[i])) {
             return false;
         }
+        marked = marked || mark(chars[i]) || common::is_alphabetic(chars[i]);
+    }
+    if (!marked || mark(chars.front()) || mark(chars.back())) {
+        return false;
     }
     return !(is_digit(chars[0]) && date_time::date_cost(text)) && !numeric::ordinal_cost(text) &&
            !commerce::measure_cost(text);
