@@ -94,6 +94,7 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign
 };
 
 // What one character adds to a scan, found once per start rather than once per member.
@@ -248,6 +249,12 @@ bool date_alive(std::string_view text) {
 bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     switch (m) {
     case CARDINAL:
+        // A cardinal holds at most one dash: no number, expression or ending reads two.
+        if ((c == '-' && !first) || c == U'–') {
+            if (++s.dashes == 2) {
+                return false;
+            }
+        }
         if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−", c))) {
             return true;
         }
