@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::gu::serial {
@@ -52,12 +53,30 @@ bool all_digits(std::u32string_view chars) {
 }
 
 Readings num(std::u32string_view chars) {
-    const std::string piece = text::encode_utf8(chars);
     if (chars.size() > 3) {
-        const std::optional<std::string> d = numbers::digitwise(piece);
+        const std::optional<std::string> d = numbers::digitwise(text::encode_utf8(chars));
         return d ? Readings{{*d, 0}} : Readings{};
     }
     return numbers::graph(chars);
+}
+
+// The word of a one-character symbol piece.
+std::optional<std::string_view> symbol_word(char32_t c) {
+    static const std::unordered_map<char32_t, std::string_view> WORDS = [] {
+        std::unordered_map<char32_t, std::string_view> words;
+        for (const auto & entry : symbol_index()) {
+            const std::u32string key = text::decode_utf8(entry.first);
+            if (key.size() == 1) {
+                words.emplace(key[0], entry.second);
+            }
+        }
+        return words;
+    }();
+    const auto it = WORDS.find(c);
+    if (it == WORDS.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 std::string words_of(std::string_view a, std::string_view b) {
@@ -96,7 +115,7 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
             readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
         }
         if (piece.size() == 1) {
-            if (const std::optional<std::string_view> word = find(symbol_index(), text::encode_utf8(piece))) {
+            if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
                 readings.push_back({std::string(*word), 0});
             }
         }
@@ -266,6 +285,20 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
 }
 
+// Every candidate of one call shares its end and identifier, and the lattice takes the
+// first of the cheapest of them; so in lazy mode only a candidate cheaper than each one
+// before it can be chosen, and the others are dropped. The build mode keeps them all, so
+// that materialize still finds the first candidate of the chosen weight.
+void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        if (kept == first || out[k].weight < out[kept - 1].weight) {
+            out[kept++] = std::move(out[k]);
+        }
+    }
+    out.resize(kept);
+}
+
 }  // namespace
 
 std::vector<numbers::Reading> core_readings(std::string_view text) {
@@ -363,10 +396,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (refused(text, chars)) {
         return;
     }
+    const size_t first = out.size();
     powers(chars, end, out);
     versions(text, end, out);
     for (const numbers::Reading & r : core_readings(text)) {
         emit(out, end, r.words, r.weight);
+    }
+    if (!lazy::BUILD) {
+        keep_choosable(out, first);
     }
 }
 
