@@ -26,10 +26,6 @@ constexpr int64_t POWER_WEIGHT = 1000000;
 // pieces; the reader stops after this many.
 constexpr size_t MAX_READINGS = 32;
 
-// A version or dotted code has a few parts; a longer run of dotted numbers (each end of
-// which is tried) is not read as one.
-constexpr size_t MAX_VERSION_PARTS = 8;
-
 using Readings = std::vector<numbers::Reading>;
 
 bool letter_like(char32_t c) {
@@ -242,6 +238,54 @@ void powers(std::u32string_view chars, size_t end, std::vector<lattice::Candidat
     }
 }
 
+// The readings of each dotted part of a version, in order: its number readings, then
+// digit by digit.
+Readings version_part(std::string_view part) {
+    Readings readings = numbers::graph(part);
+    if (const std::optional<std::string> d = numbers::digitwise(part)) {
+        readings.push_back({*d, 0});
+    }
+    return readings;
+}
+
+// The lazy form of the version join below: the joined readings are the first
+// MAX_READINGS of the parts' readings combined in order (the last part varies fastest),
+// so the k-th holds reading (k / the later parts' counts) % count of each part. Only the
+// weights are summed, and only a reading cheaper than every one before it is proposed,
+// as keep_choosable would leave.
+void version_weights(const std::vector<std::string_view> & parts, size_t end, std::vector<lattice::Candidate> & out) {
+    std::array<std::array<int64_t, MAX_READINGS>, MAX_VERSION_PARTS> weights;
+    std::array<size_t, MAX_VERSION_PARTS> counts;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        const Readings part = version_part(parts[i]);
+        if (part.empty()) {
+            return;
+        }
+        counts[i] = part.size();
+        for (size_t r = 0; r < part.size() && r < MAX_READINGS; ++r) {
+            weights[i][r] = part[r].weight;
+        }
+    }
+    // The later parts' counts multiplied, saturated above MAX_READINGS.
+    std::array<size_t, MAX_VERSION_PARTS> later;
+    size_t total = 1;
+    for (size_t i = parts.size(); i-- > 0;) {
+        later[i] = total;
+        total = std::min(total * counts[i], MAX_READINGS + 1);
+    }
+    int64_t best = 0;
+    for (size_t k = 0; k < std::min(total, MAX_READINGS); ++k) {
+        int64_t weight = 0;
+        for (size_t i = 0; i < parts.size(); ++i) {
+            weight += weights[i][(k / later[i]) % counts[i]];
+        }
+        if (k == 0 || weight < best) {
+            best = weight;
+            emit(out, end, std::string(), weight);
+        }
+    }
+}
+
 void versions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.find('.') == std::string_view::npos) {
         return;
@@ -264,19 +308,20 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
-    Readings readings{{lazy::BUILD ? prefix : std::string(), 0}};
+    if (!lazy::BUILD) {
+        version_weights(parts, end, out);
+        return;
+    }
+    Readings readings{{prefix, 0}};
     for (size_t i = 0; i < parts.size() && !readings.empty(); ++i) {
-        Readings part = numbers::graph(parts[i]);
-        if (const std::optional<std::string> d = numbers::digitwise(parts[i])) {
-            part.push_back({*d, 0});
-        }
+        const Readings part = version_part(parts[i]);
         // The first MAX_READINGS of the joined readings, in order.
         Readings next;
         next.reserve(std::min(readings.size() * part.size(), MAX_READINGS));
         for (size_t k = 0; k < readings.size() * part.size() && next.size() < MAX_READINGS; ++k) {
             const numbers::Reading & a = readings[k / part.size()];
             const numbers::Reading & r = part[k % part.size()];
-            next.push_back({lazy::BUILD ? a.words + (i == 0 ? "" : " ડૉટ ") + r.words : std::string(), a.weight + r.weight});
+            next.push_back({a.words + (i == 0 ? "" : " ડૉટ ") + r.words, a.weight + r.weight});
         }
         readings = std::move(next);
     }
