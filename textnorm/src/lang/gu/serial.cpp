@@ -248,50 +248,12 @@ Readings version_part(std::string_view part) {
     return readings;
 }
 
-// The lazy form of the version join below: the joined readings are the first
-// MAX_READINGS of the parts' readings combined in order (the last part varies fastest),
-// so the k-th holds reading (k / the later parts' counts) % count of each part. Only the
-// weights are summed, and only a reading cheaper than every one before it is proposed,
-// as keep_choosable would leave.
-void version_weights(const std::vector<std::string_view> & parts, size_t end, std::vector<lattice::Candidate> & out) {
-    std::array<std::array<int64_t, MAX_READINGS>, MAX_VERSION_PARTS> weights;
-    std::array<size_t, MAX_VERSION_PARTS> counts;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        const Readings part = version_part(parts[i]);
-        if (part.empty()) {
-            return;
-        }
-        counts[i] = part.size();
-        for (size_t r = 0; r < part.size() && r < MAX_READINGS; ++r) {
-            weights[i][r] = part[r].weight;
-        }
-    }
-    // The later parts' counts multiplied, saturated above MAX_READINGS.
-    std::array<size_t, MAX_VERSION_PARTS> later;
-    size_t total = 1;
-    for (size_t i = parts.size(); i-- > 0;) {
-        later[i] = total;
-        total = std::min(total * counts[i], MAX_READINGS + 1);
-    }
-    int64_t best = 0;
-    for (size_t k = 0; k < std::min(total, MAX_READINGS); ++k) {
-        int64_t weight = 0;
-        for (size_t i = 0; i < parts.size(); ++i) {
-            weight += weights[i][(k / later[i]) % counts[i]];
-        }
-        if (k == 0 || weight < best) {
-            best = weight;
-            emit(out, end, std::string(), weight);
-        }
-    }
-}
-
 void versions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.find('.') == std::string_view::npos) {
         return;
     }
     std::string_view rest = text;
-    std::string prefix;
+    std::string_view prefix;
     if (text[0] == 'v' || text[0] == 'V') {
         prefix = "વી ";
         rest.remove_prefix(1);
@@ -308,25 +270,42 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
-    if (!lazy::BUILD) {
-        version_weights(parts, end, out);
-        return;
-    }
-    Readings readings{{prefix, 0}};
-    for (size_t i = 0; i < parts.size() && !readings.empty(); ++i) {
-        const Readings part = version_part(parts[i]);
-        // The first MAX_READINGS of the joined readings, in order.
-        Readings next;
-        next.reserve(std::min(readings.size() * part.size(), MAX_READINGS));
-        for (size_t k = 0; k < readings.size() * part.size() && next.size() < MAX_READINGS; ++k) {
-            const numbers::Reading & a = readings[k / part.size()];
-            const numbers::Reading & r = part[k % part.size()];
-            next.push_back({a.words + (i == 0 ? "" : " ડૉટ ") + r.words, a.weight + r.weight});
+    std::array<Readings, MAX_VERSION_PARTS> readings;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        readings[i] = version_part(parts[i]);
+        if (readings[i].empty()) {
+            return;
         }
-        readings = std::move(next);
     }
-    for (const numbers::Reading & r : readings) {
-        emit(out, end, r.words, r.weight);
+    // The joined readings are the first MAX_READINGS of the parts' readings combined in
+    // order, the last part varying fastest: the k-th holds reading (k / the later parts'
+    // counts) % count of each part. `later` saturates above MAX_READINGS.
+    std::array<size_t, MAX_VERSION_PARTS> later;
+    size_t total = 1;
+    for (size_t i = parts.size(); i-- > 0;) {
+        later[i] = total;
+        total = std::min(total * readings[i].size(), MAX_READINGS + 1);
+    }
+    int64_t best = 0;
+    for (size_t k = 0; k < std::min(total, MAX_READINGS); ++k) {
+        int64_t weight = 0;
+        std::string words;
+        if (lazy::BUILD) {
+            words = prefix;
+        }
+        for (size_t i = 0; i < parts.size(); ++i) {
+            const numbers::Reading & r = readings[i][(k / later[i]) % readings[i].size()];
+            weight += r.weight;
+            if (lazy::BUILD) {
+                words.append(i == 0 ? "" : " ડૉટ ").append(r.words);
+            }
+        }
+        // In lazy mode only a reading cheaper than every one before it is proposed, as
+        // keep_choosable would leave.
+        if (lazy::BUILD || k == 0 || weight < best) {
+            best = weight;
+            emit(out, end, words, weight);
+        }
     }
 }
 
