@@ -69,7 +69,11 @@ bool one_digit_set(std::string_view text) {
 }
 
 size_t length(std::string_view text) {
-    return text::decode_utf8(text).size();
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
 }
 
 void numeric_dates(std::string_view text, std::vector<Reading> & list) {
