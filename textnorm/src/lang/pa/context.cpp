@@ -327,6 +327,20 @@ std::optional<ElectronicReading> domain(std::string_view text) {
 
 }  // namespace
 
+bool digit_ending() {
+    static const bool ANY = [] {
+        for (const Table table : {Table::DOMAIN_ENDINGS, Table::FILE_EXTENSIONS}) {
+            for (const std::string & key : graph_utils::keys(table)) {
+                if (!key.empty() && common::all_ascii_digits(key)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }();
+    return ANY;
+}
+
 std::optional<std::string> code_number(std::string_view run) {
     if (text::decode_utf8(run).size() < LONG_CODE_RUN) {
         const std::optional<graph_utils::Reading> r = graph_utils::cardinal(run);

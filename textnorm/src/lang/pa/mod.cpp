@@ -95,6 +95,9 @@ struct Scan {
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
     size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign
+    size_t      dots = 0;
+    bool        digits_and_dots = true;  // and nothing else so far
+    bool        ascii_digits_and_dots = true;
 };
 
 // What one character adds to a scan, found once per start rather than once per member.
@@ -108,12 +111,14 @@ enum CharFact : uint16_t {
     IS_CURRENCY = 1u << 6,
     IS_CODE_MARK = 1u << 7,
     IS_ALNUM = 1u << 8,
+    IS_ASCII_DIGIT = 1u << 9,
 };
 
 uint16_t char_facts(char32_t c) {
     const bool digit = is_digit(c);
     uint16_t f = 0;
     f |= digit ? IS_DIGIT : 0;
+    f |= common::is_ascii_digit(c) ? IS_ASCII_DIGIT : 0;
     f |= c == '.' ? IS_DOT : 0;
     f |= c == ':' ? IS_COLON : 0;
     f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
@@ -351,6 +356,22 @@ void note(Scan & s, uint16_t f, std::string_view text) {
     s.code_mark = s.code_mark || (f & IS_CODE_MARK);
     s.alnum = s.alnum || (f & IS_ALNUM);
     s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
+    s.dots += (f & IS_DOT) ? 1 : 0;
+    s.digits_and_dots = s.digits_and_dots && (f & (IS_DIGIT | IS_DOT));
+    s.ascii_digits_and_dots = s.ascii_digits_and_dots && (f & (IS_ASCII_DIGIT | IS_DOT));
+}
+
+// Whether member `m` can read a span of digits and dots alone ("1.2.3"): a date only as
+// day.month.year, a code only as three dotted numbers (the code walk refuses a dot, and
+// the general code needs a dash, a slash or a letter), an address only as an IPv4 address
+// or a host whose last label is a listed ending.
+bool reads_dotted_digits(int32_t m, const Scan & s) {
+    switch (m) {
+    case DATE:
+    case SERIAL: return s.dots == 2;
+    case ELECTRONIC: return s.ascii_digits_and_dots && (s.dots == 3 || context::digit_ending());
+    default: return true;
+    }
 }
 
 // The least weight of the candidates proposed at one start, by end (relative to the start).
@@ -476,28 +497,34 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     };
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
     // The span's text and each character's facts, shared by the members' scans.
+    // Found as far as the furthest member scan reaches.
     thread_local std::string span;
     span.clear();
     std::array<uint16_t, MAX_SPAN> facts;
     std::array<size_t, MAX_SPAN> ends_at;
-    for (size_t e = pos; e < limit; ++e) {
-        text::append_utf8(span, chars[e]);
-        facts[e - pos] = char_facts(chars[e]);
-        ends_at[e - pos] = span.size();
-    }
+    size_t known = pos;
+    const auto learn = [&](size_t e) {
+        for (; known <= e; ++known) {
+            text::append_utf8(span, chars[known]);
+            facts[known - pos] = char_facts(chars[known]);
+            ends_at[known - pos] = span.size();
+        }
+    };
     for (int32_t m = 0; m < MEMBER_COUNT; ++m) {
         if (!(mask & (1u << m)) || !MEMBERS[static_cast<size_t>(m)].read) {
             continue;
         }
         Scan scan;
         for (size_t e = pos; e < limit; ++e) {
+            learn(e);
             note(scan, facts[e - pos], std::string_view(span).substr(0, ends_at[e - pos]));
             if (!viable(m, scan, chars[e], e == pos)) {
                 break;
             }
             // An electronic reading is not tried where a reading well below its least weight ends.
             const bool beaten = m == ELECTRONIC && least[e + 1 - pos] < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN;
-            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !beaten) {
+            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !beaten &&
+                (!scan.digits_and_dots || reads_dotted_digits(m, scan))) {
                 const MemberReading & member = MEMBERS[static_cast<size_t>(m)];
                 if (const std::optional<int64_t> cost = member.read(scan.text, nullptr)) {
                     const int64_t weight = member.weight + *cost;
