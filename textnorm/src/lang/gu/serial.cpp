@@ -278,34 +278,39 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
-    // order, the last part varying fastest: the k-th holds reading (k / the later parts'
-    // counts) % count of each part. `later` saturates above MAX_READINGS.
-    std::array<size_t, MAX_VERSION_PARTS> later;
-    size_t total = 1;
-    for (size_t i = parts.size(); i-- > 0;) {
-        later[i] = total;
-        total = std::min(total * readings[i].size(), MAX_READINGS + 1);
+    // order, the last part varying fastest: an odometer over the parts' reading indices.
+    const size_t n = parts.size();
+    std::array<size_t, MAX_VERSION_PARTS> at{};
+    int64_t weight = 0;
+    for (size_t i = 0; i < n; ++i) {
+        weight += readings[i][0].weight;
     }
-    int64_t best = 0;
-    for (size_t k = 0; k < std::min(total, MAX_READINGS); ++k) {
-        int64_t weight = 0;
-        std::string words;
-        if (lazy::BUILD) {
-            words = prefix;
-        }
-        for (size_t i = 0; i < parts.size(); ++i) {
-            const numbers::Reading & r = readings[i][(k / later[i]) % readings[i].size()];
-            weight += r.weight;
-            if (lazy::BUILD) {
-                words.append(i == 0 ? "" : " ડૉટ ").append(r.words);
-            }
-        }
+    int64_t best = weight;
+    for (size_t k = 0; k < MAX_READINGS; ++k) {
         // In lazy mode only a reading cheaper than every one before it is proposed, as
         // keep_choosable would leave.
-        if (lazy::BUILD || k == 0 || weight < best) {
-            best = weight;
+        if (lazy::BUILD) {
+            std::string words(prefix);
+            for (size_t i = 0; i < n; ++i) {
+                words.append(i == 0 ? "" : " ડૉટ ").append(readings[i][at[i]].words);
+            }
             emit(out, end, words, weight);
+        } else if (k == 0 || weight < best) {
+            best = weight;
+            emit(out, end, std::string(), weight);
         }
+        size_t i = n;
+        while (i > 0 && at[i - 1] + 1 == readings[i - 1].size()) {
+            --i;
+            weight += readings[i][0].weight - readings[i][at[i]].weight;
+            at[i] = 0;
+        }
+        if (i == 0) {
+            return;
+        }
+        --i;
+        weight += readings[i][at[i] + 1].weight - readings[i][at[i]].weight;
+        ++at[i];
     }
 }
 
