@@ -512,8 +512,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         // or powers), and a version has at most serial::MAX_VERSION_PARTS parts.
         bool serial_pieces = false;
         size_t dots = 0;
-        // A text of digits and dots alone reads as a date only as day.month.year.
-        bool digits_and_dots = true;
+        // A text of digits and one kind of mark alone reads as a date only as day.month.year
+        // (the same mark twice), day-month or year-year (one dash).
+        char32_t date_mark = 0;
+        size_t date_marks = 0;
+        bool digits_and_mark = true;
         bool roman_test = roman_start;
         bool roman_letter = false;
         size_t phone_digits = 0;
@@ -567,7 +570,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
             }
             dots += c == '.' ? 1 : 0;
-            digits_and_dots = digits_and_dots && (is_digit(c) || c == '.');
+            if (!is_digit(c)) {
+                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
+                date_mark = c;
+                ++date_marks;
+            }
             roman_test = roman_test && roman::possible_char(c);
             roman_letter = roman_letter || in(U"CDILMVX", c);
             const bool city_reach = city_end && bytes <= *city_end;
@@ -595,8 +602,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                if (date_test && !colon && (!first_digit || date_separator) && !(digits_and_dots && dots != 2) &&
-                    date_shaped(text)) {
+                const bool date_marked = !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
+                if (date_test && !colon && (!first_digit || date_separator) && date_marked && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {
