@@ -94,9 +94,28 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
         if (piece.size() > 1 && !digits && !capitals && !gujarati) {
             break;
         }
-        Readings readings;
+        // A piece that neither ends the text nor stands before a separator leads nowhere.
+        if (k != chars.size() && !separator(chars[k])) {
+            continue;
+        }
+        const auto take = [&](const std::string & piece_words, int64_t piece_weight) {
+            const std::string words = words_of(prefix, piece_words);
+            if (k == chars.size()) {
+                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
+                    out.push_back({words, weight + piece_weight});
+                }
+                return;
+            }
+            std::string next = words;
+            if (lazy::BUILD) {
+                text::append_utf8(next, chars[k]);
+            }
+            core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
+        };
         if (digits) {
-            readings = num(piece);
+            for (const numbers::Reading & r : num(piece)) {
+                take(r.words, r.weight);
+            }
         }
         if (capitals) {
             std::string names;
@@ -105,28 +124,14 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
                     names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
                 }
             }
-            readings.push_back({names, 0});
+            take(names, 0);
         }
         if (piece.size() >= 2 && gujarati) {
-            readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
+            take(lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0);
         }
         if (piece.size() == 1) {
             if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
-                readings.push_back({std::string(*word), 0});
-            }
-        }
-        for (const numbers::Reading & r : readings) {
-            const std::string words = words_of(prefix, r.words);
-            if (k == chars.size()) {
-                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
-                    out.push_back({words, weight + r.weight});
-                }
-            } else if (separator(chars[k])) {
-                std::string next = words;
-                if (lazy::BUILD) {
-                    text::append_utf8(next, chars[k]);
-                }
-                core(chars, k + 1, pieces_before + 1, next, weight + r.weight, out);
+                take(std::string(*word), 0);
             }
         }
     }
