@@ -53,6 +53,14 @@ std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std
     int64_t total = 0;
     std::vector<std::string> parts;
     for (const std::string_view p : pieces) {
+        if (!words) {
+            const std::optional<int64_t> w = graph_utils::number_weight(p);
+            if (!w) {
+                return std::nullopt;
+            }
+            total += *w;
+            continue;
+        }
         const std::optional<graph_utils::Reading> r = graph_utils::number(p);
         if (!r) {
             return std::nullopt;
@@ -250,6 +258,10 @@ const std::vector<std::string> & element_symbols() {
 }
 
 bool formula(std::string_view text) {
+    // Every subscript digit (U+2080..U+2089) begins with these bytes.
+    if (text.find("\xE2\x82") == std::string_view::npos) {
+        return false;
+    }
     const std::u32string chars = text::decode_utf8(text);
     bool subscript = false, open = false;
     for (const char32_t c : chars) {
@@ -404,11 +416,11 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), &words, DOT);
+        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     if (std::count(text.begin(), text.end(), '.') == 2) {
-        const std::optional<int64_t> cost = numbers(common::split(text, '.'), &words, DOT);
+        const std::optional<int64_t> cost = numbers(common::split(text, '.'), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     // The walk refuses most texts and costs less than the test of the other readings.
