@@ -4,6 +4,9 @@
 #include "../common.h"
 #include "numbers.h"
 
+#include <algorithm>
+#include <bitset>
+
 namespace talvex_textnorm::lang::gu::date {
 
 namespace {
@@ -85,6 +88,11 @@ std::string_view after_month(std::string_view rest) {
 
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const char sep : {'-', '/', '.'}) {
+        // Only two or three parts read as a date.
+        const size_t marks = static_cast<size_t>(std::count(text.begin(), text.end(), sep));
+        if (marks != 1 && marks != 2) {
+            continue;
+        }
         const std::vector<std::string_view> parts = common::split(text, sep);
         if (parts.size() == 3) {
             const std::optional<std::string_view> day = find(day_index(), parts[0]);
@@ -295,6 +303,21 @@ std::optional<std::string_view> month_name(std::string_view text) {
         }
         return names;
     }();
+    // The first bytes of every name: most texts (digits, codes) begin with none of them.
+    static const std::bitset<256> FIRST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (const RowIndex * index : {&month_name_index(), &NAMES}) {
+            for (const auto & entry : *index) {
+                if (!entry.first.empty()) {
+                    bytes.set(static_cast<unsigned char>(entry.first[0]));
+                }
+            }
+        }
+        return bytes;
+    }();
+    if (!text.empty() && !FIRST_BYTES.test(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
     if (const std::optional<std::string_view> full = find(month_name_index(), text)) {
         return full;
     }

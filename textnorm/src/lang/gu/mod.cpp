@@ -508,6 +508,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool times_sign = false;
         bool electronic_separator = false;
         bool serial_mark = false;
+        // Only a version reads a dotted code without pieces (separators, letter-digit contacts
+        // or powers), and a version has at most serial::MAX_VERSION_PARTS parts.
+        bool serial_pieces = false;
+        size_t dots = 0;
+        // A text of digits and one kind of mark alone reads as a date only as day.month.year
+        // (the same mark twice), day-month or year-year (one dash).
+        char32_t date_mark = 0;
+        size_t date_marks = 0;
+        bool digits_and_mark = true;
         bool roman_test = roman_start;
         bool roman_letter = false;
         size_t phone_digits = 0;
@@ -553,9 +562,18 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (unicode_white(c)) {
                     serial_open = false;
                 } else if ((is_digit(c) && serial_letter_like(prev)) || (serial_letter_like(c) && is_digit(prev)) ||
-                           in(U"-./^²³", c)) {
+                           in(U"-/^²³", c)) {
+                    serial_mark = true;
+                    serial_pieces = true;
+                } else if (c == '.') {
                     serial_mark = true;
                 }
+            }
+            dots += c == '.' ? 1 : 0;
+            if (!is_digit(c)) {
+                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
+                date_mark = c;
+                ++date_marks;
             }
             roman_test = roman_test && roman::possible_char(c);
             roman_letter = roman_letter || in(U"CDILMVX", c);
@@ -584,7 +602,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                if (date_test && !colon && (!first_digit || date_separator) && date_shaped(text)) {
+                const bool date_marked = !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
+                if (date_test && !colon && (!first_digit || date_separator) && date_marked && date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {
@@ -616,7 +635,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (electronic_test && electronic_separator) {
                 electronic::classify(text, e, out);
             }
-            if (serial_open && serial_mark) {
+            if (serial_open && serial_mark && (serial_pieces || dots < serial::MAX_VERSION_PARTS)) {
                 serial::classify(text, e, out);
             }
             if (roman_test && roman_letter) {

@@ -155,6 +155,13 @@ std::vector<Reading> graph(std::u32string_view digits) {
     if (digits.size() >= 3 && is_zero(digits[0])) {
         return out;
     }
+    if (digits.size() <= 2) {
+        // The one reading enumerate gives a short number, without its callback.
+        if (std::optional<Reading> r = small(digits)) {
+            out.push_back(std::move(*r));
+        }
+        return out;
+    }
     enumerate(digits, [&out](Reading && r) { out.push_back(std::move(r)); });
     return out;
 }

@@ -496,6 +496,46 @@ std::vector<numbers::Reading> cardinal(std::string_view text) {
     return readings;
 }
 
+namespace {
+
+bool digit_or_mark(char32_t c) {
+    return is_digit(c) || c == '.' || c == '-';
+}
+
+// Whether `rest` (the text less its sign) is digits with dots and dashes that no reading
+// below takes: a cardinal holds no mark, ranges need an en dash, fractions a slash or a
+// vulgar fraction, and a decimal is digits, one dot, digits; the ordinal, fraction and
+// scale keys each hold some other character (checked once), so none can match.
+bool unread_marks(std::string_view rest) {
+    static const bool KEYS_MARKED = [] {
+        for (const std::string_view t : {exception_text(), common_text(), ordinal_suffix_text(), scale_text()}) {
+            for (const Row & row : rows(t)) {
+                bool other = false;
+                for (size_t i = 0; i < row.key.size() && !other;) {
+                    other = !digit_or_mark(text::next_char(row.key, i));
+                }
+                if (!other) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }();
+    size_t dots = 0;
+    size_t dashes = 0;
+    for (size_t i = 0; i < rest.size();) {
+        const char32_t c = text::next_char(rest, i);
+        if (!digit_or_mark(c)) {
+            return false;
+        }
+        dots += c == '.' ? 1 : 0;
+        dashes += c == '-' ? 1 : 0;
+    }
+    return KEYS_MARKED && (dashes > 0 || dots > 1);
+}
+
+}  // namespace
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (size_t i = 0; i < text.size();) {
         if (!screened(text::next_char(text, i))) {
@@ -504,6 +544,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     std::string_view rest = text;
     const std::optional<std::string_view> sign = take_sign(rest);
+    if (unread_marks(rest)) {
+        return;
+    }
     Emit emit(end, out, sign);
     for (const numbers::Reading & r : cardinal(rest)) {
         emit.cardinal(r.words, r.weight + NUMBER_WEIGHT);

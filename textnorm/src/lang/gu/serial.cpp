@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <unordered_map>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::gu::serial {
@@ -24,10 +25,6 @@ constexpr int64_t POWER_WEIGHT = 1000000;
 // A code of many pieces whose pieces read in several ways has readings exponential in its
 // pieces; the reader stops after this many.
 constexpr size_t MAX_READINGS = 32;
-
-// A version or dotted code has a few parts; a longer run of dotted numbers (each end of
-// which is tried) is not read as one.
-constexpr size_t MAX_VERSION_PARTS = 8;
 
 using Readings = std::vector<numbers::Reading>;
 
@@ -52,12 +49,30 @@ bool all_digits(std::u32string_view chars) {
 }
 
 Readings num(std::u32string_view chars) {
-    const std::string piece = text::encode_utf8(chars);
     if (chars.size() > 3) {
-        const std::optional<std::string> d = numbers::digitwise(piece);
+        const std::optional<std::string> d = numbers::digitwise(text::encode_utf8(chars));
         return d ? Readings{{*d, 0}} : Readings{};
     }
     return numbers::graph(chars);
+}
+
+// The word of a one-character symbol piece.
+std::optional<std::string_view> symbol_word(char32_t c) {
+    static const std::unordered_map<char32_t, std::string_view> WORDS = [] {
+        std::unordered_map<char32_t, std::string_view> words;
+        for (const auto & entry : symbol_index()) {
+            const std::u32string key = text::decode_utf8(entry.first);
+            if (key.size() == 1) {
+                words.emplace(key[0], entry.second);
+            }
+        }
+        return words;
+    }();
+    const auto it = WORDS.find(c);
+    if (it == WORDS.end()) {
+        return std::nullopt;
+    }
+    return it->second;
 }
 
 std::string words_of(std::string_view a, std::string_view b) {
@@ -79,9 +94,28 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
         if (piece.size() > 1 && !digits && !capitals && !gujarati) {
             break;
         }
-        Readings readings;
+        // A piece that neither ends the text nor stands before a separator leads nowhere.
+        if (k != chars.size() && !separator(chars[k])) {
+            continue;
+        }
+        const auto take = [&](const std::string & piece_words, int64_t piece_weight) {
+            const std::string words = words_of(prefix, piece_words);
+            if (k == chars.size()) {
+                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
+                    out.push_back({words, weight + piece_weight});
+                }
+                return;
+            }
+            std::string next = words;
+            if (lazy::BUILD) {
+                text::append_utf8(next, chars[k]);
+            }
+            core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
+        };
         if (digits) {
-            readings = num(piece);
+            for (const numbers::Reading & r : num(piece)) {
+                take(r.words, r.weight);
+            }
         }
         if (capitals) {
             std::string names;
@@ -90,28 +124,14 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
                     names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
                 }
             }
-            readings.push_back({names, 0});
+            take(names, 0);
         }
         if (piece.size() >= 2 && gujarati) {
-            readings.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
+            take(lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0);
         }
         if (piece.size() == 1) {
-            if (const std::optional<std::string_view> word = find(symbol_index(), text::encode_utf8(piece))) {
-                readings.push_back({std::string(*word), 0});
-            }
-        }
-        for (const numbers::Reading & r : readings) {
-            const std::string words = words_of(prefix, r.words);
-            if (k == chars.size()) {
-                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
-                    out.push_back({words, weight + r.weight});
-                }
-            } else if (separator(chars[k])) {
-                std::string next = words;
-                if (lazy::BUILD) {
-                    text::append_utf8(next, chars[k]);
-                }
-                core(chars, k + 1, pieces_before + 1, next, weight + r.weight, out);
+            if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
+                take(std::string(*word), 0);
             }
         }
     }
@@ -223,12 +243,22 @@ void powers(std::u32string_view chars, size_t end, std::vector<lattice::Candidat
     }
 }
 
+// The readings of each dotted part of a version, in order: its number readings, then
+// digit by digit.
+Readings version_part(std::string_view part) {
+    Readings readings = numbers::graph(part);
+    if (const std::optional<std::string> d = numbers::digitwise(part)) {
+        readings.push_back({*d, 0});
+    }
+    return readings;
+}
+
 void versions(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     if (text.find('.') == std::string_view::npos) {
         return;
     }
     std::string_view rest = text;
-    std::string prefix;
+    std::string_view prefix;
     if (text[0] == 'v' || text[0] == 'V') {
         prefix = "વી ";
         rest.remove_prefix(1);
@@ -245,25 +275,62 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
-    Readings readings{{lazy::BUILD ? prefix : std::string(), 0}};
-    for (size_t i = 0; i < parts.size() && !readings.empty(); ++i) {
-        Readings part = numbers::graph(parts[i]);
-        if (const std::optional<std::string> d = numbers::digitwise(parts[i])) {
-            part.push_back({*d, 0});
+    std::array<Readings, MAX_VERSION_PARTS> readings;
+    for (size_t i = 0; i < parts.size(); ++i) {
+        readings[i] = version_part(parts[i]);
+        if (readings[i].empty()) {
+            return;
         }
-        // The first MAX_READINGS of the joined readings, in order.
-        Readings next;
-        next.reserve(std::min(readings.size() * part.size(), MAX_READINGS));
-        for (size_t k = 0; k < readings.size() * part.size() && next.size() < MAX_READINGS; ++k) {
-            const numbers::Reading & a = readings[k / part.size()];
-            const numbers::Reading & r = part[k % part.size()];
-            next.push_back({lazy::BUILD ? a.words + (i == 0 ? "" : " ડૉટ ") + r.words : std::string(), a.weight + r.weight});
+    }
+    // The joined readings are the first MAX_READINGS of the parts' readings combined in
+    // order, the last part varying fastest: an odometer over the parts' reading indices.
+    const size_t n = parts.size();
+    std::array<size_t, MAX_VERSION_PARTS> at{};
+    int64_t weight = 0;
+    for (size_t i = 0; i < n; ++i) {
+        weight += readings[i][0].weight;
+    }
+    int64_t best = weight;
+    for (size_t k = 0; k < MAX_READINGS; ++k) {
+        // In lazy mode only a reading cheaper than every one before it is proposed, as
+        // keep_choosable would leave.
+        if (lazy::BUILD) {
+            std::string words(prefix);
+            for (size_t i = 0; i < n; ++i) {
+                words.append(i == 0 ? "" : " ડૉટ ").append(readings[i][at[i]].words);
+            }
+            emit(out, end, words, weight);
+        } else if (k == 0 || weight < best) {
+            best = weight;
+            emit(out, end, std::string(), weight);
         }
-        readings = std::move(next);
+        size_t i = n;
+        while (i > 0 && at[i - 1] + 1 == readings[i - 1].size()) {
+            --i;
+            weight += readings[i][0].weight - readings[i][at[i]].weight;
+            at[i] = 0;
+        }
+        if (i == 0) {
+            return;
+        }
+        --i;
+        weight += readings[i][at[i] + 1].weight - readings[i][at[i]].weight;
+        ++at[i];
     }
-    for (const numbers::Reading & r : readings) {
-        emit(out, end, r.words, r.weight);
+}
+
+// Every candidate of one call shares its end and identifier, and the lattice takes the
+// first of the cheapest of them; so in lazy mode only a candidate cheaper than each one
+// before it can be chosen, and the others are dropped. The build mode keeps them all, so
+// that materialize still finds the first candidate of the chosen weight.
+void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        if (kept == first || out[k].weight < out[kept - 1].weight) {
+            out[kept++] = std::move(out[k]);
+        }
     }
+    out.resize(kept);
 }
 
 }  // namespace
@@ -363,10 +430,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (refused(text, chars)) {
         return;
     }
+    const size_t first = out.size();
     powers(chars, end, out);
     versions(text, end, out);
     for (const numbers::Reading & r : core_readings(text)) {
         emit(out, end, r.words, r.weight);
+    }
+    if (!lazy::BUILD) {
+        keep_choosable(out, first);
     }
 }
 

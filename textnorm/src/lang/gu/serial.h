@@ -17,6 +17,10 @@ std::string_view letters_text();
 std::string_view power_text();
 std::string_view symbol_text();
 
+// A version or dotted code has a few parts; a longer run of dotted numbers (each end of
+// which is tried) is not read as one.
+constexpr size_t MAX_VERSION_PARTS = 8;
+
 // Whether `c` is a Gujarati letter, sign or digit of a code.
 bool gu(char32_t c);
 // The power and symbol tables by key.

@@ -7,6 +7,8 @@
 #include "numbers.h"
 #include "readings.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::odia::readings {
 
 namespace {
@@ -46,6 +48,13 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view m
     }
 }
 
+// The number of bytes of `text` that are one of `marks`: the pieces of split_at less one.
+size_t marks_in(std::string_view text, std::string_view marks) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [marks](char c) {
+        return marks.find(c) != std::string_view::npos;
+    }));
+}
+
 bool one_digit_set(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
     const auto all = [&](char32_t lo, char32_t hi) {
@@ -60,14 +69,18 @@ bool one_digit_set(std::string_view text) {
 }
 
 size_t length(std::string_view text) {
-    return text::decode_utf8(text).size();
+    size_t n = 0;
+    for (size_t i = 0; i < text.size(); ++n) {
+        text::next_char(text, i);
+    }
+    return n;
 }
 
 void numeric_dates(std::string_view text, std::vector<Reading> & list) {
-    const std::vector<std::string_view> p = split_at(text, "/-.");
-    if (p.size() != 3) {
+    if (marks_in(text, "/-.") != 2) {
         return;
     }
+    const std::vector<std::string_view> p = split_at(text, "/-.");
     if (one_digit_set(p[1])) {
         const auto day = datetime::numeric(p[0], 31, false);
         const auto month = datetime::numeric(p[1], 12, false);
@@ -93,10 +106,11 @@ void numeric_dates(std::string_view text, std::vector<Reading> & list) {
 }
 
 void month_dates(std::string_view text, std::vector<Reading> & list) {
-    const std::vector<std::string_view> w = split_at(text, " ");
-    if (w.size() != 2 && w.size() != 3) {
+    const size_t spaces = marks_in(text, " ");
+    if (spaces != 1 && spaces != 2) {
         return;
     }
+    const std::vector<std::string_view> w = split_at(text, " ");
     bool month = false;
     for (const std::string_view m : datetime::MONTHS) {
         month = month || w[1] == m;

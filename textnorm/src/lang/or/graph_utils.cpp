@@ -75,8 +75,8 @@ std::optional<unsigned> digit(char32_t c) {
 
 std::optional<std::vector<unsigned>> digit_values(std::string_view text) {
     std::vector<unsigned> values;
-    for (const char32_t c : text::decode_utf8(text)) {
-        const std::optional<unsigned> d = digit(c);
+    for (size_t i = 0; i < text.size();) {
+        const std::optional<unsigned> d = digit(text::next_char(text, i));
         if (!d) {
             return std::nullopt;
         }
@@ -92,13 +92,20 @@ void spell_into(std::string & out, uint64_t value, std::string_view separator, b
 }
 
 std::optional<std::string> cardinal(std::string_view text) {
-    const std::optional<std::vector<unsigned>> digits = digit_values(text);
-    if (!digits || digits->empty() || digits->size() > MAX_DIGITS || ((*digits)[0] == 0 && digits->size() > 1)) {
-        return std::nullopt;
-    }
+    // The digits are read in place: most texts tried here are no number.
     uint64_t value = 0;
-    for (const unsigned d : *digits) {
-        value = value * 10 + d;
+    size_t count = 0;
+    bool zero_first = false;
+    for (size_t i = 0; i < text.size(); ++count) {
+        const std::optional<unsigned> d = digit(text::next_char(text, i));
+        if (!d || count == MAX_DIGITS) {
+            return std::nullopt;
+        }
+        zero_first = zero_first || (count == 0 && *d == 0);
+        value = value * 10 + *d;
+    }
+    if (count == 0 || (zero_first && count > 1)) {
+        return std::nullopt;
     }
     std::string out;
     spell_into(out, value, " ", false);

@@ -150,7 +150,9 @@ Readings money_single(std::string_view text) {
         }
     }
     for (const Currency & c : currencies()) {
-        if (c.symbol.size() > text.size()) {
+        // A symbol that neither opens nor closes the text reads nothing: skip the two tests.
+        if (c.symbol.size() > text.size() ||
+            (!c.symbol.empty() && text.front() != c.symbol.front() && text.back() != c.symbol.back())) {
             continue;
         }
         const auto add = [&](std::string_view amount) {
@@ -201,6 +203,9 @@ Readings number(std::string_view text) {
 std::vector<std::pair<std::string_view, std::string_view>> ranges(std::string_view text) {
     std::vector<std::pair<std::string_view, std::string_view>> splits;
     for (size_t at = 1; at < text.size(); ++at) {
+        if (!dash_byte(text[at])) {
+            continue;
+        }
         for (const std::string_view dash : {"-", "–", "—"}) {
             if (text.compare(at, dash.size(), dash) == 0) {
                 splits.emplace_back(minus_trailing_space(text.substr(0, at)),

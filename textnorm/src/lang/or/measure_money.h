@@ -24,6 +24,11 @@ Readings money_single(std::string_view text);
 Readings single_measure(std::string_view text);
 // The distinct readings of a number, possibly signed.
 Readings number(std::string_view text);
+// Whether a dash ("-", "–" or "—") may begin at a byte of this value.
+inline bool dash_byte(char b) {
+    return b == '-' || b == '\xE2';
+}
+
 // Every split of the text at a dash (not a leading one) and at its first " to ".
 std::vector<std::pair<std::string_view, std::string_view>> ranges(std::string_view text);
 

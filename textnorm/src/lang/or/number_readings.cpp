@@ -1,6 +1,7 @@
 #include "../../text.h"
 #include "../common.h"
 #include "graph_utils.h"
+#include "measure_money.h"
 #include "mod.h"
 #include "numbers.h"
 #include "readings.h"
@@ -142,6 +143,9 @@ void cardinals(const Span & s, Out & out) {
         }
     }
     for (size_t at = 1; at < text.size(); ++at) {
+        if (!measure_money::dash_byte(text[at])) {
+            continue;
+        }
         for (const std::string_view dash : {"-", "–", "—"}) {
             if (text.compare(at, dash.size(), dash) != 0) {
                 continue;

@@ -150,21 +150,26 @@ std::optional<std::string> grouped(std::string_view text) {
     std::vector<size_t> lengths;
     std::string digits_only;
     size_t length = 0;
-    const std::u32string chars = text::decode_utf8(text);
-    for (size_t i = 0; i <= chars.size(); ++i) {
-        if (i == chars.size() || chars[i] == ',' || chars[i] == ' ') {
+    for (size_t i = 0;;) {
+        const bool end = i == text.size();
+        const bool first = i == 0;
+        const char32_t c = end ? 0 : text::next_char(text, i);
+        if (end || c == ',' || c == ' ') {
             if (length == 0) {
                 return std::nullopt;
             }
             lengths.push_back(length);
             length = 0;
+            if (end) {
+                break;
+            }
             continue;
         }
-        const std::optional<unsigned> d = graph_utils::digit(chars[i]);
-        if (!d || (i == 0 && *d == 0)) {
+        const std::optional<unsigned> d = graph_utils::digit(c);
+        if (!d || (first && *d == 0)) {
             return std::nullopt;
         }
-        text::append_utf8(digits_only, chars[i]);
+        text::append_utf8(digits_only, c);
         ++length;
     }
     if (lengths.back() != 3) {

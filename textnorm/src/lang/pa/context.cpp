@@ -8,6 +8,7 @@
 #include "graph_utils.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::pa::context {
@@ -52,6 +53,14 @@ std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std
     int64_t total = 0;
     std::vector<std::string> parts;
     for (const std::string_view p : pieces) {
+        if (!words) {
+            const std::optional<int64_t> w = graph_utils::number_weight(p);
+            if (!w) {
+                return std::nullopt;
+            }
+            total += *w;
+            continue;
+        }
         const std::optional<graph_utils::Reading> r = graph_utils::number(p);
         if (!r) {
             return std::nullopt;
@@ -65,18 +74,21 @@ std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std
     return total;
 }
 
-// The general code walk: the words and the sum of the digit runs' weights.
-std::optional<int64_t> code_walk(const std::u32string & chars, std::string & words) {
+// The general code walk: the sum of the digit runs' weights, and the words when `words`
+// is given.
+std::optional<int64_t> code_walk(const std::u32string & chars, std::string * words) {
     int64_t total = 0;
-    const auto space = [&words] {
-        if (!words.empty() && words.back() != '-' && words.back() != '/') {
-            words += ' ';
+    const auto space = [words] {
+        if (words && !words->empty() && words->back() != '-' && words->back() != '/') {
+            *words += ' ';
         }
     };
     for (size_t i = 0; i < chars.size();) {
         const char32_t c = chars[i];
         if (c == '-' || c == '/') {
-            words.push_back(static_cast<char>(c));
+            if (words) {
+                words->push_back(static_cast<char>(c));
+            }
             ++i;
             continue;
         }
@@ -86,16 +98,21 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string & wor
             while (j < chars.size() && is_digit(chars[j])) {
                 ++j;
             }
-            const std::string run = text::encode_utf8(std::u32string_view(chars).substr(i, j - i));
-            const std::optional<std::string> w = code_number(run);
+            const std::u32string_view run = std::u32string_view(chars).substr(i, j - i);
+            // A run as long as LONG_CODE_RUN reads digit by digit at no cost (code_weight).
+            const std::optional<int64_t> w = run.size() >= LONG_CODE_RUN ? 0 : graph_utils::cardinal_weight(run);
             if (!w) {
                 return std::nullopt;
             }
-            words += *w;
-            total += *code_weight(run);
+            if (words) {
+                *words += *code_number(text::encode_utf8(run));
+            }
+            total += *w;
             i = j;
         } else if (common::is_ascii_letter(c)) {
-            words += *letter(c);
+            if (words) {
+                *words += *letter(c);
+            }
             ++i;
         } else if (is_gurmukhi(c)) {
             size_t j = i;
@@ -105,7 +122,9 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string & wor
             if (j - i < 2) {
                 return std::nullopt;
             }
-            words += text::encode_utf8(std::u32string_view(chars).substr(i, j - i));
+            if (words) {
+                *words += text::encode_utf8(std::u32string_view(chars).substr(i, j - i));
+            }
             i = j;
         } else if (c == '%' || c == '&' || c == '@') {
             const bool after = i > 0 && (chars[i - 1] == '-' || chars[i - 1] == '/');
@@ -116,7 +135,9 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string & wor
             if (!after || !before || !w) {
                 return std::nullopt;
             }
-            words += *w;
+            if (words) {
+                *words += *w;
+            }
             ++i;
         } else {
             return std::nullopt;
@@ -125,25 +146,22 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string & wor
     return total;
 }
 
+// The readers of dates, ordinals and measures run last: they cost the most.
 bool general_code_allowed(std::string_view text, const std::u32string & chars) {
+    const auto mark = [](char32_t c) { return c == '-' || c == '/'; };
     bool marked = false;
-    for (const char32_t c : chars) {
-        marked = marked || c == '-' || c == '/' || common::is_alphabetic(c);
-    }
-    if (!marked || (is_digit(chars[0]) && date_time::date_cost(text)) || numeric::ordinal_cost(text) ||
-        commerce::measure_cost(text)) {
-        return false;
-    }
-    const char32_t first = chars.front(), last = chars.back();
-    if (first == '-' || first == '/' || last == '-' || last == '/') {
-        return false;
-    }
-    for (const char * pair : {"--", "//", "-/", "/-"}) {
-        if (text.find(pair) != std::string_view::npos) {
+    for (size_t i = 0; i < chars.size(); ++i) {
+        // Two marks in a row ("--", "-/", ...) end no code.
+        if (i > 0 && mark(chars[i - 1]) && mark(chars[i])) {
             return false;
         }
+        marked = marked || mark(chars[i]) || common::is_alphabetic(chars[i]);
     }
-    return true;
+    if (!marked || mark(chars.front()) || mark(chars.back())) {
+        return false;
+    }
+    return !(is_digit(chars[0]) && date_time::date_cost(text)) && !numeric::ordinal_cost(text) &&
+           !commerce::measure_cost(text);
 }
 
 // A marker of a number and the word written for it, with the least text length in bytes.
@@ -240,6 +258,10 @@ const std::vector<std::string> & element_symbols() {
 }
 
 bool formula(std::string_view text) {
+    // Every subscript digit (U+2080..U+2089) begins with these bytes.
+    if (text.find("\xE2\x82") == std::string_view::npos) {
+        return false;
+    }
     const std::u32string chars = text::decode_utf8(text);
     bool subscript = false, open = false;
     for (const char32_t c : chars) {
@@ -286,21 +308,29 @@ std::optional<ElectronicReading> domain(std::string_view text) {
     if (t.find('.') == std::string_view::npos) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> labels = common::split(t, '.');
-    bool ip = labels.size() == 4;
-    for (const std::string_view l : labels) {
-        ip = ip && !l.empty() && l.size() <= 3 && common::all_ascii_digits(l);
+    size_t labels = 0;
+    bool ip = true;
+    bool plain = true;
+    std::string_view last;
+    for (size_t at = 0;; ++labels) {
+        const size_t dot = t.find('.', at);
+        last = t.substr(at, dot == std::string_view::npos ? dot : dot - at);
+        ip = ip && !last.empty() && last.size() <= 3 && common::all_ascii_digits(last);
+        plain = plain && !last.empty() &&
+                last.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
+                    std::string_view::npos;
+        if (dot == std::string_view::npos) {
+            ++labels;
+            break;
+        }
+        at = dot + 1;
     }
-    if (ip) {
+    if (ip && labels == 4) {
         return ElectronicReading{Electronic::DOMAIN, text, {}, 1000000};
     }
-    for (const std::string_view l : labels) {
-        if (l.empty() || l.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") !=
-                             std::string_view::npos) {
-            return std::nullopt;
-        }
+    if (!plain) {
+        return std::nullopt;
     }
-    const std::string_view last = labels.back();
     if (!graph_utils::lookup(Table::DOMAIN_ENDINGS, last) && !graph_utils::lookup(Table::FILE_EXTENSIONS, last)) {
         return std::nullopt;
     }
@@ -308,6 +338,20 @@ std::optional<ElectronicReading> domain(std::string_view text) {
 }
 
 }  // namespace
+
+bool digit_ending() {
+    static const bool ANY = [] {
+        for (const Table table : {Table::DOMAIN_ENDINGS, Table::FILE_EXTENSIONS}) {
+            for (const std::string & key : graph_utils::keys(table)) {
+                if (!key.empty() && common::all_ascii_digits(key)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }();
+    return ANY;
+}
 
 std::optional<std::string> code_number(std::string_view run) {
     if (text::decode_utf8(run).size() < LONG_CODE_RUN) {
@@ -372,19 +416,19 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), &words, DOT);
+        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
-    const std::vector<std::string_view> dotted = common::split(text, '.');
-    if (dotted.size() == 3) {
-        const std::optional<int64_t> cost = numbers(dotted, &words, DOT);
+    if (std::count(text.begin(), text.end(), '.') == 2) {
+        const std::optional<int64_t> cost = numbers(common::split(text, '.'), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
-    if (!general_code_allowed(text, chars)) {
+    // The walk refuses most texts and costs less than the test of the other readings.
+    const std::optional<int64_t> cost = code_walk(chars, tag ? &words : nullptr);
+    if (!cost || !general_code_allowed(text, chars)) {
         return std::nullopt;
     }
-    const std::optional<int64_t> cost = code_walk(chars, words);
-    return cost ? named(tag, words, *cost) : std::nullopt;
+    return named(tag, words, *cost);
 }
 
 std::optional<int64_t> whitelist_read(std::string_view text, std::string * tag) {

@@ -40,6 +40,10 @@ bool whitelist_viable(std::string_view text);
 // Whether `text` may still grow into a context word and a numeral after it.
 bool roman_viable(std::string_view text);
 
+// Whether a domain ending or file extension is all digits, so that a host of digit labels
+// may read as a domain.
+bool digit_ending();
+
 // The words of a digit run inside a code; its weight.
 std::optional<std::string> code_number(std::string_view run);
 std::optional<int64_t> code_weight(std::string_view run);

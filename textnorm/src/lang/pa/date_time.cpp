@@ -5,6 +5,7 @@
 #include "graph_utils.h"
 #include "numeric.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -96,6 +97,11 @@ std::optional<int64_t> finish(std::optional<int64_t> cost, const DateFields & d,
 std::optional<int64_t> numeric_date(std::string_view text, std::string * tag, bool & done) {
     DateFields d;
     for (const char sep : {'-', '/', '.'}) {
+        // Only two or three parts read as a date.
+        const size_t marks = static_cast<size_t>(std::count(text.begin(), text.end(), sep));
+        if (marks != 1 && marks != 2) {
+            continue;
+        }
         const std::vector<std::string_view> p = split(text, sep);
         if (p.size() == 3) {
             std::string year;
@@ -149,6 +155,10 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
             }
             break;
         }
+    }
+    // Every phrase below has at most three words.
+    if (std::count(rest.begin(), rest.end(), ' ') > 2) {
+        return std::nullopt;
     }
     const std::vector<std::string_view> w = split(rest, ' ');
     const size_t n = w.size();

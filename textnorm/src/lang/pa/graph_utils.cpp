@@ -290,14 +290,20 @@ Rows rows_of(Table table) {
 
 constexpr size_t TABLE_COUNT = static_cast<size_t>(Table::NEXT_NUMBER_WORDS) + 1;
 
-using Map = std::unordered_map<std::string, std::string>;
+// A table's rows, kept for the life of the process, and an index of views into them, so
+// that a lookup builds no string.
+struct Map {
+    Rows                                                     rows;
+    std::unordered_map<std::string_view, std::string_view> index;
+};
 
 const std::array<Map, TABLE_COUNT> & tables() {
     static const std::array<Map, TABLE_COUNT> TABLES = [] {
         std::array<Map, TABLE_COUNT> maps;
         for (size_t t = 0; t < TABLE_COUNT; ++t) {
-            for (auto & row : rows_of(static_cast<Table>(t))) {
-                maps[t].emplace(std::move(row.first), std::move(row.second));  // the first row wins
+            maps[t].rows = rows_of(static_cast<Table>(t));
+            for (const auto & row : maps[t].rows) {
+                maps[t].index.emplace(row.first, row.second);  // the first row wins
             }
         }
         return maps;
@@ -488,9 +494,9 @@ std::vector<std::string> keys(Table table) {
 }
 
 std::optional<std::string_view> lookup(Table table, std::string_view key) {
-    const Map & map = tables()[static_cast<size_t>(table)];
-    const auto it = map.find(std::string(key));
-    if (it == map.end()) {
+    const auto & index = tables()[static_cast<size_t>(table)].index;
+    const auto it = index.find(key);
+    if (it == index.end()) {
         return std::nullopt;
     }
     return it->second;

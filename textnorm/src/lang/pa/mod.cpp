@@ -10,6 +10,7 @@
 #include "verbalize.h"
 
 #include <array>
+#include <limits>
 
 namespace talvex_textnorm::lang::pa {
 
@@ -79,7 +80,7 @@ using graph_utils::is_gurmukhi;
 
 // The facts of a growing span that the members' tests read.
 struct Scan {
-    std::string text;
+    std::string_view text;
     bool        digit = false;
     bool        non_digit = false;
     bool        dot = false;
@@ -93,7 +94,41 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign
+    size_t      dots = 0;
+    bool        digits_and_dots = true;  // and nothing else so far
+    bool        ascii_digits_and_dots = true;
 };
+
+// What one character adds to a scan, found once per start rather than once per member.
+enum CharFact : uint16_t {
+    IS_DIGIT = 1u << 0,
+    IS_DOT = 1u << 1,
+    IS_COLON = 1u << 2,
+    IS_BY = 1u << 3,
+    IS_VULGAR = 1u << 4,
+    IS_SLASH = 1u << 5,
+    IS_CURRENCY = 1u << 6,
+    IS_CODE_MARK = 1u << 7,
+    IS_ALNUM = 1u << 8,
+    IS_ASCII_DIGIT = 1u << 9,
+};
+
+uint16_t char_facts(char32_t c) {
+    const bool digit = is_digit(c);
+    uint16_t f = 0;
+    f |= digit ? IS_DIGIT : 0;
+    f |= common::is_ascii_digit(c) ? IS_ASCII_DIGIT : 0;
+    f |= c == '.' ? IS_DOT : 0;
+    f |= c == ':' ? IS_COLON : 0;
+    f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
+    f |= in(VULGAR, c) ? IS_VULGAR : 0;
+    f |= c == '/' ? IS_SLASH : 0;
+    f |= in(commerce::currency_starts(), c) ? IS_CURRENCY : 0;
+    f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
+    f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
+    return f;
+}
 
 bool is_prefix_of_any(std::string_view text, std::initializer_list<std::string_view> words) {
     for (const std::string_view w : words) {
@@ -219,6 +254,12 @@ bool date_alive(std::string_view text) {
 bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     switch (m) {
     case CARDINAL:
+        // A cardinal holds at most one dash: no number, expression or ending reads two.
+        if ((c == '-' && !first) || c == U'–') {
+            if (++s.dashes == 2) {
+                return false;
+            }
+        }
         if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−", c))) {
             return true;
         }
@@ -301,31 +342,40 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     }
 }
 
-void note(Scan & s, char32_t c) {
-    text::append_utf8(s.text, c);
-    s.digit = s.digit || is_digit(c);
-    s.non_digit = s.non_digit || !is_digit(c);
-    s.dot = s.dot || c == '.';
-    s.colon = s.colon || c == ':';
-    s.by = s.by || c == '*' || c == 'x' || c == 'X';
-    s.vulgar = s.vulgar || in(VULGAR, c);
-    s.fraction = s.fraction || c == '/' || s.vulgar;
-    s.currency = s.currency || in(commerce::currency_starts(), c);
-    s.code_mark = s.code_mark || c == '%' || c == '&' || c == '@';
-    s.alnum = s.alnum || common::is_ascii_letter(c) || is_digit(c) || (c >= 0x2080 && c <= 0x2089);
+// Grows the scan by one character: its facts and the span text up to its last byte.
+void note(Scan & s, uint16_t f, std::string_view text) {
+    s.text = text;
+    s.digit = s.digit || (f & IS_DIGIT);
+    s.non_digit = s.non_digit || !(f & IS_DIGIT);
+    s.dot = s.dot || (f & IS_DOT);
+    s.colon = s.colon || (f & IS_COLON);
+    s.by = s.by || (f & IS_BY);
+    s.vulgar = s.vulgar || (f & IS_VULGAR);
+    s.fraction = s.fraction || (f & IS_SLASH) || s.vulgar;
+    s.currency = s.currency || (f & IS_CURRENCY);
+    s.code_mark = s.code_mark || (f & IS_CODE_MARK);
+    s.alnum = s.alnum || (f & IS_ALNUM);
     s.ascii_first = s.ascii_first || s.text.size() == 1;  // one byte: an ASCII first character
+    s.dots += (f & IS_DOT) ? 1 : 0;
+    s.digits_and_dots = s.digits_and_dots && (f & (IS_DIGIT | IS_DOT));
+    s.ascii_digits_and_dots = s.ascii_digits_and_dots && (f & (IS_ASCII_DIGIT | IS_DOT));
 }
 
-// Whether a candidate proposed at this position already ends at `end` well below an
-// electronic reading's least weight.
-bool beaten(const std::vector<lattice::Candidate> & out, size_t first, size_t end) {
-    for (size_t k = first; k < out.size(); ++k) {
-        if (out[k].end == end && out[k].weight < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN) {
-            return true;
-        }
+// Whether member `m` can read a span of digits and dots alone ("1.2.3"): a date only as
+// day.month.year, a code only as three dotted numbers (the code walk refuses a dot, and
+// the general code needs a dash, a slash or a letter), an address only as an IPv4 address
+// or a host whose last label is a listed ending.
+bool reads_dotted_digits(int32_t m, const Scan & s) {
+    switch (m) {
+    case DATE:
+    case SERIAL: return s.dots == 2;
+    case ELECTRONIC: return s.ascii_digits_and_dots && (s.dots == 3 || context::digit_ending());
+    default: return true;
     }
-    return false;
 }
+
+// The least weight of the candidates proposed at one start, by end (relative to the start).
+using Least = std::array<int64_t, MAX_SPAN + 1>;
 
 uint16_t start_mask(std::u32string_view chars, size_t pos) {
     const char32_t c = chars[pos];
@@ -396,7 +446,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
     return mask;
 }
 
-void word_candidates(std::u32string_view chars, size_t pos, size_t first, std::vector<lattice::Candidate> & out) {
+void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
     for (size_t j = pos; j < limit && !in(WORD_STOPS, chars[j]); ++j) {
@@ -406,11 +456,7 @@ void word_candidates(std::u32string_view chars, size_t pos, size_t first, std::v
             continue;
         }
         const int64_t weight = gurmukhi ? GURMUKHI_WORD_WEIGHT : WORD_WEIGHT;
-        bool beaten = false;
-        for (size_t k = first; k < out.size(); ++k) {
-            beaten = beaten || (out[k].end == end && out[k].weight < weight);
-        }
-        if (!beaten) {
+        if (least[end - pos] >= weight) {
             out.push_back({std::string(), end, weight, WORD_BIT * 1000});
         }
     }
@@ -437,8 +483,9 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     if (pos > 0 && !is_separator(chars[pos - 1])) {
         return;
     }
-    const size_t first = out.size();
     const uint16_t mask = start_mask(chars, pos);
+    Least least;
+    least.fill(std::numeric_limits<int64_t>::max());
     std::array<int8_t, MAX_SPAN + 1> ends;
     ends.fill(-1);
     const auto is_end = [&](size_t e) {
@@ -448,29 +495,47 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return v == 1;
     };
-    thread_local Scan scan;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
+    // The span's text and each character's facts, shared by the members' scans.
+    // Found as far as the furthest member scan reaches.
+    thread_local std::string span;
+    span.clear();
+    std::array<uint16_t, MAX_SPAN> facts;
+    std::array<size_t, MAX_SPAN> ends_at;
+    size_t known = pos;
+    const auto learn = [&](size_t e) {
+        for (; known <= e; ++known) {
+            text::append_utf8(span, chars[known]);
+            facts[known - pos] = char_facts(chars[known]);
+            ends_at[known - pos] = span.size();
+        }
+    };
     for (int32_t m = 0; m < MEMBER_COUNT; ++m) {
         if (!(mask & (1u << m)) || !MEMBERS[static_cast<size_t>(m)].read) {
             continue;
         }
-        scan = Scan{std::move(scan.text)};
-        scan.text.clear();
+        Scan scan;
         for (size_t e = pos; e < limit; ++e) {
-            note(scan, chars[e]);
+            learn(e);
+            note(scan, facts[e - pos], std::string_view(span).substr(0, ends_at[e - pos]));
             if (!viable(m, scan, chars[e], e == pos)) {
                 break;
             }
-            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !(m == ELECTRONIC && beaten(out, first, e + 1))) {
+            // An electronic reading is not tried where a reading well below its least weight ends.
+            const bool beaten = m == ELECTRONIC && least[e + 1 - pos] < MEMBERS[ELECTRONIC].weight + ELECTRONIC_MARGIN;
+            if (is_end(e + 1) && end_ok(m, scan, chars[e]) && !beaten &&
+                (!scan.digits_and_dots || reads_dotted_digits(m, scan))) {
                 const MemberReading & member = MEMBERS[static_cast<size_t>(m)];
                 if (const std::optional<int64_t> cost = member.read(scan.text, nullptr)) {
-                    out.push_back({std::string(), e + 1, member.weight + *cost, m * 1001});
+                    const int64_t weight = member.weight + *cost;
+                    out.push_back({std::string(), e + 1, weight, m * 1001});
+                    least[e + 1 - pos] = std::min(least[e + 1 - pos], weight);
                 }
             }
         }
     }
     if (mask & (1u << WORD_BIT)) {
-        word_candidates(chars, pos, first, out);
+        word_candidates(chars, pos, least, out);
     }
 }
 
