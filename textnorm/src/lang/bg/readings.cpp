@@ -564,6 +564,9 @@ void money(std::string_view span, const Sink & sink) {
             continue;
         }
         const std::vector<Reading> rights = money::classify(right);
+        if (rights.empty()) {
+            continue;
+        }
         for (const Reading & a : money::classify(left)) {
             for (const Reading & b : rights) {
                 lattice::Candidate candidate;
