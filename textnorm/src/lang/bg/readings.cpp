@@ -245,6 +245,10 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
     const std::string_view range = year_word ? stripped : span;
     for (const auto & dash : numeric::dashes(range)) {
+        // A year has at most four digits, and one blank may stand before the dash.
+        if (dash.first > 5) {
+            break;
+        }
         std::string_view left = range.substr(0, dash.first);
         std::string_view right = rest_after(range.substr(dash.first), range.substr(dash.first, dash.second));
         if (common::ends_with(left, " ")) {
@@ -479,6 +483,11 @@ std::vector<Reading> telephone(std::string_view span) {
         for (;;) {
             const size_t sep = body.find_first_of(" -.", at);
             groups.push_back(body.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
+            // No number has more than six groups or a group that is not one to four digits.
+            const std::string_view g = groups.back();
+            if (groups.size() > 6 || g.empty() || g.size() > 4 || !common::all_ascii_digits(g)) {
+                return {};
+            }
             if (sep == std::string_view::npos) {
                 break;
             }
