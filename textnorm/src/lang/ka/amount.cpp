@@ -246,9 +246,16 @@ std::vector<Reading> money(std::string_view text) {
     auto glued = [&](std::string_view name) {
         return split.suffix.empty() ? std::string(name) : graph_utils::glue_suffix(name, split.suffix);
     };
+    // Rows are tested on the outer byte of their key before the whole key is compared.
+    auto key_starts = [](std::string_view text, const std::string & key) {
+        return !text.empty() && !key.empty() && text.front() == key.front() && common::starts_with(text, key);
+    };
+    auto key_ends = [](std::string_view text, const std::string & key) {
+        return !text.empty() && !key.empty() && text.back() == key.back() && common::ends_with(text, key);
+    };
     if (p.word.empty()) {
         for (const Row & r : minor_rows()) {
-            if (!common::ends_with(number, r.first) || number.size() - r.first.size() > 2) {
+            if (!key_ends(number, r.first) || number.size() - r.first.size() > 2) {
                 continue;
             }
             if (const auto w = graph_utils::cardinal(number.substr(0, number.size() - r.first.size()))) {
@@ -262,7 +269,7 @@ std::vector<Reading> money(std::string_view text) {
         for (const bool before : {true, false}) {
             std::string_view amount;
             if (before) {
-                if (!common::starts_with(p.body, r.first)) {
+                if (!key_starts(p.body, r.first)) {
                     continue;
                 }
                 amount = p.body.substr(r.first.size());
@@ -270,7 +277,7 @@ std::vector<Reading> money(std::string_view text) {
                     amount.remove_prefix(1);
                 }
             } else {
-                if (!common::ends_with(number, r.first)) {
+                if (!key_ends(number, r.first)) {
                     continue;
                 }
                 amount = drop_space_before(number.substr(0, number.size() - r.first.size()));
