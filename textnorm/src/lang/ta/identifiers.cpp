@@ -8,6 +8,7 @@
 #include "ordinal.h"
 #include "quantity.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -487,13 +488,13 @@ std::optional<std::string> code_num(std::string_view text) {
 
 std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
     const auto parts = common::split(text, '.');
+    if (parts.size() < min_parts) {
+        return std::nullopt;
+    }
     for (std::string_view part : parts) {
         if (number::recognize(part) != number::Recognized::Cardinal) {
             return std::nullopt;
         }
-    }
-    if (parts.size() < min_parts) {
-        return std::nullopt;
     }
     std::string out;
     for (size_t p = 0; p < parts.size(); ++p) {
@@ -558,6 +559,24 @@ std::vector<Alternative> electronic(std::string_view text) {
 std::vector<Alternative> serial(std::string_view text) {
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
+    // Four groups of digits (an address) or a dotted date read as no code at all: they are
+    // told apart before any reading is written.
+    const auto dots = std::count(text.begin(), text.end(), '.');
+    if (dots == 2 || dots == 3) {
+        const auto parts = common::split(text, '.');
+        const auto digits = [](std::string_view part, size_t low, size_t high) {
+            const size_t n = number::char_count(part);
+            return n >= low && n <= high && number::all_digits(part);
+        };
+        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+                return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
+            })) {
+            return {};
+        }
+        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
+            return {};
+        }
+    }
     if (dotted) {
         if (auto words = version_words(text, 3)) {
             out.push_back({*words, -0.05});
@@ -595,21 +614,6 @@ std::vector<Alternative> serial(std::string_view text) {
         const auto c = code_num(base);
         if (c && e) {
             out.push_back({*c + " அடுக்கு " + *e, 1.0});
-        }
-    }
-    if (dotted) {
-        const auto parts = common::split(text, '.');
-        const auto digits = [](std::string_view part, size_t low, size_t high) {
-            const size_t n = number::char_count(part);
-            return n >= low && n <= high && number::all_digits(part);
-        };
-        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
-                return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
-            })) {
-            return {};
-        }
-        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
-            return {};
         }
     }
     if (number::char_count(text) < 2 || !every_char(text, [](char32_t c) { return !text::is_white_space(c); })) {
