@@ -207,8 +207,15 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
         stripped = span;
     }
     // day . month . year
-    const size_t first = stripped.find_first_of("./");
-    const size_t second = first == std::string_view::npos ? first : stripped.find_first_of("./", first + 1);
+    const auto dot_or_slash = [&](size_t from) {
+        // One pass over the bytes: find_first_of would search the pair once per byte.
+        while (from < stripped.size() && stripped[from] != '.' && stripped[from] != '/') {
+            ++from;
+        }
+        return from < stripped.size() ? from : std::string_view::npos;
+    };
+    const size_t first = dot_or_slash(0);
+    const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
