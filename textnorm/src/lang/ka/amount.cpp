@@ -282,10 +282,13 @@ std::vector<Reading> money(std::string_view text) {
                 }
                 amount = drop_space_before(number.substr(0, number.size() - r.first.size()));
             }
-            const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
-            for (const Reading & b : bodies(amount)) {
-                const std::string body = before ? currency + " " + b.first : b.first + " " + currency;
-                out.emplace_back(numeric::tag("money", negative + body + features), b.second);
+            const std::vector<Reading> found = bodies(amount);
+            if (!found.empty()) {
+                const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
+                for (const Reading & b : found) {
+                    const std::string body = before ? currency + " " + b.first : b.first + " " + currency;
+                    out.emplace_back(numeric::tag("money", negative + body + features), b.second);
+                }
             }
             const std::optional<std::string_view> minor = lookup(Table::MINOR_CURRENCIES, r.first);
             const size_t mark = amount.find_last_of(".,");

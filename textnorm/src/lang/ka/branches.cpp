@@ -489,7 +489,14 @@ void Dispatch::measure() {
             continue;
         }
         if (lazy()) {
-            // The unit is tested first: it is short, and most positions have none.
+            // The unit is tested first: it is short, and most positions have none. Its
+            // first byte is that of the text after the number.
+            const char lead = u[0];
+            const char lower_lead = lead >= 'A' && lead <= 'Z' ? static_cast<char>(lead - 'A' + 'a') : lead;
+            if (!key_lead(Table::GEORGIAN_UNITS, lower_lead) && !key_lead(Table::LATIN_UNITS, lead) &&
+                !key_lead(Table::PERIODS, lower_lead)) {
+                continue;
+            }
             const numeric::Split s = numeric::split_suffix(u);
             if (s.head.size() > amount::max_unit_bytes()) {
                 continue;

@@ -116,6 +116,10 @@ std::optional<std::string_view> lookup(Table table, std::string_view key) {
     return std::string_view(found->second);
 }
 
+bool key_lead(Table table, char lead) {
+    return key_shapes()[static_cast<size_t>(table)].leads.test(static_cast<unsigned char>(lead));
+}
+
 bool whitelist_first(std::string_view word) {
     static const std::unordered_set<std::string> FIRST = [] {
         std::unordered_set<std::string> first;
