@@ -134,6 +134,9 @@ bool chemical(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
+    if (std::count(text.begin(), text.end(), '.') != 3) {
+        return false;
+    }
     const auto parts = common::split(text, '.');
     if (parts.size() != 4) {
         return false;
@@ -150,16 +153,17 @@ bool domain(std::string_view text) {
     if (!text.empty() && text.back() == '/') {
         text.remove_suffix(1);
     }
-    const auto labels = common::split(text, '.');
-    if (labels.size() < 2) {
+    // The ending is looked up first: most dotted texts end in no domain label.
+    const size_t last = text.rfind('.');
+    if (last == std::string_view::npos || !is_domain_label(text.substr(last + 1))) {
         return false;
     }
-    for (std::string_view label : labels) {
+    for (std::string_view label : common::split(text, '.')) {
         if (label.empty() || !every_char(label, [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-'; })) {
             return false;
         }
     }
-    return is_domain_label(labels.back());
+    return true;
 }
 
 bool file_name(std::string_view text) {
