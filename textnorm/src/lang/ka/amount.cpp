@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
 
 namespace talvex_textnorm::lang::ka::amount {
@@ -115,6 +116,43 @@ const CurrencyIndex & index() {
         return x;
     }();
     return INDEX;
+}
+
+// The rows of a table whose key begins, and those whose key ends, with each byte, in
+// table order: a text is tested only against the rows that can match at one of its ends.
+// Every key has a first byte: a row is a line that begins with its key.
+struct OuterBytes {
+    std::array<std::vector<size_t>, 256> first;
+    std::array<std::vector<size_t>, 256> last;
+};
+
+OuterBytes outer_bytes(const std::vector<Row> & rows) {
+    OuterBytes x;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        x.first[static_cast<unsigned char>(rows[i].first.front())].push_back(i);
+        x.last[static_cast<unsigned char>(rows[i].first.back())].push_back(i);
+    }
+    return x;
+}
+
+const OuterBytes & currency_bytes() {
+    static const OuterBytes BYTES = outer_bytes(currency_rows());
+    return BYTES;
+}
+
+const OuterBytes & minor_bytes() {
+    static const OuterBytes BYTES = outer_bytes(minor_rows());
+    return BYTES;
+}
+
+// The rows that may start `head` or end `tail`, in table order.
+std::vector<size_t> rows_at_ends(const OuterBytes & bytes, std::string_view head, std::string_view tail) {
+    static const std::vector<size_t> NONE;
+    const std::vector<size_t> & a = head.empty() ? NONE : bytes.first[static_cast<unsigned char>(head.front())];
+    const std::vector<size_t> & b = tail.empty() ? NONE : bytes.last[static_cast<unsigned char>(tail.back())];
+    std::vector<size_t> rows;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(rows));
+    return rows;
 }
 
 std::string_view drop_space_before(std::string_view text) {
@@ -246,16 +284,10 @@ std::vector<Reading> money(std::string_view text) {
     auto glued = [&](std::string_view name) {
         return split.suffix.empty() ? std::string(name) : graph_utils::glue_suffix(name, split.suffix);
     };
-    // Rows are tested on the outer byte of their key before the whole key is compared.
-    auto key_starts = [](std::string_view text, const std::string & key) {
-        return !text.empty() && !key.empty() && text.front() == key.front() && common::starts_with(text, key);
-    };
-    auto key_ends = [](std::string_view text, const std::string & key) {
-        return !text.empty() && !key.empty() && text.back() == key.back() && common::ends_with(text, key);
-    };
     if (p.word.empty()) {
-        for (const Row & r : minor_rows()) {
-            if (!key_ends(number, r.first) || number.size() - r.first.size() > 2) {
+        for (const size_t i : rows_at_ends(minor_bytes(), {}, number)) {
+            const Row & r = minor_rows()[i];
+            if (!common::ends_with(number, r.first) || number.size() - r.first.size() > 2) {
                 continue;
             }
             if (const auto w = graph_utils::cardinal(number.substr(0, number.size() - r.first.size()))) {
@@ -265,11 +297,12 @@ std::vector<Reading> money(std::string_view text) {
             }
         }
     }
-    for (const Row & r : currency_rows()) {
+    for (const size_t i : rows_at_ends(currency_bytes(), p.body, number)) {
+        const Row & r = currency_rows()[i];
         for (const bool before : {true, false}) {
             std::string_view amount;
             if (before) {
-                if (!key_starts(p.body, r.first)) {
+                if (!common::starts_with(p.body, r.first)) {
                     continue;
                 }
                 amount = p.body.substr(r.first.size());
@@ -277,7 +310,7 @@ std::vector<Reading> money(std::string_view text) {
                     amount.remove_prefix(1);
                 }
             } else {
-                if (!key_ends(number, r.first)) {
+                if (!common::ends_with(number, r.first)) {
                     continue;
                 }
                 amount = drop_space_before(number.substr(0, number.size() - r.first.size()));
