@@ -490,8 +490,11 @@ std::optional<std::string> code_num(std::string_view text) {
     return reading->words;
 }
 
-std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
-    const auto parts = common::split(text, '.');
+namespace {
+
+// The numbers of a dotted version of at least `min_parts` of them, or none.
+std::optional<std::vector<std::string_view>> version_parts(std::string_view text, size_t min_parts) {
+    std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() < min_parts) {
         return std::nullopt;
     }
@@ -500,12 +503,22 @@ std::optional<std::string> version_words(std::string_view text, size_t min_parts
             return std::nullopt;
         }
     }
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
+    const auto parts = version_parts(text, min_parts);
+    if (!parts) {
+        return std::nullopt;
+    }
     std::string out;
-    for (size_t p = 0; p < parts.size(); ++p) {
+    for (size_t p = 0; p < parts->size(); ++p) {
         if (p > 0) {
             out += " டாட் ";
         }
-        number::write_final(out, parts[p]);
+        number::write_final(out, (*parts)[p]);
     }
     return out;
 }
@@ -560,7 +573,7 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
-std::vector<Alternative> serial(std::string_view text) {
+std::vector<Alternative> serial(std::string_view text, bool written) {
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
     // Four groups of digits (an address) or a dotted date read as no code at all: they are
@@ -581,7 +594,7 @@ std::vector<Alternative> serial(std::string_view text) {
             return {};
         }
     }
-    if (dotted) {
+    if (dotted && written) {
         if (auto words = version_words(text, 3)) {
             out.push_back({*words, -0.05});
         }
@@ -589,6 +602,13 @@ std::vector<Alternative> serial(std::string_view text) {
             if (auto words = version_words(text.substr(1), 2)) {
                 out.push_back({std::string(letter_name('v')) + " " + *words, -0.05});
             }
+        }
+    } else if (dotted) {
+        if (version_parts(text, 3)) {
+            out.push_back({std::string(), -0.05});
+        }
+        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && version_parts(text.substr(1), 2)) {
+            out.push_back({std::string(), -0.05});
         }
     }
     const size_t caret = text.find('^');
