@@ -332,15 +332,20 @@ std::optional<std::string> read_run(RunClass kind, std::string_view run) {
     return std::nullopt;
 }
 
-std::optional<std::string> general_reading(std::string_view text) {
+// Unless `written`, the words are only checked and an empty text stands for them.
+std::optional<std::string> general_reading(std::string_view text, bool written) {
     std::string out;
+    bool        blank = true;  // whether `out` would be empty
     size_t      runs = 0;
     bool        joiner_last = false;
     const auto  append = [&](std::string_view words) {
-        if (!out.empty() && !joiner_last) {
-            out += ' ';
+        if (written) {
+            if (!out.empty() && !joiner_last) {
+                out += ' ';
+            }
+            out += words;
         }
-        out += words;
+        blank = blank && words.empty();
         joiner_last = false;
         ++runs;
     };
@@ -371,10 +376,12 @@ std::optional<std::string> general_reading(std::string_view text) {
             static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
             append(symbols.at(text.substr(i, next - i)));
         } else if (c == '-' || c == '/') {
-            if (out.empty() || joiner_last) {
+            if (blank || joiner_last) {
                 return std::nullopt;
             }
-            out += static_cast<char>(c);
+            if (written) {
+                out += static_cast<char>(c);
+            }
             joiner_last = true;
         } else {
             return std::nullopt;
@@ -648,7 +655,7 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
         is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
         return out;
     }
-    if (auto words = general_reading(text)) {
+    if (auto words = general_reading(text, written)) {
         out.push_back({*words, 0.0});
     }
     return out;
