@@ -8,6 +8,7 @@
 #include "numeric.h"
 #include "ordinal.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::bg::readings {
@@ -534,7 +535,8 @@ void money(std::string_view span, const Sink & sink) {
         }
         return true;
     };
-    bool looks = span.find_first_of("-/") != std::string_view::npos || span.find("\u2013") != std::string_view::npos ||
+    bool looks = std::any_of(span.begin(), span.end(), [](char c) { return c == '-' || c == '/'; }) ||
+                 span.find("\u2013") != std::string_view::npos ||
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
@@ -550,11 +552,15 @@ void money(std::string_view span, const Sink & sink) {
     };
     const money::Entries firsts = entries_of(index.first, first);
     const money::Entries lasts = entries_of(index.last, last);
-    for (size_t i = 0; !looks && i < table.size(); ++i) {
+    // Only rows whose symbol begins or ends the span can match: with none, the loops are
+    // passed over.
+    const bool any_first = firsts.any();
+    const bool any_last = lasts.any();
+    for (size_t i = 0; !looks && (any_first || any_last) && i < table.size(); ++i) {
         if (firsts.test(i) && common::starts_with(span, table[i].symbol)) {
             std::string_view rest = span.substr(table[i].symbol.size());
             bool closed = amount_only(rest);
-            for (size_t k = 0; !closed && k < table.size(); ++k) {
+            for (size_t k = 0; !closed && any_last && k < table.size(); ++k) {
                 closed = lasts.test(k) && common::ends_with(rest, table[k].symbol) &&
                          amount_only(rest.substr(0, rest.size() - table[k].symbol.size()));
             }
