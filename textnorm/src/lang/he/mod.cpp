@@ -122,6 +122,12 @@ bool is_digit_or(char32_t c, std::u32string_view more) {
     return common::is_ascii_digit(c) || more.find(c) != std::u32string_view::npos;
 }
 
+// A literal set: its length is known here instead of counted on every call.
+template <size_t N>
+bool is_digit_or(char32_t c, const char32_t (&more)[N]) {
+    return is_digit_or(c, std::u32string_view(more, N - 1));
+}
+
 bool is_vulgar_fraction(char32_t c) {
     return (c >= 0x2150 && c <= 0x215E) || c == U'¼' || c == U'½' || c == U'¾';
 }
