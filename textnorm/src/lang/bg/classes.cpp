@@ -23,6 +23,12 @@ constexpr size_t MAX_WORDS_SPAN = 32;
 
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
 
+// The set is a literal: its length is known here instead of counted on every call.
+template <size_t N>
+bool in(const char32_t (&set)[N], char32_t c) {
+    return std::u32string_view(set, N - 1).find(c) != std::u32string_view::npos;
+}
+
 bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }

@@ -281,7 +281,7 @@ std::vector<Reading> simple(std::string_view text) {
         entries |= l->second;
     }
     const std::vector<Currency> & table = currencies();
-    for (size_t i = 0; i < table.size(); ++i) {
+    for (size_t i = 0; entries.any() && i < table.size(); ++i) {
         if (!entries.test(i)) {
             continue;
         }
@@ -294,7 +294,8 @@ std::vector<Reading> simple(std::string_view text) {
             read_amount(out, c, before);
         }
     }
-    if (text.find_first_of(",.") != std::string_view::npos) {
+    // One pass over the bytes: find_first_of would search the two marks once per byte.
+    if (std::any_of(text.begin(), text.end(), [](char c) { return c == ',' || c == '.'; })) {
         decimal_cents(out, text, "eur", EUR_WORDS);
         decimal_cents(out, text, "usd", USD_WORDS);
     }
@@ -384,6 +385,10 @@ std::vector<Reading> classify(std::string_view text) {
             }
         }
         const std::vector<Reading> rights = primary(right);
+        // Every reading below pairs a left part with one of these.
+        if (rights.empty()) {
+            continue;
+        }
         for (const Reading & l : primary(left)) {
             for (const Reading & r : rights) {
                 out.push_back({l.text + " до " + r.text, l.cost + 0.98 + r.cost});

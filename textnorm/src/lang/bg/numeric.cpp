@@ -224,7 +224,9 @@ std::vector<Reading> cardinals(std::string_view text) {
         if (b) {
             out.push_back({*a + (ratio ? " към " : " до ") + *b, ratio ? 1.5 : 1.05});
         }
-        i += len - 1;
+        // A number holds only digits and group separators: every later left part holds this
+        // mark and reads as none.
+        break;
     }
     dotted(out, text);
     static const std::array<std::pair<std::string_view, std::string_view>, 6> EXACT = {{

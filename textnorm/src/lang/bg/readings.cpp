@@ -8,6 +8,7 @@
 #include "numeric.h"
 #include "ordinal.h"
 
+#include <algorithm>
 #include <array>
 
 namespace talvex_textnorm::lang::bg::readings {
@@ -207,8 +208,15 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
         stripped = span;
     }
     // day . month . year
-    const size_t first = stripped.find_first_of("./");
-    const size_t second = first == std::string_view::npos ? first : stripped.find_first_of("./", first + 1);
+    const auto dot_or_slash = [&](size_t from) {
+        // One pass over the bytes: find_first_of would search the pair once per byte.
+        while (from < stripped.size() && stripped[from] != '.' && stripped[from] != '/') {
+            ++from;
+        }
+        return from < stripped.size() ? from : std::string_view::npos;
+    };
+    const size_t first = dot_or_slash(0);
+    const size_t second = first == std::string_view::npos ? first : dot_or_slash(first + 1);
     if (second != std::string_view::npos) {
         const std::string_view m = stripped.substr(first + 1, second - first - 1);
         const std::string_view y = stripped.substr(second + 1);
@@ -245,6 +253,10 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     // A range with a year word after it ("1941-1945 г.") is a range of years too, not of grams.
     const std::string_view range = year_word ? stripped : span;
     for (const auto & dash : numeric::dashes(range)) {
+        // A year has at most four digits, and one blank may stand before the dash.
+        if (dash.first > 5) {
+            break;
+        }
         std::string_view left = range.substr(0, dash.first);
         std::string_view right = rest_after(range.substr(dash.first), range.substr(dash.first, dash.second));
         if (common::ends_with(left, " ")) {
@@ -479,6 +491,11 @@ std::vector<Reading> telephone(std::string_view span) {
         for (;;) {
             const size_t sep = body.find_first_of(" -.", at);
             groups.push_back(body.substr(at, sep == std::string_view::npos ? std::string_view::npos : sep - at));
+            // No number has more than six groups or a group that is not one to four digits.
+            const std::string_view g = groups.back();
+            if (groups.size() > 6 || g.empty() || g.size() > 4 || !common::all_ascii_digits(g)) {
+                return {};
+            }
             if (sep == std::string_view::npos) {
                 break;
             }
@@ -518,7 +535,8 @@ void money(std::string_view span, const Sink & sink) {
         }
         return true;
     };
-    bool looks = span.find_first_of("-/") != std::string_view::npos || span.find("\u2013") != std::string_view::npos ||
+    bool looks = std::any_of(span.begin(), span.end(), [](char c) { return c == '-' || c == '/'; }) ||
+                 span.find("\u2013") != std::string_view::npos ||
                  span.find("\u2014") != std::string_view::npos || span.find("\u2212") != std::string_view::npos ||
                  ((common::starts_with(span, "$") || common::starts_with(span, "€")) &&
                   (common::ends_with(span, "K") || common::ends_with(span, "M") || common::ends_with(span, "k"))) ||
@@ -534,11 +552,15 @@ void money(std::string_view span, const Sink & sink) {
     };
     const money::Entries firsts = entries_of(index.first, first);
     const money::Entries lasts = entries_of(index.last, last);
-    for (size_t i = 0; !looks && i < table.size(); ++i) {
+    // Only rows whose symbol begins or ends the span can match: with none, the loops are
+    // passed over.
+    const bool any_first = firsts.any();
+    const bool any_last = lasts.any();
+    for (size_t i = 0; !looks && (any_first || any_last) && i < table.size(); ++i) {
         if (firsts.test(i) && common::starts_with(span, table[i].symbol)) {
             std::string_view rest = span.substr(table[i].symbol.size());
             bool closed = amount_only(rest);
-            for (size_t k = 0; !closed && k < table.size(); ++k) {
+            for (size_t k = 0; !closed && any_last && k < table.size(); ++k) {
                 closed = lasts.test(k) && common::ends_with(rest, table[k].symbol) &&
                          amount_only(rest.substr(0, rest.size() - table[k].symbol.size()));
             }
@@ -564,6 +586,9 @@ void money(std::string_view span, const Sink & sink) {
             continue;
         }
         const std::vector<Reading> rights = money::classify(right);
+        if (rights.empty()) {
+            continue;
+        }
         for (const Reading & a : money::classify(left)) {
             for (const Reading & b : rights) {
                 lattice::Candidate candidate;

@@ -18,6 +18,7 @@
 #include "whitelist.h"
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace talvex_textnorm::lang::he {
@@ -120,6 +121,12 @@ std::string_view approximate(std::string_view span, std::string_view & body) {
 
 bool is_digit_or(char32_t c, std::u32string_view more) {
     return common::is_ascii_digit(c) || more.find(c) != std::u32string_view::npos;
+}
+
+// A literal set: its length is known here instead of counted on every call.
+template <size_t N>
+bool is_digit_or(char32_t c, const char32_t (&more)[N]) {
+    return is_digit_or(c, std::u32string_view(more, N - 1));
 }
 
 bool is_vulgar_fraction(char32_t c) {
@@ -525,7 +532,8 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
         }
         int32_t id = 0;
         const auto push = [&](int64_t weight) { out.push_back({std::string(), i + 1, weight, id++}); };
-        offer(span, flags, complete, push);
+        // By reference: the sink would otherwise copy the lambda to the heap at every end.
+        offer(span, flags, complete, std::cref(push));
         std::string_view body;
         if (!approximate(span, body).empty()) {
             offer(body, flags, complete, [&](int64_t weight) { push(weight - APPROXIMATE_BONUS); });

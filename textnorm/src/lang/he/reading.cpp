@@ -16,6 +16,11 @@ bool strip_minus(std::string_view text, std::string_view & rest) {
 }
 
 bool dash_at(std::string_view text, size_t i, size_t & width) {
+    // Every dash starts with one of these bytes: the rest of the text is passed over
+    // without a comparison per dash.
+    if (i >= text.size() || (text[i] != '-' && text[i] != '\xD6' && text[i] != '\xE2')) {
+        return false;
+    }
     for (const std::string_view dash : {std::string_view("-"), std::string_view("\u05BE"), std::string_view("\u2013"),
                                         std::string_view("\u2014")}) {
         if (text.compare(i, dash.size(), dash) == 0) {

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 #include <set>
 
 namespace talvex_textnorm::lang::ka::amount {
@@ -115,6 +116,43 @@ const CurrencyIndex & index() {
         return x;
     }();
     return INDEX;
+}
+
+// The rows of a table whose key begins, and those whose key ends, with each byte, in
+// table order: a text is tested only against the rows that can match at one of its ends.
+// Every key has a first byte: a row is a line that begins with its key.
+struct OuterBytes {
+    std::array<std::vector<size_t>, 256> first;
+    std::array<std::vector<size_t>, 256> last;
+};
+
+OuterBytes outer_bytes(const std::vector<Row> & rows) {
+    OuterBytes x;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        x.first[static_cast<unsigned char>(rows[i].first.front())].push_back(i);
+        x.last[static_cast<unsigned char>(rows[i].first.back())].push_back(i);
+    }
+    return x;
+}
+
+const OuterBytes & currency_bytes() {
+    static const OuterBytes BYTES = outer_bytes(currency_rows());
+    return BYTES;
+}
+
+const OuterBytes & minor_bytes() {
+    static const OuterBytes BYTES = outer_bytes(minor_rows());
+    return BYTES;
+}
+
+// The rows that may start `head` or end `tail`, in table order.
+std::vector<size_t> rows_at_ends(const OuterBytes & bytes, std::string_view head, std::string_view tail) {
+    static const std::vector<size_t> NONE;
+    const std::vector<size_t> & a = head.empty() ? NONE : bytes.first[static_cast<unsigned char>(head.front())];
+    const std::vector<size_t> & b = tail.empty() ? NONE : bytes.last[static_cast<unsigned char>(tail.back())];
+    std::vector<size_t> rows;
+    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(rows));
+    return rows;
 }
 
 std::string_view drop_space_before(std::string_view text) {
@@ -247,7 +285,8 @@ std::vector<Reading> money(std::string_view text) {
         return split.suffix.empty() ? std::string(name) : graph_utils::glue_suffix(name, split.suffix);
     };
     if (p.word.empty()) {
-        for (const Row & r : minor_rows()) {
+        for (const size_t i : rows_at_ends(minor_bytes(), {}, number)) {
+            const Row & r = minor_rows()[i];
             if (!common::ends_with(number, r.first) || number.size() - r.first.size() > 2) {
                 continue;
             }
@@ -258,7 +297,8 @@ std::vector<Reading> money(std::string_view text) {
             }
         }
     }
-    for (const Row & r : currency_rows()) {
+    for (const size_t i : rows_at_ends(currency_bytes(), p.body, number)) {
+        const Row & r = currency_rows()[i];
         for (const bool before : {true, false}) {
             std::string_view amount;
             if (before) {
@@ -275,10 +315,13 @@ std::vector<Reading> money(std::string_view text) {
                 }
                 amount = drop_space_before(number.substr(0, number.size() - r.first.size()));
             }
-            const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
-            for (const Reading & b : bodies(amount)) {
-                const std::string body = before ? currency + " " + b.first : b.first + " " + currency;
-                out.emplace_back(numeric::tag("money", negative + body + features), b.second);
+            const std::vector<Reading> found = bodies(amount);
+            if (!found.empty()) {
+                const std::string currency = numeric::field("currency", before ? r.second : glued(r.second));
+                for (const Reading & b : found) {
+                    const std::string body = before ? currency + " " + b.first : b.first + " " + currency;
+                    out.emplace_back(numeric::tag("money", negative + body + features), b.second);
+                }
             }
             const std::optional<std::string_view> minor = lookup(Table::MINOR_CURRENCIES, r.first);
             const size_t mark = amount.find_last_of(".,");

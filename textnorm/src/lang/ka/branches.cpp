@@ -145,7 +145,7 @@ SpanProfile profile(std::string_view text) {
             c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 || (c >= 0x2150 && c <= 0x215E);
         p.has_other |= !digit && !space && c != ',' && c != '.' && !numeric::is_dash(c) && c != 0x2212;
         p.has_whitespace |= space;
-        p.has_currency_initial |= amount::currency_initial(c);
+        p.has_currency_initial = p.has_currency_initial || amount::currency_initial(c);
         p.comma_count += c == ',';
     }
     return p;
@@ -173,6 +173,17 @@ std::string_view trim_start(std::string_view text) {
 
 bool starts_with_digit(std::string_view text) {
     return !text.empty() && common::is_ascii_digit(static_cast<unsigned char>(text[0]));
+}
+
+// The month names in their table's order, read once.
+const std::vector<std::pair<std::string_view, std::string_view>> & month_rows() {
+    static const std::vector<std::pair<std::string_view, std::string_view>> ROWS = [] {
+        std::vector<std::pair<std::string_view, std::string_view>> rows;
+        for_each_row(talvex_textnorm_data("ka-month-names.tsv"),
+                     [&](std::string_view key, std::string_view value) { rows.emplace_back(key, value); });
+        return rows;
+    }();
+    return ROWS;
 }
 
 // One call of the dispatcher: its span, end, output, base and prefix.
@@ -457,6 +468,11 @@ void Dispatch::decimal() {
 }
 
 void Dispatch::measure() {
+    // Every number part below is a prefix of the span past its sign: none is read when the
+    // span has no digit there.
+    if (!starts_with_digit(t_.substr(numeric::sign_bytes(t_)))) {
+        return;
+    }
     // A unit part longer than a unit key with the longest case ending is no unit.
     const size_t longest_unit = amount::max_unit_bytes() + 3 + 12 * 3;
     std::vector<Reading> readings;
@@ -473,6 +489,23 @@ void Dispatch::measure() {
             continue;
         }
         if (lazy()) {
+            // The unit is tested first: it is short, and most positions have none. Its
+            // first byte is that of the text after the number.
+            const char lead = u[0];
+            const char lower_lead = lead >= 'A' && lead <= 'Z' ? static_cast<char>(lead - 'A' + 'a') : lead;
+            if (!key_lead(Table::GEORGIAN_UNITS, lower_lead) && !key_lead(Table::LATIN_UNITS, lead) &&
+                !key_lead(Table::PERIODS, lower_lead)) {
+                continue;
+            }
+            const numeric::Split s = numeric::split_suffix(u);
+            if (s.head.size() > amount::max_unit_bytes()) {
+                continue;
+            }
+            const std::string lower = amount::ascii_lower(s.head);
+            const bool unit = lookup(Table::GEORGIAN_UNITS, lower) || lookup(Table::LATIN_UNITS, s.head);
+            if (!unit && !lookup(Table::PERIODS, lower)) {
+                continue;
+            }
             numeric::Cost integer = numeric::all_number_cost(digits);
             if (!integer.accepted) {
                 const auto [at, width] = numeric::first_dash(digits);
@@ -485,18 +518,7 @@ void Dispatch::measure() {
                 }
             }
             numeric::Cost dec = numeric::decimal_cost(n);
-            if (!integer.accepted && !dec.accepted) {
-                continue;
-            }
-            const numeric::Split s = numeric::split_suffix(u);
-            if (s.head.size() > amount::max_unit_bytes()) {
-                continue;
-            }
-            const std::string lower = amount::ascii_lower(s.head);
-            if (!lookup(Table::GEORGIAN_UNITS, lower) && !lookup(Table::LATIN_UNITS, s.head)) {
-                if (!lookup(Table::PERIODS, lower)) {
-                    continue;
-                }
+            if (!unit) {
                 dec.accepted = false;
             }
             if (integer.accepted) {
@@ -704,7 +726,7 @@ void Dispatch::time() {
 }
 
 bool Dispatch::date_guard() const {
-    if (t_.find_first_of("./") != std::string_view::npos || p_.has_dash || t_.find("წ") != std::string_view::npos) {
+    if (std::any_of(t_.begin(), t_.end(), [](char c) { return c == '.' || c == '/'; }) || p_.has_dash || t_.find("წ") != std::string_view::npos) {
         return true;
     }
     if (t_.find("BC") != std::string_view::npos || t_.find("AD") != std::string_view::npos) {
@@ -790,16 +812,16 @@ void Dispatch::date() {
             if (const auto m = lookup(Table::MONTH_NAMES, after)) {
                 texts.push_back(tag("date", field("day", *d) + " " + field("month", *m)));
             }
-            for_each_row(talvex_textnorm_data("ka-month-names.tsv"), [&](std::string_view key, std::string_view value) {
-                if (!common::starts_with(after, key)) {
-                    return;
+            for (const auto & row : month_rows()) {
+                if (!common::starts_with(after, row.first)) {
+                    continue;
                 }
-                const std::string_view rest = trim_start(after.substr(key.size()));
+                const std::string_view rest = trim_start(after.substr(row.first.size()));
                 if (const auto y = year(datetime::year_suffix(rest).head)) {
                     texts.push_back(
-                        tag("date", field("day", *d) + " " + field("month", value) + " " + field("year", *y)));
+                        tag("date", field("day", *d) + " " + field("month", row.second) + " " + field("year", *y)));
                 }
-            });
+            }
         }
     }
     for (const YearWord & w : YEAR_WORDS) {

@@ -58,6 +58,17 @@ struct Front {
     std::string_view quantity;  // empty without a scale mark
 };
 
+// The last ',' or '.' of `text`, in one pass from the end (find_last_of searches the pair
+// once per byte).
+size_t last_comma_or_dot(std::string_view text) {
+    for (size_t i = text.size(); i-- > 0;) {
+        if (text[i] == ',' || text[i] == '.') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::optional<Front> decimal_front(std::string_view text) {
     Front f;
     const size_t sign = sign_bytes(text);
@@ -73,7 +84,7 @@ std::optional<Front> decimal_front(std::string_view text) {
             }
         }
     }
-    const size_t mark = head.find_last_of(",.");
+    const size_t mark = last_comma_or_dot(head);
     if (mark != std::string_view::npos) {
         f.separator = true;
         f.integer = head.substr(0, mark);
@@ -191,7 +202,9 @@ std::pair<size_t, size_t> first_dash(std::string_view text) {
 }
 
 Split split_suffix(std::string_view text) {
-    if (text.find_first_of("\x2D\xE2\xD6") == std::string_view::npos) {
+    // Every dash begins with one of these bytes; one pass over the bytes instead of a
+    // search of the set per byte.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '\x2D' || c == '\xE2' || c == '\xD6'; })) {
         return {text, {}};
     }
     size_t last = std::string_view::npos;

@@ -4,7 +4,9 @@
 #include "../../fatal.h"
 #include "graph_utils.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -76,15 +78,46 @@ const std::array<Map, TABLE_COUNT> & tables() {
     return TABLES;
 }
 
+// The longest key and the first bytes of the keys of one table: a text that is longer or
+// begins otherwise is answered without building a key string and hashing it.
+struct KeyShape {
+    size_t longest = 0;
+    std::bitset<256> leads;
+};
+
+const std::array<KeyShape, TABLE_COUNT> & key_shapes() {
+    static const std::array<KeyShape, TABLE_COUNT> SHAPES = [] {
+        std::array<KeyShape, TABLE_COUNT> shapes{};
+        for (size_t t = 0; t < TABLE_COUNT; ++t) {
+            for (const auto & row : tables()[t]) {
+                shapes[t].longest = std::max(shapes[t].longest, row.first.size());
+                if (!row.first.empty()) {
+                    shapes[t].leads.set(static_cast<unsigned char>(row.first[0]));
+                }
+            }
+        }
+        return shapes;
+    }();
+    return SHAPES;
+}
+
 }  // namespace
 
 std::optional<std::string_view> lookup(Table table, std::string_view key) {
+    const KeyShape & shape = key_shapes()[static_cast<size_t>(table)];
+    if (key.size() > shape.longest || (!key.empty() && !shape.leads.test(static_cast<unsigned char>(key[0])))) {
+        return std::nullopt;
+    }
     const Map & map = tables()[static_cast<size_t>(table)];
     const auto found = map.find(std::string(key));
     if (found == map.end()) {
         return std::nullopt;
     }
     return std::string_view(found->second);
+}
+
+bool key_lead(Table table, char lead) {
+    return key_shapes()[static_cast<size_t>(table)].leads.test(static_cast<unsigned char>(lead));
 }
 
 bool whitelist_first(std::string_view word) {

@@ -28,6 +28,9 @@ enum class Table {
 // The value under `key` (exact bytes) in `table`.
 std::optional<std::string_view> lookup(Table table, std::string_view key);
 
+// Whether some key of `table` begins with the byte `lead`.
+bool key_lead(Table table, char lead);
+
 // Whether `word` begins a whitelist key of several words.
 bool whitelist_first(std::string_view word);
 

@@ -4,6 +4,8 @@
 #include "chars.h"
 #include "number.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ru::date {
 
 namespace {
@@ -101,6 +103,11 @@ std::optional<Parsed> parse(std::string_view text) {
         return parsed;
     }
     for (char sep : {'.', '/', '-'}) {
+        // Only three pieces, or two around a dot, are read: other texts are not split.
+        const auto marks = std::count(text.begin(), text.end(), sep);
+        if (marks != 2 && !(sep == '.' && marks == 1)) {
+            continue;
+        }
         const std::vector<std::string_view> pieces = common::split(text, sep);
         if (pieces.size() == 3) {
             Parsed p;

@@ -88,8 +88,10 @@ bool begins_with_approximation(std::u32string_view text, size_t & lead) {
     return false;
 }
 
-bool in(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
+// The set is a literal: its length is known here instead of counted on every call.
+template <size_t N>
+bool in(const char32_t (&set)[N], char32_t c) {
+    return std::u32string_view(set, N - 1).find(c) != std::u32string_view::npos;
 }
 
 struct Live {

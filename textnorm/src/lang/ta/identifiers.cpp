@@ -8,6 +8,7 @@
 #include "ordinal.h"
 #include "quantity.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -133,6 +134,9 @@ bool chemical(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
+    if (std::count(text.begin(), text.end(), '.') != 3) {
+        return false;
+    }
     const auto parts = common::split(text, '.');
     if (parts.size() != 4) {
         return false;
@@ -149,16 +153,17 @@ bool domain(std::string_view text) {
     if (!text.empty() && text.back() == '/') {
         text.remove_suffix(1);
     }
-    const auto labels = common::split(text, '.');
-    if (labels.size() < 2) {
+    // The ending is looked up first: most dotted texts end in no domain label.
+    const size_t last = text.rfind('.');
+    if (last == std::string_view::npos || !is_domain_label(text.substr(last + 1))) {
         return false;
     }
-    for (std::string_view label : labels) {
+    for (std::string_view label : common::split(text, '.')) {
         if (label.empty() || !every_char(label, [](char32_t c) { return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-'; })) {
             return false;
         }
     }
-    return is_domain_label(labels.back());
+    return true;
 }
 
 bool file_name(std::string_view text) {
@@ -327,15 +332,20 @@ std::optional<std::string> read_run(RunClass kind, std::string_view run) {
     return std::nullopt;
 }
 
-std::optional<std::string> general_reading(std::string_view text) {
+// Unless `written`, the words are only checked and an empty text stands for them.
+std::optional<std::string> general_reading(std::string_view text, bool written) {
     std::string out;
+    bool        blank = true;  // whether `out` would be empty
     size_t      runs = 0;
     bool        joiner_last = false;
     const auto  append = [&](std::string_view words) {
-        if (!out.empty() && !joiner_last) {
-            out += ' ';
+        if (written) {
+            if (!out.empty() && !joiner_last) {
+                out += ' ';
+            }
+            out += words;
         }
-        out += words;
+        blank = blank && words.empty();
         joiner_last = false;
         ++runs;
     };
@@ -366,10 +376,12 @@ std::optional<std::string> general_reading(std::string_view text) {
             static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
             append(symbols.at(text.substr(i, next - i)));
         } else if (c == '-' || c == '/') {
-            if (out.empty() || joiner_last) {
+            if (blank || joiner_last) {
                 return std::nullopt;
             }
-            out += static_cast<char>(c);
+            if (written) {
+                out += static_cast<char>(c);
+            }
             joiner_last = true;
         } else {
             return std::nullopt;
@@ -485,22 +497,35 @@ std::optional<std::string> code_num(std::string_view text) {
     return reading->words;
 }
 
-std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
-    const auto parts = common::split(text, '.');
+namespace {
+
+// The numbers of a dotted version of at least `min_parts` of them, or none.
+std::optional<std::vector<std::string_view>> version_parts(std::string_view text, size_t min_parts) {
+    std::vector<std::string_view> parts = common::split(text, '.');
+    if (parts.size() < min_parts) {
+        return std::nullopt;
+    }
     for (std::string_view part : parts) {
         if (number::recognize(part) != number::Recognized::Cardinal) {
             return std::nullopt;
         }
     }
-    if (parts.size() < min_parts) {
+    return parts;
+}
+
+}  // namespace
+
+std::optional<std::string> version_words(std::string_view text, size_t min_parts) {
+    const auto parts = version_parts(text, min_parts);
+    if (!parts) {
         return std::nullopt;
     }
     std::string out;
-    for (size_t p = 0; p < parts.size(); ++p) {
+    for (size_t p = 0; p < parts->size(); ++p) {
         if (p > 0) {
             out += " டாட் ";
         }
-        number::write_final(out, parts[p]);
+        number::write_final(out, (*parts)[p]);
     }
     return out;
 }
@@ -555,10 +580,28 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
-std::vector<Alternative> serial(std::string_view text) {
+std::vector<Alternative> serial(std::string_view text, bool written) {
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
-    if (dotted) {
+    // Four groups of digits (an address) or a dotted date read as no code at all: they are
+    // told apart before any reading is written.
+    const auto dots = std::count(text.begin(), text.end(), '.');
+    if (dots == 2 || dots == 3) {
+        const auto parts = common::split(text, '.');
+        const auto digits = [](std::string_view part, size_t low, size_t high) {
+            const size_t n = number::char_count(part);
+            return n >= low && n <= high && number::all_digits(part);
+        };
+        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+                return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
+            })) {
+            return {};
+        }
+        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
+            return {};
+        }
+    }
+    if (dotted && written) {
         if (auto words = version_words(text, 3)) {
             out.push_back({*words, -0.05});
         }
@@ -566,6 +609,13 @@ std::vector<Alternative> serial(std::string_view text) {
             if (auto words = version_words(text.substr(1), 2)) {
                 out.push_back({std::string(letter_name('v')) + " " + *words, -0.05});
             }
+        }
+    } else if (dotted) {
+        if (version_parts(text, 3)) {
+            out.push_back({std::string(), -0.05});
+        }
+        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && version_parts(text.substr(1), 2)) {
+            out.push_back({std::string(), -0.05});
         }
     }
     const size_t caret = text.find('^');
@@ -597,21 +647,6 @@ std::vector<Alternative> serial(std::string_view text) {
             out.push_back({*c + " அடுக்கு " + *e, 1.0});
         }
     }
-    if (dotted) {
-        const auto parts = common::split(text, '.');
-        const auto digits = [](std::string_view part, size_t low, size_t high) {
-            const size_t n = number::char_count(part);
-            return n >= low && n <= high && number::all_digits(part);
-        };
-        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
-                return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
-            })) {
-            return {};
-        }
-        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
-            return {};
-        }
-    }
     if (number::char_count(text) < 2 || !every_char(text, [](char32_t c) { return !text::is_white_space(c); })) {
         return out;
     }
@@ -620,7 +655,7 @@ std::vector<Alternative> serial(std::string_view text) {
         is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
         return out;
     }
-    if (auto words = general_reading(text)) {
+    if (auto words = general_reading(text, written)) {
         out.push_back({*words, 0.0});
     }
     return out;

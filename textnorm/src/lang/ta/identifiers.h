@@ -39,7 +39,9 @@ bool serial_tamil(char32_t c);
 // The words a Roman numeral may stand beside, in the order they are tried.
 const std::array<std::string_view, 19> & roman_context_words();
 
-std::vector<Alternative> serial(std::string_view text);
+// The serial readings of `text`; unless `written`, the words of a dotted version and of
+// a code read run by run are left out (their weights alone are wanted).
+std::vector<Alternative> serial(std::string_view text, bool written = true);
 std::vector<std::string> roman(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::ta::identifiers

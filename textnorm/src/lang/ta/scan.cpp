@@ -193,8 +193,11 @@ void electronic(const Span & s, Out & out) {
 
 void codes(const Span & s, Out & out, bool serial) {
     if (serial) {
-        for (const identifiers::Alternative & a : identifiers::serial(s.text)) {
-            push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, name_field(a.text));
+        // The tag of a span without a sign before it is written when the lattice chooses
+        // it; one behind a sign keeps its text, as that reading sees the sign.
+        const bool later = s.first != '~' && s.first != 0xB1;
+        for (const identifiers::Alternative & a : identifiers::serial(s.text, !later)) {
+            push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, later ? std::string() : name_field(a.text));
         }
     }
     for (const std::string & fields : identifiers::roman(s.text)) {

@@ -3,6 +3,7 @@
 #include "../common.h"
 #include "date_time.h"
 #include "fraction.h"
+#include "identifiers.h"
 #include "mod.h"
 #include "number.h"
 #include "ordinal.h"
@@ -444,6 +445,13 @@ std::string tag_of(std::string_view text, int32_t id, int64_t target, bool wrapp
     }
     case TELEPHONE_ID:
         return wrap("telephone", matched(context_readings(text, true), 1.1, target, "recognized Tamil telephone context"));
+    case SERIAL_ID:
+        for (const identifiers::Alternative & a : identifiers::serial(text)) {
+            if (common::to_weight(a.weight + 1.11) == target) {
+                return name_field(a.text);
+            }
+        }
+        fatal("recognized Tamil serial");
     case ORDINAL_ID: {
         const auto value = ordinal::value(text);
         if (!value) {

@@ -216,8 +216,10 @@ void telephone(std::string_view text, Readings & out) {
     });
     // Groups of three after a first group of one to three are a grouped number, which
     // the cardinal family reads by its value.
-    const bool grouped_number = !plus && cardinal::ungrouped(text) && text.find(' ') != std::string_view::npos;
-    if (groups.size() >= 3 && groups.size() <= 7 && short_groups && !grouped_number) {
+    const auto grouped_number = [&] {
+        return !plus && cardinal::ungrouped(text) && text.find(' ') != std::string_view::npos;
+    };
+    if (groups.size() >= 3 && groups.size() <= 7 && short_groups && !grouped_number()) {
         if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
             g.add(joined(*words, plus ? "плюс" : ""), 10);
         }

@@ -5,6 +5,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,8 +20,8 @@ template <class Record>
 struct KeyedTable {
     std::vector<Record>                          records;
     std::unordered_map<std::string_view, size_t> index;
-    // The first and the last characters of the keys: a text that neither starts nor ends
-    // with one of them holds no key at either end.
+    // The first and the last characters of the keys, sorted and each once: a text that
+    // neither starts nor ends with one of them holds no key at either end.
     std::u32string first_chars, last_chars;
 
     // `make` turns the fields of one row (keys first) into a record.
@@ -36,13 +37,17 @@ struct KeyedTable {
                 last_chars.push_back(common::last_char(key));
             }
         }
+        for (std::u32string * chars : {&first_chars, &last_chars}) {
+            std::sort(chars->begin(), chars->end());
+            chars->erase(std::unique(chars->begin(), chars->end()), chars->end());
+        }
     }
 
     bool may_start(std::string_view text) const {
-        return !text.empty() && first_chars.find(common::first_char(text)) != std::u32string::npos;
+        return !text.empty() && std::binary_search(first_chars.begin(), first_chars.end(), common::first_char(text));
     }
     bool may_end(std::string_view text) const {
-        return !text.empty() && last_chars.find(common::last_char(text)) != std::u32string::npos;
+        return !text.empty() && std::binary_search(last_chars.begin(), last_chars.end(), common::last_char(text));
     }
 
     const Record * find(std::string_view key) const {

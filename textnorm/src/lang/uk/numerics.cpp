@@ -149,7 +149,8 @@ void fraction(std::string_view text, Readings & out) {
 }
 
 void decimal(std::string_view text, Readings & out) {
-    if (text.find_first_of(".,") == std::string_view::npos) {
+    // One pass over the bytes: find_first_of would search the pair once per byte.
+    if (std::none_of(text.begin(), text.end(), [](char c) { return c == '.' || c == ','; })) {
         return;
     }
     Gathered g;

@@ -94,12 +94,22 @@ std::optional<std::string> number_range(std::string_view text, bool feminine, bo
     return std::nullopt;
 }
 
+// Whether `text` starts or ends with a currency key: the outer byte is tested first, as
+// most keys differ there, before the whole key is compared.
+bool key_starts(std::string_view text, std::string_view key) {
+    return key.empty() || (!text.empty() && text.front() == key.front() && common::starts_with(text, key));
+}
+
+bool key_ends(std::string_view text, std::string_view key) {
+    return key.empty() || (!text.empty() && text.back() == key.back() && common::ends_with(text, key));
+}
+
 std::optional<std::string> money_range(std::string_view text) {
     for (const RangeKey & k : MONEY_RANGE_KEYS) {
         std::string_view rest;
-        if (common::starts_with(text, k.key)) {
+        if (key_starts(text, k.key)) {
             rest = text.substr(k.key.size());
-        } else if (common::ends_with(text, k.key)) {
+        } else if (key_ends(text, k.key)) {
             rest = text.substr(0, text.size() - k.key.size());
         } else {
             continue;
@@ -114,10 +124,10 @@ std::optional<std::string> money_range(std::string_view text) {
 // The amount that a key of `currency` leaves at the start or the end of `text`.
 std::optional<std::string_view> beside_key(std::string_view text, const money::Currency & currency) {
     for (const std::string & key : currency.keys) {
-        if (common::starts_with(text, key)) {
+        if (key_starts(text, key)) {
             return drop_leading_blank(text.substr(key.size()));
         }
-        if (common::ends_with(text, key)) {
+        if (key_ends(text, key)) {
             return drop_trailing_blank(text.substr(0, text.size() - key.size()));
         }
     }
@@ -269,9 +279,9 @@ std::optional<Words> plain_amount(std::string_view text) {
     for (const money::Currency & currency : money::currencies()) {
         for (const std::string & key : currency.keys) {
             std::string_view n;
-            if (common::starts_with(text, key)) {
+            if (key_starts(text, key)) {
                 n = drop_leading_blank(text.substr(key.size()));
-            } else if (common::ends_with(text, key)) {
+            } else if (key_ends(text, key)) {
                 n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
             } else {
                 continue;

@@ -3,6 +3,9 @@
 #include "../common.h"
 #include "cardinal.h"
 
+#include <algorithm>
+#include <array>
+
 namespace talvex_textnorm::lang::uk {
 
 namespace {
@@ -10,8 +13,18 @@ namespace {
 constexpr std::string_view UNIT_SEPARATOR = "\x1F";
 constexpr int32_t PREFIX_DISCOUNT = 200;
 
+// Whether `text` holds a byte of `set`, in one pass over the text (find_first_of searches
+// the set once per byte).
+bool holds_any(std::string_view text, std::string_view set) {
+    std::array<bool, 256> member{};
+    for (const char c : set) {
+        member[static_cast<unsigned char>(c)] = true;
+    }
+    return std::any_of(text.begin(), text.end(), [&](char c) { return member[static_cast<unsigned char>(c)]; });
+}
+
 bool has_whitespace(std::string_view text) {
-    return text.find_first_of("\t\n\r ") != std::string_view::npos || text.find(common::NBSP) != std::string_view::npos;
+    return holds_any(text, "\t\n\r ") || text.find(common::NBSP) != std::string_view::npos;
 }
 
 void cardinals(std::string_view text, Readings & out) {
@@ -24,10 +37,10 @@ void cardinals(std::string_view text, Readings & out) {
 
 Readings choices(std::string_view text) {
     Readings out;
-    const bool digit = text.find_first_of("0123456789") != std::string_view::npos;
+    const bool digit = holds_any(text, "0123456789");
     families::abbreviations(text, out);
     families::latin_roman(text, out);
-    if (text.find_first_of(".@") != std::string_view::npos || common::starts_with(text, "http://") ||
+    if (holds_any(text, ".@") || common::starts_with(text, "http://") ||
         common::starts_with(text, "https://")) {
         families::electronic(text, out);
     }
@@ -40,7 +53,7 @@ Readings choices(std::string_view text) {
             cardinals(text, out);
         }
     } else {
-        if (text.find_first_of(" ()+-.") != std::string_view::npos) {
+        if (holds_any(text, " ()+-.")) {
             families::telephone(text, out);
         }
         // Digits and blanks alone are telephone groups or numbers; the families between

@@ -7,14 +7,15 @@ namespace talvex_textnorm::lang::uk::telephone {
 std::vector<std::string_view> split_groups(std::string_view text) {
     std::vector<std::string_view> pieces;
     size_t at = 0;
-    while (true) {
-        const size_t end = text.find_first_of(" ()-", at);
-        pieces.push_back(text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at));
-        if (end == std::string_view::npos) {
-            return pieces;
+    // One pass over the bytes: find_first_of would search the four marks once per byte.
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == ' ' || text[i] == '(' || text[i] == ')' || text[i] == '-') {
+            pieces.push_back(text.substr(at, i - at));
+            at = i + 1;
         }
-        at = end + 1;
     }
+    pieces.push_back(text.substr(at));
+    return pieces;
 }
 
 std::optional<std::vector<std::string>> read_groups(const std::vector<std::string_view> & groups) {
