@@ -231,11 +231,15 @@ inline bool starts_with(std::u32string_view chars, size_t pos, std::u32string_vi
     return pos <= chars.size() && chars.substr(pos, word.size()) == word;
 }
 
+// (The edge byte is tested first: most keys of a table differ from a text there,
+// and then no comparison is called.)
 inline bool starts_with(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
+    return prefix.size() <= text.size() && (prefix.empty() || text.front() == prefix.front()) &&
+           text.substr(0, prefix.size()) == prefix;
 }
 inline bool ends_with(std::string_view text, std::string_view suffix) {
-    return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+    return suffix.size() <= text.size() && (suffix.empty() || text.back() == suffix.back()) &&
+           text.substr(text.size() - suffix.size()) == suffix;
 }
 // Calls `line(text)` for every line of `source`, without its line feed and a carriage
 // return before it.
