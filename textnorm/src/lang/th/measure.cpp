@@ -134,27 +134,24 @@ std::optional<std::string> fraction(std::string_view text) {
 
 namespace measure {
 
-bool ends_key(char32_t c) {
-    static const std::u32string LAST = [] {
-        std::u32string last;
-        for (const Unit & row : units()) {
-            last.push_back(common::last_char(row.key));
-        }
-        std::sort(last.begin(), last.end());
-        last.erase(std::unique(last.begin(), last.end()), last.end());
-        return last;
-    }();
-    return std::binary_search(LAST.begin(), LAST.end(), c);
-}
-
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
-    if (text.empty() || !ends_key(common::last_char(text))) {
+    // The rows by the last byte of their key, in table order.
+    static const std::array<std::vector<const Unit *>, 256> BY_LAST = [] {
+        std::array<std::vector<const Unit *>, 256> by_last;
+        for (const Unit & row : units()) {
+            if (!row.key.empty()) {
+                by_last[static_cast<unsigned char>(row.key.back())].push_back(&row);
+            }
+        }
+        return by_last;
+    }();
+    if (text.empty()) {
         return std::nullopt;
     }
     const Unit * best = nullptr;
-    for (const Unit & row : units()) {
-        if (row.key.back() == text.back() && ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {
-            best = &row;
+    for (const Unit * row : BY_LAST[static_cast<unsigned char>(text.back())]) {
+        if (ends_with(text, row->key) && (!best || row->key.size() >= best->key.size())) {
+            best = row;
         }
     }
     if (!best) {

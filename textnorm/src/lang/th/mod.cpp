@@ -127,6 +127,18 @@ struct Flags {
     bool phone = true;
     // Every code point so far is printable ASCII: the span may still be an address.
     bool ascii = true;
+    // The span may still be a decimal: a sign, digits and commas, a dot, then only digits.
+    bool decimal_shape = true;
+    bool after_dot = false;
+    bool caret = false;
+    // Every code point so far may stand in a clock time or a range of them.
+    bool clock_like = true;
+    // Range marks after the first code point, and where the side after the first of them
+    // begins (one blank after the mark is not part of it).
+    size_t range_marks = 0;
+    size_t right_start = 0;
+    // No measure can end here or later.
+    bool measure_dead = false;
 };
 
 // A valid plain number: an optional minus, then digits with commas after the first;
@@ -176,9 +188,25 @@ void each_split(std::string_view span, bool dashes_only, Visit && visit) {
 }
 
 
+// A plain number led by a nonzero digit: digits and commas, at most 18 digits.
 bool starts_nonzero_number(std::string_view side) {
-    const std::u32string chars = text::decode_utf8(side);
-    return !chars.empty() && number::digit_value(chars[0]) > 0 && plain_number(chars);
+    size_t digits = 0;
+    for (size_t at = 0; at < side.size();) {
+        const char32_t c = text::next_char(side, at);
+        const int d = number::digit_value(c);
+        if (digits == 0 ? d <= 0 : (d < 0 && c != U',')) {
+            return false;
+        }
+        digits += d >= 0 ? 1 : 0;
+    }
+    return digits != 0 && digits <= 18;
+}
+
+// The number of code points of UTF-8 text.
+size_t code_points(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char b) {
+        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }));
 }
 
 std::string date_tag(const std::string & year, const std::string & month, const std::string & day) {
@@ -243,8 +271,8 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
     }
 }
 
-void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & out, size_t end) {
-    const std::u32string chars = text::decode_utf8(span);
+void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
+           size_t end) {
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
         const std::optional<std::string> month = date::month_num(text::encode_utf8(chars.substr(5, 2)));
@@ -284,7 +312,7 @@ void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & 
         }
     }
     each_split(span, true, [&](std::string_view left, std::string_view right) {
-        if (text::decode_utf8(left).size() == 4 && text::decode_utf8(right).size() == 4) {
+        if (code_points(left) == 4 && code_points(right) == 4) {
             const std::optional<std::string> a = number::cardinal(left);
             const std::optional<std::string> b = number::cardinal(right);
             if (a && b) {
@@ -368,7 +396,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
 
 void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
     const bool approx = starts_with(span, "~") || starts_with(span, "±");
-    if (!(approx || flags.number_start || flags.vulgar)) {
+    if (!(approx || flags.number_start || flags.vulgar) || (!approx && flags.measure_dead)) {
         return;
     }
     const auto found = measure::unit(span);
@@ -383,18 +411,39 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
     }
 }
 
+// Counts a range mark at index `at` > 0 of the span (`span` ends with it) and finds when no
+// measure can follow. A measure's number part holds no range mark after its first code point
+// (numbers, decimals and fractions take only a leading minus, and no unit key holds one),
+// so once the span has such a mark it reads only as a range split at its first mark: the
+// side before it must read as an amount or a single measure, and the side after it may hold
+// a further mark only as its first code point. Spans opened by "~" or "±" read otherwise.
+void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std::string_view span, Flags & flags) {
+    if (flags.range_marks == 0) {
+        flags.right_start = at + 1 + (at_char + 1 < chars.size() && chars[at_char + 1] == U' ' ? 1 : 0);
+        std::string mark;
+        text::append_utf8(mark, chars[at_char]);
+        const std::string_view left = drop_trailing_blank(span.substr(0, span.size() - mark.size()));
+        flags.measure_dead = flags.measure_dead ||
+                             !(decimal::decimal(left) || number::number(left) || measure::single(left));
+    } else if (at > flags.right_start) {
+        flags.measure_dead = true;
+    }
+    ++flags.range_marks;
+}
+
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
     if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash)) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
         }
     }
-    if (flags.number_start && flags.dot) {
+    if (flags.number_start && flags.dot && flags.decimal_shape) {
         if (const std::optional<std::string> words = decimal::decimal(span)) {
             push(out, end, 2180000, DECIMAL, *words);
         }
     }
-    if (flags.digit_start && flags.range) {
+    // Both sides of a range are plain numbers or decimals: a second mark leaves no side readable.
+    if (flags.digit_start && flags.range_marks == 1) {
         each_split(span, false, [&](std::string_view left, std::string_view right) {
             if (left.empty() || right.empty()) {
                 return;
@@ -814,6 +863,18 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
+        flags.decimal_shape = flags.decimal_shape &&
+                              (flags.after_dot ? is_digit(cp)
+                                               : is_digit(cp) || cp == U',' || cp == U'.' ||
+                                                     (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+        flags.after_dot = flags.after_dot || cp == U'.';
+        flags.caret = flags.caret || cp == U'^';
+        flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
+                                                cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
+                                                cp == 0x2014);
+        if (points.size() > 1 && is_range_mark(cp)) {
+            track_range_mark(chars, end - 1, points.size() - 1, span, flags);
+        }
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -837,18 +898,14 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 flags.month = flags.month || ends_with(span, month.first) || ends_with(span, month.second);
             }
         }
-        if (flags.digit_start && flags.colon) {
-            const bool clock_like = std::all_of(points.begin(), points.end(), [](char32_t p) {
-                return common::is_ascii_letter(p) || is_digit(p) || p == U' ' || p == U'-' || p == U'.' ||
-                       p == U':' || p == 0x2013 || p == 0x2014;
-            });
-            if (!clock_like) {
-                break;
-            }
+        if (flags.digit_start && flags.colon && !flags.clock_like) {
+            break;
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
-             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร."))) {
+             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
+            // From a digit only the short keys and powers are read.
+            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret)) {
             bool version = false;
             for (const Reading & r : whitelist(span)) {
                 push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
@@ -877,7 +934,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
-                dates(span, flags.month, out, end);
+                dates(span, points, flags.month, out, end);
             }
             if (flags.digit_start && flags.colon && clocks(span, out, end)) {
                 continue;
