@@ -206,13 +206,12 @@ Readings parse(std::string_view text) {
             out.push_back({std::string(sign_word) + r->words, r->weight});
         }
     }
-    size_t at = 0;
-    for (const char32_t c : text::decode_utf8(text)) {
-        std::string mark;
-        text::append_utf8(mark, c);
+    for (size_t next = 0; next < text.size();) {
+        const size_t at = next;
+        const char32_t c = text::next_char(text, next);
         if (at != 0 && RANGE_MARKS.find(c) != std::u32string_view::npos) {
             const std::string_view left = drop_trailing_blank(text.substr(0, at));
-            const std::string_view right = drop_leading_blank(text.substr(at + mark.size()));
+            const std::string_view right = drop_leading_blank(text.substr(next));
             if (const auto found = unit(right)) {
                 const std::optional<Reading> l = amount(left, 1000000, 1100000);
                 const std::optional<Reading> r = amount(found->first, 1000000, 1100000);
@@ -228,7 +227,6 @@ Readings parse(std::string_view text) {
             // No amount holds a range mark after its first character: later marks give nothing.
             break;
         }
-        at += mark.size();
     }
     return out;
 }

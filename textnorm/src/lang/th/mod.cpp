@@ -139,6 +139,21 @@ struct Flags {
     size_t right_start = 0;
     // No measure can end here or later.
     bool measure_dead = false;
+    // The byte where the first code point that no number part holds begins.
+    size_t word_from = std::string::npos;
+    // Runs of digits (joined by "," or "."), and whether a dash came between the first two:
+    // an amount of money is one run, a range of two amounts two runs around a dash.
+    size_t digit_groups = 0;
+    bool dash_between = false;
+    char32_t previous = 0;
+    // The span may still be a fraction: after a minus, digits and commas with at most one
+    // slash and one blank, or ending in a vulgar fraction.
+    bool fraction_shape = true;
+    size_t slashes = 0;
+    size_t blanks = 0;
+    // Every code point before the first that is no digit or comma is a blank, or none came.
+    bool number_then_blank = true;
+    bool past_number = false;
 };
 
 // A valid plain number: an optional minus, then digits with commas after the first;
@@ -200,6 +215,11 @@ bool starts_nonzero_number(std::string_view side) {
         digits += d >= 0 ? 1 : 0;
     }
     return digits != 0 && digits <= 18;
+}
+
+// The number of bytes of `c` in UTF-8.
+size_t utf8_bytes(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
 // The number of code points of UTF-8 text.
@@ -270,6 +290,9 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
         }
     }
 }
+
+// The longest date without a month name: a range of two years with blanks around the dash.
+constexpr size_t MAX_SHORT_DATE = 11;
 
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
            size_t end) {
@@ -400,6 +423,10 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
         return;
     }
     const auto found = measure::unit(span);
+    // Without a range or a sign word the part before the unit is all number.
+    if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
+        return;
+    }
     if (found && number::number(found->first)) {
         push_empty(out, end, MEASURE_SINGLE, MEASURE);
         return;
@@ -420,9 +447,7 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
 void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std::string_view span, Flags & flags) {
     if (flags.range_marks == 0) {
         flags.right_start = at + 1 + (at_char + 1 < chars.size() && chars[at_char + 1] == U' ' ? 1 : 0);
-        std::string mark;
-        text::append_utf8(mark, chars[at_char]);
-        const std::string_view left = drop_trailing_blank(span.substr(0, span.size() - mark.size()));
+        const std::string_view left = drop_trailing_blank(span.substr(0, span.size() - utf8_bytes(chars[at_char])));
         flags.measure_dead = flags.measure_dead ||
                              !(decimal::decimal(left) || number::number(left) || measure::single(left));
     } else if (at > flags.right_start) {
@@ -432,7 +457,7 @@ void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std:
 }
 
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
-    if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash)) {
+    if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
         }
@@ -875,6 +900,27 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         if (points.size() > 1 && is_range_mark(cp)) {
             track_range_mark(chars, end - 1, points.size() - 1, span, flags);
         }
+        if (flags.word_from == std::string::npos && !is_digit(cp) && !is_vulgar(cp) &&
+            std::u32string_view(U",./ -\u2212").find(cp) == std::u32string_view::npos) {
+            flags.word_from = span.size() - utf8_bytes(cp);
+        }
+        const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
+        if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
+            ++flags.digit_groups;
+        } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
+            flags.dash_between = true;
+        }
+        flags.previous = cp;
+        flags.slashes += cp == U'/' ? 1 : 0;
+        flags.blanks += cp == U' ' ? 1 : 0;
+        flags.fraction_shape = flags.fraction_shape && flags.slashes <= 1 && flags.blanks <= 1 &&
+                               (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
+                               (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
+                                (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+        if (!flags.past_number && !is_digit(cp) && cp != U',') {
+            flags.past_number = true;
+            flags.number_then_blank = cp == U' ';
+        }
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -929,7 +975,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // A long digit run past the cardinal's reach reads as nothing more.
         const bool digits_only = flags.digits == points.size();
         if (flags.digits != 0 && !digits_only) {
-            if (!flags.colon &&
+            // Past 11 code points a date from a digit names a month or is a number and an era suffix.
+            const bool date_reach =
+                points.size() <= MAX_SHORT_DATE || flags.month || !flags.digit_start || flags.number_then_blank;
+            if (!flags.colon && date_reach &&
                 ((flags.digit_start && (flags.dot || flags.slash || flags.range || ends_with(span, "s") ||
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
@@ -939,7 +988,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (flags.digit_start && flags.colon && clocks(span, out, end)) {
                 continue;
             }
-            if (!flags.colon && flags.marker) {
+            const bool money_dead = flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
+            if (!flags.colon && flags.marker && !money_dead) {
                 money_readings(span, out, end);
             }
             if (!flags.colon) {
