@@ -104,6 +104,10 @@ bool domain_name(std::string_view text) {
     if (common::ends_with(text, "/")) {
         text.remove_suffix(1);
     }
+    // Every domain ends in a letter: other names are not split at each of their dots.
+    if (text.empty() || !common::is_ascii_letter(static_cast<unsigned char>(text.back()))) {
+        return false;
+    }
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
         const std::vector<std::string_view> labels = common::split(text.substr(0, dot), '.');
         if (std::all_of(labels.begin(), labels.end(), label) && domain_suffix(text.substr(dot + 1))) {
@@ -114,6 +118,9 @@ bool domain_name(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
+    if (text.size() > 15) {
+        return false;
+    }
     const std::vector<std::string_view> parts = common::split(text, '.');
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
                return !part.empty() && part.size() <= 3 && common::all_ascii_digits(part);
