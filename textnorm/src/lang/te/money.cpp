@@ -427,9 +427,7 @@ bool possible_currency(std::string_view text) {
         if (!amount_char(c)) {
             return false;
         }
-        std::string one;
-        text::append_utf8(one, c);
-        at += one.size();
+        at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
     return false;
 }

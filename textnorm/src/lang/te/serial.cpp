@@ -94,10 +94,20 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     if (dots < (prefix ? 1u : 2u)) {
         return false;
     }
-    const std::vector<std::string_view> pieces = common::split(body, '.');
-    for (const std::string_view p : pieces) {
-        const std::u32string chars = text::decode_utf8(p);
-        if (!numbers::all_digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
+    for (size_t from = 0; from <= body.size();) {
+        const size_t dot = std::min(body.find('.', from), body.size());
+        const std::string_view p = body.substr(from, dot - from);
+        from = dot + 1;
+        size_t length = 0;
+        char32_t first = 0;
+        for (size_t i = 0; i < p.size(); ++length) {
+            const char32_t c = text::next_char(p, i);
+            first = length == 0 ? c : first;
+            if (!numbers::is_digit(c)) {
+                return false;
+            }
+        }
+        if (length == 0 || length > 18 || (length > 1 && numbers::is_zero(first))) {
             return false;
         }
     }
@@ -105,6 +115,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         return false;
     }
     push(out, end, VERSION_WEIGHT, [&] {
+        const std::vector<std::string_view> pieces = common::split(body, '.');
         std::string words = prefix ? "వి " : "";
         for (size_t i = 0; i < pieces.size(); ++i) {
             words += (i > 0 ? " డాట్ " : "") + cardinal_words(pieces[i]);
@@ -299,7 +310,8 @@ bool is_excluded(std::string_view text) {
         }
     }
     for (const std::string_view decade : {std::string_view("s"), std::string_view("ల"), std::string_view("లలో")}) {
-        if (common::ends_with(text, decade)) {
+        // A four-digit stem takes at most 16 bytes.
+        if (common::ends_with(text, decade) && text.size() - decade.size() <= 16) {
             const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - decade.size()));
             if (stem.size() == 4 && numbers::all_digits(stem) && (*numbers::digit_val(stem[0]) == 1 || *numbers::digit_val(stem[0]) == 2) &&
                 numbers::is_zero(stem[3])) {
@@ -315,7 +327,9 @@ bool is_excluded(std::string_view text) {
             }
         }
     }
-    const std::vector<std::string_view> parts = common::split(text, '.');
+    const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
+    const std::vector<std::string_view> parts =
+        dots == 2 || dots == 3 ? common::split(text, '.') : std::vector<std::string_view>();
     if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
         text::decode_utf8(parts[2]).size() == 4 && numbers::all_digits(parts[0]) && numbers::all_digits(parts[1]) && numbers::all_digits(parts[2])) {
         return true;
