@@ -407,10 +407,24 @@ bool amount_char(char32_t c) {
 }  // namespace
 
 bool currency_at(std::string_view text) {
+    // The ASCII characters some key begins with: most spans begin with none of them.
+    static const std::array<bool, 0x80> ASCII_FIRST = [] {
+        std::array<bool, 0x80> first{};
+        for (const auto & entry : tables().by_first) {
+            if (entry.first < 0x80) {
+                first[entry.first] = true;
+            }
+        }
+        return first;
+    }();
     if (text.empty()) {
         return false;
     }
-    const std::vector<const Currency *> * rows = rows_by(tables().by_first, common::first_char(text));
+    const char32_t c = common::first_char(text);
+    if (c < 0x80 && !ASCII_FIRST[c]) {
+        return false;
+    }
+    const std::vector<const Currency *> * rows = rows_by(tables().by_first, c);
     return rows != nullptr && std::any_of(rows->begin(), rows->end(), [&text](const Currency * row) {
                return common::starts_with(text, row->key);
            });

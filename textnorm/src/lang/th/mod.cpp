@@ -154,6 +154,9 @@ struct Flags {
     // Every code point before the first that is no digit or comma is a blank, or none came.
     bool number_then_blank = true;
     bool past_number = false;
+    // The span may still be a ratio: digits and commas around one colon.
+    bool ratio_shape = true;
+    size_t colons = 0;
 };
 
 // A valid plain number: an optional minus, then digits with commas after the first;
@@ -304,7 +307,11 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             out.push_back({date_tag(*year, *month, *day), end, 1030000, DATE});
         }
     }
+    // A day, a month number and a year with two separators: at most 10 code points.
     for (const char sep : {'/', '.'}) {
+        if (chars.size() > 10) {
+            break;
+        }
         if (const auto parts = three_parts(span, sep)) {
             const std::optional<std::string> day = date::day((*parts)[0]);
             const std::optional<std::string> month = date::month_num((*parts)[1]);
@@ -334,15 +341,17 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             break;
         }
     }
-    each_split(span, true, [&](std::string_view left, std::string_view right) {
-        if (code_points(left) == 4 && code_points(right) == 4) {
-            const std::optional<std::string> a = number::cardinal(left);
-            const std::optional<std::string> b = number::cardinal(right);
-            if (a && b) {
-                push(out, end, 2080000, DATE, *a + "ถึง" + *b);
+    if (chars.size() <= MAX_SHORT_DATE) {
+        each_split(span, true, [&](std::string_view left, std::string_view right) {
+            if (code_points(left) == 4 && code_points(right) == 4) {
+                const std::optional<std::string> a = number::cardinal(left);
+                const std::optional<std::string> b = number::cardinal(right);
+                if (a && b) {
+                    push(out, end, 2080000, DATE, *a + "ถึง" + *b);
+                }
             }
-        }
-    });
+        });
+    }
     if (starts_with(span, "วันที่")) {
         if (const std::optional<std::string> day = date::day(drop_leading_blank(span.substr(std::string_view("วันที่").size())))) {
             push(out, end, 2060000, DATE, "วันที่" + *day);
@@ -352,6 +361,10 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
         day_and_month(span, out, end);
     }
 }
+
+// The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
+constexpr size_t MAX_CLOCK = 13;
+constexpr size_t MAX_CLOCK_RANGE = 2 * MAX_CLOCK + 3;
 
 // Clock times and their ranges; true when one was proposed.
 bool clocks(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -917,6 +930,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                                (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
                                (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
                                 (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+        flags.colons += cp == U':' ? 1 : 0;
+        flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
         if (!flags.past_number && !is_digit(cp) && cp != U',') {
             flags.past_number = true;
             flags.number_then_blank = cp == U' ';
@@ -985,7 +1000,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end);
             }
-            if (flags.digit_start && flags.colon && clocks(span, out, end)) {
+            if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
                 continue;
             }
             const bool money_dead = flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
@@ -1002,7 +1017,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1110000, TELEPHONE, *words);
                 }
             }
-            if (flags.digit_start && flags.colon && ratio(span)) {
+            if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
                 push_empty(out, end, RATIO_WEIGHT, NUMBER);
             }
         }
