@@ -154,6 +154,8 @@ struct Flags {
     // Every code point before the first that is no digit or comma is a blank, or none came.
     bool number_then_blank = true;
     bool past_number = false;
+    // The byte after the last code point that is no ASCII digit or dot.
+    size_t version_from = 0;
     // The span may still be a ratio: digits and commas around one colon.
     bool ratio_shape = true;
     size_t colons = 0;
@@ -575,7 +577,9 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
-Readings whitelist(std::string_view span) {
+// `version_from` is the byte after the last code point of `span` that no version number holds
+// (an ASCII digit or dot): a version prefix must reach it.
+Readings whitelist(std::string_view span, size_t version_from) {
     Readings out;
     const char first = span[0];
     if (span.size() <= MAX_KEY_BYTES) {
@@ -598,7 +602,7 @@ Readings whitelist(std::string_view span) {
     sign_reading(span, "©", "ลิขสิทธิ์", out);
     sign_reading(span, "§", "มาตรา", out);
     for (const auto & prefix : VERSION_PREFIXES) {
-        if (prefix.first[0] == first && starts_with(span, prefix.first)) {
+        if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
             if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
                 out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
             }
@@ -830,6 +834,50 @@ bool opens_scan(std::u32string_view chars, size_t position) {
     return false;
 }
 
+// Updates the shape flags with the last code point of `points`, at `at_char` of `chars`.
+void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view points, std::string_view span,
+                  Flags & flags) {
+    const char32_t cp = points.back();
+    flags.decimal_shape = flags.decimal_shape &&
+                          (flags.after_dot ? is_digit(cp)
+                                           : is_digit(cp) || cp == U',' || cp == U'.' ||
+                                                 (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+    flags.after_dot = flags.after_dot || cp == U'.';
+    flags.caret = flags.caret || cp == U'^';
+    flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
+                                            cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
+                                            cp == 0x2014);
+    if (points.size() > 1 && is_range_mark(cp)) {
+        track_range_mark(chars, at_char, points.size() - 1, span, flags);
+    }
+    if (flags.word_from == std::string::npos && !is_digit(cp) && !is_vulgar(cp) &&
+        std::u32string_view(U",./ -\u2212").find(cp) == std::u32string_view::npos) {
+        flags.word_from = span.size() - utf8_bytes(cp);
+    }
+    const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
+    if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
+        ++flags.digit_groups;
+    } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
+        flags.dash_between = true;
+    }
+    flags.previous = cp;
+    flags.slashes += cp == U'/' ? 1 : 0;
+    flags.blanks += cp == U' ' ? 1 : 0;
+    flags.fraction_shape = flags.fraction_shape && flags.slashes <= 1 && flags.blanks <= 1 &&
+                           (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
+                           (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
+                            (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+    if (!common::is_ascii_digit(cp) && cp != U'.') {
+        flags.version_from = span.size();
+    }
+    flags.colons += cp == U':' ? 1 : 0;
+    flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
+    if (!flags.past_number && !is_digit(cp) && cp != U',') {
+        flags.past_number = true;
+        flags.number_then_blank = cp == U' ';
+    }
+}
+
 [[noreturn]] void internal_error(const char * what) {
     std::fprintf(stderr, "textnorm: validated Thai %s failed\n", what);
     std::abort();
@@ -901,41 +949,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
-        flags.decimal_shape = flags.decimal_shape &&
-                              (flags.after_dot ? is_digit(cp)
-                                               : is_digit(cp) || cp == U',' || cp == U'.' ||
-                                                     (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
-        flags.after_dot = flags.after_dot || cp == U'.';
-        flags.caret = flags.caret || cp == U'^';
-        flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
-                                                cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
-                                                cp == 0x2014);
-        if (points.size() > 1 && is_range_mark(cp)) {
-            track_range_mark(chars, end - 1, points.size() - 1, span, flags);
-        }
-        if (flags.word_from == std::string::npos && !is_digit(cp) && !is_vulgar(cp) &&
-            std::u32string_view(U",./ -\u2212").find(cp) == std::u32string_view::npos) {
-            flags.word_from = span.size() - utf8_bytes(cp);
-        }
-        const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
-        if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
-            ++flags.digit_groups;
-        } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
-            flags.dash_between = true;
-        }
-        flags.previous = cp;
-        flags.slashes += cp == U'/' ? 1 : 0;
-        flags.blanks += cp == U' ' ? 1 : 0;
-        flags.fraction_shape = flags.fraction_shape && flags.slashes <= 1 && flags.blanks <= 1 &&
-                               (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
-                               (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
-                                (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
-        flags.colons += cp == U':' ? 1 : 0;
-        flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
-        if (!flags.past_number && !is_digit(cp) && cp != U',') {
-            flags.past_number = true;
-            flags.number_then_blank = cp == U' ';
-        }
+        track_shapes(chars, end - 1, points, span, flags);
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -968,7 +982,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             // From a digit only the short keys and powers are read.
             (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret)) {
             bool version = false;
-            for (const Reading & r : whitelist(span)) {
+            for (const Reading & r : whitelist(span, flags.version_from)) {
                 push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
                 version = version || r.weight < 20000;
             }
