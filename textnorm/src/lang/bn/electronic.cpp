@@ -272,8 +272,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         push(out, end, 2200000, {{"domain", text}});
         return;
     }
+    // No extension holds a dot or runs past four bytes.
     const size_t dot = text.find('.');
-    if (dot != std::string_view::npos && dot > 0 &&
+    if (dot != std::string_view::npos && dot > 0 && text.size() - dot - 1 <= 4 &&
         all_of_class(text.substr(0, dot), [](char32_t c) { return ascii_alnum(c) || c == '-' || c == '_'; }) &&
         tables().extensions.count(std::string(text.substr(dot + 1))) > 0) {
         push(out, end, 2200000, {{"domain", text}});

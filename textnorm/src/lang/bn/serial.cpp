@@ -114,6 +114,9 @@ bool dimension(std::string_view text) {
 }
 
 std::optional<std::string> mixed(std::u32string_view chars) {
+    if (std::none_of(chars.begin(), chars.end(), is_letter)) {
+        return std::nullopt;
+    }
     std::u32string spaced;
     bool letter = false;
     bool digit = false;
