@@ -87,7 +87,7 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
                    end, weight, SERIAL_ID});
 }
 
-bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+bool version(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const bool prefix = !text.empty() && (text[0] == 'v' || text[0] == 'V');
     const std::string_view body = prefix ? text.substr(1) : text;
     const size_t dots = static_cast<size_t>(std::count(body.begin(), body.end(), '.'));
@@ -111,7 +111,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             return false;
         }
     }
-    if (is_excluded(text)) {
+    if (is_excluded(text, chars)) {
         return false;
     }
     push(out, end, VERSION_WEIGHT, [&] {
@@ -125,7 +125,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     return true;
 }
 
-bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+bool power(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
         return false;
@@ -142,7 +142,7 @@ bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & 
     const bool base_alpha = !base_chars.empty() && std::all_of(base_chars.begin(), base_chars.end(), common::is_ascii_letter);
     const bool exp_numeric = valid_code_num(exp_chars);
     const bool exp_alpha = !exp_numeric && exp_chars.size() == 1 && common::is_ascii_letter(exp_chars[0]);
-    if (!(base_numeric || base_alpha) || !(exp_numeric || exp_alpha) || is_excluded(text)) {
+    if (!(base_numeric || base_alpha) || !(exp_numeric || exp_alpha) || is_excluded(text, chars)) {
         return false;
     }
     const bool square_or_cube = base_alpha && !negative && (exponent == "2" || exponent == "3");
@@ -162,8 +162,7 @@ bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & 
     return true;
 }
 
-void code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     // Each segment with the separator after it (0 for the last).
     std::vector<std::pair<std::u32string_view, char32_t>> segments;
     const std::u32string_view all(chars);
@@ -186,7 +185,7 @@ void code(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     segments.emplace_back(all.substr(from), 0);
     if (segments.size() < 2 ||
         !std::all_of(segments.begin(), segments.end(), [](const auto & s) { return valid_segment(s.first); }) ||
-        is_excluded(text)) {
+        is_excluded(text, chars)) {
         return;
     }
     push(out, end, CODE_WEIGHT, [&] {
@@ -285,8 +284,7 @@ std::optional<std::string> spell_latin_letters(std::string_view text) {
     return common::spelled_letters(text, LETTER_NAMES);
 }
 
-bool is_excluded(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
+bool is_excluded(std::string_view text, std::u32string_view chars) {
     if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
         return true;
     }
@@ -350,10 +348,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         })) {
         return;
     }
-    if (version(text, end, out) || power(text, end, out)) {
+    if (version(text, chars, end, out) || power(text, chars, end, out)) {
         return;
     }
-    code(text, end, out);
+    code(text, chars, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::te::serial
