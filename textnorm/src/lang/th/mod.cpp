@@ -107,6 +107,8 @@ void push_empty(std::vector<lattice::Candidate> & out, size_t end, int64_t weigh
 // The running facts about the span grown so far.
 struct Flags {
     bool digit_start = false;
+    // The span opens with "~" or "±".
+    bool approx = false;
     bool number_start = false;
     bool date_prefix = false;
     size_t digits = 0;
@@ -433,7 +435,7 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
 }
 
 void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
-    const bool approx = starts_with(span, "~") || starts_with(span, "±");
+    const bool approx = flags.approx;
     if (!(approx || flags.number_start || flags.vulgar) || (!approx && flags.measure_dead)) {
         return;
     }
@@ -679,18 +681,24 @@ std::optional<std::string> web_address(std::string_view span) {
 }
 
 std::optional<std::string> ipv4(std::string_view span) {
-    std::string words;
-    size_t parts = 0;
-    for (size_t at = 0; at <= span.size(); ++parts) {
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at <= span.size();) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view part = span.substr(at, dot - at);
-        if (parts == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
+        if (parts.size() == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
             return std::nullopt;
         }
-        words += (parts == 0 ? "" : "จุด") + *number::digit_words(part);
+        parts.push_back(part);
         at = dot + 1;
     }
-    return parts == 4 ? std::optional<std::string>(words) : std::nullopt;
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view part : parts) {
+        words += (words.empty() ? "" : "จุด") + *number::digit_words(part);
+    }
+    return words;
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -867,9 +875,6 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                            (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
                            (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
                             (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
-    if (!common::is_ascii_digit(cp) && cp != U'.') {
-        flags.version_from = span.size();
-    }
     flags.colons += cp == U':' ? 1 : 0;
     flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
     if (!flags.past_number && !is_digit(cp) && cp != U',') {
@@ -900,6 +905,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Flags flags;
     flags.digit_start = is_digit(c);
     flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
+    flags.approx = c == U'~' || c == 0x00B1;
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -949,7 +955,13 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
-        track_shapes(chars, end - 1, points, span, flags);
+        // The shapes bound the readings of a number; from any other start the gates stay open.
+        if (flags.number_start) {
+            track_shapes(chars, end - 1, points, span, flags);
+        }
+        if (!common::is_ascii_digit(cp) && cp != U'.') {
+            flags.version_from = span.size();
+        }
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
