@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,8 +47,12 @@ struct Tables {
     std::unordered_set<std::string> elements = word_set("bn-chemical-elements.txt");
     std::unordered_map<char32_t, std::string> symbols;
     date::Map protocols = date::rows(talvex_textnorm_data("bn-protocols.tsv"));
+    size_t longest_domain = 0;
 
     Tables() {
+        for (const std::string & d : domains) {
+            longest_domain = std::max(longest_domain, d.size());
+        }
         for (const auto & [key, name] : date::row_list(talvex_textnorm_data("bn-symbols.tsv"))) {
             if (key.empty()) {
                 continue;
@@ -88,6 +93,10 @@ bool label(std::string_view text) {
 
 bool domain_suffix(std::string_view suffix) {
     const Tables & t = tables();
+    // One domain, or two joined by a dot.
+    if (suffix.size() > 2 * t.longest_domain + 1) {
+        return false;
+    }
     if (t.domains.count(std::string(suffix)) > 0) {
         return true;
     }
@@ -109,8 +118,11 @@ bool domain_name(std::string_view text) {
         return false;
     }
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (!domain_suffix(text.substr(dot + 1))) {
+            continue;
+        }
         const std::vector<std::string_view> labels = common::split(text.substr(0, dot), '.');
-        if (std::all_of(labels.begin(), labels.end(), label) && domain_suffix(text.substr(dot + 1))) {
+        if (std::all_of(labels.begin(), labels.end(), label)) {
             return true;
         }
     }
