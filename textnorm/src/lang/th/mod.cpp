@@ -862,13 +862,6 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
         std::u32string_view(U",./ -\u2212").find(cp) == std::u32string_view::npos) {
         flags.word_from = span.size() - utf8_bytes(cp);
     }
-    const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
-    if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
-        ++flags.digit_groups;
-    } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
-        flags.dash_between = true;
-    }
-    flags.previous = cp;
     flags.slashes += cp == U'/' ? 1 : 0;
     flags.blanks += cp == U' ' ? 1 : 0;
     flags.fraction_shape = flags.fraction_shape && flags.slashes <= 1 && flags.blanks <= 1 &&
@@ -955,13 +948,20 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
-        // The shapes bound the readings of a number; from any other start the gates stay open.
+        // These shapes bound the readings of a number; from any other start their gates stay open.
         if (flags.number_start) {
             track_shapes(chars, end - 1, points, span, flags);
         }
         if (!common::is_ascii_digit(cp) && cp != U'.') {
             flags.version_from = span.size();
         }
+        const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
+        if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
+            ++flags.digit_groups;
+        } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
+            flags.dash_between = true;
+        }
+        flags.previous = cp;
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
