@@ -9,6 +9,7 @@
 #include "numbers.h"
 #include "text_util.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -46,8 +47,12 @@ struct Tables {
     std::unordered_set<std::string> elements = word_set("bn-chemical-elements.txt");
     std::unordered_map<char32_t, std::string> symbols;
     date::Map protocols = date::rows(talvex_textnorm_data("bn-protocols.tsv"));
+    size_t longest_domain = 0;
 
     Tables() {
+        for (const std::string & d : domains) {
+            longest_domain = std::max(longest_domain, d.size());
+        }
         for (const auto & [key, name] : date::row_list(talvex_textnorm_data("bn-symbols.tsv"))) {
             if (key.empty()) {
                 continue;
@@ -88,6 +93,10 @@ bool label(std::string_view text) {
 
 bool domain_suffix(std::string_view suffix) {
     const Tables & t = tables();
+    // One domain, or two joined by a dot.
+    if (suffix.size() > 2 * t.longest_domain + 1) {
+        return false;
+    }
     if (t.domains.count(std::string(suffix)) > 0) {
         return true;
     }
@@ -104,9 +113,16 @@ bool domain_name(std::string_view text) {
     if (common::ends_with(text, "/")) {
         text.remove_suffix(1);
     }
+    // Every domain ends in a letter: other names are not split at each of their dots.
+    if (text.empty() || !common::is_ascii_letter(static_cast<unsigned char>(text.back()))) {
+        return false;
+    }
     for (size_t dot = text.find('.'); dot != std::string_view::npos; dot = text.find('.', dot + 1)) {
+        if (!domain_suffix(text.substr(dot + 1))) {
+            continue;
+        }
         const std::vector<std::string_view> labels = common::split(text.substr(0, dot), '.');
-        if (std::all_of(labels.begin(), labels.end(), label) && domain_suffix(text.substr(dot + 1))) {
+        if (std::all_of(labels.begin(), labels.end(), label)) {
             return true;
         }
     }
@@ -114,6 +130,9 @@ bool domain_name(std::string_view text) {
 }
 
 bool ipv4(std::string_view text) {
+    if (text.size() > 15) {
+        return false;
+    }
     const std::vector<std::string_view> parts = common::split(text, '.');
     return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
                return !part.empty() && part.size() <= 3 && common::all_ascii_digits(part);
@@ -265,8 +284,9 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         push(out, end, 2200000, {{"domain", text}});
         return;
     }
+    // No extension holds a dot or runs past four bytes.
     const size_t dot = text.find('.');
-    if (dot != std::string_view::npos && dot > 0 &&
+    if (dot != std::string_view::npos && dot > 0 && text.size() - dot - 1 <= 4 &&
         all_of_class(text.substr(0, dot), [](char32_t c) { return ascii_alnum(c) || c == '-' || c == '_'; }) &&
         tables().extensions.count(std::string(text.substr(dot + 1))) > 0) {
         push(out, end, 2200000, {{"domain", text}});

@@ -79,6 +79,7 @@ struct Gates {
     bool digit_seen = false;
     bool colon = false;
     bool date = false;
+    unsigned date_dashes = 0;
     bool date_separator = false;
     bool time = false;
     bool money = false;
@@ -90,6 +91,9 @@ struct Gates {
     size_t unit_end = 0;
     bool numeric = false;
     bool numeric_digits = true;
+    unsigned numeric_dots = 0;
+    unsigned numeric_joints = 0;
+    unsigned numeric_slashes = 0;
     size_t suffix_end = 0;
     bool phone = false;
     bool whitelist = false;
@@ -182,6 +186,9 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     if (g.date && !digit && !text::among(U" ',-./s\u2013", c)) {
         g.date = is_bengali_block(c);
     }
+    // A date holds at most two hyphens (day, month and year): no table key holds one.
+    g.date_dashes += c == '-' ? 1 : 0;
+    g.date = g.date && g.date_dashes <= 2;
     // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
     g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || text::among(U" -.:\u2013", c));
     g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && text::among(U" '-./s\u2013", c));
@@ -214,6 +221,15 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
                                               [span](const auto & key) { return common::ends_with(span, key.first); });
             }
         }
+    }
+    if (g.numeric) {
+        // A number reading holds at most one dot (a decimal's), one slash (a fraction's) and,
+        // after its sign, one of the marks that join two numbers: every part is digits and
+        // commas, and no word or table key it may end with holds more.
+        g.numeric_dots += c == '.' ? 1 : 0;
+        g.numeric_slashes += c == '/' ? 1 : 0;
+        g.numeric_joints += p > 0 && text::among(U"-+=\u00D7\u00F7\u2013", c) ? 1 : 0;
+        g.numeric = g.numeric_dots <= 1 && g.numeric_slashes <= 1 && g.numeric_joints <= 1;
     }
     if (g.numeric) {
         if (g.numeric_digits) {

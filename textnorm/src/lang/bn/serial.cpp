@@ -81,7 +81,13 @@ std::optional<std::string> dotted(std::string_view text) {
 }
 
 bool number_with_unit(std::string_view text) {
-    for (const auto & [key, name] : measure::tables().units) {
+    // A key that ends the text ends with its last character.
+    const measure::Tables & mt = measure::tables();
+    const auto keys = mt.by_last.find(common::last_char(text));
+    if (keys == mt.by_last.end()) {
+        return false;
+    }
+    for (const auto & [key, name] : keys->second) {
         if (!common::ends_with(text, key)) {
             continue;
         }
@@ -108,6 +114,9 @@ bool dimension(std::string_view text) {
 }
 
 std::optional<std::string> mixed(std::u32string_view chars) {
+    if (std::none_of(chars.begin(), chars.end(), is_letter)) {
+        return std::nullopt;
+    }
     std::u32string spaced;
     bool letter = false;
     bool digit = false;

@@ -5,6 +5,7 @@
 #include "lazy.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <unordered_map>
@@ -56,6 +57,10 @@ constexpr std::array<std::string_view, 4> YEAR_RANGE_SEPARATORS = {" - ", " – 
 // A month number of one or two digits, all ASCII or all Telugu: 1 to 9 with or without one
 // leading zero, 10 to 12 without.
 std::optional<std::string_view> numeric_month(std::string_view text) {
+    // Two code points take at most 8 bytes: longer text is not decoded.
+    if (text.size() > 8) {
+        return std::nullopt;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.empty() || chars.size() > 2) {
         return std::nullopt;
@@ -104,10 +109,10 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
 
 bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     for (const char separator : {'/', '-', '.'}) {
-        const std::vector<std::string_view> parts = common::split(text, separator);
-        if (parts.size() != 3) {
+        if (std::count(text.begin(), text.end(), separator) != 2) {
             continue;
         }
+        const std::vector<std::string_view> parts = common::split(text, separator);
         const std::optional<unsigned> day = parse_day(parts[0]);
         const std::optional<std::string_view> month = numeric_month(parts[1]);
         const std::optional<std::string_view> year = parse_year_4(parts[2]);
@@ -118,7 +123,7 @@ bool numeric_date(std::string_view text, size_t end, std::vector<lattice::Candid
             return true;
         }
     }
-    if (text.find('-') != std::string_view::npos) {
+    if (std::count(text.begin(), text.end(), '-') == 2) {
         const std::vector<std::string_view> parts = common::split(text, '-');
         if (parts.size() == 3) {
             const std::optional<std::string_view> year = parse_year_4(parts[0]);
@@ -158,6 +163,9 @@ bool decade(std::string_view text, size_t end, std::vector<lattice::Candidate> &
             continue;
         }
         const std::string_view stem = text.substr(0, text.size() - suffix.size());
+        if (stem.size() > 16) {
+            continue;
+        }
         const std::u32string chars = text::decode_utf8(stem);
         if (chars.size() != 4 || !parse_year_4(stem) || !numbers::is_zero(chars[3])) {
             continue;
@@ -254,6 +262,9 @@ const std::vector<MonthForm> * month_forms(char32_t c) {
 }
 
 std::optional<unsigned> parse_day(std::string_view text) {
+    if (text.size() > 8) {
+        return std::nullopt;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.empty() || chars.size() > 2) {
         return std::nullopt;
@@ -273,6 +284,10 @@ std::optional<unsigned> parse_day(std::string_view text) {
 }
 
 std::optional<std::string_view> parse_year_4(std::string_view text) {
+    // Four code points take 4 to 16 bytes.
+    if (text.size() < 4 || text.size() > 16) {
+        return std::nullopt;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.size() != 4 || !numbers::all_digits(chars)) {
         return std::nullopt;
@@ -285,6 +300,9 @@ std::optional<std::string_view> parse_year_4(std::string_view text) {
 }
 
 std::optional<std::string_view> parse_year_any(std::string_view text) {
+    if (text.size() > 16) {
+        return std::nullopt;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.size() > 4 || !numbers::all_digits(chars) ||
         numbers::is_zero(chars[0])) {

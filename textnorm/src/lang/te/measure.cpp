@@ -245,9 +245,7 @@ std::optional<size_t> last_possible_end(std::string_view text) {
         if (!number_char) {
             break;
         }
-        std::string one;
-        text::append_utf8(one, c);
-        at += one.size();
+        at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
     return best;
 }

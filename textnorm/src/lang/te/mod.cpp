@@ -178,6 +178,8 @@ struct Growth {
     bool numeric = false;
     size_t numeric_limit = 0;  // byte limit once past the first phase; 0 while in it
     bool date = false;
+    unsigned date_dashes = 0;
+    unsigned date_dots = 0;
     bool date_digit_start = false;
     bool time = false;
     bool prefixed = false;
@@ -329,6 +331,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             leading_digit_bytes = bytes;
         } else {
             in_leading_digits = false;
+        }
+        // A date holds at most two hyphens (day, month and year), for no month form or era word
+        // holds one, and three dots (a month abbreviation and an era word, or two separators).
+        g.date_dashes += c == '-' ? 1 : 0;
+        g.date_dots += c == '.' ? 1 : 0;
+        if (g.date && (g.date_dashes > 2 || g.date_dots > 3)) {
+            g.date = false;
         }
         if (g.date) {
             g.date = numbers::is_digit(c) || common::is_ascii_letter(c) || is_telugu_block(c) || c == ' ' ||

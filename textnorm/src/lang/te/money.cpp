@@ -407,10 +407,24 @@ bool amount_char(char32_t c) {
 }  // namespace
 
 bool currency_at(std::string_view text) {
+    // The ASCII characters some key begins with: most spans begin with none of them.
+    static const std::array<bool, 0x80> ASCII_FIRST = [] {
+        std::array<bool, 0x80> first{};
+        for (const auto & entry : tables().by_first) {
+            if (entry.first < 0x80) {
+                first[entry.first] = true;
+            }
+        }
+        return first;
+    }();
     if (text.empty()) {
         return false;
     }
-    const std::vector<const Currency *> * rows = rows_by(tables().by_first, common::first_char(text));
+    const char32_t c = common::first_char(text);
+    if (c < 0x80 && !ASCII_FIRST[c]) {
+        return false;
+    }
+    const std::vector<const Currency *> * rows = rows_by(tables().by_first, c);
     return rows != nullptr && std::any_of(rows->begin(), rows->end(), [&text](const Currency * row) {
                return common::starts_with(text, row->key);
            });
@@ -427,9 +441,7 @@ bool possible_currency(std::string_view text) {
         if (!amount_char(c)) {
             return false;
         }
-        std::string one;
-        text::append_utf8(one, c);
-        at += one.size();
+        at += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
     }
     return false;
 }

@@ -109,7 +109,12 @@ bool all_digits(std::u32string_view chars) {
 }
 
 bool all_digits(std::string_view text) {
-    return all_digits(text::decode_utf8(text));
+    for (size_t i = 0; i < text.size();) {
+        if (!is_digit(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return !text.empty();
 }
 
 std::optional<uint32_t> digit_val(char32_t c) {

@@ -87,24 +87,35 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, con
                    end, weight, SERIAL_ID});
 }
 
-bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+bool version(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const bool prefix = !text.empty() && (text[0] == 'v' || text[0] == 'V');
     const std::string_view body = prefix ? text.substr(1) : text;
     const size_t dots = static_cast<size_t>(std::count(body.begin(), body.end(), '.'));
     if (dots < (prefix ? 1u : 2u)) {
         return false;
     }
-    const std::vector<std::string_view> pieces = common::split(body, '.');
-    for (const std::string_view p : pieces) {
-        const std::u32string chars = text::decode_utf8(p);
-        if (!numbers::all_digits(chars) || chars.size() > 18 || (chars.size() > 1 && numbers::is_zero(chars[0]))) {
+    for (size_t from = 0; from <= body.size();) {
+        const size_t dot = std::min(body.find('.', from), body.size());
+        const std::string_view p = body.substr(from, dot - from);
+        from = dot + 1;
+        size_t length = 0;
+        char32_t first = 0;
+        for (size_t i = 0; i < p.size(); ++length) {
+            const char32_t c = text::next_char(p, i);
+            first = length == 0 ? c : first;
+            if (!numbers::is_digit(c)) {
+                return false;
+            }
+        }
+        if (length == 0 || length > 18 || (length > 1 && numbers::is_zero(first))) {
             return false;
         }
     }
-    if (is_excluded(text)) {
+    if (is_excluded(text, chars)) {
         return false;
     }
     push(out, end, VERSION_WEIGHT, [&] {
+        const std::vector<std::string_view> pieces = common::split(body, '.');
         std::string words = prefix ? "వి " : "";
         for (size_t i = 0; i < pieces.size(); ++i) {
             words += (i > 0 ? " డాట్ " : "") + cardinal_words(pieces[i]);
@@ -114,7 +125,7 @@ bool version(std::string_view text, size_t end, std::vector<lattice::Candidate> 
     return true;
 }
 
-bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+bool power(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     const size_t caret = text.find('^');
     if (caret == std::string_view::npos) {
         return false;
@@ -131,7 +142,7 @@ bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & 
     const bool base_alpha = !base_chars.empty() && std::all_of(base_chars.begin(), base_chars.end(), common::is_ascii_letter);
     const bool exp_numeric = valid_code_num(exp_chars);
     const bool exp_alpha = !exp_numeric && exp_chars.size() == 1 && common::is_ascii_letter(exp_chars[0]);
-    if (!(base_numeric || base_alpha) || !(exp_numeric || exp_alpha) || is_excluded(text)) {
+    if (!(base_numeric || base_alpha) || !(exp_numeric || exp_alpha) || is_excluded(text, chars)) {
         return false;
     }
     const bool square_or_cube = base_alpha && !negative && (exponent == "2" || exponent == "3");
@@ -151,8 +162,7 @@ bool power(std::string_view text, size_t end, std::vector<lattice::Candidate> & 
     return true;
 }
 
-void code(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     // Each segment with the separator after it (0 for the last).
     std::vector<std::pair<std::u32string_view, char32_t>> segments;
     const std::u32string_view all(chars);
@@ -175,7 +185,7 @@ void code(std::string_view text, size_t end, std::vector<lattice::Candidate> & o
     segments.emplace_back(all.substr(from), 0);
     if (segments.size() < 2 ||
         !std::all_of(segments.begin(), segments.end(), [](const auto & s) { return valid_segment(s.first); }) ||
-        is_excluded(text)) {
+        is_excluded(text, chars)) {
         return;
     }
     push(out, end, CODE_WEIGHT, [&] {
@@ -274,8 +284,7 @@ std::optional<std::string> spell_latin_letters(std::string_view text) {
     return common::spelled_letters(text, LETTER_NAMES);
 }
 
-bool is_excluded(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
+bool is_excluded(std::string_view text, std::u32string_view chars) {
     if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
         return true;
     }
@@ -299,7 +308,8 @@ bool is_excluded(std::string_view text) {
         }
     }
     for (const std::string_view decade : {std::string_view("s"), std::string_view("ల"), std::string_view("లలో")}) {
-        if (common::ends_with(text, decade)) {
+        // A four-digit stem takes at most 16 bytes.
+        if (common::ends_with(text, decade) && text.size() - decade.size() <= 16) {
             const std::u32string stem = text::decode_utf8(text.substr(0, text.size() - decade.size()));
             if (stem.size() == 4 && numbers::all_digits(stem) && (*numbers::digit_val(stem[0]) == 1 || *numbers::digit_val(stem[0]) == 2) &&
                 numbers::is_zero(stem[3])) {
@@ -315,7 +325,9 @@ bool is_excluded(std::string_view text) {
             }
         }
     }
-    const std::vector<std::string_view> parts = common::split(text, '.');
+    const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
+    const std::vector<std::string_view> parts =
+        dots == 2 || dots == 3 ? common::split(text, '.') : std::vector<std::string_view>();
     if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
         text::decode_utf8(parts[2]).size() == 4 && numbers::all_digits(parts[0]) && numbers::all_digits(parts[1]) && numbers::all_digits(parts[2])) {
         return true;
@@ -336,10 +348,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         })) {
         return;
     }
-    if (version(text, end, out) || power(text, end, out)) {
+    if (version(text, chars, end, out) || power(text, chars, end, out)) {
         return;
     }
-    code(text, end, out);
+    code(text, chars, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::te::serial

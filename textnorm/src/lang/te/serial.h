@@ -20,8 +20,9 @@ extern const std::array<std::string_view, 26> LETTER_NAMES;
 
 // A Telugu letter, vowel sign or mark (no digits).
 bool telugu_char(char32_t c);
-// Whether the span is a shape another reading owns (dates, money, measures, ordinals, ...).
-bool is_excluded(std::string_view text);
+// Whether the span (`text`, decoded as `chars`) is a shape another reading owns (dates,
+// money, measures, ordinals, ...).
+bool is_excluded(std::string_view text, std::u32string_view chars);
 std::optional<std::string> spell_latin_letters(std::string_view text);
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);

@@ -125,6 +125,10 @@ bool mobile(std::u32string_view chars) {
         return (chars.size() == 10 && high_first(chars[0])) ||
                (chars.size() == 11 && numbers::is_zero(chars[0]) && high_first(chars[1]));
     }
+    // Groups of 5 and 5, or 3, 3 and 4, with their separators.
+    if (chars.size() != 11 && chars.size() != 12) {
+        return false;
+    }
     const std::vector<std::u32string_view> groups = split(chars, U" -");
     std::vector<size_t> sizes;
     for (const std::u32string_view g : groups) {

@@ -16,6 +16,10 @@ using common::starts_with;
 
 // One or two digits (ASCII or Thai) as ASCII digits.
 std::optional<std::string> short_digits(std::string_view text) {
+    // Two code points take at most 8 bytes: longer text is not decoded.
+    if (text.size() > 8) {
+        return std::nullopt;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.empty() || chars.size() > 2) {
         return std::nullopt;
@@ -179,7 +183,7 @@ std::optional<std::string> month_num(std::string_view text) {
 }
 
 std::optional<std::string> four(std::string_view text) {
-    if (text::decode_utf8(text).size() != 4) {
+    if (text.size() > 16 || text::decode_utf8(text).size() != 4) {
         return std::nullopt;
     }
     std::optional<std::string> words = number::cardinal(text);

@@ -62,6 +62,10 @@ std::optional<std::string> body(std::string_view text, bool dots) {
 
 std::vector<std::string> domain(std::string_view text) {
     std::vector<std::string> readings;
+    // Every ending ends in a letter.
+    if (text.empty() || !common::is_ascii_letter(text.back())) {
+        return readings;
+    }
     for (const std::string_view ending : DOMAIN_ENDINGS) {
         if (!common::ends_with(text, ending)) {
             continue;

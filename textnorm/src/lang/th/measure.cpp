@@ -134,27 +134,24 @@ std::optional<std::string> fraction(std::string_view text) {
 
 namespace measure {
 
-bool ends_key(char32_t c) {
-    static const std::u32string LAST = [] {
-        std::u32string last;
-        for (const Unit & row : units()) {
-            last.push_back(common::last_char(row.key));
-        }
-        std::sort(last.begin(), last.end());
-        last.erase(std::unique(last.begin(), last.end()), last.end());
-        return last;
-    }();
-    return std::binary_search(LAST.begin(), LAST.end(), c);
-}
-
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
-    if (text.empty() || !ends_key(common::last_char(text))) {
+    // The rows by the last byte of their key, in table order.
+    static const std::array<std::vector<const Unit *>, 256> BY_LAST = [] {
+        std::array<std::vector<const Unit *>, 256> by_last;
+        for (const Unit & row : units()) {
+            if (!row.key.empty()) {
+                by_last[static_cast<unsigned char>(row.key.back())].push_back(&row);
+            }
+        }
+        return by_last;
+    }();
+    if (text.empty()) {
         return std::nullopt;
     }
     const Unit * best = nullptr;
-    for (const Unit & row : units()) {
-        if (row.key.back() == text.back() && ends_with(text, row.key) && (!best || row.key.size() >= best->key.size())) {
-            best = &row;
+    for (const Unit * row : BY_LAST[static_cast<unsigned char>(text.back())]) {
+        if (ends_with(text, row->key) && (!best || row->key.size() >= best->key.size())) {
+            best = row;
         }
     }
     if (!best) {
@@ -209,13 +206,12 @@ Readings parse(std::string_view text) {
             out.push_back({std::string(sign_word) + r->words, r->weight});
         }
     }
-    size_t at = 0;
-    for (const char32_t c : text::decode_utf8(text)) {
-        std::string mark;
-        text::append_utf8(mark, c);
+    for (size_t next = 0; next < text.size();) {
+        const size_t at = next;
+        const char32_t c = text::next_char(text, next);
         if (at != 0 && RANGE_MARKS.find(c) != std::u32string_view::npos) {
             const std::string_view left = drop_trailing_blank(text.substr(0, at));
-            const std::string_view right = drop_leading_blank(text.substr(at + mark.size()));
+            const std::string_view right = drop_leading_blank(text.substr(next));
             if (const auto found = unit(right)) {
                 const std::optional<Reading> l = amount(left, 1000000, 1100000);
                 const std::optional<Reading> r = amount(found->first, 1000000, 1100000);
@@ -231,7 +227,6 @@ Readings parse(std::string_view text) {
             // No amount holds a range mark after its first character: later marks give nothing.
             break;
         }
-        at += mark.size();
     }
     return out;
 }

@@ -107,6 +107,8 @@ void push_empty(std::vector<lattice::Candidate> & out, size_t end, int64_t weigh
 // The running facts about the span grown so far.
 struct Flags {
     bool digit_start = false;
+    // The span opens with "~" or "±".
+    bool approx = false;
     bool number_start = false;
     bool date_prefix = false;
     size_t digits = 0;
@@ -127,6 +129,38 @@ struct Flags {
     bool phone = true;
     // Every code point so far is printable ASCII: the span may still be an address.
     bool ascii = true;
+    // The span may still be a decimal: a sign, digits and commas, a dot, then only digits.
+    bool decimal_shape = true;
+    bool after_dot = false;
+    bool caret = false;
+    // Every code point so far may stand in a clock time or a range of them.
+    bool clock_like = true;
+    // Range marks after the first code point, and where the side after the first of them
+    // begins (one blank after the mark is not part of it).
+    size_t range_marks = 0;
+    size_t right_start = 0;
+    // No measure can end here or later.
+    bool measure_dead = false;
+    // The byte where the first code point that no number part holds begins.
+    size_t word_from = std::string::npos;
+    // Runs of digits (joined by "," or "."), and whether a dash came between the first two:
+    // an amount of money is one run, a range of two amounts two runs around a dash.
+    size_t digit_groups = 0;
+    bool dash_between = false;
+    char32_t previous = 0;
+    // The span may still be a fraction: after a minus, digits and commas with at most one
+    // slash and one blank, or ending in a vulgar fraction.
+    bool fraction_shape = true;
+    size_t slashes = 0;
+    size_t blanks = 0;
+    // Every code point before the first that is no digit or comma is a blank, or none came.
+    bool number_then_blank = true;
+    bool past_number = false;
+    // The byte after the last code point that is no ASCII digit or dot.
+    size_t version_from = 0;
+    // The span may still be a ratio: digits and commas around one colon.
+    bool ratio_shape = true;
+    size_t colons = 0;
 };
 
 // A valid plain number: an optional minus, then digits with commas after the first;
@@ -176,9 +210,30 @@ void each_split(std::string_view span, bool dashes_only, Visit && visit) {
 }
 
 
+// A plain number led by a nonzero digit: digits and commas, at most 18 digits.
 bool starts_nonzero_number(std::string_view side) {
-    const std::u32string chars = text::decode_utf8(side);
-    return !chars.empty() && number::digit_value(chars[0]) > 0 && plain_number(chars);
+    size_t digits = 0;
+    for (size_t at = 0; at < side.size();) {
+        const char32_t c = text::next_char(side, at);
+        const int d = number::digit_value(c);
+        if (digits == 0 ? d <= 0 : (d < 0 && c != U',')) {
+            return false;
+        }
+        digits += d >= 0 ? 1 : 0;
+    }
+    return digits != 0 && digits <= 18;
+}
+
+// The number of bytes of `c` in UTF-8.
+size_t utf8_bytes(char32_t c) {
+    return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// The number of code points of UTF-8 text.
+size_t code_points(std::string_view text) {
+    return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char b) {
+        return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+    }));
 }
 
 std::string date_tag(const std::string & year, const std::string & month, const std::string & day) {
@@ -243,8 +298,11 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
     }
 }
 
-void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & out, size_t end) {
-    const std::u32string chars = text::decode_utf8(span);
+// The longest date without a month name: a range of two years with blanks around the dash.
+constexpr size_t MAX_SHORT_DATE = 11;
+
+void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
+           size_t end) {
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
         const std::optional<std::string> year = date::four(text::encode_utf8(chars.substr(0, 4)));
         const std::optional<std::string> month = date::month_num(text::encode_utf8(chars.substr(5, 2)));
@@ -253,7 +311,11 @@ void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & 
             out.push_back({date_tag(*year, *month, *day), end, 1030000, DATE});
         }
     }
+    // A day, a month number and a year with two separators: at most 10 code points.
     for (const char sep : {'/', '.'}) {
+        if (chars.size() > 10) {
+            break;
+        }
         if (const auto parts = three_parts(span, sep)) {
             const std::optional<std::string> day = date::day((*parts)[0]);
             const std::optional<std::string> month = date::month_num((*parts)[1]);
@@ -283,15 +345,17 @@ void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & 
             break;
         }
     }
-    each_split(span, true, [&](std::string_view left, std::string_view right) {
-        if (text::decode_utf8(left).size() == 4 && text::decode_utf8(right).size() == 4) {
-            const std::optional<std::string> a = number::cardinal(left);
-            const std::optional<std::string> b = number::cardinal(right);
-            if (a && b) {
-                push(out, end, 2080000, DATE, *a + "ถึง" + *b);
+    if (chars.size() <= MAX_SHORT_DATE) {
+        each_split(span, true, [&](std::string_view left, std::string_view right) {
+            if (code_points(left) == 4 && code_points(right) == 4) {
+                const std::optional<std::string> a = number::cardinal(left);
+                const std::optional<std::string> b = number::cardinal(right);
+                if (a && b) {
+                    push(out, end, 2080000, DATE, *a + "ถึง" + *b);
+                }
             }
-        }
-    });
+        });
+    }
     if (starts_with(span, "วันที่")) {
         if (const std::optional<std::string> day = date::day(drop_leading_blank(span.substr(std::string_view("วันที่").size())))) {
             push(out, end, 2060000, DATE, "วันที่" + *day);
@@ -301,6 +365,10 @@ void dates(std::string_view span, bool month, std::vector<lattice::Candidate> & 
         day_and_month(span, out, end);
     }
 }
+
+// The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
+constexpr size_t MAX_CLOCK = 13;
+constexpr size_t MAX_CLOCK_RANGE = 2 * MAX_CLOCK + 3;
 
 // Clock times and their ranges; true when one was proposed.
 bool clocks(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -367,11 +435,15 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
 }
 
 void measures(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
-    const bool approx = starts_with(span, "~") || starts_with(span, "±");
-    if (!(approx || flags.number_start || flags.vulgar)) {
+    const bool approx = flags.approx;
+    if (!(approx || flags.number_start || flags.vulgar) || (!approx && flags.measure_dead)) {
         return;
     }
     const auto found = measure::unit(span);
+    // Without a range or a sign word the part before the unit is all number.
+    if (!approx && flags.range_marks == 0 && found && found->first.size() > flags.word_from) {
+        return;
+    }
     if (found && number::number(found->first)) {
         push_empty(out, end, MEASURE_SINGLE, MEASURE);
         return;
@@ -383,18 +455,37 @@ void measures(std::string_view span, const Flags & flags, std::vector<lattice::C
     }
 }
 
+// Counts a range mark at index `at` > 0 of the span (`span` ends with it) and finds when no
+// measure can follow. A measure's number part holds no range mark after its first code point
+// (numbers, decimals and fractions take only a leading minus, and no unit key holds one),
+// so once the span has such a mark it reads only as a range split at its first mark: the
+// side before it must read as an amount or a single measure, and the side after it may hold
+// a further mark only as its first code point. Spans opened by "~" or "±" read otherwise.
+void track_range_mark(std::u32string_view chars, size_t at_char, size_t at, std::string_view span, Flags & flags) {
+    if (flags.range_marks == 0) {
+        flags.right_start = at + 1 + (at_char + 1 < chars.size() && chars[at_char + 1] == U' ' ? 1 : 0);
+        const std::string_view left = drop_trailing_blank(span.substr(0, span.size() - utf8_bytes(chars[at_char])));
+        flags.measure_dead = flags.measure_dead ||
+                             !(decimal::decimal(left) || number::number(left) || measure::single(left));
+    } else if (at > flags.right_start) {
+        flags.measure_dead = true;
+    }
+    ++flags.range_marks;
+}
+
 void numerals(std::string_view span, const Flags & flags, std::vector<lattice::Candidate> & out, size_t end) {
-    if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash)) {
+    if ((flags.number_start || flags.vulgar) && (flags.vulgar || flags.slash) && flags.fraction_shape) {
         if (const std::optional<std::string> words = fraction::fraction(span)) {
             push(out, end, 1080000, FRACTION, *words);
         }
     }
-    if (flags.number_start && flags.dot) {
+    if (flags.number_start && flags.dot && flags.decimal_shape) {
         if (const std::optional<std::string> words = decimal::decimal(span)) {
             push(out, end, 2180000, DECIMAL, *words);
         }
     }
-    if (flags.digit_start && flags.range) {
+    // Both sides of a range are plain numbers or decimals: a second mark leaves no side readable.
+    if (flags.digit_start && flags.range_marks == 1) {
         each_split(span, false, [&](std::string_view left, std::string_view right) {
             if (left.empty() || right.empty()) {
                 return;
@@ -488,7 +579,9 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
-Readings whitelist(std::string_view span) {
+// `version_from` is the byte after the last code point of `span` that no version number holds
+// (an ASCII digit or dot): a version prefix must reach it.
+Readings whitelist(std::string_view span, size_t version_from) {
     Readings out;
     const char first = span[0];
     if (span.size() <= MAX_KEY_BYTES) {
@@ -511,7 +604,7 @@ Readings whitelist(std::string_view span) {
     sign_reading(span, "©", "ลิขสิทธิ์", out);
     sign_reading(span, "§", "มาตรา", out);
     for (const auto & prefix : VERSION_PREFIXES) {
-        if (prefix.first[0] == first && starts_with(span, prefix.first)) {
+        if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
             if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
                 out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
             }
@@ -588,18 +681,24 @@ std::optional<std::string> web_address(std::string_view span) {
 }
 
 std::optional<std::string> ipv4(std::string_view span) {
-    std::string words;
-    size_t parts = 0;
-    for (size_t at = 0; at <= span.size(); ++parts) {
+    std::vector<std::string_view> parts;
+    for (size_t at = 0; at <= span.size();) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view part = span.substr(at, dot - at);
-        if (parts == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
+        if (parts.size() == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
             return std::nullopt;
         }
-        words += (parts == 0 ? "" : "จุด") + *number::digit_words(part);
+        parts.push_back(part);
         at = dot + 1;
     }
-    return parts == 4 ? std::optional<std::string>(words) : std::nullopt;
+    if (parts.size() != 4) {
+        return std::nullopt;
+    }
+    std::string words;
+    for (const std::string_view part : parts) {
+        words += (words.empty() ? "" : "จุด") + *number::digit_words(part);
+    }
+    return words;
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
@@ -743,6 +842,40 @@ bool opens_scan(std::u32string_view chars, size_t position) {
     return false;
 }
 
+// Updates the shape flags with the last code point of `points`, at `at_char` of `chars`.
+void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view points, std::string_view span,
+                  Flags & flags) {
+    const char32_t cp = points.back();
+    flags.decimal_shape = flags.decimal_shape &&
+                          (flags.after_dot ? is_digit(cp)
+                                           : is_digit(cp) || cp == U',' || cp == U'.' ||
+                                                 (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+    flags.after_dot = flags.after_dot || cp == U'.';
+    flags.caret = flags.caret || cp == U'^';
+    flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
+                                            cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
+                                            cp == 0x2014);
+    if (points.size() > 1 && is_range_mark(cp)) {
+        track_range_mark(chars, at_char, points.size() - 1, span, flags);
+    }
+    if (flags.word_from == std::string::npos && !is_digit(cp) && !is_vulgar(cp) &&
+        std::u32string_view(U",./ -\u2212").find(cp) == std::u32string_view::npos) {
+        flags.word_from = span.size() - utf8_bytes(cp);
+    }
+    flags.slashes += cp == U'/' ? 1 : 0;
+    flags.blanks += cp == U' ' ? 1 : 0;
+    flags.fraction_shape = flags.fraction_shape && flags.slashes <= 1 && flags.blanks <= 1 &&
+                           (points.size() < 2 || !is_vulgar(points[points.size() - 2])) &&
+                           (is_digit(cp) || is_vulgar(cp) || cp == U',' || cp == U'/' || cp == U' ' ||
+                            (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
+    flags.colons += cp == U':' ? 1 : 0;
+    flags.ratio_shape = flags.ratio_shape && flags.colons <= 1 && (is_digit(cp) || cp == U',' || cp == U':');
+    if (!flags.past_number && !is_digit(cp) && cp != U',') {
+        flags.past_number = true;
+        flags.number_then_blank = cp == U' ';
+    }
+}
+
 [[noreturn]] void internal_error(const char * what) {
     std::fprintf(stderr, "textnorm: validated Thai %s failed\n", what);
     std::abort();
@@ -765,6 +898,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     Flags flags;
     flags.digit_start = is_digit(c);
     flags.number_start = flags.digit_start || c == U'-' || c == 0x2212;
+    flags.approx = c == U'~' || c == 0x00B1;
     for (const std::u32string_view prefix : DATE_PREFIXES) {
         flags.date_prefix = flags.date_prefix || common::starts_with(chars, position, prefix);
     }
@@ -814,6 +948,20 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
+        // These shapes bound the readings of a number; from any other start their gates stay open.
+        if (flags.number_start) {
+            track_shapes(chars, end - 1, points, span, flags);
+        }
+        if (!common::is_ascii_digit(cp) && cp != U'.') {
+            flags.version_from = span.size();
+        }
+        const bool dash = cp == U'-' || cp == 0x2013 || cp == 0x2014;
+        if (is_digit(cp) && !is_digit(flags.previous) && flags.previous != U',' && flags.previous != U'.') {
+            ++flags.digit_groups;
+        } else if (dash && points.size() > 1 && flags.digit_groups == 1) {
+            flags.dash_between = true;
+        }
+        flags.previous = cp;
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -837,20 +985,16 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 flags.month = flags.month || ends_with(span, month.first) || ends_with(span, month.second);
             }
         }
-        if (flags.digit_start && flags.colon) {
-            const bool clock_like = std::all_of(points.begin(), points.end(), [](char32_t p) {
-                return common::is_ascii_letter(p) || is_digit(p) || p == U' ' || p == U'-' || p == U'.' ||
-                       p == U':' || p == 0x2013 || p == 0x2014;
-            });
-            if (!clock_like) {
-                break;
-            }
+        if (flags.digit_start && flags.colon && !flags.clock_like) {
+            break;
         }
         if (!flags.colon && points.size() <= WHITELIST_REACH &&
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
-             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร."))) {
+             (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
+            // From a digit only the short keys and powers are read.
+            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret)) {
             bool version = false;
-            for (const Reading & r : whitelist(span)) {
+            for (const Reading & r : whitelist(span, flags.version_from)) {
                 push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
                 version = version || r.weight < 20000;
             }
@@ -872,17 +1016,21 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         // A long digit run past the cardinal's reach reads as nothing more.
         const bool digits_only = flags.digits == points.size();
         if (flags.digits != 0 && !digits_only) {
-            if (!flags.colon &&
+            // Past 11 code points a date from a digit names a month or is a number and an era suffix.
+            const bool date_reach =
+                points.size() <= MAX_SHORT_DATE || flags.month || !flags.digit_start || flags.number_then_blank;
+            if (!flags.colon && date_reach &&
                 ((flags.digit_start && (flags.dot || flags.slash || flags.range || ends_with(span, "s") ||
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||
                  (!flags.digit_start && flags.date_prefix))) {
-                dates(span, flags.month, out, end);
+                dates(span, points, flags.month, out, end);
             }
-            if (flags.digit_start && flags.colon && clocks(span, out, end)) {
+            if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
                 continue;
             }
-            if (!flags.colon && flags.marker) {
+            const bool money_dead = flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
+            if (!flags.colon && flags.marker && !money_dead) {
                 money_readings(span, out, end);
             }
             if (!flags.colon) {
@@ -895,7 +1043,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                     push(out, end, 1110000, TELEPHONE, *words);
                 }
             }
-            if (flags.digit_start && flags.colon && ratio(span)) {
+            if (flags.digit_start && flags.colon && flags.ratio_shape && ratio(span)) {
                 push_empty(out, end, RATIO_WEIGHT, NUMBER);
             }
         }

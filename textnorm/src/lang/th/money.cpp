@@ -124,16 +124,14 @@ std::string name_of(size_t r, const Currency & row, std::string_view form, bool 
 
 // 1 to 18 digits, no commas, not led by zero.
 bool plain_positive(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty() || chars.size() > 18 || number::digit_value(chars[0]) <= 0) {
-        return false;
-    }
-    for (const char32_t c : chars) {
-        if (number::digit_value(c) < 0) {
+    size_t digits = 0;
+    for (size_t at = 0; at < text.size();) {
+        const int d = number::digit_value(text::next_char(text, at));
+        if (d < 0 || (digits == 0 && d == 0) || ++digits > 18) {
             return false;
         }
     }
-    return true;
+    return digits != 0;
 }
 
 std::string_view before_suffix(std::string_view text, std::string_view form) {
@@ -298,17 +296,18 @@ bool begins_prefix(char32_t c) {
 }
 
 bool ends_with_marker(std::string_view text) {
-    static const std::u32string LAST = [] {
-        std::u32string last;
+    // The markers by their last byte: a span is compared with the few that may end it.
+    static const std::array<std::vector<std::string_view>, 256> BY_LAST = [] {
+        std::array<std::vector<std::string_view>, 256> by_last;
         for (const std::string_view marker : MARKERS) {
-            last.push_back(common::last_char(marker));
+            by_last[static_cast<unsigned char>(marker.back())].push_back(marker);
         }
-        return last;
+        return by_last;
     }();
-    if (LAST.find(common::last_char(text)) == std::u32string::npos) {
+    if (text.empty()) {
         return false;
     }
-    for (const std::string_view marker : MARKERS) {
+    for (const std::string_view marker : BY_LAST[static_cast<unsigned char>(text.back())]) {
         if (ends_with(text, marker)) {
             return true;
         }

@@ -71,23 +71,23 @@ void chunk(uint32_t value, bool after_higher, std::string & out) {
 }
 
 std::optional<std::string> cardinal(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty() || digit_value(chars[0]) < 0) {
-        return std::nullopt;
-    }
+    // Checked on the bytes first: most spans offered are no number, and fail here cheaply.
     uint64_t value = 0;
     size_t digits = 0;
-    for (const char32_t c : chars) {
-        if (c == U',') {
+    int first = -1;
+    for (size_t at = 0; at < text.size();) {
+        const char32_t c = text::next_char(text, at);
+        if (c == U',' && digits != 0) {
             continue;
         }
         const int d = digit_value(c);
         if (d < 0 || ++digits > MAX_DIGITS) {
             return std::nullopt;
         }
+        first = digits == 1 ? d : first;
         value = value * 10 + static_cast<uint64_t>(d);
     }
-    if (digits > 1 && digit_value(chars[0]) == 0) {
+    if (digits == 0 || (digits > 1 && first == 0)) {
         return std::nullopt;
     }
     if (value == 0) {
@@ -124,13 +124,14 @@ std::optional<std::string> digit_words(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    std::string out;
-    for (const char32_t c : text::decode_utf8(text)) {
-        const int d = digit_value(c);
-        if (d < 0) {
+    for (size_t at = 0; at < text.size();) {
+        if (digit_value(text::next_char(text, at)) < 0) {
             return std::nullopt;
         }
-        out += DIGITS[static_cast<size_t>(d)];
+    }
+    std::string out;
+    for (size_t at = 0; at < text.size();) {
+        out += DIGITS[static_cast<size_t>(digit_value(text::next_char(text, at)))];
     }
     return out;
 }
@@ -146,8 +147,8 @@ std::optional<std::string> number(std::string_view text) {
     if (std::optional<std::string> words = cardinal(text)) {
         return words;
     }
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() >= 2 && digit_value(chars[0]) == 0) {
+    size_t at = 0;
+    if (!text.empty() && digit_value(text::next_char(text, at)) == 0 && at < text.size()) {
         return digit_words(text);
     }
     return std::nullopt;

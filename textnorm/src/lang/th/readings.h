@@ -40,8 +40,6 @@ std::optional<std::string> fraction(std::string_view text);
 }  // namespace fraction
 
 namespace measure {
-// Whether some unit key ends with `c`.
-bool ends_key(char32_t c);
 // The number part before the unit key that ends `text`, and the unit's words.
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text);
 // A number and one unit.
