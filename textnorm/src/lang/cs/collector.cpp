@@ -31,6 +31,11 @@ namespace {
 constexpr size_t MAX_SPAN = 128;
 constexpr size_t MAX_BLANKS = 4;
 constexpr size_t MAX_ENDS = 8;
+// No reading holds more dashes that begin a word (at the span's start or after a blank)
+// than this: a reading joins at most two numbers by one range dash, each with at most one
+// sign («-5 - -10»); the dashes inside a word («1-2-2020») are not counted. A longer span,
+// as in a run of «-1 -1 -1», holds a blank and so has no reading at all.
+constexpr size_t MAX_WORD_DASHES = 3;
 
 using Candidates = std::vector<lattice::Candidate>;
 
@@ -1041,9 +1046,13 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     bool crossing = false;
     size_t blanks = 0;
     size_t ends = 0;
+    size_t word_dashes = 0;
     bool marks_only = true;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
+        if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
+            break;
+        }
         if (text::is_lattice_space(c)) {
             if (!crossing && (span.text.empty() || !may_cross(span, chars, i))) {
                 break;

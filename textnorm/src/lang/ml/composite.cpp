@@ -538,6 +538,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         lexical::name(row.value, row.weight + LIST_WEIGHT, LIST_ID, readings);
     }
     initialisms(text, readings);
+    bool currency_inside = false;
     if (!has_digit(text)) {
         if (some_char(text, [](char32_t c) { return (c >= 0xBC && c <= 0xBE) || (c >= 0x2150 && c <= 0x215E); })) {
             numeric::classify(text, readings);
@@ -562,13 +563,12 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         const bool trigger = some_char(text, [](char32_t c) { return (c >= 'A' && c <= 'Z') || in(CURRENCY_TRIGGERS, c); });
         if (trigger) {
-            bool inside = false;
             bool prefix = false;
             for (const text::Row & row : amount::currencies().rows) {
-                inside = inside || text.find(row.key) != std::string_view::npos;
+                currency_inside = currency_inside || text.find(row.key) != std::string_view::npos;
                 prefix = prefix || common::starts_with(text, row.key);
             }
-            if (inside && (numeric_start || prefix)) {
+            if (currency_inside && (numeric_start || prefix)) {
                 amount::money(text, readings);
             }
         }
@@ -593,8 +593,8 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
     if (text.find_first_of("CDILMVX") != std::string_view::npos) {
         romans(text, readings);
     }
-    // Every amount of money holds a digit.
-    if (has_digit(text)) {
+    // Every amount of money holds a digit and begins or ends with a currency key.
+    if (currency_inside) {
         money_ranges(text, readings);
     }
 }

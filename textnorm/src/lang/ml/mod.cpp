@@ -514,8 +514,9 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 MlPunctuation::MlPunctuation() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
 
+// The candidates come out ordered by end: the run's ends rise one by one, and a bracketed
+// span that ends past the run ends after all of them (one that ends inside it is taken).
 void MlPunctuation::candidates(std::u32string_view chars, size_t position, std::vector<lattice::Candidate> & out) const {
-    const size_t first = out.size();
     if (position >= chars.size()) {
         return;
     }
@@ -542,8 +543,6 @@ void MlPunctuation::candidates(std::u32string_view chars, size_t position, std::
             }
         }
     }
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                     [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; });
 }
 
 void MlPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {

@@ -35,6 +35,11 @@ constexpr size_t MAX_BLANKS = 8;
 // A span of marks alone ends here: no reading starts with more marks than this («(+47»),
 // and a run of marks then costs a few spans per position.
 constexpr size_t MAX_MARKS_ONLY = 3;
+// No reading holds more dashes that begin a word (at the span's start or after a blank)
+// than this: a reading joins at most two numbers by one range dash, each with at most one
+// sign («-5 - -10 °C»); the dashes inside a word («1-2-2020», «22-33») are not counted.
+// A longer span, as in a run of «-1 -1 -1», has no reading but a literal in brackets.
+constexpr size_t MAX_WORD_DASHES = 3;
 
 constexpr int64_t LITERAL_WEIGHT = 100000000;
 constexpr int64_t WORD_LITERAL_WEIGHT = 99999900;
@@ -376,6 +381,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     Flags flags;
     bool alnum_seen = false;
     size_t blanks = 0;
+    size_t word_dashes = 0;
     for (size_t i = start; i < chars.size(); ++i) {
         const char32_t c = span_char(chars, i);
         if (i - start == MAX_SPAN_CHARS) {
@@ -395,6 +401,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             break;
         }
         if ((i - start == MAX_MARKS_ONLY && !alnum_seen) || (c == U' ' && ++blanks > MAX_BLANKS)) {
+            break;
+        }
+        if (c == U'-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES &&
+            first != U'[') {
             break;
         }
         alnum_seen = alnum_seen || is_alnum(c);

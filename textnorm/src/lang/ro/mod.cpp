@@ -244,9 +244,13 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool only_digits = digit_start;
     bool alphanumeric = false;
     size_t classifications = 0;
+    size_t word_dashes = 0;
     std::string buffer;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t c = chars[p];
+        if (c == '-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
+            return;
+        }
         if (p - start == MAX_SPAN || classifications == MAX_CLASSIFICATIONS) {
             if (only_digits && p - start == MAX_SPAN) {
                 const size_t end = common::digit_run_end(chars, p);

@@ -16,6 +16,11 @@ namespace talvex_textnorm::lang::ro {
 // longer than the span is still classified once, whole.
 constexpr size_t MAX_SPAN = 64;
 constexpr size_t MAX_CLASSIFICATIONS = 12;
+// No reading holds more dashes that begin a word (at the span's start or after a blank)
+// than this: a reading joins at most two numbers by one range dash, each with at most one
+// sign; the dashes inside a word («1-2-2020») are not counted. A longer span, as in a run of
+// «-1 -1 -1», holds a blank and so has no reading at all, not even its verbatim text.
+constexpr size_t MAX_WORD_DASHES = 3;
 
 class Union : public lattice::Classifier {
 public:
