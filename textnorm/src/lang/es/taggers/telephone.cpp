@@ -292,7 +292,14 @@ void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             for (size_t r : optional_separator(chars, q)) {
                 std::string prefix;
                 common::field(prefix, "country_code", p.words);
-                entries.push_back({r, prefix + " "});
+                prefix += ' ';
+                // A code followed by one separator is reached both with and without the
+                // second optional one; the same entry twice would give equal candidates only.
+                const bool seen = std::any_of(entries.begin(), entries.end(),
+                                              [&](const Entry & e) { return e.at == r && e.prefix == prefix; });
+                if (!seen) {
+                    entries.push_back({r, std::move(prefix)});
+                }
             }
         }
     }
