@@ -70,6 +70,8 @@ public:
         if (pos == 0) {
             taggers::decimals::reset_memo(chars.size());
             taggers::measure::reset_memo(chars);
+            taggers::electronic::reset_memo();
+            taggers::word::reset_memo();
             taggers::date::reset_stash();
             taggers::money::reset_stash();
             taggers::time::reset_stash();

@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 namespace talvex_textnorm::lang::nl::money {
 
@@ -175,10 +176,38 @@ bool is_currency_prefix(std::string_view text) {
     return currency_prefixes().count(text) != 0;
 }
 
+// The currencies whose key starts or ends with a byte, in table order: `single` runs on
+// every span, and only these can stand at its front or back.
+struct CurrencyIndex {
+    std::array<std::vector<size_t>, 256> by_front;
+    std::array<std::vector<size_t>, 256> by_back;
+};
+
+const CurrencyIndex & CURRENCY_INDEX() {
+    static const CurrencyIndex INDEX = [] {
+        CurrencyIndex index;
+        for (size_t k = 0; k < CURRENCIES.size(); ++k) {
+            index.by_front[static_cast<unsigned char>(CURRENCIES[k].key.front())].push_back(k);
+            index.by_back[static_cast<unsigned char>(CURRENCIES[k].key.back())].push_back(k);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
 Readings single(std::string_view text) {
     Readings out;
-    for (const Currency & c : CURRENCIES) {
-        if (c.key.size() > text.size() || (c.key.front() != text.front() && c.key.back() != text.back())) {
+    // The keys with the text's first or last byte, merged back into table order.
+    static const std::vector<size_t> NONE;
+    const CurrencyIndex & index = CURRENCY_INDEX();
+    const std::vector<size_t> & fronts = text.empty() ? NONE : index.by_front[static_cast<unsigned char>(text.front())];
+    const std::vector<size_t> & backs = text.empty() ? NONE : index.by_back[static_cast<unsigned char>(text.back())];
+    for (size_t f = 0, b = 0; f < fronts.size() || b < backs.size();) {
+        const size_t k = b == backs.size() || (f < fronts.size() && fronts[f] <= backs[b]) ? fronts[f] : backs[b];
+        f += f < fronts.size() && fronts[f] == k ? 1 : 0;
+        b += b < backs.size() && backs[b] == k ? 1 : 0;
+        const Currency & c = CURRENCIES[k];
+        if (c.key.size() > text.size()) {
             continue;
         }
         if (common::starts_with(text, c.key)) {

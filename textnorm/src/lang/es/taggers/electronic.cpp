@@ -11,6 +11,9 @@ namespace talvex_textnorm::lang::es::taggers::electronic {
 namespace {
 
 constexpr int64_t WEIGHT = 1110000;
+// The length past which a domain running to the end of the text leaves out the ends that
+// cannot be chosen (shorter ones report every end, at little cost).
+constexpr size_t LONG_DOMAIN_CHARS = 32;
 enum LocalId : int32_t { ADDRESS = 0, DOMAIN = 1 };
 
 // The symbols of the electronic symbol table (shared with the verbalizer), one character each.
@@ -30,6 +33,33 @@ const std::u32string & SYMBOL_CHARS() {
         return chars;
     }();
     return CHARS;
+}
+
+// SYMBOL_CHARS as a lookup by code point for ASCII, since `unit` runs on every character of
+// a run from every start.
+struct AsciiSymbols {
+    bool has[128] = {};
+    std::u32string other;
+};
+
+const AsciiSymbols & SYMBOL_LOOKUP() {
+    static const AsciiSymbols LOOKUP = [] {
+        AsciiSymbols lookup;
+        for (char32_t c : SYMBOL_CHARS()) {
+            if (c < 128) {
+                lookup.has[c] = true;
+            } else {
+                lookup.other += c;
+            }
+        }
+        return lookup;
+    }();
+    return LOOKUP;
+}
+
+bool is_symbol(char32_t c) {
+    const AsciiSymbols & lookup = SYMBOL_LOOKUP();
+    return c < 128 ? lookup.has[c] : text::among(lookup.other, c);
 }
 
 bool is_ascii_alnum(char32_t c) {
@@ -52,7 +82,50 @@ template <class Fields> void push(Sink & sink, size_t end, int32_t id, Fields &&
     });
 }
 
+// The last run of address characters (stops included) found: every start inside it ends
+// its scan for an "@" at the same place, so the run is walked once, not from every start.
+struct UnitRun {
+    const char32_t * text = nullptr;
+    size_t           size = 0;
+    size_t           from = 0;
+    size_t           to = 0;
+};
+
+thread_local UnitRun LAST_RUN;
+
+size_t unit_run_end(std::u32string_view chars, size_t pos) {
+    if (LAST_RUN.text == chars.data() && LAST_RUN.size == chars.size() && LAST_RUN.from <= pos &&
+        pos < LAST_RUN.to) {
+        return LAST_RUN.to;
+    }
+    size_t q = pos;
+    while (unit(chars, q, true)) {
+        ++q;
+    }
+    if (q > pos) {
+        LAST_RUN = {chars.data(), chars.size(), pos, q};
+    }
+    return q;
+}
+
+// Whether the last of the domain `ends` from `pos` is the end of the text, for a long
+// domain without "=". Then a domain ending earlier is never chosen: what must follow it up
+// to the end of the text (marks and readings within a run without spaces) costs more than
+// nothing, as every reading but the equations does, and they need an "="; so the domain to
+// the end of the text, of the same weight, is cheaper, and one token edge leaves the path in
+// an end state like any other. Only that end is then reported.
+bool reaches_text_end(std::u32string_view chars, size_t pos, const std::vector<size_t> & ends) {
+    if (ends.empty() || ends.back() != chars.size() || chars.size() - pos <= LONG_DOMAIN_CHARS) {
+        return false;
+    }
+    return std::find(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.end(), U'=') == chars.end();
+}
+
 }  // namespace
+
+void reset_memo() {
+    LAST_RUN = {};
+}
 
 bool unit(std::u32string_view chars, size_t i, bool with_stop) {
     if (i >= chars.size()) {
@@ -62,7 +135,7 @@ bool unit(std::u32string_view chars, size_t i, bool with_stop) {
     if (c == '.') {
         return with_stop;
     }
-    return is_ascii_alnum(c) || text::among(SYMBOL_CHARS(), c);
+    return is_ascii_alnum(c) || is_symbol(c);
 }
 
 std::vector<size_t> domain(std::u32string_view chars, size_t p) {
@@ -97,7 +170,11 @@ void Electronic::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!marked) {
         return;
     }
-    for (size_t e : domain(chars, pos)) {
+    std::vector<size_t> domains = domain(chars, pos);
+    if (reaches_text_end(chars, pos, domains)) {
+        domains.erase(domains.begin(), domains.end() - 1);
+    }
+    for (size_t e : domains) {
         push(sink, e, DOMAIN, [&](std::string & out) { common::field(out, "domain", piece(chars, pos, e)); });
     }
     std::vector<size_t> hosts;
@@ -121,10 +198,7 @@ void Electronic::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             });
         }
     }
-    size_t q = pos;
-    while (unit(chars, q, true)) {
-        ++q;
-    }
+    const size_t q = unit_run_end(chars, pos);
     if (q > pos && q < chars.size() && chars[q] == '@') {
         for (size_t e : domain(chars, q + 1)) {
             push(sink, e, ADDRESS, [&](std::string & out) {

@@ -5,6 +5,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::es::taggers::telephone {
 
@@ -14,6 +15,7 @@ constexpr int64_t BASE_WEIGHT = 1110000;
 constexpr int64_t TOLL_FREE_COST = 10000;
 constexpr int32_t EXTENSION_ID = 5;
 constexpr size_t  MAX_TOLL_FREE_GROUP = 8;
+constexpr size_t  IP_GROUPS = 4;
 
 enum Pattern : int32_t { IP = 0, AREA_3_4 = 10, AREA_3_4_ZERO = 26, OPTIONAL_AREA_4_4 = 20, AREA_3_3 = 30, TOLL_FREE = 40 };
 
@@ -114,6 +116,46 @@ void toll_free_groups(std::u32string_view chars, size_t pos, const std::string &
     }
 }
 
+using IpEnds = std::array<size_t, IP_GROUPS>;
+
+// The ends of groups `k` and on of an IP address whose group `k` starts at `at`, shorter
+// groups first.
+void ip_group_ends(std::u32string_view chars, size_t at, size_t k, IpEnds & ends, std::vector<IpEnds> & out) {
+    for (size_t n = 1; n <= 3 && digit_at(chars, at + n - 1); ++n) {
+        ends[k] = at + n;
+        if (k + 1 == IP_GROUPS) {
+            out.push_back(ends);
+        } else if (char_at(chars, at + n, '.')) {
+            ip_group_ends(chars, at + n + 1, k + 1, ends, out);
+        }
+    }
+}
+
+// Four groups of one to three digits joined by ".", read digit by digit. The groups are
+// found first, so that words are written for whole addresses only.
+std::vector<Read> ip_addresses(std::u32string_view chars, size_t p) {
+    std::vector<IpEnds> found;
+    IpEnds ends{};
+    ip_group_ends(chars, p, 0, ends, found);
+    std::vector<Read> out;
+    for (const IpEnds & e : found) {
+        std::string words;
+        for (size_t k = 0, at = p; k < IP_GROUPS; at = e[k] + 1, ++k) {
+            if (k > 0) {
+                words += " punto ";
+            }
+            for (size_t i = at; i < e[k]; ++i) {
+                if (i > at) {
+                    words += ' ';
+                }
+                words += digit_word(chars[i]);
+            }
+        }
+        out.push_back({e.back(), std::move(words)});
+    }
+    return out;
+}
+
 std::vector<Number> numbers(std::u32string_view chars, size_t p) {
     std::vector<Read> areas;
     for (size_t at : {p, p + 1}) {
@@ -149,20 +191,7 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p) {
         }
     }
     add(std::move(toll_free), TOLL_FREE_COST, TOLL_FREE);
-    std::vector<Read> ip = digit_to_str(chars, p);
-    for (int round = 0; round < 3; ++round) {
-        std::vector<Read> longer;
-        for (const Read & r : ip) {
-            if (!char_at(chars, r.end, '.')) {
-                continue;
-            }
-            for (const Read & d : digit_to_str(chars, r.end + 1)) {
-                longer.push_back({d.end, r.words + " punto " + d.words});
-            }
-        }
-        ip = std::move(longer);
-    }
-    add(std::move(ip), 0, IP);
+    add(ip_addresses(chars, p), 0, IP);
     return out;
 }
 
@@ -252,19 +281,6 @@ std::vector<Read> groups(std::u32string_view chars, const std::vector<Read> & re
     return out;
 }
 
-std::vector<Read> digit_to_str(std::u32string_view chars, size_t pos) {
-    std::vector<Read> out;
-    std::string words;
-    for (size_t n = 1; n <= 3 && digit_at(chars, pos + n - 1); ++n) {
-        if (!words.empty()) {
-            words += ' ';
-        }
-        words += digit_word(chars[pos + n - 1]);
-        out.push_back({pos + n, words});
-    }
-    return out;
-}
-
 void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!passes_quick_test(chars, pos)) {
         return;
@@ -292,7 +308,14 @@ void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
             for (size_t r : optional_separator(chars, q)) {
                 std::string prefix;
                 common::field(prefix, "country_code", p.words);
-                entries.push_back({r, prefix + " "});
+                prefix += ' ';
+                // A code followed by one separator is reached both with and without the
+                // second optional one; the same entry twice would give equal candidates only.
+                const bool seen = std::any_of(entries.begin(), entries.end(),
+                                              [&](const Entry & e) { return e.at == r && e.prefix == prefix; });
+                if (!seen) {
+                    entries.push_back({r, std::move(prefix)});
+                }
             }
         }
     }

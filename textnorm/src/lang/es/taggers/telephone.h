@@ -19,7 +19,6 @@ struct Read {
 std::vector<Read>   country_code(std::u32string_view chars, size_t pos);
 std::optional<Read> digits(std::u32string_view chars, size_t pos, size_t n, const std::string & words);
 std::vector<Read>   groups(std::u32string_view chars, const std::vector<Read> & readings, size_t first, size_t second);
-std::vector<Read>   digit_to_str(std::u32string_view chars, size_t pos);
 
 class Telephone : public Lazy {
 public:

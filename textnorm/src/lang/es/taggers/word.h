@@ -7,6 +7,9 @@
 
 namespace talvex_textnorm::lang::es::taggers::word {
 
+// Forgets the run kept from the text tagged before; called before each new text.
+void reset_memo();
+
 class Word : public Lazy {
 public:
     void run(std::u32string_view chars, size_t pos, Sink & sink) const override;

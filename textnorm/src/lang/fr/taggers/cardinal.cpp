@@ -293,7 +293,9 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
     const char32_t t = chars[n - 2];
     const char32_t u = chars[n - 1];
     const size_t a = chars[n - 4] == ' ' ? n - 4 : n - 3;
-    if (a < 1 || !all_digits(chars.substr(0, a))) {
+    // The thousands are read by w_to_hundreds_no_one, which reads at most three digits: a
+    // longer head fails there anyway, and is refused before it is scanned.
+    if (a < 1 || a > 3 || !all_digits(chars.substr(0, a))) {
         return false;
     }
     const bool bare = a == 1 && chars[0] == '1';
