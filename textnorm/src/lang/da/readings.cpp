@@ -225,8 +225,13 @@ std::optional<Scored> fraction_category(std::string_view text) {
     if (const std::optional<std::string> words = quantities::fraction_core(text)) {
         return Scored{std::string(sign) + *words, 0.0};
     }
+    // The whole number before the fraction lies within a number's span.
+    const size_t whole_end = numeric::number_span(text);
     std::optional<Scored> found;
     after_first_char(text, [&](size_t at) {
+        if (at > whole_end) {
+            return false;
+        }
         const std::optional<std::string> whole = numeric::number(numeric::trim_end(text.substr(0, at)), false);
         const std::optional<std::string> part =
             whole ? quantities::fraction_core(numeric::trim_start(text.substr(at))) : std::nullopt;
