@@ -167,16 +167,18 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         const std::string_view left = numeric::trim_end(text.substr(0, at));
         const std::string_view right = numeric::trim_start(text.substr(at + length));
-        // A side reads with and without "nul nul" or not at all.
+        // A side reads with and without "nul nul" or not at all: the second reading is
+        // needed only when both sides read.
         std::array<std::optional<std::string>, 2> l = {side(left, true), std::nullopt};
         if (!l[0]) {
             return true;
         }
-        l[1] = side(left, false);
         std::array<std::optional<std::string>, 2> r = {side(right, true), std::nullopt};
-        if (r[0]) {
-            r[1] = side(right, false);
+        if (!r[0]) {
+            return true;
         }
+        l[1] = side(left, false);
+        r[1] = side(right, false);
         for (const std::optional<std::string> & a : l) {
             for (const std::optional<std::string> & b : r) {
                 if (a && b) {
