@@ -171,6 +171,12 @@ std::vector<std::string> clock_category(std::string_view text) {
             !common::starts_with(part, "\u00A0")) {
             return std::optional<std::string>();
         }
+        // Opening with a digit, a time has a colon (or a full stop read after "kl. ") and
+        // an hour is at most two digits.
+        if (common::is_ascii_digit(static_cast<unsigned char>(first)) && part.size() > 2 &&
+            part.find_first_of(":.") == std::string_view::npos) {
+            return std::optional<std::string>();
+        }
         std::optional<std::string> words = datetime::clock(part, zero);
         if (!words) {
             words = datetime::hour(part);
