@@ -236,7 +236,7 @@ void append_month_dates(std::string_view text, std::vector<Scored> & out) {
 
 void append_eras(std::string_view text, std::vector<Scored> & out) {
     for (const Pair & era : ERAS) {
-        if (!common::ends_with(text, era.key)) {
+        if (!closes_with(text, era.key)) {
             continue;
         }
         const std::string_view before = numeric::drop_end_space(text.substr(0, text.size() - era.key.size()));
@@ -268,20 +268,24 @@ void append_eras(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_year_ranges(std::string_view text, std::vector<Scored> & out) {
-    for (size_t at = 1; at < text.size(); ++at) {
-        const size_t length = dash_length(text, at);
-        if (length == 0) {
-            continue;
-        }
-        const std::vector<std::string> left = years(numeric::trim_end(text.substr(0, at)));
-        if (left.empty()) {
-            continue;
-        }
-        const std::vector<std::string> right = years(numeric::trim_start(text.substr(at + length)));
-        for (const std::string & l : left) {
-            for (const std::string & r : right) {
-                out.push_back({l + " til " + r, 0.0});
-            }
+    // A year reads only text within a number's span, so the dash can only stand right
+    // after it (no dash is a character a number is written with).
+    const size_t at = numeric::number_span(text);
+    if (at == 0 || at == text.size()) {
+        return;
+    }
+    const size_t length = dash_length(text, at);
+    if (length == 0) {
+        return;
+    }
+    const std::vector<std::string> left = years(numeric::trim_end(text.substr(0, at)));
+    if (left.empty()) {
+        return;
+    }
+    const std::vector<std::string> right = years(numeric::trim_start(text.substr(at + length)));
+    for (const std::string & l : left) {
+        for (const std::string & r : right) {
+            out.push_back({l + " til " + r, 0.0});
         }
     }
 }

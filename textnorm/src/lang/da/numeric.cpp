@@ -78,13 +78,6 @@ const Operator * operator_at(const std::array<Operator, N> & table, std::string_
     return nullptr;
 }
 
-// The byte length of the character at `at`.
-size_t char_length(std::string_view text, size_t at) {
-    size_t next = at;
-    text::next_char(text, next);
-    return next - at;
-}
-
 // "/" as an operator needs a blank on each side.
 bool spaced_slash(std::string_view text, size_t at, size_t length) {
     return at > 0 && text[at - 1] == ' ' && at + length < text.size() && text[at + length] == ' ';
@@ -124,10 +117,12 @@ void append_equation(std::string_view text, std::vector<Scored> & out) {
     if (left.empty()) {
         return;
     }
-    for (size_t at = char_length(left, 0); at < left.size(); at += char_length(left, at)) {
+    // The first operand is a number, so the operator can only stand right after its span.
+    const size_t at = number_span(left);
+    if (at > 0 && at < left.size()) {
         const Operator * op = operator_at(EQUATION_OPERATORS, left, at);
         if (op == nullptr || (op->mark == "/" && !spaced_slash(left, at, 1))) {
-            continue;
+            return;
         }
         const std::optional<std::string> a = number(drop_end_space(left.substr(0, at)), false);
         const std::optional<std::string> b = number(drop_start_space(left.substr(at + op->mark.size())), false);
@@ -138,20 +133,20 @@ void append_equation(std::string_view text, std::vector<Scored> & out) {
 }
 
 void append_two_operands(std::string_view text, std::vector<Scored> & out) {
-    if (text.empty()) {
-        return;
-    }
-    for (size_t at = char_length(text, 0); at < text.size(); at += char_length(text, at)) {
+    // The first operand is a number, so the operator can only stand right after its span
+    // (no operator mark is a character a number is written with).
+    const size_t at = number_span(text);
+    if (at > 0 && at < text.size()) {
         const Operator * op = operator_at(OPERATORS, text, at);
         if (op == nullptr || (op->mark == "/" && !spaced_slash(text, at, 1))) {
-            continue;
+            return;
         }
         const std::string_view a_text = trim_end(text.substr(0, at));
         const std::string_view b_text = trim_start(text.substr(at + op->mark.size()));
         const std::optional<std::string> a = number(a_text, op->mark == ":");
         const std::optional<std::string> b = a ? number(b_text, op->mark == ":") : std::nullopt;
         if (!b) {
-            continue;
+            return;
         }
         const bool hyphen = op->mark == "-";
         const bool en_dash = op->mark == "\u2013";
@@ -313,6 +308,10 @@ std::optional<std::string> number(std::string_view text, bool common_gender) {
         return std::nullopt;
     }
     return words;
+}
+
+size_t number_span(std::string_view text) {
+    return std::min(text.find_first_not_of("0123456789. "), text.size());
 }
 
 std::optional<std::string> digits(std::string_view text) {

@@ -14,6 +14,9 @@ namespace talvex_textnorm::lang::da::numeric {
 
 // The cardinal words of a plain integer or one grouped by "." or blanks.
 std::optional<std::string> number(std::string_view text, bool common_gender);
+// The length of the longest start of `text` made of the characters a number is written
+// with (digits, full stops, blanks): `number`, and every year, reads only text within it.
+size_t number_span(std::string_view text);
 // Each ASCII digit as its neuter word, joined by blanks (empty text: empty words).
 std::optional<std::string> digits(std::string_view text);
 // Every reading of a number span, in a fixed order, with its extra cost.

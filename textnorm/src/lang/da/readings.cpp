@@ -111,13 +111,36 @@ std::optional<Scored> range_search(std::string_view rest, std::string_view sign,
     return found;
 }
 
-bool has_any(std::string_view text, std::u32string_view set) {
+constexpr std::u32string_view CLOCK_MARKS = U":-\u2013\u2014";
+constexpr std::u32string_view DATE_MARKS = U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019";
+constexpr std::u32string_view FRACTION_MARKS = U"/\u00BC\u00BD\u00BE\u2150\u2151\u2152\u2153\u2154\u2155\u2156\u2157"
+                                               U"\u2158\u2159\u215A\u215B\u215C\u215D\u215E";
+constexpr std::u32string_view BLANKS = U"\t\n\r \u00A0";
+
+// The characters the dispatcher's gates look for, found in one pass over a span.
+struct Marks {
+    bool digit = false;
+    bool letter = false;
+    bool clock = false;
+    bool date = false;
+    bool currency = false;
+    bool fraction = false;
+    bool blank = false;
+};
+
+Marks marks_of(std::string_view text) {
+    Marks m;
     for (size_t at = 0; at < text.size();) {
-        if (text::among(set, text::next_char(text, at))) {
-            return true;
-        }
+        const char32_t c = text::next_char(text, at);
+        m.digit = m.digit || common::is_ascii_digit(c);
+        m.letter = m.letter || common::is_alphabetic(c);
+        m.clock = m.clock || text::among(CLOCK_MARKS, c);
+        m.date = m.date || text::among(DATE_MARKS, c);
+        m.currency = m.currency || text::among(CURRENCY_SIGNS, c);
+        m.fraction = m.fraction || text::among(FRACTION_MARKS, c);
+        m.blank = m.blank || text::among(BLANKS, c);
     }
-    return false;
+    return m;
 }
 
 }  // namespace
@@ -148,6 +171,12 @@ std::vector<std::string> clock_category(std::string_view text) {
             !common::starts_with(part, "\u00A0")) {
             return std::optional<std::string>();
         }
+        // Opening with a digit, a time has a colon (or a full stop read after "kl. ") and
+        // an hour is at most two digits.
+        if (common::is_ascii_digit(static_cast<unsigned char>(first)) && part.size() > 2 &&
+            part.find_first_of(":.") == std::string_view::npos) {
+            return std::optional<std::string>();
+        }
         std::optional<std::string> words = datetime::clock(part, zero);
         if (!words) {
             words = datetime::hour(part);
@@ -167,16 +196,18 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         const std::string_view left = numeric::trim_end(text.substr(0, at));
         const std::string_view right = numeric::trim_start(text.substr(at + length));
-        // A side reads with and without "nul nul" or not at all.
+        // A side reads with and without "nul nul" or not at all: the second reading is
+        // needed only when both sides read.
         std::array<std::optional<std::string>, 2> l = {side(left, true), std::nullopt};
         if (!l[0]) {
             return true;
         }
-        l[1] = side(left, false);
         std::array<std::optional<std::string>, 2> r = {side(right, true), std::nullopt};
-        if (r[0]) {
-            r[1] = side(right, false);
+        if (!r[0]) {
+            return true;
         }
+        l[1] = side(left, false);
+        r[1] = side(right, false);
         for (const std::optional<std::string> & a : l) {
             for (const std::optional<std::string> & b : r) {
                 if (a && b) {
@@ -225,8 +256,13 @@ std::optional<Scored> fraction_category(std::string_view text) {
     if (const std::optional<std::string> words = quantities::fraction_core(text)) {
         return Scored{std::string(sign) + *words, 0.0};
     }
+    // The whole number before the fraction lies within a number's span.
+    const size_t whole_end = numeric::number_span(text);
     std::optional<Scored> found;
     after_first_char(text, [&](size_t at) {
+        if (at > whole_end) {
+            return false;
+        }
         const std::optional<std::string> whole = numeric::number(numeric::trim_end(text.substr(0, at)), false);
         const std::optional<std::string> part =
             whole ? quantities::fraction_core(numeric::trim_start(text.substr(at))) : std::nullopt;
@@ -360,26 +396,26 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::move(words), 1.04, ROMAN});
         }
     }
-    const bool digit = has_digit(text);
-    const bool letter = digit && has_letter(text);
+    const Marks marks = marks_of(text);
+    const bool digit = marks.digit;
+    const bool letter = digit && marks.letter;
     if (digit) {
-        if (has_any(text, U":-\u2013\u2014") || common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
+        if (marks.clock || common::starts_with(text, "kl") || common::starts_with(text, "Kl")) {
             for (std::string & words : clock_category(text)) {
                 out.push_back({std::move(words), 1.05, CLOCK});
             }
         }
-        if (letter || has_any(text, U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019")) {
+        if (letter || marks.date) {
             add_all(datetime::date(text), 1.08, DATE);
         }
         if (!common::is_ascii_digit(static_cast<unsigned char>(text.back()))) {
             add_one(measure_category(text), 1.05, MEASURE);
         }
-        if (letter || has_any(text, CURRENCY_SIGNS)) {
+        if (letter || marks.currency) {
             add_one(money_category(text), 1.05, MONEY);
         }
     }
-    if (has_any(text, U"/\u00BC\u00BD\u00BE\u2150\u2151\u2152\u2153\u2154\u2155\u2156\u2157\u2158\u2159\u215A\u215B"
-                      U"\u215C\u215D\u215E")) {
+    if (marks.fraction) {
         add_one(fraction_category(text), 1.05, FRACTION);
     }
     if (digit) {
@@ -401,7 +437,7 @@ std::vector<Reading> readings(std::string_view text) {
     if (text.find_first_of(".@") != std::string_view::npos || text.find("://") != std::string_view::npos) {
         add_one(lexical::electronic(text), 1.11, ELECTRONIC);
     }
-    if (!text.empty() && !has_any(text, U"\t\n\r \u00A0")) {
+    if (!text.empty() && !marks.blank) {
         out.push_back({std::string(text), 100.0, VERBATIM});
     }
     return out;
