@@ -275,20 +275,35 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
-    std::array<Readings, MAX_VERSION_PARTS> readings;
+    // The ends of one start repeat the parts before them, so each part's readings are kept
+    // from the call before with its text and mode; a part's readings depend on nothing else.
+    struct Part {
+        std::string text;
+        bool build = false;
+        Readings readings;
+    };
+    thread_local std::array<Part, MAX_VERSION_PARTS> known;
+    std::array<const Readings *, MAX_VERSION_PARTS> slots{};
     for (size_t i = 0; i < parts.size(); ++i) {
-        readings[i] = version_part(parts[i]);
-        if (readings[i].empty()) {
+        Part & part = known[i];
+        if (part.text != parts[i] || part.build != lazy::BUILD) {
+            part.text.assign(parts[i]);
+            part.build = lazy::BUILD;
+            part.readings = version_part(parts[i]);
+        }
+        if (part.readings.empty()) {
             return;
         }
+        slots[i] = &part.readings;
     }
+    const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
     // order, the last part varying fastest: an odometer over the parts' reading indices.
     const size_t n = parts.size();
     std::array<size_t, MAX_VERSION_PARTS> at{};
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
-        weight += readings[i][0].weight;
+        weight += readings(i)[0].weight;
     }
     int64_t best = weight;
     for (size_t k = 0; k < MAX_READINGS; ++k) {
@@ -297,7 +312,7 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (lazy::BUILD) {
             std::string words(prefix);
             for (size_t i = 0; i < n; ++i) {
-                words.append(i == 0 ? "" : " ડૉટ ").append(readings[i][at[i]].words);
+                words.append(i == 0 ? "" : " ડૉટ ").append(readings(i)[at[i]].words);
             }
             emit(out, end, words, weight);
         } else if (k == 0 || weight < best) {
@@ -305,16 +320,16 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
             emit(out, end, std::string(), weight);
         }
         size_t i = n;
-        while (i > 0 && at[i - 1] + 1 == readings[i - 1].size()) {
+        while (i > 0 && at[i - 1] + 1 == readings(i - 1).size()) {
             --i;
-            weight += readings[i][0].weight - readings[i][at[i]].weight;
+            weight += readings(i)[0].weight - readings(i)[at[i]].weight;
             at[i] = 0;
         }
         if (i == 0) {
             return;
         }
         --i;
-        weight += readings[i][at[i] + 1].weight - readings[i][at[i]].weight;
+        weight += readings(i)[at[i] + 1].weight - readings(i)[at[i]].weight;
         ++at[i];
     }
 }
