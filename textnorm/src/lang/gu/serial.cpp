@@ -112,7 +112,12 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
             }
             core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
         };
-        if (digits) {
+        if (digits && piece.size() <= 2) {
+            // The one reading num gives a short number, without building its list.
+            if (const std::optional<numbers::Reading> r = numbers::small(piece)) {
+                take(r->words, r->weight);
+            }
+        } else if (digits) {
             for (const numbers::Reading & r : num(piece)) {
                 take(r.words, r.weight);
             }
@@ -352,22 +357,26 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
 
 std::vector<numbers::Reading> core_readings(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
+    bool contacts = false;
     bool cut = false;
-    std::u32string spaced;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (i > 0 && contact(chars[i - 1], chars[i])) {
-            cut = true;
-            spaced.push_back(' ');
-        }
-        cut = cut || separator(chars[i]);
-        spaced.push_back(chars[i]);
+        contacts = contacts || (i > 0 && contact(chars[i - 1], chars[i]));
+        cut = cut || contacts || separator(chars[i]);
     }
     Readings out;
     if (chars.empty() || !cut) {
         return out;
     }
     core(chars, 0, 0, {}, 0, out);
-    if (spaced != chars) {
+    // The text again with a blank at each letter-digit contact.
+    if (contacts) {
+        std::u32string spaced;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (i > 0 && contact(chars[i - 1], chars[i])) {
+                spaced.push_back(' ');
+            }
+            spaced.push_back(chars[i]);
+        }
         core(spaced, 0, 0, {}, 0, out);
     }
     return out;
