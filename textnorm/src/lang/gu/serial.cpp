@@ -311,16 +311,22 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         weight += readings(i)[0].weight;
     }
     int64_t best = weight;
+    // Build mode serves materialize, which takes the first candidate of the chosen weight;
+    // so a reading whose weight an earlier one of this call had is not built.
+    std::array<int64_t, MAX_READINGS> built{};
+    size_t built_count = 0;
     for (size_t k = 0; k < MAX_READINGS; ++k) {
         // In lazy mode only a reading cheaper than every one before it is proposed, as
         // keep_choosable would leave.
-        if (lazy::BUILD) {
+        const auto built_end = built.begin() + built_count;
+        if (lazy::BUILD && std::find(built.begin(), built_end, weight) == built_end) {
+            built[built_count++] = weight;
             std::string words(prefix);
             for (size_t i = 0; i < n; ++i) {
                 words.append(i == 0 ? "" : " ડૉટ ").append(readings(i)[at[i]].words);
             }
             emit(out, end, words, weight);
-        } else if (k == 0 || weight < best) {
+        } else if (!lazy::BUILD && (k == 0 || weight < best)) {
             best = weight;
             emit(out, end, std::string(), weight);
         }
