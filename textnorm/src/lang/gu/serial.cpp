@@ -112,7 +112,12 @@ void core(std::u32string_view chars, size_t start, size_t pieces_before, const s
             }
             core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
         };
-        if (digits) {
+        if (digits && piece.size() <= 2) {
+            // The one reading num gives a short number, without building its list.
+            if (const std::optional<numbers::Reading> r = numbers::small(piece)) {
+                take(r->words, r->weight);
+            }
+        } else if (digits) {
             for (const numbers::Reading & r : num(piece)) {
                 take(r.words, r.weight);
             }
@@ -275,46 +280,67 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
         return;
     }
-    std::array<Readings, MAX_VERSION_PARTS> readings;
+    // The ends of one start repeat the parts before them, so each part's readings are kept
+    // from the call before with its text and mode; a part's readings depend on nothing else.
+    struct Part {
+        std::string text;
+        bool build = false;
+        Readings readings;
+    };
+    thread_local std::array<Part, MAX_VERSION_PARTS> known;
+    std::array<const Readings *, MAX_VERSION_PARTS> slots{};
     for (size_t i = 0; i < parts.size(); ++i) {
-        readings[i] = version_part(parts[i]);
-        if (readings[i].empty()) {
+        Part & part = known[i];
+        if (part.text != parts[i] || part.build != lazy::BUILD) {
+            part.text.assign(parts[i]);
+            part.build = lazy::BUILD;
+            part.readings = version_part(parts[i]);
+        }
+        if (part.readings.empty()) {
             return;
         }
+        slots[i] = &part.readings;
     }
+    const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
     // order, the last part varying fastest: an odometer over the parts' reading indices.
     const size_t n = parts.size();
     std::array<size_t, MAX_VERSION_PARTS> at{};
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
-        weight += readings[i][0].weight;
+        weight += readings(i)[0].weight;
     }
     int64_t best = weight;
+    // Build mode serves materialize, which takes the first candidate of the chosen weight;
+    // so a reading whose weight an earlier one of this call had is not built.
+    std::array<int64_t, MAX_READINGS> built{};
+    size_t built_count = 0;
     for (size_t k = 0; k < MAX_READINGS; ++k) {
         // In lazy mode only a reading cheaper than every one before it is proposed, as
         // keep_choosable would leave.
-        if (lazy::BUILD) {
+        const auto built_end = built.begin() + built_count;
+        if (lazy::BUILD && std::find(built.begin(), built_end, weight) == built_end) {
+            built[built_count++] = weight;
             std::string words(prefix);
             for (size_t i = 0; i < n; ++i) {
-                words.append(i == 0 ? "" : " ડૉટ ").append(readings[i][at[i]].words);
+                words.append(i == 0 ? "" : " ડૉટ ").append(readings(i)[at[i]].words);
             }
             emit(out, end, words, weight);
-        } else if (k == 0 || weight < best) {
+        } else if (!lazy::BUILD && (k == 0 || weight < best)) {
             best = weight;
             emit(out, end, std::string(), weight);
         }
         size_t i = n;
-        while (i > 0 && at[i - 1] + 1 == readings[i - 1].size()) {
+        while (i > 0 && at[i - 1] + 1 == readings(i - 1).size()) {
             --i;
-            weight += readings[i][0].weight - readings[i][at[i]].weight;
+            weight += readings(i)[0].weight - readings(i)[at[i]].weight;
             at[i] = 0;
         }
         if (i == 0) {
             return;
         }
         --i;
-        weight += readings[i][at[i] + 1].weight - readings[i][at[i]].weight;
+        weight += readings(i)[at[i] + 1].weight - readings(i)[at[i]].weight;
         ++at[i];
     }
 }
@@ -337,22 +363,26 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
 
 std::vector<numbers::Reading> core_readings(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);
+    bool contacts = false;
     bool cut = false;
-    std::u32string spaced;
     for (size_t i = 0; i < chars.size(); ++i) {
-        if (i > 0 && contact(chars[i - 1], chars[i])) {
-            cut = true;
-            spaced.push_back(' ');
-        }
-        cut = cut || separator(chars[i]);
-        spaced.push_back(chars[i]);
+        contacts = contacts || (i > 0 && contact(chars[i - 1], chars[i]));
+        cut = cut || contacts || separator(chars[i]);
     }
     Readings out;
     if (chars.empty() || !cut) {
         return out;
     }
     core(chars, 0, 0, {}, 0, out);
-    if (spaced != chars) {
+    // The text again with a blank at each letter-digit contact.
+    if (contacts) {
+        std::u32string spaced;
+        for (size_t i = 0; i < chars.size(); ++i) {
+            if (i > 0 && contact(chars[i - 1], chars[i])) {
+                spaced.push_back(' ');
+            }
+            spaced.push_back(chars[i]);
+        }
         core(spaced, 0, 0, {}, 0, out);
     }
     return out;
