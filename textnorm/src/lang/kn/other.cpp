@@ -1,6 +1,7 @@
 #include "other.h"
 
 #include "../../embedded.h"
+#include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
 #include "amount.h"
@@ -646,8 +647,9 @@ Run run_of(char32_t c) {
     return Run::NONE;
 }
 
-// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them.
-void runs(std::string_view text, Analyses & out) {
+// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them:
+// the words, or nothing when the text is not such runs.
+std::optional<std::string> runs_words(std::string_view text) {
     std::string words;
     std::string run;
     Run kind = Run::NONE;
@@ -680,21 +682,57 @@ void runs(std::string_view text, Analyses & out) {
         const Run r = run_of(c);
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
-                return;
+                return std::nullopt;
             }
             words.push_back(static_cast<char>(c));
             continue;
         }
         if (kind != Run::NONE && r != kind) {
             if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN) || !write(r)) {
-                return;
+                return std::nullopt;
             }
         }
         kind = r;
         text::append_utf8(run, c);
     }
     if (!run.empty() && write(Run::NONE) && written > 1) {
-        out.push_back({1110000, 0, name(words)});
+        return words;
+    }
+    return std::nullopt;
+}
+
+// Whether `runs_words` reads `text`, without spelling it: a run is never empty when it is
+// written, and a nonempty run of digits (a cardinal or digit by digit), of Latin letters
+// or of Kannada letters always has words, so only the shape of the runs decides.
+bool runs_shape(std::string_view text) {
+    Run kind = Run::NONE;
+    size_t written = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        const Run r = run_of(c);
+        if (r == Run::NONE) {
+            if ((c != '-' && c != '/') || kind == Run::NONE) {
+                return false;
+            }
+            ++written;
+            kind = Run::NONE;
+            continue;
+        }
+        if (kind != Run::NONE && r != kind) {
+            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN)) {
+                return false;
+            }
+            ++written;
+        }
+        kind = r;
+    }
+    return kind != Run::NONE && written >= 1;
+}
+
+// A code of runs: its tag is written only for the chosen path (`runs_tag`).
+void runs(std::string_view text, Analyses & out) {
+    if (runs_shape(text)) {
+        out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
     }
 }
 
@@ -775,6 +813,14 @@ bool is_word_key(std::u32string_view span, bool space_follows) {
         return true;
     }
     return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
+}
+
+std::string runs_tag(std::string_view text) {
+    const std::optional<std::string> words = runs_words(text);
+    if (!words) {
+        fatal("recognized code runs");
+    }
+    return name(*words);
 }
 
 std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
