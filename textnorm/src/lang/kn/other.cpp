@@ -155,10 +155,8 @@ void initials(std::string_view text, Analyses & out) {
     }
 }
 
+// Only for a text that holds one of the letters "CDILMVX".
 void roman(std::string_view text, Analyses & out) {
-    if (text.find_first_of("CDILMVX") == std::string_view::npos) {
-        return;
-    }
     for (const std::string_view w : ROMAN_KEYS) {
         for (const std::string_view s : {std::string_view(" "), std::string_view("-")}) {
             const std::string head = std::string(w) + std::string(s);
@@ -833,20 +831,31 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
 
 void analyze(std::string_view text, Analyses & out) {
     const std::u32string chars = text::decode_utf8(text);
-    const bool digit = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
+    // The facts the readers ask of every span, gathered in one pass (the marks are ASCII, so
+    // a character test is the byte test of the text).
+    bool digit = false;
+    bool blank = false;
+    bool roman_letter = false;
+    bool code_mark = false;
+    for (const char32_t c : chars) {
+        digit = digit || graph_utils::digit_value(c) >= 0;
+        blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+        code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+    }
     abbreviation(text, out);
     initials(text, out);
-    roman(text, out);
+    if (roman_letter) {
+        roman(text, out);
+    }
     if (digit) {
         telephone(text, chars, out);
     }
     electronic(text, out);
-    if (text.find_first_of(" \t\n\r") != std::string_view::npos || (digit && graph_utils::all_digits(text))) {
+    if (blank || (digit && graph_utils::all_digits(text))) {
         return;
     }
-    if (digit || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
-            return c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
-        })) {
+    if (digit || code_mark) {
         serial(text, chars, out);
     }
 }
