@@ -600,11 +600,15 @@ std::optional<std::string> unit_segment(std::string_view segment) {
     return std::nullopt;
 }
 
+bool has_power(std::string_view text) {
+    return text.find("²") != std::string_view::npos || text.find("³") != std::string_view::npos ||
+           text.find("-^") != std::string_view::npos || text.find("/^") != std::string_view::npos;
+}
+
 // A unit expression with a power, its pieces joined by "-" or "/" ("m-^2", "cm/³"): each piece
 // spoken by its kind, the joining marks kept as written.
 void unit_expression(std::string_view text, Analyses & out) {
-    if (text.find("²") == std::string_view::npos && text.find("³") == std::string_view::npos &&
-        text.find("-^") == std::string_view::npos && text.find("/^") == std::string_view::npos) {
+    if (!has_power(text)) {
         return;
     }
     std::string words;
@@ -742,7 +746,8 @@ void serial(std::string_view text, const std::u32string & chars, Analyses & out)
     }
     power(text, out);
     version(text, out);
-    if (owned_elsewhere(text) || amount::owns(text)) {
+    // Whether another reading owns the text matters only when one of the two below reads it.
+    if (!(has_power(text) || runs_shape(text)) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
     unit_expression(text, out);
