@@ -427,10 +427,14 @@ void Classify::candidates(std::u32string_view chars, size_t start, std::vector<l
 }
 
 void Classify::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    const std::u32string_view span = chars.substr(start, candidate.end - start);
+    if (candidate.text == other::DEFERRED_RUNS) {
+        candidate.text = other::runs_tag(text::encode_utf8(span));
+        return;
+    }
     if (!candidate.text.empty()) {
         return;
     }
-    const std::u32string_view span = chars.substr(start, candidate.end - start);
     if (candidate.id == VERBATIM_ID) {
         candidate.text = "name: \"";
         common::append_chars(candidate.text, span);

@@ -276,13 +276,15 @@ std::optional<Decimal> split_decimal(std::string_view text) {
     if (!d.quantity && point == std::string_view::npos) {
         return std::nullopt;
     }
-    std::optional<std::string> integer = graph_utils::cardinal(text.substr(0, point));
+    // The fraction is read first: a text with a second dot fails there, before the integer
+    // is spelled.
     if (point != std::string_view::npos) {
         d.fraction = graph_utils::digitwise(text.substr(point + 1));
         if (!d.fraction) {
             return std::nullopt;
         }
     }
+    std::optional<std::string> integer = graph_utils::cardinal(text.substr(0, point));
     if (!integer) {
         return std::nullopt;
     }

@@ -1,6 +1,7 @@
 #include "other.h"
 
 #include "../../embedded.h"
+#include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
 #include "amount.h"
@@ -154,10 +155,8 @@ void initials(std::string_view text, Analyses & out) {
     }
 }
 
+// Only for a text that holds one of the letters "CDILMVX".
 void roman(std::string_view text, Analyses & out) {
-    if (text.find_first_of("CDILMVX") == std::string_view::npos) {
-        return;
-    }
     for (const std::string_view w : ROMAN_KEYS) {
         for (const std::string_view s : {std::string_view(" "), std::string_view("-")}) {
             const std::string head = std::string(w) + std::string(s);
@@ -601,11 +600,15 @@ std::optional<std::string> unit_segment(std::string_view segment) {
     return std::nullopt;
 }
 
+bool has_power(std::string_view text) {
+    return text.find("²") != std::string_view::npos || text.find("³") != std::string_view::npos ||
+           text.find("-^") != std::string_view::npos || text.find("/^") != std::string_view::npos;
+}
+
 // A unit expression with a power, its pieces joined by "-" or "/" ("m-^2", "cm/³"): each piece
 // spoken by its kind, the joining marks kept as written.
 void unit_expression(std::string_view text, Analyses & out) {
-    if (text.find("²") == std::string_view::npos && text.find("³") == std::string_view::npos &&
-        text.find("-^") == std::string_view::npos && text.find("/^") == std::string_view::npos) {
+    if (!has_power(text)) {
         return;
     }
     std::string words;
@@ -646,8 +649,9 @@ Run run_of(char32_t c) {
     return Run::NONE;
 }
 
-// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them.
-void runs(std::string_view text, Analyses & out) {
+// Runs of letters and digits, each spoken by its kind, with the "-" and "/" between them:
+// the words, or nothing when the text is not such runs.
+std::optional<std::string> runs_words(std::string_view text) {
     std::string words;
     std::string run;
     Run kind = Run::NONE;
@@ -680,21 +684,57 @@ void runs(std::string_view text, Analyses & out) {
         const Run r = run_of(c);
         if (r == Run::NONE) {
             if ((c != '-' && c != '/') || run.empty() || !write(Run::NONE)) {
-                return;
+                return std::nullopt;
             }
             words.push_back(static_cast<char>(c));
             continue;
         }
         if (kind != Run::NONE && r != kind) {
             if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN) || !write(r)) {
-                return;
+                return std::nullopt;
             }
         }
         kind = r;
         text::append_utf8(run, c);
     }
     if (!run.empty() && write(Run::NONE) && written > 1) {
-        out.push_back({1110000, 0, name(words)});
+        return words;
+    }
+    return std::nullopt;
+}
+
+// Whether `runs_words` reads `text`, without spelling it: a run is never empty when it is
+// written, and a nonempty run of digits (a cardinal or digit by digit), of Latin letters
+// or of Kannada letters always has words, so only the shape of the runs decides.
+bool runs_shape(std::string_view text) {
+    Run kind = Run::NONE;
+    size_t written = 0;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        const Run r = run_of(c);
+        if (r == Run::NONE) {
+            if ((c != '-' && c != '/') || kind == Run::NONE) {
+                return false;
+            }
+            ++written;
+            kind = Run::NONE;
+            continue;
+        }
+        if (kind != Run::NONE && r != kind) {
+            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN)) {
+                return false;
+            }
+            ++written;
+        }
+        kind = r;
+    }
+    return kind != Run::NONE && written >= 1;
+}
+
+// A code of runs: its tag is written only for the chosen path (`runs_tag`).
+void runs(std::string_view text, Analyses & out) {
+    if (runs_shape(text)) {
+        out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
     }
 }
 
@@ -706,7 +746,8 @@ void serial(std::string_view text, const std::u32string & chars, Analyses & out)
     }
     power(text, out);
     version(text, out);
-    if (owned_elsewhere(text) || amount::owns(text)) {
+    // Whether another reading owns the text matters only when one of the two below reads it.
+    if (!(has_power(text) || runs_shape(text)) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
     unit_expression(text, out);
@@ -777,6 +818,14 @@ bool is_word_key(std::u32string_view span, bool space_follows) {
     return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
 }
 
+std::string runs_tag(std::string_view text) {
+    const std::optional<std::string> words = runs_words(text);
+    if (!words) {
+        fatal("recognized code runs");
+    }
+    return name(*words);
+}
+
 std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
     return lookup(roman_cardinals(), numeral);
 }
@@ -787,20 +836,31 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
 
 void analyze(std::string_view text, Analyses & out) {
     const std::u32string chars = text::decode_utf8(text);
-    const bool digit = std::any_of(chars.begin(), chars.end(), [](char32_t c) { return graph_utils::digit_value(c) >= 0; });
+    // The facts the readers ask of every span, gathered in one pass (the marks are ASCII, so
+    // a character test is the byte test of the text).
+    bool digit = false;
+    bool blank = false;
+    bool roman_letter = false;
+    bool code_mark = false;
+    for (const char32_t c : chars) {
+        digit = digit || graph_utils::digit_value(c) >= 0;
+        blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+        code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+    }
     abbreviation(text, out);
     initials(text, out);
-    roman(text, out);
+    if (roman_letter) {
+        roman(text, out);
+    }
     if (digit) {
         telephone(text, chars, out);
     }
     electronic(text, out);
-    if (text.find_first_of(" \t\n\r") != std::string_view::npos || (digit && graph_utils::all_digits(text))) {
+    if (blank || (digit && graph_utils::all_digits(text))) {
         return;
     }
-    if (digit || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
-            return c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
-        })) {
+    if (digit || code_mark) {
         serial(text, chars, out);
     }
 }

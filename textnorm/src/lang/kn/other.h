@@ -31,6 +31,13 @@ std::optional<std::string_view> roman_cardinal(std::string_view numeral);
 // The Kannada words of one character of an electronic address.
 std::optional<std::string_view> symbol_name(std::string_view c);
 
+// The text of a code-of-runs reading ("KA-01-AB"): its tag is written by `runs_tag` for the
+// chosen path only, as a span of repeated codes offers one such reading for each of its ends.
+constexpr std::string_view DEFERRED_RUNS = "\x01runs";
+
+// The tag of the code-of-runs reading of `text`.
+std::string runs_tag(std::string_view text);
+
 // Appends the readings of the whole of `text`.
 void analyze(std::string_view text, Analyses & out);
 
