@@ -135,17 +135,26 @@ Readings power_base(std::string_view base) {
     return {};
 }
 
+bool is_sep(char c, std::string_view seps) {
+    for (const char s : seps) {
+        if (c == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string_view> split(std::string_view text, std::string_view seps) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    while (true) {
-        const size_t at = text.find_first_of(seps, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return pieces;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (is_sep(text[i], seps)) {
+            pieces.push_back(text.substr(start, i - start));
+            start = i + 1;
         }
-        start = at + 1;
     }
+    pieces.push_back(text.substr(start));
+    return pieces;
 }
 
 bool digit_run(std::string_view s, size_t lo, size_t hi) {
@@ -156,8 +165,8 @@ bool digit_run(std::string_view s, size_t lo, size_t hi) {
 // The number of pieces `split` cuts `text` into, without cutting it.
 size_t piece_count(std::string_view text, std::string_view seps) {
     size_t n = 1;
-    for (size_t at = text.find_first_of(seps); at != std::string_view::npos; at = text.find_first_of(seps, at + 1)) {
-        ++n;
+    for (const char c : text) {
+        n += is_sep(c, seps) ? 1 : 0;
     }
     return n;
 }
@@ -283,15 +292,16 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     bool separated = false;
+    std::vector<const Readings *> pieces;
     for (const std::string_view sep : {"-", "/", " "}) {
-        if (text.find(sep) == std::string_view::npos) {
+        if (text.find(sep[0]) == std::string_view::npos) {
             continue;
         }
         separated = true;
-        std::vector<const Readings *> pieces;
+        pieces.clear();
         bool readable = true;
         for (size_t from = 0;;) {
-            const size_t at = text.find_first_of(sep, from);
+            const size_t at = text.find(sep[0], from);
             pieces.push_back(&known.readings(text.substr(from, at == std::string_view::npos ? at : at - from)));
             if (pieces.back()->empty()) {
                 readable = false;
