@@ -204,9 +204,11 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     if (piece_count(text, ".") < min_pieces) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> pieces = split(text, ".");
     std::string words;
-    for (const std::string_view p : pieces) {
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const std::string_view p = text.substr(from, dot - from);
+        from = dot + 1;
         if (!all_digits(p)) {
             return std::nullopt;
         }
