@@ -171,19 +171,21 @@ size_t piece_count(std::string_view text, std::string_view seps) {
     return n;
 }
 
-bool excluded(std::string_view text, const std::u32string & chars) {
+// Every character it tests is ASCII, so it reads the bytes: no byte of another character is
+// one of them.
+bool excluded(std::string_view text) {
     const std::vector<std::string_view> dated =
         piece_count(text, "-./") == 3 ? split(text, "-./") : std::vector<std::string_view>();
     if (dated.size() == 3 && digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
         return true;
     }
-    if (std::all_of(chars.begin(), chars.end(),
-                    [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; }) &&
-        std::any_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+    const auto ascii_letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+    if (std::all_of(text.begin(), text.end(), [&](char c) { return ascii_letter(c) || c == '-' || c == '/'; }) &&
+        std::any_of(text.begin(), text.end(), ascii_letter)) {
         return true;
     }
-    const size_t xs = static_cast<size_t>(std::count(chars.begin(), chars.end(), U'x') +
-                                          std::count(chars.begin(), chars.end(), U'X'));
+    const size_t xs = static_cast<size_t>(std::count(text.begin(), text.end(), 'x') +
+                                          std::count(text.begin(), text.end(), 'X'));
     if (xs == 1) {
         const size_t at = text.find_first_of("xX");
         if (all_digits(text.substr(0, at)) && all_digits(text.substr(at + 1))) {
@@ -254,11 +256,10 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() < 2 || excluded(text, chars)) {
+    if (char_count(text) < 2 || excluded(text)) {
         return;
     }
-    if (chars[0] == 'v' || chars[0] == 'V') {
+    if (text[0] == 'v' || text[0] == 'V') {
         if (const std::optional<std::string> words = version(text.substr(1), 2)) {
             emit(out, end, lazy::tag([&] { return "व्ही " + *words; }), 0);
             return;
@@ -321,6 +322,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (separated) {
         return;
     }
+    const std::u32string chars = text::decode_utf8(text);
     std::vector<const Readings *> runs;
     size_t run_start = 0;
     size_t byte = 0;
