@@ -88,17 +88,21 @@ bool starts_year(char32_t c) {
     return c == '1' || c == '2' || c == U'१' || c == U'२';
 }
 
+char32_t first_char(std::string_view text) {
+    size_t i = 0;
+    return text.empty() ? 0 : text::next_char(text, i);
+}
+
 Readings year(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() != 4 || !starts_year(chars[0])) {
+    if (char_count(text) != 4 || !starts_year(first_char(text))) {
         return {};
     }
     return numbers::graph(text);
 }
 
 Readings era_year(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty() || chars.size() > 4 || is_zero(chars[0])) {
+    const size_t n = char_count(text);
+    if (n == 0 || n > 4 || is_zero(first_char(text))) {
         return {};
     }
     return numbers::graph(text);
@@ -117,11 +121,9 @@ bool split(std::string_view text, std::string_view sep, std::string_view & left,
 
 std::vector<std::string_view> words_of(std::string_view text) {
     std::vector<std::string_view> words;
-    const std::u32string chars = text::decode_utf8(text);
-    size_t byte = 0;
     size_t start = std::string_view::npos;
-    for (const char32_t c : chars) {
-        const size_t n = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+    for (size_t byte = 0, next = 0; byte < text.size(); byte = next) {
+        const char32_t c = text::next_char(text, next);
         if (text::is_white_space(c)) {
             if (start != std::string_view::npos) {
                 words.push_back(text.substr(start, byte - start));
@@ -130,7 +132,6 @@ std::vector<std::string_view> words_of(std::string_view text) {
         } else if (start == std::string_view::npos) {
             start = byte;
         }
-        byte += n;
     }
     if (start != std::string_view::npos) {
         words.push_back(text.substr(start));

@@ -204,9 +204,9 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
     if (!is_digit(first) && first != ',') {
         return;
     }
-    const std::u32string chars = text::decode_utf8(text);
-    std::u32string digits;
     if (text.find(',') != std::string_view::npos) {
+        const std::u32string chars = text::decode_utf8(text);
+        std::u32string digits;
         std::vector<size_t> counts(1, 0);
         for (const char32_t c : chars) {
             if (c == ',') {
@@ -223,11 +223,10 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
         }
         return;
     }
-    for (const char32_t c : chars) {
-        if (!is_digit(c)) {
-            return;
-        }
+    if (!all_digits(text)) {
+        return;
     }
+    const std::u32string chars = text::decode_utf8(text);
     if (chars.size() <= numbers::MAX_DIGITS) {
         numbers::enumerate(chars.data(), chars.size(), sink);
     }

@@ -135,17 +135,26 @@ Readings power_base(std::string_view base) {
     return {};
 }
 
+bool is_sep(char c, std::string_view seps) {
+    for (const char s : seps) {
+        if (c == s) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::vector<std::string_view> split(std::string_view text, std::string_view seps) {
     std::vector<std::string_view> pieces;
     size_t start = 0;
-    while (true) {
-        const size_t at = text.find_first_of(seps, start);
-        pieces.push_back(text.substr(start, at == std::string_view::npos ? at : at - start));
-        if (at == std::string_view::npos) {
-            return pieces;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (is_sep(text[i], seps)) {
+            pieces.push_back(text.substr(start, i - start));
+            start = i + 1;
         }
-        start = at + 1;
     }
+    pieces.push_back(text.substr(start));
+    return pieces;
 }
 
 bool digit_run(std::string_view s, size_t lo, size_t hi) {
@@ -156,25 +165,27 @@ bool digit_run(std::string_view s, size_t lo, size_t hi) {
 // The number of pieces `split` cuts `text` into, without cutting it.
 size_t piece_count(std::string_view text, std::string_view seps) {
     size_t n = 1;
-    for (size_t at = text.find_first_of(seps); at != std::string_view::npos; at = text.find_first_of(seps, at + 1)) {
-        ++n;
+    for (const char c : text) {
+        n += is_sep(c, seps) ? 1 : 0;
     }
     return n;
 }
 
-bool excluded(std::string_view text, const std::u32string & chars) {
+// Every character it tests is ASCII, so it reads the bytes: no byte of another character is
+// one of them.
+bool excluded(std::string_view text) {
     const std::vector<std::string_view> dated =
         piece_count(text, "-./") == 3 ? split(text, "-./") : std::vector<std::string_view>();
     if (dated.size() == 3 && digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
         return true;
     }
-    if (std::all_of(chars.begin(), chars.end(),
-                    [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; }) &&
-        std::any_of(chars.begin(), chars.end(), common::is_ascii_letter)) {
+    const auto ascii_letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+    if (std::all_of(text.begin(), text.end(), [&](char c) { return ascii_letter(c) || c == '-' || c == '/'; }) &&
+        std::any_of(text.begin(), text.end(), ascii_letter)) {
         return true;
     }
-    const size_t xs = static_cast<size_t>(std::count(chars.begin(), chars.end(), U'x') +
-                                          std::count(chars.begin(), chars.end(), U'X'));
+    const size_t xs = static_cast<size_t>(std::count(text.begin(), text.end(), 'x') +
+                                          std::count(text.begin(), text.end(), 'X'));
     if (xs == 1) {
         const size_t at = text.find_first_of("xX");
         if (all_digits(text.substr(0, at)) && all_digits(text.substr(at + 1))) {
@@ -195,9 +206,11 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     if (piece_count(text, ".") < min_pieces) {
         return std::nullopt;
     }
-    const std::vector<std::string_view> pieces = split(text, ".");
     std::string words;
-    for (const std::string_view p : pieces) {
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const std::string_view p = text.substr(from, dot - from);
+        from = dot + 1;
         if (!all_digits(p)) {
             return std::nullopt;
         }
@@ -243,11 +256,10 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() < 2 || excluded(text, chars)) {
+    if (char_count(text) < 2 || excluded(text)) {
         return;
     }
-    if (chars[0] == 'v' || chars[0] == 'V') {
+    if (text[0] == 'v' || text[0] == 'V') {
         if (const std::optional<std::string> words = version(text.substr(1), 2)) {
             emit(out, end, lazy::tag([&] { return "व्ही " + *words; }), 0);
             return;
@@ -283,15 +295,16 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     bool separated = false;
+    std::vector<const Readings *> pieces;
     for (const std::string_view sep : {"-", "/", " "}) {
-        if (text.find(sep) == std::string_view::npos) {
+        if (text.find(sep[0]) == std::string_view::npos) {
             continue;
         }
         separated = true;
-        std::vector<const Readings *> pieces;
+        pieces.clear();
         bool readable = true;
         for (size_t from = 0;;) {
-            const size_t at = text.find_first_of(sep, from);
+            const size_t at = text.find(sep[0], from);
             pieces.push_back(&known.readings(text.substr(from, at == std::string_view::npos ? at : at - from)));
             if (pieces.back()->empty()) {
                 readable = false;
@@ -309,6 +322,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (separated) {
         return;
     }
+    const std::u32string chars = text::decode_utf8(text);
     std::vector<const Readings *> runs;
     size_t run_start = 0;
     size_t byte = 0;

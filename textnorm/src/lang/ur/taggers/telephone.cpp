@@ -103,6 +103,10 @@ void suffix_splits(std::string_view prefix, std::string_view rest, std::vector<S
 std::vector<Split> contexts(std::string_view text, const ContextData & data) {
     std::vector<Split> out = {{{}, text, {}}};
     const size_t last_space = text.rfind(' ');
+    // Context words are split off at a space: a text without one is its own body only.
+    if (last_space == std::string_view::npos) {
+        return out;
+    }
     const std::string_view last_piece = last_space == std::string_view::npos ? text : text.substr(last_space + 1);
     const bool ends_with_word = data.word_set.count(last_piece) > 0;
     const auto with_suffixes = [&](std::string_view prefix, std::string_view rest) {
