@@ -241,6 +241,24 @@ inline bool ends_with(std::string_view text, std::string_view suffix) {
     return suffix.size() <= text.size() && (suffix.empty() || text.back() == suffix.back()) &&
            text.substr(text.size() - suffix.size()) == suffix;
 }
+// Calls `visit(n)` for every n of the ascending lists a and b, in ascending order and
+// once each: the rows of a table that two indexes (by first and by last byte, say)
+// point to, in table order.
+template <class Index, class Visit>
+void for_each_in_either(const std::vector<Index> & a, const std::vector<Index> & b, Visit visit) {
+    size_t i = 0;
+    size_t j = 0;
+    while (i < a.size() || j < b.size()) {
+        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
+            visit(a[i++]);
+        } else if (i == a.size() || b[j] < a[i]) {
+            visit(b[j++]);
+        } else {
+            visit(a[i++]);
+            ++j;
+        }
+    }
+}
 // Calls `line(text)` for every line of `source`, without its line feed and a carriage
 // return before it.
 template <class Line>

@@ -203,20 +203,7 @@ void visit_currencies(std::string_view body, const std::function<void(const Curr
     const CurrencyIndex & index = CURRENCIES();
     const std::vector<uint16_t> & a = index.starts[static_cast<unsigned char>(body.front())];
     const std::vector<uint16_t> & b = index.ends[static_cast<unsigned char>(body.back())];
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.size() || j < b.size()) {
-        uint16_t next;
-        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
-            next = a[i++];
-        } else if (i == a.size() || b[j] < a[i]) {
-            next = b[j++];
-        } else {
-            next = a[i++];
-            ++j;
-        }
-        visit(index.entries[next]);
-    }
+    common::for_each_in_either(a, b, [&](uint16_t row) { visit(index.entries[row]); });
 }
 
 }  // namespace

@@ -303,20 +303,10 @@ numeric::Readings money(std::string_view text) {
         }
         const std::vector<uint32_t> & a = index.by_first[static_cast<unsigned char>(t.front())];
         const std::vector<uint32_t> & b = index.by_last[static_cast<unsigned char>(t.back())];
-        // The rows of either list in table order, each once (both lists are ascending).
-        for (size_t i = 0, j = 0; i < a.size() || j < b.size();) {
-            uint32_t n = 0;
-            if (j == b.size() || (i < a.size() && a[i] < b[j])) {
-                n = a[i++];
-            } else if (i == a.size() || b[j] < a[i]) {
-                n = b[j++];
-            } else {
-                n = a[i++];
-                ++j;
-            }
+        common::for_each_in_either(a, b, [&](uint32_t n) {
             const Currency & row = index.rows[n];
             if (row.key.size() > t.size()) {
-                continue;
+                return;
             }
             if (starts_with(t, row.key)) {
                 std::string_view part = t.substr(row.key.size());
@@ -324,14 +314,14 @@ numeric::Readings money(std::string_view text) {
                 money_readings(row, part, true, sign, per, out);
             }
             if (!ends_with(t, row.key) || (t == row.key && row.alphabetic)) {
-                continue;
+                return;
             }
             std::string_view part = t.substr(0, t.size() - row.key.size());
             if (!drop_space(part, false) && row.alphabetic) {
-                continue;
+                return;
             }
             money_readings(row, part, false, sign, per, out);
-        }
+        });
     };
     read(text, {});
     if (text.find('/') != std::string_view::npos) {

@@ -155,19 +155,7 @@ std::vector<size_t> currency_rows(std::string_view text) {
     }
     const std::vector<size_t> & a = currency_index().by_first.rows(first_char(text));
     const std::vector<size_t> & b = currency_index().by_last.rows(last_char(text));
-    size_t i = 0;
-    size_t j = 0;
-    while (i < a.size() || j < b.size()) {
-        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
-            out.push_back(a[i++]);
-        } else if (i == a.size() || b[j] < a[i]) {
-            out.push_back(b[j++]);
-        } else {
-            out.push_back(a[i]);
-            ++i;
-            ++j;
-        }
-    }
+    common::for_each_in_either(a, b, [&](size_t row) { out.push_back(row); });
     return out;
 }
 

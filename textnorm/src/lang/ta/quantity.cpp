@@ -160,19 +160,7 @@ std::vector<size_t> currency_indices(std::string_view word) {
     const auto                       last = index.by_last.find(common::last_char(word));
     const std::vector<size_t> &      a = first == index.by_first.end() ? none : first->second;
     const std::vector<size_t> &      b = last == index.by_last.end() ? none : last->second;
-    size_t                           i = 0;
-    size_t                           j = 0;
-    while (i < a.size() || j < b.size()) {
-        if (j == b.size() || (i < a.size() && a[i] < b[j])) {
-            rows.push_back(a[i++]);
-        } else if (i == a.size() || b[j] < a[i]) {
-            rows.push_back(b[j++]);
-        } else {
-            rows.push_back(a[i]);
-            ++i;
-            ++j;
-        }
-    }
+    common::for_each_in_either(a, b, [&](size_t row) { rows.push_back(row); });
     return rows;
 }
 
