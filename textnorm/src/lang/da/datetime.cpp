@@ -236,7 +236,7 @@ void append_month_dates(std::string_view text, std::vector<Scored> & out) {
 
 void append_eras(std::string_view text, std::vector<Scored> & out) {
     for (const Pair & era : ERAS) {
-        if (!closes_with(text, era.key)) {
+        if (!common::ends_with(text, era.key)) {
             continue;
         }
         const std::string_view before = numeric::drop_end_space(text.substr(0, text.size() - era.key.size()));

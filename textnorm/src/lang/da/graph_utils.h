@@ -30,14 +30,5 @@ size_t dash_length(std::string_view text, size_t at);
 bool has_letter(std::string_view text);
 // Whether `text` holds an ASCII digit.
 bool has_digit(std::string_view text);
-// Whether `text` begins (ends) with `key`: one byte is compared first, as the table
-// loops that call these reject almost every key on it.
-inline bool opens_with(std::string_view text, std::string_view key) {
-    return key.empty() || (!text.empty() && text[0] == key[0] && text.compare(0, key.size(), key) == 0);
-}
-inline bool closes_with(std::string_view text, std::string_view key) {
-    return key.empty() || (text.size() >= key.size() && text.back() == key.back() &&
-                           text.compare(text.size() - key.size(), key.size(), key) == 0);
-}
 
 }  // namespace talvex_textnorm::lang::da

@@ -205,7 +205,7 @@ std::optional<std::string> web_address(std::string_view text) {
 
 void append_reference_words(std::string_view text, std::vector<std::string> & out) {
     for (const Pair & row : REFERENCE_WORDS) {
-        if (!opens_with(text, row.key)) {
+        if (!common::starts_with(text, row.key)) {
             continue;
         }
         const std::string_view rest = numeric::drop_start_space(text.substr(row.key.size()));
@@ -306,7 +306,7 @@ void append_power(std::string_view text, std::vector<std::string> & out) {
 
 void append_versions(std::string_view text, std::vector<std::string> & out) {
     for (const Pair & row : VERSION_WORDS) {
-        if (!opens_with(text, row.key)) {
+        if (!common::starts_with(text, row.key)) {
             continue;
         }
         const std::string_view rest = text.substr(row.key.size());

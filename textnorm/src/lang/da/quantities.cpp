@@ -339,13 +339,13 @@ std::optional<Scored> money_core(std::string_view text) {
         return reading;
     }
     for (const CurrencyRow & row : currency_rows()) {
-        if (opens_with(text, row.symbol)) {
+        if (common::starts_with(text, row.symbol)) {
             if (std::optional<Scored> reading =
                     symbol_first(numeric::drop_start_space(text.substr(row.symbol.size())), row)) {
                 return reading;
             }
         }
-        if (closes_with(text, row.symbol)) {
+        if (common::ends_with(text, row.symbol)) {
             if (std::optional<Scored> reading =
                     money_amount(numeric::drop_end_space(before_suffix(text, row.symbol)), row)) {
                 return reading;

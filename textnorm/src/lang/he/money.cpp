@@ -196,41 +196,31 @@ Readings amount(std::string_view text, size_t kind) {
     return out;
 }
 
-// Whether `text` starts or ends with `sign`: the outer byte is tested first, so most signs
-// cost no comparison of the whole sign.
-bool starts_with_sign(std::string_view text, std::string_view sign) {
-    return sign.empty() || (!text.empty() && text.front() == sign.front() && common::starts_with(text, sign));
-}
-
-bool ends_with_sign(std::string_view text, std::string_view sign) {
-    return sign.empty() || (!text.empty() && text.back() == sign.back() && common::ends_with(text, sign));
-}
-
 Readings base(std::string_view text) {
     Readings out;
     for (size_t kind = 0; kind < MAIN.size(); ++kind) {
         for (const std::string_view sign : MAIN[kind].before) {
-            if (!sign.empty() && starts_with_sign(text, sign)) {
+            if (!sign.empty() && common::starts_with(text, sign)) {
                 append(out, amount(drop_first_blank(text.substr(sign.size())), kind));
             }
         }
         for (const std::string_view sign : MAIN[kind].after) {
-            if (!sign.empty() && ends_with_sign(text, sign)) {
+            if (!sign.empty() && common::ends_with(text, sign)) {
                 append(out, amount(drop_last_blank(text.substr(0, text.size() - sign.size())), kind));
             }
         }
     }
     for (const Other & o : others()) {
-        if (ends_with_sign(text, o.sign)) {
+        if (common::ends_with(text, o.sign)) {
             add_counted(out, feminine(drop_last_blank(text.substr(0, text.size() - o.sign.size()))), o.name,
                         AFTER_OTHER_WEIGHT);
         }
-        if (o.before && starts_with_sign(text, o.sign)) {
+        if (o.before && common::starts_with(text, o.sign)) {
             add_counted(out, feminine(drop_first_blank(text.substr(o.sign.size()))), o.name, 0);
         }
     }
     for (const auto & compound : COMPOUND) {
-        if (starts_with_sign(text, compound.first)) {
+        if (common::starts_with(text, compound.first)) {
             add_counted(out, feminine(drop_first_blank(text.substr(compound.first.size()))), compound.second, 0);
         }
     }

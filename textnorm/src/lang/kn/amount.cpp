@@ -59,16 +59,6 @@ const std::vector<Row> & minor_units() {
     return ROWS;
 }
 
-// Prefix and suffix tests that compare the edge byte first: most texts hold no currency
-// key, and the tables are walked for every span.
-bool has_prefix(std::string_view text, std::string_view key) {
-    return key.empty() || (!text.empty() && text.front() == key.front() && common::starts_with(text, key));
-}
-
-bool has_suffix(std::string_view text, std::string_view key) {
-    return key.empty() || (!text.empty() && text.back() == key.back() && common::ends_with(text, key));
-}
-
 bool digits(std::string_view text) {
     return !text.empty() && graph_utils::all_digits(text);
 }
@@ -355,10 +345,10 @@ void money(std::string_view text, Analyses & out) {
             r.remove_prefix(1);
         }
         for (const Row & c : currencies()) {
-            if (has_prefix(l, c.key)) {
+            if (common::starts_with(l, c.key)) {
                 std::string_view right = r;
                 for (const Row & d : currencies()) {
-                    if (d.value == c.value && has_prefix(r, d.key)) {
+                    if (d.value == c.value && common::starts_with(r, d.key)) {
                         right = drop_space_start(r.substr(d.key.size()));
                         break;
                     }
@@ -373,7 +363,7 @@ void money(std::string_view text, Analyses & out) {
                     out.push_back({1078000, 0, tag + per_text + " }"});
                 }
             }
-            if (has_suffix(r, c.key)) {
+            if (common::ends_with(r, c.key)) {
                 const auto lw = range_amount(l);
                 const auto rw = range_amount(drop_space_end(r.substr(0, r.size() - c.key.size())));
                 if (lw && rw) {
@@ -402,7 +392,7 @@ void money(std::string_view text, Analyses & out) {
     }
     for (const Row & c : currencies()) {
         for (const bool front : {true, false}) {
-            if (front ? !has_prefix(main, c.key) : !has_suffix(main, c.key)) {
+            if (front ? !common::starts_with(main, c.key) : !common::ends_with(main, c.key)) {
                 continue;
             }
             const std::string_view amount = front ? drop_space_start(main.substr(c.key.size()))
@@ -516,8 +506,8 @@ bool owns(std::string_view text) {
     }
     for (const Row & c : currencies()) {
         if (text.size() > c.key.size() &&
-            ((has_prefix(text, c.key) && digits(text.substr(c.key.size()))) ||
-             (has_suffix(text, c.key) && digits(text.substr(0, text.size() - c.key.size()))))) {
+            ((common::starts_with(text, c.key) && digits(text.substr(c.key.size()))) ||
+             (common::ends_with(text, c.key) && digits(text.substr(0, text.size() - c.key.size()))))) {
             return true;
         }
     }

@@ -202,13 +202,10 @@ Readings single(std::string_view text) {
     const CurrencyIndex & index = CURRENCY_INDEX();
     const std::vector<size_t> & fronts = text.empty() ? NONE : index.by_front[static_cast<unsigned char>(text.front())];
     const std::vector<size_t> & backs = text.empty() ? NONE : index.by_back[static_cast<unsigned char>(text.back())];
-    for (size_t f = 0, b = 0; f < fronts.size() || b < backs.size();) {
-        const size_t k = b == backs.size() || (f < fronts.size() && fronts[f] <= backs[b]) ? fronts[f] : backs[b];
-        f += f < fronts.size() && fronts[f] == k ? 1 : 0;
-        b += b < backs.size() && backs[b] == k ? 1 : 0;
+    common::for_each_in_either(fronts, backs, [&](size_t k) {
         const Currency & c = CURRENCIES[k];
         if (c.key.size() > text.size()) {
-            continue;
+            return;
         }
         if (common::starts_with(text, c.key)) {
             std::string_view number = text.substr(c.key.size());
@@ -221,7 +218,7 @@ Readings single(std::string_view text) {
         if (common::ends_with(text, c.key)) {
             append(out, amount(before_key(text, c.key), c.major, c.minor, false, true));
         }
-    }
+    });
     append(out, per_unit(text));
     return out;
 }

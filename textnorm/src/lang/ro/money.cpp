@@ -272,15 +272,14 @@ std::vector<Weighted> base(std::string_view text) {
             if (unsigned_text.empty()) {
                 break;
             }
-            // The last and first bytes rule out most forms before a comparison.
-            if (unsigned_text.back() == form.back() && common::ends_with(unsigned_text, form)) {
+            if (common::ends_with(unsigned_text, form)) {
                 std::string_view part = unsigned_text.substr(0, unsigned_text.size() - form.size());
                 if (common::ends_with(part, " ")) {
                     part.remove_suffix(1);
                 }
                 parts.push_back(part);
             }
-            if (c.before && unsigned_text.front() == form.front() && common::starts_with(unsigned_text, form)) {
+            if (c.before && common::starts_with(unsigned_text, form)) {
                 std::string_view part = unsigned_text.substr(form.size());
                 if (common::starts_with(part, " ")) {
                     part.remove_prefix(1);

@@ -94,22 +94,12 @@ std::optional<std::string> number_range(std::string_view text, bool feminine, bo
     return std::nullopt;
 }
 
-// Whether `text` starts or ends with a currency key: the outer byte is tested first, as
-// most keys differ there, before the whole key is compared.
-bool key_starts(std::string_view text, std::string_view key) {
-    return key.empty() || (!text.empty() && text.front() == key.front() && common::starts_with(text, key));
-}
-
-bool key_ends(std::string_view text, std::string_view key) {
-    return key.empty() || (!text.empty() && text.back() == key.back() && common::ends_with(text, key));
-}
-
 std::optional<std::string> money_range(std::string_view text) {
     for (const RangeKey & k : MONEY_RANGE_KEYS) {
         std::string_view rest;
-        if (key_starts(text, k.key)) {
+        if (common::starts_with(text, k.key)) {
             rest = text.substr(k.key.size());
-        } else if (key_ends(text, k.key)) {
+        } else if (common::ends_with(text, k.key)) {
             rest = text.substr(0, text.size() - k.key.size());
         } else {
             continue;
@@ -124,10 +114,10 @@ std::optional<std::string> money_range(std::string_view text) {
 // The amount that a key of `currency` leaves at the start or the end of `text`.
 std::optional<std::string_view> beside_key(std::string_view text, const money::Currency & currency) {
     for (const std::string & key : currency.keys) {
-        if (key_starts(text, key)) {
+        if (common::starts_with(text, key)) {
             return drop_leading_blank(text.substr(key.size()));
         }
-        if (key_ends(text, key)) {
+        if (common::ends_with(text, key)) {
             return drop_trailing_blank(text.substr(0, text.size() - key.size()));
         }
     }
@@ -279,9 +269,9 @@ std::optional<Words> plain_amount(std::string_view text) {
     for (const money::Currency & currency : money::currencies()) {
         for (const std::string & key : currency.keys) {
             std::string_view n;
-            if (key_starts(text, key)) {
+            if (common::starts_with(text, key)) {
                 n = drop_leading_blank(text.substr(key.size()));
-            } else if (key_ends(text, key)) {
+            } else if (common::ends_with(text, key)) {
                 n = drop_trailing_blank(text.substr(0, text.size() - key.size()));
             } else {
                 continue;
