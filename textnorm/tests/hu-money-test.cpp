@@ -33,7 +33,6 @@ std::vector<std::tuple<size_t, std::string, std::string, bool>> forms_at(const s
     size_t                                                          end = 0;
     const money::CurrencyInfo *                                     info = nullptr;
     while (forms.next(end, info)) {
-        EXPECT_EQ(info->has_minor, info->minor.has_value());
         out.emplace_back(end, info->name, info->minor.value_or("-"), info->primary);
     }
     return out;

@@ -350,6 +350,14 @@ uint32_t member_mask(std::u32string_view chars, size_t p) {
     return mask;
 }
 
+void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {
+    sink.push(end, weight, 0, [&] {
+        std::string text;
+        common::field(text, "name", words());
+        return text;
+    });
+}
+
 void append_spoken(std::string & out, std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (text.compare(i, 2, "\xC2\xA0") == 0) {

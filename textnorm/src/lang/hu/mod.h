@@ -8,6 +8,7 @@
 #include "../../pipeline.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -93,6 +94,9 @@ inline bool is_minus(char32_t c) {
 inline bool is_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
 }
+
+// Pushes a reading whose text is one "name" field of `words()`.
+void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words);
 
 // `out` + `text` with every no-break space written as a space.
 void append_spoken(std::string & out, std::string_view text);

@@ -8,9 +8,6 @@
 
 namespace talvex_textnorm::lang::tl::taggers {
 
-// The sets of `in` as views, so that their length is not counted on every call.
-using namespace std::string_view_literals;
-
 namespace {
 
 using StringSet = std::unordered_set<std::string, TableHasher>;
@@ -74,10 +71,6 @@ const Months & months() {
         return m;
     }();
     return MONTHS;
-}
-
-bool in(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
 }
 
 }  // namespace
@@ -209,19 +202,19 @@ bool spaced_unit_only(std::string_view unit) {
 }
 
 bool is_quantity_end(char32_t c) {
-    return in(U"BMTkno"sv, c);
+    return text::among(U"BMTkno", c);
 }
 
 bool is_measure_end(char32_t c) {
-    return in(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉"sv, c);
+    return text::among(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉", c);
 }
 
 bool is_whitelist_start(char32_t c) {
-    return in(U"&45ABCDEGHKMNPSabdehknps§©®±™"sv, c);
+    return text::among(U"&45ABCDEGHKMNPSabdehknps§©®±™", c);
 }
 
 bool is_number_letter(char32_t c) {
-    return in(U"BMTbiklmnorty"sv, c);
+    return text::among(U"BMTbiklmnorty", c);
 }
 
 const std::vector<size_t> & unit_suffix_lengths(char32_t c) {

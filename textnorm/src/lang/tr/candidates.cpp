@@ -20,9 +20,6 @@
 
 namespace talvex_textnorm::lang::tr {
 
-// The sets of `text::among` as views, so that their length is not counted on every call.
-using namespace std::string_view_literals;
-
 namespace {
 
 struct KindCost {
@@ -134,7 +131,7 @@ bool possible_start(unsigned kind, std::u32string_view chars, size_t s, const Un
             return false;
         }
         case ELECTRONIC: {
-            if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._"sv, c)) {
+            if (!common::is_ascii_letter(c) && !is_digit(c) && !text::among(U"+-._", c)) {
                 return false;
             }
             const size_t end = word_end(chars, s);
@@ -231,7 +228,7 @@ class SpanBound {
     bool admit(char32_t ch) {
         // Every character an operator starts with or holds ('ş' of «eşittir»): a reset too
         // many only scans further.
-        if (text::among(U"*+=x\u00D7\u015F"sv, ch)) {
+        if (text::among(U"*+=x\u00D7\u015F", ch)) {
             part_blanks_ = 0;
         }
         return !is_dash(ch) || ++dashes_ <= most_dashes_;
@@ -266,7 +263,7 @@ class Scan {
                 return digit_first_ ? admit_word(ch, date::is_scan_word) : true;
             case TIME:
                 return common::is_ascii_letter(ch) || is_digit(ch) ||
-                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014"sv, ch);
+                       text::among(U" -.:~\u00B1\u00F6\u0130\u2013\u2014", ch);
             case MONEY:
                 if (ch == ':') {
                     return false;
@@ -296,7 +293,7 @@ class Scan {
                 word_start_ = NO_WORD;
                 return true;
             case FRACTION:
-                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212"sv, ch);
+                return is_digit(ch) || is_vulgar_fraction(ch) || text::among(U" -./~\u00B1\u202F\u2212", ch);
             case ROMAN:
             case DECIMAL:
                 return ch != ':';
@@ -314,7 +311,7 @@ class Scan {
                     suffix_mode_ = true;
                     return true;
                 }
-                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F"sv, ch);
+                return is_digit(ch) || text::among(U" -.:~\u00B1\u2212\u2013\u2014\u202F", ch);
             default:
                 return false;
         }
@@ -393,7 +390,7 @@ class Scan {
 };
 
 bool is_operator(char32_t ch) {
-    return text::among(U"#%*+-.=^x\u2013\u2014\u2030\u00D7\u015F"sv, ch);
+    return text::among(U"#%*+-.=^x\u2013\u2014\u2030\u00D7\u015F", ch);
 }
 
 char32_t separator_of(unsigned kind) {
@@ -447,7 +444,7 @@ bool gate(unsigned kind, std::string_view t, const Flags & f) {
         case WHITELIST:
             if (f.digit_seen) {
                 return f.operator_seen || common::starts_with(t, "No") || common::starts_with(t, "no") ||
-                       text::among(U"DGKdgk"sv, f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
+                       text::among(U"DGKdgk", f.last) || t == "O2" || t == "N2" || t == "CO2" || t == "H2O";
             }
             return f.separator_seen || t == "\u00A9" || t == "\u00A7" || t == "&" ||
                    whitelist::abbreviation_count(t) != 0;
@@ -603,7 +600,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
         const size_t end = p + 1;
         if (!state.boundaries[end] || is_break(ch) || cheaper_ends_here(state, start, end, cost.threshold) ||
             (needs_digit(kind) && !flags.digit_seen) ||
-            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6"sv, ch))) {
+            (kind == DATE && !is_digit(ch) && !text::among(U".CDESabiklmnrstuyz\u00D6", ch))) {
             continue;
         }
         if (all_digits) {

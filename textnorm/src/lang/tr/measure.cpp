@@ -10,9 +10,6 @@
 
 namespace talvex_textnorm::lang::tr::measure {
 
-// The sets of `text::among` as views, so that their length is not counted on every call.
-using namespace std::string_view_literals;
-
 namespace {
 
 constexpr std::string_view QUANTITIES[] = {"bin",      "milyon",    "milyar",    "bilyon",   "trilyon",
@@ -72,7 +69,7 @@ bool allowed(std::string_view number) {
                 return false;
             }
             i = end;
-        } else if (!common::is_ascii_digit(c) && !text::among(U" ,-.\u2013\u2014\u202F\u2212"sv, c)) {
+        } else if (!common::is_ascii_digit(c) && !text::among(U" ,-.\u2013\u2014\u202F\u2212", c)) {
             return false;
         }
     }

@@ -12,9 +12,6 @@
 
 namespace talvex_textnorm::lang::tr::whitelist {
 
-// The sets of `text::among` as views, so that their length is not counted on every call.
-using namespace std::string_view_literals;
-
 namespace {
 
 using Pair = std::pair<std::string_view, std::string_view>;
@@ -158,7 +155,7 @@ bool may_hold(char32_t c) {
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131"sv, c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131", c) ||
            text::among(abbreviations().key_chars, c);
 }
 

@@ -4,6 +4,7 @@
 #include "ordinal.h"
 
 #include "../../common.h"
+#include "../mod.h"
 
 #include <optional>
 
@@ -66,14 +67,6 @@ std::optional<uint64_t> digits_value(std::u32string_view chars, size_t from, siz
     return value;
 }
 
-void push_name(Sink & sink, size_t end, const std::function<std::string()> & words) {
-    sink.push(end, WEIGHT, 0, [&] {
-        std::string text;
-        common::field(text, "name", words());
-        return text;
-    });
-}
-
 std::string words(uint64_t value) {
     return cardinal::spell_number(value, false);
 }
@@ -93,7 +86,7 @@ bool decade(std::u32string_view chars, size_t start, Sink & sink) {
     if (end == 0) {
         return false;
     }
-    push_name(sink, end, [year] {
+    push_name(sink, end, WEIGHT, [year] {
         return cardinal::apply_stem_fixes(words(year) + std::string(DECADE_SUFFIXES[(year % 100) / 10])) + " évek";
     });
     return true;
@@ -107,7 +100,7 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
     const std::optional<uint64_t> number = digits_value(chars, start, e);
     const size_t                  q = chars[e] == ' ' ? e + 1 : e;
     if (number && common::starts_with(chars, q, U". §")) {
-        push_name(sink, q + 3, [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus"; });
+        push_name(sink, q + 3, WEIGHT, [&] { return ordinal::cardinal_to_ordinal(words(*number)) + " paragrafus"; });
         return true;
     }
     if (chars[e] != ' ' || !number) {
@@ -115,7 +108,8 @@ bool paragraph_or_era(std::u32string_view chars, size_t start, Sink & sink) {
     }
     for (const Era & era : ERAS) {
         if (common::starts_with(chars, e + 1, era.written)) {
-            push_name(sink, e + 1 + era.written.size(), [&] { return std::string(era.spoken) + " " + words(*number); });
+            push_name(sink, e + 1 + era.written.size(), WEIGHT,
+                      [&] { return std::string(era.spoken) + " " + words(*number); });
             return true;
         }
     }
@@ -128,15 +122,14 @@ void time_range(std::u32string_view chars, size_t start, Sink & sink) {
         return;
     }
     const size_t   w = from->end + (common::char_at(chars, from->end) == ' ' ? 1 : 0);
-    const char32_t dash = common::char_at(chars, w);
-    if (dash != 0x2013 && dash != 0x2014 && dash != '-') {
+    if (!is_dash(common::char_at(chars, w))) {
         return;
     }
     const std::optional<HourMinute> to = parse_hm(chars, w + 1 + (common::char_at(chars, w + 1) == ' ' ? 1 : 0));
     if (!to) {
         return;
     }
-    push_name(sink, to->end, [&] {
+    push_name(sink, to->end, WEIGHT, [&] {
         const std::string from_part = from->minute == 0 ? words(from->hour) + " órától"
                                                         : words(from->hour) + " óra " + words(from->minute) + " perctől";
         const std::string to_part = to->minute == 0 ? words(to->hour) + " óráig"

@@ -24,11 +24,6 @@ size_t after_one_space(std::u32string_view chars, size_t p) {
     return p + (common::char_at(chars, p) == ' ' ? 1 : 0);
 }
 
-// Whether `chars` holds `form` at `at`.
-bool holds(std::u32string_view chars, size_t at, std::u32string_view form) {
-    return at <= chars.size() && chars.substr(at, form.size()) == form;
-}
-
 // The fields of a body, one space between them.
 class Body {
 public:
@@ -138,7 +133,7 @@ private:
             if (done()) {
                 return;
             }
-            if (holds(chars_, end, per.key)) {
+            if (common::starts_with(chars_, end, per.key)) {
                 sink_.push(end + per.key.size(), weight, id, [&] { return tag(body(), &per); });
             }
         }
@@ -170,7 +165,7 @@ private:
                     }
                 },
                 false);
-            if (c.has_minor && q < chars_.size()) {
+            if (c.minor && q < chars_.size()) {
                 minor_amounts(chars_, q, [&](cardinal::Value major, unsigned minor, size_t end) {
                     emit(end, WEIGHT + cardinal::large_number_bonus(major), MINOR_BEFORE_ID, [&] {
                         Body b;
@@ -199,7 +194,8 @@ private:
         cardinal::Numbers       firsts(chars_, q);
         cardinal::NumberReading a;
         while (!done() && firsts.next(a)) {
-            if (a.end > digits_end || !is_dash(common::char_at(chars_, a.end)) || !holds(chars_, a.end + 1, form)) {
+            if (a.end > digits_end || !is_dash(common::char_at(chars_, a.end)) ||
+                !common::starts_with(chars_, a.end + 1, form)) {
                 continue;
             }
             const size_t            s = after_one_space(chars_, a.end + 1 + form.size());
@@ -231,7 +227,7 @@ private:
         });
         minor_amounts(chars_, p_, [&](cardinal::Value major, unsigned minor, size_t end) {
             each_currency(after_one_space(chars_, end), [&](size_t ce, const CurrencyInfo & c) {
-                if (!c.has_minor) {
+                if (!c.minor) {
                     return;
                 }
                 emit(ce, MINOR_AFTER_WEIGHT + cardinal::large_number_bonus(major), MINOR_AFTER_ID, [&] {

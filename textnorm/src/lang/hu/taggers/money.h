@@ -23,7 +23,6 @@ struct CurrencyInfo {
     std::string                name;  // spoken, blanks as U+00A0
     std::optional<std::string> minor;
     bool                       primary = false;  // a sign, code or abbreviation: may stand before an amount
-    bool                       has_minor = false;
 };
 
 // The currency forms that begin at `position`, shortest first.

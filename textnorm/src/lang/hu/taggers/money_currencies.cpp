@@ -24,7 +24,7 @@ bool is_three_capitals(std::string_view key) {
 }
 
 CurrencyInfo spoken_only(std::string_view name) {
-    return CurrencyInfo{common::nbsp_for_blanks(name), std::nullopt, false, false};
+    return CurrencyInfo{common::nbsp_for_blanks(name), std::nullopt, false};
 }
 
 std::map<std::string, CurrencyInfo> currency_forms() {
@@ -46,7 +46,6 @@ std::map<std::string, CurrencyInfo> currency_forms() {
         info.primary = true;
         if (minor != minors.end()) {
             info.minor = minor->second;
-            info.has_minor = true;
         }
         forms[key] = std::move(info);
         forms.emplace(name, spoken_only(name));

@@ -50,14 +50,6 @@ std::string_view article_before(std::string_view word) {
     return std::u32string_view(U"aáeéiíoóöőuúüű").find(first) != std::u32string_view::npos ? "az" : "a";
 }
 
-void push_name(Sink & sink, size_t end, int64_t weight, const std::function<std::string()> & words) {
-    sink.push(end, weight, 0, [&] {
-        std::string text;
-        common::field(text, "name", words());
-        return text;
-    });
-}
-
 // 'x^2', 'π^3', 'ab^10'; true when a power was read.
 bool power(std::u32string_view chars, size_t start, Sink & sink) {
     size_t base_end = start + 1;
