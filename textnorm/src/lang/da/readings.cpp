@@ -115,7 +115,6 @@ constexpr std::u32string_view CLOCK_MARKS = U":-\u2013\u2014";
 constexpr std::u32string_view DATE_MARKS = U" \t\n\r\u00A0'-./\u2013\u2014\u2018\u2019";
 constexpr std::u32string_view FRACTION_MARKS = U"/\u00BC\u00BD\u00BE\u2150\u2151\u2152\u2153\u2154\u2155\u2156\u2157"
                                                U"\u2158\u2159\u215A\u215B\u215C\u215D\u215E";
-constexpr std::u32string_view BLANKS = U"\t\n\r \u00A0";
 
 // The characters the dispatcher's gates look for, found in one pass over a span.
 struct Marks {
@@ -138,7 +137,7 @@ Marks marks_of(std::string_view text) {
         m.date = m.date || text::among(DATE_MARKS, c);
         m.currency = m.currency || text::among(CURRENCY_SIGNS, c);
         m.fraction = m.fraction || text::among(FRACTION_MARKS, c);
-        m.blank = m.blank || text::among(BLANKS, c);
+        m.blank = m.blank || text::is_lattice_space(c);
     }
     return m;
 }

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <array>
-#include <iterator>
 #include <set>
 
 namespace talvex_textnorm::lang::ka::amount {
@@ -145,14 +144,13 @@ const OuterBytes & minor_bytes() {
     return BYTES;
 }
 
-// The rows that may start `head` or end `tail`, in table order.
-std::vector<size_t> rows_at_ends(const OuterBytes & bytes, std::string_view head, std::string_view tail) {
+// Calls `visit(row)` for the rows that may start `head` or end `tail`, in table order.
+template <class Visit>
+void each_row_at_ends(const OuterBytes & bytes, std::string_view head, std::string_view tail, Visit visit) {
     static const std::vector<size_t> NONE;
     const std::vector<size_t> & a = head.empty() ? NONE : bytes.first[static_cast<unsigned char>(head.front())];
     const std::vector<size_t> & b = tail.empty() ? NONE : bytes.last[static_cast<unsigned char>(tail.back())];
-    std::vector<size_t> rows;
-    std::set_union(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(rows));
-    return rows;
+    common::for_each_in_either(a, b, visit);
 }
 
 std::string_view drop_space_before(std::string_view text) {
@@ -285,19 +283,19 @@ std::vector<Reading> money(std::string_view text) {
         return split.suffix.empty() ? std::string(name) : graph_utils::glue_suffix(name, split.suffix);
     };
     if (p.word.empty()) {
-        for (const size_t i : rows_at_ends(minor_bytes(), {}, number)) {
+        each_row_at_ends(minor_bytes(), {}, number, [&](size_t i) {
             const Row & r = minor_rows()[i];
             if (!common::ends_with(number, r.first) || number.size() - r.first.size() > 2) {
-                continue;
+                return;
             }
             if (const auto w = graph_utils::cardinal(number.substr(0, number.size() - r.first.size()))) {
                 out.emplace_back(numeric::tag("money", negative + numeric::field("fractional_part", *w) + " " +
                                                            numeric::field("currency_min", glued(r.second))),
                                  0);
             }
-        }
+        });
     }
-    for (const size_t i : rows_at_ends(currency_bytes(), p.body, number)) {
+    each_row_at_ends(currency_bytes(), p.body, number, [&](size_t i) {
         const Row & r = currency_rows()[i];
         for (const bool before : {true, false}) {
             std::string_view amount;
@@ -345,7 +343,7 @@ std::vector<Reading> money(std::string_view text) {
                                           numeric::field("currency_maj", r.second) + " " + minor_fields + features),
                 a.weight - 0.05);
         }
-    }
+    });
     return out;
 }
 

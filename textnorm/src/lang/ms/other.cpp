@@ -251,8 +251,8 @@ std::vector<std::string> whitelist(std::string_view text) {
         }
     }
     for (const Prefix & p : NUMBER_PREFIXES) {
-        if (text.empty() || text.front() != p.prefix.front() || !starts_with(text, p.prefix)) {
-            continue;  // the first byte rules out most prefixes before the texts are compared
+        if (!starts_with(text, p.prefix)) {
+            continue;
         }
         std::string_view rest = text.substr(p.prefix.size());
         for (std::string_view space : {"\u202F", " ", "\u00A0"}) {

@@ -124,14 +124,13 @@ std::optional<std::string> digit_words(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
-    for (size_t at = 0; at < text.size();) {
-        if (digit_value(text::next_char(text, at)) < 0) {
-            return std::nullopt;
-        }
-    }
     std::string out;
     for (size_t at = 0; at < text.size();) {
-        out += DIGITS[static_cast<size_t>(digit_value(text::next_char(text, at)))];
+        const int d = digit_value(text::next_char(text, at));
+        if (d < 0) {
+            return std::nullopt;
+        }
+        out += DIGITS[static_cast<size_t>(d)];
     }
     return out;
 }

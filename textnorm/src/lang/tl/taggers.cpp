@@ -88,9 +88,6 @@ struct Quantity {
 
 Quantity split_quantity(std::string_view text, const Rows & rows) {
     for (const auto & row : rows) {
-        if (!text.empty() && !row.first.empty() && text.back() != row.first.back()) {
-            continue;  // a quick miss before the texts are compared
-        }
         if (ends_with(text, row.first)) {
             const std::string_view number = drop_last_blank(text.substr(0, text.size() - row.first.size()));
             return {number, std::string_view(row.second), text.size() == row.first.size()};
@@ -765,7 +762,7 @@ std::vector<std::string> money(std::string_view text) {
     }
     const char * per_unit = nullptr;
     for (const PerUnit & p : PER_UNIT) {
-        if (!text.empty() && text.back() == p.suffix.back() && ends_with(text, p.suffix)) {
+        if (ends_with(text, p.suffix)) {
             per_unit = p.words;
             text = drop_last_blank(text.substr(0, text.size() - p.suffix.size()));
             break;
