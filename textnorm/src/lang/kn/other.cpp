@@ -731,13 +731,6 @@ bool runs_shape(std::string_view text) {
     return kind != Run::NONE && written >= 1;
 }
 
-// A code of runs: its tag is written only for the chosen path (`runs_tag`).
-void runs(std::string_view text, Analyses & out) {
-    if (runs_shape(text)) {
-        out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
-    }
-}
-
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
 void serial(std::string_view text, const std::u32string & chars, Analyses & out) {
@@ -747,11 +740,15 @@ void serial(std::string_view text, const std::u32string & chars, Analyses & out)
     power(text, out);
     version(text, out);
     // Whether another reading owns the text matters only when one of the two below reads it.
-    if (!(has_power(text) || runs_shape(text)) || owned_elsewhere(text) || amount::owns(text)) {
+    const bool runs = runs_shape(text);
+    if (!(has_power(text) || runs) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
     unit_expression(text, out);
-    runs(text, out);
+    if (runs) {
+        // A code of runs: its tag is written only for the chosen path (`runs_tag`).
+        out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
+    }
 }
 
 }  // namespace

@@ -88,13 +88,8 @@ bool starts_year(char32_t c) {
     return c == '1' || c == '2' || c == U'१' || c == U'२';
 }
 
-char32_t first_char(std::string_view text) {
-    size_t i = 0;
-    return text.empty() ? 0 : text::next_char(text, i);
-}
-
 Readings year(std::string_view text) {
-    if (char_count(text) != 4 || !starts_year(first_char(text))) {
+    if (char_count(text) != 4 || !starts_year(common::first_char(text))) {
         return {};
     }
     return numbers::graph(text);
@@ -102,7 +97,7 @@ Readings year(std::string_view text) {
 
 Readings era_year(std::string_view text) {
     const size_t n = char_count(text);
-    if (n == 0 || n > 4 || is_zero(first_char(text))) {
+    if (n == 0 || n > 4 || is_zero(common::first_char(text))) {
         return {};
     }
     return numbers::graph(text);

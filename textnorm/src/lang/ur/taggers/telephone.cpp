@@ -107,7 +107,7 @@ std::vector<Split> contexts(std::string_view text, const ContextData & data) {
     if (last_space == std::string_view::npos) {
         return out;
     }
-    const std::string_view last_piece = last_space == std::string_view::npos ? text : text.substr(last_space + 1);
+    const std::string_view last_piece = text.substr(last_space + 1);
     const bool ends_with_word = data.word_set.count(last_piece) > 0;
     const auto with_suffixes = [&](std::string_view prefix, std::string_view rest) {
         out.push_back({prefix, rest, {}});
