@@ -23,16 +23,6 @@ constexpr size_t MAX_WORDS_SPAN = 32;
 
 constexpr int64_t FALLBACK_WEIGHT = 100000000;
 
-// The set is a literal: its length is known here instead of counted on every call.
-template <size_t N>
-bool in(const char32_t (&set)[N], char32_t c) {
-    return std::u32string_view(set, N - 1).find(c) != std::u32string_view::npos;
-}
-
-bool in(std::u32string_view set, char32_t c) {
-    return set.find(c) != std::u32string_view::npos;
-}
-
 bool is_white(char32_t c) {
     return c == '\t' || c == '\n' || c == '\r' || c == ' ';
 }
@@ -44,21 +34,23 @@ bool is_vulgar(char32_t c) {
 constexpr std::u32string_view CURRENCY_SIGNS = U"\u20A6\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD";
 
 bool money_start(char32_t c) {
-    return common::is_ascii_digit(c) || in(U"\"$-~ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
-           in(U"\u0408\u041C\u0420\u0432\u0435\u0440\u0449\u058F\u09F3\u0E3F\u2212", c) || in(CURRENCY_SIGNS, c);
+    return common::is_ascii_digit(c) || text::among(U"\"$-~ACEGIJMRUs\u00A2\u00A3\u00A5\u00B1", c) ||
+           text::among(U"\u0408\u041C\u0420\u0432\u0435\u0440\u0449\u058F\u09F3\u0E3F\u2212", c) ||
+           text::among(CURRENCY_SIGNS, c);
 }
 
 bool is_money_marker(char32_t c) {
-    return in(U"$,.ABCEGHIJKMPRTUV\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449", c) ||
-           in(U"\u058F\u09F3\u0E3F", c) || in(CURRENCY_SIGNS, c);
+    return text::among(U"$,.ABCEGHIJKMPRTUV\u00A2\u00A3\u00A5\u0408\u041C\u0420\u0432\u0435\u043B\u0440\u0441\u0449",
+                       c) ||
+           text::among(U"\u058F\u09F3\u0E3F", c) || text::among(CURRENCY_SIGNS, c);
 }
 
 bool sign_start(char32_t c) {
-    return common::is_ascii_digit(c) || in(U"\"-~\u00B1\u2212", c);
+    return common::is_ascii_digit(c) || text::among(U"\"-~\u00B1\u2212", c);
 }
 
 bool context_start(char32_t c) {
-    return in(U"ГгЧчТтСБПИКАНХЛЕIVXM C", c);
+    return text::among(U"ГгЧчТтСБПИКАНХЛЕIVXM C", c);
 }
 
 // Which classes the span can still belong to, updated once per character.
@@ -100,14 +92,15 @@ struct Flags {
         close_paren = close_paren || c == ')';
         decimal_mark = decimal_mark || c == ',' || c == '.';
         separators += c == ' ' || c == '-' || c == '.';
-        digits_separators = digits_separators && (d || in(U" ,.:\u00A0", c));
-        number_chars = number_chars && (d || in(U" ,-.:~\u00A0\u00B1\u2013\u2014\u2212", c));
-        fraction_chars = fraction_chars && (d || in(U" -/\u2212", c) || is_vulgar(c));
-        decimal_chars = decimal_chars && (d || in(U" ,-.\u2212\u00A0", c));
-        decade_chars = decade_chars && (d || in(U" '-.sавгдеимнорт", c));
-        time_chars = time_chars && (d || in(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
-        date_chars = date_chars && (!dated || d || in(U" ,-./\u2013\u2014\u00A0", c) || datetime::is_date_char(c));
-        date_mark = date_mark || in(U" -./ABгопс\u2013\u2014", c);
+        digits_separators = digits_separators && (d || text::among(U" ,.:\u00A0", c));
+        number_chars = number_chars && (d || text::among(U" ,-.:~\u00A0\u00B1\u2013\u2014\u2212", c));
+        fraction_chars = fraction_chars && (d || text::among(U" -/\u2212", c) || is_vulgar(c));
+        decimal_chars = decimal_chars && (d || text::among(U" ,-.\u2212\u00A0", c));
+        decade_chars = decade_chars && (d || text::among(U" '-.sавгдеимнорт", c));
+        time_chars = time_chars && (d || text::among(U" -.:ACEGMPSTUacmptu\u2013\u2014", c));
+        date_chars =
+            date_chars && (!dated || d || text::among(U" ,-./\u2013\u2014\u00A0", c) || datetime::is_date_char(c));
+        date_mark = date_mark || text::among(U" -./ABгопс\u2013\u2014", c);
     }
 };
 
@@ -156,7 +149,7 @@ bool prefix_alive(std::string_view span, char32_t first) {
             }
         }
     }
-    if (!in(U"NnНн№§©", first)) {
+    if (!text::among(U"NnНн№§©", first)) {
         return false;
     }
     static constexpr std::array<std::string_view, 8> LONG = {"No.", "no.", "№", "ном.", "Номер", "номер", "§", "©"};
@@ -300,7 +293,7 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (lighter_than(out, from, 2110000)) {
         return;
     }
-    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && in(U"аеино.s", last)) {
+    if (f.digit && !f.colon && sign_start(first) && f.decade_chars && text::among(U"аеино.s", last)) {
         sink.eager(ORDINAL_CLASS, 1.11, readings::ordinal(span));
     }
     if (lighter_than(out, from, 2120000)) {
@@ -324,7 +317,7 @@ bool boundary(char32_t c) {
         return c > 0x20 && c < 0x7F && !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && c != '&' &&
                c != '\\';
     }
-    return in(U"\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026", c);
+    return text::among(U"\u00AB\u00BB\u2013\u2014\u2018\u2019\u201C\u201D\u201E\u2026", c);
 }
 
 int64_t weight_of(double cost) {
@@ -436,9 +429,9 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         if ((is_white(ch) || ch == 0xA0) && f.single_word) {
-            const bool go_on =
-                money_start(first) || first == '(' || first == '+' ||
-                (ch == ' ' && lexical::multiword_prefixes().count(std::string_view(span).substr(0, span.size() - 1)) != 0);
+            const bool go_on = money_start(first) || first == '(' || first == '+' ||
+                               (ch == ' ' && lexical::multiword_prefixes().count(
+                                                 std::string_view(span).substr(0, span.size() - 1)) != 0);
             if (!go_on) {
                 return;
             }

@@ -50,8 +50,7 @@ std::vector<DashSplit> dash_splits(std::string_view text, size_t from) {
     for (size_t i = from; i < text.size(); ++i) {
         const std::string_view rest = text.substr(i);
         const size_t dash = text[i] == '-' ? 1
-                            : text[i] == EN_DASH[0] &&
-                                      (common::starts_with(rest, EN_DASH) || common::starts_with(rest, EM_DASH))
+                            : common::starts_with(rest, EN_DASH) || common::starts_with(rest, EM_DASH)
                                 ? EN_DASH.size()
                                 : 0;
         if (dash > 0) {

@@ -88,12 +88,6 @@ bool begins_with_approximation(std::u32string_view text, size_t & lead) {
     return false;
 }
 
-// The set is a literal: its length is known here instead of counted on every call.
-template <size_t N>
-bool in(const char32_t (&set)[N], char32_t c) {
-    return std::u32string_view(set, N - 1).find(c) != std::u32string_view::npos;
-}
-
 struct Live {
     std::array<bool, CATEGORIES> alive{};
     std::array<bool, CATEGORIES> triggers{};
@@ -158,7 +152,7 @@ Live Live::start(std::u32string_view chars, size_t pos) {
         set({TIME, MEASURE, CARDINAL, MONEY});
     } else if (is_cyrillic_letter(c)) {
         set({MEASURE, CARDINAL});
-        s.alive[MONEY] = in(U"оОбБмМсСпПдД", c) || edge;
+        s.alive[MONEY] = text::among(U"оОбБмМсСпПдД", c) || edge;
     } else {
         s.alive[MONEY] = edge;
     }
@@ -166,7 +160,8 @@ Live Live::start(std::u32string_view chars, size_t pos) {
     size_t lead = 0;
     const bool lead_in = begins_with_approximation(rest, lead);
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '~' && c != U'±') {
-        s.alive[MONEY] = lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
+        s.alive[MONEY] =
+            lead_in || units::major_edges().starts_at(chars, pos) || units::minor_edges().starts_at(chars, pos);
     }
     if (!is_digit(c) && (s.alive[MEASURE] || s.alive[CARDINAL])) {
         size_t k = 0;
@@ -198,40 +193,40 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     auto keep = [this](Category k, bool stays) {
         alive[k] = alive[k] && stays;
     };
-    keep(TIME, digit || white || in(U"+-.:AMPamp~с\u2013", c));
+    keep(TIME, digit || white || text::among(U"+-.:AMPamp~с\u2013", c));
     const bool vulgar = alive[FRACTION] && is_vulgar(c);
     keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
     after_vulgar = vulgar;
 
-    if (in(U":AMPamp", c)) {
+    if (text::among(U":AMPamp", c)) {
         triggers[TIME] = true;
     }
     if (c == '/' || vulgar) {
         triggers[FRACTION] = true;
     }
-    if (white || cyrillic || common::is_ascii_letter(c) || in(U"-./\u2013", c)) {
+    if (white || cyrillic || common::is_ascii_letter(c) || text::among(U"-./\u2013", c)) {
         triggers[DATE] = true;
     }
     if (c == '.' || c == ',') {
         triggers[DECIMAL] = true;
     }
-    if (!digit && !in(U" .,-\u00A0\u2013", c)) {
+    if (!digit && !text::among(U" .,-\u00A0\u2013", c)) {
         triggers[MEASURE] = triggers[MONEY] = true;
     }
-    if (in(U"-'s", c)) {
+    if (text::among(U"-'s", c)) {
         triggers[ORDINAL] = true;
     }
-    if (in(U"- .(+", c)) {
+    if (text::among(U"- .(+", c)) {
         triggers[TELEPHONE] = true;
     }
-    if (in(U"./@", c)) {
+    if (text::among(U"./@", c)) {
         triggers[ELECTRONIC] = true;
     }
 
     // The en dash joins the two years of a span of years.
-    keep(DATE, digit || white || cyrillic || in(U"+-./ABCDE\u2013", c));
-    keep(DECIMAL, digit || cyrillic || in(U"\t\n\r ,-.\u00A0", c));
-    const bool amount = cyrillic || common::is_ascii_letter(c) || digit || in(U" ,-./~\u00A0±\u2013", c) ||
+    keep(DATE, digit || white || cyrillic || text::among(U"+-./ABCDE\u2013", c));
+    keep(DECIMAL, digit || cyrillic || text::among(U"\t\n\r ,-.\u00A0", c));
+    const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013", c) ||
                         units::grammar_chars().count(c) != 0;
     keep(MEASURE, amount || (count == 1 && c == '+'));
     if (c == ' ' && !so_far.empty()) {
@@ -243,7 +238,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
             keep(MEASURE, is_approximation(so_far));
         }
     }
-    const bool cardinal_mark = is_latin_lookalike(c) || in(U" ,-./^~\u00A0±\u2013№", c);
+    const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     keep(CARDINAL, digit || cyrillic || cardinal_mark);
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
         size_t lead = 0;
@@ -261,7 +256,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
             keep(CARDINAL, is_approximation(so_far));
         }
     }
-    keep(ORDINAL, digit || cyrillic || in(U"'s-", c));
+    keep(ORDINAL, digit || cyrillic || text::among(U"'s-", c));
     keep(MONEY, amount);
     if (c == ' ' && has_digit && !so_far.empty() && (alive[MEASURE] || alive[MONEY])) {
         const char32_t last = so_far.back();
@@ -279,7 +274,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
             }
         }
     }
-    keep(TELEPHONE, digit || in(U" ()+-.", c));
+    keep(TELEPHONE, digit || text::among(U" ()+-.", c));
     if (white) {
         keep(ELECTRONIC, electronic::symbol(c).has_value() || common::starts_with(so_far_utf8, "http://") ||
                              common::starts_with(so_far_utf8, "https://") || common::starts_with(so_far_utf8, "www."));

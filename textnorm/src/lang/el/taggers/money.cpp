@@ -307,11 +307,6 @@ number::Words money_single(std::string_view text) {
         if (text.size() < c.symbol.size()) {
             continue;
         }
-        // A symbol that neither starts nor ends with the text's outer bytes is passed over
-        // without comparing it whole.
-        if (!c.symbol.empty() && text.front() != c.symbol.front() && text.back() != c.symbol.back()) {
-            continue;
-        }
         if (common::starts_with(text, c.symbol)) {
             if (number::Words words =
                     currency_amount(after_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine)) {
