@@ -50,13 +50,15 @@ struct Cell {
     uint8_t  kind = EMPTY;
 };
 
+// An edge's candidate stays in its owner's buffer: `cand` indexes it (NO_CAND for
+// white space).
 struct Edge {
-    size_t    end;
-    uint64_t  weight;
-    int64_t   id;
-    uint8_t   kind;
-    uint16_t  owner;
-    Candidate cand;
+    size_t   end;
+    uint64_t weight;
+    int64_t  id;
+    uint8_t  kind;
+    uint16_t owner;
+    uint32_t cand;
 };
 
 // The search scratch of one thread. A cell keeps the store slot it was first given and
@@ -67,7 +69,7 @@ struct Work {
     std::vector<uint32_t>  digits;
     std::vector<Candidate> stored;
     std::vector<uint16_t>  owners;
-    std::vector<Candidate> buffer;
+    std::vector<std::vector<Candidate>> buffers;  // by owner; the last is punctuation's
     std::vector<Edge>      edges;
 };
 
@@ -99,17 +101,20 @@ void gather(Work & w, std::u32string_view chars, size_t i, const Shape & shape,
             ++end;
         }
         const uint64_t weight = shape.kind == 3 && i > 0 && end < n ? shape.space_weight : 0;
-        w.edges.push_back({end, weight, 0, SPACE_EDGE, 0, Candidate()});
+        w.edges.push_back({end, weight, 0, SPACE_EDGE, 0, NO_CAND});
     }
+    w.buffers.resize(classifiers.size() + 1);
     auto take = [&](const Classifier & classifier, uint8_t kind, uint16_t owner, int64_t id_base) {
-        w.buffer.clear();
-        classifier.candidates(chars, i, w.buffer);
-        for (Candidate & c : w.buffer) {
+        std::vector<Candidate> & buffer = w.buffers[owner == PUNCT_OWNER ? classifiers.size() : owner];
+        buffer.clear();
+        classifier.candidates(chars, i, buffer);
+        for (size_t k = 0; k < buffer.size(); ++k) {
+            const Candidate & c = buffer[k];
             if (c.end <= i || c.end > n) {
                 continue;
             }
             const int64_t id = id_base + c.id;
-            w.edges.push_back({c.end, static_cast<uint64_t>(c.weight), id, kind, owner, std::move(c)});
+            w.edges.push_back({c.end, static_cast<uint64_t>(c.weight), id, kind, owner, static_cast<uint32_t>(k)});
         }
     };
     if (allowed[PUNCT_EDGE] && punct != nullptr) {
@@ -156,6 +161,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
         w.digits[i + 1] = w.digits[i] + (text::is_digit(chars[i]) ? 1 : 0);
     }
     auto cell = [&](size_t pos, int state) -> Cell & { return w.cells[pos * N + state]; };
+    const ShapeTable & table = SHAPES.at(shape.kind);
 
     size_t furthest = 0;  // the furthest position any cell was reached at
     for (size_t i = 0; i < n && i <= furthest; ++i) {
@@ -165,7 +171,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
             if (cell(i, s).kind != EMPTY) {
                 reached = true;
                 for (uint8_t k = 0; k < 3; ++k) {
-                    allowed[k] = allowed[k] || Shape::step(shape, s, k) >= 0;
+                    allowed[k] = allowed[k] || table.next[k][s] >= 0;
                 }
             }
         }
@@ -179,7 +185,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
                 continue;
             }
             for (const Edge & e : w.edges) {
-                const int t = Shape::step(shape, s, e.kind);
+                const int t = table.next[e.kind][s];
                 if (t < 0) {
                     continue;
                 }
@@ -201,7 +207,8 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
                         w.stored.emplace_back();
                         w.owners.push_back(0);
                     }
-                    w.stored[offer.cand] = e.cand;
+                    const size_t buffer = e.owner == PUNCT_OWNER ? classifiers.size() : e.owner;
+                    w.stored[offer.cand] = w.buffers[buffer][e.cand];
                     w.owners[offer.cand] = e.owner;
                 }
                 target = offer;
@@ -219,7 +226,6 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
     items.clear();
     if (best < 0) {
         w.edges.clear();
-        w.buffer.clear();
         return false;
     }
     size_t pos = n;
@@ -244,7 +250,6 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
     }
     std::reverse(items.begin(), items.end());
     w.edges.clear();
-    w.buffer.clear();
     return true;
 }
 
