@@ -20,10 +20,19 @@ struct kavel3_cpu_kernels {
     // The same for a float32 matrix.
     void (*product_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
                         float * const * ys, int64_t m);
-    // The same for a Q8_0 matrix (K a multiple of 32): each weight is its byte
-    // times its block's scale, exactly, before it meets the column.
+    // The same for a Q8_0 matrix (K a multiple of 32) and columns held as Q8_0
+    // blocks too: column c's block b is the 32 bytes xq[c] + 32 b and the scale
+    // xd[c][b]. A block pair's bytes meet as exact integer sums in 8 lanes of 4
+    // products each; each lane is multiplied by the two blocks' scales and added
+    // in order, two blocks to the 16 lanes of a step.
     void (*product_q8_0)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1,
-                         const float * const * xs, float * const * ys, int64_t m);
+                         const int8_t * const * xq, const float * const * xd, float * const * ys, int64_t m);
+    // The K values x (K a multiple of 32) as Q8_0 blocks for product_q8_0: block b
+    // is the 32 bytes q + 32 b and the scale d[b] = max |x| / 127 of its values,
+    // each value x / d rounded to the nearest whole number, halves to even. A
+    // block that holds an infinity or NaN gets the scale NaN and zero bytes, so
+    // that its products are NaN as float products would be.
+    void (*quantize_q8_0)(const float * x, int64_t K, int8_t * q, float * d);
     // The sum of x[k]^2 over n values, summed as a product's sums.
     float (*sum_squares)(const float * x, int64_t n);
     // y[k] = fma(a, x[k], y[k]) for k in [0, n).

@@ -48,13 +48,48 @@ std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
 
 const kavel3_cpu_kernels & kernels() { return *kernels_of(isa_in_use.load(std::memory_order_relaxed)); }
 
-// Rows [r0, r1) of the F16, float32 or Q8_0 weight w (its first two dimensions,
-// from data on) times the m columns xs, into the same rows of the columns ys.
-void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_t r1, const float * const * xs,
-                    float * const * ys, int64_t m) {
+// Columns as Q8_0 blocks (kavel3_cpu_kernels::quantize_q8_0): column i's bytes
+// xq[i] and scales xd[i].
+struct q8_columns {
+    std::vector<int8_t> bytes;
+    std::vector<float> scales;
+    std::vector<const int8_t *> xq;
+    std::vector<const float *> xd;
+};
+
+void quantize_columns(const float * const * xs, int64_t m, int64_t K, q8_columns & q) {
     const kavel3_cpu_kernels & k = kernels();
-    const auto product = w->type == GGML_TYPE_F16 ? k.product_f16 : w->type == GGML_TYPE_Q8_0 ? k.product_q8_0
-                                                                                               : k.product_f32;
+    const int64_t blocks = K / 32;
+    q.bytes.resize((size_t) (m * K));
+    q.scales.resize((size_t) (m * blocks));
+    q.xq.resize((size_t) m);
+    q.xd.resize((size_t) m);
+    for (int64_t c = 0; c < m; ++c) {
+        q.xq[c] = q.bytes.data() + c * K;
+        q.xd[c] = q.scales.data() + c * blocks;
+        k.quantize_q8_0(xs[c], K, q.bytes.data() + c * K, q.scales.data() + c * blocks);
+    }
+}
+
+// Rows [r0, r1) of the F16, float32 or Q8_0 weight w (its first two dimensions,
+// from data on) times the m columns xs, into the same rows of the columns ys. A
+// Q8_0 product takes the columns as Q8_0 blocks xq, xd where the caller holds
+// them, and quantizes them itself where those are null.
+void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_t r1, const float * const * xs,
+                    float * const * ys, int64_t m, const int8_t * const * xq = nullptr,
+                    const float * const * xd = nullptr) {
+    const kavel3_cpu_kernels & k = kernels();
+    if (w->type == GGML_TYPE_Q8_0) {
+        thread_local q8_columns own;
+        if (!xq) {
+            quantize_columns(xs, m, w->ne[0], own);
+            xq = own.xq.data();
+            xd = own.xd.data();
+        }
+        k.product_q8_0((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xq, xd, ys, m);
+        return;
+    }
+    const auto product = w->type == GGML_TYPE_F16 ? k.product_f16 : k.product_f32;
     product((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xs, ys, m);
 }
 
@@ -131,13 +166,18 @@ int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
 
 // The columns the experts take: expert e takes inputs [first[e], first[e + 1])
 // of xs, in row order; place[j + n_used t] is where row t's j-th choice went.
+// For Q8_0 experts xq and xd hold the same inputs as Q8_0 blocks, each input
+// quantized once.
 struct expert_columns {
     std::vector<int64_t> first;
     std::vector<const float *> xs;
     std::vector<int64_t> place;
+    q8_columns inputs;
+    std::vector<const int8_t *> xq;
+    std::vector<const float *> xd;
 };
 
-void group_columns(const ggml_tensor * b, const ggml_tensor * ids, int64_t n_expert, expert_columns & cols) {
+void group_columns(const ggml_tensor * b, const ggml_tensor * ids, int64_t n_expert, bool q8, expert_columns & cols) {
     const int64_t n_used = ids->ne[0], T = ids->ne[1];
     cols.first.assign(n_expert + 1, 0);
     for (int64_t t = 0; t < T; ++t) {
@@ -151,12 +191,29 @@ void group_columns(const ggml_tensor * b, const ggml_tensor * ids, int64_t n_exp
         cols.first[e + 1] += cols.first[e];
     }
     std::vector<int64_t> next(cols.first.begin(), cols.first.end() - 1);
+    const int64_t per_row = b->ne[1];
+    std::vector<const float *> inputs(per_row * T);
+    for (int64_t t = 0; t < T; ++t) {
+        for (int64_t i = 0; i < per_row; ++i) {
+            inputs[i + per_row * t] = (const float *) ((const char *) b->data + i * b->nb[1] + t * b->nb[2]);
+        }
+    }
+    if (q8) {
+        quantize_columns(inputs.data(), per_row * T, b->ne[0], cols.inputs);
+        cols.xq.resize(n_used * T);
+        cols.xd.resize(n_used * T);
+    }
     cols.xs.resize(n_used * T);
     cols.place.resize(n_used * T);
     for (int64_t t = 0; t < T; ++t) {
         for (int64_t j = 0; j < n_used; ++j) {
             const int64_t at = next[chosen_expert(ids, j, t)]++;
-            cols.xs[at] = (const float *) ((const char *) b->data + (j % b->ne[1]) * b->nb[1] + t * b->nb[2]);
+            const int64_t input = j % per_row + per_row * t;
+            cols.xs[at] = inputs[input];
+            if (q8) {
+                cols.xq[at] = cols.inputs.xq[input];
+                cols.xd[at] = cols.inputs.xd[input];
+            }
             cols.place[j + n_used * t] = at;
         }
     }
@@ -169,8 +226,9 @@ void expert_products(const ggml_tensor * as, const expert_columns & cols, int64_
     for (int64_t e = 0; e + 1 < (int64_t) cols.first.size(); ++e) {
         const int64_t m = cols.first[e + 1] - cols.first[e];
         if (m > 0) {
-            weight_product(as, (const char *) as->data + e * as->nb[2], r0, r1, cols.xs.data() + cols.first[e],
-                           ys + cols.first[e], m);
+            const int64_t at = cols.first[e];
+            weight_product(as, (const char *) as->data + e * as->nb[2], r0, r1, cols.xs.data() + at, ys + at, m,
+                           cols.xq.empty() ? nullptr : cols.xq.data() + at, cols.xd.empty() ? nullptr : cols.xd.data() + at);
         }
     }
 }
@@ -183,7 +241,7 @@ bool expert_share(const ggml_tensor * dst, int ith, int nth, int64_t & r0, int64
     if (r0 >= r1) {
         return false;
     }
-    group_columns(dst->src[1], dst->src[2], as->ne[2], cols);
+    group_columns(dst->src[1], dst->src[2], as->ne[2], as->type == GGML_TYPE_Q8_0, cols);
     return true;
 }
 

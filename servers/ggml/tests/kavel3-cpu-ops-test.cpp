@@ -107,6 +107,27 @@ vec held(const vec & v, ggml_type type, int64_t row) {
     return out;
 }
 
+// The values products with weights of `type` hold for columns x: for Q8_0 blocks of
+// 32 values, each rounded to a multiple of max |x| / 127 (halves to even),
+// other types as they are.
+vec columns_held(const vec & x, ggml_type type) {
+    if (type != GGML_TYPE_Q8_0) {
+        return x;
+    }
+    vec out(x.size());
+    for (size_t b = 0; b < x.size(); b += 32) {
+        float top = 0.0f;
+        for (size_t i = b; i < b + 32; ++i) {
+            top = std::max(top, std::fabs(x[i]));
+        }
+        const float d = top / 127.0f, inverse = d != 0.0f ? 1.0f / d : 0.0f;
+        for (size_t i = b; i < b + 32; ++i) {
+            out[i] = std::nearbyint(x[i] * inverse) * d;
+        }
+    }
+    return out;
+}
+
 // sum_k w[row][k] x[col][k] in double, and the sum of the magnitudes for the tolerance.
 std::pair<double, double> dot(const float * w, const float * x, int64_t K) {
     double s = 0.0, size = 0.0;
@@ -153,7 +174,8 @@ TEST(F16Matmul, MatchesPlainLoops) {
     // Shapes around the tile sizes (8, 4 or 2 rows, 1 to 4 columns), a row count
     // that the threads split unevenly, column counts past one cache block, rows
     // of no multiple of 16 values, also over several 512-value stretches,
-    // float32 weights, and Q8_0 weights against their dequantized values.
+    // float32 weights, and Q8_0 weights against their dequantized values and the
+    // columns as Q8_0 blocks (an odd and an even number of blocks).
     struct shape {
         int64_t K, N, M;
         ggml_type type;
@@ -172,9 +194,10 @@ TEST(F16Matmul, MatchesPlainLoops) {
         const vec x = seeded(s.K * s.M, 2, false);
         const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x, 3, s.type); });
         const vec wh = held(w, s.type, s.K);
+        const vec xh = columns_held(x, s.type);
         for (int64_t c = 0; c < s.M; ++c) {
             for (int64_t r = 0; r < s.N; ++r) {
-                const auto [want, size] = dot(&wh[r * s.K], &x[c * s.K], s.K);
+                const auto [want, size] = dot(&wh[r * s.K], &xh[c * s.K], s.K);
                 ASSERT_NEAR(y[c * s.N + r], want, 1e-6 * size + 1e-7)
                     << "K " << s.K << " N " << s.N << " M " << s.M << " row " << r << " column " << c;
             }
@@ -198,6 +221,22 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatchAtAnyThreadCount) {
                 }
             }
         }
+    }
+}
+
+// A column whose Q8_0 block holds an infinity or a NaN gets NaN products, as float
+// products would, and the other columns keep theirs.
+TEST(F16Matmul, Q8_0ColumnsWithNonFiniteValuesGiveNaN) {
+    const int64_t K = 64, N = 5, M = 3;
+    const vec w = seeded(K * N, 9, true);
+    vec x = seeded(K * M, 10, false);
+    x[K + 40] = INFINITY;
+    x[2 * K + 3] = NAN;
+    const vec y = on_every_isa([&] { return matmul(K, N, M, w, x, 2, GGML_TYPE_Q8_0); });
+    for (int64_t r = 0; r < N; ++r) {
+        EXPECT_TRUE(std::isfinite(y[r])) << "row " << r;
+        EXPECT_TRUE(std::isnan(y[N + r])) << "row " << r;
+        EXPECT_TRUE(std::isnan(y[2 * N + r])) << "row " << r;
     }
 }
 
@@ -253,6 +292,7 @@ TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
                 const vec w = held(w_set, type, K);
                 const vec w_up = held(w_up_set, type, K);
                 const vec x = seeded(K * columns * T, 6, false);
+                const vec xh = columns_held(x, type);
                 graph_run g;
                 ggml_tensor * wt = ggml_new_tensor_3d(g.ctx, type, K, N, E);
                 ggml_tensor * ut = ggml_new_tensor_3d(g.ctx, type, K, N, E);
@@ -273,7 +313,7 @@ TEST(F16Matmul, ExpertStacksMatchPlainLoops) {
                 for (int64_t t = 0; t < T; ++t) {
                     for (int64_t j = 0; j < n_used; ++j) {
                         const int64_t e = ids[t * n_used + j];
-                        const float * col = &x[(t * columns + j % columns) * K];
+                        const float * col = &xh[(t * columns + j % columns) * K];
                         for (int64_t r = 0; r < N; ++r) {
                             auto [want, size] = dot(&w[(e * N + r) * K], col, K);
                             if (swiglu) {
