@@ -381,9 +381,17 @@ bool to_thousands_no_one(std::u32string_view chars, lazy::Out & out) {
     return w_thousands(chars, out);
 }
 
+// The digits after the lead of a scale reading, one buffer per scale kept by the thread: a
+// million reading runs inside a milliard reading, and every start reads up to
+// MAX_READ_DIGITS prefixes, so a string of each call's own would be allocated again and again.
+std::u32string & rest_buffer(size_t groups) {
+    thread_local std::u32string million, milliard;
+    return groups == MILLIARD_GROUPS ? milliard : million;
+}
+
 bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
                  std::string_view plural, lazy::Out & out) {
-    std::u32string rest;
+    std::u32string & rest = rest_buffer(groups);
     const size_t mark = out.size();
     const size_t total = digit_count(chars);
     for (size_t i = 1; i <= 3; ++i) {
