@@ -72,8 +72,9 @@ bool boundary(char32_t a, char32_t b) {
            (a_symbol && (is_ascii_letter(b) || b_digit || b_symbol));
 }
 
-std::optional<std::string> parse_rendered(std::u32string_view span) {
-    if (!parse(span, false)) {
+// The words of a span that `parses` (parse without words holds), or nothing.
+std::optional<std::string> parse_rendered(std::u32string_view span, bool parses) {
+    if (!parses) {
         return std::nullopt;
     }
     if (lazy::LAZY) {
@@ -206,8 +207,73 @@ std::u32string spaced_copy(std::u32string_view span, std::vector<size_t> & at) {
     return spaced;
 }
 
-// The reading of a span, given its spaced copy.
-std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced) {
+// Whether `parse(text.substr(0, e), false)` holds, for every e from 0 to the length, found in
+// one walk as `parse` walks: a shorter text is read like the longer one up to its last piece,
+// which it cuts, and fails where the longer one fails (a mark that is no separator after a
+// piece, an unknown symbol, a separator at its end).
+std::vector<bool> prefixes_parsing(std::u32string_view text) {
+    const size_t n = text.size();
+    std::vector<bool> ok(n + 1, false);
+    Kind previous = Kind::NONE, before = Kind::NONE;
+    bool slash = false, valid = false;
+    size_t i = 0;
+    while (i < n) {
+        const bool first = i == 0;
+        if (!first) {
+            if (!is_separator(text[i])) {
+                return ok;
+            }
+            slash = slash || text[i] == U'/';
+            if (++i == n) {
+                return ok;
+            }
+        }
+        Kind kind_before = previous;
+        Kind kind;
+        if (is_ascii_letter(text[i])) {
+            valid = valid || (!first && previous == Kind::NUMBER);
+            for (; i < n && is_ascii_letter(text[i]); ++i) {
+                ok[i + 1] = valid;
+            }
+            kind = Kind::LETTERS;
+            slash = false;
+        } else if (is_ascii_digit(text[i])) {
+            if (!first) {
+                valid = valid || previous == Kind::LETTERS || slash ||
+                        (previous == Kind::NUMBER && before == Kind::NUMBER);
+            }
+            for (; i < n && is_ascii_digit(text[i]); ++i) {
+                ok[i + 1] = valid;
+            }
+            if (i < n && is_ascii_letter(text[i])) {
+                for (; i < n && is_ascii_letter(text[i]); ++i) {
+                    ok[i + 1] = true;
+                }
+                valid = true;
+                kind_before = Kind::NUMBER;
+                kind = Kind::LETTERS;
+            } else {
+                kind = Kind::NUMBER;
+            }
+            slash = false;
+        } else {
+            if (symbol_word(text[i]) == nullptr) {
+                return ok;
+            }
+            valid = valid || !first;
+            ok[++i] = valid;
+            kind = Kind::NUMBER;
+            slash = true;
+        }
+        before = kind_before;
+        previous = kind;
+    }
+    return ok;
+}
+
+// The reading of a span, given its spaced copy and whether each of them parses.
+std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced, bool span_parses,
+                                     bool spaced_parses) {
     if (span.size() < 2) {
         return std::nullopt;
     }
@@ -227,13 +293,13 @@ std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_vi
         }
         return Reading{std::move(text), POWER_COST};
     }
-    if (std::optional<std::string> text = parse_rendered(span)) {
+    if (std::optional<std::string> text = parse_rendered(span, span_parses)) {
         return Reading{std::move(*text), CODE_COST};
     }
     if (spaced.size() == span.size()) {
         return std::nullopt;  // no boundary
     }
-    if (std::optional<std::string> text = parse_rendered(spaced)) {
+    if (std::optional<std::string> text = parse_rendered(spaced, spaced_parses)) {
         return Reading{std::move(*text), CODE_COST};
     }
     return std::nullopt;
@@ -243,7 +309,8 @@ std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_vi
 
 std::optional<Reading> serial(std::u32string_view span) {
     std::vector<size_t> at;
-    return serial_spaced(span, spaced_copy(span, at));
+    const std::u32string spaced = spaced_copy(span, at);
+    return serial_spaced(span, spaced, parse(span, false).has_value(), parse(spaced, false).has_value());
 }
 
 std::string tag(std::string_view text) {
@@ -263,15 +330,21 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     if (!digit_or_symbol) {
         return;
     }
-    // The spaced copy of a shorter span is the start of the run's spaced copy.
+    // The spaced copy of a shorter span is the start of the run's spaced copy, and whether a
+    // span or its spaced copy parses is found for all of them in one walk each.
     std::vector<size_t> at;
-    const std::u32string spaced = spaced_copy(chars.substr(start, run - start), at);
+    const std::u32string_view whole = chars.substr(start, run - start);
+    const std::u32string spaced = spaced_copy(whole, at);
+    const std::vector<bool> span_parses = prefixes_parsing(whole);
+    const std::vector<bool> spaced_parses = prefixes_parsing(spaced);
     for (size_t e = start + 2; e <= run; ++e) {
         if (!lazy::keep_end(chars, e)) {
             continue;
         }
-        const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, at[e - 1 - start] + 1);
-        if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced)) {
+        const size_t spaced_end = at[e - 1 - start] + 1;
+        const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, spaced_end);
+        if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced,
+                                                     span_parses[e - start], spaced_parses[spaced_end])) {
             out.push_back({lazy::LAZY ? std::string() : tag(r->text), e, WEIGHT + r->weight, 0});
         }
     }
