@@ -271,13 +271,13 @@ std::vector<bool> prefixes_parsing(std::u32string_view text) {
     return ok;
 }
 
-// The reading of a span, given its spaced copy and whether each of them parses.
+// The reading of a span, given its spaced copy, whether each of them parses and where the
+// span's first "/" stands (npos when none).
 std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced, bool span_parses,
-                                     bool spaced_parses) {
+                                     bool spaced_parses, size_t slash_at) {
     if (span.size() < 2) {
         return std::nullopt;
     }
-    const size_t slash_at = span.find(U'/');
     if (slash_at != std::u32string_view::npos && slash_at != 0 && slash_at + 1 != span.size()) {
         const auto letters = [](std::u32string_view s) { return std::all_of(s.begin(), s.end(), is_ascii_letter); };
         if (letters(span.substr(0, slash_at)) && letters(span.substr(slash_at + 1))) {
@@ -310,7 +310,8 @@ std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_vi
 std::optional<Reading> serial(std::u32string_view span) {
     std::vector<size_t> at;
     const std::u32string spaced = spaced_copy(span, at);
-    return serial_spaced(span, spaced, parse(span, false).has_value(), parse(spaced, false).has_value());
+    return serial_spaced(span, spaced, parse(span, false).has_value(), parse(spaced, false).has_value(),
+                         span.find(U'/'));
 }
 
 std::string tag(std::string_view text) {
@@ -337,14 +338,16 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     const std::u32string spaced = spaced_copy(whole, at);
     const std::vector<bool> span_parses = prefixes_parsing(whole);
     const std::vector<bool> spaced_parses = prefixes_parsing(spaced);
+    const size_t first_slash = whole.find(U'/');
     for (size_t e = start + 2; e <= run; ++e) {
         if (!lazy::keep_end(chars, e)) {
             continue;
         }
         const size_t spaced_end = at[e - 1 - start] + 1;
         const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, spaced_end);
+        const size_t slash_at = first_slash < e - start ? first_slash : std::u32string_view::npos;
         if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced,
-                                                     span_parses[e - start], spaced_parses[spaced_end])) {
+                                                     span_parses[e - start], spaced_parses[spaced_end], slash_at)) {
             out.push_back({lazy::LAZY ? std::string() : tag(r->text), e, WEIGHT + r->weight, 0});
         }
     }
