@@ -55,17 +55,17 @@ size_t electronic_end(std::u32string_view chars, size_t pos) {
     return pos;
 }
 
+// A "." in the run of electronic characters from pos, or an "@" after it; the run is walked
+// only up to its first ".".
 bool passes_quick_test(std::u32string_view chars, size_t pos) {
-    const size_t end = electronic_end(chars, pos);
-    if (end == pos) {
-        return false;
-    }
-    for (size_t i = pos; i < end; ++i) {
-        if (chars[i] == '.') {
+    const std::array<bool, 128> & table = electronic_chars();
+    size_t end = pos;
+    for (; end < chars.size() && is_electronic(table, chars[end]); ++end) {
+        if (chars[end] == '.') {
             return true;
         }
     }
-    return end < chars.size() && chars[end] == '@';
+    return end > pos && end < chars.size() && chars[end] == '@';
 }
 
 void push(Sink & sink, size_t end, std::initializer_list<std::pair<std::string_view, std::u32string_view>> fields) {
