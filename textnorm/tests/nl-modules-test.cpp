@@ -471,6 +471,13 @@ TEST(NlSerial, Codes) {
     }
 }
 
+// Past the bound only the readings that can be chosen stay, each with the words of every piece.
+TEST(NlSerial, BoundedCodesKeepEveryPiece) {
+    EXPECT_EQ(nl::serial::parse("12.30-40:97:87", 8),
+              (nl::Readings{{"twaalf punt dertig veertig zevenennegentig zevenentachtig", 0.0},
+                            {"twaalf punt dertig veertig zevenennegentig acht zeven", 0.1}}));
+}
+
 TEST(NlSerial, PowersAndWeights) {
     EXPECT_EQ(nl::serial::parse("x\xC2\xB2"), (nl::Readings{{"x kwadraat", 0.0}}));
     EXPECT_EQ(nl::serial::parse("X\xC2\xB3"), (nl::Readings{{"X tot de derde macht", 0.0}}));

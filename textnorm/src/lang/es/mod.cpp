@@ -74,6 +74,7 @@ public:
             taggers::word::reset_memo();
             taggers::date::reset_stash();
             taggers::money::reset_stash();
+            taggers::money::reset_ahead(chars);
             taggers::time::reset_stash();
         }
         for (size_t m = 0; m < MEMBER_COUNT; ++m) {

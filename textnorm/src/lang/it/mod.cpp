@@ -61,6 +61,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         taggers::decimals::reset_cache(chars.size());
         taggers::money::reset_next(chars);
         taggers::word::reset(chars);
+        taggers::electronic::reset_stops(chars);
     }
     if (text::is_lattice_space(chars[pos])) {
         return;

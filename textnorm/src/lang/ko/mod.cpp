@@ -156,27 +156,44 @@ int32_t identifier(Chars chars, size_t start, size_t end, size_t member, bool pe
     return saturate(int64_t{id} + static_cast<int64_t>(member) * 1000);
 }
 
+namespace {
+
+constexpr size_t NO_SLOT = static_cast<size_t>(-1);
+
+// The index in `out` of each end's candidate, by end: kept for the thread and emptied again
+// after each start, so that no map is built at every start.
+thread_local std::vector<size_t> SLOT_AT_END;
+
+}  // namespace
+
 void Union::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
-    // One candidate per end: the index in `out` of each end's candidate, so that a branch
-    // reporting every end of a long run merges in constant time per end.
-    std::unordered_map<size_t, size_t> at_end;
+    // One candidate per end, looked up by end, so that a branch reporting every end of a long
+    // run merges in constant time per end.
+    std::vector<size_t> & at_end = SLOT_AT_END;
+    const size_t first = out.size();
     const uint16_t mask = mask_at(chars, start);
     for (size_t member = 0; member < BRANCH_COUNT; ++member) {
         if ((mask & (1u << member)) == 0) {
             continue;
         }
         each(BRANCHES[member], chars, start, member, [&](size_t end, int64_t weight, int32_t id, Producer) {
-            const auto [slot, added] = at_end.emplace(end, out.size());
-            if (added) {
+            if (end >= at_end.size()) {
+                at_end.resize(std::max(end + 1, chars.size() + 1), NO_SLOT);
+            }
+            if (at_end[end] == NO_SLOT) {
+                at_end[end] = out.size();
                 out.push_back({std::string(), end, weight, id});
                 return;
             }
-            lattice::Candidate & c = out[slot->second];
+            lattice::Candidate & c = out[at_end[end]];
             if (weight < c.weight || (weight == c.weight && id < c.id)) {
                 c.weight = weight;
                 c.id = id;
             }
         });
+    }
+    for (size_t k = first; k < out.size(); ++k) {
+        at_end[out[k].end] = NO_SLOT;
     }
 }
 

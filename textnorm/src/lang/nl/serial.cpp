@@ -2,6 +2,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::nl::serial {
@@ -16,30 +17,31 @@ bool is_separator(char c) {
     return c == '-' || c == '/' || c == '_' || c == ':';
 }
 
-// Keeps only the readings that cost less than every reading before them. A dropped reading is
-// never chosen: an earlier one costs no more, stays so after any join (a join keeps the order
-// of the partial readings), and the first of the cheapest readings is taken.
-void drop_dominated(Readings & readings) {
-    size_t kept = 0;
-    for (size_t k = 0; k < readings.size(); ++k) {
-        if (kept == 0 || readings[k].cost < readings[kept - 1].cost) {
-            readings[kept++] = std::move(readings[k]);
-        }
-    }
-    readings.resize(kept);
-}
-
 // Every partial reading joined with every reading of the next piece; past `bound` readings
-// only the ones that can be chosen.
+// only the ones that can be chosen: each cheaper than every one before it. A dropped reading
+// is never chosen: an earlier one costs no more, stays so after any join (a join keeps the
+// order of the partial readings), and the first of the cheapest readings is taken. The costs
+// are compared before a text is written, so a dropped reading's text is never built.
 Readings join(const Readings & partial, const Readings & pieces, std::string_view separator, size_t bound) {
+    const size_t joined = partial.size() * pieces.size();
+    const bool pruned = joined > bound;
     Readings out;
+    out.reserve(pruned ? std::min(joined, bound) : joined);
     for (const Reading & p : partial) {
         for (const Reading & q : pieces) {
-            out.push_back({p.text.empty() ? q.text : p.text + std::string(separator) + q.text, q.cost + p.cost});
+            const double cost = q.cost + p.cost;
+            if (pruned && !out.empty() && !(cost < out.back().cost)) {
+                continue;
+            }
+            std::string text;
+            if (p.text.empty()) {
+                text = q.text;
+            } else {
+                text.reserve(p.text.size() + separator.size() + q.text.size());
+                text.append(p.text).append(separator).append(q.text);
+            }
+            out.push_back({std::move(text), cost});
         }
-    }
-    if (out.size() > bound) {
-        drop_dominated(out);
     }
     return out;
 }

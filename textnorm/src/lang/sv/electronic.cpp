@@ -39,16 +39,38 @@ const text::Table & symbols() {
     return TABLE;
 }
 
+// The classes of the ASCII characters as bits, looked up by code point: the scans test every
+// character of a run of up to MAX_SPAN from every start.
+enum CharClass : uint8_t { LABEL = 1, PATH = 2, ENDING = 4 };
+
+constexpr std::array<uint8_t, 128> ascii_classes() {
+    std::array<uint8_t, 128> classes{};
+    for (char32_t c = 0; c < 128; ++c) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        classes[c] = static_cast<uint8_t>((alnum || c == '_' || c == '-' ? LABEL : 0) |
+                                          (alnum || PATH_MARKS.find(c) != std::u32string_view::npos ? PATH : 0) |
+                                          (alnum || ENDING_MARKS.find(c) != std::u32string_view::npos ? ENDING : 0));
+    }
+    return classes;
+}
+
+constexpr std::array<uint8_t, 128> ASCII_CLASSES = ascii_classes();
+
+// Outside ASCII every class holds the Swedish letters only.
+bool in_class(char32_t c, CharClass cls) {
+    return c < 128 ? (ASCII_CLASSES[c] & cls) != 0 : is_swedish_letter(c);
+}
+
 bool is_label(char32_t c) {
-    return is_swedish_letter(c) || common::is_ascii_digit(c) || c == '_' || c == '-';
+    return in_class(c, LABEL);
 }
 
 bool is_path(char32_t c) {
-    return is_swedish_letter(c) || common::is_ascii_digit(c) || PATH_MARKS.find(c) != std::u32string_view::npos;
+    return in_class(c, PATH);
 }
 
 bool is_ending(char32_t c) {
-    return is_swedish_letter(c) || common::is_ascii_digit(c) || ENDING_MARKS.find(c) != std::u32string_view::npos;
+    return in_class(c, ENDING);
 }
 
 // The readings of one call, numbered in the order they are pushed.

@@ -271,25 +271,30 @@ Cost spell_cardinal_digits(const char * digits, size_t length, std::string & out
     return by_split;
 }
 
+// The cheapest of the remainders' readings: the tail of the remainder after the leading
+// group, or (for 7 to 15 digits) the remainder read by magnitude in turn, down the groups
+// in one loop, since the cardinal tagger asks for every prefix of a digit run at every start.
 Cost magnitude_cost(const char * digits, size_t length) {
-    if (length < 4) {
-        return std::nullopt;
+    Cost best;
+    while (length >= 4) {
+        const size_t groups = (length - 1) / 3;
+        const size_t head = length - 3 * groups;
+        if (head < 3 ? digits[0] == '0' : all_zero(digits, 3)) {
+            break;
+        }
+        const char * rest = digits + head;
+        const size_t rest_length = 3 * groups;
+        if (all_zero(rest, rest_length)) {
+            return min_cost(best, 0);
+        }
+        best = min_cost(best, tail_cost(rest, rest_length));
+        if (length < 7 || length > 15) {
+            break;
+        }
+        digits = rest;
+        length = rest_length;
     }
-    const size_t groups = (length - 1) / 3;
-    const size_t head = length - 3 * groups;
-    if (head < 3 ? digits[0] == '0' : all_zero(digits, 3)) {
-        return std::nullopt;
-    }
-    const char * rest = digits + head;
-    const size_t rest_length = 3 * groups;
-    if (all_zero(rest, rest_length)) {
-        return 0;
-    }
-    Cost recursive;
-    if (length >= 7 && length <= 15) {
-        recursive = magnitude_cost(rest, rest_length);
-    }
-    return min_cost(recursive, tail_cost(rest, rest_length));
+    return best;
 }
 
 Cost cardinal_cost(const char * digits, size_t length) {

@@ -202,21 +202,32 @@ bool write_graph(std::u32string_view digits, std::string & out) {
     return true;
 }
 
+// The places of `places` read in the digits themselves, without building the array: the
+// cardinal tagger asks for every end of a run of up to MAX_DIGITS digits at every start.
 std::optional<int64_t> graph_cost(std::u32string_view digits) {
-    const std::optional<std::array<int, MAX_DIGITS>> p = places(digits);
-    if (!p) {
+    const size_t n = digits.size();
+    if (n == 0 || n > MAX_DIGITS || (n > 1 && digits[0] == '0')) {
         return std::nullopt;
     }
-    if (digits.size() == 1) {
+    for (char32_t c : digits) {
+        if (!is_digit(c)) {
+            return std::nullopt;
+        }
+    }
+    if (n == 1) {
         return 0;
     }
+    const size_t offset = MAX_DIGITS - n;
+    const auto place = [&](size_t p) { return p < offset ? 0 : static_cast<int>(digits[p - offset] - '0'); };
+    const int64_t one_weight = words().one_weight;
     int64_t cost = 0;
-    for (size_t g = 0; g < GROUPS; ++g) {
-        if (group_zero(*p, g)) {
+    for (size_t g = offset / 3; g < GROUPS; ++g) {
+        const int h = place(3 * g), t = place(3 * g + 1), u = place(3 * g + 2);
+        if (h == 0 && t == 0 && u == 0) {
             continue;
         }
-        if ((*p)[3 * g + 1] == 0 && (*p)[3 * g + 2] == 1) {
-            cost += words().one_weight;
+        if (t == 0 && u == 1) {
+            cost += one_weight;
         }
         if (g < 6) {
             cost -= 100;
@@ -285,7 +296,11 @@ void Cardinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (s >= chars.size() || !is_digit(chars[s])) {
         return;
     }
-    const size_t m = std::min(digit_end(chars, s), s + MAX_DIGITS);
+    // No reading is longer than MAX_DIGITS digits, so the run is not walked past them.
+    size_t m = s;
+    while (m < chars.size() && m < s + MAX_DIGITS && is_digit(chars[m])) {
+        ++m;
+    }
     for (size_t e = s + 1; e <= m; ++e) {
         const std::optional<int64_t> c = graph_cost(chars.substr(s, e - s));
         if (!c) {

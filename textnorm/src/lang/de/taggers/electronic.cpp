@@ -12,9 +12,14 @@ namespace talvex_textnorm::lang::de::taggers::electronic {
 
 namespace {
 
-const std::array<bool, 128> & symbols() {
-    static const std::array<bool, 128> SYMBOLS = [] {
+// The ASCII letters, digits and symbols of the symbol table, looked up by code point: the
+// scans below test every character of a run from every start.
+const std::array<bool, 128> & electronic_chars() {
+    static const std::array<bool, 128> CHARS = [] {
         std::array<bool, 128> flags{};
+        for (char32_t c = 0; c < 128; ++c) {
+            flags[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        }
         for (const std::vector<std::string> & row : symbol_rows()) {
             if (row.empty()) {
                 continue;
@@ -30,32 +35,37 @@ const std::array<bool, 128> & symbols() {
         }
         return flags;
     }();
-    return SYMBOLS;
+    return CHARS;
+}
+
+bool is_electronic(const std::array<bool, 128> & table, char32_t c) {
+    return c < 128 && table[c];
 }
 
 bool is_electronic(char32_t c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c < 128 && symbols()[c]);
+    return is_electronic(electronic_chars(), c);
 }
 
 // The end of the run of electronic characters from pos.
 size_t electronic_end(std::u32string_view chars, size_t pos) {
-    while (pos < chars.size() && is_electronic(chars[pos])) {
+    const std::array<bool, 128> & table = electronic_chars();
+    while (pos < chars.size() && is_electronic(table, chars[pos])) {
         ++pos;
     }
     return pos;
 }
 
+// A "." in the run of electronic characters from pos, or an "@" after it; the run is walked
+// only up to its first ".".
 bool passes_quick_test(std::u32string_view chars, size_t pos) {
-    const size_t end = electronic_end(chars, pos);
-    if (end == pos) {
-        return false;
-    }
-    for (size_t i = pos; i < end; ++i) {
-        if (chars[i] == '.') {
+    const std::array<bool, 128> & table = electronic_chars();
+    size_t end = pos;
+    for (; end < chars.size() && is_electronic(table, chars[end]); ++end) {
+        if (chars[end] == '.') {
             return true;
         }
     }
-    return end < chars.size() && chars[end] == '@';
+    return end > pos && end < chars.size() && chars[end] == '@';
 }
 
 void push(Sink & sink, size_t end, std::initializer_list<std::pair<std::string_view, std::u32string_view>> fields) {
@@ -81,7 +91,8 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
     std::vector<size_t> ends;
     size_t dots = 0;
     size_t label = 0;
-    for (size_t i = start; i < chars.size() && is_electronic(chars[i]); ++i) {
+    const std::array<bool, 128> & table = electronic_chars();
+    for (size_t i = start; i < chars.size() && is_electronic(table, chars[i]); ++i) {
         if (chars[i] != '.') {
             ++label;
             if (dots >= min_dots) {

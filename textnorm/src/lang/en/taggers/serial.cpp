@@ -72,8 +72,9 @@ bool boundary(char32_t a, char32_t b) {
            (a_symbol && (is_ascii_letter(b) || b_digit || b_symbol));
 }
 
-std::optional<std::string> parse_rendered(std::u32string_view span) {
-    if (!parse(span, false)) {
+// The words of a span that `parses` (parse without words holds), or nothing.
+std::optional<std::string> parse_rendered(std::u32string_view span, bool parses) {
+    if (!parses) {
         return std::nullopt;
     }
     if (lazy::LAZY) {
@@ -101,89 +102,124 @@ const std::vector<std::pair<char32_t, std::string>> & SYMBOLS() {
     return symbols;
 }
 
-std::optional<std::string> parse(std::u32string_view span, bool render) {
-    if (span.empty()) {
-        return std::nullopt;
-    }
+namespace {
+
+// One piece of a code: its characters [from, to), the digits among them [from, digits_end)
+// (a letter piece has none, a symbol counts as none), the separator before it (npos for the
+// first piece), and whether the code read so far is valid after its digits and after it.
+struct Piece {
+    Kind   kind;
+    size_t separator;
+    size_t from;
+    size_t digits_end;
+    size_t to;
+    bool   valid_after_digits;
+    bool   valid;
+};
+
+// Walks the pieces of a code in order, calling `visit(piece)` after each; false when the
+// text cannot be read (the pieces visited so far are those of every text it starts) or
+// `visit` refuses a piece, else whether the whole text is a valid code.
+template <class Visit> bool walk_pieces(std::u32string_view text, Visit && visit) {
+    const size_t n = text.size();
     Kind previous = Kind::NONE, before = Kind::NONE;
     bool slash = false, valid = false;
-    std::string out;
     size_t i = 0;
-    while (i < span.size()) {
+    while (i < n) {
         const bool first = i == 0;
+        size_t separator = std::u32string_view::npos;
         if (!first) {
-            if (!is_separator(span[i]) || i + 1 == span.size()) {
-                return std::nullopt;
+            if (!is_separator(text[i]) || i + 1 == n) {
+                return false;
             }
-            if (render) {
-                text::append_utf8(out, span[i]);
-            }
-            slash = slash || span[i] == U'/';
+            separator = i;
+            slash = slash || text[i] == U'/';
             ++i;
         }
-        Kind kind;
+        Piece piece{Kind::NONE, separator, i, i, i, false, false};
         Kind kind_before = previous;
-        const size_t from = i;
-        if (is_ascii_letter(span[i])) {
-            while (i < span.size() && is_ascii_letter(span[i])) {
+        if (is_ascii_letter(text[i])) {
+            while (i < n && is_ascii_letter(text[i])) {
                 ++i;
-            }
-            if (render) {
-                append(out, span.substr(from, i - from));
             }
             valid = valid || (!first && previous == Kind::NUMBER);
-            kind = Kind::LETTERS;
+            piece.kind = Kind::LETTERS;
             slash = false;
-        } else if (is_ascii_digit(span[i])) {
-            while (i < span.size() && is_ascii_digit(span[i])) {
+        } else if (is_ascii_digit(text[i])) {
+            while (i < n && is_ascii_digit(text[i])) {
                 ++i;
             }
-            if (render) {
-                const std::string digits = slice(span, from, i);
-                const std::optional<std::string> words = digits.size() <= 5 && digits[0] != '0'
-                                                             ? cardinal::graph(digits)
-                                                             : cardinal::single_digits(digits);
-                if (!words) {
-                    return std::nullopt;
-                }
-                out.append(*words);
-            }
+            piece.digits_end = i;
             if (!first) {
                 valid = valid || previous == Kind::LETTERS || slash ||
                         (previous == Kind::NUMBER && before == Kind::NUMBER);
             }
-            if (i < span.size() && is_ascii_letter(span[i])) {
-                const size_t letters = i;
-                while (i < span.size() && is_ascii_letter(span[i])) {
+            piece.valid_after_digits = valid;
+            if (i < n && is_ascii_letter(text[i])) {
+                while (i < n && is_ascii_letter(text[i])) {
                     ++i;
-                }
-                if (render) {
-                    out.push_back(' ');
-                    append(out, span.substr(letters, i - letters));
                 }
                 valid = true;
                 kind_before = Kind::NUMBER;
-                kind = Kind::LETTERS;
+                piece.kind = Kind::LETTERS;
             } else {
-                kind = Kind::NUMBER;
+                piece.kind = Kind::NUMBER;
             }
             slash = false;
         } else {
-            const std::string * word = symbol_word(span[i]);
-            if (word == nullptr) {
-                return std::nullopt;
-            }
-            if (render) {
-                out.append(*word);
+            if (symbol_word(text[i]) == nullptr) {
+                return false;
             }
             ++i;
             valid = valid || !first;
-            kind = Kind::NUMBER;
+            piece.kind = Kind::NUMBER;
             slash = true;
         }
+        piece.to = i;
+        piece.valid = valid;
+        if (!visit(piece)) {
+            return false;
+        }
         before = kind_before;
-        previous = kind;
+        previous = piece.kind;
     }
+    return valid;
+}
+
+}  // namespace
+
+std::optional<std::string> parse(std::u32string_view span, bool render) {
+    if (span.empty()) {
+        return std::nullopt;
+    }
+    std::string out;
+    const bool valid = walk_pieces(span, [&](const Piece & p) {
+        if (!render) {
+            return true;
+        }
+        if (p.separator != std::u32string_view::npos) {
+            text::append_utf8(out, span[p.separator]);
+        }
+        if (p.digits_end > p.from) {
+            const std::string digits = slice(span, p.from, p.digits_end);
+            const std::optional<std::string> words = digits.size() <= 5 && digits[0] != '0'
+                                                         ? cardinal::graph(digits)
+                                                         : cardinal::single_digits(digits);
+            if (!words) {
+                return false;
+            }
+            out.append(*words);
+            if (p.to > p.digits_end) {
+                out.push_back(' ');
+                append(out, span.substr(p.digits_end, p.to - p.digits_end));
+            }
+        } else if (p.kind == Kind::LETTERS) {
+            append(out, span.substr(p.from, p.to - p.from));
+        } else {
+            out.append(*symbol_word(span[p.from]));
+        }
+        return true;
+    });
     if (!valid) {
         return std::nullopt;
     }
@@ -206,12 +242,28 @@ std::u32string spaced_copy(std::u32string_view span, std::vector<size_t> & at) {
     return spaced;
 }
 
-// The reading of a span, given its spaced copy.
-std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced) {
+// Whether `parse(text.substr(0, e), false)` holds, for every e from 0 to the length, found in
+// one walk: a shorter text is read like the longer one up to its last piece, which it cuts,
+// and fails where the longer one fails (a mark that is no separator after a piece, an unknown
+// symbol, a separator at its end).
+std::vector<bool> prefixes_parsing(std::u32string_view text) {
+    std::vector<bool> ok(text.size() + 1, false);
+    walk_pieces(text, [&](const Piece & p) {
+        for (size_t k = p.from; k < p.to; ++k) {
+            ok[k + 1] = k < p.digits_end ? p.valid_after_digits : p.valid;
+        }
+        return true;
+    });
+    return ok;
+}
+
+// The reading of a span, given its spaced copy, whether each of them parses and where the
+// span's first "/" stands (npos when none).
+std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_view spaced, bool span_parses,
+                                     bool spaced_parses, size_t slash_at) {
     if (span.size() < 2) {
         return std::nullopt;
     }
-    const size_t slash_at = span.find(U'/');
     if (slash_at != std::u32string_view::npos && slash_at != 0 && slash_at + 1 != span.size()) {
         const auto letters = [](std::u32string_view s) { return std::all_of(s.begin(), s.end(), is_ascii_letter); };
         if (letters(span.substr(0, slash_at)) && letters(span.substr(slash_at + 1))) {
@@ -227,13 +279,13 @@ std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_vi
         }
         return Reading{std::move(text), POWER_COST};
     }
-    if (std::optional<std::string> text = parse_rendered(span)) {
+    if (std::optional<std::string> text = parse_rendered(span, span_parses)) {
         return Reading{std::move(*text), CODE_COST};
     }
     if (spaced.size() == span.size()) {
         return std::nullopt;  // no boundary
     }
-    if (std::optional<std::string> text = parse_rendered(spaced)) {
+    if (std::optional<std::string> text = parse_rendered(spaced, spaced_parses)) {
         return Reading{std::move(*text), CODE_COST};
     }
     return std::nullopt;
@@ -243,7 +295,9 @@ std::optional<Reading> serial_spaced(std::u32string_view span, std::u32string_vi
 
 std::optional<Reading> serial(std::u32string_view span) {
     std::vector<size_t> at;
-    return serial_spaced(span, spaced_copy(span, at));
+    const std::u32string spaced = spaced_copy(span, at);
+    return serial_spaced(span, spaced, parse(span, false).has_value(), parse(spaced, false).has_value(),
+                         span.find(U'/'));
 }
 
 std::string tag(std::string_view text) {
@@ -263,15 +317,23 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     if (!digit_or_symbol) {
         return;
     }
-    // The spaced copy of a shorter span is the start of the run's spaced copy.
+    // The spaced copy of a shorter span is the start of the run's spaced copy, and whether a
+    // span or its spaced copy parses is found for all of them in one walk each.
     std::vector<size_t> at;
-    const std::u32string spaced = spaced_copy(chars.substr(start, run - start), at);
+    const std::u32string_view whole = chars.substr(start, run - start);
+    const std::u32string spaced = spaced_copy(whole, at);
+    const std::vector<bool> span_parses = prefixes_parsing(whole);
+    const std::vector<bool> spaced_parses = prefixes_parsing(spaced);
+    const size_t first_slash = whole.find(U'/');
     for (size_t e = start + 2; e <= run; ++e) {
         if (!lazy::keep_end(chars, e)) {
             continue;
         }
-        const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, at[e - 1 - start] + 1);
-        if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced)) {
+        const size_t spaced_end = at[e - 1 - start] + 1;
+        const std::u32string_view span_spaced = std::u32string_view(spaced).substr(0, spaced_end);
+        const size_t slash_at = first_slash < e - start ? first_slash : std::u32string_view::npos;
+        if (std::optional<Reading> r = serial_spaced(chars.substr(start, e - start), span_spaced,
+                                                     span_parses[e - start], spaced_parses[spaced_end], slash_at)) {
             out.push_back({lazy::LAZY ? std::string() : tag(r->text), e, WEIGHT + r->weight, 0});
         }
     }

@@ -120,6 +120,8 @@ private:
 // run of fraction characters.
 thread_local WalkMemo EQUATION_AHEAD;
 thread_local WalkMemo UNIT_AHEAD;
+// Whether a unit, quantity or mark may follow within the run of number characters.
+thread_local WalkMemo AFTER_NUMBER_AHEAD;
 
 size_t skip_blanks(std::u32string_view chars, size_t p) {
     while (p < chars.size() && text::is_lattice_space(chars[p])) {
@@ -540,22 +542,21 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
     if (!cardinal::is_digit(c) && c != '-') {
         return FRACTION_FIRST().contains(c);
     }
-    size_t e = pos + 1;
-    while (e < chars.size() && (cardinal::is_digit(chars[e]) || text::among(U" ,./\u00A0", chars[e]))) {
-        ++e;
-    }
-    for (size_t p = pos + 1; p <= e && p < chars.size(); ++p) {
+    // Every position of the run of number characters after `pos`, and the one that ends it.
+    const bool after_number = AFTER_NUMBER_AHEAD.walk(chars, pos + 1, [&](size_t p) -> int8_t {
+        if (p >= chars.size()) {
+            return 0;
+        }
         const char32_t k = chars[p];
-        if (!AFTER_NUMBER().contains(k)) {
-            continue;
+        if (AFTER_NUMBER().contains(k) &&
+            (k == '=' || k == 'x' || k == 'X' || k == '-' || has_key_at(UNIT(), chars, p) ||
+             has_key_at(UNIT_COMPLEX(), chars, p) || has_key_at(MATH_SYMBOLS(), chars, p) ||
+             has_key_at(decimals::QUANTITIES(), chars, p))) {
+            return 1;
         }
-        if (k == '=' || k == 'x' || k == 'X' || k == '-' || has_key_at(UNIT(), chars, p) ||
-            has_key_at(UNIT_COMPLEX(), chars, p) || has_key_at(MATH_SYMBOLS(), chars, p) ||
-            has_key_at(decimals::QUANTITIES(), chars, p)) {
-            return true;
-        }
-    }
-    return FRACTION_FIRST().contains(c);
+        return cardinal::is_digit(k) || text::among(U" ,./\u00A0", k) ? -1 : 0;
+    });
+    return after_number || FRACTION_FIRST().contains(c);
 }
 
 }  // namespace
@@ -581,6 +582,7 @@ std::vector<Reading> graph(std::u32string_view chars, size_t pos) {
 void reset_memo(std::u32string_view chars) {
     EQUATION_AHEAD.reset(chars);
     UNIT_AHEAD.reset(chars);
+    AFTER_NUMBER_AHEAD.reset(chars);
 }
 
 void Measure::run(std::u32string_view chars, size_t pos, Sink & sink) const {

@@ -122,10 +122,42 @@ size_t row_index(const text::Row * row) {
     return static_cast<size_t>(row - MAJ().rows.data());
 }
 
+bool in_number_run(char32_t c) {
+    return cardinal::is_digit(c) || text::is_lattice_space(c) || c == ',' || c == '.';
+}
+
+// Found once per text: where the number run from each position ends and the first currency
+// key at or after each position. Every start inside one run of a long number asks for the
+// same run end and the same keys, so the scans do not walk the run again from every start.
+struct Ahead {
+    const char32_t *      text = nullptr;
+    std::vector<uint32_t> run_end;
+    std::vector<uint32_t> next_symbol;
+
+    bool kept(std::u32string_view chars) const {
+        return text == chars.data() && run_end.size() == chars.size() + 1;
+    }
+};
+
+thread_local Ahead AHEAD;
+
 // The end of the run of digits, white space, commas and full stops at `p`.
 size_t number_run(std::u32string_view chars, size_t p) {
-    while (p < chars.size() && (cardinal::is_digit(chars[p]) || text::is_lattice_space(chars[p]) ||
-                                chars[p] == ',' || chars[p] == '.')) {
+    if (AHEAD.kept(chars)) {
+        return AHEAD.run_end[p];
+    }
+    while (p < chars.size() && in_number_run(chars[p])) {
+        ++p;
+    }
+    return p;
+}
+
+// The first position from `p` on where a currency key starts, or the length.
+size_t first_symbol(std::u32string_view chars, size_t p) {
+    if (AHEAD.kept(chars)) {
+        return AHEAD.next_symbol[p];
+    }
+    while (p < chars.size() && !symbol_at(chars, p)) {
         ++p;
     }
     return p;
@@ -147,12 +179,8 @@ bool passes_quick_test(std::u32string_view chars, size_t pos) {
     if (const std::optional<size_t> q = longest_quantity(chars, end)) {
         end = skip_space(chars, *q);
     }
-    for (size_t p = pos; p <= end && p < chars.size(); ++p) {
-        if (symbol_at(chars, p)) {
-            return true;
-        }
-    }
-    return false;
+    const size_t symbol = first_symbol(chars, pos);
+    return symbol <= end && symbol < chars.size();
 }
 
 std::vector<Hit> hits_at(std::u32string_view chars, size_t pos) {
@@ -174,10 +202,7 @@ std::vector<Hit> hits_at(std::u32string_view chars, size_t pos) {
         window = *q;
     }
     std::vector<Hit> hits;
-    for (size_t p = pos; p <= window && p < chars.size(); ++p) {
-        if (!symbol_at(chars, p)) {
-            continue;
-        }
+    for (size_t p = first_symbol(chars, pos); p <= window && p < chars.size(); p = first_symbol(chars, p + 1)) {
         for (const text::PrefixMatch & m : MAJ().prefix_matches(chars, p)) {
             hits.push_back({row_index(m.row), p, m.end});
         }
@@ -555,6 +580,18 @@ std::string M::tag(std::u32string_view chars) const {
 
 void reset_stash() {
     STASH.clear();
+}
+
+void reset_ahead(std::u32string_view chars) {
+    const size_t n = chars.size();
+    AHEAD.text = nullptr;
+    AHEAD.run_end.assign(n + 1, static_cast<uint32_t>(n));
+    AHEAD.next_symbol.assign(n + 1, static_cast<uint32_t>(n));
+    for (size_t i = n; i-- > 0;) {
+        AHEAD.run_end[i] = in_number_run(chars[i]) ? AHEAD.run_end[i + 1] : static_cast<uint32_t>(i);
+        AHEAD.next_symbol[i] = symbol_at(chars, i) ? static_cast<uint32_t>(i) : AHEAD.next_symbol[i + 1];
+    }
+    AHEAD.text = chars.data();
 }
 
 void Money::run(std::u32string_view chars, size_t pos, Sink & sink) const {

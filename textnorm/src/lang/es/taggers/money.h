@@ -46,6 +46,8 @@ bool symbol_at(std::u32string_view chars, size_t pos);
 
 // Empties this thread's stash (a new text starts).
 void reset_stash();
+// Finds the number runs and currency keys of a new text once, for every start.
+void reset_ahead(std::u32string_view chars);
 
 class Money : public Lazy {
 public:

@@ -132,15 +132,16 @@ void ip_group_ends(std::u32string_view chars, size_t at, size_t k, IpEnds & ends
 }
 
 // Four groups of one to three digits joined by ".", read digit by digit. The groups are
-// found first, so that words are written for whole addresses only.
-std::vector<Read> ip_addresses(std::u32string_view chars, size_t p) {
+// found first, so that words are written for whole addresses only, and only when `spoken`
+// (a collecting run needs the ends alone).
+std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken) {
     std::vector<IpEnds> found;
     IpEnds ends{};
     ip_group_ends(chars, p, 0, ends, found);
     std::vector<Read> out;
     for (const IpEnds & e : found) {
         std::string words;
-        for (size_t k = 0, at = p; k < IP_GROUPS; at = e[k] + 1, ++k) {
+        for (size_t k = 0, at = p; spoken && k < IP_GROUPS; at = e[k] + 1, ++k) {
             if (k > 0) {
                 words += " punto ";
             }
@@ -156,7 +157,8 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p) {
     return out;
 }
 
-std::vector<Number> numbers(std::u32string_view chars, size_t p) {
+// The numbers from `p`; the words of IP addresses only when `spoken`.
+std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     std::vector<Read> areas;
     for (size_t at : {p, p + 1}) {
         if (at == p + 1 && !char_at(chars, p, '(')) {
@@ -191,7 +193,7 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p) {
         }
     }
     add(std::move(toll_free), TOLL_FREE_COST, TOLL_FREE);
-    add(ip_addresses(chars, p), 0, IP);
+    add(ip_addresses(chars, p, spoken), 0, IP);
     return out;
 }
 
@@ -320,15 +322,20 @@ void Telephone::run(std::u32string_view chars, size_t pos, Sink & sink) const {
         }
     }
     for (const Entry & entry : entries) {
-        for (const Number & n : numbers(chars, entry.at)) {
-            std::string number_part = entry.prefix;
-            common::field(number_part, "number_part", n.words);
+        for (const Number & n : numbers(chars, entry.at, !sink.collects())) {
+            const auto number_part = [&](std::string & out) {
+                out.append("telephone { ").append(entry.prefix);
+                common::field(out, "number_part", n.words);
+            };
             const int64_t weight = BASE_WEIGHT + n.cost;
-            sink.push(n.end, weight, n.pattern,
-                      [&](std::string & out) { out.append("telephone { ").append(number_part).append(" }"); });
+            sink.push(n.end, weight, n.pattern, [&](std::string & out) {
+                number_part(out);
+                out.append(" }");
+            });
             for (const Read & x : extensions(chars, n.end)) {
                 sink.push(x.end, weight, n.pattern + EXTENSION_ID, [&](std::string & out) {
-                    out.append("telephone { ").append(number_part).append(" ");
+                    number_part(out);
+                    out.append(" ");
                     common::field(out, "extension", x.words);
                     out.append(" }");
                 });

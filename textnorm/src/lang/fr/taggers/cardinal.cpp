@@ -381,11 +381,18 @@ bool to_thousands_no_one(std::u32string_view chars, lazy::Out & out) {
     return w_thousands(chars, out);
 }
 
-bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
-                 std::string_view plural, lazy::Out & out) {
-    std::u32string rest;
+// The digits after the lead of a scale reading, one buffer per scale kept by the thread: a
+// million reading runs inside a milliard reading, and every start reads up to
+// MAX_READ_DIGITS prefixes, so a string of each call's own would be allocated again and again.
+std::u32string & rest_buffer(size_t groups) {
+    thread_local std::u32string million, milliard;
+    return groups == MILLIARD_GROUPS ? milliard : million;
+}
+
+bool first_scale(std::u32string_view chars, size_t total, size_t groups, size_t digits,
+                 std::string_view singular, std::string_view plural, lazy::Out & out) {
+    std::u32string & rest = rest_buffer(groups);
     const size_t mark = out.size();
-    const size_t total = digit_count(chars);
     for (size_t i = 1; i <= 3; ++i) {
         if (chars.size() <= i || !all_digits(chars.substr(0, i))) {
             continue;
@@ -421,7 +428,7 @@ bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::s
             return true;
         }
         out.truncate(tail);
-        if (groups == MILLIARD_GROUPS && first_scale(rest, MILLION_GROUPS, 6, "million", "millions", out)) {
+        if (groups == MILLIARD_GROUPS && first_scale(rest, rest.size(), MILLION_GROUPS, 6, "million", "millions", out)) {
             return true;
         }
         out.truncate(mark);
@@ -429,7 +436,7 @@ bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::s
     return false;
 }
 
-bool first_num(std::u32string_view chars, lazy::Out & out) {
+bool first_num(std::u32string_view chars, size_t total, lazy::Out & out) {
     const size_t mark = out.size();
     for (bool (*routine)(std::u32string_view, lazy::Out &) : {w_small, w_thousands}) {
         if (routine(chars, out)) {
@@ -437,11 +444,11 @@ bool first_num(std::u32string_view chars, lazy::Out & out) {
         }
         out.truncate(mark);
     }
-    if (first_scale(chars, MILLION_GROUPS, 6, "million", "millions", out)) {
+    if (first_scale(chars, total, MILLION_GROUPS, 6, "million", "millions", out)) {
         return true;
     }
     out.truncate(mark);
-    return first_scale(chars, MILLIARD_GROUPS, 9, "milliard", "milliards", out);
+    return first_scale(chars, total, MILLIARD_GROUPS, 9, "milliard", "milliards", out);
 }
 
 Reading reading_into(std::u32string_view chars, lazy::Out & out) {
@@ -457,7 +464,7 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
     if (j < 7 || j > MAX_READ_DIGITS) {
         return NONE;
     }
-    if (!first_num(chars, out)) {
+    if (!first_num(chars, j, out)) {
         out.truncate(mark);
         return NONE;
     }

@@ -44,11 +44,12 @@ bool w_exact(std::u32string_view chars, size_t digit_count, lazy::Out & out);
 // Up to hundreds without a lone "un", else thousands.
 bool to_thousands_no_one(std::u32string_view chars, lazy::Out & out);
 // The first reading over a leading group of one to three digits before a scale word (of
-// the readings of every such group and, after a milliard, of every million reading).
-bool first_scale(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
-                 std::string_view plural, lazy::Out & out);
+// the readings of every such group and, after a milliard, of every million reading);
+// `digit_count` is the number of digits in `chars`.
+bool first_scale(std::u32string_view chars, size_t digit_count, size_t groups, size_t digits,
+                 std::string_view singular, std::string_view plural, lazy::Out & out);
 // The first of every reading: up to hundreds, thousands, million readings, milliard readings.
-bool first_num(std::u32string_view chars, lazy::Out & out);
+bool first_num(std::u32string_view chars, size_t digit_count, lazy::Out & out);
 
 // Writes the exact reading, or else (seven to twenty-seven digits) the first alternative.
 Reading reading_into(std::u32string_view chars, lazy::Out & out);

@@ -54,16 +54,51 @@ const Tlds & tlds() {
     return TLDS;
 }
 
+// The classes of the ASCII characters as bits, looked up by code point: a span grows one
+// character at a time from every start. No character outside ASCII is in either class.
+enum CharClass : uint8_t { ADDRESS = 1, HOST = 2 };
+
+constexpr std::array<uint8_t, 128> ascii_classes() {
+    std::array<uint8_t, 128> classes{};
+    constexpr std::u32string_view ADDRESS_MARKS = U".-_!#$%&'*+/\\=?^`{|}~,:";
+    for (char32_t c = 0; c < 128; ++c) {
+        const bool alnum = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+        classes[c] = static_cast<uint8_t>(
+            (alnum || ADDRESS_MARKS.find(c) != std::u32string_view::npos ? ADDRESS : 0) |
+            (alnum || c == '-' || c == '.' || c == '_' ? HOST : 0));
+    }
+    return classes;
+}
+
+constexpr std::array<uint8_t, 128> ASCII_CLASSES = ascii_classes();
+
 bool is_address_char(char32_t c) {
-    return common::is_ascii_letter(c) || common::is_ascii_digit(c) ||
-           std::u32string_view(U".-_!#$%&'*+/\\=?^`{|}~,:").find(c) != std::u32string_view::npos;
+    return c < 128 && (ASCII_CLASSES[c] & ADDRESS) != 0;
 }
 
 bool is_host_char(char32_t c) {
-    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-' || c == '.' || c == '_';
+    return c < 128 && (ASCII_CLASSES[c] & HOST) != 0;
+}
+
+// Whether some top-level domain starts with the ASCII character: a bare domain is tested
+// at every end of a span from every start, mostly on endings that start none.
+const std::array<bool, 128> & ascii_tld_starts() {
+    static const std::array<bool, 128> STARTS = [] {
+        std::array<bool, 128> starts{};
+        for (const auto & listed : tlds()) {
+            if (listed.first < 128) {
+                starts[listed.first] = true;
+            }
+        }
+        return starts;
+    }();
+    return STARTS;
 }
 
 bool known_tld(std::u32string_view tld) {
+    if (tld[0] < 128 && !ascii_tld_starts()[tld[0]]) {
+        return false;
+    }
     const auto listed = tlds().find(tld[0]);
     return listed != tlds().end() &&
            std::find(listed->second.begin(), listed->second.end(), tld) != listed->second.end();

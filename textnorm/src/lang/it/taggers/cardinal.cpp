@@ -230,19 +230,26 @@ std::optional<int64_t> cost_of(std::string_view digits) {
     if (digits.empty() || (digits.size() > 1 && digits[0] == '0')) {
         return std::nullopt;
     }
-    const std::optional<std::string> d = padded(digits);
-    if (!d) {
+    if (digits.size() > PADDED) {
         return std::nullopt;
     }
+    // The places of the digits padded to PADDED with "0", read without building the padded
+    // string: the tagger asks for every end of a digit run at every start.
+    const size_t offset = PADDED - digits.size();
+    const auto place = [&](size_t i) { return i < offset ? '0' : digits[i - offset]; };
     int64_t cost = 0;
     for (size_t g = 0; g < PADDED; g += 3) {
-        const char t = (*d)[g + 1], u = (*d)[g + 2];
+        const char t = place(g + 1), u = place(g + 2);
         if (t >= '2' && (u == '1' || u == '8')) {
             cost -= 10000;
         }
     }
     for (size_t g = 0; g < 18; g += 6) {
-        if (std::string_view(*d).substr(g, 6) == "000001") {
+        bool million_one = place(g + 5) == '1';
+        for (size_t i = g; i < g + 5 && million_one; ++i) {
+            million_one = place(i) == '0';
+        }
+        if (million_one) {
             cost -= 1000;
         }
     }

@@ -3,6 +3,7 @@
 #include "../../common.h"
 
 #include <array>
+#include <vector>
 #include <bitset>
 
 namespace talvex_textnorm::lang::it::taggers::electronic {
@@ -48,6 +49,26 @@ void walk_domain(std::u32string_view chars, size_t from, F && offer) {
     }
 }
 
+bool ends_scan(char32_t c) {
+    return c == '@' || c == '.' || !allowed(c);
+}
+
+// Where the scan for "@" or "." from each position of the current text stops, found once
+// per text: every start inside a run of allowed characters stops at the same place.
+thread_local std::vector<uint32_t> STOPS;
+thread_local const char32_t *      STOPS_TEXT = nullptr;
+
+size_t scan_stop(std::u32string_view chars, size_t p) {
+    const size_t n = chars.size();
+    if (STOPS_TEXT == chars.data() && STOPS.size() == n + 1) {
+        return STOPS[p];
+    }
+    while (p < n && !ends_scan(chars[p])) {
+        ++p;
+    }
+    return p;
+}
+
 bool starts_with(std::u32string_view chars, size_t at, std::u32string_view prefix) {
     return chars.substr(at, prefix.size()) == prefix;
 }
@@ -62,6 +83,15 @@ const text::Table & symbols() {
 bool allowed(char32_t c) {
     static const std::bitset<128> ALL = build_allowed();
     return c < 128 && ALL.test(c);
+}
+
+void reset_stops(std::u32string_view chars) {
+    const size_t n = chars.size();
+    STOPS.assign(n + 1, static_cast<uint32_t>(n));
+    for (size_t i = n; i-- > 0;) {
+        STOPS[i] = ends_scan(chars[i]) ? static_cast<uint32_t>(i) : STOPS[i + 1];
+    }
+    STOPS_TEXT = chars.data();
 }
 
 void Electronic::push(std::u32string_view chars, std::vector<lattice::Candidate> & out, size_t end, int32_t id,
@@ -80,10 +110,7 @@ void Electronic::push(std::u32string_view chars, std::vector<lattice::Candidate>
 
 void Electronic::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
-    size_t g = p;
-    while (g < n && chars[g] != '@' && chars[g] != '.' && allowed(chars[g])) {
-        ++g;
-    }
+    const size_t g = scan_stop(chars, p);
     if (g >= n || (chars[g] != '@' && chars[g] != '.')) {
         return;
     }

@@ -16,6 +16,10 @@ const text::Table & symbols();
 // ASCII letters, digits and the first character of every symbol; "@" is not among them.
 bool allowed(char32_t c);
 
+// Finds, once per text, where the scan for "@" or "." stops from each position; called
+// before the first position of every text.
+void reset_stops(std::u32string_view chars);
+
 class Electronic : public Tagger {
   public:
     using Tagger::Tagger;

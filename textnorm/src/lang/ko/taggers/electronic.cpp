@@ -3,6 +3,7 @@
 #include "../../common.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::ko::taggers::electronic {
 
@@ -56,10 +57,23 @@ void sort_unique(std::vector<size_t> & ends) {
     ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
 }
 
-bool is_symbol_key(char32_t c) {
+bool looks_up_symbol_key(char32_t c) {
     std::string key;
     text::append_utf8(key, c);
     return !symbol().exact(key).empty();
+}
+
+// The ASCII answers are looked up once: a user name is scanned character by character from
+// every start of a dotted run.
+bool is_symbol_key(char32_t c) {
+    static const std::array<bool, 128> ASCII = [] {
+        std::array<bool, 128> keys{};
+        for (char32_t k = 0; k < 128; ++k) {
+            keys[k] = looks_up_symbol_key(k);
+        }
+        return keys;
+    }();
+    return c < 128 ? ASCII[c] : looks_up_symbol_key(c);
 }
 
 std::string slice(Chars chars, size_t start, size_t end) {
