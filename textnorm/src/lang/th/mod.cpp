@@ -579,6 +579,14 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
+// Whether `whitelist` may read `span` (holding a caret or not): past the longest key and
+// letter code only a number sign, a version prefix or a power is read.
+bool whitelist_reach(std::string_view span, bool caret) {
+    constexpr std::string_view LEADS = "#NnVvi";
+    return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
+           starts_with(span, "©") || starts_with(span, "§");
+}
+
 // `version_from` is the byte after the last code point of `span` that no version number holds
 // (an ASCII digit or dot): a version prefix must reach it.
 Readings whitelist(std::string_view span, size_t version_from) {
@@ -851,7 +859,6 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                                            : is_digit(cp) || cp == U',' || cp == U'.' ||
                                                  (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
     flags.after_dot = flags.after_dot || cp == U'.';
-    flags.caret = flags.caret || cp == U'^';
     flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
                                             cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
                                             cp == 0x2014);
@@ -910,6 +917,16 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     bool after_number = false;
     bool number_alive = flags.number_start;
     const bool currency_less = !flags.number_start && !money::begins_prefix(c);
+    // A start that opens no number, word, address, date or currency reading reads only as a
+    // run of symbols or of letters, or through a vulgar fraction (its measures and fractions):
+    // once the span is neither run and no such fraction lies ahead, no later end reads.
+    const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
+                             !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
+                             c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
+                             !common::starts_with(chars, position, U"ดร.") &&
+                             !common::starts_with(chars, position, U"ที่");
+    const bool vulgar_ahead =
+        plain_start && std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
     for (size_t end = position + 1; end <= last; ++end) {
         const char32_t cp = chars[end - 1];
         if (cap_end != 0 && end > cap_end) {
@@ -962,6 +979,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             flags.dash_between = true;
         }
         flags.previous = cp;
+        flags.caret = flags.caret || cp == U'^';
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -992,7 +1010,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
             // From a digit only the short keys and powers are read.
-            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret)) {
+            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
             for (const Reading & r : whitelist(span, flags.version_from)) {
                 push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
@@ -1054,6 +1072,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
         if (flags.digits == 0 && !flags.symbols && !flags.letters && !flags.ascii && points.size() >= DIGIT_REACH) {
+            break;
+        }
+        if (plain_start && !vulgar_ahead && !flags.symbols && !flags.letters) {
             break;
         }
     }
