@@ -29,8 +29,9 @@ constexpr size_t RUN_ENDS = 16;
 // A span that starts with no digit must meet one this soon (currency codes, era words).
 constexpr size_t DIGIT_REACH = 16;
 
+// An ASCII or Thai digit (`number::digit_value` finds its value).
 bool is_digit(char32_t c) {
-    return number::digit_value(c) >= 0;
+    return (c >= U'0' && c <= U'9') || (c >= 0x0E50 && c <= 0x0E59);
 }
 
 bool is_thai_letter(char32_t c) {
@@ -156,6 +157,18 @@ struct Flags {
     // Every code point before the first that is no digit or comma is a blank, or none came.
     bool number_then_blank = true;
     bool past_number = false;
+    // The code points before the first that is no digit or comma, and the digits before the
+    // first that is no digit, comma or leading minus (the whole part of any number read).
+    size_t number_end = 0;
+    size_t lead_digits = 0;
+    bool lead_done = false;
+    // Every code point so far is a digit, a comma or the one dot (the side of a range before its
+    // mark may still be read), and whether that held but for a blank as the last code point.
+    bool number_like = true;
+    size_t dots = 0;
+    bool left_side = true;
+    // A Thai letter came within `date_reach()`: a month name may follow the day.
+    bool thai_early = false;
     // The byte after the last code point that is no ASCII digit or dot.
     size_t version_from = 0;
     // The span may still be a ratio: digits and commas around one colon.
@@ -163,31 +176,43 @@ struct Flags {
     size_t colons = 0;
 };
 
-// A valid plain number: an optional minus, then digits with commas after the first;
-// 1 to 18 digits, or a zero-led digit string of any length.
-bool plain_number(std::u32string_view span) {
-    size_t i = 0;
-    const bool minus = !span.empty() && (span[0] == U'-' || span[0] == 0x2212);
-    i += minus ? 1 : 0;
-    if (i >= span.size() || !is_digit(span[i])) {
-        return false;
-    }
-    size_t digits = 0;
-    bool comma = false;
-    for (size_t k = i; k < span.size(); ++k) {
-        if (span[k] == U',') {
-            comma = true;
-        } else if (is_digit(span[k])) {
-            ++digits;
-        } else {
+// A valid plain number grown one code point at a time: an optional minus, then digits with
+// commas after the first; 1 to 18 digits, or a zero-led digit string of any length.
+class PlainNumber {
+  public:
+    // Takes the next code point of the span and says whether the span is such a number.
+    bool add(char32_t c) {
+        ++size_;
+        if (size_ == 1 && (c == U'-' || c == 0x2212)) {
+            minus_ = true;
             return false;
         }
+        if (digits_ == 0) {
+            broken_ = broken_ || !is_digit(c);
+            zero_led_ = number::digit_value(c) == 0;
+        } else if (c == U',') {
+            comma_ = true;
+        } else {
+            broken_ = broken_ || !is_digit(c);
+        }
+        digits_ += is_digit(c) ? 1 : 0;
+        if (broken_) {
+            return false;
+        }
+        if (zero_led_ && digits_ > 1) {
+            return !minus_ && !comma_;
+        }
+        return digits_ <= number::MAX_DIGITS;
     }
-    if (number::digit_value(span[i]) == 0 && digits > 1) {
-        return !minus && !comma;
-    }
-    return digits <= 18;
-}
+
+  private:
+    size_t size_ = 0;
+    size_t digits_ = 0;
+    bool minus_ = false;
+    bool comma_ = false;
+    bool zero_led_ = false;
+    bool broken_ = false;
+};
 
 // Calls `visit(left, right)` at the range marks of `span` after its first byte, each
 // side with one blank next to the mark removed. Only the first two marks are tried: the
@@ -301,6 +326,12 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
 // The longest date without a month name: a range of two years with blanks around the dash.
 constexpr size_t MAX_SHORT_DATE = 11;
 
+// Years with an era word after them: the word, and whether it counts back.
+constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
+    {" BC", true}, {" B.C.", true}, {" BCE", true}, {" B.C.E.", true}, {" ปีก่อนคริสตกาล", true},
+    {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
+};
+
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
            size_t end) {
     if (chars.size() == 10 && chars[4] == U'-' && chars[7] == U'-') {
@@ -333,11 +364,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
     if (const std::optional<std::string> era = date::era(span)) {
         push(out, end, 2070000, DATE, *era);
     }
-    const std::pair<std::string_view, bool> suffixes[] = {
-        {" BC", true}, {" B.C.", true}, {" BCE", true}, {" B.C.E.", true}, {" ปีก่อนคริสตกาล", true},
-        {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
-    };
-    for (const auto & suffix : suffixes) {
+    for (const auto & suffix : ERA_SUFFIXES) {
         if (ends_with(span, suffix.first)) {
             if (const std::optional<std::string> year = number::cardinal(span.substr(0, span.size() - suffix.first.size()))) {
                 push(out, end, 2070000, DATE, suffix.second ? *year + "ปีก่อนคริสตกาล" : "คริสต์ศักราช" + *year);
@@ -364,6 +391,32 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
     if (month || starts_with(span, "วันที่")) {
         day_and_month(span, out, end);
     }
+}
+
+// The code points a date from a digit may hold without a month name having ended: the short
+// dates, and a day of two digits and a blank before a month name (whose first occurrence
+// `day_and_month` reads).
+size_t date_reach() {
+    static const size_t REACH = [] {
+        size_t reach = MAX_SHORT_DATE;
+        for (const auto & month : date::months()) {
+            reach = std::max({reach, 3 + code_points(month.first), 3 + code_points(month.second)});
+        }
+        return reach;
+    }();
+    return REACH;
+}
+
+// The longest era word after a year, in code points.
+size_t era_reach() {
+    static const size_t REACH = [] {
+        size_t reach = 0;
+        for (const auto & suffix : ERA_SUFFIXES) {
+            reach = std::max(reach, code_points(suffix.first));
+        }
+        return reach;
+    }();
+    return REACH;
 }
 
 // The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
@@ -880,6 +933,99 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
     if (!flags.past_number && !is_digit(cp) && cp != U',') {
         flags.past_number = true;
         flags.number_then_blank = cp == U' ';
+        flags.number_end = points.size() - 1;
+    }
+    flags.thai_early = flags.thai_early || (is_thai_letter(cp) && points.size() <= date_reach());
+    if (!flags.lead_done && is_digit(cp)) {
+        ++flags.lead_digits;
+    } else if (cp != U',' && !(points.size() == 1 && (cp == U'-' || cp == 0x2212))) {
+        flags.lead_done = true;
+    }
+    const bool number_before = flags.number_like;
+    flags.dots += cp == U'.' ? 1 : 0;
+    flags.number_like = number_before && (is_digit(cp) || cp == U',' || (cp == U'.' && flags.dots == 1));
+    flags.left_side = flags.number_like || (number_before && cp == U' ');
+}
+
+// Whether a span from a start may end with a currency marker, and with a unit key, at some end
+// before `last`: money is read only once the span has ended with a marker, and a measure
+// without "~" or "±" only where it ends with a unit key.
+struct Ahead {
+    bool marker = false;
+    bool unit = false;
+};
+
+Ahead look_ahead(std::u32string_view chars, size_t position, size_t last) {
+    Ahead ahead;
+    std::string window;
+    for (size_t at = position; at < last && !(ahead.marker && ahead.unit); ++at) {
+        text::append_utf8(window, chars[at]);
+        ahead.marker = ahead.marker || money::ends_with_marker(window);
+        ahead.unit = ahead.unit || measure::unit(window).has_value();
+    }
+    return ahead;
+}
+
+// Whether a reading other than an address, money or a measure may still end after the span of
+// `points` code points and `bytes` bytes opened by a digit or a minus sign. Each term is the
+// gate of one reading and what that reading needs of the span: a colon leaves only clock times
+// and ratios; the others need the code points of a number part up to a short tail (a whitelist
+// key or power, an era word, a day and a month name, an ordinal suffix, one side of a range),
+// or a shape that no further code point repairs.
+bool number_readings_left(const Flags & f, bool number_alive, size_t points, size_t bytes) {
+    const bool digit = f.digit_start;
+    // Every cardinal, decimal, fraction, ratio side and year has at most this many digits.
+    const bool whole = f.lead_digits <= number::MAX_DIGITS;
+    // The hours of a clock time are one or two digits before its first colon.
+    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3);
+    if (number_alive || f.symbols || clock || (digit && f.ratio_shape && (f.colon || whole))) {
+        return true;
+    }
+    if (f.colon) {
+        return false;
+    }
+    const bool number_only = !f.past_number && whole;
+    const bool whitelist = digit && points < WHITELIST_REACH && (bytes < MAX_KEY_BYTES || number_only || f.caret);
+    const bool date = digit && (points < date_reach() || f.month || f.thai_early || number_only ||
+                                points < f.number_end + era_reach());
+    const bool numeral = (whole && (f.fraction_shape || f.decimal_shape)) ||
+                         (digit && (f.range_marks == 1 || (f.range_marks == 0 && f.left_side && whole))) ||
+                         (digit && whole && (!f.past_number || points < f.number_end + 2));
+    const bool phone = digit && f.phone && points < MAX_LOCAL_PHONE;
+    return whitelist || date || numeral || phone;
+}
+
+// Whether money or a measure may still end after a span opened by a digit or a minus sign.
+bool amount_readings_left(const Flags & f, const Ahead & ahead) {
+    const bool money_dead = f.digit_groups > 2 || (f.digit_groups == 2 && !f.dash_between);
+    return !f.colon && ((!money_dead && (f.marker || ahead.marker)) || (!f.measure_dead && ahead.unit));
+}
+
+// The rest of a span from an ASCII digit once only an address may still be read there: it stays
+// printable ASCII, and a colon outside a clock time ends it as in the full scan.
+void remaining_addresses(std::u32string_view chars, size_t end, size_t last, size_t cap_end, std::string & span,
+                         Flags & flags, std::vector<lattice::Candidate> & out) {
+    while (++end <= last) {
+        const char32_t cp = chars[end - 1];
+        if ((cap_end != 0 && end > cap_end) || cp <= 0x20 || cp >= 0x7F) {
+            return;
+        }
+        text::append_utf8(span, cp);
+        flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
+                                                cp == U'-' || cp == U'.' || cp == U':');
+        flags.colon = flags.colon || cp == U':';
+        if (flags.colon && !flags.clock_like) {
+            return;
+        }
+        flags.at = flags.at || cp == U'@';
+        flags.dot = flags.dot || cp == U'.';
+        flags.slash = flags.slash || cp == U'/';
+        const bool word_end =
+            end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
+        if ((flags.dot || flags.at || flags.slash) && word_end &&
+            (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
+            addresses(span, out, end);
+        }
     }
 }
 
@@ -912,7 +1058,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     const std::vector<std::u32string> & suffixes = suffix_words();
     const size_t last = std::min(chars.size(), position + (flags.digit_start ? MAX_DIGIT_SPAN : MAX_SPAN));
     std::string span;
-    std::u32string points;
+    PlainNumber plain;
     size_t cap_end = 0;
     bool after_number = false;
     bool number_alive = flags.number_start;
@@ -927,6 +1073,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead =
         plain_start && std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
+    Ahead ahead;
+    bool ahead_known = false;
     for (size_t end = position + 1; end <= last; ++end) {
         const char32_t cp = chars[end - 1];
         if (cap_end != 0 && end > cap_end) {
@@ -956,9 +1104,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         text::append_utf8(span, cp);
-        points.push_back(cp);
+        const std::u32string_view points = chars.substr(position, end - position);
         // Once broken, a plain number never comes back.
-        const bool number_now = number_alive && plain_number(points);
+        const bool number_now = number_alive && plain.add(cp);
         number_alive = number_now || (points.size() == 1 && flags.number_start);
         after_number = number_now || (cp == U' ' && flags.plain_number);
         flags.plain_number = number_now;
@@ -1076,6 +1224,18 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (plain_start && !vulgar_ahead && !flags.symbols && !flags.letters) {
             break;
+        }
+        if (flags.number_start && !number_readings_left(flags, number_alive, points.size(), span.size())) {
+            if (!ahead_known) {
+                ahead = look_ahead(chars, position, last);
+                ahead_known = true;
+            }
+            if (!amount_readings_left(flags, ahead)) {
+                if (flags.ascii && common::is_ascii_digit(c)) {
+                    remaining_addresses(chars, end, last, cap_end, span, flags, out);
+                }
+                break;
+            }
         }
     }
 }
