@@ -167,7 +167,7 @@ struct Flags {
     bool number_like = true;
     size_t dots = 0;
     bool left_side = true;
-    // A Thai letter came within `date_reach()`: a month name may follow the day.
+    // A Thai letter came where a month name after a day may begin.
     bool thai_early = false;
     // The byte after the last code point that is no ASCII digit or dot.
     size_t version_from = 0;
@@ -325,6 +325,8 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
 
 // The longest date without a month name: a range of two years with blanks around the dash.
 constexpr size_t MAX_SHORT_DATE = 11;
+// The latest code point where a month name after a day (two digits and a blank) begins.
+constexpr size_t MONTH_FROM = 3;
 
 // Years with an era word after them: the word, and whether it counts back.
 constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
@@ -391,20 +393,6 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
     if (month || starts_with(span, "วันที่")) {
         day_and_month(span, out, end);
     }
-}
-
-// The code points a date from a digit may hold without a month name having ended: the short
-// dates, and a day of two digits and a blank before a month name (whose first occurrence
-// `day_and_month` reads).
-size_t date_reach() {
-    static const size_t REACH = [] {
-        size_t reach = MAX_SHORT_DATE;
-        for (const auto & month : date::months()) {
-            reach = std::max({reach, 3 + code_points(month.first), 3 + code_points(month.second)});
-        }
-        return reach;
-    }();
-    return REACH;
 }
 
 // The longest era word after a year, in code points.
@@ -801,6 +789,18 @@ constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
     {"ศตวรรษที่", "ศตวรรษที่"},
 };
 
+// Whether `roman` may read `span` or a longer span that starts with it: a context word opens it
+// and a numeral of at most five letters follows within two blanks.
+bool roman_reach(std::string_view span) {
+    for (const auto & context : ROMAN_CONTEXTS) {
+        if (span.size() < context.first.size() + 2 + 5 &&
+            (starts_with(span, context.first) || starts_with(context.first, span))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool roman_opener(char32_t c) {
     return common::is_ascii_letter(c) || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 || c == 0x0E40;
 }
@@ -935,7 +935,7 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
         flags.number_then_blank = cp == U' ';
         flags.number_end = points.size() - 1;
     }
-    flags.thai_early = flags.thai_early || (is_thai_letter(cp) && points.size() <= date_reach());
+    flags.thai_early = flags.thai_early || (is_thai_letter(cp) && points.size() <= MONTH_FROM + 1);
     if (!flags.lead_done && is_digit(cp)) {
         ++flags.lead_digits;
     } else if (cp != U',' && !(points.size() == 1 && (cp == U'-' || cp == 0x2212))) {
@@ -976,8 +976,10 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     const bool digit = f.digit_start;
     // Every cardinal, decimal, fraction, ratio side and year has at most this many digits.
     const bool whole = f.lead_digits <= number::MAX_DIGITS;
-    // The hours of a clock time are one or two digits before its first colon.
-    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3);
+    // The hours of a clock time are one or two digits before its first colon, and only a range
+    // (its dash after the first time and a blank) is longer than one.
+    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3) &&
+                       (f.range || points < MAX_CLOCK + 2);
     if (number_alive || f.symbols || clock || (digit && f.ratio_shape && (f.colon || whole))) {
         return true;
     }
@@ -986,7 +988,8 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     }
     const bool number_only = !f.past_number && whole;
     const bool whitelist = digit && points < WHITELIST_REACH && (bytes < MAX_KEY_BYTES || number_only || f.caret);
-    const bool date = digit && (points < date_reach() || f.month || f.thai_early || number_only ||
+    // A day and a month name need a month name's first letter after the day.
+    const bool date = digit && (points < MAX_SHORT_DATE || f.month || f.thai_early || number_only ||
                                 points < f.number_end + era_reach());
     const bool numeral = (whole && (f.fraction_shape || f.decimal_shape)) ||
                          (digit && (f.range_marks == 1 || (f.range_marks == 0 && f.left_side && whole))) ||
@@ -995,36 +998,61 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     return whitelist || date || numeral || phone;
 }
 
-// Whether money or a measure may still end after a span opened by a digit or a minus sign.
-bool amount_readings_left(const Flags & f, const Ahead & ahead) {
+// Whether money may still end after the span: one or two runs of digits (two around a dash)
+// after a marker has ended it or while one may.
+bool money_left(const Flags & f, const Ahead & ahead) {
     const bool money_dead = f.digit_groups > 2 || (f.digit_groups == 2 && !f.dash_between);
-    return !f.colon && ((!money_dead && (f.marker || ahead.marker)) || (!f.measure_dead && ahead.unit));
+    return !f.colon && !money_dead && (f.marker || ahead.marker);
 }
 
-// The rest of a span from an ASCII digit once only an address may still be read there: it stays
-// printable ASCII, and a colon outside a clock time ends it as in the full scan.
-void remaining_addresses(std::u32string_view chars, size_t end, size_t last, size_t cap_end, std::string & span,
-                         Flags & flags, std::vector<lattice::Candidate> & out) {
+// Whether money or a measure may still end after a span opened by a digit or a minus sign.
+bool amount_readings_left(const Flags & f, const Ahead & ahead) {
+    return money_left(f, ahead) || (!f.colon && !f.measure_dead && ahead.unit);
+}
+
+// Whether a reading other than money, an address or a run of letters may still end after the
+// span opened by an ASCII letter: the whitelist up to its reach (past its keys and codes only
+// after a sign, a version prefix or a caret), a Roman numeral after a context word that opens
+// the span, and the fractions and measures of a vulgar fraction.
+bool letter_readings_left(const Flags & f, std::string_view span, size_t points, bool vulgar_ahead) {
+    const bool whitelist = !f.colon && points < WHITELIST_REACH && whitelist_reach(span, f.caret);
+    return whitelist || roman_reach(span) || (!f.colon && vulgar_ahead);
+}
+
+// The rest of a span from `position` once only an address or a run of letters may still be
+// read there: an address stays printable ASCII from an ASCII letter or digit, and from a digit a
+// colon outside a clock time ends the span as in the full scan.
+void remaining_runs(std::u32string_view chars, size_t position, size_t end, size_t last, size_t cap_end,
+                    std::string & span, Flags & flags, std::vector<lattice::Candidate> & out) {
+    const char32_t c = chars[position];
+    const bool address_start = common::is_ascii_letter(c) || common::is_ascii_digit(c);
     while (++end <= last) {
         const char32_t cp = chars[end - 1];
-        if ((cap_end != 0 && end > cap_end) || cp <= 0x20 || cp >= 0x7F) {
+        flags.ascii = flags.ascii && cp > 0x20 && cp < 0x7F;
+        flags.letters = flags.letters && is_plain(cp);
+        if ((cap_end != 0 && end > cap_end) || (!(address_start && flags.ascii) && !flags.letters)) {
             return;
         }
         text::append_utf8(span, cp);
-        flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
-                                                cp == U'-' || cp == U'.' || cp == U':');
-        flags.colon = flags.colon || cp == U':';
-        if (flags.colon && !flags.clock_like) {
-            return;
+        if (flags.digit_start) {
+            flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
+                                                    cp == U'-' || cp == U'.' || cp == U':');
+            flags.colon = flags.colon || cp == U':';
+            if (flags.colon && !flags.clock_like) {
+                return;
+            }
         }
         flags.at = flags.at || cp == U'@';
         flags.dot = flags.dot || cp == U'.';
         flags.slash = flags.slash || cp == U'/';
         const bool word_end =
             end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
-        if ((flags.dot || flags.at || flags.slash) && word_end &&
+        if (address_start && flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
             (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
             addresses(span, out, end);
+        }
+        if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
+            push_empty(out, end, LETTERS_WEIGHT, LETTERS);
         }
     }
 }
@@ -1071,8 +1099,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                              c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
                              !common::starts_with(chars, position, U"ดร.") &&
                              !common::starts_with(chars, position, U"ที่");
-    const bool vulgar_ahead =
-        plain_start && std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
+    const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
+                              std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
     Ahead ahead;
     bool ahead_known = false;
     for (size_t end = position + 1; end <= last; ++end) {
@@ -1232,8 +1260,19 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
             if (!amount_readings_left(flags, ahead)) {
                 if (flags.ascii && common::is_ascii_digit(c)) {
-                    remaining_addresses(chars, end, last, cap_end, span, flags, out);
+                    remaining_runs(chars, position, end, last, cap_end, span, flags, out);
                 }
+                break;
+            }
+        }
+        if (common::is_ascii_letter(c)) {
+            if (!currency_less && !ahead_known) {
+                ahead = look_ahead(chars, position, last);
+                ahead_known = true;
+            }
+            if (!letter_readings_left(flags, span, points.size(), vulgar_ahead) &&
+                (currency_less || !money_left(flags, ahead))) {
+                remaining_runs(chars, position, end, last, cap_end, span, flags, out);
                 break;
             }
         }
