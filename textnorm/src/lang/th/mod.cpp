@@ -947,24 +947,50 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
     flags.left_side = flags.number_like || (number_before && cp == U' ');
 }
 
-// Whether a span from a start may end with a currency marker, and with a unit key, at some end
-// before `last`: money is read only once the span has ended with a marker, and a measure
-// without "~" or "±" only where it ends with a unit key.
-struct Ahead {
-    bool marker = false;
-    bool unit = false;
-};
+// What the code points from a start up to `last` hold for money and measures, found once and
+// only when a scan asks: money is read only once the span has ended with a currency marker,
+// and a measure without "~" or "±" only where the span ends with a unit key.
+class Ahead {
+  public:
+    Ahead(std::u32string_view chars, size_t position, size_t last) : chars_(chars), position_(position), last_(last) {}
 
-Ahead look_ahead(std::u32string_view chars, size_t position, size_t last) {
-    Ahead ahead;
-    std::string window;
-    for (size_t at = position; at < last && !(ahead.marker && ahead.unit); ++at) {
-        text::append_utf8(window, chars[at]);
-        ahead.marker = ahead.marker || money::ends_with_marker(window);
-        ahead.unit = ahead.unit || measure::unit(window).has_value();
+    // Whether the span ends with a marker at some end.
+    bool marker() {
+        if (!marker_known_) {
+            std::string window;
+            for (size_t at = position_; at < last_ && !marker_; ++at) {
+                text::append_utf8(window, chars_[at]);
+                marker_ = money::ends_with_marker(window);
+            }
+            marker_known_ = true;
+        }
+        return marker_;
     }
-    return ahead;
-}
+
+    // The ends where the span ends with a unit key, with the bytes of the number part before it.
+    const std::vector<std::pair<size_t, size_t>> & units() {
+        if (!units_known_) {
+            std::string window;
+            for (size_t at = position_; at < last_; ++at) {
+                text::append_utf8(window, chars_[at]);
+                if (const std::optional<size_t> number = measure::number_bytes(window)) {
+                    units_.emplace_back(at + 1, *number);
+                }
+            }
+            units_known_ = true;
+        }
+        return units_;
+    }
+
+  private:
+    std::u32string_view chars_;
+    size_t position_;
+    size_t last_;
+    bool marker_known_ = false;
+    bool marker_ = false;
+    bool units_known_ = false;
+    std::vector<std::pair<size_t, size_t>> units_;
+};
 
 // Whether a reading other than an address, money or a measure may still end after the span of
 // `points` code points and `bytes` bytes opened by a digit or a minus sign. Each term is the
@@ -990,7 +1016,7 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     const bool whitelist = digit && points < WHITELIST_REACH && (bytes < MAX_KEY_BYTES || number_only || f.caret);
     // A day and a month name need a month name's first letter after the day.
     const bool date = digit && (points < MAX_SHORT_DATE || f.month || f.thai_early || number_only ||
-                                points < f.number_end + era_reach());
+                                (f.number_then_blank && points < f.number_end + era_reach()));
     const bool numeral = (whole && (f.fraction_shape || f.decimal_shape)) ||
                          (digit && (f.range_marks == 1 || (f.range_marks == 0 && f.left_side && whole))) ||
                          (digit && whole && (!f.past_number || points < f.number_end + 2));
@@ -1000,14 +1026,30 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
 
 // Whether money may still end after the span: one or two runs of digits (two around a dash)
 // after a marker has ended it or while one may.
-bool money_left(const Flags & f, const Ahead & ahead) {
+bool money_left(const Flags & f, Ahead & ahead) {
     const bool money_dead = f.digit_groups > 2 || (f.digit_groups == 2 && !f.dash_between);
-    return !f.colon && !money_dead && (f.marker || ahead.marker);
+    return !f.colon && !money_dead && (f.marker || ahead.marker());
+}
+
+// Whether a measure may still end after the span ending at `end`, opened by a digit or a minus
+// sign: at a unit key, and without a range mark only after a number part that holds no word
+// (the side before a later first range mark is read so too).
+bool measure_left(const Flags & f, Ahead & ahead, size_t end) {
+    if (f.colon || f.measure_dead) {
+        return false;
+    }
+    for (const auto & unit : ahead.units()) {
+        if (unit.first + 1 >= end &&
+            (f.range_marks > 0 || f.word_from == std::string::npos || unit.second <= f.word_from)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether money or a measure may still end after a span opened by a digit or a minus sign.
-bool amount_readings_left(const Flags & f, const Ahead & ahead) {
-    return money_left(f, ahead) || (!f.colon && !f.measure_dead && ahead.unit);
+bool amount_readings_left(const Flags & f, Ahead & ahead, size_t end) {
+    return money_left(f, ahead) || measure_left(f, ahead, end);
 }
 
 // Whether a reading other than money, an address or a run of letters may still end after the
@@ -1101,8 +1143,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                              !common::starts_with(chars, position, U"ที่");
     const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
                               std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
-    Ahead ahead;
-    bool ahead_known = false;
+    Ahead ahead(chars, position, last);
     for (size_t end = position + 1; end <= last; ++end) {
         const char32_t cp = chars[end - 1];
         if (cap_end != 0 && end > cap_end) {
@@ -1254,11 +1295,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             break;
         }
         if (flags.number_start && !number_readings_left(flags, number_alive, points.size(), span.size())) {
-            if (!ahead_known) {
-                ahead = look_ahead(chars, position, last);
-                ahead_known = true;
-            }
-            if (!amount_readings_left(flags, ahead)) {
+            if (!amount_readings_left(flags, ahead, end)) {
                 if (flags.ascii && common::is_ascii_digit(c)) {
                     remaining_runs(chars, position, end, last, cap_end, span, flags, out);
                 }
@@ -1266,10 +1303,6 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         if (common::is_ascii_letter(c)) {
-            if (!currency_less && !ahead_known) {
-                ahead = look_ahead(chars, position, last);
-                ahead_known = true;
-            }
             if (!letter_readings_left(flags, span, points.size(), vulgar_ahead) &&
                 (currency_less || !money_left(flags, ahead))) {
                 remaining_runs(chars, position, end, last, cap_end, span, flags, out);
