@@ -1067,7 +1067,21 @@ bool letter_readings_left(const Flags & f, std::string_view span, size_t points,
 void remaining_runs(std::u32string_view chars, size_t position, size_t end, size_t last, size_t cap_end,
                     std::string & span, Flags & flags, std::vector<lattice::Candidate> & out) {
     const char32_t c = chars[position];
-    const bool address_start = common::is_ascii_letter(c) || common::is_ascii_digit(c);
+    // An address holds a dot, an at sign or a slash.
+    const bool address_start =
+        (common::is_ascii_letter(c) || common::is_ascii_digit(c)) &&
+        (flags.dot || flags.at || flags.slash ||
+         std::any_of(chars.begin() + end, chars.begin() + last, [](char32_t x) { return x == U'.' || x == U'@' || x == U'/'; }));
+    if (!address_start) {
+        // Only the run of letters is left: its short ends and its whole.
+        while (flags.letters && ++end <= last && (cap_end == 0 || end <= cap_end)) {
+            flags.letters = is_plain(chars[end - 1]);
+            if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
+                push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+            }
+        }
+        return;
+    }
     while (++end <= last) {
         const char32_t cp = chars[end - 1];
         flags.ascii = flags.ascii && cp > 0x20 && cp < 0x7F;
