@@ -121,6 +121,19 @@ const text::Table & romans() {
     return TABLE;
 }
 
+bool listed_lead(char lead) {
+    static const std::array<bool, 256> LEADS = [] {
+        std::array<bool, 256> leads{};
+        for (const text::Row & row : whitelist().rows) {
+            if (!row.key.empty()) {
+                leads[static_cast<unsigned char>(row.key[0])] = true;
+            }
+        }
+        return leads;
+    }();
+    return LEADS[static_cast<unsigned char>(lead)];
+}
+
 const text::Table & whitelist() {
     static const text::Table TABLE = common::embedded_table("ml-whitelist.tsv");
     return TABLE;

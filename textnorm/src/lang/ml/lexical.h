@@ -13,6 +13,8 @@ namespace talvex_textnorm::lang::ml::lexical {
 
 const text::Table & romans();
 const text::Table & whitelist();
+// Whether a whitelist key begins with the byte `lead`.
+bool listed_lead(char lead);
 
 void telephone(std::string_view text, Readings & readings);
 // The digit words of the digits of `text`, every other character dropped.
