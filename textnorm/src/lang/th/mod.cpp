@@ -176,6 +176,12 @@ struct Flags {
     size_t colons = 0;
 };
 
+// An amount of money is one run of digits (joined by "," or "."), and a range of two amounts
+// two runs around a dash: past these the span reads as no money, whatever follows.
+bool money_dead(const Flags & flags) {
+    return flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
+}
+
 // A valid plain number grown one code point at a time: an optional minus, then digits with
 // commas after the first; 1 to 18 digits, or a zero-led digit string of any length.
 class PlainNumber {
@@ -1027,8 +1033,7 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
 // Whether money may still end after the span: one or two runs of digits (two around a dash)
 // after a marker has ended it or while one may.
 bool money_left(const Flags & f, Ahead & ahead) {
-    const bool money_dead = f.digit_groups > 2 || (f.digit_groups == 2 && !f.dash_between);
-    return !f.colon && !money_dead && (f.marker || ahead.marker());
+    return !f.colon && !money_dead(f) && (f.marker || ahead.marker());
 }
 
 // Whether a measure may still end after the span ending at `end`, opened by a digit or a minus
@@ -1278,8 +1283,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
                 continue;
             }
-            const bool money_dead = flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
-            if (!flags.colon && flags.marker && !money_dead) {
+            if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
             }
             if (!flags.colon) {
