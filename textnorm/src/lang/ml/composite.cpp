@@ -531,7 +531,7 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         return;
     }
-    if (lexical::listed_lead(text[0])) {
+    if (lexical::listed_lead(text)) {
         for (const text::Row & row : lexical::whitelist().exact(text)) {
             if (row.key != text) {
                 break;

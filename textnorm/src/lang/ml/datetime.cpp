@@ -1,6 +1,7 @@
 #include "datetime.h"
 
 #include "../common.h"
+#include "lexical.h"
 
 #include <algorithm>
 #include <array>
@@ -78,6 +79,10 @@ std::string month_word(std::string_view piece) {
     }
     if (common::ends_with(piece, ".")) {
         piece.remove_suffix(1);
+    }
+    static const std::array<bool, 256> LEADS = lexical::key_leads(month_names());
+    if (!piece.empty() && !LEADS[static_cast<unsigned char>(piece[0])]) {
+        return std::string();
     }
     return lookup(month_names(), piece).value_or(std::string());
 }
