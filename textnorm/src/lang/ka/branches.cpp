@@ -113,40 +113,10 @@ constexpr std::array<FirstForm, 10> FIRST_ORDINAL_FORMS = {{
     {"იდან", "პირველიდან"},
 }};
 
-struct SpanProfile {
-    bool has_digit = false;
-    bool has_space = false;
-    bool has_colon = false;
-    bool has_dot_or_at = false;
-    bool has_separator = false;
-    bool has_dash = false;
-    bool has_fraction_char = false;
-    bool has_other = false;
-    bool has_whitespace = false;
-    bool has_currency_initial = false;
-    size_t comma_count = 0;
-    size_t char_count = 0;
-};
-
 SpanProfile profile(std::string_view text) {
     SpanProfile p;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        ++p.char_count;
-        const bool digit = common::is_ascii_digit(c);
-        const bool space = text::is_lattice_space(c);
-        p.has_digit |= digit;
-        p.has_space |= c == ' ';
-        p.has_colon |= c == ':';
-        p.has_dot_or_at |= c == '.' || c == '@';
-        p.has_separator |= c == ',' || c == '.';
-        p.has_dash |= numeric::is_dash(c);
-        p.has_fraction_char |=
-            c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 || (c >= 0x2150 && c <= 0x215E);
-        p.has_other |= !digit && !space && c != ',' && c != '.' && !numeric::is_dash(c) && c != 0x2212;
-        p.has_whitespace |= space;
-        p.has_currency_initial = p.has_currency_initial || amount::currency_initial(c);
-        p.comma_count += c == ',';
+        p.add(text::next_char(text, i));
     }
     return p;
 }
@@ -189,9 +159,9 @@ const std::vector<std::pair<std::string_view, std::string_view>> & month_rows() 
 // One call of the dispatcher: its span, end, output, base and prefix.
 class Dispatch {
   public:
-    Dispatch(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
-             std::string_view prefix)
-        : t_(text), end_(end), out_(out), base_(base), prefix_(prefix) {}
+    Dispatch(std::string_view text, const SpanProfile & p, size_t end, std::vector<lattice::Candidate> & out,
+             double base, std::string_view prefix)
+        : t_(text), end_(end), out_(out), base_(base), prefix_(prefix), p_(p) {}
 
     void run();
 
@@ -242,7 +212,7 @@ class Dispatch {
     std::vector<lattice::Candidate> & out_;
     double base_;
     std::string_view prefix_;
-    SpanProfile p_;
+    const SpanProfile & p_;
 };
 
 void Dispatch::run() {
@@ -253,7 +223,6 @@ void Dispatch::run() {
     if (t_.empty()) {
         return;
     }
-    p_ = profile(t_);
     if (phrase_guard()) {
         phrase();
     }
@@ -919,9 +888,31 @@ int64_t to_millionths(double weight) {
     return static_cast<int64_t>(x >= 0 ? x + 0.5 : x - 0.5);
 }
 
+void SpanProfile::add(char32_t c) {
+    ++char_count;
+    const bool digit = common::is_ascii_digit(c);
+    const bool space = text::is_lattice_space(c);
+    has_digit |= digit;
+    has_space |= c == ' ';
+    has_colon |= c == ':';
+    has_dot_or_at |= c == '.' || c == '@';
+    has_separator |= c == ',' || c == '.';
+    has_dash |= numeric::is_dash(c);
+    has_fraction_char |= c == 0xBC || c == 0xBD || c == 0xBE || c == '/' || c == 0x2044 || (c >= 0x2150 && c <= 0x215E);
+    has_other |= !digit && !space && c != ',' && c != '.' && !numeric::is_dash(c) && c != 0x2212;
+    has_whitespace |= space;
+    has_currency_initial = has_currency_initial || amount::currency_initial(c);
+    comma_count += c == ',';
+}
+
+void branches(std::string_view text, const SpanProfile & profile, size_t end, std::vector<lattice::Candidate> & out,
+              double base, std::string_view prefix) {
+    Dispatch(text, profile, end, out, base, prefix).run();
+}
+
 void branches(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
               std::string_view prefix) {
-    Dispatch(text, end, out, base, prefix).run();
+    branches(text, profile(text), end, out, base, prefix);
 }
 
 }  // namespace talvex_textnorm::lang::ka

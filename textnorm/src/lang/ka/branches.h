@@ -46,9 +46,31 @@ std::vector<MeasureReading> & measures();
 // A weight in whole units as millionths, rounded half away from zero and saturated.
 int64_t to_millionths(double weight);
 
+// The facts about a span's code points that decide which kinds of reading are tried.
+struct SpanProfile {
+    bool has_digit = false;
+    bool has_space = false;
+    bool has_colon = false;
+    bool has_dot_or_at = false;
+    bool has_separator = false;
+    bool has_dash = false;
+    bool has_fraction_char = false;
+    bool has_other = false;
+    bool has_whitespace = false;
+    bool has_currency_initial = false;
+    size_t comma_count = 0;
+    size_t char_count = 0;
+
+    // Takes in the next code point of the span.
+    void add(char32_t c);
+};
+
 // Proposes the readings of the span `text` ending at `end`; `base` is added to every
 // weight and `prefix` put before every tag text (then no candidate is lazy).
 void branches(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, double base,
               std::string_view prefix);
+// `branches` with the profile of `text` already known (a span grown code point by code point).
+void branches(std::string_view text, const SpanProfile & profile, size_t end, std::vector<lattice::Candidate> & out,
+              double base, std::string_view prefix);
 
 }  // namespace talvex_textnorm::lang::ka

@@ -46,6 +46,10 @@ YearSplit year_suffix(std::string_view text) {
 }
 
 std::optional<std::string> day(std::string_view text) {
+    // The digits lead the text: the suffix after a dash comes last.
+    if (text.empty() || !common::is_ascii_digit(static_cast<unsigned char>(text[0]))) {
+        return std::nullopt;
+    }
     const numeric::Split s = numeric::split_suffix(text);
     if (s.head.empty() || s.head.size() > 2 || !common::all_ascii_digits(s.head)) {
         return std::nullopt;

@@ -142,7 +142,15 @@ void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, int
     out.push_back({std::string(), end, weight, id});
 }
 
-void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate> & out) {
+// Code points that send a span without digits to the dispatcher all the same.
+bool is_trigger(char32_t c) {
+    static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
+    return text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos;
+}
+
+// `profile` and `triggered` (a code point of `s` is a trigger) are carried as the span grows.
+void evaluate(const std::string & s, const SpanProfile & profile, bool triggered, size_t end,
+              std::vector<lattice::Candidate> & out) {
     const size_t sign = numeric::sign_bytes(s);
     const std::string_view d = std::string_view(s).substr(sign);
     if (common::only_ascii_digits(d) && !(d.size() >= 16 && d[0] != '0')) {
@@ -158,7 +166,7 @@ void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate>
     }
     const bool approximate = common::starts_with(s, "~");
     if (approximate || common::starts_with(s, "±")) {
-        branches(s, end, out, 0, {});
+        branches(s, profile, end, out, 0, {});
         std::string_view rest = std::string_view(s).substr(approximate ? 1 : 2);
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
@@ -170,13 +178,9 @@ void evaluate(const std::string & s, size_t end, std::vector<lattice::Candidate>
         }
         return;
     }
-    static constexpr std::u32string_view TRIGGERS = U"@.:/½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
-    for (size_t i = 0; i < s.size();) {
-        const char32_t c = text::next_char(s, i);
-        if (text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos) {
-            branches(s, end, out, 0, {});
-            return;
-        }
+    if (triggered) {
+        branches(s, profile, end, out, 0, {});
+        return;
     }
     push(out, end, lookup(Table::WHITELIST, s) ? WHITELIST_WEIGHT : FALLBACK_WEIGHT,
          lookup(Table::WHITELIST, s) ? WHITELIST_ID : FALLBACK_ID);
@@ -236,6 +240,8 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     }
     thread_local std::string SPAN;
     SPAN.clear();
+    SpanProfile profile;
+    bool triggered = false;
     bool number_led = false;
     size_t evaluations = 0;
     for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
@@ -244,8 +250,10 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
             return;
         }
         text::append_utf8(SPAN, c);
+        profile.add(c);
+        triggered = triggered || is_trigger(c);
         if (p + 1 == chars.size() || is_boundary(chars[p + 1])) {
-            evaluate(SPAN, p + 1, out);
+            evaluate(SPAN, profile, triggered, p + 1, out);
             ++evaluations;
         }
     }

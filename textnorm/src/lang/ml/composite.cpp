@@ -531,11 +531,13 @@ void all(std::string_view text, bool unit_matched, Readings & readings) {
         }
         return;
     }
-    for (const text::Row & row : lexical::whitelist().exact(text)) {
-        if (row.key != text) {
-            break;
+    if (lexical::listed_lead(text)) {
+        for (const text::Row & row : lexical::whitelist().exact(text)) {
+            if (row.key != text) {
+                break;
+            }
+            lexical::name(row.value, row.weight + LIST_WEIGHT, LIST_ID, readings);
         }
-        lexical::name(row.value, row.weight + LIST_WEIGHT, LIST_ID, readings);
     }
     initialisms(text, readings);
     bool currency_inside = false;

@@ -1,7 +1,9 @@
 #include "datetime.h"
 
 #include "../common.h"
+#include "lexical.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -78,18 +80,20 @@ std::string month_word(std::string_view piece) {
     if (common::ends_with(piece, ".")) {
         piece.remove_suffix(1);
     }
+    static const std::array<bool, 256> LEADS = lexical::key_leads(month_names());
+    if (!piece.empty() && !LEADS[static_cast<unsigned char>(piece[0])]) {
+        return std::string();
+    }
     return lookup(month_names(), piece).value_or(std::string());
 }
 
 void numeric_dates(std::string_view text, Readings & readings) {
     for (const char sep : {'/', '-', '.'}) {
-        if (text.find(sep) == std::string_view::npos) {
+        // Three parts: counted before the text is split.
+        if (std::count(text.begin(), text.end(), sep) != 2) {
             continue;
         }
         const std::vector<std::string_view> p = common::split(text, sep);
-        if (p.size() != 3) {
-            continue;
-        }
         const std::optional<std::string> m = digit_lookup(months(), p[1]);
         if (!m) {
             continue;
@@ -146,7 +150,9 @@ void decades(std::string_view text, Readings & readings) {
 }
 
 void spaced_dates(std::string_view text, Readings & readings) {
-    if (text.find(' ') == std::string_view::npos) {
+    // Every form has two to four words.
+    const auto blanks = std::count(text.begin(), text.end(), ' ');
+    if (blanks == 0 || blanks > 3) {
         return;
     }
     const std::vector<std::string_view> p = common::split(text, ' ');

@@ -121,6 +121,21 @@ const text::Table & romans() {
     return TABLE;
 }
 
+std::array<bool, 256> key_leads(const text::Table & table) {
+    std::array<bool, 256> leads{};
+    for (const text::Row & row : table.rows) {
+        if (!row.key.empty()) {
+            leads[static_cast<unsigned char>(row.key[0])] = true;
+        }
+    }
+    return leads;
+}
+
+bool listed_lead(std::string_view text) {
+    static const std::array<bool, 256> LEADS = key_leads(whitelist());
+    return LEADS[static_cast<unsigned char>(text[0])];
+}
+
 const text::Table & whitelist() {
     static const text::Table TABLE = common::embedded_table("ml-whitelist.tsv");
     return TABLE;

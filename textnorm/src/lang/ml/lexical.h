@@ -6,6 +6,7 @@
 #include "../../text.h"
 #include "number.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace talvex_textnorm::lang::ml::lexical {
 
 const text::Table & romans();
 const text::Table & whitelist();
+// Whether a key of `table` begins with each byte: a text with another first byte is no key.
+std::array<bool, 256> key_leads(const text::Table & table);
+// Whether a whitelist key begins with the first byte of `text` (not empty).
+bool listed_lead(std::string_view text);
 
 void telephone(std::string_view text, Readings & readings);
 // The digit words of the digits of `text`, every other character dropped.

@@ -12,6 +12,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 namespace talvex_textnorm::lang::ml {
@@ -257,7 +258,10 @@ void other_token(std::u32string_view token, const std::string & buffer, size_t e
         const std::string rest = text::encode_utf8(rest_chars);
         const int64_t penalty = d == 0 && cnt >= 2 ? number::DIGITWISE_PENALTY : 0;
         const bool decade = rest == "s" && !sign && cnt == 4 && (d == 1 || d == 2) && digit_value(body[cnt - 1]) == 0;
-        for (const text::Row & row : amount::units().exact(rest)) {
+        static const std::array<bool, 256> UNIT_LEADS = lexical::key_leads(amount::units());
+        const bool unit_lead = rest.empty() || UNIT_LEADS[static_cast<unsigned char>(rest[0])];
+        const text::RowRange rows = unit_lead ? amount::units().exact(rest) : text::RowRange(nullptr, nullptr, nullptr);
+        for (const text::Row & row : rows) {
             if (row.key != rest) {
                 break;
             }

@@ -134,7 +134,10 @@ std::optional<std::string> fraction(std::string_view text) {
 
 namespace measure {
 
-std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
+namespace {
+
+// The row of the longest unit key that ends `text`, or none.
+const Unit * longest_unit(std::string_view text) {
     // The rows by the last byte of their key, in table order.
     static const std::array<std::vector<const Unit *>, 256> BY_LAST = [] {
         std::array<std::vector<const Unit *>, 256> by_last;
@@ -146,7 +149,7 @@ std::optional<std::pair<std::string_view, std::string>> unit(std::string_view te
         return by_last;
     }();
     if (text.empty()) {
-        return std::nullopt;
+        return nullptr;
     }
     const Unit * best = nullptr;
     for (const Unit * row : BY_LAST[static_cast<unsigned char>(text.back())]) {
@@ -154,10 +157,25 @@ std::optional<std::pair<std::string_view, std::string>> unit(std::string_view te
             best = row;
         }
     }
+    return best;
+}
+
+}  // namespace
+
+std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text) {
+    const Unit * best = longest_unit(text);
     if (!best) {
         return std::nullopt;
     }
     return std::make_pair(drop_trailing_blank(text.substr(0, text.size() - best->key.size())), best->words);
+}
+
+std::optional<size_t> number_bytes(std::string_view text) {
+    const Unit * best = longest_unit(text);
+    if (!best) {
+        return std::nullopt;
+    }
+    return drop_trailing_blank(text.substr(0, text.size() - best->key.size())).size();
 }
 
 std::optional<Reading> single(std::string_view text) {

@@ -29,8 +29,9 @@ constexpr size_t RUN_ENDS = 16;
 // A span that starts with no digit must meet one this soon (currency codes, era words).
 constexpr size_t DIGIT_REACH = 16;
 
+// An ASCII or Thai digit (`number::digit_value` finds its value).
 bool is_digit(char32_t c) {
-    return number::digit_value(c) >= 0;
+    return (c >= U'0' && c <= U'9') || (c >= 0x0E50 && c <= 0x0E59);
 }
 
 bool is_thai_letter(char32_t c) {
@@ -156,6 +157,18 @@ struct Flags {
     // Every code point before the first that is no digit or comma is a blank, or none came.
     bool number_then_blank = true;
     bool past_number = false;
+    // The code points before the first that is no digit or comma, and the digits before the
+    // first that is no digit, comma or leading minus (the whole part of any number read).
+    size_t number_end = 0;
+    size_t lead_digits = 0;
+    bool lead_done = false;
+    // Every code point so far is a digit, a comma or the one dot (the side of a range before its
+    // mark may still be read), and whether that held but for a blank as the last code point.
+    bool number_like = true;
+    size_t dots = 0;
+    bool left_side = true;
+    // A Thai letter came where a month name after a day may begin.
+    bool thai_early = false;
     // The byte after the last code point that is no ASCII digit or dot.
     size_t version_from = 0;
     // The span may still be a ratio: digits and commas around one colon.
@@ -163,31 +176,49 @@ struct Flags {
     size_t colons = 0;
 };
 
-// A valid plain number: an optional minus, then digits with commas after the first;
-// 1 to 18 digits, or a zero-led digit string of any length.
-bool plain_number(std::u32string_view span) {
-    size_t i = 0;
-    const bool minus = !span.empty() && (span[0] == U'-' || span[0] == 0x2212);
-    i += minus ? 1 : 0;
-    if (i >= span.size() || !is_digit(span[i])) {
-        return false;
-    }
-    size_t digits = 0;
-    bool comma = false;
-    for (size_t k = i; k < span.size(); ++k) {
-        if (span[k] == U',') {
-            comma = true;
-        } else if (is_digit(span[k])) {
-            ++digits;
-        } else {
+// An amount of money is one run of digits (joined by "," or "."), and a range of two amounts
+// two runs around a dash: past these the span reads as no money, whatever follows.
+bool money_dead(const Flags & flags) {
+    return flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
+}
+
+// A valid plain number grown one code point at a time: an optional minus, then digits with
+// commas after the first; 1 to 18 digits, or a zero-led digit string of any length.
+class PlainNumber {
+  public:
+    // Takes the next code point of the span and says whether the span is such a number.
+    bool add(char32_t c) {
+        ++size_;
+        if (size_ == 1 && (c == U'-' || c == 0x2212)) {
+            minus_ = true;
             return false;
         }
+        if (digits_ == 0) {
+            broken_ = broken_ || !is_digit(c);
+            zero_led_ = number::digit_value(c) == 0;
+        } else if (c == U',') {
+            comma_ = true;
+        } else {
+            broken_ = broken_ || !is_digit(c);
+        }
+        digits_ += is_digit(c) ? 1 : 0;
+        if (broken_) {
+            return false;
+        }
+        if (zero_led_ && digits_ > 1) {
+            return !minus_ && !comma_;
+        }
+        return digits_ <= number::MAX_DIGITS;
     }
-    if (number::digit_value(span[i]) == 0 && digits > 1) {
-        return !minus && !comma;
-    }
-    return digits <= 18;
-}
+
+  private:
+    size_t size_ = 0;
+    size_t digits_ = 0;
+    bool minus_ = false;
+    bool comma_ = false;
+    bool zero_led_ = false;
+    bool broken_ = false;
+};
 
 // Calls `visit(left, right)` at the range marks of `span` after its first byte, each
 // side with one blank next to the mark removed. Only the first two marks are tried: the
@@ -300,6 +331,14 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
 
 // The longest date without a month name: a range of two years with blanks around the dash.
 constexpr size_t MAX_SHORT_DATE = 11;
+// The latest code point where a month name after a day (two digits and a blank) begins.
+constexpr size_t MONTH_FROM = 3;
+
+// Years with an era word after them: the word, and whether it counts back.
+constexpr std::pair<std::string_view, bool> ERA_SUFFIXES[] = {
+    {" BC", true}, {" B.C.", true}, {" BCE", true}, {" B.C.E.", true}, {" ปีก่อนคริสตกาล", true},
+    {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
+};
 
 void dates(std::string_view span, std::u32string_view chars, bool month, std::vector<lattice::Candidate> & out,
            size_t end) {
@@ -333,11 +372,7 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
     if (const std::optional<std::string> era = date::era(span)) {
         push(out, end, 2070000, DATE, *era);
     }
-    const std::pair<std::string_view, bool> suffixes[] = {
-        {" BC", true}, {" B.C.", true}, {" BCE", true}, {" B.C.E.", true}, {" ปีก่อนคริสตกาล", true},
-        {" AD", false}, {" A.D.", false}, {" CE", false}, {" C.E.", false},
-    };
-    for (const auto & suffix : suffixes) {
+    for (const auto & suffix : ERA_SUFFIXES) {
         if (ends_with(span, suffix.first)) {
             if (const std::optional<std::string> year = number::cardinal(span.substr(0, span.size() - suffix.first.size()))) {
                 push(out, end, 2070000, DATE, suffix.second ? *year + "ปีก่อนคริสตกาล" : "คริสต์ศักราช" + *year);
@@ -364,6 +399,18 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
     if (month || starts_with(span, "วันที่")) {
         day_and_month(span, out, end);
     }
+}
+
+// The longest era word after a year, in code points.
+size_t era_reach() {
+    static const size_t REACH = [] {
+        size_t reach = 0;
+        for (const auto & suffix : ERA_SUFFIXES) {
+            reach = std::max(reach, code_points(suffix.first));
+        }
+        return reach;
+    }();
+    return REACH;
 }
 
 // The longest clock time, "12:30:45 A.M.", and a range of two with blanks around the dash.
@@ -579,6 +626,14 @@ std::optional<std::string> version_number(std::string_view rest) {
     return words;
 }
 
+// Whether `whitelist` may read `span` (holding a caret or not): past the longest key and
+// letter code only a number sign, a version prefix or a power is read.
+bool whitelist_reach(std::string_view span, bool caret) {
+    constexpr std::string_view LEADS = "#NnVvi";
+    return span.size() <= MAX_CODE_BYTES || caret || LEADS.find(span[0]) != std::string_view::npos ||
+           starts_with(span, "©") || starts_with(span, "§");
+}
+
 // `version_from` is the byte after the last code point of `span` that no version number holds
 // (an ASCII digit or dot): a version prefix must reach it.
 Readings whitelist(std::string_view span, size_t version_from) {
@@ -740,6 +795,18 @@ constexpr std::pair<std::string_view, std::string_view> ROMAN_CONTEXTS[] = {
     {"ศตวรรษที่", "ศตวรรษที่"},
 };
 
+// Whether `roman` may read `span` or a longer span that starts with it: a context word opens it
+// and a numeral of at most five letters follows within two blanks.
+bool roman_reach(std::string_view span) {
+    for (const auto & context : ROMAN_CONTEXTS) {
+        if (span.size() < context.first.size() + 2 + 5 &&
+            (starts_with(span, context.first) || starts_with(context.first, span))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool roman_opener(char32_t c) {
     return common::is_ascii_letter(c) || c == 0x0E1A || c == 0x0E20 || c == 0x0E23 || c == 0x0E28 || c == 0x0E40;
 }
@@ -851,7 +918,6 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                                            : is_digit(cp) || cp == U',' || cp == U'.' ||
                                                  (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
     flags.after_dot = flags.after_dot || cp == U'.';
-    flags.caret = flags.caret || cp == U'^';
     flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
                                             cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
                                             cp == 0x2014);
@@ -873,6 +939,182 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
     if (!flags.past_number && !is_digit(cp) && cp != U',') {
         flags.past_number = true;
         flags.number_then_blank = cp == U' ';
+        flags.number_end = points.size() - 1;
+    }
+    flags.thai_early = flags.thai_early || (is_thai_letter(cp) && points.size() <= MONTH_FROM + 1);
+    if (!flags.lead_done && is_digit(cp)) {
+        ++flags.lead_digits;
+    } else if (cp != U',' && !(points.size() == 1 && (cp == U'-' || cp == 0x2212))) {
+        flags.lead_done = true;
+    }
+    const bool number_before = flags.number_like;
+    flags.dots += cp == U'.' ? 1 : 0;
+    flags.number_like = number_before && (is_digit(cp) || cp == U',' || (cp == U'.' && flags.dots == 1));
+    flags.left_side = flags.number_like || (number_before && cp == U' ');
+}
+
+// What the code points from a start up to `last` hold for money and measures, found once and
+// only when a scan asks: money is read only once the span has ended with a currency marker,
+// and a measure without "~" or "±" only where the span ends with a unit key.
+class Ahead {
+  public:
+    Ahead(std::u32string_view chars, size_t position, size_t last) : chars_(chars), position_(position), last_(last) {}
+
+    // Whether the span ends with a marker at some end.
+    bool marker() {
+        if (!marker_known_) {
+            std::string window;
+            for (size_t at = position_; at < last_ && !marker_; ++at) {
+                text::append_utf8(window, chars_[at]);
+                marker_ = money::ends_with_marker(window);
+            }
+            marker_known_ = true;
+        }
+        return marker_;
+    }
+
+    // The ends where the span ends with a unit key, with the bytes of the number part before it.
+    const std::vector<std::pair<size_t, size_t>> & units() {
+        if (!units_known_) {
+            std::string window;
+            for (size_t at = position_; at < last_; ++at) {
+                text::append_utf8(window, chars_[at]);
+                if (const std::optional<size_t> number = measure::number_bytes(window)) {
+                    units_.emplace_back(at + 1, *number);
+                }
+            }
+            units_known_ = true;
+        }
+        return units_;
+    }
+
+  private:
+    std::u32string_view chars_;
+    size_t position_;
+    size_t last_;
+    bool marker_known_ = false;
+    bool marker_ = false;
+    bool units_known_ = false;
+    std::vector<std::pair<size_t, size_t>> units_;
+};
+
+// Whether a reading other than an address, money or a measure may still end after the span of
+// `points` code points and `bytes` bytes opened by a digit or a minus sign. Each term is the
+// gate of one reading and what that reading needs of the span: a colon leaves only clock times
+// and ratios; the others need the code points of a number part up to a short tail (a whitelist
+// key or power, an era word, a day and a month name, an ordinal suffix, one side of a range),
+// or a shape that no further code point repairs.
+bool number_readings_left(const Flags & f, bool number_alive, size_t points, size_t bytes) {
+    const bool digit = f.digit_start;
+    // Every cardinal, decimal, fraction, ratio side and year has at most this many digits.
+    const bool whole = f.lead_digits <= number::MAX_DIGITS;
+    // The hours of a clock time are one or two digits before its first colon, and only a range
+    // (its dash after the first time and a blank) is longer than one.
+    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3) &&
+                       (f.range || points < MAX_CLOCK + 2);
+    if (number_alive || f.symbols || clock || (digit && f.ratio_shape && (f.colon || whole))) {
+        return true;
+    }
+    if (f.colon) {
+        return false;
+    }
+    const bool number_only = !f.past_number && whole;
+    const bool whitelist = digit && points < WHITELIST_REACH && (bytes < MAX_KEY_BYTES || number_only || f.caret);
+    // A day and a month name need a month name's first letter after the day.
+    const bool date = digit && (points < MAX_SHORT_DATE || f.month || f.thai_early || number_only ||
+                                (f.number_then_blank && points < f.number_end + era_reach()));
+    const bool numeral = (whole && (f.fraction_shape || f.decimal_shape)) ||
+                         (digit && (f.range_marks == 1 || (f.range_marks == 0 && f.left_side && whole))) ||
+                         (digit && whole && (!f.past_number || points < f.number_end + 2));
+    const bool phone = digit && f.phone && points < MAX_LOCAL_PHONE;
+    return whitelist || date || numeral || phone;
+}
+
+// Whether money may still end after the span: one or two runs of digits (two around a dash)
+// after a marker has ended it or while one may.
+bool money_left(const Flags & f, Ahead & ahead) {
+    return !f.colon && !money_dead(f) && (f.marker || ahead.marker());
+}
+
+// Whether a measure may still end after the span ending at `end`, opened by a digit or a minus
+// sign: at a unit key, and without a range mark only after a number part that holds no word
+// (the side before a later first range mark is read so too).
+bool measure_left(const Flags & f, Ahead & ahead, size_t end) {
+    if (f.colon || f.measure_dead) {
+        return false;
+    }
+    for (const auto & unit : ahead.units()) {
+        if (unit.first + 1 >= end &&
+            (f.range_marks > 0 || f.word_from == std::string::npos || unit.second <= f.word_from)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether money or a measure may still end after a span opened by a digit or a minus sign.
+bool amount_readings_left(const Flags & f, Ahead & ahead, size_t end) {
+    return money_left(f, ahead) || measure_left(f, ahead, end);
+}
+
+// Whether a reading other than money, an address or a run of letters may still end after the
+// span opened by an ASCII letter: the whitelist up to its reach (past its keys and codes only
+// after a sign, a version prefix or a caret), a Roman numeral after a context word that opens
+// the span, and the fractions and measures of a vulgar fraction.
+bool letter_readings_left(const Flags & f, std::string_view span, size_t points, bool vulgar_ahead) {
+    const bool whitelist = !f.colon && points < WHITELIST_REACH && whitelist_reach(span, f.caret);
+    return whitelist || roman_reach(span) || (!f.colon && vulgar_ahead);
+}
+
+// The rest of a span from `position` once only an address or a run of letters may still be
+// read there: an address stays printable ASCII from an ASCII letter or digit, and from a digit a
+// colon outside a clock time ends the span as in the full scan.
+void remaining_runs(std::u32string_view chars, size_t position, size_t end, size_t last, size_t cap_end,
+                    std::string & span, Flags & flags, std::vector<lattice::Candidate> & out) {
+    const char32_t c = chars[position];
+    // An address holds a dot, an at sign or a slash.
+    const bool address_start =
+        (common::is_ascii_letter(c) || common::is_ascii_digit(c)) &&
+        (flags.dot || flags.at || flags.slash ||
+         std::any_of(chars.begin() + end, chars.begin() + last, [](char32_t x) { return x == U'.' || x == U'@' || x == U'/'; }));
+    if (!address_start) {
+        // Only the run of letters is left: its short ends and its whole.
+        while (flags.letters && ++end <= last && (cap_end == 0 || end <= cap_end)) {
+            flags.letters = is_plain(chars[end - 1]);
+            if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
+                push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+            }
+        }
+        return;
+    }
+    while (++end <= last) {
+        const char32_t cp = chars[end - 1];
+        flags.ascii = flags.ascii && cp > 0x20 && cp < 0x7F;
+        flags.letters = flags.letters && is_plain(cp);
+        if ((cap_end != 0 && end > cap_end) || (!(address_start && flags.ascii) && !flags.letters)) {
+            return;
+        }
+        text::append_utf8(span, cp);
+        if (flags.digit_start) {
+            flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
+                                                    cp == U'-' || cp == U'.' || cp == U':');
+            flags.colon = flags.colon || cp == U':';
+            if (flags.colon && !flags.clock_like) {
+                return;
+            }
+        }
+        flags.at = flags.at || cp == U'@';
+        flags.dot = flags.dot || cp == U'.';
+        flags.slash = flags.slash || cp == U'/';
+        const bool word_end =
+            end == chars.size() || (!common::is_ascii_letter(chars[end]) && !common::is_ascii_digit(chars[end]));
+        if (address_start && flags.ascii && (flags.dot || flags.at || flags.slash) && word_end &&
+            (common::is_ascii_letter(cp) || common::is_ascii_digit(cp))) {
+            addresses(span, out, end);
+        }
+        if (flags.letters && run_end(end - position, end == last || !is_plain(chars[end]))) {
+            push_empty(out, end, LETTERS_WEIGHT, LETTERS);
+        }
     }
 }
 
@@ -905,11 +1147,22 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     const std::vector<std::u32string> & suffixes = suffix_words();
     const size_t last = std::min(chars.size(), position + (flags.digit_start ? MAX_DIGIT_SPAN : MAX_SPAN));
     std::string span;
-    std::u32string points;
+    PlainNumber plain;
     size_t cap_end = 0;
     bool after_number = false;
     bool number_alive = flags.number_start;
     const bool currency_less = !flags.number_start && !money::begins_prefix(c);
+    // A start that opens no number, word, address, date or currency reading reads only as a
+    // run of symbols or of letters, or through a vulgar fraction (its measures and fractions):
+    // once the span is neither run and no such fraction lies ahead, no later end reads.
+    const bool plain_start = !flags.number_start && !flags.approx && currency_less && !flags.date_prefix &&
+                             !common::is_ascii_letter(c) && !common::is_ascii_digit(c) && !roman_opener(c) &&
+                             c != U'+' && std::u32string_view(U"#&§ฯ©").find(c) == std::u32string_view::npos &&
+                             !common::starts_with(chars, position, U"ดร.") &&
+                             !common::starts_with(chars, position, U"ที่");
+    const bool vulgar_ahead = (plain_start || common::is_ascii_letter(c)) &&
+                              std::any_of(chars.begin() + position, chars.begin() + last, is_vulgar);
+    Ahead ahead(chars, position, last);
     for (size_t end = position + 1; end <= last; ++end) {
         const char32_t cp = chars[end - 1];
         if (cap_end != 0 && end > cap_end) {
@@ -939,9 +1192,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         text::append_utf8(span, cp);
-        points.push_back(cp);
+        const std::u32string_view points = chars.substr(position, end - position);
         // Once broken, a plain number never comes back.
-        const bool number_now = number_alive && plain_number(points);
+        const bool number_now = number_alive && plain.add(cp);
         number_alive = number_now || (points.size() == 1 && flags.number_start);
         after_number = number_now || (cp == U' ' && flags.plain_number);
         flags.plain_number = number_now;
@@ -962,6 +1215,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             flags.dash_between = true;
         }
         flags.previous = cp;
+        flags.caret = flags.caret || cp == U'^';
         if (number_now) {
             push_empty(out, end, NUMBER_WEIGHT, NUMBER);
             continue;
@@ -992,7 +1246,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             (common::is_ascii_letter(c) || std::u32string_view(U"#&§ฯ©").find(c) != std::u32string_view::npos ||
              (flags.digit_start && flags.latin_or_caret) || common::starts_with(chars, position, U"ดร.")) &&
             // From a digit only the short keys and powers are read.
-            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret)) {
+            (!flags.digit_start || span.size() <= MAX_KEY_BYTES || flags.caret) && whitelist_reach(span, flags.caret)) {
             bool version = false;
             for (const Reading & r : whitelist(span, flags.version_from)) {
                 push(out, end, r.weight + WHITELIST_BASE, WHITELIST, r.words);
@@ -1029,8 +1283,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
                 continue;
             }
-            const bool money_dead = flags.digit_groups > 2 || (flags.digit_groups == 2 && !flags.dash_between);
-            if (!flags.colon && flags.marker && !money_dead) {
+            if (!flags.colon && flags.marker && !money_dead(flags)) {
                 money_readings(span, out, end);
             }
             if (!flags.colon) {
@@ -1055,6 +1308,24 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (flags.digits == 0 && !flags.symbols && !flags.letters && !flags.ascii && points.size() >= DIGIT_REACH) {
             break;
+        }
+        if (plain_start && !vulgar_ahead && !flags.symbols && !flags.letters) {
+            break;
+        }
+        if (flags.number_start && !number_readings_left(flags, number_alive, points.size(), span.size())) {
+            if (!amount_readings_left(flags, ahead, end)) {
+                if (flags.ascii && common::is_ascii_digit(c)) {
+                    remaining_runs(chars, position, end, last, cap_end, span, flags, out);
+                }
+                break;
+            }
+        }
+        if (common::is_ascii_letter(c)) {
+            if (!letter_readings_left(flags, span, points.size(), vulgar_ahead) &&
+                (currency_less || !money_left(flags, ahead))) {
+                remaining_runs(chars, position, end, last, cap_end, span, flags, out);
+                break;
+            }
         }
     }
 }

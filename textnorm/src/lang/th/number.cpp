@@ -14,7 +14,6 @@ constexpr std::array<std::string_view, 10> DIGITS = {
 };
 constexpr std::string_view ZERO = "ศูนย์";
 constexpr std::string_view MINUS = "ลบ";
-constexpr size_t MAX_DIGITS = 18;
 
 bool strip_minus(std::string_view & text) {
     for (const std::string_view sign : {std::string_view("-"), std::string_view("\u2212")}) {

@@ -9,6 +9,9 @@
 
 namespace talvex_textnorm::lang::th::number {
 
+// The most digits a cardinal holds.
+constexpr size_t MAX_DIGITS = 18;
+
 // The value 0 to 9 of an ASCII or Thai digit, or -1.
 int digit_value(char32_t c);
 // The cardinal of digits with commas anywhere after the first digit; at most 18 digits,

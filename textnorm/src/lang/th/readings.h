@@ -42,6 +42,8 @@ std::optional<std::string> fraction(std::string_view text);
 namespace measure {
 // The number part before the unit key that ends `text`, and the unit's words.
 std::optional<std::pair<std::string_view, std::string>> unit(std::string_view text);
+// The bytes of that number part alone.
+std::optional<size_t> number_bytes(std::string_view text);
 // A number and one unit.
 std::optional<Reading> single(std::string_view text);
 // Single measures, fractions of a unit, approximate and plus-minus amounts, ranges.
