@@ -88,10 +88,30 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
+// The byte offset of the first character that no number n0 reads holds (digits, blanks,
+// commas, dots and U+00A0), or the size.
+size_t number_chars_end(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.' && c != 0xA0) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
 void operators(std::vector<Weighted> & out, std::string_view text) {
+    // Past the leading number only a power can still read: every other operator needs a
+    // number before it.
+    const size_t number_end = number_chars_end(text);
     for (size_t p = 0; p < text.size();) {
         size_t after = p;
         const char32_t c = text::next_char(text, after);
+        if (p > number_end && c != '^') {
+            p = after;
+            continue;
+        }
         const std::string_view before = text.substr(0, p);
         const std::string_view rest = text.substr(after);
         const std::string_view word = operator_word(c);
