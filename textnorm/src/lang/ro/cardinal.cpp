@@ -88,24 +88,14 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
-// The byte offset of the first character that no number n0 reads holds (digits, blanks,
-// commas, dots and U+00A0), or the size.
-size_t number_chars_end(std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
-        const size_t at = i;
-        const char32_t c = text::next_char(text, i);
-        if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.' && c != 0xA0) {
-            return at;
-        }
-    }
-    return text.size();
-}
-
 void operators(std::vector<Weighted> & out, std::string_view text) {
     // Past the leading number only a power can still read: every other operator needs a
     // number before it.
-    const size_t number_end = number_chars_end(text);
-    for (size_t p = 0; p < text.size();) {
+    const size_t number_end = graph_utils::number_chars_end(text);
+    // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
+    // 0xC3, the other dashes and the minus sign with 0xE2): none stands before the first.
+    const size_t first = text.find_first_of("*+-/=:^\xC3\xE2");
+    for (size_t p = first == std::string_view::npos ? text.size() : first; p < text.size();) {
         size_t after = p;
         const char32_t c = text::next_char(text, after);
         if (p > number_end && c != '^') {
