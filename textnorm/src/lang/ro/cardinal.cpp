@@ -89,19 +89,24 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
 }
 
 void operators(std::vector<Weighted> & out, std::string_view text) {
-    // Past the leading number only a power can still read: every other operator needs a
-    // number before it.
-    const size_t number_end = graph_utils::number_chars_end(text);
     // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
     // 0xC3, the other dashes and the minus sign with 0xE2): none stands before the first.
     const size_t first = text.find_first_of("*+-/=:^\xC3\xE2");
-    for (size_t p = first == std::string_view::npos ? text.size() : first; p < text.size();) {
+    if (first == std::string_view::npos) {
+        return;
+    }
+    // Past the leading number only a power can still read: every other operator needs a
+    // number before it.
+    const size_t number_end = graph_utils::number_chars_end(text);
+    for (size_t p = first; p < text.size();) {
+        if (p > number_end) {
+            p = text.find('^', p);
+            if (p == std::string_view::npos) {
+                return;
+            }
+        }
         size_t after = p;
         const char32_t c = text::next_char(text, after);
-        if (p > number_end && c != '^') {
-            p = after;
-            continue;
-        }
         const std::string_view before = text.substr(0, p);
         const std::string_view rest = text.substr(after);
         const std::string_view word = operator_word(c);
