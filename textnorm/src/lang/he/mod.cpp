@@ -203,12 +203,16 @@ bool signs_begin_unmarked() {
 // The most blanks a span of the kind holds when it has a reading (no bound for the
 // others); `unmarked` while no character but number marks has come after the body start.
 // A fraction or a decimal is numbers without blanks joined by marks, with one blank before
-// a fraction's name or a scale letter at most, and one more after a "~" or "±" before it.
+// a fraction's name or a scale letter at most, and one more after a "~" or "±" before it
+// (which a whitelist reading may also follow).
 // Before the sign or unit of money or a measure stand at most a blank, a number, a blank,
 // a dash and a blank (a range), after "~" or "±" and a blank.
 size_t max_blanks(Kind kind, bool unmarked) {
     if (kind == FRACTION || kind == DECIMAL) {
         return 2;
+    }
+    if (kind == WHITELIST) {
+        return whitelist::max_blanks() + 1;
     }
     if ((kind == MONEY || kind == MEASURE) && unmarked && signs_begin_unmarked()) {
         return 4;
