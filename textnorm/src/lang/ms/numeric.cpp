@@ -166,6 +166,10 @@ const std::vector<Row> & quantities(unsigned char last) {
 }
 
 bool is_vulgar(char32_t c) {
+    // Every vulgar fraction lies above U+00BB: most characters tested are not looked up.
+    if (c < 0xBC) {
+        return false;
+    }
     for (const Vulgar & v : VULGARS) {
         if (v.c == c) {
             return true;
