@@ -21,4 +21,10 @@ inline std::string_view less_trailing_blank(std::string_view text) {
     return text;
 }
 
+// Whether `text` may hold a range dash: every range separator holds "-" or begins "–" or
+// "—" with the byte 0xE2, so a text without both has none and is not searched for each.
+inline bool may_hold_dash(std::string_view text) {
+    return text.find_first_of("-\xE2") != std::string_view::npos;
+}
+
 }  // namespace talvex_textnorm::lang::el

@@ -101,8 +101,11 @@ Facts facts_of(std::string_view text) {
             f.first = c;
         }
         f.has_letter = f.has_letter || common::is_ascii_letter(c) || common::is_alphabetic(c);
-        f.has_unit_mark = f.has_unit_mark || text::among(UNIT_MARKS, c);
-        f.has_vulgar_fraction = f.has_vulgar_fraction || text::among(VULGAR_FRACTIONS, c);
+        // The unit marks and the vulgar fractions are all outside ASCII.
+        if (c >= 0x80) {
+            f.has_unit_mark = f.has_unit_mark || text::among(UNIT_MARKS, c);
+            f.has_vulgar_fraction = f.has_vulgar_fraction || text::among(VULGAR_FRACTIONS, c);
+        }
         if (!f.currency_found && currency_initial(c)) {
             for (const size_t row : rows_of(edges.by_first, c)) {
                 if (common::starts_with(text.substr(at), currencies()[row].key)) {

@@ -60,9 +60,9 @@ Readings readings(std::string_view text) {
             out.push_back({sign + *w + " " + std::string(scale.second), SCALED_OFFSET});
         }
     }
-    for (size_t i = 0; i < text.size();) {
+    for (size_t i = dash_start(text, 1); i < text.size(); i = dash_start(text, i)) {
         size_t width = 0;
-        if (i > 0 && dash_at(text, i, width)) {
+        if (dash_at(text, i, width)) {
             const Readings left = decimal_num(text.substr(0, i));
             const Readings right = left.empty() ? Readings() : decimal_num(text.substr(i + width));
             for (const Reading & a : left) {

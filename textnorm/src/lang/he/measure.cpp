@@ -89,7 +89,7 @@ Readings readings(std::string_view text) {
         if (count) {
             out.push_back({*count + " " + unit.plural, PLURAL_WEIGHT});
         }
-        for (size_t i = 1; i < num.size();) {
+        for (size_t i = dash_start(num, 1); i < num.size(); i = dash_start(num, i)) {
             size_t width = 0;
             if (!dash_at(num, i, width)) {
                 text::next_char(num, i);

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
 
 namespace talvex_textnorm::lang::he {
@@ -185,6 +186,38 @@ bool admits(Kind kind, bool digit_body, char32_t c) {
         return is_digit_or(c, U",-:\u2013\u2014\u05BE\u2212");
     }
     return false;
+}
+
+// Whether no currency sign and no unit symbol begins with a number mark: then the number
+// marks a money or measure span begins with all stand before its sign or unit.
+bool signs_begin_unmarked() {
+    static const bool UNMARKED = [] {
+        const auto marked = [](std::string_view key) { return !key.empty() && is_number_mark(common::first_char(key)); };
+        return std::none_of(money::currency_parts().begin(), money::currency_parts().end(), marked) &&
+               std::none_of(measure::unit_prefixes().begin(), measure::unit_prefixes().end(),
+                            [&marked](const auto & entry) { return marked(entry.first); });
+    }();
+    return UNMARKED;
+}
+
+// The most blanks a span of the kind holds when it has a reading (no bound for the
+// others); `unmarked` while no character but number marks has come after the body start.
+// A fraction or a decimal is numbers without blanks joined by marks, with one blank before
+// a fraction's name or a scale letter at most, and one more after a "~" or "±" before it
+// (which a whitelist reading may also follow).
+// Before the sign or unit of money or a measure stand at most a blank, a number, a blank,
+// a dash and a blank (a range), after "~" or "±" and a blank.
+size_t max_blanks(Kind kind, bool unmarked) {
+    if (kind == FRACTION || kind == DECIMAL) {
+        return 2;
+    }
+    if (kind == WHITELIST) {
+        return whitelist::max_blanks() + 1;
+    }
+    if ((kind == MONEY || kind == MEASURE) && unmarked && signs_begin_unmarked()) {
+        return 4;
+    }
+    return std::numeric_limits<size_t>::max();
 }
 
 uint16_t flag_of(Kind kind, char32_t c) {
@@ -494,9 +527,13 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     bool complete = false;
     size_t separators = 0;
     size_t brackets = 0;
+    size_t blanks = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (i >= q && !admits(kind_, digit_body, c)) {
+            return;
+        }
+        if (c == ' ' && ++blanks > max_blanks(kind_, unit_start == std::string::npos)) {
             return;
         }
         text::append_utf8(span, c);

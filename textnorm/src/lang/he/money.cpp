@@ -261,9 +261,9 @@ void add_offset(Readings & out, const Readings & more, int64_t offset, std::stri
 }
 
 void ranges(Readings & out, std::string_view text) {
-    for (size_t i = 0; i < text.size();) {
+    for (size_t i = dash_start(text, 1); i < text.size(); i = dash_start(text, i)) {
         size_t width = 0;
-        if (i == 0 || !dash_at(text, i, width)) {
+        if (!dash_at(text, i, width)) {
             text::next_char(text, i);
             continue;
         }

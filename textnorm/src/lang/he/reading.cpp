@@ -2,6 +2,8 @@
 
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::he {
 
 bool strip_minus(std::string_view text, std::string_view & rest) {
@@ -13,6 +15,10 @@ bool strip_minus(std::string_view text, std::string_view & rest) {
     }
     rest = text;
     return false;
+}
+
+size_t dash_start(std::string_view text, size_t from) {
+    return std::min(text.find_first_of("-\xD6\xE2", from), text.size());
 }
 
 bool dash_at(std::string_view text, size_t i, size_t & width) {

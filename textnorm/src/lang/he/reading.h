@@ -30,6 +30,9 @@ bool strip_minus(std::string_view text, std::string_view & rest);
 // Whether the code point of `text` at byte `i` is a dash (-, maqaf, en dash, em dash);
 // `width` is its length in bytes.
 bool dash_at(std::string_view text, size_t i, size_t & width);
+// The first byte at or after `from` that may begin a dash (the size when there is none):
+// dash_at is false at every character before it.
+size_t dash_start(std::string_view text, size_t from);
 
 // The pieces of `text` between the occurrences of `separator`, empty ones kept.
 std::vector<std::string_view> split(std::string_view text, std::string_view separator);

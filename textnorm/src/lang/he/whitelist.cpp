@@ -4,6 +4,7 @@
 #include "cardinal.h"
 #include "serial.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <optional>
@@ -172,6 +173,19 @@ std::vector<std::string> abbreviations() {
         out.push_back(row.at(0));
     }
     return out;
+}
+
+size_t max_blanks() {
+    static const size_t MOST = [] {
+        // The numbers are grouped without blanks; each side of an operator, a dash or a
+        // reference word may have one blank beside it.
+        size_t most = 4;
+        for (const std::vector<std::string> & row : rows()) {
+            most = std::max(most, static_cast<size_t>(std::count(row.at(0).begin(), row.at(0).end(), ' ')));
+        }
+        return most;
+    }();
+    return MOST;
 }
 
 Readings readings(std::string_view text) {

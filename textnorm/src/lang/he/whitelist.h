@@ -13,5 +13,8 @@ namespace talvex_textnorm::lang::he::whitelist {
 Readings readings(std::string_view text);
 // The abbreviations of the table, in table order.
 std::vector<std::string> abbreviations();
+// The most blanks a text with readings holds: those of the longest abbreviation, or the
+// four of a sum ("1 + 2 = 3").
+size_t max_blanks();
 
 }  // namespace talvex_textnorm::lang::he::whitelist

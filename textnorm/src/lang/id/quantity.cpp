@@ -321,6 +321,29 @@ std::string nbsp(std::string_view text) {
     return lazy::RECOGNIZING ? std::string() : common::nbsp_for_blanks(text);
 }
 
+namespace {
+
+// The scale words an amount may end in: the quantity words, then the rupiah
+// abbreviations or the magnitude letters; built once.
+const std::vector<SuffixIndex::Entry> & scale_keys(bool rupiah) {
+    static const std::array<std::vector<SuffixIndex::Entry>, 2> KEYS = [] {
+        std::array<std::vector<SuffixIndex::Entry>, 2> keys;
+        for (std::vector<SuffixIndex::Entry> & list : keys) {
+            for (const numeric::Quantity & q : numeric::QUANTITIES()) {
+                list.push_back({q.key, q.word});
+            }
+        }
+        for (const Letter & l : MAGNITUDE_LETTERS) {
+            keys[0].push_back({std::string(l.key), std::string(l.word)});
+        }
+        keys[1].insert(keys[1].end(), ABBR().begin(), ABBR().end());
+        return keys;
+    }();
+    return KEYS[rupiah ? 1 : 0];
+}
+
+}  // namespace
+
 std::vector<AmountReading> amount(std::string_view text, bool rupiah) {
     std::vector<AmountReading> result;
     Amounts out(result);
@@ -349,18 +372,7 @@ std::vector<AmountReading> amount(std::string_view text, bool rupiah) {
         }
     }
     if (!text.empty()) {
-        std::vector<SuffixIndex::Entry> keys;
-        for (const numeric::Quantity & q : numeric::QUANTITIES()) {
-            keys.push_back({q.key, q.word});
-        }
-        if (rupiah) {
-            keys.insert(keys.end(), ABBR().begin(), ABBR().end());
-        } else {
-            for (const Letter & l : MAGNITUDE_LETTERS) {
-                keys.push_back({std::string(l.key), std::string(l.word)});
-            }
-        }
-        for (const SuffixIndex::Entry & key : keys) {
+        for (const SuffixIndex::Entry & key : scale_keys(rupiah)) {
             if (!ends_with(text, key.key)) {
                 continue;
             }

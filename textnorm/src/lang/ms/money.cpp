@@ -196,10 +196,34 @@ void money_readings(const Currency & row, std::string_view part, bool before, st
     }
 }
 
+// Whether every byte of `text` may stand in an amount: the readings below cut it into
+// grouped numbers and digits (digits, blanks, commas and dots), range dashes and scale
+// words, so a text with any other byte has none.
+bool amount_bytes(std::string_view text) {
+    static const std::array<bool, 256> ALLOWED = [] {
+        std::array<bool, 256> allowed{};
+        for (unsigned char b : std::string_view("0123456789 ,.-\u2013")) {
+            allowed[b] = true;
+        }
+        for (size_t last = 0; last < allowed.size(); ++last) {
+            for (const Row & scale : scales(static_cast<unsigned char>(last))) {
+                for (unsigned char b : scale.key) {
+                    allowed[b] = true;
+                }
+            }
+        }
+        return allowed;
+    }();
+    return std::all_of(text.begin(), text.end(), [](char b) { return ALLOWED[static_cast<unsigned char>(b)]; });
+}
+
 }  // namespace
 
 std::vector<Amount> amount(std::string_view text) {
     std::vector<Amount> out;
+    if (!amount_bytes(text)) {
+        return out;
+    }
     if (std::optional<std::string> w = number::grouped(text)) {
         out.push_back(Fields().add("integer_part", *w).done(-0.01));
     }

@@ -166,6 +166,10 @@ const std::vector<Row> & quantities(unsigned char last) {
 }
 
 bool is_vulgar(char32_t c) {
+    // Every vulgar fraction lies above U+00BB: most characters tested are not looked up.
+    if (c < 0xBC) {
+        return false;
+    }
     for (const Vulgar & v : VULGARS) {
         if (v.c == c) {
             return true;
@@ -304,6 +308,8 @@ Readings fraction_tags(std::string_view text) {
         std::string_view           fraction;
     };
     std::vector<Entry> entries{{std::nullopt, r}};
+    // A whole part is grouped: digits, blanks, commas and dots only, so past any other
+    // character no longer prefix is one.
     for (size_t p = 0; p < r.size();) {
         const size_t at = p;
         const char32_t c = text::next_char(r, p);
@@ -311,6 +317,9 @@ Readings fraction_tags(std::string_view text) {
             if (std::optional<std::string> whole = number::grouped(r.substr(0, at))) {
                 entries.push_back({std::move(whole), c == ' ' ? r.substr(p) : r.substr(at)});
             }
+        }
+        if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.') {
+            break;
         }
     }
     for (const Entry & entry : entries) {

@@ -263,9 +263,12 @@ Readings fraction(std::string_view text) {
     for (const Reading & r : base_fraction(body)) {
         out.push_back({prefix + r.text, r.weight});
     }
+    // The whole part before a fraction is a cardinal: digits, blanks and dots, a digit
+    // first. No cut past another character has one.
+    const auto in_whole = [](char32_t c) { return common::is_ascii_digit(c) || c == ' ' || c == '.'; };
     size_t at = 0;
-    if (!body.empty()) {
-        text::next_char(body, at);
+    if (body.empty() || !common::is_ascii_digit(text::next_char(body, at))) {
+        return out;
     }
     while (at < body.size()) {
         const Readings tail = base_fraction(body.substr(at));
@@ -276,7 +279,9 @@ Readings fraction(std::string_view text) {
                 }
             }
         }
-        text::next_char(body, at);
+        if (!in_whole(text::next_char(body, at))) {
+            break;
+        }
     }
     return out;
 }

@@ -97,6 +97,13 @@ Readings parse(std::string_view text) {
     if (!std::all_of(text.begin(), text.end(), phone_char)) {
         return out;
     }
+    // Without a country code every reading cuts the text at blanks into groups of digits
+    // (one holding a dash at most): a lone dash between blanks is no group of any.
+    const bool lone_dash = common::starts_with(text, "- ") || common::ends_with(text, " -") ||
+                           text.find(" - ") != std::string_view::npos || text == "-";
+    if (!common::starts_with(text, "+") && lone_dash) {
+        return out;
+    }
     if (common::starts_with(text, "+") && text.find('+', 1) == std::string_view::npos) {
         std::string digits;
         for (const char c : text.substr(1)) {

@@ -110,11 +110,18 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     if (spaces != 1 && spaces != 2) {
         return;
     }
-    const std::vector<std::string_view> w = split_at(text, " ");
+    // The month word is looked up before the words are cut: most spans have none.
+    const size_t first = text.find(' ');
+    const size_t second = text.find(' ', first + 1);
+    const std::string_view month_word = text.substr(first + 1, second == std::string_view::npos ? second : second - first - 1);
     bool month = false;
     for (const std::string_view m : datetime::MONTHS) {
-        month = month || w[1] == m;
+        month = month || month_word == m;
     }
+    if (!month) {
+        return;
+    }
+    const std::vector<std::string_view> w = split_at(text, " ");
     const auto day = datetime::numeric(w[0], 31, false);
     if (!month || !day) {
         return;
@@ -160,7 +167,13 @@ void decades(std::string_view text, std::vector<Reading> & list) {
     }
 }
 
+// Two years of four digits around a dash or " to ", with one blank on each side at most.
+constexpr size_t MAX_YEAR_RANGE_CHARS = 4 + 4 + 4;
+
 void year_ranges(std::string_view text, std::vector<Reading> & list) {
+    if (length(text) > MAX_YEAR_RANGE_CHARS) {
+        return;
+    }
     for (const auto & [left, right] : measure_money::ranges(text)) {
         if (length(left) != 4 || length(right) != 4) {
             continue;

@@ -142,7 +142,10 @@ void cardinals(const Span & s, Out & out) {
             }
         }
     }
-    for (size_t at = 1; at < text.size(); ++at) {
+    // The left side of a range is a number (digits, commas and blanks): no dash after
+    // another character can begin one.
+    const size_t number_end = numbers::number_chars_end(text);
+    for (size_t at = 1; at < text.size() && at <= number_end; ++at) {
         if (!measure_money::dash_byte(text[at])) {
             continue;
         }

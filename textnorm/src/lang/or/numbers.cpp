@@ -186,6 +186,17 @@ std::optional<std::string> grouped(std::string_view text) {
     return digits_only;
 }
 
+size_t number_chars_end(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (c != ',' && c != ' ' && !graph_utils::digit(c)) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
 std::optional<std::string> grouped_cardinal(std::string_view text) {
     const std::optional<std::string> plain = grouped(text);
     return graph_utils::cardinal(plain ? std::string_view(*plain) : text);

@@ -25,6 +25,7 @@ void words(const Call & call);          // kind 13
 void materialize_time(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_money(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_measure(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
+void materialize_telephone(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_serial(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Candidate & candidate);
 // A `name` token of chars[start, end) as written, for a candidate without text.

@@ -463,7 +463,9 @@ void dates(const Call & call) {
     size_t non_digits = 0;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
-        if (c == ':') {
+        // A blank in a date stands before a month, a year, a year mark, an era or the
+        // next group of a number: a letter or a digit.
+        if (c == ':' || (i > call.pos && call.chars[i - 1] == ' ' && !is_alnum(c))) {
             return;
         }
         const size_t offset = b.size();

@@ -117,6 +117,7 @@ public:
         case 4: branches::materialize_money(chars, start, candidate); break;
         case 5: branches::materialize_measure(chars, start, candidate); break;
         case 9: branches::materialize_cardinal(chars, start, candidate); break;
+        case 11: branches::materialize_telephone(chars, start, candidate); break;
         case 12: branches::materialize_serial(chars, start, candidate); break;
         case 13: branches::materialize_as_written(chars, start, candidate); break;
         default: break;

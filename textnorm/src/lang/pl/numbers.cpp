@@ -162,10 +162,32 @@ void ordinals(const Call & call) {
 
 void cardinals(const Call & call) {
     bool lettered = false;
+    bool caret = false;
     bool digit_run = false;
     size_t non_digits = 0;
+    std::optional<size_t> group;  // where the digits after a blank between digits begin
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
+        // Every operand of a reading is a grouped number (the exponent of a power aside,
+        // which follows a letter or a caret): a blank in one is followed by a digit ('='
+        // and letters begin the other joiners), and a group after a blank holds three
+        // digits. Text that breaks either stays outside every operand however it goes on.
+        if (!lettered && !caret && i > call.pos) {
+            const char32_t before = call.chars[i - 1];
+            if (before == ' ' && !common::is_ascii_digit(c) && c != '=' && !common::is_alphabetic(c)) {
+                return;
+            }
+            if (group && !common::is_ascii_digit(c)) {
+                if (i - *group != 3 && i > *group) {
+                    return;
+                }
+                group.reset();
+            }
+            if (c == ' ' && common::is_ascii_digit(before)) {
+                group = i + 1;
+            }
+        }
+        caret = caret || c == '^';
         if (!call.take_counted(i, non_digits)) {
             return;
         }

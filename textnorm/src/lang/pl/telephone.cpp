@@ -5,6 +5,10 @@
 
 #include "../common.h"
 
+#include "../../text.h"
+
+#include <array>
+
 namespace talvex_textnorm::lang::pl::branches {
 
 namespace {
@@ -20,29 +24,60 @@ size_t digit_count(std::string_view text) {
     return n;
 }
 
-std::vector<std::string_view> split(std::string_view text, std::string_view separators) {
-    std::vector<std::string_view> pieces;
-    for (size_t from = 0;;) {
-        const size_t at = text.find_first_of(separators, from);
-        pieces.push_back(text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from));
-        if (at == std::string_view::npos) {
-            return pieces;
+bool is_group_separator(char32_t c) {
+    return c == ' ' || c == '-' || c == '.';
+}
+
+// Whether every piece of `text` cut at ' ', '-' and '.' is a non-empty run of digits.
+bool digit_groups(std::string_view text) {
+    bool after_separator = true;
+    for (char c : text) {
+        if (is_group_separator(static_cast<unsigned char>(c))) {
+            if (after_separator) {
+                return false;
+            }
+            after_separator = true;
+        } else if (c >= '0' && c <= '9') {
+            after_separator = false;
+        } else {
+            return false;
         }
-        from = at + 1;
     }
+    return !after_separator;
+}
+
+// The sizes of the three pieces of `text` cut at `separator`, each a non-empty run of
+// digits; nothing for any other text.
+std::optional<std::array<size_t, 3>> three_digit_pieces(std::string_view text, char separator) {
+    std::array<size_t, 3> sizes{};
+    size_t piece = 0;
+    for (char c : text) {
+        if (c == separator) {
+            if (sizes[piece] == 0 || ++piece == sizes.size()) {
+                return std::nullopt;
+            }
+        } else if (c >= '0' && c <= '9') {
+            ++sizes[piece];
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (piece != 2 || sizes[2] == 0) {
+        return std::nullopt;
+    }
+    return sizes;
 }
 
 // Day, month and year (or year, month and day) joined by one separator.
 bool date_shaped(std::string_view text) {
-    for (std::string_view separator : {"-", "."}) {
-        const std::vector<std::string_view> pieces = split(text, separator);
-        if (pieces.size() != 3 || !common::only_ascii_digits(pieces[0]) || !common::only_ascii_digits(pieces[1]) ||
-            !common::only_ascii_digits(pieces[2])) {
+    for (char separator : {'-', '.'}) {
+        const std::optional<std::array<size_t, 3>> sizes = three_digit_pieces(text, separator);
+        if (!sizes) {
             continue;
         }
-        const size_t a = pieces[0].size();
-        const size_t b = pieces[1].size();
-        const size_t c = pieces[2].size();
+        const size_t a = (*sizes)[0];
+        const size_t b = (*sizes)[1];
+        const size_t c = (*sizes)[2];
         if ((a == 2 && b == 2 && c == 4) || (a == 4 && b == 2 && c == 2)) {
             return true;
         }
@@ -50,7 +85,13 @@ bool date_shaped(std::string_view text) {
     return false;
 }
 
-std::optional<std::string> telephone_reading(std::string_view b) {
+// The country code (empty without one) and the number of a telephone-shaped text.
+struct Telephone {
+    std::string_view country;
+    std::string_view number;
+};
+
+std::optional<Telephone> telephone_parts(std::string_view b) {
     std::string_view country;
     std::string_view number = b;
     if (!b.empty() && b[0] == '+') {
@@ -87,24 +128,23 @@ std::optional<std::string> telephone_reading(std::string_view b) {
             return std::nullopt;
         }
     }
-    for (std::string_view group : split(remainder, " -.")) {
-        if (!common::only_ascii_digits(group)) {
-            return std::nullopt;
-        }
+    if (!digit_groups(remainder)) {
+        return std::nullopt;
     }
+    return Telephone{country, number};
+}
+
+std::string telephone_words(const Telephone & telephone) {
     std::string digits;
-    for (char c : number) {
+    for (char c : telephone.number) {
         if (c >= '0' && c <= '9') {
             digits.push_back(c);
         }
     }
     const std::string words = *numeric::digits(digits);
-    return country.empty() ? words : "plus " + *numeric::digits(country) + " " + words;
+    return telephone.country.empty() ? words : "plus " + *numeric::digits(telephone.country) + " " + words;
 }
 
-bool is_group_separator(char32_t c) {
-    return c == ' ' || c == '-' || c == '.';
-}
 
 }  // namespace
 
@@ -130,9 +170,16 @@ void telephones(const Call & call) {
         if (!call.boundary(e) || call.skipped(e) || !digit || digits < 7) {
             continue;
         }
-        if (const std::optional<std::string> reading = telephone_reading(call.buffer)) {
-            call.propose(*reading, e, call.base, 0);
+        if (telephone_parts(call.buffer)) {
+            call.propose_empty(e, call.base);
         }
+    }
+}
+
+void materialize_telephone(std::u32string_view chars, size_t start, lattice::Candidate & candidate) {
+    const std::string span = text::encode_utf8(chars.substr(start, candidate.end - start));
+    if (const std::optional<Telephone> telephone = telephone_parts(span)) {
+        candidate.text = name_tag(telephone_words(*telephone));
     }
 }
 

@@ -89,7 +89,22 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
 }
 
 void operators(std::vector<Weighted> & out, std::string_view text) {
-    for (size_t p = 0; p < text.size();) {
+    // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
+    // 0xC3, the other dashes and the minus sign with 0xE2): none stands before the first.
+    const size_t first = text.find_first_of("*+-/=:^\xC3\xE2");
+    if (first == std::string_view::npos) {
+        return;
+    }
+    // Past the leading number only a power can still read: every other operator needs a
+    // number before it.
+    const size_t number_end = graph_utils::number_chars_end(text);
+    for (size_t p = first; p < text.size();) {
+        if (p > number_end) {
+            p = text.find('^', p);
+            if (p == std::string_view::npos) {
+                return;
+            }
+        }
         size_t after = p;
         const char32_t c = text::next_char(text, after);
         const std::string_view before = text.substr(0, p);

@@ -89,7 +89,9 @@ std::vector<std::string> fraction(std::string_view text) {
     if (!body.empty()) {
         text::next_char(body, f);
     }
-    while (f < body.size()) {
+    // The whole part is a number: no cut past its characters has one.
+    const size_t number_end = graph_utils::number_chars_end(body);
+    while (f < body.size() && f <= number_end) {
         const std::optional<std::string> whole = graph_utils::number(body.substr(0, f), graph_utils::MASCULINE);
         const std::string_view rest = body.substr(f);
         if (whole) {

@@ -63,6 +63,17 @@ bool is_dash(char32_t c) {
     return DASHES.find(c) != std::u32string_view::npos;
 }
 
+size_t number_chars_end(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        const size_t at = i;
+        const char32_t c = text::next_char(text, i);
+        if (!common::is_ascii_digit(c) && c != ' ' && c != ',' && c != '.' && c != 0xA0) {
+            return at;
+        }
+    }
+    return text.size();
+}
+
 std::string_view drop_space_end(std::string_view text) {
     return common::ends_with(text, " ") ? text.substr(0, text.size() - 1) : text;
 }

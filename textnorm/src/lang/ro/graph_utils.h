@@ -48,6 +48,9 @@ bool take_minus(std::string_view & text);
 // Appends `word`, a space first when `out` is not empty.
 void append_word(std::string & out, std::string_view word);
 
+// The byte offset of the first character of `text` that no number parse_number reads
+// holds (digits, blanks, commas, dots and U+00A0), or the size.
+size_t number_chars_end(std::string_view text);
 // The value of ASCII digits with optional separators (space, ",", ".", U+00A0) between
 // groups of three; nothing for more than twelve digits, a leading zero or a stray byte.
 std::optional<uint64_t> parse_number(std::string_view text);

@@ -25,9 +25,20 @@ struct Currency {
     std::vector<std::string> forms;
 };
 
+// A form of a currency row: the row and the form's place in it.
+struct FormAt {
+    uint32_t row;
+    uint32_t form;
+};
+
 struct Currencies {
     std::vector<Currency> rows;
     FormsByLast by_last;
+    // Every form of every row in table order, and the places in that list of the forms by
+    // their first and by their last byte (an empty form under every last byte).
+    std::vector<FormAt> forms;
+    std::array<std::vector<uint32_t>, 256> forms_by_first;
+    std::array<std::vector<uint32_t>, 256> forms_by_last;
 };
 
 const Currencies & currencies() {
@@ -45,6 +56,21 @@ const Currencies & currencies() {
             }
             c.forms.assign(row.begin() + 3 + EXTRA, row.end());
             t.rows.push_back(std::move(c));
+        }
+        for (uint32_t r = 0; r < t.rows.size(); ++r) {
+            for (uint32_t f = 0; f < t.rows[r].forms.size(); ++f) {
+                const std::string & form = t.rows[r].forms[f];
+                const uint32_t at = static_cast<uint32_t>(t.forms.size());
+                t.forms.push_back({r, f});
+                if (form.empty()) {
+                    for (std::vector<uint32_t> & list : t.forms_by_last) {
+                        list.push_back(at);
+                    }
+                    continue;
+                }
+                t.forms_by_first[static_cast<unsigned char>(form.front())].push_back(at);
+                t.forms_by_last[static_cast<unsigned char>(form.back())].push_back(at);
+            }
         }
         return t;
     }();
@@ -261,40 +287,42 @@ std::vector<Weighted> base(std::string_view text) {
     std::vector<Weighted> out;
     std::string_view unsigned_text = text;
     const std::string_view sign = graph_utils::take_minus(unsigned_text) ? "minus " : "";
-    const std::vector<Currency> & rows = currencies().rows;
-    for (size_t index = 0; index < rows.size(); ++index) {
-        const Currency & c = rows[index];
+    const Currencies & table = currencies();
+    // Only the forms that share the text's first or last byte can begin or end it; they
+    // are visited in table order.
+    const auto visit = [&](uint32_t at) {
+        const Currency & c = table.rows[table.forms[at].row];
+        const std::string & form = c.forms[table.forms[at].form];
         if (!sign.empty() && !c.negative) {
-            continue;
+            return;
         }
-        for (const std::string & form : c.forms) {
-            std::vector<std::string_view> parts;
-            if (unsigned_text.empty()) {
-                break;
+        std::vector<std::string_view> parts;
+        if (common::ends_with(unsigned_text, form)) {
+            std::string_view part = unsigned_text.substr(0, unsigned_text.size() - form.size());
+            if (common::ends_with(part, " ")) {
+                part.remove_suffix(1);
             }
-            if (common::ends_with(unsigned_text, form)) {
-                std::string_view part = unsigned_text.substr(0, unsigned_text.size() - form.size());
-                if (common::ends_with(part, " ")) {
-                    part.remove_suffix(1);
-                }
-                parts.push_back(part);
+            parts.push_back(part);
+        }
+        if (c.before && common::starts_with(unsigned_text, form)) {
+            std::string_view part = unsigned_text.substr(form.size());
+            if (common::starts_with(part, " ")) {
+                part.remove_prefix(1);
             }
-            if (c.before && common::starts_with(unsigned_text, form)) {
-                std::string_view part = unsigned_text.substr(form.size());
-                if (common::starts_with(part, " ")) {
-                    part.remove_prefix(1);
-                }
-                parts.push_back(part);
+            parts.push_back(part);
+        }
+        for (const std::string_view part : parts) {
+            if (const std::optional<std::string> w = counted(part, c.noun.singular, c.noun.plural, c.noun.form)) {
+                out.push_back({std::string(sign) + *w, 0});
             }
-            for (const std::string_view part : parts) {
-                if (const std::optional<std::string> w = counted(part, c.noun.singular, c.noun.plural, c.noun.form)) {
-                    out.push_back({std::string(sign) + *w, 0});
-                }
-                if (!c.minor_singular.empty() && !part.empty()) {
-                    cents(out, c, part, sign);
-                }
+            if (!c.minor_singular.empty() && !part.empty()) {
+                cents(out, c, part, sign);
             }
         }
+    };
+    if (!unsigned_text.empty()) {
+        common::for_each_in_either(table.forms_by_first[static_cast<unsigned char>(unsigned_text.front())],
+                                   table.forms_by_last[static_cast<unsigned char>(unsigned_text.back())], visit);
     }
     if (sign.empty() && text.size() >= 2 && common::ends_with(text, "¢")) {
         std::string_view part = text.substr(0, text.size() - std::string_view("¢").size());

@@ -327,6 +327,11 @@ void dates(Sink & sink, std::string_view text) {
             sink.words(DATE, *year + " " + std::string(era.spoken));
         }
     }
+    // Two four-digit years around a dash of at most three bytes with one blank on each side.
+    constexpr size_t MAX_YEAR_RANGE_BYTES = 4 + 1 + 3 + 1 + 4;
+    if (text.size() > MAX_YEAR_RANGE_BYTES) {
+        return;
+    }
     graph_utils::for_each_split(text, graph_utils::DASHES, [&](std::string_view left, std::string_view right) {
         left = graph_utils::drop_space_end(left);
         right = graph_utils::drop_space_start(right);

@@ -151,27 +151,40 @@ const Tables & tables() {
     return TABLES;
 }
 
-std::vector<const Currency *> prefix_match(std::string_view text) {
-    std::vector<const Currency *> out;
+// Calls `visit(row)` for every currency whose symbol begins `text`, in table order,
+// without collecting them.
+template <class Visit>
+void each_prefix(std::string_view text, Visit visit) {
     if (!text.empty()) {
         for (const Currency * row : tables().prefix_index[static_cast<unsigned char>(text.front())]) {
             if (common::starts_with(text, row->symbol)) {
-                out.push_back(row);
+                visit(row);
             }
         }
     }
+}
+
+// The same for the symbols that end `text`.
+template <class Visit>
+void each_suffix(std::string_view text, Visit visit) {
+    if (!text.empty()) {
+        for (const Currency * row : tables().suffix_index[static_cast<unsigned char>(text.back())]) {
+            if (common::ends_with(text, row->symbol)) {
+                visit(row);
+            }
+        }
+    }
+}
+
+std::vector<const Currency *> prefix_match(std::string_view text) {
+    std::vector<const Currency *> out;
+    each_prefix(text, [&out](const Currency * row) { out.push_back(row); });
     return out;
 }
 
 std::vector<const Currency *> suffix_match(std::string_view text) {
     std::vector<const Currency *> out;
-    if (!text.empty()) {
-        for (const Currency * row : tables().suffix_index[static_cast<unsigned char>(text.back())]) {
-            if (common::ends_with(text, row->symbol)) {
-                out.push_back(row);
-            }
-        }
-    }
+    each_suffix(text, [&out](const Currency * row) { out.push_back(row); });
     return out;
 }
 
@@ -282,7 +295,7 @@ size_t basic_count(std::string_view text) {
         return 0;
     }
     size_t n = 0;
-    for (const Currency * row : prefix_match(body)) {
+    each_prefix(body, [&](const Currency * row) {
         const std::string_view rest = after_prefix(body, *row);
         n += amount_count(rest);
         if (sign.empty()) {
@@ -290,10 +303,8 @@ size_t basic_count(std::string_view text) {
                 n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::number_count(number);
             });
         }
-    }
-    for (const Currency * row : suffix_match(body)) {
-        n += amount_count(before_suffix(body, *row));
-    }
+    });
+    each_suffix(body, [&](const Currency * row) { n += amount_count(before_suffix(body, *row)); });
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
         if (common::starts_with(text, written)) {
             n += decimal::number_count(text.substr(written.size()));
@@ -333,9 +344,9 @@ size_t count(std::string_view text) {
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
         n += basic_count(left) * basic_count(right);
-        for (const Currency * row : suffix_match(right)) {
+        each_suffix(right, [&](const Currency * row) {
             n += graph_utils::is_positive(left) && graph_utils::is_positive(before_suffix(right, *row)) ? 1 : 0;
-        }
+        });
     });
     return n;
 }

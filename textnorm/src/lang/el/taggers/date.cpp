@@ -102,6 +102,9 @@ std::optional<number::Words> month_word_date(std::string_view text) {
 }
 
 number::Words year_range(std::string_view text) {
+    if (!may_hold_dash(text)) {
+        return std::nullopt;
+    }
     for (const std::string_view sep : RANGE_SEPARATORS) {
         const size_t at = text.find(sep);
         if (at == std::string_view::npos) {

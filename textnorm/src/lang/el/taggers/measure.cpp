@@ -134,6 +134,9 @@ const std::vector<Unit> & units() {
 }
 
 std::optional<std::pair<std::string_view, std::string_view>> split_range(std::string_view text) {
+    if (!may_hold_dash(text)) {
+        return std::nullopt;
+    }
     for (const std::string_view sep : RANGE_SEPARATORS) {
         const size_t at = text.find(sep);
         if (at != std::string_view::npos && at > 0 && at + sep.size() < text.size()) {

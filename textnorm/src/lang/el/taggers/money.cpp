@@ -39,6 +39,33 @@ const std::vector<Currency> & currencies() {
     return CURRENCIES;
 }
 
+// The rows of currencies() by the first and by the last byte of their symbol (an empty
+// symbol under every last byte).
+struct CurrencyIndex {
+    std::array<std::vector<uint32_t>, 256> by_first;
+    std::array<std::vector<uint32_t>, 256> by_last;
+};
+
+const CurrencyIndex & currency_index() {
+    static const CurrencyIndex INDEX = [] {
+        CurrencyIndex index;
+        const std::vector<Currency> & table = currencies();
+        for (uint32_t n = 0; n < table.size(); ++n) {
+            const std::string & symbol = table[n].symbol;
+            if (symbol.empty()) {
+                for (std::vector<uint32_t> & rows : index.by_last) {
+                    rows.push_back(n);
+                }
+                continue;
+            }
+            index.by_first[static_cast<unsigned char>(symbol.front())].push_back(n);
+            index.by_last[static_cast<unsigned char>(symbol.back())].push_back(n);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
 struct Symbol {
     std::string_view symbol;
     std::string_view word;
@@ -303,24 +330,27 @@ number::Words currency_amount(std::string_view amount, Kind kind, std::string_vi
 }
 
 number::Words money_single(std::string_view text) {
-    for (const Currency & c : currencies()) {
-        if (text.size() < c.symbol.size()) {
-            continue;
+    // Only the currencies whose symbol shares the text's first or last byte can begin or
+    // end it; they are tried in table order. (No symbol ends in a NUL byte: an empty text
+    // meets the empty symbols alone.)
+    const std::vector<Currency> & table = currencies();
+    const CurrencyIndex & index = currency_index();
+    const unsigned char first = text.empty() ? 0 : static_cast<unsigned char>(text.front());
+    const unsigned char last = text.empty() ? 0 : static_cast<unsigned char>(text.back());
+    number::Words found;
+    common::for_each_in_either(index.by_first[first], index.by_last[last], [&](uint32_t n) {
+        const Currency & c = table[n];
+        if (found || text.size() < c.symbol.size()) {
+            return;
         }
         if (common::starts_with(text, c.symbol)) {
-            if (number::Words words =
-                    currency_amount(after_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine)) {
-                return words;
-            }
+            found = currency_amount(after_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine);
         }
-        if (common::ends_with(text, c.symbol)) {
-            if (number::Words words =
-                    currency_amount(before_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine)) {
-                return words;
-            }
+        if (!found && common::ends_with(text, c.symbol)) {
+            found = currency_amount(before_symbol(text, c.symbol.size()), c.kind, c.singular, c.plural, c.feminine);
         }
-    }
-    return cents(text);
+    });
+    return found ? found : cents(text);
 }
 
 number::Words money(std::string_view text) {

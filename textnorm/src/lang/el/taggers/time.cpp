@@ -49,15 +49,17 @@ number::Words time_words(std::string_view text) {
     if (text == "0:00" || text == "00:00") {
         return std::string("μεσάνυχτα");
     }
-    for (const std::string_view sep : RANGE_SEPARATORS) {
-        const size_t at = text.find(sep);
-        if (at == std::string_view::npos) {
-            continue;
-        }
-        const number::Words a = clock(text.substr(0, at), false);
-        const number::Words b = clock(text.substr(at + sep.size()), false);
-        if (a && b) {
-            return *a + " έως " + *b;
+    if (may_hold_dash(text)) {
+        for (const std::string_view sep : RANGE_SEPARATORS) {
+            const size_t at = text.find(sep);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            const number::Words a = clock(text.substr(0, at), false);
+            const number::Words b = clock(text.substr(at + sep.size()), false);
+            if (a && b) {
+                return *a + " έως " + *b;
+            }
         }
     }
     for (const DayHalf & half : DAY_HALVES) {

@@ -118,4 +118,21 @@ std::optional<graph_utils::Tagged> tag(std::u32string_view chars) {
     return graph_utils::Tagged{std::move(text), *adjust};
 }
 
+size_t word_limit(std::u32string_view chars, size_t start) {
+    // The denominator is the digits right after the first slash (a whole part and a
+    // numerator hold none), or the next word after a slash standing alone between blanks:
+    // no fraction goes on past them.
+    const size_t limit = graph_utils::numeric_words(chars, start, 20);
+    size_t pos = start;
+    for (size_t k = 1; k <= limit && pos < chars.size(); ++k) {
+        const size_t end = graph_utils::word_end(chars, pos);
+        const std::u32string_view word = chars.substr(pos, end - pos);
+        if (std::any_of(word.begin(), word.end(), graph_utils::is_fraction_slash)) {
+            return std::min(limit, word.size() == 1 ? k + 1 : k);
+        }
+        pos = graph_utils::skip_blanks(chars, end);
+    }
+    return 0;
+}
+
 }  // namespace talvex_textnorm::lang::pt::taggers::fraction

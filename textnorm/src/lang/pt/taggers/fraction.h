@@ -17,6 +17,8 @@ namespace talvex_textnorm::lang::pt::taggers::fraction {
 std::optional<int64_t> core(std::u32string_view chars, std::string & out);
 // `fraction { ... }` for an optional '-', an optional whole part and core.
 std::optional<graph_utils::Tagged> tag(std::u32string_view chars);
+// How many words from `start` a fraction may cover.
+size_t word_limit(std::u32string_view chars, size_t start);
 
 class Fraction {
   public:
@@ -24,7 +26,7 @@ class Fraction {
         return graph_utils::is_ascii_digit(c) || c == '-';
     }
     size_t word_limit(std::u32string_view chars, size_t start) const {
-        return graph_utils::numeric_words(chars, start, 20);
+        return fraction::word_limit(chars, start);
     }
     std::optional<graph_utils::Tagged> tag(std::u32string_view span) const {
         return fraction::tag(span);
