@@ -267,7 +267,7 @@ void before_amount(std::string_view amount, const Writer & w) {
             const std::string_view fraction = rest.substr(dot + 1);
             const bool digits = fraction.empty() || numbers::all_digits(fraction);
             // A currency without a minor unit reads any fraction as decimal digits.
-            const bool no_minor = minor_of(plural) == nullptr && !all_zeros(fraction);
+            const bool no_minor = !fraction.empty() && minor_of(plural) == nullptr && !all_zeros(fraction);
             if ((long_fraction(fraction) || no_minor) && digits) {
                 const auto whole = numeric::fraction_cardinal(integer);
                 if (whole) {
