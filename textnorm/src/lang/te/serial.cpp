@@ -342,6 +342,16 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (text.empty()) {
+        return;
+    }
+    // Every reading ends with a digit part, an exponent or a code segment, none of which
+    // ends with another character.
+    const char32_t last = common::last_char(text);
+    if (!is_letter(last) && !numbers::is_digit(last) &&
+        std::none_of(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(), [last](const auto & s) { return s.first == last; })) {
+        return;
+    }
     const std::u32string chars = text::decode_utf8(text);
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
             return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
