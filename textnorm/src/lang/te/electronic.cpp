@@ -102,10 +102,10 @@ std::string utf8(std::u32string_view chars) {
 }
 
 // Whether `chars` may be a word of a suffix table: every top-level domain and file
-// extension is a short run of ASCII letters and digits.
+// extension is a short run of ASCII letters and digits that begins with a letter.
 bool suffix_shape(std::u32string_view chars) {
     constexpr size_t LONGEST_SUFFIX = 5;
-    return !chars.empty() && chars.size() <= LONGEST_SUFFIX && all(chars, alnum);
+    return !chars.empty() && chars.size() <= LONGEST_SUFFIX && common::is_ascii_letter(chars[0]) && all(chars, alnum);
 }
 
 bool labels(std::u32string_view text) {
@@ -175,7 +175,9 @@ bool symbol(char32_t c, std::string_view cls) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+    // Kept between calls so that a span read at each of its ends allocates once.
+    thread_local std::u32string chars;
+    common::decode_into(chars, text);
     if (chars.empty()) {
         return;
     }

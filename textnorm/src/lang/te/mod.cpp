@@ -62,6 +62,9 @@ bool is_telugu_block(char32_t c) {
 
 // The characters a plain word never runs over: signs read by the taggers.
 bool is_stop_symbol(char32_t c) {
+    if (c < 0x80) {
+        return c == '$';
+    }
     constexpr std::u32string_view STOPS = U"$¢£¥§©®±¼½¾\u058F\u09F3\u0E3F‰™\u20A6\u20B1\u20B4\u20B5\u20BC\u20BD\u20BE";
     return STOPS.find(c) != std::u32string_view::npos || (c >= 0x2150 && c <= 0x215E) ||
            (c >= 0x20A8 && c <= 0x20AC) || (c >= 0x20B8 && c <= 0x20BA);
@@ -261,7 +264,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     span.clear();
     // The look-aheads of the pre-filters read no further than a quantity word past the span.
     const size_t limit = std::min(chars.size(), start + MAX_SPAN);
-    common::append_chars(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
+    common::append_chars_fast(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
