@@ -512,11 +512,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 HindiPunctuation::HindiPunctuation() : marks_("", {}, PUNCT_WEIGHT) {}
 
+void HindiPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
 void HindiPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                     [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; });
+    // The tag text is written in materialize, for the chosen spans only.
+    marks_.candidates(chars, start, out);
+    const auto by_end = [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; };
+    const auto from = out.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(from, out.end(), by_end)) {
+        std::stable_sort(from, out.end(), by_end);
+    }
     const auto dropped = [&](const lattice::Candidate & c) {
         const std::u32string_view span = chars.substr(start, c.end - start);
         const bool percent = span.find(U'%') != std::u32string_view::npos;
