@@ -64,18 +64,26 @@ std::optional<std::string> base_reading(std::string_view base) {
 // Pieces of digits between dots, each read as a number, joined by ডট.
 std::optional<std::string> dotted(std::string_view text) {
     std::string reading;
-    const std::vector<std::string_view> pieces = common::split(text, '.');
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const std::string_view piece = pieces[i];
-        const std::vector<numbers::Reading> readings = numbers::graph(piece);
-        const std::u32string chars = text::decode_utf8(piece);
-        if (piece.empty() || !std::all_of(chars.begin(), chars.end(), numbers::is_digit) || readings.empty()) {
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const std::string_view piece = text.substr(from, dot - from);
+        bool digits = !piece.empty();
+        for (size_t i = 0; digits && i < piece.size();) {
+            digits = numbers::is_digit(text::next_char(piece, i));
+        }
+        // A piece that is no digits has no reading: it is not read at all.
+        if (!digits) {
             return std::nullopt;
         }
-        if (i > 0) {
+        const std::vector<numbers::Reading> readings = numbers::graph(piece);
+        if (readings.empty()) {
+            return std::nullopt;
+        }
+        if (from > 0) {
             reading += " ডট ";
         }
         reading += readings.front().text;
+        from = dot + 1;
     }
     return reading;
 }
