@@ -190,13 +190,14 @@ void paune(std::string_view rest, const Emitter & emit) {
 void quarter_word(std::string_view rest, std::string_view word, std::string_view devanagari_end,
                   std::string_view mark, const Emitter & emit) {
     std::string_view x;
-    const std::string spaced = " " + std::string(mark);
     if (rest.size() >= 8 && common::ends_with(rest, devanagari_end)) {
         x = rest.substr(0, rest.size() - devanagari_end.size());
-    } else if (common::ends_with(rest, spaced)) {
-        x = rest.substr(0, rest.size() - spaced.size());
     } else if (common::ends_with(rest, mark)) {
+        // The mark alone or after a blank, which goes with it.
         x = rest.substr(0, rest.size() - mark.size());
+        if (common::ends_with(x, " ")) {
+            x.remove_suffix(1);
+        }
     } else {
         return;
     }
