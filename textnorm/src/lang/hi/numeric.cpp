@@ -434,7 +434,15 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     // Digits ending in a scale's zeros are read as the whole number, never as a count of
     // the scale ("११०००" is ग्यारह हज़ार), so no quantity reading is offered here.
     decimal(rest, emit);
-    const auto common_it = common_index().find(rest);
+    // Only a span as short as the longest common fraction is looked up.
+    static const size_t LONGEST_COMMON = [] {
+        size_t longest = 0;
+        for (const auto & entry : common_index()) {
+            longest = std::max(longest, entry.first.size());
+        }
+        return longest;
+    }();
+    const auto common_it = rest.size() <= LONGEST_COMMON ? common_index().find(rest) : common_index().end();
     if (common_it != common_index().end()) {
         emit.push("fraction", COMMON_WEIGHT, FRACTION, {{"morphosyntactic_features", words(common_it->second)}});
     }

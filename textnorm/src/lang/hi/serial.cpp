@@ -157,7 +157,8 @@ const numbers::Readings & cached_piece_readings(std::string_view piece) {
 }  // namespace
 
 bool is_alpha(char32_t c) {
-    return latin(c) || dev_single().count(c) > 0;
+    // No Devanagari piece holds an ASCII character.
+    return latin(c) || (c >= 0x80 && dev_single().count(c) > 0);
 }
 
 numbers::Readings core(std::string_view text) {
@@ -222,16 +223,17 @@ numbers::Readings core(std::string_view text) {
         return {};
     }
     numbers::Readings readings = {{std::string(), 0}};
+    numbers::Readings next;
     for (const Piece & piece : pieces) {
         const numbers::Readings & own = cached_piece_readings(piece.text);
-        numbers::Readings next;
+        next.clear();
         for (const numbers::Reading & r0 : readings) {
             for (const numbers::Reading & r1 : own) {
                 next.emplace_back(lazy::BUILD ? r0.first + std::string(piece.joiner) + r1.first : std::string(),
                                   r0.second + r1.second);
             }
         }
-        readings = std::move(next);
+        readings.swap(next);
         if (readings.empty()) {
             break;
         }
@@ -248,7 +250,11 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     bool blank = false;
     bool word = true;
     bool has_letter = false;
+    // Pieces are cut at a hyphen or slash and between a letter or Devanagari piece and a
+    // digit: a span of ASCII digits and other marks is one piece, which is no code.
+    bool cut = false;
     for (char32_t c : chars) {
+        cut = cut || c == '-' || c == '/' || c >= 0x80 || latin(c);
         digit = digit || is_digit(c);
         all_digit = all_digit && is_digit(c);
         blank = blank || text::is_lattice_space(c);
@@ -323,6 +329,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                 emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] { return b.first + " टु द पावर " + e.first; }));
             }
         }
+    }
+    if (!cut) {
+        return;
     }
     for (const numbers::Reading & r : core(span)) {
         emit(out, end, r.second, r.first);
