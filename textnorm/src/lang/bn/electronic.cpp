@@ -97,12 +97,15 @@ bool domain_suffix(std::string_view suffix) {
     if (suffix.size() > 2 * t.longest_domain + 1) {
         return false;
     }
-    if (t.domains.count(std::string(suffix)) > 0) {
+    // No key is longer than the longest domain: such parts are not looked up.
+    const auto known = [&t](std::string_view part) {
+        return part.size() <= t.longest_domain && t.domains.count(std::string(part)) > 0;
+    };
+    if (known(suffix)) {
         return true;
     }
     for (size_t dot = suffix.find('.'); dot != std::string_view::npos; dot = suffix.find('.', dot + 1)) {
-        if (t.domains.count(std::string(suffix.substr(0, dot))) > 0 &&
-            t.domains.count(std::string(suffix.substr(dot + 1))) > 0) {
+        if (known(suffix.substr(0, dot)) && known(suffix.substr(dot + 1))) {
             return true;
         }
     }
