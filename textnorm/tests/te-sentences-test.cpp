@@ -155,6 +155,16 @@ TEST(TeSentences, MeasuresAndMoney) {
     check(cases, "te");
 }
 
+// A currency sign before digits and a full stop that a mark follows: the full stop is no
+// fraction, so no decimal reading is offered for it.
+TEST(TeSentences, CurrencyBeforeATrailingFullStop) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"¥17.;x", "పదిహేడు యెన్. ;x"},
+        {"¥ 17.;x", "పదిహేడు యెన్. ;x"},
+    };
+    check(cases, "te");
+}
+
 TEST(TeSentences, CodesAddressesAndTelephones) {
     const std::pair<const char *, const char *> cases[] = {
         {"A4", "ఎ నాలుగు"},

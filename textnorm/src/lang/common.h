@@ -132,6 +132,32 @@ inline void append_chars(std::string & out, std::u32string_view chars) {
     }
 }
 
+// Appends the code points as UTF-8, ASCII ones without a call: for spans rebuilt at every start.
+inline void append_chars_fast(std::string & out, std::u32string_view chars) {
+    for (char32_t c : chars) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            text::append_utf8(out, c);
+        }
+    }
+}
+
+// Replaces `out` with the code points of `text` (decoded as text::decode_utf8 does), ASCII
+// ones without a call: a buffer kept between calls then allocates once.
+inline void decode_into(std::u32string & out, std::string_view text) {
+    out.clear();
+    for (size_t i = 0; i < text.size();) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            out += static_cast<char32_t>(byte);
+            ++i;
+        } else {
+            out += text::next_char(text, i);
+        }
+    }
+}
+
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).

@@ -7,6 +7,7 @@
 #include "text_util.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::bn::date {
 
@@ -151,15 +152,23 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
 
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Tables & t = tables();
+    // The three parts around two `sep`, or none.
     auto three_parts = [text](char sep) {
-        return std::count(text.begin(), text.end(), sep) == 2 ? common::split(text, sep)
-                                                              : std::vector<std::string_view>();
+        std::array<std::string_view, 3> parts;
+        if (std::count(text.begin(), text.end(), sep) != 2) {
+            return std::optional<std::array<std::string_view, 3>>();
+        }
+        const size_t a = text.find(sep);
+        const size_t b = text.find(sep, a + 1);
+        parts = {text.substr(0, a), text.substr(a + 1, b - a - 1), text.substr(b + 1)};
+        return std::optional<std::array<std::string_view, 3>>(parts);
     };
     for (const char sep : {'/', '-', '.'}) {
-        const std::vector<std::string_view> parts = three_parts(sep);
-        if (parts.size() != 3) {
+        const std::optional<std::array<std::string_view, 3>> cut = three_parts(sep);
+        if (!cut) {
             continue;
         }
+        const std::array<std::string_view, 3> & parts = *cut;
         const std::string * day = lookup(t.days, parts[0]);
         const std::string * month = lookup(t.months, parts[1]);
         if (day != nullptr && month != nullptr) {
@@ -169,10 +178,11 @@ void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candi
         }
     }
     for (const char sep : {'-', '/'}) {
-        const std::vector<std::string_view> parts = three_parts(sep);
-        if (parts.size() != 3) {
+        const std::optional<std::array<std::string_view, 3>> cut = three_parts(sep);
+        if (!cut) {
             continue;
         }
+        const std::array<std::string_view, 3> & parts = *cut;
         const std::string * month = lookup(t.months, parts[1]);
         const std::string * day = lookup(t.days, parts[2]);
         if (day != nullptr && month != nullptr) {

@@ -97,12 +97,15 @@ bool domain_suffix(std::string_view suffix) {
     if (suffix.size() > 2 * t.longest_domain + 1) {
         return false;
     }
-    if (t.domains.count(std::string(suffix)) > 0) {
+    // No key is longer than the longest domain: such parts are not looked up.
+    const auto known = [&t](std::string_view part) {
+        return part.size() <= t.longest_domain && t.domains.count(std::string(part)) > 0;
+    };
+    if (known(suffix)) {
         return true;
     }
     for (size_t dot = suffix.find('.'); dot != std::string_view::npos; dot = suffix.find('.', dot + 1)) {
-        if (t.domains.count(std::string(suffix.substr(0, dot))) > 0 &&
-            t.domains.count(std::string(suffix.substr(dot + 1))) > 0) {
+        if (known(suffix.substr(0, dot)) && known(suffix.substr(dot + 1))) {
             return true;
         }
     }
@@ -133,10 +136,16 @@ bool ipv4(std::string_view text) {
     if (text.size() > 15) {
         return false;
     }
-    const std::vector<std::string_view> parts = common::split(text, '.');
-    return parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view part) {
-               return !part.empty() && part.size() <= 3 && common::all_ascii_digits(part);
-           });
+    size_t parts = 0;
+    for (size_t from = 0; from <= text.size(); ++parts) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const std::string_view part = text.substr(from, dot - from);
+        if (part.empty() || part.size() > 3 || !common::all_ascii_digits(part)) {
+            return false;
+        }
+        from = dot + 1;
+    }
+    return parts == 4;
 }
 
 void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight,
@@ -233,10 +242,13 @@ std::optional<std::string> verbalize_content(std::string_view text, bool spell_l
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // The subscript digits U+2080 to U+2089 are E2 82 80 to E2 82 89 in UTF-8.
     bool subscript = false;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        subscript = subscript || (c >= 0x2080 && c <= 0x2089);
+    constexpr std::string_view SUBSCRIPT_LEAD = "\xE2\x82";
+    for (size_t at = text.find(SUBSCRIPT_LEAD); !subscript && at != std::string_view::npos;
+         at = text.find(SUBSCRIPT_LEAD, at + 1)) {
+        const auto third = at + 2 < text.size() ? static_cast<unsigned char>(text[at + 2]) : 0;
+        subscript = third >= 0x80 && third <= 0x89;
     }
     if (subscript && chemical_sequence(text, false) &&
         (!common::ends_with(text, ")") || text.find('(') != std::string_view::npos)) {

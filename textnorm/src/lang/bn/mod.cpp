@@ -80,6 +80,7 @@ struct Gates {
     bool colon = false;
     bool date = false;
     unsigned date_dashes = 0;
+    unsigned date_dots = 0;
     bool date_separator = false;
     bool time = false;
     bool money = false;
@@ -189,6 +190,10 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
     // A date holds at most two hyphens (day, month and year): no table key holds one.
     g.date_dashes += c == '-' ? 1 : 0;
     g.date = g.date && g.date_dashes <= 2;
+    // And at most three dots: a month abbreviation's and an era's two, or the two separators
+    // of a numeric date; years, days and the other keys hold none.
+    g.date_dots += c == '.' ? 1 : 0;
+    g.date = g.date && g.date_dots <= 3;
     // Bengali letters too, so that the marks এএম and পিএম reach the time tagger.
     g.time = g.time && (common::is_ascii_letter(c) || digit || is_bengali_block(c) || text::among(U" -.:\u2013", c));
     g.date_separator = g.date_separator || (numbers::is_digit(first) && g.date && text::among(U" '-./s\u2013", c));

@@ -6,6 +6,7 @@
 #include "lazy.h"
 
 #include <mutex>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::bn::numbers {
 
@@ -227,8 +228,24 @@ void for_each_graph(std::string_view text, const Sink & sink) {
 }
 
 std::vector<Reading> graph(std::string_view text) {
+    // While no tag text is written the readings are only weights: a number that several
+    // taggers and several ends of a start read is enumerated once.
+    constexpr size_t MAX_CACHED = 256;
+    thread_local std::unordered_map<std::string, std::vector<Reading>> weights;
+    if (!lazy::BUILD) {
+        const auto found = weights.find(std::string(text));
+        if (found != weights.end()) {
+            return found->second;
+        }
+    }
     std::vector<Reading> readings;
     for_each_graph(text, [&readings](Reading r) { readings.push_back(std::move(r)); });
+    if (!lazy::BUILD) {
+        if (weights.size() >= MAX_CACHED) {
+            weights.clear();
+        }
+        weights.emplace(std::string(text), readings);
+    }
     return readings;
 }
 

@@ -63,19 +63,31 @@ std::optional<std::string> base_reading(std::string_view base) {
 
 // Pieces of digits between dots, each read as a number, joined by ডট.
 std::optional<std::string> dotted(std::string_view text) {
-    std::string reading;
-    const std::vector<std::string_view> pieces = common::split(text, '.');
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        const std::string_view piece = pieces[i];
-        const std::vector<numbers::Reading> readings = numbers::graph(piece);
-        const std::u32string chars = text::decode_utf8(piece);
-        if (piece.empty() || !std::all_of(chars.begin(), chars.end(), numbers::is_digit) || readings.empty()) {
+    // Every piece is digits, found before any piece is read.
+    bool piece_digit = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c == '.' ? !piece_digit : !numbers::is_digit(c)) {
             return std::nullopt;
         }
-        if (i > 0) {
+        piece_digit = c != '.';
+    }
+    if (!piece_digit) {
+        return std::nullopt;
+    }
+    std::string reading;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const std::string_view piece = text.substr(from, dot - from);
+        const std::vector<numbers::Reading> readings = numbers::graph(piece);
+        if (readings.empty()) {
+            return std::nullopt;
+        }
+        if (from > 0) {
             reading += " ডট ";
         }
         reading += readings.front().text;
+        from = dot + 1;
     }
     return reading;
 }
@@ -115,6 +127,13 @@ bool dimension(std::string_view text) {
 
 std::optional<std::string> mixed(std::u32string_view chars) {
     if (std::none_of(chars.begin(), chars.end(), is_letter)) {
+        return std::nullopt;
+    }
+    // A character no part is read from fails the whole reading: it is found before any part is read.
+    if (!std::all_of(chars.begin(), chars.end(), [](char32_t c) {
+            return c == ' ' || c == '-' || c == '/' || numbers::is_digit(c) || common::is_ascii_letter(c) ||
+                   special_symbol(c) || is_bengali_sign(c);
+        })) {
         return std::nullopt;
     }
     std::u32string spaced;

@@ -5,6 +5,7 @@
 #include "mod.h"
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <unordered_map>
 
@@ -320,7 +321,9 @@ std::string ymd(std::string_view y, std::string_view m, std::string_view d) {
 
 void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidate> & out) {
     for (char separator : {'-', '/', '.'}) {
-        if (t.find(separator) == std::string_view::npos) {
+        // Only two or three parts are read: other counts are not cut.
+        const auto separators = std::count(t.begin(), t.end(), separator);
+        if (separators != 1 && separators != 2) {
             continue;
         }
         const std::vector<std::string_view> parts = common::split(t, separator);
@@ -350,13 +353,17 @@ void numeric_dates(std::string_view t, size_t end, std::vector<lattice::Candidat
             }
         }
     }
-    std::vector<size_t> marks;
+    std::array<size_t, 2> marks{};
+    size_t mark_count = 0;
     for (size_t i = 0; i < t.size(); ++i) {
         if (t[i] == '-' || t[i] == '.' || t[i] == '/') {
-            marks.push_back(i);
+            if (mark_count == 2) {
+                return;
+            }
+            marks[mark_count++] = i;
         }
     }
-    if (marks.size() != 2 || t[marks[0]] == t[marks[1]]) {
+    if (mark_count != 2 || t[marks[0]] == t[marks[1]]) {
         return;
     }
     const std::string_view p0 = t.substr(0, marks[0]);

@@ -190,7 +190,9 @@ bool symbol(char32_t c, std::string_view context) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(span);
+    // Kept between calls so that a span read at each of its ends allocates once.
+    thread_local std::u32string chars;
+    common::decode_into(chars, span);
     const size_t at = chars.find(U'@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {
         const std::u32string_view user = std::u32string_view(chars).substr(0, at);
@@ -226,8 +228,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         })) {
         push(out, end, WEIGHT, "path", span);
     }
-    const auto quads = split(chars, '.');
-    if (quads.size() == 4 && all(chars, [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+    if (std::count(chars.begin(), chars.end(), U'.') == 3 &&
+        all(chars, [](char32_t c) { return (c >= '0' && c <= '9') || c == '.'; })) {
+        const auto quads = split(chars, '.');
         bool ok = true;
         for (std::u32string_view q : quads) {
             ok = ok && !q.empty() && q.size() <= 3;

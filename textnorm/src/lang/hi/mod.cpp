@@ -82,13 +82,14 @@ bool is_devanagari_letter(char32_t c) {
     return (c >= 0x0900 && c <= 0x0903) || (c >= 0x0905 && c <= 0x0939) || (c >= 0x093E && c <= 0x094D);
 }
 
-// What follows the longest leading run of characters that `keep` accepts.
-template <typename Keep> std::string_view rest_after(std::string_view text, Keep keep) {
-    size_t pos = 0;
-    while (pos < text.size() && keep(char_at(text, pos))) {
-        pos += char_len(text, pos);
+// What follows the longest leading run of characters that `keep` accepts. `run` holds the
+// run's end found for a shorter span of the same start: the run of a span grown at its end
+// goes on from there, so each character is tested once per start.
+template <typename Keep> std::string_view rest_after(std::string_view text, size_t & run, Keep keep) {
+    while (run < text.size() && keep(char_at(text, run))) {
+        run += char_len(text, run);
     }
-    return text.substr(pos);
+    return text.substr(run);
 }
 
 bool electronic_start(char32_t c) {
@@ -178,6 +179,10 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
     bool joiner_seen = false;
     int64_t letters = 0;
     size_t tagged_ends = 0;
+    size_t numeric_run = 0;
+    size_t date_run = 0;
+    size_t money_run = 0;
+    size_t measure_run = 0;
     const size_t stop = std::min(chars.size(), start + MAX_SPAN);
     for (size_t i = start; i < stop; ++i) {
         const char32_t c = chars[i];
@@ -227,23 +232,23 @@ void grow_spans(const Union & u, std::u32string_view chars, size_t start, Contex
                 ctx.mask &= ~BIT_WHITELIST;
             }
             if (ctx.mask & BIT_NUMERIC) {
-                const std::string_view rest = rest_after(SPAN, numeric::is_numeric_char);
+                const std::string_view rest = rest_after(SPAN, numeric_run, numeric::is_numeric_char);
                 if (!rest.empty() && !numeric::ordinal_starts().is_key_prefix(rest)) {
                     ctx.mask &= ~BIT_NUMERIC;
                 }
             }
             if (ctx.mask & BIT_DATE) {
-                const std::string_view rest = rest_after(SPAN, date::is_date_char);
+                const std::string_view rest = rest_after(SPAN, date_run, date::is_date_char);
                 if (!rest.empty() && !date::numeric_lexemes().starts_with_key(rest) &&
                     !date::numeric_lexemes().is_key_prefix(rest)) {
                     ctx.mask &= ~BIT_DATE;
                 }
             }
-            if ((ctx.mask & BIT_MONEY) && !money_may_follow(rest_after(SPAN, is_money_char))) {
+            if ((ctx.mask & BIT_MONEY) && !money_may_follow(rest_after(SPAN, money_run, is_money_char))) {
                 ctx.mask &= ~BIT_MONEY;
             }
             if (measure_open) {
-                const std::string_view rest = rest_after(SPAN, measure::is_measure_char);
+                const std::string_view rest = rest_after(SPAN, measure_run, measure::is_measure_char);
                 measure_open = rest.empty() || measure::unit_prefixes().is_key_prefix(rest);
             }
             if (!measure_open && !ctx.address_ahead) {
@@ -512,11 +517,19 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 HindiPunctuation::HindiPunctuation() : marks_("", {}, PUNCT_WEIGHT) {}
 
+void HindiPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
+}
+
 void HindiPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
-    std::stable_sort(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(),
-                     [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; });
+    // The tag text is written in materialize, for the chosen spans only.
+    marks_.candidates(chars, start, out);
+    const auto by_end = [](const lattice::Candidate & a, const lattice::Candidate & b) { return a.end < b.end; };
+    const auto from = out.begin() + static_cast<std::ptrdiff_t>(first);
+    if (!std::is_sorted(from, out.end(), by_end)) {
+        std::stable_sort(from, out.end(), by_end);
+    }
     const auto dropped = [&](const lattice::Candidate & c) {
         const std::u32string_view span = chars.substr(start, c.end - start);
         const bool percent = span.find(U'%') != std::u32string_view::npos;

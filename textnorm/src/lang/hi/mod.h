@@ -130,7 +130,7 @@ class HindiPunctuation : public lattice::Classifier {
 public:
     HindiPunctuation();
     void candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const override;
-    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
     common::Punctuation marks_;

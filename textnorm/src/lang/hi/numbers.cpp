@@ -6,6 +6,7 @@
 #include "mod.h"
 
 #include <array>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::hi::numbers {
 
@@ -182,8 +183,24 @@ void for_each_graph(std::string_view text, const std::function<void(const std::s
 }
 
 Readings readings(std::string_view text) {
+    // While no tag text is written the readings are only costs: a number that several taggers
+    // and several ends of a start read is enumerated once.
+    constexpr size_t MAX_CACHED = 256;
+    thread_local std::unordered_map<std::string, Readings> costs;
+    if (!lazy::BUILD) {
+        const auto found = costs.find(std::string(text));
+        if (found != costs.end()) {
+            return found->second;
+        }
+    }
     Readings out;
     for_each_graph(text, [&](const std::string & words, int64_t cost) { out.emplace_back(words, cost); });
+    if (!lazy::BUILD) {
+        if (costs.size() >= MAX_CACHED) {
+            costs.clear();
+        }
+        costs.emplace(std::string(text), out);
+    }
     return out;
 }
 

@@ -190,13 +190,14 @@ void paune(std::string_view rest, const Emitter & emit) {
 void quarter_word(std::string_view rest, std::string_view word, std::string_view devanagari_end,
                   std::string_view mark, const Emitter & emit) {
     std::string_view x;
-    const std::string spaced = " " + std::string(mark);
     if (rest.size() >= 8 && common::ends_with(rest, devanagari_end)) {
         x = rest.substr(0, rest.size() - devanagari_end.size());
-    } else if (common::ends_with(rest, spaced)) {
-        x = rest.substr(0, rest.size() - spaced.size());
     } else if (common::ends_with(rest, mark)) {
+        // The mark alone or after a blank, which goes with it.
         x = rest.substr(0, rest.size() - mark.size());
+        if (common::ends_with(x, " ")) {
+            x.remove_suffix(1);
+        }
     } else {
         return;
     }
@@ -433,7 +434,15 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     // Digits ending in a scale's zeros are read as the whole number, never as a count of
     // the scale ("११०००" is ग्यारह हज़ार), so no quantity reading is offered here.
     decimal(rest, emit);
-    const auto common_it = common_index().find(rest);
+    // Only a span as short as the longest common fraction is looked up.
+    static const size_t LONGEST_COMMON = [] {
+        size_t longest = 0;
+        for (const auto & entry : common_index()) {
+            longest = std::max(longest, entry.first.size());
+        }
+        return longest;
+    }();
+    const auto common_it = rest.size() <= LONGEST_COMMON ? common_index().find(rest) : common_index().end();
     if (common_it != common_index().end()) {
         emit.push("fraction", COMMON_WEIGHT, FRACTION, {{"morphosyntactic_features", words(common_it->second)}});
     }

@@ -134,10 +134,31 @@ numbers::Readings piece_readings(std::string_view piece) {
     return {};
 }
 
+// The readings of a piece, kept while the tag text is not written: the spans of one start
+// share all their pieces but the last, so each piece is read once instead of at every end.
+const numbers::Readings & cached_piece_readings(std::string_view piece) {
+    thread_local numbers::Readings built;
+    if (lazy::BUILD) {
+        built = piece_readings(piece);
+        return built;
+    }
+    constexpr size_t MAX_CACHED = 256;
+    thread_local std::unordered_map<std::string, numbers::Readings> cache;
+    if (cache.size() >= MAX_CACHED) {
+        cache.clear();
+    }
+    const auto found = cache.find(std::string(piece));
+    if (found != cache.end()) {
+        return found->second;
+    }
+    return cache.emplace(std::string(piece), piece_readings(piece)).first->second;
+}
+
 }  // namespace
 
 bool is_alpha(char32_t c) {
-    return latin(c) || dev_single().count(c) > 0;
+    // No Devanagari piece holds an ASCII character.
+    return latin(c) || (c >= 0x80 && dev_single().count(c) > 0);
 }
 
 numbers::Readings core(std::string_view text) {
@@ -145,15 +166,17 @@ numbers::Readings core(std::string_view text) {
         std::string_view joiner;
         std::string_view text;
     };
-    std::vector<Piece> pieces;
+    thread_local std::vector<Piece> pieces;
+    pieces.clear();
     size_t start = 0;
     std::string_view joiner;
     // The character before the current one inside the piece; 0 after a separator.
     char32_t previous = 0;
     size_t pos = 0;
-    for (char32_t c : text::decode_utf8(text)) {
-        std::string bytes;
-        text::append_utf8(bytes, c);
+    thread_local std::u32string chars;
+    common::decode_into(chars, text);
+    for (const char32_t c : chars) {
+        const size_t length = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         if (c == '-' || c == '/') {
             if (pos == start) {
                 return {};
@@ -167,25 +190,30 @@ numbers::Readings core(std::string_view text) {
         }
         if (previous != 0) {
             const char32_t p = previous;
-            bool letter_like = is_alpha(p);
-            if (!letter_like) {
-                const std::string_view so_far = text.substr(start, pos - start);
-                const auto endings = dev_endings().find(p);
-                if (endings != dev_endings().end()) {
-                    for (std::string_view dev : endings->second) {
-                        letter_like = letter_like || common::ends_with(so_far, dev);
+            // A cut between a letter and a digit, either way round: each side is tested only
+            // when the other holds.
+            const auto letter_like = [&] {
+                bool like = is_alpha(p);
+                if (!like) {
+                    const std::string_view so_far = text.substr(start, pos - start);
+                    const auto endings = dev_endings().find(p);
+                    if (endings != dev_endings().end()) {
+                        for (std::string_view dev : endings->second) {
+                            like = like || common::ends_with(so_far, dev);
+                        }
                     }
                 }
-            }
-            const bool starts_letter = is_alpha(c) || dev_trie().starts_with_key(text.substr(pos));
-            if ((letter_like && is_digit(c)) || (is_digit(p) && starts_letter)) {
+                return like;
+            };
+            const auto starts_letter = [&] { return is_alpha(c) || dev_trie().starts_with_key(text.substr(pos)); };
+            if ((is_digit(c) && letter_like()) || (is_digit(p) && starts_letter())) {
                 pieces.push_back({joiner, text.substr(start, pos - start)});
                 joiner = " ";
                 start = pos;
             }
         }
         previous = c;
-        pos += bytes.size();
+        pos += length;
     }
     if (pos == start) {
         return {};
@@ -195,16 +223,17 @@ numbers::Readings core(std::string_view text) {
         return {};
     }
     numbers::Readings readings = {{std::string(), 0}};
+    numbers::Readings next;
     for (const Piece & piece : pieces) {
-        const numbers::Readings own = piece_readings(piece.text);
-        numbers::Readings next;
+        const numbers::Readings & own = cached_piece_readings(piece.text);
+        next.clear();
         for (const numbers::Reading & r0 : readings) {
             for (const numbers::Reading & r1 : own) {
                 next.emplace_back(lazy::BUILD ? r0.first + std::string(piece.joiner) + r1.first : std::string(),
                                   r0.second + r1.second);
             }
         }
-        readings = std::move(next);
+        readings.swap(next);
         if (readings.empty()) {
             break;
         }
@@ -213,13 +242,19 @@ numbers::Readings core(std::string_view text) {
 }
 
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(span);
+    // Kept between calls so that a span read at each of its ends allocates once.
+    thread_local std::u32string chars;
+    common::decode_into(chars, span);
     bool digit = false;
     bool all_digit = true;
     bool blank = false;
     bool word = true;
     bool has_letter = false;
+    // Pieces are cut at a hyphen or slash and between a letter or Devanagari piece and a
+    // digit: a span of ASCII digits and other marks is one piece, which is no code.
+    bool cut = false;
     for (char32_t c : chars) {
+        cut = cut || c == '-' || c == '/' || c >= 0x80 || latin(c);
         digit = digit || is_digit(c);
         all_digit = all_digit && is_digit(c);
         blank = blank || text::is_lattice_space(c);
@@ -243,7 +278,7 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
     // Digits before an ordinal ending or a unit ("21वीं", "5kg") are no code.
     size_t k = 0;
     for (size_t i = 0; i < chars.size() && is_digit(chars[i]); ++i) {
-        k += text::encode_utf8(std::u32string_view(&chars[i], 1)).size();
+        k += chars[i] < 0x80 ? 1 : chars[i] < 0x800 ? 2 : chars[i] < 0x10000 ? 3 : 4;
         if (excluded_suffixes().count(span.substr(k)) > 0) {
             return;
         }
@@ -294,6 +329,9 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
                 emit(out, end, b.second + e.second + POWER_STEP, lazy::tag([&] { return b.first + " टु द पावर " + e.first; }));
             }
         }
+    }
+    if (!cut) {
+        return;
     }
     for (const numbers::Reading & r : core(span)) {
         emit(out, end, r.second, r.first);

@@ -101,6 +101,13 @@ std::string utf8(std::u32string_view chars) {
     return out;
 }
 
+// Whether `chars` may be a word of a suffix table: every top-level domain and file
+// extension is a short run of ASCII letters and digits that begins with a letter.
+bool suffix_shape(std::u32string_view chars) {
+    constexpr size_t LONGEST_SUFFIX = 5;
+    return !chars.empty() && chars.size() <= LONGEST_SUFFIX && common::is_ascii_letter(chars[0]) && all(chars, alnum);
+}
+
 bool labels(std::u32string_view text) {
     size_t from = 0;
     for (;;) {
@@ -117,17 +124,16 @@ bool labels(std::u32string_view text) {
 }
 
 // A formula: element symbols, digits, subscript digits and chem symbols from an element on.
-bool formula(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
+bool formula(std::u32string_view chars) {
     if (!std::any_of(chars.begin(), chars.end(), is_subscript) ||
-        (chars.find('(') == std::u32string::npos && chars.back() == ')')) {
+        (chars.find('(') == std::u32string_view::npos && chars.back() == ')')) {
         return false;
     }
     const size_t n = chars.size();
     std::vector<bool> reach(n + 1, false);
     const auto elements_from = [&](size_t i) {
         for (const size_t len : {size_t{1}, size_t{2}}) {
-            if (i + len <= n && ELEMENTS.count(utf8(std::u32string_view(chars).substr(i, len))) > 0) {
+            if (i + len <= n && ELEMENTS.count(utf8(chars.substr(i, len))) > 0) {
                 reach[i + len] = true;
             }
         }
@@ -169,7 +175,9 @@ bool symbol(char32_t c, std::string_view cls) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+    // Kept between calls so that a span read at each of its ends allocates once.
+    thread_local std::u32string chars;
+    common::decode_into(chars, text);
     if (chars.empty()) {
         return;
     }
@@ -234,17 +242,18 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         t.remove_suffix(1);
     }
     const size_t last_dot = t.rfind('.');
-    if (last_dot != std::u32string_view::npos && TLD.count(utf8(t.substr(last_dot + 1))) > 0 &&
+    if (last_dot != std::u32string_view::npos && suffix_shape(t.substr(last_dot + 1)) &&
+        TLD.count(utf8(t.substr(last_dot + 1))) > 0 &&
         labels(t.substr(0, last_dot))) {
         push(out, end, NAME_WEIGHT, {{"domain", text}});
     }
     const size_t file_dot = all_chars.rfind('.');
     if (file_dot != std::u32string_view::npos && file_dot > 0 &&
         all(all_chars.substr(0, file_dot), [](char32_t c) { return alnum(c) || c == '-' || c == '_'; }) &&
-        FILE_EXT.count(utf8(all_chars.substr(file_dot + 1))) > 0) {
+        suffix_shape(all_chars.substr(file_dot + 1)) && FILE_EXT.count(utf8(all_chars.substr(file_dot + 1))) > 0) {
         push(out, end, NAME_WEIGHT, {{"domain", text}});
     }
-    if (formula(text)) {
+    if (formula(all_chars)) {
         push(out, end, FORMULA_WEIGHT, {{"fragment_id", text}});
     }
 }

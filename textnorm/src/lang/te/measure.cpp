@@ -229,9 +229,14 @@ std::optional<size_t> last_possible_end(std::string_view text) {
     std::optional<size_t> best;
     size_t at = 0;
     while (at < text.size()) {
+        // No unit symbol begins with a number character: the ASCII ones are stepped over at once.
+        const char byte = text[at];
+        if ((byte >= '0' && byte <= '9') || byte == ' ' || byte == ',' || byte == '-' || byte == '.') {
+            ++at;
+            continue;
+        }
         const std::string_view rest = text.substr(at);
         const char32_t c = common::first_char(rest);
-        // No unit symbol begins with a number character.
         const bool number_char =
             numbers::is_digit(c) || std::u32string_view(U" ,-.¼½¾–").find(c) != std::u32string_view::npos;
         const auto it = number_char ? tables().by_first.end() : tables().by_first.find(c);

@@ -62,6 +62,9 @@ bool is_telugu_block(char32_t c) {
 
 // The characters a plain word never runs over: signs read by the taggers.
 bool is_stop_symbol(char32_t c) {
+    if (c < 0x80) {
+        return c == '$';
+    }
     constexpr std::u32string_view STOPS = U"$¢£¥§©®±¼½¾\u058F\u09F3\u0E3F‰™\u20A6\u20B1\u20B4\u20B5\u20BC\u20BD\u20BE";
     return STOPS.find(c) != std::u32string_view::npos || (c >= 0x2150 && c <= 0x215E) ||
            (c >= 0x20A8 && c <= 0x20AC) || (c >= 0x20B8 && c <= 0x20BA);
@@ -177,6 +180,7 @@ std::optional<std::pair<std::string_view, size_t>> prefix_sign(std::string_view 
 struct Growth {
     bool numeric = false;
     size_t numeric_limit = 0;  // byte limit once past the first phase; 0 while in it
+    unsigned numeric_dots = 0;
     bool date = false;
     unsigned date_dashes = 0;
     unsigned date_dots = 0;
@@ -202,6 +206,7 @@ struct Growth {
     bool telephone = false;
     bool telephone_number_start = false;
     bool telephone_looked_ahead = false;
+    size_t telephone_run = 0;  // the leading digits of a span that begins with one
     bool digit = false;
     bool non_digit = false;
     bool colon = false;
@@ -259,7 +264,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     span.clear();
     // The look-aheads of the pre-filters read no further than a quantity word past the span.
     const size_t limit = std::min(chars.size(), start + MAX_SPAN);
-    common::append_chars(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
+    common::append_chars_fast(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
@@ -326,6 +331,10 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (g.numeric_limit != 0 && bytes > g.numeric_limit) {
                 g.numeric = false;
             }
+            // A cardinal, fraction or ordinal holds no full stop and a decimal one, and no
+            // quantity word holds one.
+            g.numeric_dots += c == '.' ? 1 : 0;
+            g.numeric = g.numeric && g.numeric_dots < 2;
         }
         if (in_leading_digits && numbers::is_digit(c)) {
             leading_digit_bytes = bytes;
@@ -415,6 +424,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             g.telephone = !g.telephone_number_start || numbers::is_digit(c) ||
                           std::u32string_view(U" ()+-.").find(c) != std::u32string_view::npos;
         }
+        if (numbers::is_digit(c0) && g.telephone_run == e - start - 1 && numbers::is_digit(c)) {
+            g.telephone_run = e - start;
+        }
+        // From a digit every telephone reading is 10 to 13 characters long (a mobile or trunk
+        // number) or opens with a run of at least four digits (a number with context words).
+        const bool telephone_length = !numbers::is_digit(c0) || g.telephone_run >= 4 || e - start >= 10;
+        if (numbers::is_digit(c0) && g.telephone_run < 4 && e - start > 13) {
+            g.telephone = false;
+        }
         if (g.roman) {
             g.roman = c == ' ' || c == '-' || is_roman_letter(c) || is_telugu_block(c);
         }
@@ -456,7 +474,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (g.money) {
                 money::classify(text, e, out);
             }
-            if (g.telephone && (numbers::is_digit(c) || telephone::context_end(c))) {
+            if (g.telephone && telephone_length && (numbers::is_digit(c) || telephone::context_end(c))) {
                 telephone::classify(text, e, out);
             }
         }

@@ -267,7 +267,7 @@ void before_amount(std::string_view amount, const Writer & w) {
             const std::string_view fraction = rest.substr(dot + 1);
             const bool digits = fraction.empty() || numbers::all_digits(fraction);
             // A currency without a minor unit reads any fraction as decimal digits.
-            const bool no_minor = minor_of(plural) == nullptr && !all_zeros(fraction);
+            const bool no_minor = !fraction.empty() && minor_of(plural) == nullptr && !all_zeros(fraction);
             if ((long_fraction(fraction) || no_minor) && digits) {
                 const auto whole = numeric::fraction_cardinal(integer);
                 if (whole) {
@@ -404,11 +404,9 @@ bool amount_char(char32_t c) {
     return numbers::is_digit(c) || std::u32string_view(U" ,-.BKMTk–").find(c) != std::u32string_view::npos;
 }
 
-}  // namespace
-
-bool currency_at(std::string_view text) {
-    // The ASCII characters some key begins with: most spans begin with none of them.
-    static const std::array<bool, 0x80> ASCII_FIRST = [] {
+// The ASCII characters some key begins with: most spans begin with none of them.
+const std::array<bool, 0x80> & ascii_first() {
+    static const std::array<bool, 0x80> FIRST = [] {
         std::array<bool, 0x80> first{};
         for (const auto & entry : tables().by_first) {
             if (entry.first < 0x80) {
@@ -417,6 +415,13 @@ bool currency_at(std::string_view text) {
         }
         return first;
     }();
+    return FIRST;
+}
+
+}  // namespace
+
+bool currency_at(std::string_view text) {
+    const std::array<bool, 0x80> & ASCII_FIRST = ascii_first();
     if (text.empty()) {
         return false;
     }
@@ -431,8 +436,21 @@ bool currency_at(std::string_view text) {
 }
 
 bool possible_currency(std::string_view text) {
+    // The ASCII amount characters no key begins with, stepped over without a lookup.
+    static const std::array<bool, 0x80> ASCII_STEP = [] {
+        std::array<bool, 0x80> step{};
+        for (char32_t c = 0; c < 0x80; ++c) {
+            step[c] = amount_char(c) && !ascii_first()[c];
+        }
+        return step;
+    }();
     size_t at = 0;
     while (at < text.size()) {
+        const auto byte = static_cast<unsigned char>(text[at]);
+        if (byte < 0x80 && ASCII_STEP[byte]) {
+            ++at;
+            continue;
+        }
         const std::string_view rest = text.substr(at);
         if (currency_at(rest)) {
             return true;

@@ -6,7 +6,6 @@
 #include "numbers.h"
 
 #include <algorithm>
-#include <functional>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::te::serial {
@@ -78,7 +77,8 @@ std::string cardinal_words(std::string_view digits_text) {
     return words;
 }
 
-void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const std::function<std::string()> & words) {
+template <class Words>
+void push(std::vector<lattice::Candidate> & out, size_t end, int64_t weight, const Words & words) {
     out.push_back({lazy::tag([&] {
                        std::string tag;
                        common::field(tag, "name", common::nbsp_for_blanks(words()));
@@ -163,8 +163,10 @@ bool power(std::string_view text, std::u32string_view chars, size_t end, std::ve
 }
 
 void code(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
-    // Each segment with the separator after it (0 for the last).
-    std::vector<std::pair<std::u32string_view, char32_t>> segments;
+    // Each segment with the separator after it (0 for the last); kept between calls so that
+    // a span read at each of its ends allocates once.
+    thread_local std::vector<std::pair<std::u32string_view, char32_t>> segments;
+    segments.clear();
     const std::u32string_view all(chars);
     size_t from = 0;
     char32_t previous = 0;
@@ -230,7 +232,20 @@ bool unit_after_digits(std::string_view text, std::string_view key) {
     return false;
 }
 
-using KeyIndex = std::unordered_map<char32_t, std::vector<std::string>>;
+// Keys by their first or last character, with a flag for each ASCII character no key has
+// there, which most spans end with.
+struct KeyIndex {
+    std::unordered_map<char32_t, std::vector<std::string>> keys;
+    std::array<bool, 0x80> ascii_absent;
+
+    KeyIndex() { ascii_absent.fill(true); }
+    void add(char32_t c, const std::string & key) {
+        keys[c].push_back(key);
+        if (c < 0x80) {
+            ascii_absent[c] = false;
+        }
+    }
+};
 
 struct Exclusions {
     KeyIndex currency_by_first;
@@ -244,12 +259,12 @@ const Exclusions & exclusions() {
     static const Exclusions INDEX = [] {
         Exclusions x;
         for (const std::vector<std::string> & row : common::tab_rows("te-currencies.tsv")) {
-            x.currency_by_first[common::first_char(row[0])].push_back(row[0]);
-            x.currency_by_last[common::last_char(row[0])].push_back(row[0]);
+            x.currency_by_first.add(common::first_char(row[0]), row[0]);
+            x.currency_by_last.add(common::last_char(row[0]), row[0]);
         }
         for (const char * file : {"te-units.tsv", "te-rate-units.tsv"}) {
             for (const std::vector<std::string> & row : common::tab_rows(file)) {
-                x.unit_by_last[common::last_char(row[0])].push_back(row[0]);
+                x.unit_by_last.add(common::last_char(row[0]), row[0]);
             }
         }
         return x;
@@ -259,8 +274,11 @@ const Exclusions & exclusions() {
 
 const std::vector<std::string> & keys_at(const KeyIndex & index, char32_t c) {
     static const std::vector<std::string> NONE;
-    const auto it = index.find(c);
-    return it == index.end() ? NONE : it->second;
+    if (c < 0x80 && index.ascii_absent[c]) {
+        return NONE;
+    }
+    const auto it = index.keys.find(c);
+    return it == index.keys.end() ? NONE : it->second;
 }
 
 }  // namespace
@@ -326,13 +344,27 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
         }
     }
     const size_t dots = static_cast<size_t>(std::count(text.begin(), text.end(), '.'));
-    const std::vector<std::string_view> parts =
-        dots == 2 || dots == 3 ? common::split(text, '.') : std::vector<std::string_view>();
-    if (parts.size() == 3 && text::decode_utf8(parts[0]).size() <= 2 && text::decode_utf8(parts[1]).size() <= 2 &&
-        text::decode_utf8(parts[2]).size() == 4 && numbers::all_digits(parts[0]) && numbers::all_digits(parts[1]) && numbers::all_digits(parts[2])) {
+    // The parts between full stops of a span with two or three.
+    std::array<std::string_view, 4> pieces;
+    size_t piece_count = 0;
+    if (dots == 2 || dots == 3) {
+        for (size_t from = 0; piece_count <= dots; ++piece_count) {
+            const size_t dot = std::min(text.find('.', from), text.size());
+            pieces[piece_count] = text.substr(from, dot - from);
+            from = dot + 1;
+        }
+    }
+    const std::string_view * parts = pieces.data();
+    const auto length = [](std::string_view part) {
+        return static_cast<size_t>(std::count_if(part.begin(), part.end(), [](char b) {
+            return (static_cast<unsigned char>(b) & 0xC0) != 0x80;
+        }));
+    };
+    if (piece_count == 3 && length(parts[0]) <= 2 && length(parts[1]) <= 2 && length(parts[2]) == 4 &&
+        numbers::all_digits(parts[0]) && numbers::all_digits(parts[1]) && numbers::all_digits(parts[2])) {
         return true;
     }
-    if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+    if (piece_count == 4 && std::all_of(parts, parts + 4, [](std::string_view p) {
             return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
         })) {
         return true;
@@ -342,7 +374,19 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+    if (text.empty()) {
+        return;
+    }
+    // Every reading ends with a digit part, an exponent or a code segment, none of which
+    // ends with another character.
+    const char32_t last = common::last_char(text);
+    if (!is_letter(last) && !numbers::is_digit(last) &&
+        std::none_of(SYMBOL_WORDS.begin(), SYMBOL_WORDS.end(), [last](const auto & s) { return s.first == last; })) {
+        return;
+    }
+    // Kept between calls so that a span read at each of its ends allocates once.
+    thread_local std::u32string chars;
+    common::decode_into(chars, text);
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), [](char32_t c) {
             return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == 0xA0;
         })) {

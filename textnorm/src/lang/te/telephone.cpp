@@ -198,6 +198,13 @@ void context_form(std::string_view text, size_t end, std::vector<lattice::Candid
     while (to_char < chars.size() && numbers::is_digit(chars[to_char])) {
         ++to_char;
     }
+    // No rule reads a run of fewer digits than the least any rule asks for.
+    const size_t fewest = std::min_element(RULES.begin(), RULES.end(), [](const Rule & a, const Rule & b) {
+                              return a.least_digits < b.least_digits;
+                          })->least_digits;
+    if (to_char - from_char < fewest) {
+        return;
+    }
     std::string before;
     std::string digits;
     common::append_chars(before, std::u32string_view(chars).substr(0, from_char));
