@@ -125,15 +125,8 @@ std::optional<std::string> speak_unjoined(const std::vector<tag::FieldList> & to
 // are separators, empty pieces included).
 std::vector<std::string_view> split(std::string_view text, char separator);
 
-// Appends the code points as UTF-8.
+// Appends the code points as UTF-8, ASCII ones without a call.
 inline void append_chars(std::string & out, std::u32string_view chars) {
-    for (char32_t c : chars) {
-        text::append_utf8(out, c);
-    }
-}
-
-// Appends the code points as UTF-8, ASCII ones without a call: for spans rebuilt at every start.
-inline void append_chars_fast(std::string & out, std::u32string_view chars) {
     for (char32_t c : chars) {
         if (c < 0x80) {
             out += static_cast<char>(c);

@@ -264,7 +264,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     span.clear();
     // The look-aheads of the pre-filters read no further than a quantity word past the span.
     const size_t limit = std::min(chars.size(), start + MAX_SPAN);
-    common::append_chars_fast(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
+    common::append_chars(span, chars.substr(start, std::min(chars.size() - start, MAX_SPAN + 16)));
     const std::string_view rest = span;
 
     const char32_t c0 = chars[start];
