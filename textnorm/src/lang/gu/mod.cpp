@@ -66,6 +66,25 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
+// Whether the plain-word fallback stops before `c`; a quote inside a word would end the
+// tag's value early. The ASCII stops are found by table, as most text is ASCII or Gujarati.
+bool word_stop(char32_t c) {
+    static const std::bitset<128> ASCII_STOPS = [] {
+        std::bitset<128> stops;
+        for (const char32_t s : WORD_STOPS) {
+            if (s < 0x80) {
+                stops.set(s);
+            }
+        }
+        stops.set('"');
+        return stops;
+    }();
+    if (c < 0x80) {
+        return ASCII_STOPS.test(c);
+    }
+    return c >= 0xA0 && (c < 0x0A80 || c > 0x0AFF) && in(WORD_STOPS, c);
+}
+
 size_t utf8_length(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
@@ -636,7 +655,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 electronic::classify(text, e, out);
             }
             if (serial_open && serial_mark && (serial_pieces || dots < serial::MAX_VERSION_PARTS)) {
-                serial::classify(text, e, out);
+                serial::classify(text, rest_chars.substr(0, e - start), e, out);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);
@@ -648,8 +667,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     size_t words = 0;
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
-        // A quote inside a word would end the tag's value early.
-        if (in(WORD_STOPS, c) || c == '"') {
+        if (word_stop(c)) {
             return;
         }
         if (marks_.is_mark(c)) {

@@ -79,66 +79,112 @@ std::string words_of(std::string_view a, std::string_view b) {
     return lazy::BUILD ? std::string(a) + std::string(b) : std::string();
 }
 
-void core(std::u32string_view chars, size_t start, size_t pieces_before, const std::string & prefix, int64_t weight,
-          Readings & out) {
+// The readings of one piece of a code, in the order they are tried: as a number, as the
+// names of capitals, as Gujarati letters, as a symbol word. A piece of more than one
+// character reads only as digits, capitals or Gujarati.
+void piece_readings(std::u32string_view piece, Readings & out) {
+    out.clear();
     bool digits = true;
     bool capitals = true;
     bool gujarati = true;
-    for (size_t k = start + 1; k <= chars.size() && out.size() < MAX_READINGS; ++k) {
-        const std::u32string_view piece = chars.substr(start, k - start);
-        const char32_t c = chars[k - 1];
+    for (const char32_t c : piece) {
         digits = digits && is_digit(c);
         capitals = capitals && c >= 'A' && c <= 'Z';
         gujarati = gujarati && gu(c);
-        // A longer piece than one character reads only as digits, capitals or Gujarati.
-        if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+    }
+    if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+        return;
+    }
+    if (digits && piece.size() <= 2) {
+        // The one reading num gives a short number, without building its list.
+        if (std::optional<numbers::Reading> r = numbers::small(piece)) {
+            out.push_back(std::move(*r));
+        }
+    } else if (digits) {
+        for (numbers::Reading & r : num(piece)) {
+            out.push_back(std::move(r));
+        }
+    }
+    if (capitals) {
+        std::string names;
+        if (lazy::BUILD) {
+            for (const char32_t letter_char : piece) {
+                names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
+            }
+        }
+        out.push_back({std::move(names), 0});
+    }
+    if (piece.size() >= 2 && gujarati) {
+        out.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
+    }
+    if (piece.size() == 1) {
+        if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
+            out.push_back({std::string(*word), 0});
+        }
+    }
+}
+
+// Appends the readings of `chars` read piece by piece (the pieces stand between
+// separators, which are kept as written), until `out` holds MAX_READINGS: the pieces'
+// readings combined in order, the last piece varying fastest. A reading has two pieces at
+// least; a piece without a reading, or a separator at the end, leaves none.
+void core(std::u32string_view chars, Readings & out) {
+    thread_local std::vector<Readings> pieces;
+    thread_local std::u32string separators;
+    separators.clear();
+    size_t count = 0;
+    for (size_t start = 0;;) {
+        if (start == chars.size()) {
+            return;
+        }
+        size_t stop = start + 1;
+        while (stop < chars.size() && !separator(chars[stop])) {
+            ++stop;
+        }
+        if (pieces.size() == count) {
+            pieces.emplace_back();
+        }
+        piece_readings(chars.substr(start, stop - start), pieces[count]);
+        if (pieces[count++].empty()) {
+            return;
+        }
+        if (stop == chars.size()) {
             break;
         }
-        // A piece that neither ends the text nor stands before a separator leads nowhere.
-        if (k != chars.size() && !separator(chars[k])) {
-            continue;
-        }
-        const auto take = [&](const std::string & piece_words, int64_t piece_weight) {
-            const std::string words = words_of(prefix, piece_words);
-            if (k == chars.size()) {
-                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
-                    out.push_back({words, weight + piece_weight});
+        separators.push_back(chars[stop]);
+        start = stop + 1;
+    }
+    if (count < 2) {
+        return;
+    }
+    std::vector<size_t> at(count, 0);
+    int64_t weight = 0;
+    for (size_t i = 0; i < count; ++i) {
+        weight += pieces[i][0].weight;
+    }
+    while (out.size() < MAX_READINGS) {
+        std::string words;
+        if (lazy::BUILD) {
+            for (size_t i = 0; i < count; ++i) {
+                if (i > 0) {
+                    text::append_utf8(words, separators[i - 1]);
                 }
-                return;
-            }
-            std::string next = words;
-            if (lazy::BUILD) {
-                text::append_utf8(next, chars[k]);
-            }
-            core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
-        };
-        if (digits && piece.size() <= 2) {
-            // The one reading num gives a short number, without building its list.
-            if (const std::optional<numbers::Reading> r = numbers::small(piece)) {
-                take(r->words, r->weight);
-            }
-        } else if (digits) {
-            for (const numbers::Reading & r : num(piece)) {
-                take(r.words, r.weight);
+                words += pieces[i][at[i]].words;
             }
         }
-        if (capitals) {
-            std::string names;
-            if (lazy::BUILD) {
-                for (const char32_t letter_char : piece) {
-                    names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
-                }
-            }
-            take(names, 0);
+        out.push_back({std::move(words), weight});
+        size_t i = count;
+        while (i > 0 && at[i - 1] + 1 == pieces[i - 1].size()) {
+            --i;
+            weight += pieces[i][0].weight - pieces[i][at[i]].weight;
+            at[i] = 0;
         }
-        if (piece.size() >= 2 && gujarati) {
-            take(lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0);
+        if (i == 0) {
+            return;
         }
-        if (piece.size() == 1) {
-            if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
-                take(std::string(*word), 0);
-            }
-        }
+        --i;
+        weight += pieces[i][at[i] + 1].weight - pieces[i][at[i]].weight;
+        ++at[i];
     }
 }
 
@@ -148,15 +194,18 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
 }
 
 bool refused(std::string_view text, std::u32string_view chars) {
-    if (!std::any_of(chars.begin(), chars.end(), common::is_ascii_digit)) {
-        return true;
-    }
+    bool ascii_digit = false;
     bool marked = false;
     for (size_t i = 0; i < chars.size(); ++i) {
-        marked = marked || std::u32string_view(U"-./^²³").find(chars[i]) != std::u32string_view::npos ||
-                 (i > 0 && contact(chars[i - 1], chars[i]));
+        const char32_t c = chars[i];
+        if (white(c)) {
+            return true;
+        }
+        ascii_digit = ascii_digit || common::is_ascii_digit(c);
+        marked = marked || c == '-' || c == '.' || c == '/' || c == '^' || c == U'²' || c == U'³' ||
+                 (i > 0 && contact(chars[i - 1], c));
     }
-    if (!marked || chars.size() < 2 || std::any_of(chars.begin(), chars.end(), white)) {
+    if (!ascii_digit || !marked || chars.size() < 2) {
         return true;
     }
     const size_t x = chars.find_first_of(U"xX");
@@ -362,7 +411,10 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
 }  // namespace
 
 std::vector<numbers::Reading> core_readings(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
+    return core_readings(text::decode_utf8(text));
+}
+
+std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
     bool contacts = false;
     bool cut = false;
     for (size_t i = 0; i < chars.size(); ++i) {
@@ -373,7 +425,7 @@ std::vector<numbers::Reading> core_readings(std::string_view text) {
     if (chars.empty() || !cut) {
         return out;
     }
-    core(chars, 0, 0, {}, 0, out);
+    core(chars, out);
     // The text again with a blank at each letter-digit contact.
     if (contacts) {
         std::u32string spaced;
@@ -383,7 +435,7 @@ std::vector<numbers::Reading> core_readings(std::string_view text) {
             }
             spaced.push_back(chars[i]);
         }
-        core(spaced, 0, 0, {}, 0, out);
+        core(spaced, out);
     }
     return out;
 }
@@ -402,6 +454,9 @@ std::string_view symbol_text() {
 }
 
 bool gu(char32_t c) {
+    if (c < FIRST_GUJARATI || c > 0x0AFF) {
+        return false;
+    }
     static const std::bitset<127> CHARS_INDEX = [] {
         std::bitset<127> flags;
         for (const Row & row : rows(letters_text())) {
@@ -416,7 +471,7 @@ bool gu(char32_t c) {
         }
         return flags;
     }();
-    return c >= FIRST_GUJARATI && c <= 0x0AFF && CHARS_INDEX.test(c - FIRST_GUJARATI);
+    return CHARS_INDEX.test(c - FIRST_GUJARATI);
 }
 
 const RowIndex & power_index() {
@@ -456,14 +511,17 @@ bool excluded(std::string_view text) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
+    classify(text, text::decode_utf8(text), end, out);
+}
+
+void classify(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
     if (refused(text, chars)) {
         return;
     }
     const size_t first = out.size();
     powers(chars, end, out);
     versions(text, end, out);
-    for (const numbers::Reading & r : core_readings(text)) {
+    for (const numbers::Reading & r : core_readings(chars)) {
         emit(out, end, r.words, r.weight);
     }
     if (!lazy::BUILD) {

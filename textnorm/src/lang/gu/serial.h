@@ -34,8 +34,11 @@ bool excluded(std::string_view text);
 // The readings of a text read as pieces (digits, capital letters, Gujarati letters,
 // symbols) between separators and at letter-digit contacts.
 std::vector<numbers::Reading> core_readings(std::string_view text);
+std::vector<numbers::Reading> core_readings(std::u32string_view chars);
 
 // The serial-code candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// The same with the characters of `text` already decoded.
+void classify(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out);
 
 }  // namespace talvex_textnorm::lang::gu::serial
