@@ -530,6 +530,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         // Only a version reads a dotted code without pieces (separators, letter-digit contacts
         // or powers), and a version has at most serial::MAX_VERSION_PARTS parts.
         bool serial_pieces = false;
+        serial::Facts serial_facts;
+        serial::PieceMemo serial_pieces_read;
         size_t dots = 0;
         // A text of digits and one kind of mark alone reads as a date only as day.month.year
         // (the same mark twice), day-month or year-year (one dash).
@@ -578,6 +580,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                                                   (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
             electronic_separator = electronic_separator || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
             if (serial_open) {
+                serial_facts.add(prev, c);
                 if (unicode_white(c)) {
                     serial_open = false;
                 } else if ((is_digit(c) && serial_letter_like(prev)) || (serial_letter_like(c) && is_digit(prev)) ||
@@ -655,7 +658,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 electronic::classify(text, e, out);
             }
             if (serial_open && serial_mark && (serial_pieces || dots < serial::MAX_VERSION_PARTS)) {
-                serial::classify(text, rest_chars.substr(0, e - start), e, out);
+                serial::classify(text, rest_chars.substr(0, e - start), serial_facts, serial_pieces_read, e, out);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);

@@ -128,11 +128,11 @@ void piece_readings(std::u32string_view piece, Readings & out) {
 // separators, which are kept as written), until `out` holds MAX_READINGS: the pieces'
 // readings combined in order, the last piece varying fastest. A reading has two pieces at
 // least; a piece without a reading, or a separator at the end, leaves none.
-void core(std::u32string_view chars, Readings & out) {
-    thread_local std::vector<Readings> pieces;
+void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
+    thread_local std::vector<const Readings *> pieces;
     thread_local std::u32string separators;
+    pieces.clear();
     separators.clear();
-    size_t count = 0;
     for (size_t start = 0;;) {
         if (start == chars.size()) {
             return;
@@ -141,11 +141,8 @@ void core(std::u32string_view chars, Readings & out) {
         while (stop < chars.size() && !separator(chars[stop])) {
             ++stop;
         }
-        if (pieces.size() == count) {
-            pieces.emplace_back();
-        }
-        piece_readings(chars.substr(start, stop - start), pieces[count]);
-        if (pieces[count++].empty()) {
+        pieces.push_back(&memo.readings(chars, pieces.size(), start, stop - start));
+        if (pieces.back()->empty()) {
             return;
         }
         if (stop == chars.size()) {
@@ -154,13 +151,14 @@ void core(std::u32string_view chars, Readings & out) {
         separators.push_back(chars[stop]);
         start = stop + 1;
     }
+    const size_t count = pieces.size();
     if (count < 2) {
         return;
     }
     std::vector<size_t> at(count, 0);
     int64_t weight = 0;
     for (size_t i = 0; i < count; ++i) {
-        weight += pieces[i][0].weight;
+        weight += (*pieces[i])[0].weight;
     }
     while (out.size() < MAX_READINGS) {
         std::string words;
@@ -169,21 +167,21 @@ void core(std::u32string_view chars, Readings & out) {
                 if (i > 0) {
                     text::append_utf8(words, separators[i - 1]);
                 }
-                words += pieces[i][at[i]].words;
+                words += (*pieces[i])[at[i]].words;
             }
         }
         out.push_back({std::move(words), weight});
         size_t i = count;
-        while (i > 0 && at[i - 1] + 1 == pieces[i - 1].size()) {
+        while (i > 0 && at[i - 1] + 1 == pieces[i - 1]->size()) {
             --i;
-            weight += pieces[i][0].weight - pieces[i][at[i]].weight;
+            weight += (*pieces[i])[0].weight - (*pieces[i])[at[i]].weight;
             at[i] = 0;
         }
         if (i == 0) {
             return;
         }
         --i;
-        weight += pieces[i][at[i] + 1].weight - pieces[i][at[i]].weight;
+        weight += (*pieces[i])[at[i] + 1].weight - (*pieces[i])[at[i]].weight;
         ++at[i];
     }
 }
@@ -193,49 +191,65 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
                    weight + SERIAL_WEIGHT, SERIAL});
 }
 
-bool refused(std::string_view text, std::u32string_view chars) {
-    bool ascii_digit = false;
-    bool marked = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
-        if (white(c)) {
-            return true;
+// Whether every ordinal ending and every ordinal exception holds a character outside ASCII,
+// so that an ASCII span matches none of them.
+bool ordinal_keys_beyond_ascii() {
+    static const bool BEYOND = [] {
+        for (const std::string_view t : {numeric::ordinal_suffix_text(), numeric::exception_text()}) {
+            for (const Row & row : rows(t)) {
+                if (std::all_of(row.key.begin(), row.key.end(), [](char b) { return (b & 0x80) == 0; })) {
+                    return false;
+                }
+            }
         }
-        ascii_digit = ascii_digit || common::is_ascii_digit(c);
-        marked = marked || c == '-' || c == '.' || c == '/' || c == '^' || c == U'²' || c == U'³' ||
-                 (i > 0 && contact(chars[i - 1], c));
-    }
-    if (!ascii_digit || !marked || chars.size() < 2) {
+        return true;
+    }();
+    return BEYOND;
+}
+
+// The longest day-month-year shape refused below: 4 + 1 + 2 + 1 + 4 characters.
+constexpr size_t MAX_DATE_SHAPE = 12;
+
+bool refused(std::string_view text, std::u32string_view chars, const Facts & f) {
+    if (f.white_space || !f.ascii_digit || !f.marked() || chars.size() < 2) {
         return true;
     }
-    const size_t x = chars.find_first_of(U"xX");
+    const size_t x = f.times ? chars.find_first_of(U"xX") : std::u32string_view::npos;
     if (x != std::u32string_view::npos && x > 0 && x + 1 < chars.size() && all_digits(chars.substr(0, x)) &&
         all_digits(chars.substr(x + 1))) {
         return true;
     }
-    static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
-    for (const Row & row : ENDINGS) {
-        if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
-            all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
+    if (f.non_ascii || !ordinal_keys_beyond_ascii()) {
+        static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
+        for (const Row & row : ENDINGS) {
+            if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
+                all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
+                return true;
+            }
+        }
+        if (excluded(text)) {
             return true;
         }
     }
-    if (excluded(text)) {
-        return true;
-    }
-    size_t parts = 0;
-    bool four_numbers = true;
-    for (size_t at = 0;; ++parts) {
-        const size_t dot = text.find('.', at);
-        const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
-        four_numbers = four_numbers && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part);
-        if (dot == std::string_view::npos) {
-            break;
+    // Four dotted numbers ("1.2.3.4") have three dots.
+    if (f.dots == 3) {
+        size_t parts = 0;
+        bool four_numbers = true;
+        for (size_t at = 0;; ++parts) {
+            const size_t dot = text.find('.', at);
+            const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
+            four_numbers = four_numbers && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part);
+            if (dot == std::string_view::npos) {
+                break;
+            }
+            at = dot + 1;
         }
-        at = dot + 1;
+        if (four_numbers) {
+            return true;
+        }
     }
-    if (four_numbers && parts == 3) {
-        return true;
+    if (f.date_marks < 2 || chars.size() > MAX_DATE_SHAPE) {
+        return false;
     }
     for (const char a : {'-', '/', '.'}) {
         const size_t i = chars.find(static_cast<char32_t>(a));
@@ -408,26 +422,14 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
     out.resize(kept);
 }
 
-}  // namespace
-
-std::vector<numbers::Reading> core_readings(std::string_view text) {
-    return core_readings(text::decode_utf8(text));
-}
-
-std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
-    bool contacts = false;
-    bool cut = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        contacts = contacts || (i > 0 && contact(chars[i - 1], chars[i]));
-        cut = cut || contacts || separator(chars[i]);
-    }
+Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo) {
     Readings out;
-    if (chars.empty() || !cut) {
+    if (chars.empty() || !f.cut) {
         return out;
     }
-    core(chars, out);
+    core(chars, memo, out);
     // The text again with a blank at each letter-digit contact.
-    if (contacts) {
+    if (f.contacts) {
         std::u32string spaced;
         for (size_t i = 0; i < chars.size(); ++i) {
             if (i > 0 && contact(chars[i - 1], chars[i])) {
@@ -435,9 +437,58 @@ std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
             }
             spaced.push_back(chars[i]);
         }
-        core(spaced, out);
+        PieceMemo spaced_pieces;
+        core(spaced, spaced_pieces, out);
     }
     return out;
+}
+
+}  // namespace
+
+void Facts::add(char32_t prev, char32_t c) {
+    white_space = white_space || white(c);
+    ascii_digit = ascii_digit || common::is_ascii_digit(c);
+    non_ascii = non_ascii || c >= 0x80;
+    contacts = contacts || contact(prev, c);
+    cut = cut || contacts || separator(c);
+    times = times || c == 'x' || c == 'X';
+    power = power || c == '^' || c == U'²' || c == U'³';
+    dots += c == '.' ? 1 : 0;
+    date_marks += c == '-' || c == '/' || c == '.' ? 1 : 0;
+}
+
+bool Facts::marked() const {
+    return contacts || power || date_marks > 0;
+}
+
+Facts facts_of(std::u32string_view chars) {
+    Facts f;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        f.add(i > 0 ? chars[i - 1] : 0, chars[i]);
+    }
+    return f;
+}
+
+std::vector<numbers::Reading> core_readings(std::string_view text) {
+    return core_readings(text::decode_utf8(text));
+}
+
+std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
+    PieceMemo memo;
+    return readings_of(chars, facts_of(chars), memo);
+}
+
+const Readings & PieceMemo::readings(std::u32string_view chars, size_t index, size_t start, size_t size) {
+    if (index == entries_.size()) {
+        entries_.emplace_back();
+    } else if (entries_[index].start == start && entries_[index].size == size) {
+        return entries_[index].readings;
+    }
+    Entry & entry = entries_[index];
+    entry.start = start;
+    entry.size = size;
+    piece_readings(chars.substr(start, size), entry.readings);
+    return entry.readings;
 }
 
 std::string_view letters_text() {
@@ -511,17 +562,24 @@ bool excluded(std::string_view text) {
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    classify(text, text::decode_utf8(text), end, out);
+    const std::u32string chars = text::decode_utf8(text);
+    PieceMemo memo;
+    classify(text, chars, facts_of(chars), memo, end, out);
 }
 
-void classify(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out) {
-    if (refused(text, chars)) {
+void classify(std::string_view text, std::u32string_view chars, const Facts & f, PieceMemo & memo, size_t end,
+              std::vector<lattice::Candidate> & out) {
+    if (refused(text, chars, f)) {
         return;
     }
     const size_t first = out.size();
-    powers(chars, end, out);
-    versions(text, end, out);
-    for (const numbers::Reading & r : core_readings(chars)) {
+    if (f.power) {
+        powers(chars, end, out);
+    }
+    if (f.dots > 0) {
+        versions(text, end, out);
+    }
+    for (const numbers::Reading & r : readings_of(chars, f, memo)) {
         emit(out, end, r.words, r.weight);
     }
     if (!lazy::BUILD) {
