@@ -185,6 +185,72 @@ bool serial_start(std::u32string_view rest) {
     return false;
 }
 
+// The facts of a character that the dispatcher's loop asks at every end.
+enum CharFact : uint32_t {
+    DIGIT = 1u << 0,
+    DATE_CHAR = 1u << 1,
+    DATE_SEPARATOR = 1u << 2,
+    TIME_CHAR = 1u << 3,
+    MEASURE_CHAR = 1u << 4,
+    MONEY_CHAR = 1u << 5,
+    STRUCTURAL = 1u << 6,
+    TELEPHONE_CHAR = 1u << 7,
+    ELECTRONIC_CHAR = 1u << 8,
+    ELECTRONIC_SEPARATOR = 1u << 9,
+    UNICODE_WHITE = 1u << 10,
+    SERIAL_LETTER = 1u << 11,
+    SERIAL_MARK = 1u << 12,
+    ROMAN_CHAR = 1u << 13,
+    ROMAN_LETTER = 1u << 14,
+};
+
+uint32_t char_facts_of(char32_t c) {
+    const bool subscript = c >= 0x2080 && c <= 0x2089;
+    const std::pair<bool, CharFact> facts[] = {
+        {is_digit(c), DIGIT},
+        {is_digit(c) || date::possible_char(c), DATE_CHAR},
+        {in(U" '-./\u2013s", c), DATE_SEPARATOR},
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        {numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {is_digit(c) || money::possible_char(c), MONEY_CHAR},
+        {numeric::structural_char(c), STRUCTURAL},
+        {telephone_char(c), TELEPHONE_CHAR},
+        {common::is_ascii_letter(c) || common::is_ascii_digit(c) || subscript || in(ELECTRONIC_MARKS, c),
+         ELECTRONIC_CHAR},
+        {in(U"./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
+        {unicode_white(c), UNICODE_WHITE},
+        {serial_letter_like(c), SERIAL_LETTER},
+        {in(U"-/^²³", c), SERIAL_MARK},
+        {roman::possible_char(c), ROMAN_CHAR},
+        {in(U"CDILMVX", c), ROMAN_LETTER},
+    };
+    uint32_t bits = 0;
+    for (const auto & fact : facts) {
+        bits |= fact.first ? static_cast<uint32_t>(fact.second) : 0u;
+    }
+    return bits;
+}
+
+// The facts of a character: tabled for ASCII and the Gujarati block, where nearly every
+// character of a Gujarati text stands.
+uint32_t char_facts(char32_t c) {
+    static const std::array<uint32_t, 256> TABLE = [] {
+        std::array<uint32_t, 256> table{};
+        for (char32_t k = 0; k < 128; ++k) {
+            table[k] = char_facts_of(k);
+            table[128 + k] = char_facts_of(0x0A80 + k);
+        }
+        return table;
+    }();
+    if (c < 0x80) {
+        return TABLE[c];
+    }
+    if (c >= 0x0A80 && c <= 0x0AFF) {
+        return TABLE[128 + (c - 0x0A80)];
+    }
+    return char_facts_of(c);
+}
+
 // Puts the span buffer back, emptied, when the dispatcher is done.
 class SpanBuffer {
 public:
@@ -546,27 +612,29 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         size_t bytes = 0;
         size_t tagged_ends = 0;
+        uint32_t f = 0;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
+            const uint32_t prev_facts = f;
+            f = char_facts(c);
             const size_t char_start = bytes;
             bytes += utf8_length(c);
-            if ((is_digit(c) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
+            if (((f & DIGIT) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
                 has_number = true;
             }
             if (c == ':' && (time_test || date_test)) {
                 colon = true;
             }
-            date_test = date_test && (is_digit(c) || date::possible_char(c));
-            if (first_digit && date_test && in(U" '-./\u2013s", c)) {
+            date_test = date_test && (f & DATE_CHAR);
+            if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
-            time_test = time_test && (common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c));
-            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) ||
-                                            measure::number_char(c));
+            time_test = time_test && (f & TIME_CHAR);
+            measure_test = measure_test && (f & MEASURE_CHAR);
             times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
-            money_test = money_test && (is_digit(c) || money::possible_char(c));
-            if (number_test && number_run && !numeric::structural_char(c)) {
+            money_test = money_test && (f & MONEY_CHAR);
+            if (number_test && number_run && !(f & STRUCTURAL)) {
                 number_run = false;
                 const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);
                 number_test = reach.has_value();
@@ -575,16 +643,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (number_test && !number_run) {
                 number_test = bytes <= lexical_reach;
             }
-            phone_test = phone_test && phone && telephone_char(c);
-            electronic_test = electronic_test && (common::is_ascii_letter(c) || common::is_ascii_digit(c) ||
-                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
-            electronic_separator = electronic_separator || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            phone_test = phone_test && phone && (f & TELEPHONE_CHAR);
+            electronic_test = electronic_test && (f & ELECTRONIC_CHAR);
+            electronic_separator = electronic_separator || (f & ELECTRONIC_SEPARATOR);
             if (serial_open) {
                 serial_facts.add(prev, c);
-                if (unicode_white(c)) {
+                if (f & UNICODE_WHITE) {
                     serial_open = false;
-                } else if ((is_digit(c) && serial_letter_like(prev)) || (serial_letter_like(c) && is_digit(prev)) ||
-                           in(U"-/^²³", c)) {
+                } else if (((f & DIGIT) && (prev_facts & SERIAL_LETTER)) ||
+                           ((f & SERIAL_LETTER) && (prev_facts & DIGIT)) || (f & SERIAL_MARK)) {
                     serial_mark = true;
                     serial_pieces = true;
                 } else if (c == '.') {
@@ -592,13 +659,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
             }
             dots += c == '.' ? 1 : 0;
-            if (!is_digit(c)) {
+            if (!(f & DIGIT)) {
                 digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
                 date_mark = c;
                 ++date_marks;
             }
-            roman_test = roman_test && roman::possible_char(c);
-            roman_letter = roman_letter || in(U"CDILMVX", c);
+            roman_test = roman_test && (f & ROMAN_CHAR);
+            roman_letter = roman_letter || (f & ROMAN_LETTER);
             const bool city_reach = city_end && bytes <= *city_end;
             const bool keyword_open = keyword && bytes <= keyword->second;
             const bool listed_open =
