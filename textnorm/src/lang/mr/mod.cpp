@@ -522,6 +522,12 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         size_t tagged_ends = 0;
         bool white_space = false;
         uint32_t f = 0;
+        // A text of digits and one kind of mark alone reads as a date only as year-month-day
+        // or day-month-year (the same mark twice), or as day-month or a year range (one
+        // dash): the era, month-word and decade readings all hold a letter or a space.
+        char32_t date_mark = 0;
+        size_t date_marks = 0;
+        bool digits_and_mark = true;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const size_t char_start = bytes;
@@ -568,6 +574,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             roman_test = roman_test && (f & ROMAN_CHAR);
             roman_letter = roman_letter || (f & ROMAN_LETTER);
+            if (!(f & DIGIT)) {
+                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
+                date_mark = c;
+                ++date_marks;
+            }
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
             const bool city_reach = city_end && bytes <= *city_end;
@@ -590,7 +601,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_called = date_test && !colon && (!first_digit || date_separator) &&
+                const bool date_marked = !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
+                const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_marked &&
                                          (white_space || e - start <= MAX_UNSPACED_DATE) && date_shaped(text);
                 if (date_called) {
                     date::classify(text, e, out);
