@@ -528,6 +528,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         char32_t date_mark = 0;
         size_t date_marks = 0;
         bool digits_and_mark = true;
+        // With white space, a text of digits and marks alone reads only as a year range, with
+        // one dash: the numeric dates hold no white space, and the other readings a letter.
+        bool letterless = true;
+        size_t dashes = 0;
+        size_t dots_and_slashes = 0;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const size_t char_start = bytes;
@@ -578,6 +583,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
                 date_mark = c;
                 ++date_marks;
+                letterless = letterless && ((f & WHITE_SPACE) || c == '.' || c == '-' || c == '/' || c == 0x2013);
+                dashes += c == '-' || c == 0x2013 ? 1 : 0;
+                dots_and_slashes += c == '.' || c == '/' ? 1 : 0;
             }
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
@@ -601,7 +609,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_marked = !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
+                const bool date_marked =
+                    white_space ? !letterless || (dashes == 1 && dots_and_slashes == 0)
+                                : !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
                 const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_marked &&
                                          (white_space || e - start <= MAX_UNSPACED_DATE) && date_shaped(text);
                 if (date_called) {
