@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::mr::numeric {
@@ -237,7 +238,42 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
     }
 }
 
+namespace {
+
+// The most slashes a text with a reading holds: a fraction's one, or those of the listed
+// keys a reading takes whole (the exceptions, common fractions, scale words and ordinal
+// endings), or a three-quarter ending's after a listed "paune" number; the rest of every
+// reading is digits, spaces and other marks.
+size_t most_slashes() {
+    static const size_t MOST = [] {
+        const auto slashes = [](std::string_view key) {
+            return static_cast<size_t>(std::count(key.begin(), key.end(), '/'));
+        };
+        size_t most = 1;
+        for (const RowMap * map : {&exceptions(), &common_fractions()}) {
+            for (const auto & entry : *map) {
+                most = std::max(most, slashes(entry.first));
+            }
+        }
+        for (const std::vector<std::string_view> * keys : {&quantities(), &suffixes()}) {
+            for (const std::string_view key : *keys) {
+                most = std::max(most, slashes(key));
+            }
+        }
+        for (const auto & entry : paune()) {
+            most = std::max(most, 1 + slashes(entry.first));
+        }
+        return most;
+    }();
+    return MOST;
+}
+
+}  // namespace
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '/')) > most_slashes()) {
+        return;
+    }
     if (all_digits(text)) {
         const std::u32string chars = text::decode_utf8(text);
         if (chars.size() <= numbers::MAX_DIGITS) {
