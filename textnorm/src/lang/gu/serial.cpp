@@ -349,20 +349,27 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         std::string text;
         bool build = false;
         Readings readings;
+        bool first_cheapest = false;  // no reading is cheaper than the first
     };
     thread_local std::array<Part, MAX_VERSION_PARTS> known;
     std::array<const Readings *, MAX_VERSION_PARTS> slots{};
+    bool firsts_cheapest = true;
     for (size_t i = 0; i < parts.size(); ++i) {
         Part & part = known[i];
         if (part.text != parts[i] || part.build != lazy::BUILD) {
             part.text.assign(parts[i]);
             part.build = lazy::BUILD;
             part.readings = version_part(parts[i]);
+            part.first_cheapest = std::all_of(part.readings.begin(), part.readings.end(),
+                                              [&part](const numbers::Reading & r) {
+                                                  return r.weight >= part.readings[0].weight;
+                                              });
         }
         if (part.readings.empty()) {
             return;
         }
         slots[i] = &part.readings;
+        firsts_cheapest = firsts_cheapest && part.first_cheapest;
     }
     const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
@@ -372,6 +379,12 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
         weight += readings(i)[0].weight;
+    }
+    // In lazy mode only a reading cheaper than every one before it is proposed; when each
+    // part's first reading is its cheapest, no later reading is cheaper than the first.
+    if (!lazy::BUILD && firsts_cheapest) {
+        emit(out, end, std::string(), weight);
+        return;
     }
     int64_t best = weight;
     // Build mode serves materialize, which takes the first candidate of the chosen weight;
