@@ -443,15 +443,15 @@ Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & mem
     core(chars, memo, out);
     // The text again with a blank at each letter-digit contact.
     if (f.contacts) {
-        std::u32string spaced;
+        thread_local std::u32string spaced;
+        spaced.clear();
         for (size_t i = 0; i < chars.size(); ++i) {
             if (i > 0 && contact(chars[i - 1], chars[i])) {
                 spaced.push_back(' ');
             }
             spaced.push_back(chars[i]);
         }
-        PieceMemo spaced_pieces;
-        core(spaced, spaced_pieces, out);
+        core(spaced, memo.spaced(), out);
     }
     return out;
 }
@@ -489,6 +489,13 @@ std::vector<numbers::Reading> core_readings(std::string_view text) {
 std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
     PieceMemo memo;
     return readings_of(chars, facts_of(chars), memo);
+}
+
+PieceMemo & PieceMemo::spaced() {
+    if (!spaced_) {
+        spaced_ = std::make_unique<PieceMemo>();
+    }
+    return *spaced_;
 }
 
 const Readings & PieceMemo::readings(std::u32string_view chars, size_t index, size_t start, size_t size) {

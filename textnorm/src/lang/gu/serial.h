@@ -8,6 +8,7 @@
 #include "numbers.h"
 
 #include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -66,6 +67,9 @@ class PieceMemo {
 public:
     const std::vector<numbers::Reading> & readings(std::u32string_view chars, size_t index, size_t start,
                                                    size_t size);
+    // The memo of the same spans with a blank at each letter-digit contact: each such span
+    // begins as the longer ones do, so their pieces are shared too.
+    PieceMemo & spaced();
 
 private:
     struct Entry {
@@ -74,6 +78,7 @@ private:
         std::vector<numbers::Reading> readings;
     };
     std::deque<Entry> entries_;  // stays in place as it grows
+    std::unique_ptr<PieceMemo> spaced_;
 };
 
 // The same with the characters of `text` already decoded, their facts gathered and the
