@@ -256,7 +256,12 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
-    if (char_count(text) < 2 || excluded(text)) {
+    size_t second = 0;
+    if (!text.empty()) {
+        text::next_char(text, second);
+    }
+    // Fewer than two characters, or excluded.
+    if (second >= text.size() || excluded(text)) {
         return;
     }
     if (text[0] == 'v' || text[0] == 'V') {
@@ -295,7 +300,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     bool separated = false;
-    std::vector<const Readings *> pieces;
+    thread_local std::vector<const Readings *> pieces;
     for (const std::string_view sep : {"-", "/", " "}) {
         if (text.find(sep[0]) == std::string_view::npos) {
             continue;
