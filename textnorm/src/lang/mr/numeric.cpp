@@ -240,38 +240,47 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
 
 namespace {
 
-// The most slashes a text with a reading holds: a fraction's one, or those of the listed
-// keys a reading takes whole (the exceptions, common fractions, scale words and ordinal
-// endings), or a three-quarter ending's after a listed "paune" number; the rest of every
-// reading is digits, spaces and other marks.
-size_t most_slashes() {
-    static const size_t MOST = [] {
-        const auto slashes = [](std::string_view key) {
-            return static_cast<size_t>(std::count(key.begin(), key.end(), '/'));
-        };
-        size_t most = 1;
-        for (const RowMap * map : {&exceptions(), &common_fractions()}) {
-            for (const auto & entry : *map) {
-                most = std::max(most, slashes(entry.first));
-            }
-        }
-        for (const std::vector<std::string_view> * keys : {&quantities(), &suffixes()}) {
-            for (const std::string_view key : *keys) {
-                most = std::max(most, slashes(key));
-            }
-        }
+// The most times `mark` stands in a listed key that a reading takes whole (an exception, a
+// common fraction, a scale word or an ordinal ending), or in a listed "paune" number.
+size_t most_in_keys(char mark, bool paune_keys) {
+    const auto count = [mark](std::string_view key) { return static_cast<size_t>(std::count(key.begin(), key.end(), mark)); };
+    size_t most = 0;
+    if (paune_keys) {
         for (const auto & entry : paune()) {
-            most = std::max(most, 1 + slashes(entry.first));
+            most = std::max(most, count(entry.first));
         }
         return most;
-    }();
+    }
+    for (const RowMap * map : {&exceptions(), &common_fractions()}) {
+        for (const auto & entry : *map) {
+            most = std::max(most, count(entry.first));
+        }
+    }
+    for (const std::vector<std::string_view> * keys : {&quantities(), &suffixes()}) {
+        for (const std::string_view key : *keys) {
+            most = std::max(most, count(key));
+        }
+    }
+    return most;
+}
+
+// The most slashes and dots a text with a reading holds; the rest of every reading is
+// digits, spaces and other marks. A fraction holds one slash, or a "paune" number before its
+// three quarters; a decimal holds one dot, before its scale word if any.
+size_t most_slashes() {
+    static const size_t MOST = std::max({size_t{1}, most_in_keys('/', false), 1 + most_in_keys('/', true)});
+    return MOST;
+}
+size_t most_dots() {
+    static const size_t MOST = std::max(1 + most_in_keys('.', false), most_in_keys('.', true));
     return MOST;
 }
 
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (static_cast<size_t>(std::count(text.begin(), text.end(), '/')) > most_slashes()) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '/')) > most_slashes() ||
+        static_cast<size_t>(std::count(text.begin(), text.end(), '.')) > most_dots()) {
         return;
     }
     if (all_digits(text)) {
