@@ -206,7 +206,7 @@ enum CharFact : uint32_t {
 
 uint32_t char_facts_of(char32_t c) {
     const bool subscript = c >= 0x2080 && c <= 0x2089;
-    const std::pair<bool, CharFact> facts[] = {
+    return fact_bits({
         {is_digit(c), DIGIT},
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
         {in(U" '-./\u2013s", c), DATE_SEPARATOR},
@@ -223,32 +223,13 @@ uint32_t char_facts_of(char32_t c) {
         {in(U"-/^²³", c), SERIAL_MARK},
         {roman::possible_char(c), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
-    };
-    uint32_t bits = 0;
-    for (const auto & fact : facts) {
-        bits |= fact.first ? static_cast<uint32_t>(fact.second) : 0u;
-    }
-    return bits;
+    });
 }
 
-// The facts of a character: tabled for ASCII and the Gujarati block, where nearly every
-// character of a Gujarati text stands.
-uint32_t char_facts(char32_t c) {
-    static const std::array<uint32_t, 256> TABLE = [] {
-        std::array<uint32_t, 256> table{};
-        for (char32_t k = 0; k < 128; ++k) {
-            table[k] = char_facts_of(k);
-            table[128 + k] = char_facts_of(0x0A80 + k);
-        }
-        return table;
-    }();
-    if (c < 0x80) {
-        return TABLE[c];
-    }
-    if (c >= 0x0A80 && c <= 0x0AFF) {
-        return TABLE[128 + (c - 0x0A80)];
-    }
-    return char_facts_of(c);
+// The facts of a character, tabled for the Gujarati block.
+const CharFacts & char_facts() {
+    static const CharFacts FACTS(char_facts_of, 0x0A80);
+    return FACTS;
 }
 
 // Puts the span buffer back, emptied, when the dispatcher is done.
@@ -618,12 +599,13 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         size_t bytes = 0;
         size_t tagged_ends = 0;
+        const CharFacts & facts = char_facts();
         uint32_t f = 0;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
             const uint32_t prev_facts = f;
-            f = char_facts(c);
+            f = facts(c);
             const size_t char_start = bytes;
             bytes += utf8_length(c);
             if (((f & DIGIT) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {

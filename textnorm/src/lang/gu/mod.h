@@ -11,11 +11,13 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::gu {
@@ -98,6 +100,41 @@ std::string_view drop_space_front(std::string_view text);
 std::string_view drop_space_back(std::string_view text);
 // `text` less its trailing blanks.
 std::string_view trim_blanks_end(std::string_view text);
+
+// The bits of the facts that hold, each given with its bit.
+inline uint32_t fact_bits(std::initializer_list<std::pair<bool, uint32_t>> facts) {
+    uint32_t bits = 0;
+    for (const auto & fact : facts) {
+        bits |= fact.first ? fact.second : 0u;
+    }
+    return bits;
+}
+
+// A character's facts as bits: found once for ASCII and the 128 characters of one script
+// block, where nearly every character of a text stands, and asked again for any other.
+class CharFacts {
+public:
+    CharFacts(uint32_t (*facts_of)(char32_t), char32_t block) : facts_of_(facts_of), block_(block) {
+        for (char32_t k = 0; k < 128; ++k) {
+            table_[k] = facts_of(k);
+            table_[128 + k] = facts_of(block + k);
+        }
+    }
+    uint32_t operator()(char32_t c) const {
+        if (c < 0x80) {
+            return table_[c];
+        }
+        if (c >= block_ && c - block_ < 128) {
+            return table_[128 + (c - block_)];
+        }
+        return facts_of_(c);
+    }
+
+private:
+    uint32_t (*facts_of_)(char32_t);
+    char32_t block_;
+    std::array<uint32_t, 256> table_{};
+};
 
 // Candidate identifiers: the tagger that writes the tag text again.
 enum Category : int32_t {

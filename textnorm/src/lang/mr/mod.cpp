@@ -129,7 +129,7 @@ enum CharFact : uint32_t {
 
 uint32_t char_facts_of(char32_t c) {
     const bool subscript = c >= 0x2080 && c <= 0x2089;
-    const std::pair<bool, CharFact> facts[] = {
+    return gu::fact_bits({
         {is_digit(c), DIGIT},
         {text::is_white_space(c), WHITE_SPACE},
         {is_digit(c) || date::possible_char(c), DATE_CHAR},
@@ -145,32 +145,13 @@ uint32_t char_facts_of(char32_t c) {
         {in(U"-./^²³", c), SERIAL_MARK},
         {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
         {in(U"CDILMVX", c), ROMAN_LETTER},
-    };
-    uint32_t bits = 0;
-    for (const auto & fact : facts) {
-        bits |= fact.first ? static_cast<uint32_t>(fact.second) : 0u;
-    }
-    return bits;
+    });
 }
 
-// The facts of a character: tabled for ASCII and the Devanagari block, where nearly every
-// character of a Marathi text stands.
-uint32_t char_facts(char32_t c) {
-    static const std::array<uint32_t, 256> TABLE = [] {
-        std::array<uint32_t, 256> table{};
-        for (char32_t k = 0; k < 128; ++k) {
-            table[k] = char_facts_of(k);
-            table[128 + k] = char_facts_of(0x0900 + k);
-        }
-        return table;
-    }();
-    if (c < 0x80) {
-        return TABLE[c];
-    }
-    if (c >= 0x0900 && c <= 0x097F) {
-        return TABLE[128 + (c - 0x0900)];
-    }
-    return char_facts_of(c);
+// The facts of a character, tabled for the Devanagari block.
+const gu::CharFacts & char_facts() {
+    static const gu::CharFacts FACTS(char_facts_of, 0x0900);
+    return FACTS;
 }
 
 // The leading digits of `text` and one optional space after them, in bytes.
@@ -521,6 +502,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         size_t bytes = 0;
         size_t tagged_ends = 0;
         bool white_space = false;
+        const gu::CharFacts & facts = char_facts();
         uint32_t f = 0;
         // A text of digits and one kind of mark alone reads as a date only as year-month-day
         // or day-month-year (the same mark twice), or as day-month or a year range (one
@@ -538,7 +520,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             const size_t char_start = bytes;
             bytes += utf8_length(c);
             const uint32_t prev_facts = f;
-            f = char_facts(c);
+            f = facts(c);
             white_space = white_space || (f & WHITE_SPACE);
             if (((f & DIGIT) || vulgar(c)) && !no_number) {
                 has_number = true;
