@@ -264,7 +264,7 @@ size_t most_in_keys(char mark, bool paune_keys) {
     return most;
 }
 
-// The most slashes and dots a text with a reading holds; the rest of every reading is
+// The most slashes, dots and dashes a text with a reading holds; the rest of every reading is
 // digits, spaces and other marks. A fraction holds one slash, or a "paune" number before its
 // three quarters; a decimal holds one dot, before its scale word if any.
 size_t most_slashes() {
@@ -275,12 +275,17 @@ size_t most_dots() {
     static const size_t MOST = std::max(1 + most_in_keys('.', false), most_in_keys('.', true));
     return MOST;
 }
+// A minus sign's dash, and the keys' (a range takes an en dash).
+size_t most_dashes() {
+    static const size_t MOST = 1 + std::max(most_in_keys('-', false), most_in_keys('-', true));
+    return MOST;
+}
 
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (static_cast<size_t>(std::count(text.begin(), text.end(), '/')) > most_slashes() ||
-        static_cast<size_t>(std::count(text.begin(), text.end(), '.')) > most_dots()) {
+    const auto count = [text](char mark) { return static_cast<size_t>(std::count(text.begin(), text.end(), mark)); };
+    if (count('/') > most_slashes() || count('.') > most_dots() || count('-') > most_dashes()) {
         return;
     }
     if (all_digits(text)) {
