@@ -580,17 +580,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         serial::Facts serial_facts;
         serial::PieceMemo serial_pieces_read;
         size_t dots = 0;
-        // A text of digits and one kind of mark alone reads as a date only as day.month.year
-        // (the same mark twice), day-month or year-year (one dash).
-        char32_t date_mark = 0;
-        size_t date_marks = 0;
-        bool digits_and_mark = true;
-        // With white space, a text of digits and marks alone reads only as a year range, with
-        // one dash: the numeric dates hold no white space, and the other readings a letter.
-        bool spaced = false;
-        bool letterless = true;
-        size_t dashes = 0;
-        size_t dots_and_slashes = 0;
+        // Gujarati dates read digits and marks alone as DateMarks says.
+        DateMarks date_marks;
         bool roman_test = roman_start;
         bool roman_letter = false;
         size_t phone_digits = 0;
@@ -648,13 +639,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             }
             dots += c == '.' ? 1 : 0;
             if (!(f & DIGIT)) {
-                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
-                date_mark = c;
-                ++date_marks;
-                spaced = spaced || (f & UNICODE_WHITE);
-                letterless = letterless && ((f & UNICODE_WHITE) || c == '.' || c == '-' || c == '/' || c == 0x2013);
-                dashes += c == '-' || c == 0x2013 ? 1 : 0;
-                dots_and_slashes += c == '.' || c == '/' ? 1 : 0;
+                date_marks.add(c, f & UNICODE_WHITE);
             }
             roman_test = roman_test && (f & ROMAN_CHAR);
             roman_letter = roman_letter || (f & ROMAN_LETTER);
@@ -683,10 +668,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_marked =
-                    spaced ? !letterless || (dashes == 1 && dots_and_slashes == 0)
-                           : !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
-                if (date_test && !colon && (!first_digit || date_separator) && date_marked && date_shaped(text)) {
+                if (date_test && !colon && (!first_digit || date_separator) && date_marks.may_be_date() &&
+                    date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {

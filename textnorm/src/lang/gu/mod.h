@@ -136,6 +136,40 @@ private:
     std::array<uint32_t, 256> table_{};
 };
 
+// The marks of a span of digits and marks, which tell whether a date may read it. Alone with
+// digits, one kind of mark reads as a date only twice (year, month and day, or day, month
+// and year) or as one dash (day and month, or a year range); with white space, digits and
+// marks read only as a year range, with one dash. The numeric dates hold no white space, and
+// every other date reading holds a letter.
+class DateMarks {
+public:
+    // Takes in the span's next character that is no digit; `white` if it is white space.
+    void add(char32_t c, bool white) {
+        one_kind_ = one_kind_ && (c == '.' || c == '-' || c == '/') && (mark_ == 0 || c == mark_);
+        mark_ = c;
+        ++marks_;
+        spaced_ = spaced_ || white;
+        letterless_ = letterless_ && (white || c == '.' || c == '-' || c == '/' || c == 0x2013);
+        dashes_ += c == '-' || c == 0x2013 ? 1 : 0;
+        dots_and_slashes_ += c == '.' || c == '/' ? 1 : 0;
+    }
+    bool may_be_date() const {
+        if (spaced_) {
+            return !letterless_ || (dashes_ == 1 && dots_and_slashes_ == 0);
+        }
+        return !one_kind_ || marks_ == 2 || (mark_ == '-' && marks_ == 1);
+    }
+
+private:
+    char32_t mark_ = 0;
+    size_t marks_ = 0;
+    bool one_kind_ = true;
+    bool spaced_ = false;
+    bool letterless_ = true;
+    size_t dashes_ = 0;
+    size_t dots_and_slashes_ = 0;
+};
+
 // Candidate identifiers: the tagger that writes the tag text again.
 enum Category : int32_t {
     LISTED = 0,

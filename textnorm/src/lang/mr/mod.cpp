@@ -504,17 +504,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         bool white_space = false;
         const gu::CharFacts & facts = char_facts();
         uint32_t f = 0;
-        // A text of digits and one kind of mark alone reads as a date only as year-month-day
-        // or day-month-year (the same mark twice), or as day-month or a year range (one
-        // dash): the era, month-word and decade readings all hold a letter or a space.
-        char32_t date_mark = 0;
-        size_t date_marks = 0;
-        bool digits_and_mark = true;
-        // With white space, a text of digits and marks alone reads only as a year range, with
-        // one dash: the numeric dates hold no white space, and the other readings a letter.
-        bool letterless = true;
-        size_t dashes = 0;
-        size_t dots_and_slashes = 0;
+        // Marathi dates read digits and marks alone as DateMarks says.
+        gu::DateMarks date_marks;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const size_t char_start = bytes;
@@ -562,12 +553,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             roman_test = roman_test && (f & ROMAN_CHAR);
             roman_letter = roman_letter || (f & ROMAN_LETTER);
             if (!(f & DIGIT)) {
-                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
-                date_mark = c;
-                ++date_marks;
-                letterless = letterless && ((f & WHITE_SPACE) || c == '.' || c == '-' || c == '/' || c == 0x2013);
-                dashes += c == '-' || c == 0x2013 ? 1 : 0;
-                dots_and_slashes += c == '.' || c == '/' ? 1 : 0;
+                date_marks.add(c, f & WHITE_SPACE);
             }
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
@@ -591,11 +577,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_marked =
-                    white_space ? !letterless || (dashes == 1 && dots_and_slashes == 0)
-                                : !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
-                const bool date_called = date_test && !colon && (!first_digit || date_separator) && date_marked &&
-                                         (white_space || e - start <= MAX_UNSPACED_DATE) && date_shaped(text);
+                const bool date_called = date_test && !colon && (!first_digit || date_separator) &&
+                                         date_marks.may_be_date() && (white_space || e - start <= MAX_UNSPACED_DATE) &&
+                                         date_shaped(text);
                 if (date_called) {
                     date::classify(text, e, out);
                 }

@@ -243,7 +243,9 @@ namespace {
 // The most times `mark` stands in a listed key that a reading takes whole (an exception, a
 // common fraction, a scale word or an ordinal ending), or in a listed "paune" number.
 size_t most_in_keys(char mark, bool paune_keys) {
-    const auto count = [mark](std::string_view key) { return static_cast<size_t>(std::count(key.begin(), key.end(), mark)); };
+    const auto count = [mark](std::string_view key) {
+        return static_cast<size_t>(std::count(key.begin(), key.end(), mark));
+    };
     size_t most = 0;
     if (paune_keys) {
         for (const auto & entry : paune()) {
