@@ -202,6 +202,10 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
             continue;
         }
         const std::string_view right = text.substr(space + 1);
+        // Every month name below is a prefix of `right`, so it begins as `right` does.
+        if (!month_may_begin(right)) {
+            continue;
+        }
         if (const std::optional<std::string_view> month = month_name(right)) {
             push(out, end, NUMERIC_WEIGHT, {{"day", std::string(*day)}, {"month", std::string(*month)}});
         }
@@ -231,7 +235,8 @@ void day_and_month(std::string_view text, size_t end, std::vector<lattice::Candi
 }
 
 void month_and_year(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    if (text.empty()) {
+    // Every month name below is a prefix of `text`, so it begins as `text` does.
+    if (text.empty() || !month_may_begin(text)) {
         return;
     }
     size_t i = 0;
@@ -295,7 +300,10 @@ const RowIndex & month_name_index() {
     return INDEX;
 }
 
-std::optional<std::string_view> month_name(std::string_view text) {
+namespace {
+
+// Month names and month numbers' values, each its own key.
+const RowIndex & month_value_index() {
     static const RowIndex NAMES = [] {
         RowIndex names;
         for (const Row & row : rows(month_numbers_text())) {
@@ -303,10 +311,16 @@ std::optional<std::string_view> month_name(std::string_view text) {
         }
         return names;
     }();
+    return NAMES;
+}
+
+}  // namespace
+
+bool month_may_begin(std::string_view text) {
     // The first bytes of every name: most texts (digits, codes) begin with none of them.
     static const std::bitset<256> FIRST_BYTES = [] {
         std::bitset<256> bytes;
-        for (const RowIndex * index : {&month_name_index(), &NAMES}) {
+        for (const RowIndex * index : {&month_name_index(), &month_value_index()}) {
             for (const auto & entry : *index) {
                 if (!entry.first.empty()) {
                     bytes.set(static_cast<unsigned char>(entry.first[0]));
@@ -315,13 +329,17 @@ std::optional<std::string_view> month_name(std::string_view text) {
         }
         return bytes;
     }();
-    if (!text.empty() && !FIRST_BYTES.test(static_cast<unsigned char>(text[0]))) {
+    return text.empty() || FIRST_BYTES.test(static_cast<unsigned char>(text[0]));
+}
+
+std::optional<std::string_view> month_name(std::string_view text) {
+    if (!month_may_begin(text)) {
         return std::nullopt;
     }
     if (const std::optional<std::string_view> full = find(month_name_index(), text)) {
         return full;
     }
-    return find(NAMES, text);
+    return find(month_value_index(), text);
 }
 
 const std::vector<Row> & era_rows() {

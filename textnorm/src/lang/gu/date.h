@@ -24,6 +24,9 @@ const RowIndex & month_number_index();
 const RowIndex & month_name_index();
 // The full month name of an abbreviation or a month name.
 std::optional<std::string_view> month_name(std::string_view text);
+// Whether some month name or month number's value may begin as `text` does (by its first
+// byte); true for the empty text.
+bool month_may_begin(std::string_view text);
 // The era rows in table order.
 const std::vector<Row> & era_rows();
 

@@ -134,13 +134,18 @@ bool ipv4(std::string_view text) {
         if (dot == std::string_view::npos) {
             return parts == 3;
         }
+        if (parts == 3) {
+            return false;
+        }
         at = dot + 1;
     }
 }
 
 bool domain(std::string_view text) {
     const std::string_view t = common::ends_with(text, "/") ? text.substr(0, text.size() - 1) : text;
-    if (t.find('.') == std::string_view::npos) {
+    // The last part is letters, so the text ends in one.
+    if (t.empty() || !common::is_ascii_letter(static_cast<unsigned char>(t.back())) ||
+        t.find('.') == std::string_view::npos) {
         return false;
     }
     std::string_view last;
@@ -182,6 +187,10 @@ void extensions(std::string_view text, size_t end, std::vector<lattice::Candidat
 
 // A formula fragment: subscript digits after a marker; letters are not accepted.
 void fragment(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // Every subscript digit begins with these bytes in UTF-8.
+    if (text.find("\xE2\x82") == std::string_view::npos) {
+        return;
+    }
     bool has_subscript = false;
     bool open = false;
     if (!all_of(text, [&](char32_t c) {

@@ -66,6 +66,25 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
+// Whether the plain-word fallback stops before `c`; a quote inside a word would end the
+// tag's value early. The ASCII stops are found by table, as most text is ASCII or Gujarati.
+bool word_stop(char32_t c) {
+    static const std::bitset<128> ASCII_STOPS = [] {
+        std::bitset<128> stops;
+        for (const char32_t s : WORD_STOPS) {
+            if (s < 0x80) {
+                stops.set(s);
+            }
+        }
+        stops.set('"');
+        return stops;
+    }();
+    if (c < 0x80) {
+        return ASCII_STOPS.test(c);
+    }
+    return c >= 0xA0 && (c < 0x0A80 || c > 0x0AFF) && in(WORD_STOPS, c);
+}
+
 size_t utf8_length(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
@@ -164,6 +183,53 @@ bool serial_start(std::u32string_view rest) {
         prev_digit = digit;
     }
     return false;
+}
+
+// The facts of a character that the dispatcher's loop asks at every end.
+enum CharFact : uint32_t {
+    DIGIT = 1u << 0,
+    DATE_CHAR = 1u << 1,
+    DATE_SEPARATOR = 1u << 2,
+    TIME_CHAR = 1u << 3,
+    MEASURE_CHAR = 1u << 4,
+    MONEY_CHAR = 1u << 5,
+    STRUCTURAL = 1u << 6,
+    TELEPHONE_CHAR = 1u << 7,
+    ELECTRONIC_CHAR = 1u << 8,
+    ELECTRONIC_SEPARATOR = 1u << 9,
+    UNICODE_WHITE = 1u << 10,
+    SERIAL_LETTER = 1u << 11,
+    SERIAL_MARK = 1u << 12,
+    ROMAN_CHAR = 1u << 13,
+    ROMAN_LETTER = 1u << 14,
+};
+
+uint32_t char_facts_of(char32_t c) {
+    const bool subscript = c >= 0x2080 && c <= 0x2089;
+    return fact_bits({
+        {is_digit(c), DIGIT},
+        {is_digit(c) || date::possible_char(c), DATE_CHAR},
+        {in(U" '-./\u2013s", c), DATE_SEPARATOR},
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        {numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {is_digit(c) || money::possible_char(c), MONEY_CHAR},
+        {numeric::structural_char(c), STRUCTURAL},
+        {telephone_char(c), TELEPHONE_CHAR},
+        {common::is_ascii_letter(c) || common::is_ascii_digit(c) || subscript || in(ELECTRONIC_MARKS, c),
+         ELECTRONIC_CHAR},
+        {in(U"./@\\", c) || subscript, ELECTRONIC_SEPARATOR},
+        {unicode_white(c), UNICODE_WHITE},
+        {serial_letter_like(c), SERIAL_LETTER},
+        {in(U"-/^²³", c), SERIAL_MARK},
+        {roman::possible_char(c), ROMAN_CHAR},
+        {in(U"CDILMVX", c), ROMAN_LETTER},
+    });
+}
+
+// The facts of a character, tabled for the Gujarati block.
+const CharFacts & char_facts() {
+    static const CharFacts FACTS(char_facts_of, 0x0A80);
+    return FACTS;
 }
 
 // Puts the span buffer back, emptied, when the dispatcher is done.
@@ -511,12 +577,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         // Only a version reads a dotted code without pieces (separators, letter-digit contacts
         // or powers), and a version has at most serial::MAX_VERSION_PARTS parts.
         bool serial_pieces = false;
+        serial::Facts serial_facts;
+        serial::PieceMemo serial_pieces_read;
         size_t dots = 0;
-        // A text of digits and one kind of mark alone reads as a date only as day.month.year
-        // (the same mark twice), day-month or year-year (one dash).
-        char32_t date_mark = 0;
-        size_t date_marks = 0;
-        bool digits_and_mark = true;
+        // Gujarati dates read digits and marks alone as DateMarks says.
+        DateMarks date_marks;
         bool roman_test = roman_start;
         bool roman_letter = false;
         size_t phone_digits = 0;
@@ -525,27 +590,30 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
 
         size_t bytes = 0;
         size_t tagged_ends = 0;
+        const CharFacts & facts = char_facts();
+        uint32_t f = 0;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
+            const uint32_t prev_facts = f;
+            f = facts(c);
             const size_t char_start = bytes;
             bytes += utf8_length(c);
-            if ((is_digit(c) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
+            if (((f & DIGIT) || vulgar(c) || c == U'¼' || c == U'½' || c == U'¾') && !no_number) {
                 has_number = true;
             }
             if (c == ':' && (time_test || date_test)) {
                 colon = true;
             }
-            date_test = date_test && (is_digit(c) || date::possible_char(c));
-            if (first_digit && date_test && in(U" '-./\u2013s", c)) {
+            date_test = date_test && (f & DATE_CHAR);
+            if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
-            time_test = time_test && (common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c));
-            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*Xx\u00A0\u2014", c) ||
-                                            measure::number_char(c));
+            time_test = time_test && (f & TIME_CHAR);
+            measure_test = measure_test && (f & MEASURE_CHAR);
             times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
-            money_test = money_test && (is_digit(c) || money::possible_char(c));
-            if (number_test && number_run && !numeric::structural_char(c)) {
+            money_test = money_test && (f & MONEY_CHAR);
+            if (number_test && number_run && !(f & STRUCTURAL)) {
                 number_run = false;
                 const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);
                 number_test = reach.has_value();
@@ -554,15 +622,15 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (number_test && !number_run) {
                 number_test = bytes <= lexical_reach;
             }
-            phone_test = phone_test && phone && telephone_char(c);
-            electronic_test = electronic_test && (common::is_ascii_letter(c) || common::is_ascii_digit(c) ||
-                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
-            electronic_separator = electronic_separator || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            phone_test = phone_test && phone && (f & TELEPHONE_CHAR);
+            electronic_test = electronic_test && (f & ELECTRONIC_CHAR);
+            electronic_separator = electronic_separator || (f & ELECTRONIC_SEPARATOR);
             if (serial_open) {
-                if (unicode_white(c)) {
+                serial_facts.add(prev, c);
+                if (f & UNICODE_WHITE) {
                     serial_open = false;
-                } else if ((is_digit(c) && serial_letter_like(prev)) || (serial_letter_like(c) && is_digit(prev)) ||
-                           in(U"-/^²³", c)) {
+                } else if (((f & DIGIT) && (prev_facts & SERIAL_LETTER)) ||
+                           ((f & SERIAL_LETTER) && (prev_facts & DIGIT)) || (f & SERIAL_MARK)) {
                     serial_mark = true;
                     serial_pieces = true;
                 } else if (c == '.') {
@@ -570,13 +638,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 }
             }
             dots += c == '.' ? 1 : 0;
-            if (!is_digit(c)) {
-                digits_and_mark = digits_and_mark && (c == '.' || c == '-' || c == '/') && (date_mark == 0 || c == date_mark);
-                date_mark = c;
-                ++date_marks;
+            if (!(f & DIGIT)) {
+                date_marks.add(c, f & UNICODE_WHITE);
             }
-            roman_test = roman_test && roman::possible_char(c);
-            roman_letter = roman_letter || in(U"CDILMVX", c);
+            roman_test = roman_test && (f & ROMAN_CHAR);
+            roman_letter = roman_letter || (f & ROMAN_LETTER);
             const bool city_reach = city_end && bytes <= *city_end;
             const bool keyword_open = keyword && bytes <= keyword->second;
             const bool listed_open =
@@ -602,8 +668,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 if (number_test && (number_run || numeric::lexical_ending(text))) {
                     numeric::classify(text, e, out);
                 }
-                const bool date_marked = !digits_and_mark || date_marks == 2 || (date_mark == '-' && date_marks == 1);
-                if (date_test && !colon && (!first_digit || date_separator) && date_marked && date_shaped(text)) {
+                if (date_test && !colon && (!first_digit || date_separator) && date_marks.may_be_date() &&
+                    date_shaped(text)) {
                     date::classify(text, e, out);
                 }
                 if (time_test && colon) {
@@ -636,7 +702,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                 electronic::classify(text, e, out);
             }
             if (serial_open && serial_mark && (serial_pieces || dots < serial::MAX_VERSION_PARTS)) {
-                serial::classify(text, e, out);
+                serial::classify(text, rest_chars.substr(0, e - start), serial_facts, serial_pieces_read, e, out);
             }
             if (roman_test && roman_letter) {
                 roman::classify(text, e, out);
@@ -648,8 +714,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     size_t words = 0;
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
-        // A quote inside a word would end the tag's value early.
-        if (in(WORD_STOPS, c) || c == '"') {
+        if (word_stop(c)) {
             return;
         }
         if (marks_.is_mark(c)) {

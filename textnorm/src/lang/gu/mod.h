@@ -11,11 +11,13 @@
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <unordered_set>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::gu {
@@ -98,6 +100,75 @@ std::string_view drop_space_front(std::string_view text);
 std::string_view drop_space_back(std::string_view text);
 // `text` less its trailing blanks.
 std::string_view trim_blanks_end(std::string_view text);
+
+// The bits of the facts that hold, each given with its bit.
+inline uint32_t fact_bits(std::initializer_list<std::pair<bool, uint32_t>> facts) {
+    uint32_t bits = 0;
+    for (const auto & fact : facts) {
+        bits |= fact.first ? fact.second : 0u;
+    }
+    return bits;
+}
+
+// A character's facts as bits: found once for ASCII and the 128 characters of one script
+// block, where nearly every character of a text stands, and asked again for any other.
+class CharFacts {
+public:
+    CharFacts(uint32_t (*facts_of)(char32_t), char32_t block) : facts_of_(facts_of), block_(block) {
+        for (char32_t k = 0; k < 128; ++k) {
+            table_[k] = facts_of(k);
+            table_[128 + k] = facts_of(block + k);
+        }
+    }
+    uint32_t operator()(char32_t c) const {
+        if (c < 0x80) {
+            return table_[c];
+        }
+        if (c >= block_ && c - block_ < 128) {
+            return table_[128 + (c - block_)];
+        }
+        return facts_of_(c);
+    }
+
+private:
+    uint32_t (*facts_of_)(char32_t);
+    char32_t block_;
+    std::array<uint32_t, 256> table_{};
+};
+
+// The marks of a span of digits and marks, which tell whether a date may read it. Alone with
+// digits, one kind of mark reads as a date only twice (year, month and day, or day, month
+// and year) or as one dash (day and month, or a year range); with white space, digits and
+// marks read only as a year range, with one dash. The numeric dates hold no white space, and
+// every other date reading holds a letter.
+class DateMarks {
+public:
+    // Takes in the span's next character that is no digit; `white` if it is white space.
+    void add(char32_t c, bool white) {
+        one_kind_ = one_kind_ && (c == '.' || c == '-' || c == '/') && (mark_ == 0 || c == mark_);
+        mark_ = c;
+        ++marks_;
+        spaced_ = spaced_ || white;
+        letterless_ = letterless_ && (white || c == '.' || c == '-' || c == '/' || c == 0x2013);
+        dashes_ += c == '-' || c == 0x2013 ? 1 : 0;
+        dots_and_slashes_ += c == '.' || c == '/' ? 1 : 0;
+    }
+    bool may_be_date() const {
+        if (spaced_) {
+            return !letterless_ || (dashes_ == 1 && dots_and_slashes_ == 0);
+        }
+        return !one_kind_ || marks_ == 2 || (mark_ == '-' && marks_ == 1);
+    }
+
+private:
+    char32_t mark_ = 0;
+    size_t marks_ = 0;
+    bool one_kind_ = true;
+    bool spaced_ = false;
+    bool letterless_ = true;
+    size_t dashes_ = 0;
+    size_t dots_and_slashes_ = 0;
+};
 
 // Candidate identifiers: the tagger that writes the tag text again.
 enum Category : int32_t {

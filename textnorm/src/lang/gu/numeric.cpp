@@ -4,6 +4,7 @@
 #include "../common.h"
 #include "mod.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 namespace talvex_textnorm::lang::gu::numeric {
@@ -534,13 +535,56 @@ bool unread_marks(std::string_view rest) {
     return KEYS_MARKED && (dashes > 0 || dots > 1);
 }
 
+// The most times `mark` stands in the listed keys a reading takes whole (an exception, a
+// common fraction, a scale word, an ordinal ending), or in a quarter form after a listed
+// "paune" number; the rest of every reading is digits, spaces and other marks.
+size_t most_in_keys(char mark) {
+    const auto count = [mark](std::string_view key) {
+        return static_cast<size_t>(std::count(key.begin(), key.end(), mark));
+    };
+    const auto most_in = [&count](std::string_view table) {
+        size_t most = 0;
+        for (const Row & row : rows(table)) {
+            most = std::max(most, count(row.key));
+        }
+        return most;
+    };
+    size_t quarter = 0;
+    for (const Quarter & q : QUARTER_FORMS) {
+        quarter = std::max(quarter, count(q.suffix));
+    }
+    return std::max({most_in(exception_text()), most_in(common_text()), most_in(scale_text()),
+                     most_in(ordinal_suffix_text()), quarter + most_in(paune_text())});
+}
+
+// The most slashes a text with a reading holds: a fraction's one, or the keys'.
+size_t most_slashes() {
+    static const size_t MOST = std::max(size_t{1}, most_in_keys('/'));
+    return MOST;
+}
+
+// The most dashes a text with a reading holds: a minus sign's, and the keys' (a range
+// takes an en dash).
+size_t most_dashes() {
+    static const size_t MOST = 1 + most_in_keys('-');
+    return MOST;
+}
+
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    size_t slashes = 0;
+    size_t dashes = 0;
     for (size_t i = 0; i < text.size();) {
-        if (!screened(text::next_char(text, i))) {
+        const char32_t c = text::next_char(text, i);
+        if (!screened(c)) {
             return;
         }
+        slashes += c == '/' ? 1 : 0;
+        dashes += c == '-' ? 1 : 0;
+    }
+    if (slashes > most_slashes() || dashes > most_dashes()) {
+        return;
     }
     std::string_view rest = text;
     const std::optional<std::string_view> sign = take_sign(rest);

@@ -79,66 +79,110 @@ std::string words_of(std::string_view a, std::string_view b) {
     return lazy::BUILD ? std::string(a) + std::string(b) : std::string();
 }
 
-void core(std::u32string_view chars, size_t start, size_t pieces_before, const std::string & prefix, int64_t weight,
-          Readings & out) {
+// The readings of one piece of a code, in the order they are tried: as a number, as the
+// names of capitals, as Gujarati letters, as a symbol word. A piece of more than one
+// character reads only as digits, capitals or Gujarati.
+void piece_readings(std::u32string_view piece, Readings & out) {
+    out.clear();
     bool digits = true;
     bool capitals = true;
     bool gujarati = true;
-    for (size_t k = start + 1; k <= chars.size() && out.size() < MAX_READINGS; ++k) {
-        const std::u32string_view piece = chars.substr(start, k - start);
-        const char32_t c = chars[k - 1];
+    for (const char32_t c : piece) {
         digits = digits && is_digit(c);
         capitals = capitals && c >= 'A' && c <= 'Z';
         gujarati = gujarati && gu(c);
-        // A longer piece than one character reads only as digits, capitals or Gujarati.
-        if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+    }
+    if (piece.size() > 1 && !digits && !capitals && !gujarati) {
+        return;
+    }
+    if (digits && piece.size() <= 2) {
+        // The one reading num gives a short number, without building its list.
+        if (std::optional<numbers::Reading> r = numbers::small(piece)) {
+            out.push_back(std::move(*r));
+        }
+    } else if (digits) {
+        for (numbers::Reading & r : num(piece)) {
+            out.push_back(std::move(r));
+        }
+    }
+    if (capitals) {
+        std::string names;
+        if (lazy::BUILD) {
+            for (const char32_t letter_char : piece) {
+                names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
+            }
+        }
+        out.push_back({std::move(names), 0});
+    }
+    if (piece.size() >= 2 && gujarati) {
+        out.push_back({lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0});
+    }
+    if (piece.size() == 1) {
+        if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
+            out.push_back({std::string(*word), 0});
+        }
+    }
+}
+
+// Appends the readings of `chars` read piece by piece (the pieces stand between
+// separators, which are kept as written), until `out` holds MAX_READINGS: the pieces'
+// readings combined in order, the last piece varying fastest. A reading has two pieces at
+// least; a piece without a reading, or a separator at the end, leaves none.
+void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
+    thread_local std::vector<const Readings *> pieces;
+    thread_local std::u32string separators;
+    pieces.clear();
+    separators.clear();
+    for (size_t start = 0;;) {
+        if (start == chars.size()) {
+            return;
+        }
+        size_t stop = start + 1;
+        while (stop < chars.size() && !separator(chars[stop])) {
+            ++stop;
+        }
+        pieces.push_back(&memo.readings(chars, pieces.size(), start, stop - start));
+        if (pieces.back()->empty()) {
+            return;
+        }
+        if (stop == chars.size()) {
             break;
         }
-        // A piece that neither ends the text nor stands before a separator leads nowhere.
-        if (k != chars.size() && !separator(chars[k])) {
-            continue;
-        }
-        const auto take = [&](const std::string & piece_words, int64_t piece_weight) {
-            const std::string words = words_of(prefix, piece_words);
-            if (k == chars.size()) {
-                if (pieces_before >= 1 && out.size() < MAX_READINGS) {
-                    out.push_back({words, weight + piece_weight});
+        separators.push_back(chars[stop]);
+        start = stop + 1;
+    }
+    const size_t count = pieces.size();
+    if (count < 2) {
+        return;
+    }
+    std::vector<size_t> at(count, 0);
+    int64_t weight = 0;
+    for (size_t i = 0; i < count; ++i) {
+        weight += (*pieces[i])[0].weight;
+    }
+    while (out.size() < MAX_READINGS) {
+        std::string words;
+        if (lazy::BUILD) {
+            for (size_t i = 0; i < count; ++i) {
+                if (i > 0) {
+                    text::append_utf8(words, separators[i - 1]);
                 }
-                return;
-            }
-            std::string next = words;
-            if (lazy::BUILD) {
-                text::append_utf8(next, chars[k]);
-            }
-            core(chars, k + 1, pieces_before + 1, next, weight + piece_weight, out);
-        };
-        if (digits && piece.size() <= 2) {
-            // The one reading num gives a short number, without building its list.
-            if (const std::optional<numbers::Reading> r = numbers::small(piece)) {
-                take(r->words, r->weight);
-            }
-        } else if (digits) {
-            for (const numbers::Reading & r : num(piece)) {
-                take(r.words, r.weight);
+                words += (*pieces[i])[at[i]].words;
             }
         }
-        if (capitals) {
-            std::string names;
-            if (lazy::BUILD) {
-                for (const char32_t letter_char : piece) {
-                    names += (names.empty() ? "" : " ") + std::string(*letter(letter_char));
-                }
-            }
-            take(names, 0);
+        out.push_back({std::move(words), weight});
+        size_t i = count;
+        while (i > 0 && at[i - 1] + 1 == pieces[i - 1]->size()) {
+            --i;
+            weight += (*pieces[i])[0].weight - (*pieces[i])[at[i]].weight;
+            at[i] = 0;
         }
-        if (piece.size() >= 2 && gujarati) {
-            take(lazy::BUILD ? text::encode_utf8(piece) : std::string(), 0);
+        if (i == 0) {
+            return;
         }
-        if (piece.size() == 1) {
-            if (const std::optional<std::string_view> word = symbol_word(piece[0])) {
-                take(std::string(*word), 0);
-            }
-        }
+        --i;
+        weight += (*pieces[i])[at[i] + 1].weight - (*pieces[i])[at[i]].weight;
+        ++at[i];
     }
 }
 
@@ -147,46 +191,65 @@ void emit(std::vector<lattice::Candidate> & out, size_t end, const std::string &
                    weight + SERIAL_WEIGHT, SERIAL});
 }
 
-bool refused(std::string_view text, std::u32string_view chars) {
-    if (!std::any_of(chars.begin(), chars.end(), common::is_ascii_digit)) {
+// Whether every ordinal ending and every ordinal exception holds a character outside ASCII,
+// so that an ASCII span matches none of them.
+bool ordinal_keys_beyond_ascii() {
+    static const bool BEYOND = [] {
+        for (const std::string_view t : {numeric::ordinal_suffix_text(), numeric::exception_text()}) {
+            for (const Row & row : rows(t)) {
+                if (std::all_of(row.key.begin(), row.key.end(), [](char b) { return (b & 0x80) == 0; })) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    }();
+    return BEYOND;
+}
+
+// The longest day-month-year shape refused below: 4 + 1 + 2 + 1 + 4 characters.
+constexpr size_t MAX_DATE_SHAPE = 12;
+
+bool refused(std::string_view text, std::u32string_view chars, const Facts & f) {
+    if (f.white_space || !f.ascii_digit || !f.marked() || chars.size() < 2) {
         return true;
     }
-    bool marked = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        marked = marked || std::u32string_view(U"-./^²³").find(chars[i]) != std::u32string_view::npos ||
-                 (i > 0 && contact(chars[i - 1], chars[i]));
-    }
-    if (!marked || chars.size() < 2 || std::any_of(chars.begin(), chars.end(), white)) {
-        return true;
-    }
-    const size_t x = chars.find_first_of(U"xX");
+    const size_t x = f.times ? chars.find_first_of(U"xX") : std::u32string_view::npos;
     if (x != std::u32string_view::npos && x > 0 && x + 1 < chars.size() && all_digits(chars.substr(0, x)) &&
         all_digits(chars.substr(x + 1))) {
         return true;
     }
-    static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
-    for (const Row & row : ENDINGS) {
-        if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
-            all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
+    if (f.non_ascii || !ordinal_keys_beyond_ascii()) {
+        static const std::vector<Row> ENDINGS = rows(numeric::ordinal_suffix_text());
+        for (const Row & row : ENDINGS) {
+            if (text.size() > row.key.size() && common::ends_with(text, row.key) &&
+                all_digits(text::decode_utf8(text.substr(0, text.size() - row.key.size())))) {
+                return true;
+            }
+        }
+        if (excluded(text)) {
             return true;
         }
     }
-    if (excluded(text)) {
-        return true;
-    }
-    size_t parts = 0;
-    bool four_numbers = true;
-    for (size_t at = 0;; ++parts) {
-        const size_t dot = text.find('.', at);
-        const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
-        four_numbers = four_numbers && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part);
-        if (dot == std::string_view::npos) {
-            break;
+    // Four dotted numbers ("1.2.3.4") have three dots.
+    if (f.dots == 3) {
+        size_t parts = 0;
+        bool four_numbers = true;
+        for (size_t at = 0;; ++parts) {
+            const size_t dot = text.find('.', at);
+            const std::string_view part = text.substr(at, dot == std::string_view::npos ? dot : dot - at);
+            four_numbers = four_numbers && !part.empty() && part.size() <= 3 && common::only_ascii_digits(part);
+            if (dot == std::string_view::npos) {
+                break;
+            }
+            at = dot + 1;
         }
-        at = dot + 1;
+        if (four_numbers) {
+            return true;
+        }
     }
-    if (four_numbers && parts == 3) {
-        return true;
+    if (f.date_marks < 2 || chars.size() > MAX_DATE_SHAPE) {
+        return false;
     }
     for (const char a : {'-', '/', '.'}) {
         const size_t i = chars.find(static_cast<char32_t>(a));
@@ -286,20 +349,27 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         std::string text;
         bool build = false;
         Readings readings;
+        bool first_cheapest = false;  // no reading is cheaper than the first
     };
     thread_local std::array<Part, MAX_VERSION_PARTS> known;
     std::array<const Readings *, MAX_VERSION_PARTS> slots{};
+    bool firsts_cheapest = true;
     for (size_t i = 0; i < parts.size(); ++i) {
         Part & part = known[i];
         if (part.text != parts[i] || part.build != lazy::BUILD) {
             part.text.assign(parts[i]);
             part.build = lazy::BUILD;
             part.readings = version_part(parts[i]);
+            part.first_cheapest = std::all_of(part.readings.begin(), part.readings.end(),
+                                              [&part](const numbers::Reading & r) {
+                                                  return r.weight >= part.readings[0].weight;
+                                              });
         }
         if (part.readings.empty()) {
             return;
         }
         slots[i] = &part.readings;
+        firsts_cheapest = firsts_cheapest && part.first_cheapest;
     }
     const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
@@ -309,6 +379,12 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
         weight += readings(i)[0].weight;
+    }
+    // In lazy mode only a reading cheaper than every one before it is proposed; when each
+    // part's first reading is its cheapest, no later reading is cheaper than the first.
+    if (!lazy::BUILD && firsts_cheapest) {
+        emit(out, end, std::string(), weight);
+        return;
     }
     int64_t best = weight;
     // Build mode serves materialize, which takes the first candidate of the chosen weight;
@@ -359,33 +435,80 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
     out.resize(kept);
 }
 
-}  // namespace
-
-std::vector<numbers::Reading> core_readings(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    bool contacts = false;
-    bool cut = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        contacts = contacts || (i > 0 && contact(chars[i - 1], chars[i]));
-        cut = cut || contacts || separator(chars[i]);
-    }
+Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo) {
     Readings out;
-    if (chars.empty() || !cut) {
+    if (chars.empty() || !f.cut) {
         return out;
     }
-    core(chars, 0, 0, {}, 0, out);
+    core(chars, memo, out);
     // The text again with a blank at each letter-digit contact.
-    if (contacts) {
-        std::u32string spaced;
+    if (f.contacts) {
+        thread_local std::u32string spaced;
+        spaced.clear();
         for (size_t i = 0; i < chars.size(); ++i) {
             if (i > 0 && contact(chars[i - 1], chars[i])) {
                 spaced.push_back(' ');
             }
             spaced.push_back(chars[i]);
         }
-        core(spaced, 0, 0, {}, 0, out);
+        core(spaced, memo.spaced(), out);
     }
     return out;
+}
+
+}  // namespace
+
+void Facts::add(char32_t prev, char32_t c) {
+    white_space = white_space || white(c);
+    ascii_digit = ascii_digit || common::is_ascii_digit(c);
+    non_ascii = non_ascii || c >= 0x80;
+    contacts = contacts || contact(prev, c);
+    cut = cut || contacts || separator(c);
+    times = times || c == 'x' || c == 'X';
+    power = power || c == '^' || c == U'²' || c == U'³';
+    dots += c == '.' ? 1 : 0;
+    date_marks += c == '-' || c == '/' || c == '.' ? 1 : 0;
+}
+
+bool Facts::marked() const {
+    return contacts || power || date_marks > 0;
+}
+
+Facts facts_of(std::u32string_view chars) {
+    Facts f;
+    for (size_t i = 0; i < chars.size(); ++i) {
+        f.add(i > 0 ? chars[i - 1] : 0, chars[i]);
+    }
+    return f;
+}
+
+std::vector<numbers::Reading> core_readings(std::string_view text) {
+    return core_readings(text::decode_utf8(text));
+}
+
+std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
+    PieceMemo memo;
+    return readings_of(chars, facts_of(chars), memo);
+}
+
+PieceMemo & PieceMemo::spaced() {
+    if (!spaced_) {
+        spaced_ = std::make_unique<PieceMemo>();
+    }
+    return *spaced_;
+}
+
+const Readings & PieceMemo::readings(std::u32string_view chars, size_t index, size_t start, size_t size) {
+    if (index == entries_.size()) {
+        entries_.emplace_back();
+    } else if (entries_[index].start == start && entries_[index].size == size) {
+        return entries_[index].readings;
+    }
+    Entry & entry = entries_[index];
+    entry.start = start;
+    entry.size = size;
+    piece_readings(chars.substr(start, size), entry.readings);
+    return entry.readings;
 }
 
 std::string_view letters_text() {
@@ -402,6 +525,9 @@ std::string_view symbol_text() {
 }
 
 bool gu(char32_t c) {
+    if (c < FIRST_GUJARATI || c > 0x0AFF) {
+        return false;
+    }
     static const std::bitset<127> CHARS_INDEX = [] {
         std::bitset<127> flags;
         for (const Row & row : rows(letters_text())) {
@@ -416,7 +542,7 @@ bool gu(char32_t c) {
         }
         return flags;
     }();
-    return c >= FIRST_GUJARATI && c <= 0x0AFF && CHARS_INDEX.test(c - FIRST_GUJARATI);
+    return CHARS_INDEX.test(c - FIRST_GUJARATI);
 }
 
 const RowIndex & power_index() {
@@ -457,13 +583,23 @@ bool excluded(std::string_view text) {
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const std::u32string chars = text::decode_utf8(text);
-    if (refused(text, chars)) {
+    PieceMemo memo;
+    classify(text, chars, facts_of(chars), memo, end, out);
+}
+
+void classify(std::string_view text, std::u32string_view chars, const Facts & f, PieceMemo & memo, size_t end,
+              std::vector<lattice::Candidate> & out) {
+    if (refused(text, chars, f)) {
         return;
     }
     const size_t first = out.size();
-    powers(chars, end, out);
-    versions(text, end, out);
-    for (const numbers::Reading & r : core_readings(text)) {
+    if (f.power) {
+        powers(chars, end, out);
+    }
+    if (f.dots > 0) {
+        versions(text, end, out);
+    }
+    for (const numbers::Reading & r : readings_of(chars, f, memo)) {
         emit(out, end, r.words, r.weight);
     }
     if (!lazy::BUILD) {

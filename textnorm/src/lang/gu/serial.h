@@ -7,6 +7,8 @@
 #include "mod.h"
 #include "numbers.h"
 
+#include <deque>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,57 @@ std::optional<std::string_view> letter(char32_t c);
 // Whether the whole `text` is an abbreviated ordinal, which is never a code.
 bool excluded(std::string_view text);
 
+// What a span holds that decides whether it may be a code: the marks and letter-digit
+// contacts a code needs, and the characters the refusals and the power reading look for.
+// Gathered one character at a time, so that the spans that grow from one start share it.
+struct Facts {
+    bool white_space = false;
+    bool ascii_digit = false;
+    bool non_ascii = false;
+    bool contacts = false;
+    bool cut = false;
+    bool times = false;
+    bool power = false;
+    size_t dots = 0;
+    size_t date_marks = 0;
+
+    // Takes in the span's next character `c`, which follows `prev` (0 at the start).
+    void add(char32_t prev, char32_t c);
+    bool marked() const;
+};
+Facts facts_of(std::u32string_view chars);
+
 // The readings of a text read as pieces (digits, capital letters, Gujarati letters,
 // symbols) between separators and at letter-digit contacts.
 std::vector<numbers::Reading> core_readings(std::string_view text);
+std::vector<numbers::Reading> core_readings(std::u32string_view chars);
 
 // The serial-code candidates of a span.
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// The readings of the pieces of the spans that grow from one start: the spans share their
+// pieces, so each is read once. A piece is known by its place among the span's pieces, where
+// it begins and its length.
+class PieceMemo {
+public:
+    const std::vector<numbers::Reading> & readings(std::u32string_view chars, size_t index, size_t start,
+                                                   size_t size);
+    // The memo of the same spans with a blank at each letter-digit contact: each such span
+    // begins as the longer ones do, so their pieces are shared too.
+    PieceMemo & spaced();
+
+private:
+    struct Entry {
+        size_t start = 0;
+        size_t size = 0;
+        std::vector<numbers::Reading> readings;
+    };
+    std::deque<Entry> entries_;  // stays in place as it grows
+    std::unique_ptr<PieceMemo> spaced_;
+};
+
+// The same with the characters of `text` already decoded, their facts gathered and the
+// pieces of the spans of its start in `memo`.
+void classify(std::string_view text, std::u32string_view chars, const Facts & facts, PieceMemo & memo, size_t end,
+              std::vector<lattice::Candidate> & out);
 
 }  // namespace talvex_textnorm::lang::gu::serial

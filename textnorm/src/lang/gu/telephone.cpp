@@ -5,6 +5,8 @@
 #include "mod.h"
 #include "numbers.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::gu::telephone {
 
 namespace {
@@ -20,6 +22,10 @@ constexpr std::string_view PLUS = "પ્લસ";
 constexpr std::string_view ZERO_WORD = "શૂન્ય";
 constexpr size_t MOBILE_DIGITS = 10;
 constexpr size_t LANDLINE_DIGITS = 10;
+constexpr size_t MAX_AREA_DIGITS = 7;
+// The fewest digits in a row of a mobile number (ten), a card or PIN number (four) or a
+// landline (its local part, after the area code).
+constexpr size_t MIN_DIGIT_RUN = LANDLINE_DIGITS - MAX_AREA_DIGITS;
 // A keyword phrase holds at most this many spaces: a keyword of two words and five words.
 constexpr size_t MAX_PHRASE_SPACES = 6;
 
@@ -238,7 +244,7 @@ std::vector<AreaReading> area_readings(std::string_view n, size_t len) {
 void landlines(std::string_view span, bool plain, size_t end, std::vector<lattice::Candidate> & out) {
     split_positions(span, plain, landline_text(), [&](size_t p) {
         const std::string_view n = span.substr(p);
-        for (size_t len = 2; len <= 7; ++len) {
+        for (size_t len = 2; len <= MAX_AREA_DIGITS; ++len) {
             for (const AreaReading & r : area_readings(n, len)) {
                 std::string_view rest = r.rest;
                 if (common::starts_with(rest, "-") || common::starts_with(rest, ".")) {
@@ -515,8 +521,17 @@ std::string spell_separated(std::string_view text) {
 
 void classify_hinted(std::string_view span, size_t end, std::vector<lattice::Candidate> & out, bool plain) {
     size_t digits = 0;
+    size_t run = 0;
+    size_t longest_run = 0;
     for (size_t i = 0; i < span.size();) {
-        digits += is_digit(text::next_char(span, i)) ? 1 : 0;
+        const bool digit = is_digit(text::next_char(span, i));
+        digits += digit ? 1 : 0;
+        run = digit ? run + 1 : 0;
+        longest_run = std::max(longest_run, run);
+    }
+    // Every reading but a number after a plus sign holds MIN_DIGIT_RUN digits in a row.
+    if (longest_run < MIN_DIGIT_RUN && !common::starts_with(span, "+")) {
+        return;
     }
     if (digits >= MOBILE_DIGITS) {
         mobiles(span, plain, end, out);

@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <bitset>
 #include <cmath>
 #include <unordered_map>
 #include <unordered_set>
@@ -66,6 +67,20 @@ const std::unordered_set<std::string_view> & domains() {
         return std::unordered_set<std::string_view>(lines.begin(), lines.end());
     }();
     return DOMAIN_SET;
+}
+
+// Whether `name` ends in a byte that some listed domain ends in.
+bool domain_may_end(std::string_view name) {
+    static const std::bitset<256> LAST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (const std::string_view d : domains()) {
+            if (!d.empty()) {
+                bytes.set(static_cast<unsigned char>(d.back()));
+            }
+        }
+        return bytes;
+    }();
+    return !name.empty() && LAST_BYTES.test(static_cast<unsigned char>(name.back()));
 }
 
 const std::unordered_map<std::string_view, size_t> & extensions() {
@@ -227,10 +242,12 @@ std::optional<std::string> render(std::string_view text) {
 }  // namespace
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty()) {
+    if (text.empty()) {
         return;
     }
+    // Only an address (an at sign) and a path (a slash or a backslash) read the characters.
+    const bool marked = text.find_first_of("@/\\") != std::string_view::npos;
+    const std::u32string chars = marked ? text::decode_utf8(text) : std::u32string();
     const size_t at = chars.find('@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {
         bool ok = true;
@@ -254,7 +271,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
                  [&] { return tag({{"protocol", p.protocol}, {"domain", text.substr(p.text.size())}}); });
         }
     }
-    if (is_path(text, chars)) {
+    if (marked && is_path(text, chars)) {
         push(out, end, WEIGHT, ELECTRONIC, [&] { return tag({{"path", text}}); });
     }
     if (ipv4(text)) {
@@ -262,7 +279,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     std::string_view last;
     const std::string_view name = common::ends_with(text, "/") ? text.substr(0, text.size() - 1) : text;
-    if (labels(name, last) && domains().count(last) > 0) {
+    if (domain_may_end(name) && labels(name, last) && domains().count(last) > 0) {
         push(out, end, NAME_WEIGHT, ELECTRONIC, [&] { return tag({{"domain", text}}); });
     }
     const size_t dot = text.rfind('.');

@@ -21,6 +21,7 @@
 #include "whitelist.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::mr {
 
@@ -105,6 +106,52 @@ bool serial_start(std::u32string_view rest) {
         }
     }
     return false;
+}
+
+// The facts of a character that the dispatcher's loop asks at every end.
+enum CharFact : uint32_t {
+    DIGIT = 1u << 0,
+    WHITE_SPACE = 1u << 1,
+    DATE_CHAR = 1u << 2,
+    DATE_SEPARATOR = 1u << 3,
+    TIME_CHAR = 1u << 4,
+    STRUCTURAL = 1u << 5,
+    MEASURE_CHAR = 1u << 6,
+    MONEY_CHAR = 1u << 7,
+    TELEPHONE_CHAR = 1u << 8,
+    ELECTRONIC_CHAR = 1u << 9,
+    ELECTRONIC_MARK = 1u << 10,
+    SERIAL_LETTER = 1u << 11,
+    SERIAL_MARK = 1u << 12,
+    ROMAN_CHAR = 1u << 13,
+    ROMAN_LETTER = 1u << 14,
+};
+
+uint32_t char_facts_of(char32_t c) {
+    const bool subscript = c >= 0x2080 && c <= 0x2089;
+    return gu::fact_bits({
+        {is_digit(c), DIGIT},
+        {text::is_white_space(c), WHITE_SPACE},
+        {is_digit(c) || date::possible_char(c), DATE_CHAR},
+        {in(U" '-./\u2013s", c), DATE_SEPARATOR},
+        {common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c), TIME_CHAR},
+        {numeric::structural_char(c), STRUCTURAL},
+        {numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) || measure::number_char(c), MEASURE_CHAR},
+        {numeric::structural_char(c) || money::initial(c) || money::possible_char(c), MONEY_CHAR},
+        {telephone_char(c), TELEPHONE_CHAR},
+        {common::is_ascii_letter(c) || is_digit(c) || subscript || in(ELECTRONIC_MARKS, c), ELECTRONIC_CHAR},
+        {in(U"./@\\", c) || subscript, ELECTRONIC_MARK},
+        {serial_letter(c), SERIAL_LETTER},
+        {in(U"-./^²³", c), SERIAL_MARK},
+        {in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F), ROMAN_CHAR},
+        {in(U"CDILMVX", c), ROMAN_LETTER},
+    });
+}
+
+// The facts of a character, tabled for the Devanagari block.
+const gu::CharFacts & char_facts() {
+    static const gu::CharFacts FACTS(char_facts_of, 0x0900);
+    return FACTS;
 }
 
 // The leading digits of `text` and one optional space after them, in bytes.
@@ -455,23 +502,29 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         size_t bytes = 0;
         size_t tagged_ends = 0;
         bool white_space = false;
+        const gu::CharFacts & facts = char_facts();
+        uint32_t f = 0;
+        // Marathi dates read digits and marks alone as DateMarks says.
+        gu::DateMarks date_marks;
         for (size_t e = start + 1; e <= limit; ++e) {
             const char32_t c = chars[e - 1];
             const size_t char_start = bytes;
             bytes += utf8_length(c);
-            white_space = white_space || text::is_white_space(c);
-            if ((is_digit(c) || vulgar(c)) && !no_number) {
+            const uint32_t prev_facts = f;
+            f = facts(c);
+            white_space = white_space || (f & WHITE_SPACE);
+            if (((f & DIGIT) || vulgar(c)) && !no_number) {
                 has_number = true;
             }
             if (c == ':' && (time_test || date_test)) {
                 colon = true;
             }
-            date_test = date_test && (is_digit(c) || date::possible_char(c));
-            if (first_digit && date_test && in(U" '-./\u2013s", c)) {
+            date_test = date_test && (f & DATE_CHAR);
+            if (first_digit && date_test && (f & DATE_SEPARATOR)) {
                 date_separator = true;
             }
-            time_test = time_test && (common::is_ascii_letter(c) || is_digit(c) || in(U" -.:\u2013", c));
-            if (number_test && number_run && !numeric::structural_char(c)) {
+            time_test = time_test && (f & TIME_CHAR);
+            if (number_test && number_run && !(f & STRUCTURAL)) {
                 number_run = false;
                 const std::optional<size_t> reach = numeric::last_lexical_end(rest, char_start);
                 number_test = reach.has_value();
@@ -480,28 +533,28 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             if (number_test && !number_run) {
                 number_test = bytes <= lexical_reach;
             }
-            measure_test = measure_test && (numeric::structural_char(c) || in(U"\t\n\r*xX\u00A0\u2014", c) ||
-                                            measure::number_char(c));
+            measure_test = measure_test && (f & MEASURE_CHAR);
             times_sign = times_sign || (measure_test && (c == '*' || c == 'x' || c == 'X'));
-            money_test = money_test && (numeric::structural_char(c) || money::initial(c) || money::possible_char(c));
-            phone_run = phone_run && telephone_char(c);
-            if (is_digit(c) && phone) {
+            money_test = money_test && (f & MONEY_CHAR);
+            phone_run = phone_run && (f & TELEPHONE_CHAR);
+            if ((f & DIGIT) && phone) {
                 ++phone_digits;
             }
-            electronic_test = electronic_test && (common::is_ascii_letter(c) || is_digit(c) ||
-                                                  (c >= 0x2080 && c <= 0x2089) || in(ELECTRONIC_MARKS, c));
-            electronic_mark = electronic_mark || in(U"./@\\", c) || (c >= 0x2080 && c <= 0x2089);
+            electronic_test = electronic_test && (f & ELECTRONIC_CHAR);
+            electronic_mark = electronic_mark || (f & ELECTRONIC_MARK);
             if (serial_test) {
-                const char32_t prev = e - 1 > start ? chars[e - 2] : 0;
-                if (text::is_white_space(c)) {
+                if (f & WHITE_SPACE) {
                     serial_test = false;
-                } else if ((is_digit(c) && serial_letter(prev)) || (serial_letter(c) && is_digit(prev)) ||
-                           in(U"-./^²³", c)) {
+                } else if (((f & DIGIT) && (prev_facts & SERIAL_LETTER)) ||
+                           ((f & SERIAL_LETTER) && (prev_facts & DIGIT)) || (f & SERIAL_MARK)) {
                     serial_mark = true;
                 }
             }
-            roman_test = roman_test && (in(U" -CDILMVX", c) || (c >= 0x0900 && c <= 0x097F));
-            roman_letter = roman_letter || in(U"CDILMVX", c);
+            roman_test = roman_test && (f & ROMAN_CHAR);
+            roman_letter = roman_letter || (f & ROMAN_LETTER);
+            if (!(f & DIGIT)) {
+                date_marks.add(c, f & WHITE_SPACE);
+            }
             const bool listed_open =
                 std::any_of(listed_ends.begin(), listed_ends.end(), [bytes](size_t n) { return n >= bytes; });
             const bool city_reach = city_end && bytes <= *city_end;
@@ -525,7 +578,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                     numeric::classify(text, e, out);
                 }
                 const bool date_called = date_test && !colon && (!first_digit || date_separator) &&
-                                         (white_space || e - start <= MAX_UNSPACED_DATE) && date_shaped(text);
+                                         date_marks.may_be_date() && (white_space || e - start <= MAX_UNSPACED_DATE) &&
+                                         date_shaped(text);
                 if (date_called) {
                     date::classify(text, e, out);
                 }

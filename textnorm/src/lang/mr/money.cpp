@@ -7,6 +7,7 @@
 #include "numeric.h"
 #include "../../text.h"
 
+#include <bitset>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -34,8 +35,11 @@ public:
             }
             firsts_[common::first_char(row.key)].push_back({row.key, row.value});
             lasts_[common::last_char(row.key)].push_back({row.key, row.value});
+            first_bytes_.set(static_cast<unsigned char>(row.key[0]));
         }
     }
+    // Whether some key begins with the byte `b`.
+    bool may_start(char b) const { return first_bytes_.test(static_cast<unsigned char>(b)); }
     const Entries & starts(std::string_view text) const { return text.empty() ? none_ : at(firsts_, common::first_char(text)); }
     const Entries & ends(std::string_view text) const { return text.empty() ? none_ : at(lasts_, common::last_char(text)); }
 
@@ -47,6 +51,7 @@ private:
 
     std::unordered_map<char32_t, Entries> firsts_;
     std::unordered_map<char32_t, Entries> lasts_;
+    std::bitset<256> first_bytes_;
     Entries none_;
 };
 
@@ -298,7 +303,8 @@ bool begins_with_key(std::string_view text) {
 
 bool holds_key(std::string_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && begins_with_key(text.substr(i))) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && major_index().may_start(text[i]) &&
+            begins_with_key(text.substr(i))) {
             return true;
         }
     }

@@ -7,6 +7,7 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::mr::numeric {
@@ -237,7 +238,58 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
     }
 }
 
+namespace {
+
+// The most times `mark` stands in a listed key that a reading takes whole (an exception, a
+// common fraction, a scale word or an ordinal ending), or in a listed "paune" number.
+size_t most_in_keys(char mark, bool paune_keys) {
+    const auto count = [mark](std::string_view key) {
+        return static_cast<size_t>(std::count(key.begin(), key.end(), mark));
+    };
+    size_t most = 0;
+    if (paune_keys) {
+        for (const auto & entry : paune()) {
+            most = std::max(most, count(entry.first));
+        }
+        return most;
+    }
+    for (const RowMap * map : {&exceptions(), &common_fractions()}) {
+        for (const auto & entry : *map) {
+            most = std::max(most, count(entry.first));
+        }
+    }
+    for (const std::vector<std::string_view> * keys : {&quantities(), &suffixes()}) {
+        for (const std::string_view key : *keys) {
+            most = std::max(most, count(key));
+        }
+    }
+    return most;
+}
+
+// The most slashes, dots and dashes a text with a reading holds; the rest of every reading is
+// digits, spaces and other marks. A fraction holds one slash, or a "paune" number before its
+// three quarters; a decimal holds one dot, before its scale word if any.
+size_t most_slashes() {
+    static const size_t MOST = std::max({size_t{1}, most_in_keys('/', false), 1 + most_in_keys('/', true)});
+    return MOST;
+}
+size_t most_dots() {
+    static const size_t MOST = std::max(1 + most_in_keys('.', false), most_in_keys('.', true));
+    return MOST;
+}
+// A minus sign's dash, and the keys' (a range takes an en dash).
+size_t most_dashes() {
+    static const size_t MOST = 1 + std::max(most_in_keys('-', false), most_in_keys('-', true));
+    return MOST;
+}
+
+}  // namespace
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    const auto count = [text](char mark) { return static_cast<size_t>(std::count(text.begin(), text.end(), mark)); };
+    if (count('/') > most_slashes() || count('.') > most_dots() || count('-') > most_dashes()) {
+        return;
+    }
     if (all_digits(text)) {
         const std::u32string chars = text::decode_utf8(text);
         if (chars.size() <= numbers::MAX_DIGITS) {

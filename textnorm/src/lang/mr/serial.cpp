@@ -174,31 +174,41 @@ size_t piece_count(std::string_view text, std::string_view seps) {
 // Every character it tests is ASCII, so it reads the bytes: no byte of another character is
 // one of them.
 bool excluded(std::string_view text) {
-    const std::vector<std::string_view> dated =
-        piece_count(text, "-./") == 3 ? split(text, "-./") : std::vector<std::string_view>();
-    if (dated.size() == 3 && digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
+    size_t date_marks = 0;
+    size_t dots = 0;
+    size_t xs = 0;
+    bool letters_and_dashes = true;
+    bool letter = false;
+    for (const char c : text) {
+        const bool ascii_letter = common::is_ascii_letter(static_cast<unsigned char>(c));
+        date_marks += is_sep(c, "-./") ? 1 : 0;
+        dots += c == '.' ? 1 : 0;
+        xs += c == 'x' || c == 'X' ? 1 : 0;
+        letters_and_dashes = letters_and_dashes && (ascii_letter || c == '-' || c == '/');
+        letter = letter || ascii_letter;
+    }
+    if (date_marks == 2) {
+        const std::vector<std::string_view> dated = split(text, "-./");
+        if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
+            return true;
+        }
+    }
+    if (letters_and_dashes && letter) {
         return true;
     }
-    const auto ascii_letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
-    if (std::all_of(text.begin(), text.end(), [&](char c) { return ascii_letter(c) || c == '-' || c == '/'; }) &&
-        std::any_of(text.begin(), text.end(), ascii_letter)) {
-        return true;
-    }
-    const size_t xs = static_cast<size_t>(std::count(text.begin(), text.end(), 'x') +
-                                          std::count(text.begin(), text.end(), 'X'));
     if (xs == 1) {
         const size_t at = text.find_first_of("xX");
         if (all_digits(text.substr(0, at)) && all_digits(text.substr(at + 1))) {
             return true;
         }
     }
-    if (piece_count(text, ".") != 4) {
+    if (dots != 3) {
         return false;
     }
     const std::vector<std::string_view> quads = split(text, ".");
-    return quads.size() == 4 && std::all_of(quads.begin(), quads.end(), [](std::string_view q) {
-               return !q.empty() && q.size() <= 3 && common::only_ascii_digits(q);
-           });
+    return std::all_of(quads.begin(), quads.end(), [](std::string_view q) {
+        return !q.empty() && q.size() <= 3 && common::only_ascii_digits(q);
+    });
 }
 
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
@@ -256,7 +266,12 @@ const Readings & PieceMemo::readings(std::string_view piece) {
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
     std::optional<PieceMemo> own;
     PieceMemo & known = memo ? *memo : own.emplace();
-    if (char_count(text) < 2 || excluded(text)) {
+    size_t second = 0;
+    if (!text.empty()) {
+        text::next_char(text, second);
+    }
+    // Fewer than two characters, or excluded.
+    if (second >= text.size() || excluded(text)) {
         return;
     }
     if (text[0] == 'v' || text[0] == 'V') {
@@ -295,7 +310,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         }
     }
     bool separated = false;
-    std::vector<const Readings *> pieces;
+    thread_local std::vector<const Readings *> pieces;
     for (const std::string_view sep : {"-", "/", " "}) {
         if (text.find(sep[0]) == std::string_view::npos) {
             continue;

@@ -148,12 +148,12 @@ struct Context {
     std::vector<lattice::Candidate> * out;
 };
 
-// The most digits `cps` holds in a row.
-size_t longest_digit_run(const std::u32string & cps) {
+// The most digits `text` holds in a row.
+size_t longest_digit_run(std::string_view text) {
     size_t longest = 0;
     size_t run = 0;
-    for (const char32_t c : cps) {
-        run = is_digit(c) ? run + 1 : 0;
+    for (size_t i = 0; i < text.size();) {
+        run = is_digit(text::next_char(text, i)) ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return longest;
@@ -452,14 +452,13 @@ std::optional<size_t> first_keyword_end(std::string_view text) {
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
     const Context ctx{end, &out};
     international(text, ctx);
-    const Chars t(text);
-    // Past the start, every reading needs a context word at the start of the text.
     // Each reading needs a run of digits: ten for a mobile number, five for a landline's
     // area code or subscriber, four for a card and six for a PIN code.
-    const size_t run = longest_digit_run(t.cps);
+    const size_t run = longest_digit_run(text);
     if (run < CARD_DIGITS) {
         return;
     }
+    const Chars t(text);
     // Past the start, every reading needs a context word at the start of the text.
     const size_t splits = keywords().begins(text) ? t.offsets.size() : 1;
     for (size_t v = 0; v < splits; ++v) {
