@@ -245,7 +245,16 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
     f.date_like = f.digit_first || in(sets.months, c0);
     f.amount_like = f.digit_first || contains(AMOUNT_SIGNS, c0) || in(sets.currencies, c0);
     const bool ascii_letter_first = common::is_ascii_letter(c0);
+    // The span's text, written only when a test or an analyser reads it: a run of marks
+    // then costs no encoding at the ends it is not analysed at.
     std::string buffer;
+    size_t encoded = start;
+    const auto text_to = [&](size_t end) -> const std::string & {
+        for (; encoded < end; ++encoded) {
+            text::append_utf8(buffer, chars[encoded]);
+        }
+        return buffer;
+    };
     Growth g;
     bool crossed = false;
     bool cross_ok = false;
@@ -259,6 +268,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             return;
         }
         if (c == ' ' && !crossed) {
+            text_to(i);
             cross_ok = ascii_letter_first && other::can_cross_space(buffer);
             const bool take = f.number_like || f.amount_like || c0 == '~' || c0 == U'±' ||
                               (f.date_like && !f.digit_first && datetime::month(buffer)) ||
@@ -275,7 +285,6 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
         }
-        text::append_utf8(buffer, c);
         unmarked = unmarked || !boundary(c);
         if (is_digit(c)) {
             if (g.digits++ == 0) {
@@ -295,7 +304,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
             if (unmarked || end == start + 1) {
-                analyse_span(chars, start, end, buffer, g, f, out);
+                analyse_span(chars, start, end, text_to(end), g, f, out);
                 ++analysed;
             }
         }
@@ -450,13 +459,18 @@ KnPunctuation::KnPunctuation() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT)
 
 void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
+    marks_.candidates(chars, start, out);
+    // chars[start, clean) holds no word sign; the runs come shortest first, so the scan
+    // for the sign goes once over the longest run.
+    size_t clean = start;
     const auto drop = [&](const lattice::Candidate & c) {
-        const std::u32string_view span = chars.substr(start, c.end - start);
-        if (span.size() <= 1 || (span.front() == '<' && span.back() == '>')) {
+        if (c.end - start <= 1 || (chars[start] == '<' && chars[c.end - 1] == '>')) {
             return false;
         }
-        return span.find_first_of(WORD_SIGNS) != std::u32string_view::npos;
+        while (clean < c.end && !contains(WORD_SIGNS, chars[clean])) {
+            ++clean;
+        }
+        return clean < c.end;
     };
     out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), drop), out.end());
 }

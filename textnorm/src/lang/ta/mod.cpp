@@ -135,18 +135,35 @@ TamilPunct::TamilPunct() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
+    marks_.candidates(chars, start, out);
+    // The runs come shortest first: chars[start, clean) holds no special mark and `run` is
+    // the text of chars[start, written), so both grow once over the longest run.
+    size_t clean = start;
+    size_t written = start;
+    std::string run = "name: \"";
     size_t kept = first;
     for (size_t i = first; i < out.size(); ++i) {
-        const std::u32string_view span = chars.substr(start, out[i].end - start);
-        const bool markup = span.size() > 1 && span.front() == '<' && span.back() == '>';
-        const bool spoilt = span.size() > 1 && !markup && span.find_first_of(SPECIAL_MARKS) != std::u32string_view::npos;
-        if (!spoilt) {
-            if (kept != i) {
-                out[kept] = std::move(out[i]);
+        const size_t end = out[i].end;
+        const bool markup = end - start > 1 && chars[start] == '<' && chars[end - 1] == '>';
+        if (end - start > 1 && !markup) {
+            while (clean < end && SPECIAL_MARKS.find(chars[clean]) == std::u32string_view::npos) {
+                ++clean;
             }
-            ++kept;
+            if (clean < end) {
+                continue;
+            }
         }
+        lattice::Candidate & kept_one = out[kept++];
+        kept_one = out[i];
+        if (end < written) {
+            marks_.materialize(chars, start, kept_one);
+            continue;
+        }
+        for (; written < end; ++written) {
+            text::append_utf8(run, chars[written]);
+        }
+        kept_one.text.reserve(run.size() + 1);
+        kept_one.text.append(run).push_back('"');
     }
     out.resize(kept);
 }
