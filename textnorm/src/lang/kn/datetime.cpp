@@ -138,6 +138,10 @@ void numeric_date(std::string_view text, Analyses & out) {
 }
 
 void worded_date(std::string_view text, Analyses & out) {
+    // A date of words has two or three pieces between spaces.
+    if (text.find(' ') == std::string_view::npos) {
+        return;
+    }
     std::vector<std::string_view> pieces;
     size_t at = 0;
     while (at < text.size() && pieces.size() < 4) {
@@ -284,7 +288,7 @@ void clock(std::string_view text, Analyses & out) {
         }
     }
     const std::vector<std::string_view> parts = split_colons(text);
-    if (parts.size() > 3) {
+    if (parts.size() > 3 || (!before_noon && parts.size() < 2)) {
         return;
     }
     const std::optional<std::string> hours = field_words(parts[0], 24);
@@ -301,8 +305,6 @@ void clock(std::string_view text, Analyses & out) {
             return;
         }
         fields.emplace_back("day_period", std::string(day_period(*before_noon, hour)));
-    } else if (parts.size() < 2) {
-        return;
     }
     fields.emplace_back("hours", *hours);
     const int64_t weight = before_noon ? 1000000 : 1100000;
@@ -358,6 +360,10 @@ std::optional<std::string> spoken_clock(std::string_view text) {
 }
 
 void clock_range(std::string_view text, Analyses & out) {
+    // Both readings need a colon on each side.
+    if (text.find(':') == std::string_view::npos) {
+        return;
+    }
     for (const std::string_view dash : DASHES) {
         const auto sides = split_at(text, dash);
         if (!sides) {

@@ -377,7 +377,10 @@ void telephone(std::string_view text, const std::u32string & chars, Analyses & o
     if (chars[0] == '+') {
         country_code(text, digits, out);
     }
-    keyword_numbers(text, out);
+    // Every card and PIN keyword holds one of the three words `keyword` looks for.
+    if (keyword) {
+        keyword_numbers(text, out);
+    }
     if (std::all_of(chars.begin(), chars.end(), is_phone_char)) {
         telephone_grouping(text, chars, digits, out);
     }
