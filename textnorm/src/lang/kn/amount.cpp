@@ -504,6 +504,12 @@ bool owns(std::string_view text) {
             }
         }
     }
+    // A text that starts and ends with no edge of a key has no key at either edge.
+    const Edges & e = currency_edges();
+    if (text.empty() || (!std::binary_search(e.first.begin(), e.first.end(), common::first_char(text)) &&
+                         !std::binary_search(e.last.begin(), e.last.end(), common::last_char(text)))) {
+        return false;
+    }
     for (const Row & c : currencies()) {
         if (text.size() > c.key.size() &&
             ((common::starts_with(text, c.key) && digits(text.substr(c.key.size()))) ||

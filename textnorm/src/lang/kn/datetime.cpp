@@ -204,7 +204,11 @@ std::optional<std::pair<std::string_view, std::string_view>> split_at(std::strin
 void year_range(std::string_view text, Analyses & out) {
     for (const std::string_view dash : DASHES) {
         const auto sides = split_at(text, dash);
-        if (!sides || graph_utils::char_count(sides->first) != 4 || graph_utils::char_count(sides->second) != 4) {
+        // Four characters take 4 to 16 bytes: the count is read only for such sides.
+        const auto four_chars = [](std::string_view side) {
+            return side.size() >= 4 && side.size() <= 16 && graph_utils::char_count(side) == 4;
+        };
+        if (!sides || !four_chars(sides->first) || !four_chars(sides->second)) {
             continue;
         }
         const std::optional<std::string> l = year(sides->first);
@@ -287,8 +291,12 @@ void clock(std::string_view text, Analyses & out) {
             break;
         }
     }
+    // Without a marker a time needs minutes after a colon.
+    if (!before_noon && text.find(':') == std::string_view::npos) {
+        return;
+    }
     const std::vector<std::string_view> parts = split_colons(text);
-    if (parts.size() > 3 || (!before_noon && parts.size() < 2)) {
+    if (parts.size() > 3) {
         return;
     }
     const std::optional<std::string> hours = field_words(parts[0], 24);

@@ -253,8 +253,9 @@ std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view t
         }
         return std::make_pair(std::move(*words), int64_t{0});
     }
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() > 1 && digit_value(chars[0]) == 0) {
+    size_t second = 0;
+    const char32_t first = text.empty() ? 0 : text::next_char(text, second);
+    if (second < text.size() && digit_value(first) == 0) {
         std::optional<std::string> words = digitwise(text);
         if (!words) {
             return std::nullopt;

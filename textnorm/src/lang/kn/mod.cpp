@@ -158,10 +158,12 @@ struct Growth {
     bool colon = false;
 };
 
-void add_analyses(Analyses && records, size_t end, std::vector<lattice::Candidate> & out) {
+// Moves the readings of `records` to `out` and leaves `records` empty for the next span.
+void add_analyses(Analyses & records, size_t end, std::vector<lattice::Candidate> & out) {
     for (Analysis & a : records) {
         push(out, end, a.weight, a.id, std::move(a.text));
     }
+    records.clear();
 }
 
 struct Flags {
@@ -172,7 +174,7 @@ struct Flags {
 };
 
 void analyse_span(std::u32string_view chars, size_t start, size_t end, const std::string & t, const Growth & g,
-                  const Flags & f, std::vector<lattice::Candidate> & out) {
+                  const Flags & f, Analyses & records, std::vector<lattice::Candidate> & out) {
     const std::u32string_view span = chars.substr(start, end - start);
     if (g.colon && g.colon_only) {
         const Clock c = clock_of(span);
@@ -184,14 +186,13 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
         return;
     }
-    Analyses records;
     if (g.digits > 0 && g.plain_number) {
         if (g.digits < 19 || g.first_digit == 0) {
             push(out, end, g.first_digit == 0 && g.digits >= 2 ? ZERO_LED_WEIGHT : NUMBER_WEIGHT, NUMBER_ID);
         }
         if (g.digits >= 10 && f.digit_first) {
-            other::analyze(t, records);
-            add_analyses(std::move(records), end, out);
+            other::analyze(t, span, records);
+            add_analyses(records, end, out);
         }
         return;
     }
@@ -216,8 +217,8 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
         amount::analyze(t, records);
     }
-    other::analyze(t, records);
-    add_analyses(std::move(records), end, out);
+    other::analyze(t, span, records);
+    add_analyses(records, end, out);
     if (span[0] == '~' || span[0] == U'±') {
         std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
         if (common::starts_with(rest, " ")) {
@@ -256,6 +257,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
         return buffer;
     };
     Growth g;
+    Analyses records;
     bool crossed = false;
     bool cross_ok = false;
     bool after_space = false;
@@ -304,7 +306,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
             if (unmarked || end == start + 1) {
-                analyse_span(chars, start, end, text_to(end), g, f, out);
+                analyse_span(chars, start, end, text_to(end), g, f, records, out);
                 ++analysed;
             }
         }

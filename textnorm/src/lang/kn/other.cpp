@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <set>
 #include <vector>
 
@@ -120,7 +121,15 @@ std::optional<std::string> roman_ordinal(std::string_view numeral) {
 }
 
 void abbreviation(std::string_view text, Analyses & out) {
-    if (text.find(' ') != std::string_view::npos) {
+    // A text whose first byte begins no key is none of them.
+    static const std::bitset<256> FIRST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (const Row & r : abbreviations()) {
+            bytes.set(static_cast<unsigned char>(r.key.front()));
+        }
+        return bytes;
+    }();
+    if (text.empty() || !FIRST_BYTES[static_cast<unsigned char>(text.front())] || text.find(' ') != std::string_view::npos) {
         return;
     }
     if (const std::optional<std::string_view> reading = lookup(abbreviations(), text)) {
@@ -301,7 +310,7 @@ void keyword_numbers(std::string_view text, Analyses & out) {
 
 // A telephone number written whole or in groups: a mobile number, or an area code and
 // the number.
-void telephone_grouping(std::string_view text, const std::u32string & chars, const std::u32string & digits,
+void telephone_grouping(std::string_view text, std::u32string_view chars, const std::u32string & digits,
                         Analyses & out) {
     const size_t n = digits.size();
     const int d0 = graph_utils::digit_value(digits[0]);
@@ -314,8 +323,8 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     std::vector<std::u32string_view> groups;
     size_t from = 0;
     for (;;) {
-        const size_t at = std::u32string_view(chars).find_first_of(U" -.", from);
-        groups.push_back(std::u32string_view(chars).substr(from, at == std::u32string_view::npos ? at : at - from));
+        const size_t at = chars.find_first_of(U" -.", from);
+        groups.push_back(chars.substr(from, at == std::u32string_view::npos ? at : at - from));
         if (at == std::u32string_view::npos) {
             break;
         }
@@ -355,17 +364,10 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     }
 }
 
-void telephone(std::string_view text, const std::u32string & chars, Analyses & out) {
-    std::u32string digits;
+void telephone(std::string_view text, std::u32string_view chars, Analyses & out) {
     bool phone_chars = true;
     for (const char32_t c : chars) {
-        if (graph_utils::digit_value(c) >= 0) {
-            digits.push_back(c);
-        }
         phone_chars = phone_chars && (is_phone_char(c) || c == '+');
-    }
-    if (digits.empty()) {
-        return;
     }
     const bool keyword = text.find("ಕಾರ್ಡ್") != std::string_view::npos || text.find("ಖಾತೆ") != std::string_view::npos ||
                          text.find("ಪಿನ್") != std::string_view::npos;
@@ -373,6 +375,12 @@ void telephone(std::string_view text, const std::u32string & chars, Analyses & o
                                             (graph_utils::digit_value(chars[0]) >= 0 && chars.size() >= 9));
     if (!keyword && !phone_like) {
         return;
+    }
+    std::u32string digits;
+    for (const char32_t c : chars) {
+        if (graph_utils::digit_value(c) >= 0) {
+            digits.push_back(c);
+        }
     }
     if (chars[0] == '+') {
         country_code(text, digits, out);
@@ -407,10 +415,33 @@ void windows_path(std::string_view text, Analyses & out) {
     }
 }
 
-void electronic(std::string_view text, Analyses & out) {
-    if (text.empty() || text.find_first_of("./@\\") == std::string_view::npos) {
-        return;
+// The first `N` pieces of a text between its dots: `size() == N` when there are `N` or more.
+template <size_t N>
+struct DotPieces {
+    std::array<std::string_view, N> piece;
+    size_t count = 0;
+    size_t size() const { return count; }
+    std::string_view operator[](size_t k) const { return piece[k]; }
+    const std::string_view * begin() const { return piece.data(); }
+    const std::string_view * end() const { return piece.data() + count; }
+};
+
+template <size_t N>
+DotPieces<N> dot_pieces(std::string_view text) {
+    DotPieces<N> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = text.find('.', from);
+        pieces.piece[pieces.count++] = text.substr(from, dot == std::string_view::npos ? dot : dot - from);
+        if (dot == std::string_view::npos || pieces.count == N) {
+            return pieces;
+        }
+        from = dot + 1;
     }
+}
+
+// Only for a text that holds one of "./@\\".
+void electronic(std::string_view text, Analyses & out) {
     if (text.find(' ') != std::string_view::npos) {
         windows_path(text, out);
         return;
@@ -434,16 +465,7 @@ void electronic(std::string_view text, Analyses & out) {
                                std::string(text.substr(p.prefix.size())) + "\" }"});
         }
     }
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = text.find('.', from);
-        pieces.push_back(text.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos || pieces.size() > 4) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const DotPieces<5> pieces = dot_pieces<5>(text);
     const auto domain_tag = [text] { return "electronic { domain: \"" + std::string(text) + "\" }"; };
     if (pieces.size() == 2 && pieces[0].size() >= 2 && all_of(pieces[0], "") &&
         pieces[0].find_first_of("0123456789") == std::string_view::npos && common::contains(TOP_LEVEL_DOMAINS, pieces[1])) {
@@ -510,16 +532,7 @@ void power(std::string_view text, Analyses & out) {
 void version(std::string_view text, Analyses & out) {
     const bool flagged = text[0] == 'v' || text[0] == 'V';
     const std::string_view rest = flagged ? text.substr(1) : text;
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = rest.find('.', from);
-        pieces.push_back(rest.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos || pieces.size() > 3) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const DotPieces<4> pieces = dot_pieces<4>(rest);
     const bool date = pieces.size() == 3 && pieces[0].size() >= 1 && pieces[0].size() <= 2 && pieces[1].size() >= 1 &&
                       pieces[1].size() <= 2 && pieces[2].size() == 4 && common::all_ascii_digits(pieces[0]) &&
                       common::all_ascii_digits(pieces[1]) && common::all_ascii_digits(pieces[2]);
@@ -603,17 +616,9 @@ std::optional<std::string> unit_segment(std::string_view segment) {
     return std::nullopt;
 }
 
-bool has_power(std::string_view text) {
-    return text.find("²") != std::string_view::npos || text.find("³") != std::string_view::npos ||
-           text.find("-^") != std::string_view::npos || text.find("/^") != std::string_view::npos;
-}
-
 // A unit expression with a power, its pieces joined by "-" or "/" ("m-^2", "cm/³"): each piece
-// spoken by its kind, the joining marks kept as written.
+// spoken by its kind, the joining marks kept as written. Only for a text with a power.
 void unit_expression(std::string_view text, Analyses & out) {
-    if (!has_power(text)) {
-        return;
-    }
     std::string words;
     size_t segments = 0;
     size_t from = 0;
@@ -735,8 +740,8 @@ bool runs_shape(std::string_view text) {
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits.
-void serial(std::string_view text, const std::u32string & chars, Analyses & out) {
+// runs of letters and digits; `powered` when the text holds a power.
+void serial(std::string_view text, std::u32string_view chars, bool powered, Analyses & out) {
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
         return;
     }
@@ -744,10 +749,12 @@ void serial(std::string_view text, const std::u32string & chars, Analyses & out)
     version(text, out);
     // Whether another reading owns the text matters only when one of the two below reads it.
     const bool runs = runs_shape(text);
-    if (!(has_power(text) || runs) || owned_elsewhere(text) || amount::owns(text)) {
+    if (!(powered || runs) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
-    unit_expression(text, out);
+    if (powered) {
+        unit_expression(text, out);
+    }
     if (runs) {
         // A code of runs: its tag is written only for the chosen path (`runs_tag`).
         out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
@@ -834,19 +841,25 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
     return graph_utils::table(talvex_textnorm_data("kn-symbols.tsv"), c);
 }
 
-void analyze(std::string_view text, Analyses & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void analyze(std::string_view text, std::u32string_view chars, Analyses & out) {
     // The facts the readers ask of every span, gathered in one pass (the marks are ASCII, so
     // a character test is the byte test of the text).
     bool digit = false;
     bool blank = false;
     bool roman_letter = false;
     bool code_mark = false;
+    bool address_mark = false;
+    // A power: "²", "³", or "^" after "-" or "/".
+    bool powered = false;
+    char32_t previous = 0;
     for (const char32_t c : chars) {
         digit = digit || graph_utils::digit_value(c) >= 0;
         blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
         roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
         code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+        address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
+        powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
+        previous = c;
     }
     abbreviation(text, out);
     initials(text, out);
@@ -856,13 +869,19 @@ void analyze(std::string_view text, Analyses & out) {
     if (digit) {
         telephone(text, chars, out);
     }
-    electronic(text, out);
+    if (address_mark) {
+        electronic(text, out);
+    }
     if (blank || (digit && graph_utils::all_digits(text))) {
         return;
     }
     if (digit || code_mark) {
-        serial(text, chars, out);
+        serial(text, chars, powered, out);
     }
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    analyze(text, text::decode_utf8(text), out);
 }
 
 }  // namespace talvex_textnorm::lang::kn::other
