@@ -499,18 +499,30 @@ std::optional<std::string> code_num(std::string_view text) {
 
 namespace {
 
+// Whether `text` is a dotted version of at least `min_parts` numbers.
+bool is_version(std::string_view text, size_t min_parts) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 < min_parts) {
+        return false;
+    }
+    for (size_t from = 0;;) {
+        const size_t dot = text.find('.', from);
+        if (number::recognize(text.substr(from, dot == std::string_view::npos ? dot : dot - from)) !=
+            number::Recognized::Cardinal) {
+            return false;
+        }
+        if (dot == std::string_view::npos) {
+            return true;
+        }
+        from = dot + 1;
+    }
+}
+
 // The numbers of a dotted version of at least `min_parts` of them, or none.
 std::optional<std::vector<std::string_view>> version_parts(std::string_view text, size_t min_parts) {
-    std::vector<std::string_view> parts = common::split(text, '.');
-    if (parts.size() < min_parts) {
+    if (!is_version(text, min_parts)) {
         return std::nullopt;
     }
-    for (std::string_view part : parts) {
-        if (number::recognize(part) != number::Recognized::Cardinal) {
-            return std::nullopt;
-        }
-    }
-    return parts;
+    return common::split(text, '.');
 }
 
 }  // namespace
@@ -611,10 +623,10 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
             }
         }
     } else if (dotted) {
-        if (version_parts(text, 3)) {
+        if (is_version(text, 3)) {
             out.push_back({std::string(), -0.05});
         }
-        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && version_parts(text.substr(1), 2)) {
+        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && is_version(text.substr(1), 2)) {
             out.push_back({std::string(), -0.05});
         }
     }

@@ -32,6 +32,7 @@ const Tamil & tamil() {
 struct MarkCache {
     std::array<bool, 128> ascii{};
     std::array<bool, 128> tamil{};
+    std::array<bool, 128> ascii_symbol{};
 };
 
 const MarkCache & mark_cache() {
@@ -41,6 +42,7 @@ const MarkCache & mark_cache() {
         for (char32_t c = 0; c < 128; ++c) {
             built.ascii[c] = marks.is_mark(c);
             built.tamil[c] = marks.is_mark(0x0B80 + c);
+            built.ascii_symbol[c] = SYMBOLS.find(c) != std::u32string_view::npos;
         }
         return built;
     }();
@@ -49,6 +51,14 @@ const MarkCache & mark_cache() {
 
 bool is_tamil_letter(char32_t c) {
     return ((c & ~char32_t(0x7F)) == 0x0B80 && !(c >= 0x0BE6 && c <= 0x0BEF)) || c == 0x200C || c == 0x200D;
+}
+
+// No sign is in the Tamil block.
+bool is_symbol(char32_t c) {
+    if (c < 0x80) {
+        return mark_cache().ascii_symbol[c];
+    }
+    return (c & ~char32_t(0x7F)) != 0x0B80 && SYMBOLS.find(c) != std::u32string_view::npos;
 }
 
 std::string name_field(std::u32string_view chars, size_t start, size_t end) {
@@ -104,7 +114,7 @@ void Word::candidates(std::u32string_view chars, size_t start, std::vector<latti
             }
             previous_was_word = false;
         } else {
-            if (SYMBOLS.find(c) != std::u32string_view::npos) {
+            if (is_symbol(c)) {
                 valid = false;
             }
             word_is_tamil = word_is_tamil && is_tamil_letter(c);
