@@ -113,11 +113,15 @@ void numeric_date(std::string_view text, Analyses & out) {
     if (b >= text.size()) {
         return;
     }
-    const std::string_view first = text.substr(0, a);
-    const std::string_view last = text.substr(b + 1);
-    if (last.find_first_of("-./") != std::string_view::npos) {
+    size_t c = b + 1;
+    while (c < text.size() && !is_separator(text[c])) {
+        ++c;
+    }
+    if (c < text.size()) {
         return;
     }
+    const std::string_view first = text.substr(0, a);
+    const std::string_view last = text.substr(b + 1);
     const std::optional<std::string_view> m = month_of_number(text.substr(a + 1, b - a - 1));
     if (!m) {
         return;

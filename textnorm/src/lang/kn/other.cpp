@@ -214,6 +214,16 @@ bool is_phone_char(char32_t c) {
     return graph_utils::digit_value(c) >= 0 || PHONE_MARKS.find(c) != std::u32string_view::npos;
 }
 
+std::u32string digits_of(std::u32string_view chars) {
+    std::u32string digits;
+    for (const char32_t c : chars) {
+        if (graph_utils::digit_value(c) >= 0) {
+            digits.push_back(c);
+        }
+    }
+    return digits;
+}
+
 std::string telephone_tag(std::string_view country_code, std::string_view number) {
     std::string tag;
     common::TagWriter w(tag, "telephone");
@@ -310,16 +320,16 @@ void keyword_numbers(std::string_view text, Analyses & out) {
 
 // A telephone number written whole or in groups: a mobile number, or an area code and
 // the number.
-void telephone_grouping(std::string_view text, std::u32string_view chars, const std::u32string & digits,
-                        Analyses & out) {
-    const size_t n = digits.size();
-    const int d0 = graph_utils::digit_value(digits[0]);
-    const bool leading_zero = n == 11 && d0 == 0;
-    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+void telephone_grouping(std::string_view text, std::u32string_view chars, Analyses & out) {
     // More than three groups match no pattern: counted before the groups are cut.
     if (std::count_if(chars.begin(), chars.end(), [](char32_t c) { return c == ' ' || c == '-' || c == '.'; }) > 2) {
         return;
     }
+    const std::u32string digits = digits_of(chars);
+    const size_t n = digits.size();
+    const int d0 = graph_utils::digit_value(digits[0]);
+    const bool leading_zero = n == 11 && d0 == 0;
+    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
     std::vector<std::u32string_view> groups;
     size_t from = 0;
     for (;;) {
@@ -364,33 +374,33 @@ void telephone_grouping(std::string_view text, std::u32string_view chars, const 
     }
 }
 
+// Only for a text that holds a digit.
 void telephone(std::string_view text, std::u32string_view chars, Analyses & out) {
     bool phone_chars = true;
+    bool plus = false;
+    bool ascii = true;
     for (const char32_t c : chars) {
+        plus = plus || c == '+';
         phone_chars = phone_chars && (is_phone_char(c) || c == '+');
+        ascii = ascii && c < 0x80;
     }
-    const bool keyword = text.find("ಕಾರ್ಡ್") != std::string_view::npos || text.find("ಖಾತೆ") != std::string_view::npos ||
-                         text.find("ಪಿನ್") != std::string_view::npos;
+    // The keywords are Kannada words.
+    const bool keyword = !ascii && (text.find("ಕಾರ್ಡ್") != std::string_view::npos ||
+                                    text.find("ಖಾತೆ") != std::string_view::npos || text.find("ಪಿನ್") != std::string_view::npos);
     const bool phone_like = phone_chars && (chars[0] == '(' || chars[0] == '+' ||
                                             (graph_utils::digit_value(chars[0]) >= 0 && chars.size() >= 9));
     if (!keyword && !phone_like) {
         return;
     }
-    std::u32string digits;
-    for (const char32_t c : chars) {
-        if (graph_utils::digit_value(c) >= 0) {
-            digits.push_back(c);
-        }
-    }
     if (chars[0] == '+') {
-        country_code(text, digits, out);
+        country_code(text, digits_of(chars), out);
     }
     // Every card and PIN keyword holds one of the three words `keyword` looks for.
     if (keyword) {
         keyword_numbers(text, out);
     }
-    if (std::all_of(chars.begin(), chars.end(), is_phone_char)) {
-        telephone_grouping(text, chars, digits, out);
+    if (phone_chars && !plus) {
+        telephone_grouping(text, chars, out);
     }
 }
 
