@@ -194,7 +194,7 @@ std::optional<std::string> ascii_digits(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> cardinal(std::string_view text) {
+std::optional<uint64_t> cardinal_value(std::string_view text) {
     // The value is summed as the digits are read: this runs for every digit run of every span.
     uint64_t value = 0;
     size_t count = 0;
@@ -210,8 +210,16 @@ std::optional<std::string> cardinal(std::string_view text) {
     if (count == 0 || (zero_first && count > 1)) {
         return std::nullopt;
     }
+    return value;
+}
+
+std::optional<std::string> cardinal(std::string_view text) {
+    const std::optional<uint64_t> value = cardinal_value(text);
+    if (!value) {
+        return std::nullopt;
+    }
     std::string out;
-    append_spell(out, value);
+    append_spell(out, *value);
     return out;
 }
 

@@ -443,6 +443,10 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
         candidate.text = other::runs_tag(text::encode_utf8(span));
         return;
     }
+    if (candidate.text == other::DEFERRED_VERSION) {
+        candidate.text = other::version_tag(text::encode_utf8(span));
+        return;
+    }
     if (!candidate.text.empty()) {
         return;
     }

@@ -549,15 +549,13 @@ void version(std::string_view text, Analyses & out) {
     if (!((pieces.size() == 3 && !flagged && !date) || (pieces.size() == 2 && flagged))) {
         return;
     }
-    std::string words = flagged ? "ವಿ " : "";
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
-        if (!n) {
+    for (const std::string_view piece : pieces) {
+        if (!graph_utils::cardinal_value(piece)) {
             return;
         }
-        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
     }
-    out.push_back({1060000, 0, name(words)});
+    // Its tag is written only for the chosen path (`version_tag`).
+    out.push_back({1060000, 0, std::string(DEFERRED_VERSION)});
 }
 
 // Texts other readings own: dimensions, ordinals, decades and words of Latin letters
@@ -833,6 +831,20 @@ bool is_word_key(std::u32string_view span, bool space_follows) {
         return true;
     }
     return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
+}
+
+std::string version_tag(std::string_view text) {
+    const bool flagged = text[0] == 'v' || text[0] == 'V';
+    std::string words = flagged ? "ವಿ " : "";
+    const DotPieces<4> pieces = dot_pieces<4>(flagged ? text.substr(1) : text);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
+        if (!n) {
+            fatal("recognized version");
+        }
+        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
+    }
+    return name(words);
 }
 
 std::string runs_tag(std::string_view text) {
