@@ -860,7 +860,9 @@ std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
 }
 
 std::optional<std::string_view> symbol_name(std::string_view c) {
-    return graph_utils::table(talvex_textnorm_data("kn-symbols.tsv"), c);
+    // Found once: the embedded data is looked up by name.
+    static const std::string_view SYMBOLS = talvex_textnorm_data("kn-symbols.tsv");
+    return graph_utils::table(SYMBOLS, c);
 }
 
 void analyze(std::string_view text, std::u32string_view chars, Analyses & out) {

@@ -442,7 +442,9 @@ std::string_view letter_name(char letter) {
 }
 
 std::string_view roman_words() {
-    return talvex_textnorm_data("ta-roman-words.tsv");
+    // Found once: the embedded data is looked up by name.
+    static const std::string_view WORDS = talvex_textnorm_data("ta-roman-words.tsv");
+    return WORDS;
 }
 
 bool is_extension(std::string_view label) {
