@@ -233,27 +233,40 @@ std::optional<std::string> digitwise(std::string_view text) {
 
 std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view text) {
     if (text.find(',') != std::string_view::npos) {
-        std::vector<size_t> sizes;
-        std::string joined;
+        // The sizes of the groups are tested as they are read: the first, every later one
+        // (thousands: all 3), every middle one (Indian: all 2) and the last (Indian: 3).
+        size_t groups = 0;
+        size_t first = 0;
+        size_t previous = 0;
+        bool later_three = true;
+        bool middle_two = true;
         size_t from = 0;
         for (;;) {
             const size_t comma = text.find(',', from);
-            const std::string_view group = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-            sizes.push_back(char_count(group));
-            joined += group;
+            const size_t size = char_count(text.substr(from, comma == std::string_view::npos ? comma : comma - from));
+            if (groups == 0) {
+                first = size;
+            } else {
+                later_three = later_three && size == 3;
+                middle_two = middle_two && (groups == 1 || previous == 2);
+            }
+            previous = size;
+            ++groups;
             if (comma == std::string_view::npos) {
                 break;
             }
             from = comma + 1;
         }
-        bool thousands = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 3;
-        bool indian = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 2 && sizes.back() == 3;
-        for (size_t k = 1; k < sizes.size(); ++k) {
-            thousands = thousands && sizes[k] == 3;
-            indian = indian && (k + 1 == sizes.size() || sizes[k] == 2);
-        }
+        const bool thousands = groups >= 2 && first >= 1 && first <= 3 && later_three;
+        const bool indian = groups >= 2 && first >= 1 && first <= 2 && previous == 3 && middle_two;
         if (!thousands && !indian) {
             return std::nullopt;
+        }
+        std::string joined;
+        for (const char c : text) {
+            if (c != ',') {
+                joined.push_back(c);
+            }
         }
         std::optional<std::string> words = cardinal(joined);
         if (!words) {
