@@ -54,6 +54,43 @@ const std::vector<Row> & currencies() {
     return ROWS;
 }
 
+// The rows of currencies() by the first and by the last byte of their keys, in table order:
+// a key is at the start (end) of a text only if it is listed under its first (last) byte.
+struct KeyIndex {
+    std::array<std::vector<size_t>, 256> first;
+    std::array<std::vector<size_t>, 256> last;
+};
+
+const KeyIndex & currency_index() {
+    static const KeyIndex INDEX = [] {
+        KeyIndex index;
+        for (size_t i = 0; i < currencies().size(); ++i) {
+            const std::string & key = currencies()[i].key;
+            index.first[static_cast<unsigned char>(key.front())].push_back(i);
+            index.last[static_cast<unsigned char>(key.back())].push_back(i);
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+const std::vector<size_t> NO_ROWS;
+
+const std::vector<size_t> & currencies_starting(std::string_view text) {
+    return text.empty() ? NO_ROWS : currency_index().first[static_cast<unsigned char>(text.front())];
+}
+
+const std::vector<size_t> & currencies_ending(std::string_view text) {
+    return text.empty() ? NO_ROWS : currency_index().last[static_cast<unsigned char>(text.back())];
+}
+
+// Calls `visit` for every currency whose key may start `head` or end `tail`, in table order.
+template <class Visit>
+void for_currencies_at_edges(std::string_view head, std::string_view tail, Visit visit) {
+    common::for_each_in_either(currencies_starting(head), currencies_ending(tail),
+                               [&](size_t i) { visit(currencies()[i]); });
+}
+
 const std::vector<Row> & minor_units() {
     static const std::vector<Row> ROWS = rows_of("kn-minor-units.tsv");
     return ROWS;
@@ -344,10 +381,11 @@ void money(std::string_view text, Analyses & out) {
         while (common::starts_with(r, " ")) {
             r.remove_prefix(1);
         }
-        for (const Row & c : currencies()) {
+        for_currencies_at_edges(l, r, [&](const Row & c) {
             if (common::starts_with(l, c.key)) {
                 std::string_view right = r;
-                for (const Row & d : currencies()) {
+                for (const size_t di : currencies_starting(r)) {
+                    const Row & d = currencies()[di];
                     if (d.value == c.value && common::starts_with(r, d.key)) {
                         right = drop_space_start(r.substr(d.key.size()));
                         break;
@@ -374,7 +412,7 @@ void money(std::string_view text, Analyses & out) {
                     out.push_back({1078000, 0, tag + per_text + " }"});
                 }
             }
-        }
+        });
     }
     for (const std::string_view cent : {std::string_view("¢"), std::string_view("c")}) {
         if (!common::ends_with(main, cent)) {
@@ -390,7 +428,7 @@ void money(std::string_view text, Analyses & out) {
             out.push_back({1080000, 0, tag + " currency_maj: \"ಡಾಲರ್\" currency_min: \"ಸೆಂಟ್\" }"});
         }
     }
-    for (const Row & c : currencies()) {
+    for_currencies_at_edges(main, main, [&](const Row & c) {
         for (const bool front : {true, false}) {
             if (front ? !common::starts_with(main, c.key) : !common::ends_with(main, c.key)) {
                 continue;
@@ -413,7 +451,7 @@ void money(std::string_view text, Analyses & out) {
                 out.push_back({1080000 + p.extra, 0, "money { " + sign + inner + per_text + " }"});
             }
         }
-    }
+    });
 }
 
 // The first and the last characters of the currency keys, sorted.
@@ -504,14 +542,13 @@ bool owns(std::string_view text) {
             }
         }
     }
-    for (const Row & c : currencies()) {
-        if (text.size() > c.key.size() &&
-            ((common::starts_with(text, c.key) && digits(text.substr(c.key.size()))) ||
-             (common::ends_with(text, c.key) && digits(text.substr(0, text.size() - c.key.size()))))) {
-            return true;
-        }
-    }
-    return false;
+    bool owned = false;
+    for_currencies_at_edges(text, text, [&](const Row & c) {
+        owned = owned || (text.size() > c.key.size() &&
+                          ((common::starts_with(text, c.key) && digits(text.substr(c.key.size()))) ||
+                           (common::ends_with(text, c.key) && digits(text.substr(0, text.size() - c.key.size())))));
+    });
+    return owned;
 }
 
 }  // namespace talvex_textnorm::lang::kn::amount

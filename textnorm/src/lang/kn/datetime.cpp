@@ -113,11 +113,15 @@ void numeric_date(std::string_view text, Analyses & out) {
     if (b >= text.size()) {
         return;
     }
-    const std::string_view first = text.substr(0, a);
-    const std::string_view last = text.substr(b + 1);
-    if (last.find_first_of("-./") != std::string_view::npos) {
+    size_t c = b + 1;
+    while (c < text.size() && !is_separator(text[c])) {
+        ++c;
+    }
+    if (c < text.size()) {
         return;
     }
+    const std::string_view first = text.substr(0, a);
+    const std::string_view last = text.substr(b + 1);
     const std::optional<std::string_view> m = month_of_number(text.substr(a + 1, b - a - 1));
     if (!m) {
         return;
@@ -138,6 +142,10 @@ void numeric_date(std::string_view text, Analyses & out) {
 }
 
 void worded_date(std::string_view text, Analyses & out) {
+    // A date of words has two or three pieces between spaces.
+    if (text.find(' ') == std::string_view::npos) {
+        return;
+    }
     std::vector<std::string_view> pieces;
     size_t at = 0;
     while (at < text.size() && pieces.size() < 4) {
@@ -200,7 +208,11 @@ std::optional<std::pair<std::string_view, std::string_view>> split_at(std::strin
 void year_range(std::string_view text, Analyses & out) {
     for (const std::string_view dash : DASHES) {
         const auto sides = split_at(text, dash);
-        if (!sides || graph_utils::char_count(sides->first) != 4 || graph_utils::char_count(sides->second) != 4) {
+        // Four characters take 4 to 16 bytes: the count is read only for such sides.
+        const auto four_chars = [](std::string_view side) {
+            return side.size() >= 4 && side.size() <= 16 && graph_utils::char_count(side) == 4;
+        };
+        if (!sides || !four_chars(sides->first) || !four_chars(sides->second)) {
             continue;
         }
         const std::optional<std::string> l = year(sides->first);
@@ -283,6 +295,10 @@ void clock(std::string_view text, Analyses & out) {
             break;
         }
     }
+    // Without a marker a time needs minutes after a colon.
+    if (!before_noon && text.find(':') == std::string_view::npos) {
+        return;
+    }
     const std::vector<std::string_view> parts = split_colons(text);
     if (parts.size() > 3) {
         return;
@@ -301,8 +317,6 @@ void clock(std::string_view text, Analyses & out) {
             return;
         }
         fields.emplace_back("day_period", std::string(day_period(*before_noon, hour)));
-    } else if (parts.size() < 2) {
-        return;
     }
     fields.emplace_back("hours", *hours);
     const int64_t weight = before_noon ? 1000000 : 1100000;
@@ -358,6 +372,10 @@ std::optional<std::string> spoken_clock(std::string_view text) {
 }
 
 void clock_range(std::string_view text, Analyses & out) {
+    // Both readings need a colon on each side.
+    if (text.find(':') == std::string_view::npos) {
+        return;
+    }
     for (const std::string_view dash : DASHES) {
         const auto sides = split_at(text, dash);
         if (!sides) {

@@ -194,7 +194,7 @@ std::optional<std::string> ascii_digits(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> cardinal(std::string_view text) {
+std::optional<uint64_t> cardinal_value(std::string_view text) {
     // The value is summed as the digits are read: this runs for every digit run of every span.
     uint64_t value = 0;
     size_t count = 0;
@@ -210,8 +210,16 @@ std::optional<std::string> cardinal(std::string_view text) {
     if (count == 0 || (zero_first && count > 1)) {
         return std::nullopt;
     }
+    return value;
+}
+
+std::optional<std::string> cardinal(std::string_view text) {
+    const std::optional<uint64_t> value = cardinal_value(text);
+    if (!value) {
+        return std::nullopt;
+    }
     std::string out;
-    append_spell(out, value);
+    append_spell(out, *value);
     return out;
 }
 
@@ -225,27 +233,40 @@ std::optional<std::string> digitwise(std::string_view text) {
 
 std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view text) {
     if (text.find(',') != std::string_view::npos) {
-        std::vector<size_t> sizes;
-        std::string joined;
+        // The sizes of the groups are tested as they are read: the first, every later one
+        // (thousands: all 3), every middle one (Indian: all 2) and the last (Indian: 3).
+        size_t groups = 0;
+        size_t first = 0;
+        size_t previous = 0;
+        bool later_three = true;
+        bool middle_two = true;
         size_t from = 0;
         for (;;) {
             const size_t comma = text.find(',', from);
-            const std::string_view group = text.substr(from, comma == std::string_view::npos ? comma : comma - from);
-            sizes.push_back(char_count(group));
-            joined += group;
+            const size_t size = char_count(text.substr(from, comma == std::string_view::npos ? comma : comma - from));
+            if (groups == 0) {
+                first = size;
+            } else {
+                later_three = later_three && size == 3;
+                middle_two = middle_two && (groups == 1 || previous == 2);
+            }
+            previous = size;
+            ++groups;
             if (comma == std::string_view::npos) {
                 break;
             }
             from = comma + 1;
         }
-        bool thousands = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 3;
-        bool indian = sizes.size() >= 2 && sizes[0] >= 1 && sizes[0] <= 2 && sizes.back() == 3;
-        for (size_t k = 1; k < sizes.size(); ++k) {
-            thousands = thousands && sizes[k] == 3;
-            indian = indian && (k + 1 == sizes.size() || sizes[k] == 2);
-        }
+        const bool thousands = groups >= 2 && first >= 1 && first <= 3 && later_three;
+        const bool indian = groups >= 2 && first >= 1 && first <= 2 && previous == 3 && middle_two;
         if (!thousands && !indian) {
             return std::nullopt;
+        }
+        std::string joined;
+        for (const char c : text) {
+            if (c != ',') {
+                joined.push_back(c);
+            }
         }
         std::optional<std::string> words = cardinal(joined);
         if (!words) {
@@ -253,8 +274,9 @@ std::optional<std::pair<std::string, int64_t>> final_cardinal(std::string_view t
         }
         return std::make_pair(std::move(*words), int64_t{0});
     }
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.size() > 1 && digit_value(chars[0]) == 0) {
+    size_t second = 0;
+    const char32_t first = text.empty() ? 0 : text::next_char(text, second);
+    if (second < text.size() && digit_value(first) == 0) {
         std::optional<std::string> words = digitwise(text);
         if (!words) {
             return std::nullopt;

@@ -59,6 +59,8 @@ std::optional<std::string_view> table(std::string_view table_text, std::string_v
 void append_spell(std::string & out, uint64_t n);
 // The cardinal words of up to 18 digits without a leading zero (a lone zero reads).
 std::optional<std::string> cardinal(std::string_view text);
+// The value of such digits: whether `cardinal` reads them, without spelling them.
+std::optional<uint64_t> cardinal_value(std::string_view text);
 // The digit words joined by spaces.
 std::optional<std::string> digitwise(std::string_view text);
 // The words of a number text with or without comma groups, and the extra weight of a

@@ -158,10 +158,12 @@ struct Growth {
     bool colon = false;
 };
 
-void add_analyses(Analyses && records, size_t end, std::vector<lattice::Candidate> & out) {
+// Moves the readings of `records` to `out` and leaves `records` empty for the next span.
+void add_analyses(Analyses & records, size_t end, std::vector<lattice::Candidate> & out) {
     for (Analysis & a : records) {
         push(out, end, a.weight, a.id, std::move(a.text));
     }
+    records.clear();
 }
 
 struct Flags {
@@ -172,7 +174,7 @@ struct Flags {
 };
 
 void analyse_span(std::u32string_view chars, size_t start, size_t end, const std::string & t, const Growth & g,
-                  const Flags & f, std::vector<lattice::Candidate> & out) {
+                  const Flags & f, Analyses & records, std::vector<lattice::Candidate> & out) {
     const std::u32string_view span = chars.substr(start, end - start);
     if (g.colon && g.colon_only) {
         const Clock c = clock_of(span);
@@ -184,14 +186,13 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
         return;
     }
-    Analyses records;
     if (g.digits > 0 && g.plain_number) {
         if (g.digits < 19 || g.first_digit == 0) {
             push(out, end, g.first_digit == 0 && g.digits >= 2 ? ZERO_LED_WEIGHT : NUMBER_WEIGHT, NUMBER_ID);
         }
         if (g.digits >= 10 && f.digit_first) {
-            other::analyze(t, records);
-            add_analyses(std::move(records), end, out);
+            other::analyze(t, span, records);
+            add_analyses(records, end, out);
         }
         return;
     }
@@ -216,8 +217,8 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
         amount::analyze(t, records);
     }
-    other::analyze(t, records);
-    add_analyses(std::move(records), end, out);
+    other::analyze(t, span, records);
+    add_analyses(records, end, out);
     if (span[0] == '~' || span[0] == U'±') {
         std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
         if (common::starts_with(rest, " ")) {
@@ -245,8 +246,18 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
     f.date_like = f.digit_first || in(sets.months, c0);
     f.amount_like = f.digit_first || contains(AMOUNT_SIGNS, c0) || in(sets.currencies, c0);
     const bool ascii_letter_first = common::is_ascii_letter(c0);
+    // The span's text, written only when a test or an analyser reads it: a run of marks
+    // then costs no encoding at the ends it is not analysed at.
     std::string buffer;
+    size_t encoded = start;
+    const auto text_to = [&](size_t end) -> const std::string & {
+        for (; encoded < end; ++encoded) {
+            text::append_utf8(buffer, chars[encoded]);
+        }
+        return buffer;
+    };
     Growth g;
+    Analyses records;
     bool crossed = false;
     bool cross_ok = false;
     bool after_space = false;
@@ -259,6 +270,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             return;
         }
         if (c == ' ' && !crossed) {
+            text_to(i);
             cross_ok = ascii_letter_first && other::can_cross_space(buffer);
             const bool take = f.number_like || f.amount_like || c0 == '~' || c0 == U'±' ||
                               (f.date_like && !f.digit_first && datetime::month(buffer)) ||
@@ -275,7 +287,6 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
         }
-        text::append_utf8(buffer, c);
         unmarked = unmarked || !boundary(c);
         if (is_digit(c)) {
             if (g.digits++ == 0) {
@@ -295,7 +306,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
             if (unmarked || end == start + 1) {
-                analyse_span(chars, start, end, buffer, g, f, out);
+                analyse_span(chars, start, end, text_to(end), g, f, records, out);
                 ++analysed;
             }
         }
@@ -432,6 +443,10 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
         candidate.text = other::runs_tag(text::encode_utf8(span));
         return;
     }
+    if (candidate.text == other::DEFERRED_VERSION) {
+        candidate.text = other::version_tag(text::encode_utf8(span));
+        return;
+    }
     if (!candidate.text.empty()) {
         return;
     }
@@ -450,13 +465,18 @@ KnPunctuation::KnPunctuation() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT)
 
 void KnPunctuation::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
+    marks_.candidates(chars, start, out);
+    // chars[start, clean) holds no word sign; the runs come shortest first, so the scan
+    // for the sign goes once over the longest run.
+    size_t clean = start;
     const auto drop = [&](const lattice::Candidate & c) {
-        const std::u32string_view span = chars.substr(start, c.end - start);
-        if (span.size() <= 1 || (span.front() == '<' && span.back() == '>')) {
+        if (c.end - start <= 1 || (chars[start] == '<' && chars[c.end - 1] == '>')) {
             return false;
         }
-        return span.find_first_of(WORD_SIGNS) != std::u32string_view::npos;
+        while (clean < c.end && !contains(WORD_SIGNS, chars[clean])) {
+            ++clean;
+        }
+        return clean < c.end;
     };
     out.erase(std::remove_if(out.begin() + static_cast<std::ptrdiff_t>(first), out.end(), drop), out.end());
 }

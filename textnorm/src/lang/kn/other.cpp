@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <set>
 #include <vector>
 
@@ -120,7 +121,15 @@ std::optional<std::string> roman_ordinal(std::string_view numeral) {
 }
 
 void abbreviation(std::string_view text, Analyses & out) {
-    if (text.find(' ') != std::string_view::npos) {
+    // A text whose first byte begins no key is none of them.
+    static const std::bitset<256> FIRST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (const Row & r : abbreviations()) {
+            bytes.set(static_cast<unsigned char>(r.key.front()));
+        }
+        return bytes;
+    }();
+    if (text.empty() || !FIRST_BYTES[static_cast<unsigned char>(text.front())] || text.find(' ') != std::string_view::npos) {
         return;
     }
     if (const std::optional<std::string_view> reading = lookup(abbreviations(), text)) {
@@ -203,6 +212,16 @@ constexpr std::string_view KEYWORD_SEPARATORS = " -:";
 
 bool is_phone_char(char32_t c) {
     return graph_utils::digit_value(c) >= 0 || PHONE_MARKS.find(c) != std::u32string_view::npos;
+}
+
+std::u32string digits_of(std::u32string_view chars) {
+    std::u32string digits;
+    for (const char32_t c : chars) {
+        if (graph_utils::digit_value(c) >= 0) {
+            digits.push_back(c);
+        }
+    }
+    return digits;
 }
 
 std::string telephone_tag(std::string_view country_code, std::string_view number) {
@@ -301,21 +320,21 @@ void keyword_numbers(std::string_view text, Analyses & out) {
 
 // A telephone number written whole or in groups: a mobile number, or an area code and
 // the number.
-void telephone_grouping(std::string_view text, const std::u32string & chars, const std::u32string & digits,
-                        Analyses & out) {
-    const size_t n = digits.size();
-    const int d0 = graph_utils::digit_value(digits[0]);
-    const bool leading_zero = n == 11 && d0 == 0;
-    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
+void telephone_grouping(std::string_view text, std::u32string_view chars, Analyses & out) {
     // More than three groups match no pattern: counted before the groups are cut.
     if (std::count_if(chars.begin(), chars.end(), [](char32_t c) { return c == ' ' || c == '-' || c == '.'; }) > 2) {
         return;
     }
+    const std::u32string digits = digits_of(chars);
+    const size_t n = digits.size();
+    const int d0 = graph_utils::digit_value(digits[0]);
+    const bool leading_zero = n == 11 && d0 == 0;
+    const int lead = leading_zero ? graph_utils::digit_value(digits[1]) : d0;
     std::vector<std::u32string_view> groups;
     size_t from = 0;
     for (;;) {
-        const size_t at = std::u32string_view(chars).find_first_of(U" -.", from);
-        groups.push_back(std::u32string_view(chars).substr(from, at == std::u32string_view::npos ? at : at - from));
+        const size_t at = chars.find_first_of(U" -.", from);
+        groups.push_back(chars.substr(from, at == std::u32string_view::npos ? at : at - from));
         if (at == std::u32string_view::npos) {
             break;
         }
@@ -355,31 +374,33 @@ void telephone_grouping(std::string_view text, const std::u32string & chars, con
     }
 }
 
-void telephone(std::string_view text, const std::u32string & chars, Analyses & out) {
-    std::u32string digits;
+// Only for a text that holds a digit.
+void telephone(std::string_view text, std::u32string_view chars, Analyses & out) {
     bool phone_chars = true;
+    bool plus = false;
+    bool ascii = true;
     for (const char32_t c : chars) {
-        if (graph_utils::digit_value(c) >= 0) {
-            digits.push_back(c);
-        }
+        plus = plus || c == '+';
         phone_chars = phone_chars && (is_phone_char(c) || c == '+');
+        ascii = ascii && c < 0x80;
     }
-    if (digits.empty()) {
-        return;
-    }
-    const bool keyword = text.find("ಕಾರ್ಡ್") != std::string_view::npos || text.find("ಖಾತೆ") != std::string_view::npos ||
-                         text.find("ಪಿನ್") != std::string_view::npos;
+    // The keywords are Kannada words.
+    const bool keyword = !ascii && (text.find("ಕಾರ್ಡ್") != std::string_view::npos ||
+                                    text.find("ಖಾತೆ") != std::string_view::npos || text.find("ಪಿನ್") != std::string_view::npos);
     const bool phone_like = phone_chars && (chars[0] == '(' || chars[0] == '+' ||
                                             (graph_utils::digit_value(chars[0]) >= 0 && chars.size() >= 9));
     if (!keyword && !phone_like) {
         return;
     }
     if (chars[0] == '+') {
-        country_code(text, digits, out);
+        country_code(text, digits_of(chars), out);
     }
-    keyword_numbers(text, out);
-    if (std::all_of(chars.begin(), chars.end(), is_phone_char)) {
-        telephone_grouping(text, chars, digits, out);
+    // Every card and PIN keyword holds one of the three words `keyword` looks for.
+    if (keyword) {
+        keyword_numbers(text, out);
+    }
+    if (phone_chars && !plus) {
+        telephone_grouping(text, chars, out);
     }
 }
 
@@ -404,10 +425,33 @@ void windows_path(std::string_view text, Analyses & out) {
     }
 }
 
-void electronic(std::string_view text, Analyses & out) {
-    if (text.empty() || text.find_first_of("./@\\") == std::string_view::npos) {
-        return;
+// The first `N` pieces of a text between its dots: `size() == N` when there are `N` or more.
+template <size_t N>
+struct DotPieces {
+    std::array<std::string_view, N> piece;
+    size_t count = 0;
+    size_t size() const { return count; }
+    std::string_view operator[](size_t k) const { return piece[k]; }
+    const std::string_view * begin() const { return piece.data(); }
+    const std::string_view * end() const { return piece.data() + count; }
+};
+
+template <size_t N>
+DotPieces<N> dot_pieces(std::string_view text) {
+    DotPieces<N> pieces;
+    size_t from = 0;
+    for (;;) {
+        const size_t dot = text.find('.', from);
+        pieces.piece[pieces.count++] = text.substr(from, dot == std::string_view::npos ? dot : dot - from);
+        if (dot == std::string_view::npos || pieces.count == N) {
+            return pieces;
+        }
+        from = dot + 1;
     }
+}
+
+// Only for a text that holds one of "./@\\".
+void electronic(std::string_view text, Analyses & out) {
     if (text.find(' ') != std::string_view::npos) {
         windows_path(text, out);
         return;
@@ -431,16 +475,7 @@ void electronic(std::string_view text, Analyses & out) {
                                std::string(text.substr(p.prefix.size())) + "\" }"});
         }
     }
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = text.find('.', from);
-        pieces.push_back(text.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos || pieces.size() > 4) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const DotPieces<5> pieces = dot_pieces<5>(text);
     const auto domain_tag = [text] { return "electronic { domain: \"" + std::string(text) + "\" }"; };
     if (pieces.size() == 2 && pieces[0].size() >= 2 && all_of(pieces[0], "") &&
         pieces[0].find_first_of("0123456789") == std::string_view::npos && common::contains(TOP_LEVEL_DOMAINS, pieces[1])) {
@@ -507,31 +542,20 @@ void power(std::string_view text, Analyses & out) {
 void version(std::string_view text, Analyses & out) {
     const bool flagged = text[0] == 'v' || text[0] == 'V';
     const std::string_view rest = flagged ? text.substr(1) : text;
-    std::vector<std::string_view> pieces;
-    size_t from = 0;
-    for (;;) {
-        const size_t dot = rest.find('.', from);
-        pieces.push_back(rest.substr(from, dot == std::string_view::npos ? dot : dot - from));
-        if (dot == std::string_view::npos || pieces.size() > 3) {
-            break;
-        }
-        from = dot + 1;
-    }
+    const DotPieces<4> pieces = dot_pieces<4>(rest);
     const bool date = pieces.size() == 3 && pieces[0].size() >= 1 && pieces[0].size() <= 2 && pieces[1].size() >= 1 &&
                       pieces[1].size() <= 2 && pieces[2].size() == 4 && common::all_ascii_digits(pieces[0]) &&
                       common::all_ascii_digits(pieces[1]) && common::all_ascii_digits(pieces[2]);
     if (!((pieces.size() == 3 && !flagged && !date) || (pieces.size() == 2 && flagged))) {
         return;
     }
-    std::string words = flagged ? "ವಿ " : "";
-    for (size_t k = 0; k < pieces.size(); ++k) {
-        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
-        if (!n) {
+    for (const std::string_view piece : pieces) {
+        if (!graph_utils::cardinal_value(piece)) {
             return;
         }
-        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
     }
-    out.push_back({1060000, 0, name(words)});
+    // Its tag is written only for the chosen path (`version_tag`).
+    out.push_back({1060000, 0, std::string(DEFERRED_VERSION)});
 }
 
 // Texts other readings own: dimensions, ordinals, decades and words of Latin letters
@@ -600,17 +624,9 @@ std::optional<std::string> unit_segment(std::string_view segment) {
     return std::nullopt;
 }
 
-bool has_power(std::string_view text) {
-    return text.find("²") != std::string_view::npos || text.find("³") != std::string_view::npos ||
-           text.find("-^") != std::string_view::npos || text.find("/^") != std::string_view::npos;
-}
-
 // A unit expression with a power, its pieces joined by "-" or "/" ("m-^2", "cm/³"): each piece
-// spoken by its kind, the joining marks kept as written.
+// spoken by its kind, the joining marks kept as written. Only for a text with a power.
 void unit_expression(std::string_view text, Analyses & out) {
-    if (!has_power(text)) {
-        return;
-    }
     std::string words;
     size_t segments = 0;
     size_t from = 0;
@@ -732,8 +748,8 @@ bool runs_shape(std::string_view text) {
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits.
-void serial(std::string_view text, const std::u32string & chars, Analyses & out) {
+// runs of letters and digits; `powered` when the text holds a power.
+void serial(std::string_view text, std::u32string_view chars, bool powered, Analyses & out) {
     if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
         return;
     }
@@ -741,10 +757,12 @@ void serial(std::string_view text, const std::u32string & chars, Analyses & out)
     version(text, out);
     // Whether another reading owns the text matters only when one of the two below reads it.
     const bool runs = runs_shape(text);
-    if (!(has_power(text) || runs) || owned_elsewhere(text) || amount::owns(text)) {
+    if (!(powered || runs) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
-    unit_expression(text, out);
+    if (powered) {
+        unit_expression(text, out);
+    }
     if (runs) {
         // A code of runs: its tag is written only for the chosen path (`runs_tag`).
         out.push_back({1110000, 0, std::string(DEFERRED_RUNS)});
@@ -815,6 +833,20 @@ bool is_word_key(std::u32string_view span, bool space_follows) {
     return space_follows && (datetime::month(word) || is_roman_key(word) || amount::is_currency_key(word));
 }
 
+std::string version_tag(std::string_view text) {
+    const bool flagged = text[0] == 'v' || text[0] == 'V';
+    std::string words = flagged ? "ವಿ " : "";
+    const DotPieces<4> pieces = dot_pieces<4>(flagged ? text.substr(1) : text);
+    for (size_t k = 0; k < pieces.size(); ++k) {
+        const std::optional<std::string> n = graph_utils::cardinal(pieces[k]);
+        if (!n) {
+            fatal("recognized version");
+        }
+        words += (k > 0 ? " ಡಾಟ್ " : "") + *n;
+    }
+    return name(words);
+}
+
 std::string runs_tag(std::string_view text) {
     const std::optional<std::string> words = runs_words(text);
     if (!words) {
@@ -828,22 +860,30 @@ std::optional<std::string_view> roman_cardinal(std::string_view numeral) {
 }
 
 std::optional<std::string_view> symbol_name(std::string_view c) {
-    return graph_utils::table(talvex_textnorm_data("kn-symbols.tsv"), c);
+    // Found once: the embedded data is looked up by name.
+    static const std::string_view SYMBOLS = talvex_textnorm_data("kn-symbols.tsv");
+    return graph_utils::table(SYMBOLS, c);
 }
 
-void analyze(std::string_view text, Analyses & out) {
-    const std::u32string chars = text::decode_utf8(text);
+void analyze(std::string_view text, std::u32string_view chars, Analyses & out) {
     // The facts the readers ask of every span, gathered in one pass (the marks are ASCII, so
     // a character test is the byte test of the text).
     bool digit = false;
     bool blank = false;
     bool roman_letter = false;
     bool code_mark = false;
+    bool address_mark = false;
+    // A power: "²", "³", or "^" after "-" or "/".
+    bool powered = false;
+    char32_t previous = 0;
     for (const char32_t c : chars) {
         digit = digit || graph_utils::digit_value(c) >= 0;
         blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
         roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
         code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+        address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
+        powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
+        previous = c;
     }
     abbreviation(text, out);
     initials(text, out);
@@ -853,13 +893,19 @@ void analyze(std::string_view text, Analyses & out) {
     if (digit) {
         telephone(text, chars, out);
     }
-    electronic(text, out);
+    if (address_mark) {
+        electronic(text, out);
+    }
     if (blank || (digit && graph_utils::all_digits(text))) {
         return;
     }
     if (digit || code_mark) {
-        serial(text, chars, out);
+        serial(text, chars, powered, out);
     }
+}
+
+void analyze(std::string_view text, Analyses & out) {
+    analyze(text, text::decode_utf8(text), out);
 }
 
 }  // namespace talvex_textnorm::lang::kn::other

@@ -38,7 +38,15 @@ constexpr std::string_view DEFERRED_RUNS = "\x01runs";
 // The tag of the code-of-runs reading of `text`.
 std::string runs_tag(std::string_view text);
 
-// Appends the readings of the whole of `text`.
+// The text of a dotted version reading ("1.2.3", "v2.1"), written by `version_tag` for the
+// chosen path only.
+constexpr std::string_view DEFERRED_VERSION = "\x01version";
+
+// The tag of the version reading of `text`.
+std::string version_tag(std::string_view text);
+
+// Appends the readings of the whole of `text`; the second form is given its characters.
 void analyze(std::string_view text, Analyses & out);
+void analyze(std::string_view text, std::u32string_view chars, Analyses & out);
 
 }  // namespace talvex_textnorm::lang::kn::other

@@ -332,22 +332,40 @@ std::optional<std::string> read_run(RunClass kind, std::string_view run) {
     return std::nullopt;
 }
 
+// Whether `read_run` reads a run of up to three digits, and whether its words are then
+// empty, without spelling them: the run reads as a cardinal exactly where `recognize` says
+// so, and the words of a number below a thousand are empty only where the table of 10 to
+// 99 holds no words for it (the digit and hundred words are never empty).
+std::optional<bool> short_digit_run_blank(std::string_view run) {
+    if (number::recognize(run) != number::Recognized::Cardinal) {
+        return std::nullopt;
+    }
+    uint64_t value = 0;
+    for (size_t i = 0; i < run.size();) {
+        value = value * 10 + static_cast<uint64_t>(number::digit_value(text::next_char(run, i)));
+    }
+    return value >= 10 && value <= 99 && number::small_numbers()[value - 10].empty();
+}
+
 // Unless `written`, the words are only checked and an empty text stands for them.
 std::optional<std::string> general_reading(std::string_view text, bool written) {
     std::string out;
     bool        blank = true;  // whether `out` would be empty
     size_t      runs = 0;
     bool        joiner_last = false;
-    const auto  append = [&](std::string_view words) {
+    const auto  count_run = [&](bool empty) {
+        blank = blank && empty;
+        joiner_last = false;
+        ++runs;
+    };
+    const auto append = [&](std::string_view words) {
         if (written) {
             if (!out.empty() && !joiner_last) {
                 out += ' ';
             }
             out += words;
         }
-        blank = blank && words.empty();
-        joiner_last = false;
-        ++runs;
+        count_run(words.empty());
     };
     RunClass kind = RunClass::None;
     size_t   run_start = 0;
@@ -357,11 +375,20 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
         const char32_t c = i < text.size() ? text::next_char(text, next) : 0;
         const RunClass k = i < text.size() ? run_class(c) : RunClass::None;
         if (kind != RunClass::None && k != kind) {
-            const auto words = read_run(kind, text.substr(run_start, i - run_start));
-            if (!words) {
-                return std::nullopt;
+            const std::string_view run = text.substr(run_start, i - run_start);
+            if (!written && kind == RunClass::Digit && number::char_count(run) <= 3) {
+                const std::optional<bool> empty = short_digit_run_blank(run);
+                if (!empty) {
+                    return std::nullopt;
+                }
+                count_run(*empty);
+            } else {
+                const auto words = read_run(kind, run);
+                if (!words) {
+                    return std::nullopt;
+                }
+                append(*words);
             }
-            append(*words);
             kind = RunClass::None;
         }
         if (i == text.size()) {
@@ -442,7 +469,9 @@ std::string_view letter_name(char letter) {
 }
 
 std::string_view roman_words() {
-    return talvex_textnorm_data("ta-roman-words.tsv");
+    // Found once: the embedded data is looked up by name.
+    static const std::string_view WORDS = talvex_textnorm_data("ta-roman-words.tsv");
+    return WORDS;
 }
 
 bool is_extension(std::string_view label) {
@@ -499,18 +528,30 @@ std::optional<std::string> code_num(std::string_view text) {
 
 namespace {
 
+// Whether `text` is a dotted version of at least `min_parts` numbers.
+bool is_version(std::string_view text, size_t min_parts) {
+    if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 < min_parts) {
+        return false;
+    }
+    for (size_t from = 0;;) {
+        const size_t dot = text.find('.', from);
+        if (number::recognize(text.substr(from, dot == std::string_view::npos ? dot : dot - from)) !=
+            number::Recognized::Cardinal) {
+            return false;
+        }
+        if (dot == std::string_view::npos) {
+            return true;
+        }
+        from = dot + 1;
+    }
+}
+
 // The numbers of a dotted version of at least `min_parts` of them, or none.
 std::optional<std::vector<std::string_view>> version_parts(std::string_view text, size_t min_parts) {
-    std::vector<std::string_view> parts = common::split(text, '.');
-    if (parts.size() < min_parts) {
+    if (!is_version(text, min_parts)) {
         return std::nullopt;
     }
-    for (std::string_view part : parts) {
-        if (number::recognize(part) != number::Recognized::Cardinal) {
-            return std::nullopt;
-        }
-    }
-    return parts;
+    return common::split(text, '.');
 }
 
 }  // namespace
@@ -611,10 +652,10 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
             }
         }
     } else if (dotted) {
-        if (version_parts(text, 3)) {
+        if (is_version(text, 3)) {
             out.push_back({std::string(), -0.05});
         }
-        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && version_parts(text.substr(1), 2)) {
+        if (!text.empty() && (text[0] == 'v' || text[0] == 'V') && is_version(text.substr(1), 2)) {
             out.push_back({std::string(), -0.05});
         }
     }

@@ -32,6 +32,7 @@ const Tamil & tamil() {
 struct MarkCache {
     std::array<bool, 128> ascii{};
     std::array<bool, 128> tamil{};
+    std::array<bool, 128> ascii_symbol{};
 };
 
 const MarkCache & mark_cache() {
@@ -41,6 +42,7 @@ const MarkCache & mark_cache() {
         for (char32_t c = 0; c < 128; ++c) {
             built.ascii[c] = marks.is_mark(c);
             built.tamil[c] = marks.is_mark(0x0B80 + c);
+            built.ascii_symbol[c] = SYMBOLS.find(c) != std::u32string_view::npos;
         }
         return built;
     }();
@@ -49,6 +51,14 @@ const MarkCache & mark_cache() {
 
 bool is_tamil_letter(char32_t c) {
     return ((c & ~char32_t(0x7F)) == 0x0B80 && !(c >= 0x0BE6 && c <= 0x0BEF)) || c == 0x200C || c == 0x200D;
+}
+
+// No sign is in the Tamil block.
+bool is_symbol(char32_t c) {
+    if (c < 0x80) {
+        return mark_cache().ascii_symbol[c];
+    }
+    return (c & ~char32_t(0x7F)) != 0x0B80 && SYMBOLS.find(c) != std::u32string_view::npos;
 }
 
 std::string name_field(std::u32string_view chars, size_t start, size_t end) {
@@ -104,7 +114,7 @@ void Word::candidates(std::u32string_view chars, size_t start, std::vector<latti
             }
             previous_was_word = false;
         } else {
-            if (SYMBOLS.find(c) != std::u32string_view::npos) {
+            if (is_symbol(c)) {
                 valid = false;
             }
             word_is_tamil = word_is_tamil && is_tamil_letter(c);
@@ -135,18 +145,35 @@ TamilPunct::TamilPunct() : marks_(common::DEFAULT_MARKS, {}, PUNCT_WEIGHT) {}
 
 void TamilPunct::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
-    marks_.spans_with_singletons(chars, start, U"", out);
+    marks_.candidates(chars, start, out);
+    // The runs come shortest first: chars[start, clean) holds no special mark and `run` is
+    // the text of chars[start, written), so both grow once over the longest run.
+    size_t clean = start;
+    size_t written = start;
+    std::string run = "name: \"";
     size_t kept = first;
     for (size_t i = first; i < out.size(); ++i) {
-        const std::u32string_view span = chars.substr(start, out[i].end - start);
-        const bool markup = span.size() > 1 && span.front() == '<' && span.back() == '>';
-        const bool spoilt = span.size() > 1 && !markup && span.find_first_of(SPECIAL_MARKS) != std::u32string_view::npos;
-        if (!spoilt) {
-            if (kept != i) {
-                out[kept] = std::move(out[i]);
+        const size_t end = out[i].end;
+        const bool markup = end - start > 1 && chars[start] == '<' && chars[end - 1] == '>';
+        if (end - start > 1 && !markup) {
+            while (clean < end && SPECIAL_MARKS.find(chars[clean]) == std::u32string_view::npos) {
+                ++clean;
             }
-            ++kept;
+            if (clean < end) {
+                continue;
+            }
         }
+        lattice::Candidate & kept_one = out[kept++];
+        kept_one = out[i];
+        if (end < written) {
+            marks_.materialize(chars, start, kept_one);
+            continue;
+        }
+        for (; written < end; ++written) {
+            text::append_utf8(run, chars[written]);
+        }
+        kept_one.text.reserve(run.size() + 1);
+        kept_one.text.append(run).push_back('"');
     }
     out.resize(kept);
 }

@@ -175,7 +175,6 @@ std::optional<CardinalReading> cardinal(std::string_view text) {
         return std::nullopt;
     }
     CardinalReading reading;
-    reading.words.reserve(64);
     write_number(reading.words, *value_of(text));
     return reading;
 }

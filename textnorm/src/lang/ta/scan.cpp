@@ -9,6 +9,8 @@
 #include "quantity.h"
 #include "scan.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ta {
 
 namespace {
@@ -426,10 +428,11 @@ void dates(const Span & s, Out & out) {
         return;
     }
     for (char separator : {'/', '-', '.'}) {
-        const std::vector<std::string_view> parts = common::split(text, separator);
-        if (parts.size() != 3) {
+        // Three parts are two separators: the text is split only then.
+        if (std::count(text.begin(), text.end(), separator) != 2) {
             continue;
         }
+        const std::vector<std::string_view> parts = common::split(text, separator);
         const std::string_view a = parts[0];
         const std::string_view b = parts[1];
         const std::string_view c = parts[2];
@@ -562,11 +565,12 @@ void telephones(const Span & s, Out & out) {
         }
         return true;
     };
-    const std::string number_part = date_time::fld("number_part", *number::digitwise(d) + " ");
+    // Written only for a reading that takes it.
+    const auto number_part = [&d] { return date_time::fld("number_part", *number::digitwise(d) + " "); };
     std::vector<std::pair<std::string, double>> readings;
     if (mobile && ((groups.size() == 1 && number::all_digits(text)) ||
                    (d[0] != '0' && (group_sizes({3, 3, 4}) || group_sizes({5, 5}))))) {
-        readings.emplace_back(number_part, -0.2);
+        readings.emplace_back(number_part(), -0.2);
     }
     size_t separators = 0;
     bool   landline_chars = true;
@@ -592,7 +596,7 @@ void telephones(const Span & s, Out & out) {
         }
     }
     if (landline) {
-        readings.emplace_back(number_part, 0.8);
+        readings.emplace_back(number_part(), 0.8);
     }
     if (!text.empty() && text[0] == '+') {
         for (size_t length = 1; length <= 3; ++length) {

@@ -140,7 +140,7 @@ std::optional<std::string> signed_text(Fields & fields) {
 }
 
 std::optional<std::string> electronic_content(std::string_view text, bool spell) {
-    const std::string_view   symbols = talvex_textnorm_data("ta-electronic-symbols.tsv");
+    static const std::string_view symbols = talvex_textnorm_data("ta-electronic-symbols.tsv");
     std::vector<std::string> parts;
     std::string              word;
     size_t                   i = 0;
