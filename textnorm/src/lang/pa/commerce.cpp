@@ -424,8 +424,10 @@ std::optional<int64_t> money_read(std::string_view text, std::string * tag) {
 std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
     const numeric::Sign sign = numeric::split_sign(text);
     const std::string_view rest = sign.rest;
-    const size_t by = rest.find_first_of("*xX");
-    if (by != std::string_view::npos) {
+    // One pass over the bytes: find_first_of asks the three marks of every byte.
+    const size_t by = static_cast<size_t>(
+        std::find_if(rest.begin(), rest.end(), [](char c) { return c == '*' || c == 'x' || c == 'X'; }) - rest.begin());
+    if (by != rest.size()) {
         std::string first, second;
         const std::optional<int64_t> a = number_to(trim_white(rest.substr(0, by)), tag ? &first : nullptr);
         const std::optional<int64_t> b = a ? number_to(trim_white(rest.substr(by + 1)), tag ? &second : nullptr) : std::nullopt;

@@ -378,7 +378,8 @@ std::optional<std::string_view> letter(char32_t c) {
 }
 
 std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
-    const std::u32string chars = text::decode_utf8(text);
+    thread_local std::u32string chars;
+    graph_utils::decode_into(text, chars);
     bool digit = false;
     for (const char32_t c : chars) {
         if (text::is_white_space(c)) {
@@ -546,7 +547,8 @@ std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
 }
 
 std::optional<ElectronicReading> electronic_read(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
+    thread_local std::u32string chars;
+    graph_utils::decode_into(text, chars);
     if (chars.empty()) {
         return std::nullopt;
     }

@@ -156,8 +156,9 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
             break;
         }
     }
-    // Every phrase below has at most three words.
-    if (std::count(rest.begin(), rest.end(), ' ') > 2) {
+    // Every phrase below has at most three words, and one word reads only with an era.
+    const auto spaces = std::count(rest.begin(), rest.end(), ' ');
+    if (spaces > 2 || (spaces == 0 && era.empty())) {
         return std::nullopt;
     }
     const std::vector<std::string_view> w = split(rest, ' ');

@@ -10,6 +10,7 @@
 #include "verbalize.h"
 
 #include <array>
+#include <bitset>
 #include <limits>
 
 namespace talvex_textnorm::lang::pa {
@@ -75,6 +76,34 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
+// A set of characters asked of every character of a span: an ASCII character is answered
+// by one bit, others by a search.
+class CharSet {
+public:
+    explicit CharSet(std::u32string_view chars) : chars_(chars) {
+        for (const char32_t c : chars) {
+            if (c < 128) {
+                ascii_.set(c);
+            }
+        }
+    }
+    bool has(char32_t c) const { return c < 128 ? ascii_.test(c) : in(chars_, c); }
+
+private:
+    std::u32string   chars_;
+    std::bitset<128> ascii_;
+};
+
+const CharSet & word_stops() {
+    static const CharSet SET(WORD_STOPS);
+    return SET;
+}
+
+const CharSet & currency_start_set() {
+    static const CharSet SET(commerce::currency_starts());
+    return SET;
+}
+
 using graph_utils::is_digit;
 using graph_utils::is_gurmukhi;
 
@@ -122,9 +151,9 @@ uint16_t char_facts(char32_t c) {
     f |= c == '.' ? IS_DOT : 0;
     f |= c == ':' ? IS_COLON : 0;
     f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
-    f |= in(VULGAR, c) ? IS_VULGAR : 0;
+    f |= c >= 0x80 && in(VULGAR, c) ? IS_VULGAR : 0;
     f |= c == '/' ? IS_SLASH : 0;
-    f |= in(commerce::currency_starts(), c) ? IS_CURRENCY : 0;
+    f |= currency_start_set().has(c) ? IS_CURRENCY : 0;
     f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
     f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
     return f;
@@ -449,7 +478,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
 void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    for (size_t j = pos; j < limit && !in(WORD_STOPS, chars[j]); ++j) {
+    for (size_t j = pos; j < limit && !word_stops().has(chars[j]); ++j) {
         gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
         const size_t end = j + 1;
         if (end != chars.size() && !is_separator(chars[end])) {
