@@ -49,6 +49,11 @@ thread_local std::vector<lattice::Candidate> SPAN_MONEY;
 thread_local std::vector<lattice::Candidate> SPAN_BATCH;
 thread_local std::string SPAN_INPUT;
 
+// The marks of an amount beside its digits, of a code, and of a telephone number.
+constexpr std::u32string_view AMOUNT_MARKS = U" ,-.BKMTbkm–";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+constexpr std::u32string_view PHONE_MARKS = U"()+-.";
+
 bool is_digit(char32_t c) {
     return common::is_ascii_digit(c);
 }
@@ -63,7 +68,7 @@ bool is_time_separator(char32_t c) {
 
 // Characters the money pre-check walks over on its way to a currency key.
 bool is_amount_char(char32_t c) {
-    return is_digit(c) || std::u32string_view(U" ,-.BKMTbkm–").find(c) != std::u32string_view::npos;
+    return is_digit(c) || AMOUNT_MARKS.find(c) != std::u32string_view::npos;
 }
 
 bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
@@ -412,11 +417,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
         code_char_seen = code_char_seen || code_char;
         // Codes, versions and powers hold nothing but these.
-        code_chars_only = code_chars_only && (code_char || std::u32string_view(U"-/#%&@^.").find(c) != std::u32string_view::npos);
-        serial_mark_seen = serial_mark_seen || std::u32string_view(U"#%&-./@^").find(c) != std::u32string_view::npos;
+        code_chars_only = code_chars_only && (code_char || CODE_MARKS.find(c) != std::u32string_view::npos);
+        serial_mark_seen = serial_mark_seen || CODE_MARKS.find(c) != std::u32string_view::npos;
         if (number_start && !(passed_space && phone_ahead)) {
             tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
-                                std::u32string_view(U"()+-.").find(c) != std::u32string_view::npos);
+                                PHONE_MARKS.find(c) != std::u32string_view::npos);
         }
         passed_space = passed_space || text::is_lattice_space(c);
         tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
