@@ -2,6 +2,8 @@
 
 #include "../../../text.h"
 
+#include <bitset>
+
 namespace talvex_textnorm::lang::ur::taggers::word {
 
 namespace {
@@ -23,7 +25,15 @@ bool is_arabic_letter_or_mark(char32_t c) {
 }
 
 bool is_punctuation(char32_t c, std::u32string_view marks) {
-    return in(PERCENT_LIKE, c) || text::is_punct(c) || in(marks, c);
+    // Asked of every character of a span: the core punctuation of ASCII by one bit.
+    static const std::bitset<128> ASCII_PUNCT = [] {
+        std::bitset<128> set;
+        for (char32_t a = 0; a < 128; ++a) {
+            set[a] = text::is_punct(a);
+        }
+        return set;
+    }();
+    return in(PERCENT_LIKE, c) || (c < 128 ? ASCII_PUNCT.test(c) : text::is_punct(c)) || in(marks, c);
 }
 
 Scan::Scan(std::u32string_view chars, size_t pos, std::u32string_view marks)
