@@ -322,6 +322,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         const size_t length = e - pos;
+        // A fraction holds one slash at most, and a dash only as its sign.
+        const bool fraction_mark_off = (slash_seen && c == '/') || (c == '-' && e - 1 > pos);
         second_dot = second_dot || (dot_seen && c == '.');
         dot_seen = dot_seen || c == '.';
         slash_seen = slash_seen || c == '/';
@@ -330,7 +332,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
-        frac_ok = frac_ok && length <= MAX_FRACTION_SPAN &&
+        frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         date_ok = date_ok && length <= MAX_DATE_SPAN && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
         time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);

@@ -231,6 +231,14 @@ bool chemical(std::u32string_view chars) {
     return complete[n];
 }
 
+// Whether a blank in `text` refuses every reading: a blank is no symbol of any context
+// (and no listed ending, extension or element holds one), so only a Windows path and a
+// path from "\\" hold one.
+bool blank_refused(std::string_view text) {
+    const bool windows = text.size() >= 3 && common::is_ascii_letter(text[0]) && text[1] == ':' && text[2] == '\\';
+    return text.find(' ') != std::string_view::npos && text[0] != '\\' && !windows && !is_input_symbol(' ');
+}
+
 std::string fields(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
     std::string out;
     for (const auto & p : pairs) {
@@ -250,7 +258,7 @@ bool is_input_symbol(char32_t c) {
 }
 
 void classify(std::string_view text, size_t end, Sink & sink) {
-    if (text.empty()) {
+    if (text.empty() || blank_refused(text)) {
         return;
     }
     const std::u32string chars = text::decode_utf8(text);
