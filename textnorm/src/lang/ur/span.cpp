@@ -300,6 +300,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     // A decimal holds one dot at most (its quantity words hold none), so a span with two
     // ends none.
     bool second_dot = false;
+    // No date holds three dashes: a numeric date has two separators, a range one dash, and
+    // no month, era or number word holds one.
+    size_t dashes = 0;
     bool slash_seen = false;
     bool separator_seen = false;
     bool time_separator_seen = false;
@@ -334,7 +337,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
-        date_ok = date_ok && length <= MAX_DATE_SPAN && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
+        dashes += c == '-' ? 1 : 0;
+        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
         time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);
         if (c == ' ' && is_digit(c0)) {
             date_ok = date_ok && date_continues(chars, e);
