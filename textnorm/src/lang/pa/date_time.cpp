@@ -401,6 +401,11 @@ std::optional<std::string_view> month(std::string_view text) {
 }
 
 std::optional<int64_t> date_read(std::string_view text, std::string * tag) {
+    // No date holds three dashes: a numeric date has two at most, and no day, month, year,
+    // era or decade key holds one.
+    if (std::count(text.begin(), text.end(), '-') >= 3) {
+        return std::nullopt;
+    }
     bool done = false;
     std::optional<int64_t> cost = numeric_date(text, tag, done);
     if (done) {

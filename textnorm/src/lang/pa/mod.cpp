@@ -123,7 +123,7 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
-    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"
     size_t      dots = 0;
     bool        digits_and_dots = true;  // and nothing else so far
     bool        ascii_digits_and_dots = true;
@@ -310,6 +310,10 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case FRACTION:
         return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
+        // No date holds three dashes (date_read).
+        if (c == '-' && ++s.dashes == 3) {
+            return false;
+        }
         return c != ':' && date_alive(s.text);
     case TIME:
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
