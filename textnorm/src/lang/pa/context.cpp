@@ -634,7 +634,8 @@ std::optional<ElectronicReading> electronic_read(std::string_view text) {
     }
     // An email address holds "@", a URL a slash or "www." first, a path a slash or a
     // backslash: most spans hold none and go straight to the domain.
-    if (text.find_first_of("@/\\") != std::string_view::npos || common::starts_with(text, "www.")) {
+    const bool marked = std::any_of(text.begin(), text.end(), [](char c) { return c == '@' || c == '/' || c == '\\'; });
+    if (marked || common::starts_with(text, "www.")) {
         if (std::optional<ElectronicReading> r = marked_read(text)) {
             return r;
         }
