@@ -45,7 +45,8 @@ bool all_zero_digits(std::string_view s) {
 // The first dash after the first character, as a byte offset and length, from `from` on.
 std::pair<size_t, size_t> next_dash(std::string_view s, size_t from) {
     for (size_t i = from; i < s.size();) {
-        const char32_t c = text::decode_utf8(s.substr(i, std::min<size_t>(4, s.size() - i)))[0];
+        size_t next = i;
+        const char32_t c = text::next_char(s, next);
         const size_t len = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         if (i > 0 && is_dash(c)) {
             return {i, len};

@@ -187,13 +187,12 @@ bool admits(const commerce::PrefixIndex & index, std::string_view t) {
 size_t digit_run(std::string_view t, std::u32string_view also) {
     size_t at = 0;
     while (at < t.size()) {
-        const char32_t c = text::decode_utf8(t.substr(at, std::min<size_t>(4, t.size() - at)))[0];
+        size_t next = at;
+        const char32_t c = text::next_char(t, next);
         if (!is_digit(c) && !in(also, c)) {
             break;
         }
-        std::string b;
-        text::append_utf8(b, c);
-        at += b.size();
+        at = next;  // a digit or a mark of `also`: well-formed, so its bytes are its encoding
     }
     return at;
 }

@@ -67,7 +67,11 @@ std::string_view drop_end(std::string_view s, std::string_view end) {
 }
 
 size_t char_count(std::string_view s) {
-    return text::decode_utf8(s).size();
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) {
+        text::next_char(s, i);
+    }
+    return n;
 }
 
 std::optional<int64_t> cardinal_to(std::string_view text, std::string * words) {
