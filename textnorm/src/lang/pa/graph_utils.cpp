@@ -114,7 +114,8 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
 }
 
 std::optional<int64_t> number_into(std::string_view text, std::string * out) {
-    const std::u32string chars = text::decode_utf8(text);
+    thread_local std::u32string chars;
+    decode_into(text, chars);
     if (chars.empty()) {
         return std::nullopt;
     }

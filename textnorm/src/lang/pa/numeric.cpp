@@ -161,7 +161,8 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
     if (std::optional<int64_t> w = number_to(rest, words)) {
         return w;
     }
-    const std::u32string chars = text::decode_utf8(rest);
+    thread_local std::u32string chars;
+    graph_utils::decode_into(rest, chars);
     size_t dashes = 0;
     bool   other = false;
     for (const char32_t c : chars) {
