@@ -17,6 +17,7 @@
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -245,6 +246,19 @@ bool roman_start(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// The most dots a date holds: two in a numeric date, else those of an era key after a
+// year (no month, number or other date word holds one).
+size_t max_date_dots() {
+    static const size_t MOST = [] {
+        size_t most = 2;
+        for (const taggers::date::Suffix & suffix : taggers::date::YEAR_SUFFIXES()) {
+            most = std::max<size_t>(most, static_cast<size_t>(std::count(suffix.key.begin(), suffix.key.end(), U'.')));
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -303,6 +317,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     // No date holds three dashes: a numeric date has two separators, a range one dash, and
     // no month, era or number word holds one.
     size_t dashes = 0;
+    size_t dots = 0;
     bool slash_seen = false;
     bool separator_seen = false;
     bool time_separator_seen = false;
@@ -338,7 +353,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
-        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
+        dots += c == '.' ? 1 : 0;
+        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
         time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);
         if (c == ' ' && is_digit(c0)) {
             date_ok = date_ok && date_continues(chars, e);
