@@ -18,6 +18,7 @@
 #include "taggers/word.h"
 
 #include <algorithm>
+#include <bitset>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -246,6 +247,43 @@ bool roman_start(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// A character set of a tagger asked of every character of a span: ASCII by one bit.
+class CharSet {
+public:
+    explicit CharSet(const std::unordered_set<char32_t> & set) : set_(set) {
+        for (const char32_t c : set) {
+            if (c < 128) {
+                ascii_.set(c);
+            }
+        }
+    }
+    bool has(char32_t c) const { return c < 128 ? ascii_.test(c) : set_.count(c) > 0; }
+
+private:
+    const std::unordered_set<char32_t> & set_;
+    std::bitset<128>                     ascii_;
+};
+
+bool date_char(char32_t c) {
+    static const CharSet SET(taggers::date::INPUT_CHARS());
+    return SET.has(c);
+}
+
+bool date_end(char32_t c) {
+    static const CharSet SET(taggers::date::DATE_ENDS());
+    return SET.has(c);
+}
+
+bool time_char(char32_t c) {
+    static const CharSet SET(taggers::time::TIME_CHARS());
+    return SET.has(c);
+}
+
+bool time_end(char32_t c) {
+    static const CharSet SET(taggers::time::TIME_ENDS());
+    return SET.has(c);
+}
+
 // The most dots a date holds: two in a numeric date, else those of an era key after a
 // year (no month, number or other date word holds one).
 size_t max_date_dots() {
@@ -354,8 +392,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
         dots += c == '.' ? 1 : 0;
-        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
-        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);
+        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() && (is_digit(c) || date_char(c));
+        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || time_char(c));
         if (c == ' ' && is_digit(c0)) {
             date_ok = date_ok && date_continues(chars, e);
             time_ok = time_ok && time_continues(chars, e);
@@ -383,12 +421,12 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (frac_ok && s < e && s < n && (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
             run_kind(FRACTION, e);
         }
-        if (date_ok && (is_digit(c) || taggers::date::DATE_ENDS().count(c) > 0) &&
+        if (date_ok && (is_digit(c) || date_end(c)) &&
             !(is_digit(c0) && is_digit(c) && !separator_seen)) {
             run_kind(DATE, e);
         }
         if (is_digit(c0) && time_ok &&
-            (taggers::time::TIME_ENDS().count(c) > 0 || (is_digit(c) && time_separator_seen))) {
+            (time_end(c) || (is_digit(c) && time_separator_seen))) {
             run_kind(TIME, e);
         }
         const std::u32string_view span = chars.substr(pos, length);
