@@ -357,6 +357,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     size_t dashes = 0;
     size_t dots = 0;
     bool slash_seen = false;
+    // Every fraction holds a slash or a vulgar fraction, which is no ASCII character.
+    bool wide_seen = false;
     bool separator_seen = false;
     bool time_separator_seen = false;
     size_t next_cardinal = 0;
@@ -383,6 +385,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         second_dot = second_dot || (dot_seen && c == '.');
         dot_seen = dot_seen || c == '.';
         slash_seen = slash_seen || c == '/';
+        wide_seen = wide_seen || c >= 0x80;
         separator_seen = separator_seen || is_separator(c);
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
@@ -418,7 +421,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (dec_ok && !second_dot && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
             run_kind(DECIMAL, e);
         }
-        if (frac_ok && s < e && s < n && (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
+        if (frac_ok && s < e && s < n && (slash_seen || wide_seen) &&
+            (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
             run_kind(FRACTION, e);
         }
         if (date_ok && (is_digit(c) || date_end(c)) &&
