@@ -9,6 +9,7 @@
 #include "numeric.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <array>
 #include <bitset>
 #include <limits>
@@ -69,6 +70,7 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
 constexpr std::u32string_view SIGNS = U"-~±−";
+constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0\"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 
@@ -594,11 +596,18 @@ PaPunctuation::PaPunctuation() : marks_(MARKS, {}, PUNCT_WEIGHT) {}
 void PaPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
     marks_.candidates(chars, pos, out);
+    // The first percent sign from `pos`, found once for every run that starts there.
+    size_t furthest = pos;
+    for (size_t k = first; k < out.size(); ++k) {
+        furthest = std::max(furthest, out[k].end);
+    }
+    const size_t found = chars.substr(pos, furthest - pos).find_first_of(PERCENT_SIGNS);
+    const size_t percent = found == std::u32string_view::npos ? furthest : pos + found;
     size_t kept = first;
     for (size_t k = first; k < out.size(); ++k) {
         const std::u32string_view span = chars.substr(pos, out[k].end - pos);
         const bool markup = span.front() == '<' && span.back() == '>';
-        if (span.size() == 1 || markup || span.find_first_of(U"%‰") == std::u32string_view::npos) {
+        if (span.size() == 1 || markup || percent >= out[k].end) {
             out[kept++] = std::move(out[k]);
         }
     }
