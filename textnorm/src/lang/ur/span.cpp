@@ -264,26 +264,6 @@ private:
     std::bitset<128>                     ascii_;
 };
 
-bool date_char(char32_t c) {
-    static const CharSet SET(taggers::date::INPUT_CHARS());
-    return SET.has(c);
-}
-
-bool date_end(char32_t c) {
-    static const CharSet SET(taggers::date::DATE_ENDS());
-    return SET.has(c);
-}
-
-bool time_char(char32_t c) {
-    static const CharSet SET(taggers::time::TIME_CHARS());
-    return SET.has(c);
-}
-
-bool time_end(char32_t c) {
-    static const CharSet SET(taggers::time::TIME_ENDS());
-    return SET.has(c);
-}
-
 // The most dots a date holds: two in a numeric date, else those of an era key after a
 // year (no month, number or other date word holds one).
 size_t max_date_dots() {
@@ -338,6 +318,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const size_t last_money = SPAN_MONEY.empty() ? 0 : SPAN_MONEY.back().end;
 
     const taggers::fraction::Boundaries & fraction_ends = taggers::fraction::FRACTION_BOUNDARIES();
+    static const CharSet date_chars(taggers::date::INPUT_CHARS());
+    static const CharSet date_ends(taggers::date::DATE_ENDS());
+    static const CharSet time_chars(taggers::time::TIME_CHARS());
+    static const CharSet time_ends(taggers::time::TIME_ENDS());
     bool dec_ok = is_digit(c1);
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
@@ -395,8 +379,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
         dots += c == '.' ? 1 : 0;
-        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() && (is_digit(c) || date_char(c));
-        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || time_char(c));
+        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() &&
+                  (is_digit(c) || date_chars.has(c));
+        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || time_chars.has(c));
         if (c == ' ' && is_digit(c0)) {
             date_ok = date_ok && date_continues(chars, e);
             time_ok = time_ok && time_continues(chars, e);
@@ -425,12 +410,12 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
             run_kind(FRACTION, e);
         }
-        if (date_ok && (is_digit(c) || date_end(c)) &&
+        if (date_ok && (is_digit(c) || date_ends.has(c)) &&
             !(is_digit(c0) && is_digit(c) && !separator_seen)) {
             run_kind(DATE, e);
         }
         if (is_digit(c0) && time_ok &&
-            (time_end(c) || (is_digit(c) && time_separator_seen))) {
+            (time_ends.has(c) || (is_digit(c) && time_separator_seen))) {
             run_kind(TIME, e);
         }
         const std::u32string_view span = chars.substr(pos, length);
