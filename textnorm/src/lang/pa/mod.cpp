@@ -101,8 +101,9 @@ const CharSet & word_stops() {
     return SET;
 }
 
-const CharSet & currency_start_set() {
-    static const CharSet SET(commerce::currency_starts());
+// The set of the characters that a table's `list` gives, built on first use.
+template <const std::u32string & (*list)()> const CharSet & set_of() {
+    static const CharSet SET(list());
     return SET;
 }
 
@@ -155,7 +156,7 @@ uint16_t char_facts(char32_t c) {
     f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
     f |= c >= 0x80 && in(VULGAR, c) ? IS_VULGAR : 0;
     f |= c == '/' ? IS_SLASH : 0;
-    f |= currency_start_set().has(c) ? IS_CURRENCY : 0;
+    f |= set_of<commerce::currency_starts>().has(c) ? IS_CURRENCY : 0;
     f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
     f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
     return f;
@@ -347,7 +348,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
 }
 
 bool quantity_end(const Scan & s, char32_t last) {
-    if (!in(numeric::quantity_ends(), last)) {
+    if (!set_of<numeric::quantity_ends>().has(last)) {
         return false;
     }
     const commerce::PrefixIndex & q = commerce::quantity_index();
@@ -365,7 +366,7 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
     case TIME: return s.digit && s.colon;
-    case MEASURE: return s.digit && (in(commerce::unit_ends(), last) || s.by);
+    case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
     case SERIAL: return s.digit || s.code_mark;
