@@ -45,7 +45,8 @@ bool all_zero_digits(std::string_view s) {
 // The first dash after the first character, as a byte offset and length, from `from` on.
 std::pair<size_t, size_t> next_dash(std::string_view s, size_t from) {
     for (size_t i = from; i < s.size();) {
-        const char32_t c = text::decode_utf8(s.substr(i, std::min<size_t>(4, s.size() - i)))[0];
+        size_t next = i;
+        const char32_t c = text::next_char(s, next);
         const size_t len = c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
         if (i > 0 && is_dash(c)) {
             return {i, len};
@@ -424,8 +425,10 @@ std::optional<int64_t> money_read(std::string_view text, std::string * tag) {
 std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
     const numeric::Sign sign = numeric::split_sign(text);
     const std::string_view rest = sign.rest;
-    const size_t by = rest.find_first_of("*xX");
-    if (by != std::string_view::npos) {
+    // One pass over the bytes: find_first_of asks the three marks of every byte.
+    const size_t by = static_cast<size_t>(
+        std::find_if(rest.begin(), rest.end(), [](char c) { return c == '*' || c == 'x' || c == 'X'; }) - rest.begin());
+    if (by != rest.size()) {
         std::string first, second;
         const std::optional<int64_t> a = number_to(trim_white(rest.substr(0, by)), tag ? &first : nullptr);
         const std::optional<int64_t> b = a ? number_to(trim_white(rest.substr(by + 1)), tag ? &second : nullptr) : std::nullopt;

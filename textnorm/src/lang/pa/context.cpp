@@ -316,9 +316,9 @@ std::optional<ElectronicReading> domain(std::string_view text) {
         const size_t dot = t.find('.', at);
         last = t.substr(at, dot == std::string_view::npos ? dot : dot - at);
         ip = ip && !last.empty() && last.size() <= 3 && common::all_ascii_digits(last);
-        plain = plain && !last.empty() &&
-                last.find_first_not_of("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789-") ==
-                    std::string_view::npos;
+        plain = plain && !last.empty() && std::all_of(last.begin(), last.end(), [](char c) {
+                    return common::is_ascii_letter(c) || common::is_ascii_digit(c) || c == '-';
+                });
         if (dot == std::string_view::npos) {
             ++labels;
             break;
@@ -378,7 +378,8 @@ std::optional<std::string_view> letter(char32_t c) {
 }
 
 std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
-    const std::u32string chars = text::decode_utf8(text);
+    thread_local std::u32string chars;
+    graph_utils::decode_into(text, chars);
     bool digit = false;
     for (const char32_t c : chars) {
         if (text::is_white_space(c)) {
@@ -545,11 +546,12 @@ std::optional<int64_t> roman_read(std::string_view text, std::string * tag) {
     return std::nullopt;
 }
 
-std::optional<ElectronicReading> electronic_read(std::string_view text) {
-    const std::u32string chars = text::decode_utf8(text);
-    if (chars.empty()) {
-        return std::nullopt;
-    }
+namespace {
+
+// An email address, a URL or a path.
+std::optional<ElectronicReading> marked_read(std::string_view text) {
+    thread_local std::u32string chars;
+    graph_utils::decode_into(text, chars);
     const size_t at = chars.find('@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {
         bool ok = true;
@@ -619,6 +621,23 @@ std::optional<ElectronicReading> electronic_read(std::string_view text) {
         }
         if (ok) {
             return path();
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<ElectronicReading> electronic_read(std::string_view text) {
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    // An email address holds "@", a URL a slash or "www." first, a path a slash or a
+    // backslash: most spans hold none and go straight to the domain.
+    const bool marked = std::any_of(text.begin(), text.end(), [](char c) { return c == '@' || c == '/' || c == '\\'; });
+    if (marked || common::starts_with(text, "www.")) {
+        if (std::optional<ElectronicReading> r = marked_read(text)) {
+            return r;
         }
     }
     if (const std::optional<ElectronicReading> d = domain(text)) {

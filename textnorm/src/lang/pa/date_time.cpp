@@ -156,8 +156,9 @@ std::optional<int64_t> word_date(std::string_view text, std::string * tag, bool 
             break;
         }
     }
-    // Every phrase below has at most three words.
-    if (std::count(rest.begin(), rest.end(), ' ') > 2) {
+    // Every phrase below has at most three words, and one word reads only with an era.
+    const auto spaces = std::count(rest.begin(), rest.end(), ' ');
+    if (spaces > 2 || (spaces == 0 && era.empty())) {
         return std::nullopt;
     }
     const std::vector<std::string_view> w = split(rest, ' ');
@@ -400,6 +401,11 @@ std::optional<std::string_view> month(std::string_view text) {
 }
 
 std::optional<int64_t> date_read(std::string_view text, std::string * tag) {
+    // No date holds three dashes: a numeric date has two at most, and no day, month, year,
+    // era or decade key holds one.
+    if (std::count(text.begin(), text.end(), '-') >= 3) {
+        return std::nullopt;
+    }
     bool done = false;
     std::optional<int64_t> cost = numeric_date(text, tag, done);
     if (done) {

@@ -4,6 +4,7 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <unordered_map>
@@ -113,7 +114,8 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
 }
 
 std::optional<int64_t> number_into(std::string_view text, std::string * out) {
-    const std::u32string chars = text::decode_utf8(text);
+    thread_local std::u32string chars;
+    decode_into(text, chars);
     if (chars.empty()) {
         return std::nullopt;
     }
@@ -295,6 +297,7 @@ constexpr size_t TABLE_COUNT = static_cast<size_t>(Table::NEXT_NUMBER_WORDS) + 1
 struct Map {
     Rows                                                     rows;
     std::unordered_map<std::string_view, std::string_view> index;
+    size_t                                                   longest = 0;  // no longer key is hashed
 };
 
 const std::array<Map, TABLE_COUNT> & tables() {
@@ -304,6 +307,7 @@ const std::array<Map, TABLE_COUNT> & tables() {
             maps[t].rows = rows_of(static_cast<Table>(t));
             for (const auto & row : maps[t].rows) {
                 maps[t].index.emplace(row.first, row.second);  // the first row wins
+                maps[t].longest = std::max(maps[t].longest, row.first.size());
             }
         }
         return maps;
@@ -313,26 +317,11 @@ const std::array<Map, TABLE_COUNT> & tables() {
 
 }  // namespace
 
-int digit(char32_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<int>(c - '0');
+void decode_into(std::string_view text, std::u32string & out) {
+    out.clear();
+    for (size_t i = 0; i < text.size();) {
+        out.push_back(text::next_char(text, i));
     }
-    if (c >= 0x0A66 && c <= 0x0A6F) {
-        return static_cast<int>(c - 0x0A66);
-    }
-    return -1;
-}
-
-bool is_digit(char32_t c) {
-    return digit(c) >= 0;
-}
-
-bool is_gurmukhi(char32_t c) {
-    return c >= 0x0A00 && c <= 0x0A7F;
-}
-
-bool is_zero_digit(char32_t c) {
-    return c == '0' || c == 0x0A66;
 }
 
 bool all_digits(std::string_view text) {
@@ -494,7 +483,11 @@ std::vector<std::string> keys(Table table) {
 }
 
 std::optional<std::string_view> lookup(Table table, std::string_view key) {
-    const auto & index = tables()[static_cast<size_t>(table)].index;
+    const Map & map = tables()[static_cast<size_t>(table)];
+    if (key.size() > map.longest) {
+        return std::nullopt;
+    }
+    const auto & index = map.index;
     const auto it = index.find(key);
     if (it == index.end()) {
         return std::nullopt;

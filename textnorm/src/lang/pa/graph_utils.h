@@ -23,11 +23,28 @@ struct Reading {
 };
 
 // The value of an ASCII or Gurmukhi digit, or -1.
-int digit(char32_t c);
-bool is_digit(char32_t c);
-bool is_zero_digit(char32_t c);
+inline int digit(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 0x0A66 && c <= 0x0A6F) {
+        return static_cast<int>(c - 0x0A66);
+    }
+    return -1;
+}
+inline bool is_digit(char32_t c) {
+    return digit(c) >= 0;
+}
+inline bool is_zero_digit(char32_t c) {
+    return c == '0' || c == 0x0A66;
+}
 // A character of the Gurmukhi block.
-bool is_gurmukhi(char32_t c);
+inline bool is_gurmukhi(char32_t c) {
+    return c >= 0x0A00 && c <= 0x0A7F;
+}
+// decode_utf8 of `text` into `out`, which keeps its room from one call to
+// the next (the readers decode the text of every end of a span).
+void decode_into(std::string_view text, std::u32string & out);
 // Whether every character of `text` is a digit (false for an empty text).
 bool all_digits(std::string_view text);
 

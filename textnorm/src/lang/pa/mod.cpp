@@ -9,7 +9,9 @@
 #include "numeric.h"
 #include "verbalize.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <limits>
 
 namespace talvex_textnorm::lang::pa {
@@ -68,11 +70,41 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
 constexpr std::u32string_view SIGNS = U"-~±−";
+constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0\"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 
 bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
+}
+
+// A set of characters asked of every character of a span: an ASCII character is answered
+// by one bit, others by a search.
+class CharSet {
+public:
+    explicit CharSet(std::u32string_view chars) : chars_(chars) {
+        for (const char32_t c : chars) {
+            if (c < 128) {
+                ascii_.set(c);
+            }
+        }
+    }
+    bool has(char32_t c) const { return c < 128 ? ascii_.test(c) : in(chars_, c); }
+
+private:
+    std::u32string   chars_;
+    std::bitset<128> ascii_;
+};
+
+const CharSet & word_stops() {
+    static const CharSet SET(WORD_STOPS);
+    return SET;
+}
+
+// The set of the characters that a table's `list` gives, built on first use.
+template <const std::u32string & (*list)()> const CharSet & set_of() {
+    static const CharSet SET(list());
+    return SET;
 }
 
 using graph_utils::is_digit;
@@ -94,7 +126,7 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
-    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"
     size_t      dots = 0;
     bool        digits_and_dots = true;  // and nothing else so far
     bool        ascii_digits_and_dots = true;
@@ -122,9 +154,9 @@ uint16_t char_facts(char32_t c) {
     f |= c == '.' ? IS_DOT : 0;
     f |= c == ':' ? IS_COLON : 0;
     f |= c == '*' || c == 'x' || c == 'X' ? IS_BY : 0;
-    f |= in(VULGAR, c) ? IS_VULGAR : 0;
+    f |= c >= 0x80 && in(VULGAR, c) ? IS_VULGAR : 0;
     f |= c == '/' ? IS_SLASH : 0;
-    f |= in(commerce::currency_starts(), c) ? IS_CURRENCY : 0;
+    f |= set_of<commerce::currency_starts>().has(c) ? IS_CURRENCY : 0;
     f |= c == '%' || c == '&' || c == '@' ? IS_CODE_MARK : 0;
     f |= common::is_ascii_letter(c) || digit || (c >= 0x2080 && c <= 0x2089) ? IS_ALNUM : 0;
     return f;
@@ -158,13 +190,12 @@ bool admits(const commerce::PrefixIndex & index, std::string_view t) {
 size_t digit_run(std::string_view t, std::u32string_view also) {
     size_t at = 0;
     while (at < t.size()) {
-        const char32_t c = text::decode_utf8(t.substr(at, std::min<size_t>(4, t.size() - at)))[0];
+        size_t next = at;
+        const char32_t c = text::next_char(t, next);
         if (!is_digit(c) && !in(also, c)) {
             break;
         }
-        std::string b;
-        text::append_utf8(b, c);
-        at += b.size();
+        at = next;  // a digit or a mark of `also`: well-formed, so its bytes are its encoding
     }
     return at;
 }
@@ -281,6 +312,10 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case FRACTION:
         return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
+        // No date holds three dashes (date_read).
+        if (c == '-' && ++s.dashes == 3) {
+            return false;
+        }
         return c != ':' && date_alive(s.text);
     case TIME:
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
@@ -313,7 +348,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
 }
 
 bool quantity_end(const Scan & s, char32_t last) {
-    if (!in(numeric::quantity_ends(), last)) {
+    if (!set_of<numeric::quantity_ends>().has(last)) {
         return false;
     }
     const commerce::PrefixIndex & q = commerce::quantity_index();
@@ -331,7 +366,7 @@ bool end_ok(int32_t m, const Scan & s, char32_t last) {
     case FRACTION: return s.fraction && (s.digit || s.vulgar);
     case DATE: return s.digit && s.non_digit;
     case TIME: return s.digit && s.colon;
-    case MEASURE: return s.digit && (in(commerce::unit_ends(), last) || s.by);
+    case MEASURE: return s.digit && (set_of<commerce::unit_ends>().has(last) || s.by);
     case MONEY: return s.digit && s.currency;
     case ORDINAL: return s.digit && !is_digit(last);
     case SERIAL: return s.digit || s.code_mark;
@@ -449,7 +484,7 @@ uint16_t start_mask(std::u32string_view chars, size_t pos) {
 void word_candidates(std::u32string_view chars, size_t pos, const Least & least, std::vector<lattice::Candidate> & out) {
     bool gurmukhi = true;
     const size_t limit = std::min(chars.size(), pos + MAX_SPAN);
-    for (size_t j = pos; j < limit && !in(WORD_STOPS, chars[j]); ++j) {
+    for (size_t j = pos; j < limit && !word_stops().has(chars[j]); ++j) {
         gurmukhi = gurmukhi && is_gurmukhi(chars[j]);
         const size_t end = j + 1;
         if (end != chars.size() && !is_separator(chars[end])) {
@@ -562,11 +597,18 @@ PaPunctuation::PaPunctuation() : marks_(MARKS, {}, PUNCT_WEIGHT) {}
 void PaPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     const size_t first = out.size();
     marks_.candidates(chars, pos, out);
+    // The first percent sign from `pos`, found once for every run that starts there.
+    size_t furthest = pos;
+    for (size_t k = first; k < out.size(); ++k) {
+        furthest = std::max(furthest, out[k].end);
+    }
+    const size_t found = chars.substr(pos, furthest - pos).find_first_of(PERCENT_SIGNS);
+    const size_t percent = found == std::u32string_view::npos ? furthest : pos + found;
     size_t kept = first;
     for (size_t k = first; k < out.size(); ++k) {
         const std::u32string_view span = chars.substr(pos, out[k].end - pos);
         const bool markup = span.front() == '<' && span.back() == '>';
-        if (span.size() == 1 || markup || span.find_first_of(U"%‰") == std::u32string_view::npos) {
+        if (span.size() == 1 || markup || percent >= out[k].end) {
             out[kept++] = std::move(out[k]);
         }
     }

@@ -67,7 +67,11 @@ std::string_view drop_end(std::string_view s, std::string_view end) {
 }
 
 size_t char_count(std::string_view s) {
-    return text::decode_utf8(s).size();
+    size_t n = 0;
+    for (size_t i = 0; i < s.size(); ++n) {
+        text::next_char(s, i);
+    }
+    return n;
 }
 
 std::optional<int64_t> cardinal_to(std::string_view text, std::string * words) {
@@ -157,7 +161,8 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
     if (std::optional<int64_t> w = number_to(rest, words)) {
         return w;
     }
-    const std::u32string chars = text::decode_utf8(rest);
+    thread_local std::u32string chars;
+    graph_utils::decode_into(rest, chars);
     size_t dashes = 0;
     bool   other = false;
     for (const char32_t c : chars) {

@@ -17,6 +17,8 @@
 #include "taggers/whitelist.h"
 #include "taggers/word.h"
 
+#include <algorithm>
+#include <bitset>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -49,6 +51,11 @@ thread_local std::vector<lattice::Candidate> SPAN_MONEY;
 thread_local std::vector<lattice::Candidate> SPAN_BATCH;
 thread_local std::string SPAN_INPUT;
 
+// The marks of an amount beside its digits, of a code, and of a telephone number.
+constexpr std::u32string_view AMOUNT_MARKS = U" ,-.BKMTbkm–";
+constexpr std::u32string_view CODE_MARKS = U"#%&-./@^";
+constexpr std::u32string_view PHONE_MARKS = U"()+-.";
+
 bool is_digit(char32_t c) {
     return common::is_ascii_digit(c);
 }
@@ -63,7 +70,7 @@ bool is_time_separator(char32_t c) {
 
 // Characters the money pre-check walks over on its way to a currency key.
 bool is_amount_char(char32_t c) {
-    return is_digit(c) || std::u32string_view(U" ,-.BKMTbkm–").find(c) != std::u32string_view::npos;
+    return is_digit(c) || AMOUNT_MARKS.find(c) != std::u32string_view::npos;
 }
 
 bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
@@ -240,6 +247,36 @@ bool roman_start(std::u32string_view chars, size_t pos) {
     return false;
 }
 
+// A character set of a tagger asked of every character of a span: ASCII by one bit.
+class CharSet {
+public:
+    explicit CharSet(const std::unordered_set<char32_t> & set) : set_(set) {
+        for (const char32_t c : set) {
+            if (c < 128) {
+                ascii_.set(c);
+            }
+        }
+    }
+    bool has(char32_t c) const { return c < 128 ? ascii_.test(c) : set_.count(c) > 0; }
+
+private:
+    const std::unordered_set<char32_t> & set_;
+    std::bitset<128>                     ascii_;
+};
+
+// The most dots a date holds: two in a numeric date, else those of an era key after a
+// year (no month, number or other date word holds one).
+size_t max_date_dots() {
+    static const size_t MOST = [] {
+        size_t most = 2;
+        for (const taggers::date::Suffix & suffix : taggers::date::YEAR_SUFFIXES()) {
+            most = std::max<size_t>(most, static_cast<size_t>(std::count(suffix.key.begin(), suffix.key.end(), U'.')));
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -281,6 +318,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const size_t last_money = SPAN_MONEY.empty() ? 0 : SPAN_MONEY.back().end;
 
     const taggers::fraction::Boundaries & fraction_ends = taggers::fraction::FRACTION_BOUNDARIES();
+    static const CharSet date_chars(taggers::date::INPUT_CHARS());
+    static const CharSet date_ends(taggers::date::DATE_ENDS());
+    static const CharSet time_chars(taggers::time::TIME_CHARS());
+    static const CharSet time_ends(taggers::time::TIME_ENDS());
     bool dec_ok = is_digit(c1);
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
@@ -295,7 +336,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     // A decimal holds one dot at most (its quantity words hold none), so a span with two
     // ends none.
     bool second_dot = false;
+    // No date holds three dashes: a numeric date has two separators, a range one dash, and
+    // no month, era or number word holds one.
+    size_t dashes = 0;
+    size_t dots = 0;
     bool slash_seen = false;
+    // Every fraction holds a slash or a vulgar fraction, which is no ASCII character.
+    bool wide_seen = false;
     bool separator_seen = false;
     bool time_separator_seen = false;
     size_t next_cardinal = 0;
@@ -317,18 +364,24 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         const size_t length = e - pos;
+        // A fraction holds one slash at most, and a dash only as its sign.
+        const bool fraction_mark_off = (slash_seen && c == '/') || (c == '-' && e - 1 > pos);
         second_dot = second_dot || (dot_seen && c == '.');
         dot_seen = dot_seen || c == '.';
         slash_seen = slash_seen || c == '/';
+        wide_seen = wide_seen || c >= 0x80;
         separator_seen = separator_seen || is_separator(c);
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
         dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
-        frac_ok = frac_ok && length <= MAX_FRACTION_SPAN &&
+        frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
-        date_ok = date_ok && length <= MAX_DATE_SPAN && (is_digit(c) || taggers::date::INPUT_CHARS().count(c) > 0);
-        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || taggers::time::TIME_CHARS().count(c) > 0);
+        dashes += c == '-' ? 1 : 0;
+        dots += c == '.' ? 1 : 0;
+        date_ok = date_ok && length <= MAX_DATE_SPAN && dashes < 3 && dots <= max_date_dots() &&
+                  (is_digit(c) || date_chars.has(c));
+        time_ok = time_ok && length <= MAX_TIME_SPAN && (is_digit(c) || time_chars.has(c));
         if (c == ' ' && is_digit(c0)) {
             date_ok = date_ok && date_continues(chars, e);
             time_ok = time_ok && time_continues(chars, e);
@@ -353,15 +406,16 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (dec_ok && !second_dot && is_digit(c1) && s < e && (!is_digit(c) || dot_seen)) {
             run_kind(DECIMAL, e);
         }
-        if (frac_ok && s < e && s < n && (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
+        if (frac_ok && s < e && s < n && (slash_seen || wide_seen) &&
+            (fraction_ends.is_last(c) || (is_digit(c) && slash_seen))) {
             run_kind(FRACTION, e);
         }
-        if (date_ok && (is_digit(c) || taggers::date::DATE_ENDS().count(c) > 0) &&
+        if (date_ok && (is_digit(c) || date_ends.has(c)) &&
             !(is_digit(c0) && is_digit(c) && !separator_seen)) {
             run_kind(DATE, e);
         }
         if (is_digit(c0) && time_ok &&
-            (taggers::time::TIME_ENDS().count(c) > 0 || (is_digit(c) && time_separator_seen))) {
+            (time_ends.has(c) || (is_digit(c) && time_separator_seen))) {
             run_kind(TIME, e);
         }
         const std::u32string_view span = chars.substr(pos, length);
@@ -412,11 +466,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
         code_char_seen = code_char_seen || code_char;
         // Codes, versions and powers hold nothing but these.
-        code_chars_only = code_chars_only && (code_char || std::u32string_view(U"-/#%&@^.").find(c) != std::u32string_view::npos);
-        serial_mark_seen = serial_mark_seen || std::u32string_view(U"#%&-./@^").find(c) != std::u32string_view::npos;
+        code_chars_only = code_chars_only && (code_char || CODE_MARKS.find(c) != std::u32string_view::npos);
+        serial_mark_seen = serial_mark_seen || CODE_MARKS.find(c) != std::u32string_view::npos;
         if (number_start && !(passed_space && phone_ahead)) {
             tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
-                                std::u32string_view(U"()+-.").find(c) != std::u32string_view::npos);
+                                PHONE_MARKS.find(c) != std::u32string_view::npos);
         }
         passed_space = passed_space || text::is_lattice_space(c);
         tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;

@@ -1,9 +1,11 @@
 #include "electronic.h"
 
 #include "../../../embedded.h"
+#include "../../../fatal.h"
 #include "../../common.h"
 #include "rows.h"
 
+#include <bitset>
 #include <unordered_set>
 #include <vector>
 
@@ -82,13 +84,49 @@ bool listed(std::string_view contexts, std::string_view context) {
     return false;
 }
 
-bool symbol(char32_t c, std::string_view context) {
-    for (const Symbol & s : symbols()) {
-        if (s.c == c && listed(s.contexts, context)) {
-            return true;
+// The symbols of one context (or of any, for the empty context), asked of every character
+// of a span: an ASCII symbol is answered by one bit.
+struct SymbolSet {
+    std::string_view context;
+    std::bitset<128> ascii;
+    std::u32string   others;
+
+    bool has(char32_t c) const { return c < 128 ? ascii.test(c) : others.find(c) != std::u32string::npos; }
+};
+
+const std::vector<SymbolSet> & symbol_sets() {
+    static const std::vector<SymbolSet> SETS = [] {
+        std::vector<SymbolSet> sets;
+        for (std::string_view context : {"", "chem", "email", "unix", "url", "windows"}) {
+            SymbolSet set{context, {}, {}};
+            for (const Symbol & s : symbols()) {
+                if (!context.empty() && !listed(s.contexts, context)) {
+                    continue;
+                }
+                if (s.c < 128) {
+                    set.ascii.set(s.c);
+                } else {
+                    set.others.push_back(s.c);
+                }
+            }
+            sets.push_back(std::move(set));
+        }
+        return sets;
+    }();
+    return SETS;
+}
+
+const SymbolSet & symbol_set(std::string_view context) {
+    for (const SymbolSet & set : symbol_sets()) {
+        if (set.context == context) {
+            return set;
         }
     }
-    return false;
+    fatal("Urdu electronic symbols of an unlisted context");
+}
+
+bool symbol(char32_t c, std::string_view context) {
+    return symbol_set(context).has(c);
 }
 
 bool is_alnum(char32_t c) {
@@ -193,6 +231,14 @@ bool chemical(std::u32string_view chars) {
     return complete[n];
 }
 
+// Whether a blank in `text` refuses every reading: a blank is no symbol of any context
+// (and no listed ending, extension or element holds one), so only a Windows path and a
+// path from "\\" hold one.
+bool blank_refused(std::string_view text) {
+    const bool windows = text.size() >= 3 && common::is_ascii_letter(text[0]) && text[1] == ':' && text[2] == '\\';
+    return text.find(' ') != std::string_view::npos && text[0] != '\\' && !windows && !is_input_symbol(' ');
+}
+
 std::string fields(std::initializer_list<std::pair<std::string_view, std::string_view>> pairs) {
     std::string out;
     for (const auto & p : pairs) {
@@ -207,16 +253,12 @@ std::string fields(std::initializer_list<std::pair<std::string_view, std::string
 }  // namespace
 
 bool is_input_symbol(char32_t c) {
-    for (const Symbol & s : symbols()) {
-        if (s.c == c) {
-            return true;
-        }
-    }
-    return false;
+    static const SymbolSet & ANY = symbol_set("");
+    return ANY.has(c);
 }
 
 void classify(std::string_view text, size_t end, Sink & sink) {
-    if (text.empty()) {
+    if (text.empty() || blank_refused(text)) {
         return;
     }
     const std::u32string chars = text::decode_utf8(text);

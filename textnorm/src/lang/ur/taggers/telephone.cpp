@@ -227,7 +227,7 @@ public:
         for (char c : text_) {
             n += common::is_ascii_digit(c) ? 1 : 0;
         }
-        if (text_.empty() || n < 4) {
+        if (text_.empty() || n < 4 || marked_twice()) {
             return;
         }
         if (n >= 10) {
@@ -270,6 +270,23 @@ public:
     }
 
 private:
+    // Whether no number reads for the marks alone. Without a space no context word splits
+    // off, so every reading not after "+" is the whole text: a mobile holds one separator,
+    // a landline one dash or dot besides its parentheses and blanks, and a card number, a
+    // PIN and an extension (which follows a blank) none.
+    bool marked_twice() const {
+        if (text_[0] == '+' || text_.find(' ') != std::string_view::npos) {
+            return false;
+        }
+        size_t marks = 0;
+        for (const char c : text_) {
+            const bool other = static_cast<unsigned char>(c) < 0x80 && !common::is_ascii_digit(c) && c != '(' &&
+                               c != ')' && c != '\t' && c != '\n' && c != '\r';
+            marks += other ? 1 : 0;
+        }
+        return marks >= 2;
+    }
+
     void international_mobiles() {
         for (const Split & split : contexts(text_, MOBILE())) {
             for (size_t length = 1; length <= 3; ++length) {

@@ -2,6 +2,8 @@
 
 #include "../../../text.h"
 
+#include <bitset>
+
 namespace talvex_textnorm::lang::ur::taggers::word {
 
 namespace {
@@ -23,7 +25,20 @@ bool is_arabic_letter_or_mark(char32_t c) {
 }
 
 bool is_punctuation(char32_t c, std::u32string_view marks) {
-    return in(PERCENT_LIKE, c) || text::is_punct(c) || in(marks, c);
+    if (c >= 128) {
+        return in(PERCENT_LIKE, c) || text::is_punct(c) || in(marks, c);
+    }
+    // Asked of every character of a span: ASCII is answered by one bit, from the answers
+    // kept for the last mark string.
+    thread_local std::u32string_view kept;
+    thread_local std::bitset<128> ascii;
+    if (kept.data() == nullptr || kept.data() != marks.data() || kept.size() != marks.size()) {
+        for (char32_t a = 0; a < 128; ++a) {
+            ascii[a] = in(PERCENT_LIKE, a) || text::is_punct(a) || in(marks, a);
+        }
+        kept = marks;
+    }
+    return ascii.test(c);
 }
 
 Scan::Scan(std::u32string_view chars, size_t pos, std::u32string_view marks)
@@ -46,7 +61,7 @@ void Scan::step(State & state, char32_t c, bool punct) const {
             state.punct_seen = true;
             state.pct_last = percent;
         }
-    } else if (in(BLOCKED, c)) {
+    } else if (c == '$' || (c >= 0x80 && in(BLOCKED, c))) {  // '$' is the one ASCII sign there
         state.rejected = true;
     } else if (c >= 0x58F) {
         state.punct_seen = false;
