@@ -242,16 +242,8 @@ bool is_py_space(char32_t c) {
     return PY_SPACE.contains(c);
 }
 
-bool is_lattice_space(char32_t c) {
-    return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20 || c == 0xA0;
-}
-
 bool is_white_space(char32_t c) {
     return is_py_space(c) && !(c >= 0x1C && c <= 0x1F);
-}
-
-bool is_digit(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 0x80 && ND_RANGES.contains(c));
 }
 
 bool is_punct(char32_t c) {

@@ -79,11 +79,15 @@ extern const HexList PY_SPACE;
 
 bool is_py_space(char32_t c);
 // Tab, line feed, carriage return, space and no-break space.
-bool is_lattice_space(char32_t c);
+inline bool is_lattice_space(char32_t c) {
+    return c == 0x09 || c == 0x0A || c == 0x0D || c == 0x20 || c == 0xA0;
+}
 // The Unicode White_Space property (Python white space without U+001C..U+001F).
 bool is_white_space(char32_t c);
 // ASCII digit or general category Nd.
-bool is_digit(char32_t c);
+inline bool is_digit(char32_t c) {
+    return c < 0x80 ? c >= '0' && c <= '9' : ND_RANGES.contains(c);
+}
 bool is_punct(char32_t c);
 
 std::string_view trim_lattice_space(std::string_view text);
