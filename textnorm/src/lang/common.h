@@ -294,4 +294,46 @@ bool contains(const Words & words, std::string_view word) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
+// The dashes of a span counted as it grows, one character at a time, while the span is
+// made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"): whether it holds a blank,
+// the dashes that begin a word (at the start or after a blank), those of them that follow
+// a word holding a digit (the joints of a range), and the digits.
+class DashWords {
+public:
+    void add(char32_t c) {
+        plain_ = plain_ && (is_ascii_digit(c) || c == U'-' || c == U' ');
+        if (c == U' ') {
+            blank_ = true;
+            if (!word_start_) {
+                digit_before_ = digit_in_word_;
+                digit_in_word_ = false;
+            }
+            word_start_ = true;
+            return;
+        }
+        if (c == U'-' && word_start_) {
+            ++word_dashes_;
+            joints_ += digit_before_;
+        }
+        digit_in_word_ = digit_in_word_ || is_ascii_digit(c);
+        digits_ += is_ascii_digit(c);
+        word_start_ = false;
+    }
+    bool   plain() const { return plain_; }
+    bool   blank() const { return blank_; }
+    size_t word_dashes() const { return word_dashes_; }
+    size_t joints() const { return joints_; }
+    size_t digits() const { return digits_; }
+
+private:
+    bool   plain_ = true;
+    bool   blank_ = false;
+    bool   word_start_ = true;
+    bool   digit_in_word_ = false;
+    bool   digit_before_ = false;
+    size_t word_dashes_ = 0;
+    size_t joints_ = 0;
+    size_t digits_ = 0;
+};
+
 }  // namespace talvex_textnorm::lang::common

@@ -104,20 +104,13 @@ struct Flags {
     }
 };
 
-// What a span made of ASCII digits, '-' and ' ' only holds: such a span with a blank and
-// two dashes that begin words ("-1 -1", "1 - 2 - 3") has no reading. A range joins two
-// numbers, dates or hours by one dash and only the first side may carry a sign; a
-// telephone number's dashes stand inside its groups.
-struct DashRun {
-    bool   plain = true;
-    size_t word_dashes = 0;
-
-    void add(char32_t c, char32_t before) {
-        plain = plain && (common::is_ascii_digit(c) || c == '-' || c == ' ');
-        word_dashes += c == '-' && (before == 0 || before == ' ');
-    }
-    bool unreadable() const { return plain && word_dashes >= 2; }
-};
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading. A range joins two numbers, dates or hours
+// by one dash and only the first side may carry a sign; a telephone number's dashes
+// stand inside its groups.
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+}
 
 // The per-thread span buffer: borrowed for one scan or materialize, handed back with the
 // larger of the two capacities.
@@ -421,12 +414,12 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
-    DashRun dashes;
+    common::DashWords dashes;
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t ch = chars[i];
         text::append_utf8(span, ch);
         f.update(ch, first);
-        dashes.add(ch, i == start ? 0 : chars[i - 1]);
+        dashes.add(ch);
         if (f.prefix) {
             f.prefix = prefix_alive(span, first);
         }
@@ -459,7 +452,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         const size_t end = i + 1;
-        if ((end < chars.size() && !boundary(chars[end])) || (!f.single_word && dashes.unreadable())) {
+        if ((end < chars.size() && !boundary(chars[end])) || unreadable(dashes)) {
             continue;
         }
         read_end(span, first, ch, f, end, out);

@@ -39,36 +39,13 @@ constexpr size_t MAX_WORD_DASHES = 3;
 
 using Candidates = std::vector<lattice::Candidate>;
 
-// What a span made of ASCII digits, '-' and ' ' only holds. Such a span with a blank has
-// no reading once two dashes that begin a word follow a word with a digit («1 -1 -1»,
-// «1 - 2 - 3»): a range joins two numbers by one such dash (a sign dash follows a blank
-// or a lone dash, «-5 - -10»). Only a telephone number takes more, and it holds nine
-// digits.
-class DashJoints {
-  public:
-    void add(char32_t c) {
-        plain_ = plain_ && (common::is_ascii_digit(c) || c == U'-' || c == U' ');
-        if (c == U' ') {
-            if (!after_blank_) {
-                digit_before_ = digit_in_word_;
-                digit_in_word_ = false;
-            }
-            after_blank_ = true;
-            return;
-        }
-        joints_ += c == U'-' && after_blank_ && digit_before_;
-        digit_in_word_ = digit_in_word_ || common::is_ascii_digit(c);
-        after_blank_ = false;
-    }
-    bool unreadable(size_t digits) const { return plain_ && joints_ >= 2 && digits != 9; }
-
-  private:
-    bool   plain_ = true;
-    bool   after_blank_ = false;
-    bool   digit_in_word_ = false;
-    bool   digit_before_ = false;
-    size_t joints_ = 0;
-};
+// A span made of ASCII digits, '-' and ' ' only with a blank has no reading once two
+// dashes that begin a word follow a word with a digit («1 -1 -1», «1 - 2 - 3»): a range
+// joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
+// «-5 - -10»). Only a telephone number takes more, and it holds nine digits.
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.joints() >= 2 && dashes.digits() != 9;
+}
 
 bool is_dash(char32_t c) {
     return c == U'-' || c == 0x2013 || c == 0x2014;
@@ -1079,7 +1056,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     size_t ends = 0;
     size_t word_dashes = 0;
     bool marks_only = true;
-    DashJoints joints;
+    common::DashWords dashes;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -1114,7 +1091,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         }
         marks_only = marks_only && boundary(c);
         span.append(c);
-        joints.add(c);
+        dashes.add(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {
             continue;
@@ -1122,7 +1099,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         if (++ends > MAX_ENDS) {
             break;
         }
-        if (span.whitespace && joints.unreadable(span.digit_count)) {
+        if (unreadable(dashes)) {
             continue;
         }
         const Evaluation e = evaluate(span, pos, i + 1, top, out);

@@ -97,24 +97,15 @@ bool is_digit_string(std::string_view t) {
     return common::only_ascii_digits(t) && !(t.size() >= 4 && common::starts_with(t, "0045"));
 }
 
-// What a span made of ASCII digits, '-' and ' ' only holds: such a span with a blank
-// and two dashes that begin words ("-1 -1", "1 - 2 - 3") has no reading. A clock range
-// joins two hours by one dash, a date or a cardinal joins at most two numbers by one
-// range dash (each number's own dashes stand inside its word), the other categories
-// need a letter, a sign or a mark such a span lacks; only a telephone number takes more
-// dashes, and it holds eight digits (after "+" or "0045", which add digits).
-struct DashRun {
-    bool   plain = true;
-    size_t word_dashes = 0;
-    size_t digits = 0;
-
-    void add(char32_t c, char32_t before) {
-        plain = plain && (common::is_ascii_digit(c) || c == '-' || c == ' ');
-        word_dashes += c == '-' && (before == 0 || before == ' ');
-        digits += common::is_ascii_digit(c);
-    }
-    bool unreadable() const { return plain && word_dashes >= 2 && digits < 8; }
-};
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading. A clock range joins two hours by one dash,
+// a date or a cardinal joins at most two numbers by one range dash (each number's own
+// dashes stand inside its word), the other categories need a letter, a sign or a mark
+// such a span lacks; only a telephone number takes more dashes, and it holds eight
+// digits (after "+" or "0045", which add digits).
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2 && dashes.digits() < 8;
+}
 
 lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
     return {std::string(), end, weight, id};
@@ -122,7 +113,7 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
 
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
-             const DashRun & dashes, std::vector<lattice::Candidate> & out) {
+             const common::DashWords & dashes, std::vector<lattice::Candidate> & out) {
     const size_t first = out.size();
     const auto n = [&out, first] { return static_cast<int32_t>(out.size() - first); };
     if (!blank) {
@@ -179,7 +170,7 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
         out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
         return;
     }
-    if (blank && dashes.unreadable()) {
+    if (unreadable(dashes)) {
         return;
     }
     const std::vector<Reading> list = readings(t);
@@ -389,10 +380,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     bool bare = true;
     size_t blanks = 0;
     size_t marks = 0;
-    DashRun dashes;
+    common::DashWords dashes;
     for (size_t i = pos; i < n; ++i) {
         const char32_t ch = chars[i];
-        dashes.add(ch, i == pos ? 0 : chars[i - 1]);
+        dashes.add(ch);
         const size_t length = i - pos + 1;
         if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
                                    (only_digits && common::is_ascii_digit(ch)))) {

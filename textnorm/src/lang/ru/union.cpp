@@ -301,6 +301,14 @@ std::vector<lattice::Candidate> & material_scratch() {
     return list;
 }
 
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
+// only the first may carry a sign, and a telephone number's dashes stand inside its
+// groups.
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+}
+
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     Live state = Live::start(chars, pos);
     if (!state.any()) {
@@ -309,8 +317,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     std::string & buffer = prefix_scratch();
     buffer.clear();
     size_t tries = 0;
+    common::DashWords dashes;
     for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
         const char32_t c = chars[end - 1];
+        dashes.add(c);
         const size_t count = end - pos;
         state.advance(c, chars.substr(pos, count - 1), buffer, count);
         if (!state.any()) {
@@ -326,6 +336,9 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 continue;
             }
             tried = true;
+            if (unreadable(dashes)) {
+                continue;
+            }
             const size_t first = out.size();
             if (k == CARDINAL && state.all_digits) {
                 if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {

@@ -135,6 +135,14 @@ private:
     int32_t                          sequence_ = 0;
 };
 
+// A span made of ASCII digits, '-' and ' ' only with a blank has no reading once two
+// dashes that begin a word follow a word with a digit ("1 -1 -1", "1 - 2 - 3"): a range
+// joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
+// "-5 - -10"). Only a telephone number takes more, and it holds ten digits.
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.joints() >= 2 && dashes.digits() != 10;
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
@@ -177,12 +185,14 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     bool bounded = false;
     bool only_marks = true;
     const size_t stop = std::min(r, limit);
+    common::DashWords dashes;
     for (size_t i = p; i < stop && considered < MAX_SPANS_PER_START; ++i) {
         if (text::is_lattice_space(chars[i]) && (i == p || !text::is_lattice_space(chars[i - 1])) && ++blanks > MAX_BLANKS) {
             break;
         }
         text::append_utf8(buffer, chars[i]);
         flags.add(chars[i]);
+        dashes.add(chars[i]);
         only_marks = only_marks && is_mark(chars[i]);
         if (has_digit) {
             for (const money::Marker & m : end_markers[static_cast<unsigned char>(buffer.back())]) {
@@ -200,6 +210,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
+        if (unreadable(dashes)) {
+            continue;
+        }
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
         branches(buffer, flags, emit);

@@ -149,6 +149,14 @@ bool starts_number(std::u32string_view chars, size_t p) {
     return common::is_ascii_digit(common::char_at(chars, next));
 }
 
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
+// only the first may carry a sign, and a telephone number's dashes stand inside its
+// groups.
+bool unreadable(const common::DashWords & dashes) {
+    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+}
+
 std::string name_tag(std::string_view words) {
     std::string out;
     common::field(out, "name", common::nbsp_for_blanks(words));
@@ -228,6 +236,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     size_t evaluations = 0;
     size_t blanks = 0;
     size_t read_end = std::u32string_view::npos;  // the end of the last span that has a reading
+    common::DashWords dashes;
     for (size_t i = p; i < n;) {
         if (i - p == MAX_SPAN) {
             // A run of letters and digits longer than a span is evaluated once, whole.
@@ -247,6 +256,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         const char32_t c = chars[i];
         text::append_utf8(buffer, c);
+        dashes.add(c);
         if (text::is_lattice_space(c)) {
             if (++blanks > MAX_BLANKS) {
                 return;
@@ -270,7 +280,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
-            evaluate(buffer, all_letters, all_digits, i, out);
+            if (!unreadable(dashes)) {
+                evaluate(buffer, all_letters, all_digits, i, out);
+            }
             const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
             if (std::any_of(out.begin() + static_cast<std::ptrdiff_t>(before), out.end(), read)) {
                 read_end = i;
