@@ -294,14 +294,20 @@ bool contains(const Words & words, std::string_view word) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
-// The dashes of a span counted as it grows, one character at a time, while the span is
-// made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"): whether it holds a blank,
-// the dashes that begin a word (at the start or after a blank), those of them that follow
-// a word holding a digit (the joints of a range), and the digits.
-class DashWords {
+// The words of a span of numbers counted as it grows, one character at a time: while the
+// span is made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"), the dashes that
+// begin a word (at the start or after a blank), those of them that follow a word holding
+// a digit (the joints of a range) and the digits; while it is made of ASCII digits, '$'
+// and ' ' only ("$1 $1"), the words after a blank that open with "$" and a digit.
+class NumberWords {
 public:
     void add(char32_t c) {
-        plain_ = plain_ && (is_ascii_digit(c) || c == U'-' || c == U' ');
+        const bool digit = is_ascii_digit(c);
+        dashes_only_ = dashes_only_ && (digit || c == U'-' || c == U' ');
+        dollars_only_ = dollars_only_ && (digit || c == U'$' || c == U' ');
+        later_amounts_ += digit && dollar_after_blank_;
+        dollar_after_blank_ = c == U'$' && before_ == U' ';
+        before_ = c;
         if (c == U' ') {
             blank_ = true;
             if (!word_start_) {
@@ -315,25 +321,31 @@ public:
             ++word_dashes_;
             joints_ += digit_before_;
         }
-        digit_in_word_ = digit_in_word_ || is_ascii_digit(c);
-        digits_ += is_ascii_digit(c);
+        digit_in_word_ = digit_in_word_ || digit;
+        digits_ += digit;
         word_start_ = false;
     }
-    bool   plain() const { return plain_; }
+    bool   dashes_only() const { return dashes_only_; }
     bool   blank() const { return blank_; }
     size_t word_dashes() const { return word_dashes_; }
     size_t joints() const { return joints_; }
     size_t digits() const { return digits_; }
+    bool   dollars_only() const { return dollars_only_; }
+    size_t later_amounts() const { return later_amounts_; }
 
 private:
-    bool   plain_ = true;
-    bool   blank_ = false;
-    bool   word_start_ = true;
-    bool   digit_in_word_ = false;
-    bool   digit_before_ = false;
-    size_t word_dashes_ = 0;
-    size_t joints_ = 0;
-    size_t digits_ = 0;
+    bool     dashes_only_ = true;
+    bool     dollars_only_ = true;
+    bool     blank_ = false;
+    bool     word_start_ = true;
+    bool     digit_in_word_ = false;
+    bool     digit_before_ = false;
+    bool     dollar_after_blank_ = false;
+    char32_t before_ = 0;
+    size_t   word_dashes_ = 0;
+    size_t   joints_ = 0;
+    size_t   digits_ = 0;
+    size_t   later_amounts_ = 0;
 };
 
 }  // namespace talvex_textnorm::lang::common

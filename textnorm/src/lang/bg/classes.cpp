@@ -108,8 +108,12 @@ struct Flags {
 // words ("-1 -1", "1 - 2 - 3") has no reading. A range joins two numbers, dates or hours
 // by one dash and only the first side may carry a sign; a telephone number's dashes
 // stand inside its groups.
-bool unreadable(const common::DashWords & dashes) {
-    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
 // The per-thread span buffer: borrowed for one scan or materialize, handed back with the
@@ -414,12 +418,12 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
     f.cyrillic = numeric::is_cyrillic(first);
     f.date_mark = first == 'A';
     f.dated = common::is_ascii_digit(first) || first == 'A';
-    common::DashWords dashes;
+    common::NumberWords numbers;
     for (size_t i = start; i < chars.size() && i - start < MAX_SPAN; ++i) {
         const char32_t ch = chars[i];
         text::append_utf8(span, ch);
         f.update(ch, first);
-        dashes.add(ch);
+        numbers.add(ch);
         if (f.prefix) {
             f.prefix = prefix_alive(span, first);
         }
@@ -452,7 +456,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         const size_t end = i + 1;
-        if ((end < chars.size() && !boundary(chars[end])) || unreadable(dashes)) {
+        if ((end < chars.size() && !boundary(chars[end])) || unreadable(numbers)) {
             continue;
         }
         read_end(span, first, ch, f, end, out);

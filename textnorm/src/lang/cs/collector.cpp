@@ -43,8 +43,12 @@ using Candidates = std::vector<lattice::Candidate>;
 // dashes that begin a word follow a word with a digit («1 -1 -1», «1 - 2 - 3»): a range
 // joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
 // «-5 - -10»). Only a telephone number takes more, and it holds nine digits.
-bool unreadable(const common::DashWords & dashes) {
-    return dashes.plain() && dashes.blank() && dashes.joints() >= 2 && dashes.digits() != 9;
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
 }
 
 bool is_dash(char32_t c) {
@@ -1056,7 +1060,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     size_t ends = 0;
     size_t word_dashes = 0;
     bool marks_only = true;
-    common::DashWords dashes;
+    common::NumberWords numbers;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -1091,7 +1095,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         }
         marks_only = marks_only && boundary(c);
         span.append(c);
-        dashes.add(c);
+        numbers.add(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {
             continue;
@@ -1099,7 +1103,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         if (++ends > MAX_ENDS) {
             break;
         }
-        if (unreadable(dashes)) {
+        if (unreadable(numbers)) {
             continue;
         }
         const Evaluation e = evaluate(span, pos, i + 1, top, out);

@@ -103,8 +103,12 @@ bool is_digit_string(std::string_view t) {
 // dashes stand inside its word), the other categories need a letter, a sign or a mark
 // such a span lacks; only a telephone number takes more dashes, and it holds eight
 // digits (after "+" or "0045", which add digits).
-bool unreadable(const common::DashWords & dashes) {
-    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2 && dashes.digits() < 8;
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2 && numbers.digits() < 8);
 }
 
 lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
@@ -113,7 +117,7 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
 
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
-             const common::DashWords & dashes, std::vector<lattice::Candidate> & out) {
+             const common::NumberWords & numbers, std::vector<lattice::Candidate> & out) {
     const size_t first = out.size();
     const auto n = [&out, first] { return static_cast<int32_t>(out.size() - first); };
     if (!blank) {
@@ -170,7 +174,7 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
         out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
         return;
     }
-    if (unreadable(dashes)) {
+    if (unreadable(numbers)) {
         return;
     }
     const std::vector<Reading> list = readings(t);
@@ -380,10 +384,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     bool bare = true;
     size_t blanks = 0;
     size_t marks = 0;
-    common::DashWords dashes;
+    common::NumberWords numbers;
     for (size_t i = pos; i < n; ++i) {
         const char32_t ch = chars[i];
-        dashes.add(ch);
+        numbers.add(ch);
         const size_t length = i - pos + 1;
         if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
                                    (only_digits && common::is_ascii_digit(ch)))) {
@@ -423,7 +427,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
-        propose(t, i + 1, blank, only_letters, only_digits, roman, dashes, out);
+        propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);
     }
 }
 

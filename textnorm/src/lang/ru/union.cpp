@@ -305,8 +305,12 @@ std::vector<lattice::Candidate> & material_scratch() {
 // words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
 // only the first may carry a sign, and a telephone number's dashes stand inside its
 // groups.
-bool unreadable(const common::DashWords & dashes) {
-    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
@@ -317,10 +321,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     std::string & buffer = prefix_scratch();
     buffer.clear();
     size_t tries = 0;
-    common::DashWords dashes;
+    common::NumberWords numbers;
     for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
         const char32_t c = chars[end - 1];
-        dashes.add(c);
+        numbers.add(c);
         const size_t count = end - pos;
         state.advance(c, chars.substr(pos, count - 1), buffer, count);
         if (!state.any()) {
@@ -336,7 +340,7 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 continue;
             }
             tried = true;
-            if (unreadable(dashes)) {
+            if (unreadable(numbers)) {
                 continue;
             }
             const size_t first = out.size();

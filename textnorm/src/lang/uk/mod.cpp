@@ -153,8 +153,12 @@ bool starts_number(std::u32string_view chars, size_t p) {
 // words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
 // only the first may carry a sign, and a telephone number's dashes stand inside its
 // groups.
-bool unreadable(const common::DashWords & dashes) {
-    return dashes.plain() && dashes.blank() && dashes.word_dashes() >= 2;
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
 std::string name_tag(std::string_view words) {
@@ -236,7 +240,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     size_t evaluations = 0;
     size_t blanks = 0;
     size_t read_end = std::u32string_view::npos;  // the end of the last span that has a reading
-    common::DashWords dashes;
+    common::NumberWords numbers;
     for (size_t i = p; i < n;) {
         if (i - p == MAX_SPAN) {
             // A run of letters and digits longer than a span is evaluated once, whole.
@@ -256,7 +260,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         }
         const char32_t c = chars[i];
         text::append_utf8(buffer, c);
-        dashes.add(c);
+        numbers.add(c);
         if (text::is_lattice_space(c)) {
             if (++blanks > MAX_BLANKS) {
                 return;
@@ -280,7 +284,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
-            if (!unreadable(dashes)) {
+            if (!unreadable(numbers)) {
                 evaluate(buffer, all_letters, all_digits, i, out);
             }
             const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
