@@ -298,7 +298,9 @@ bool contains(const Words & words, std::string_view word) {
 // span is made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"), the dashes that
 // begin a word (at the start or after a blank), those of them that follow a word holding
 // a digit (the joints of a range) and the digits; while it is made of ASCII digits, '$'
-// and ' ' only ("$1 $1"), the words after a blank that open with "$" and a digit.
+// and ' ' only ("$1 $1"), the words after a blank that open with "$" and a digit; while
+// it holds ASCII digits, ' ' and one other character only ("1/2 1/2"), the words that
+// hold that character.
 class NumberWords {
 public:
     void add(char32_t c) {
@@ -308,7 +310,14 @@ public:
         later_amounts_ += digit && dollar_after_blank_;
         dollar_after_blank_ = c == U'$' && before_ == U' ';
         before_ = c;
+        if (!digit && c != U' ') {
+            mixed_ = mixed_ || (mark_ != 0 && mark_ != c);
+            mark_ = c;
+            marked_words_ += !mark_in_word_;
+            mark_in_word_ = true;
+        }
         if (c == U' ') {
+            mark_in_word_ = false;
             blank_ = true;
             if (!word_start_) {
                 digit_before_ = digit_in_word_;
@@ -332,6 +341,8 @@ public:
     size_t digits() const { return digits_; }
     bool   dollars_only() const { return dollars_only_; }
     size_t later_amounts() const { return later_amounts_; }
+    bool   only_mark(char32_t mark) const { return !mixed_ && mark_ == mark; }
+    size_t marked_words() const { return marked_words_; }
 
 private:
     bool     dashes_only_ = true;
@@ -341,11 +352,15 @@ private:
     bool     digit_in_word_ = false;
     bool     digit_before_ = false;
     bool     dollar_after_blank_ = false;
+    bool     mark_in_word_ = false;
+    bool     mixed_ = false;
+    char32_t mark_ = 0;
     char32_t before_ = 0;
     size_t   word_dashes_ = 0;
     size_t   joints_ = 0;
     size_t   digits_ = 0;
     size_t   later_amounts_ = 0;
+    size_t   marked_words_ = 0;
 };
 
 }  // namespace talvex_textnorm::lang::common
