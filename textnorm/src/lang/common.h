@@ -300,13 +300,17 @@ bool contains(const Words & words, std::string_view word) {
 // a digit (the joints of a range) and the digits; while it is made of ASCII digits, '$'
 // and ' ' only ("$1 $1"), the words after a blank that open with "$" and a digit; while
 // it holds ASCII digits, ' ' and one other character only ("1/2 1/2"), the words that
-// hold that character.
+// hold that character; while it holds ASCII digits, ' ', '.' and ',' only ("1.000,5 2,5"),
+// the words that hold a comma.
 class NumberWords {
 public:
     void add(char32_t c) {
         const bool digit = is_ascii_digit(c);
         dashes_only_ = dashes_only_ && (digit || c == U'-' || c == U' ');
         dollars_only_ = dollars_only_ && (digit || c == U'$' || c == U' ');
+        decimals_only_ = decimals_only_ && (digit || c == U'.' || c == U',' || c == U' ');
+        comma_words_ += c == U',' && !comma_in_word_;
+        comma_in_word_ = c != U' ' && (comma_in_word_ || c == U',');
         later_amounts_ += digit && dollar_after_blank_;
         dollar_after_blank_ = c == U'$' && before_ == U' ';
         before_ = c;
@@ -342,6 +346,8 @@ public:
     bool   dollars_only() const { return dollars_only_; }
     size_t later_amounts() const { return later_amounts_; }
     bool   only_mark(char32_t mark) const { return !mixed_ && mark_ == mark; }
+    bool   decimals_only() const { return decimals_only_; }
+    size_t comma_words() const { return comma_words_; }
     size_t marked_words() const { return marked_words_; }
 
 private:
@@ -352,6 +358,8 @@ private:
     bool     digit_in_word_ = false;
     bool     digit_before_ = false;
     bool     dollar_after_blank_ = false;
+    bool     decimals_only_ = true;
+    bool     comma_in_word_ = false;
     bool     mark_in_word_ = false;
     bool     mixed_ = false;
     char32_t mark_ = 0;
@@ -361,6 +369,7 @@ private:
     size_t   digits_ = 0;
     size_t   later_amounts_ = 0;
     size_t   marked_words_ = 0;
+    size_t   comma_words_ = 0;
 };
 
 }  // namespace talvex_textnorm::lang::common
