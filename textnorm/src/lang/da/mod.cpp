@@ -110,8 +110,11 @@ bool is_digit_string(std::string_view t) {
 // no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
 // than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
 // whole number before its one fraction.
-bool unreadable(const common::NumberWords & numbers) {
-    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading but the telephone number's ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char last) {
+    return (numbers.dashes_only() && numbers.blank() && numbers.digits() < 8 && (last == ' ' || last == '-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
            (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
            (numbers.decimals_only() && numbers.comma_words() >= 2) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2 && numbers.digits() < 8);
@@ -180,7 +183,7 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
         out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
         return;
     }
-    if (unreadable(numbers)) {
+    if (unreadable(numbers, t.back())) {
         return;
     }
     const std::vector<Reading> list = readings(t);
