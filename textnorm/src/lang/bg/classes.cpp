@@ -115,8 +115,11 @@ struct Flags {
 // no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
 // than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
 // whole number before its one fraction.
-bool unreadable(const common::NumberWords & numbers) {
-    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading of such a span ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char32_t last) {
+    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
            (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
            (numbers.decimals_only() && numbers.comma_words() >= 2) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
@@ -462,7 +465,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         const size_t end = i + 1;
-        if ((end < chars.size() && !boundary(chars[end])) || unreadable(numbers)) {
+        if ((end < chars.size() && !boundary(chars[end])) || unreadable(numbers, ch)) {
             continue;
         }
         read_end(span, first, ch, f, end, out);

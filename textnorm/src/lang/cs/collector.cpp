@@ -50,8 +50,11 @@ using Candidates = std::vector<lattice::Candidate>;
 // no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
 // than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
 // whole number before its one fraction.
-bool unreadable(const common::NumberWords & numbers) {
-    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading of such a span ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char32_t last) {
+    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
            (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
            (numbers.decimals_only() && numbers.comma_words() >= 2) ||
            (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
@@ -1109,7 +1112,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         if (++ends > MAX_ENDS) {
             break;
         }
-        if (unreadable(numbers)) {
+        if (unreadable(numbers, c)) {
             continue;
         }
         const Evaluation e = evaluate(span, pos, i + 1, top, out);

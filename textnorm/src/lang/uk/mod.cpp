@@ -160,8 +160,11 @@ bool starts_number(std::u32string_view chars, size_t p) {
 // no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
 // than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
 // whole number before its one fraction.
-bool unreadable(const common::NumberWords & numbers) {
-    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading of such a span ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char32_t last) {
+    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
            (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
            (numbers.decimals_only() && numbers.comma_words() >= 2) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
@@ -290,7 +293,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
-            if (!unreadable(numbers)) {
+            if (!unreadable(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, i, out);
             }
             const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
