@@ -313,4 +313,82 @@ bool contains(const Words & words, std::string_view word) {
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
+// The words of a span of numbers counted as it grows, one character at a time: while the
+// span is made of ASCII digits, '-' and ' ' only ("-1 -1", "1 - 2 - 3"), the dashes that
+// begin a word (at the start or after a blank), those of them that follow a word holding
+// a digit (the joints of a range) and the digits; while it is made of ASCII digits, '$'
+// and ' ' only ("$1 $1"), the words after a blank that open with "$" and a digit; while
+// it holds ASCII digits, ' ' and one other character only ("1/2 1/2"), the words that
+// hold that character; while it holds ASCII digits, ' ', '.' and ',' only ("1.000,5 2,5"),
+// the words that hold a comma.
+class NumberWords {
+public:
+    void add(char32_t c) {
+        const bool digit = is_ascii_digit(c);
+        dashes_only_ = dashes_only_ && (digit || c == U'-' || c == U' ');
+        dollars_only_ = dollars_only_ && (digit || c == U'$' || c == U' ');
+        decimals_only_ = decimals_only_ && (digit || c == U'.' || c == U',' || c == U' ');
+        comma_words_ += c == U',' && !comma_in_word_;
+        comma_in_word_ = c != U' ' && (comma_in_word_ || c == U',');
+        later_amounts_ += digit && dollar_after_blank_;
+        dollar_after_blank_ = c == U'$' && before_ == U' ';
+        before_ = c;
+        if (!digit && c != U' ') {
+            mixed_ = mixed_ || (mark_ != 0 && mark_ != c);
+            mark_ = c;
+            marked_words_ += !mark_in_word_;
+            mark_in_word_ = true;
+        }
+        if (c == U' ') {
+            mark_in_word_ = false;
+            blank_ = true;
+            if (!word_start_) {
+                digit_before_ = digit_in_word_;
+                digit_in_word_ = false;
+            }
+            word_start_ = true;
+            return;
+        }
+        if (c == U'-' && word_start_) {
+            ++word_dashes_;
+            joints_ += digit_before_;
+        }
+        digit_in_word_ = digit_in_word_ || digit;
+        digits_ += digit;
+        word_start_ = false;
+    }
+    bool   dashes_only() const { return dashes_only_; }
+    bool   blank() const { return blank_; }
+    size_t word_dashes() const { return word_dashes_; }
+    size_t joints() const { return joints_; }
+    size_t digits() const { return digits_; }
+    bool   dollars_only() const { return dollars_only_; }
+    size_t later_amounts() const { return later_amounts_; }
+    bool   only_mark(char32_t mark) const { return !mixed_ && mark_ == mark; }
+    bool   decimals_only() const { return decimals_only_; }
+    size_t comma_words() const { return comma_words_; }
+    size_t marked_words() const { return marked_words_; }
+
+private:
+    bool     dashes_only_ = true;
+    bool     dollars_only_ = true;
+    bool     blank_ = false;
+    bool     word_start_ = true;
+    bool     digit_in_word_ = false;
+    bool     digit_before_ = false;
+    bool     dollar_after_blank_ = false;
+    bool     decimals_only_ = true;
+    bool     comma_in_word_ = false;
+    bool     mark_in_word_ = false;
+    bool     mixed_ = false;
+    char32_t mark_ = 0;
+    char32_t before_ = 0;
+    size_t   word_dashes_ = 0;
+    size_t   joints_ = 0;
+    size_t   digits_ = 0;
+    size_t   later_amounts_ = 0;
+    size_t   marked_words_ = 0;
+    size_t   comma_words_ = 0;
+};
+
 }  // namespace talvex_textnorm::lang::common

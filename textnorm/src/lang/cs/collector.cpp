@@ -39,6 +39,27 @@ constexpr size_t MAX_WORD_DASHES = 3;
 
 using Candidates = std::vector<lattice::Candidate>;
 
+// A span made of ASCII digits, '-' and ' ' only with a blank has no reading once two
+// dashes that begin a word follow a word with a digit («1 -1 -1», «1 - 2 - 3»): a range
+// joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
+// «-5 - -10»). Only a telephone number takes more, and it holds nine digits.
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
+// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
+// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
+// whole number before its one fraction.
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading of such a span ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char32_t last) {
+    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
+           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
+}
+
 bool is_dash(char32_t c) {
     return c == U'-' || c == 0x2013 || c == 0x2014;
 }
@@ -1048,6 +1069,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     size_t ends = 0;
     size_t word_dashes = 0;
     bool marks_only = true;
+    common::NumberWords numbers;
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -1082,12 +1104,16 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         }
         marks_only = marks_only && boundary(c);
         span.append(c);
+        numbers.add(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {
             continue;
         }
         if (++ends > MAX_ENDS) {
             break;
+        }
+        if (unreadable(numbers, c)) {
+            continue;
         }
         const Evaluation e = evaluate(span, pos, i + 1, top, out);
         if (e.fast) {

@@ -97,13 +97,36 @@ bool is_digit_string(std::string_view t) {
     return common::only_ascii_digits(t) && !(t.size() >= 4 && common::starts_with(t, "0045"));
 }
 
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading. A clock range joins two hours by one dash,
+// a date or a cardinal joins at most two numbers by one range dash (each number's own
+// dashes stand inside its word), the other categories need a letter, a sign or a mark
+// such a span lacks; only a telephone number takes more dashes, and it holds eight
+// digits (after "+" or "0045", which add digits).
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
+// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
+// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
+// whole number before its one fraction.
+// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
+// no number either: every reading but the telephone number's ends in a digit.
+bool unreadable(const common::NumberWords & numbers, char last) {
+    return (numbers.dashes_only() && numbers.blank() && numbers.digits() < 8 && (last == ' ' || last == '-')) ||
+           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
+           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2 && numbers.digits() < 8);
+}
+
 lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
     return {std::string(), end, weight, id};
 }
 
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
-             std::vector<lattice::Candidate> & out) {
+             const common::NumberWords & numbers, std::vector<lattice::Candidate> & out) {
     const size_t first = out.size();
     const auto n = [&out, first] { return static_cast<int32_t>(out.size() - first); };
     if (!blank) {
@@ -158,6 +181,9 @@ void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool
             out.push_back(lazy(end, 1010000, WHITELIST * 1000));
         }
         out.push_back(lazy(end, VERBATIM_WEIGHT, VERBATIM * 1000 + n()));
+        return;
+    }
+    if (unreadable(numbers, t.back())) {
         return;
     }
     const std::vector<Reading> list = readings(t);
@@ -367,8 +393,10 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
     bool bare = true;
     size_t blanks = 0;
     size_t marks = 0;
+    common::NumberWords numbers;
     for (size_t i = pos; i < n; ++i) {
         const char32_t ch = chars[i];
+        numbers.add(ch);
         const size_t length = i - pos + 1;
         if (length > MAX_SPAN && !((only_letters && common::is_alphabetic(ch)) ||
                                    (only_digits && common::is_ascii_digit(ch)))) {
@@ -408,7 +436,7 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         if (i + 1 < n && common::is_alphanumeric(chars[i + 1])) {
             continue;
         }
-        propose(t, i + 1, blank, only_letters, only_digits, roman, out);
+        propose(t, i + 1, blank, only_letters, only_digits, roman, numbers, out);
     }
 }
 

@@ -125,13 +125,55 @@ struct Marks {
     bool currency = false;
     bool fraction = false;
     bool blank = false;
+    bool roman = false;       // one of "CILMVX"
+    bool stop_comma = false;  // "." or ","
+    bool blank_dash = false;  // " " or "-"
+    bool stop_at = false;     // "." or "@"
 };
+
+enum MarkBit : uint8_t {
+    CLOCK_BIT = 1,
+    DATE_BIT = 2,
+    CURRENCY_BIT = 4,
+    FRACTION_BIT = 8,
+    BLANK_BIT = 16,
+};
+
+// The sets' ASCII members by character, so a span's ASCII characters (most of any span)
+// are classified with one lookup; the tables are built from the sets themselves.
+const std::array<uint8_t, 0x80> & ascii_marks() {
+    static const std::array<uint8_t, 0x80> table = [] {
+        std::array<uint8_t, 0x80> t{};
+        for (char32_t c = 0; c < 0x80; ++c) {
+            t[c] = static_cast<uint8_t>((text::among(CLOCK_MARKS, c) ? CLOCK_BIT : 0) |
+                                        (text::among(DATE_MARKS, c) ? DATE_BIT : 0) |
+                                        (text::among(CURRENCY_SIGNS, c) ? CURRENCY_BIT : 0) |
+                                        (text::among(FRACTION_MARKS, c) ? FRACTION_BIT : 0) |
+                                        (text::is_lattice_space(c) ? BLANK_BIT : 0));
+        }
+        return t;
+    }();
+    return table;
+}
 
 Marks marks_of(std::string_view text) {
     Marks m;
+    const std::array<uint8_t, 0x80> & ascii = ascii_marks();
+    uint8_t bits = 0;
     for (size_t at = 0; at < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[at]);
+        if (b < 0x80) {
+            ++at;
+            bits |= ascii[b];
+            m.digit = m.digit || common::is_ascii_digit(b);
+            m.letter = m.letter || common::is_ascii_letter(b);
+            m.roman = m.roman || b == 'C' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
+            m.stop_comma = m.stop_comma || b == '.' || b == ',';
+            m.blank_dash = m.blank_dash || b == ' ' || b == '-';
+            m.stop_at = m.stop_at || b == '.' || b == '@';
+            continue;
+        }
         const char32_t c = text::next_char(text, at);
-        m.digit = m.digit || common::is_ascii_digit(c);
         m.letter = m.letter || common::is_alphabetic(c);
         m.clock = m.clock || text::among(CLOCK_MARKS, c);
         m.date = m.date || text::among(DATE_MARKS, c);
@@ -139,6 +181,11 @@ Marks marks_of(std::string_view text) {
         m.fraction = m.fraction || text::among(FRACTION_MARKS, c);
         m.blank = m.blank || text::is_lattice_space(c);
     }
+    m.clock = m.clock || (bits & CLOCK_BIT) != 0;
+    m.date = m.date || (bits & DATE_BIT) != 0;
+    m.currency = m.currency || (bits & CURRENCY_BIT) != 0;
+    m.fraction = m.fraction || (bits & FRACTION_BIT) != 0;
+    m.blank = m.blank || (bits & BLANK_BIT) != 0;
     return m;
 }
 
@@ -390,12 +437,12 @@ std::vector<Reading> readings(std::string_view text) {
             out.push_back({std::move(words), weight, WHITELIST});
         }
     }
-    if (text.find_first_of("CILMVX") != std::string_view::npos) {
+    const Marks marks = marks_of(text);
+    if (marks.roman) {
         for (std::string & words : lexical::roman(text)) {
             out.push_back({std::move(words), 1.04, ROMAN});
         }
     }
-    const Marks marks = marks_of(text);
     const bool digit = marks.digit;
     const bool letter = digit && marks.letter;
     if (digit) {
@@ -418,7 +465,7 @@ std::vector<Reading> readings(std::string_view text) {
         add_one(fraction_category(text), 1.05, FRACTION);
     }
     if (digit) {
-        if (text.find_first_of(",.") != std::string_view::npos || letter) {
+        if (marks.stop_comma || letter) {
             add_all(decimal_category(text), 1.1, DECIMAL);
         }
         const char last = text.back();
@@ -426,14 +473,14 @@ std::vector<Reading> readings(std::string_view text) {
             add_all(ordinal_category(text), 1.1, ORDINAL);
         }
         if (common::starts_with(text, "+") || common::starts_with(text, "(") ||
-            (text.size() >= 4 && common::starts_with(text, "0045")) || text.find_first_of(" -") != std::string_view::npos) {
+            (text.size() >= 4 && common::starts_with(text, "0045")) || marks.blank_dash) {
             for (std::string & words : lexical::telephone(text)) {
                 out.push_back({std::move(words), 1.1, TELEPHONE});
             }
         }
         add_all(numeric::cardinal(text), 1.1, CARDINAL);
     }
-    if (text.find_first_of(".@") != std::string_view::npos || text.find("://") != std::string_view::npos) {
+    if (marks.stop_at || text.find("://") != std::string_view::npos) {
         add_one(lexical::electronic(text), 1.11, ELECTRONIC);
     }
     if (!text.empty() && !marks.blank) {

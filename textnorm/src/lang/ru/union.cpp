@@ -301,6 +301,24 @@ std::vector<lattice::Candidate> & material_scratch() {
     return list;
 }
 
+// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
+// only the first may carry a sign, and a telephone number's dashes stand inside its
+// groups.
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
+// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
+// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
+// whole number before its one fraction.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
+           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
+}
+
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     Live state = Live::start(chars, pos);
     if (!state.any()) {
@@ -309,8 +327,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
     std::string & buffer = prefix_scratch();
     buffer.clear();
     size_t tries = 0;
+    common::NumberWords numbers;
     for (size_t end = pos + 1; end <= chars.size() && end - pos <= MAX_SPAN; ++end) {
         const char32_t c = chars[end - 1];
+        numbers.add(c);
         const size_t count = end - pos;
         state.advance(c, chars.substr(pos, count - 1), buffer, count);
         if (!state.any()) {
@@ -326,6 +346,9 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 continue;
             }
             tried = true;
+            if (unreadable(numbers)) {
+                continue;
+            }
             const size_t first = out.size();
             if (k == CARDINAL && state.all_digits) {
                 if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {

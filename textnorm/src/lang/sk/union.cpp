@@ -135,6 +135,18 @@ private:
     int32_t                          sequence_ = 0;
 };
 
+// A span made of ASCII digits, '-' and ' ' only with a blank has no reading once two
+// dashes that begin a word follow a word with a digit ("1 -1 -1", "1 - 2 - 3"): a range
+// joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
+// "-5 - -10"). Only a telephone number takes more, and it holds ten digits.
+// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
+// "1 $2") has no reading either: a currency sign opens the one amount of a money
+// reading, and a second amount needs the range dash such a span lacks.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 10);
+}
+
 }  // namespace
 
 void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
@@ -177,12 +189,14 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
     bool bounded = false;
     bool only_marks = true;
     const size_t stop = std::min(r, limit);
+    common::NumberWords numbers;
     for (size_t i = p; i < stop && considered < MAX_SPANS_PER_START; ++i) {
         if (text::is_lattice_space(chars[i]) && (i == p || !text::is_lattice_space(chars[i - 1])) && ++blanks > MAX_BLANKS) {
             break;
         }
         text::append_utf8(buffer, chars[i]);
         flags.add(chars[i]);
+        numbers.add(chars[i]);
         only_marks = only_marks && is_mark(chars[i]);
         if (has_digit) {
             for (const money::Marker & m : end_markers[static_cast<unsigned char>(buffer.back())]) {
@@ -200,6 +214,9 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
             continue;
         }
         ++considered;
+        if (unreadable(numbers)) {
+            continue;
+        }
         SpanEmit emit(p, i + 1, out, readings);
         Restore restore;
         branches(buffer, flags, emit);
