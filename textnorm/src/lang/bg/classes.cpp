@@ -104,27 +104,6 @@ struct Flags {
     }
 };
 
-// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
-// words ("-1 -1", "1 - 2 - 3") has no reading. A range joins two numbers, dates or hours
-// by one dash and only the first side may carry a sign; a telephone number's dashes
-// stand inside its groups.
-// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
-// "1 $2") has no reading either: a currency sign opens the one amount of a money
-// reading, and a second amount needs the range dash such a span lacks.
-// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
-// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
-// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
-// whole number before its one fraction.
-// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
-// no number either: every reading of such a span ends in a digit.
-bool unreadable(const common::NumberWords & numbers, char32_t last) {
-    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
-           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
-           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
-}
-
 // The per-thread span buffer: borrowed for one scan or materialize, handed back with the
 // larger of the two capacities.
 class Scratch {
@@ -465,7 +444,7 @@ void Classes::candidates(std::u32string_view chars, size_t start, std::vector<la
             return;
         }
         const size_t end = i + 1;
-        if ((end < chars.size() && !boundary(chars[end])) || unreadable(numbers, ch)) {
+        if ((end < chars.size() && !boundary(chars[end])) || common::no_number_reading(numbers, ch)) {
             continue;
         }
         read_end(span, first, ch, f, end, out);

@@ -149,27 +149,6 @@ bool starts_number(std::u32string_view chars, size_t p) {
     return common::is_ascii_digit(common::char_at(chars, next));
 }
 
-// A span made of ASCII digits, '-' and ' ' only with a blank and two dashes that begin
-// words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
-// only the first may carry a sign, and a telephone number's dashes stand inside its
-// groups.
-// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
-// "1 $2") has no reading either: a currency sign opens the one amount of a money
-// reading, and a second amount needs the range dash such a span lacks.
-// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
-// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
-// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
-// whole number before its one fraction.
-// A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
-// no number either: every reading of such a span ends in a digit.
-bool unreadable(const common::NumberWords & numbers, char32_t last) {
-    return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
-           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
-           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
-}
-
 std::string name_tag(std::string_view words) {
     std::string out;
     common::field(out, "name", common::nbsp_for_blanks(words));
@@ -293,7 +272,7 @@ void Union::candidates(std::u32string_view chars, size_t p, std::vector<lattice:
         const bool boundary = i == n || !common::is_alphanumeric(chars[i]);
         if (boundary && (alphanumeric || i - p <= 3) && !(c == '.' && read_end == i - 1 && ends_sentence(chars, i))) {
             const size_t before = out.size();
-            if (!unreadable(numbers, c)) {
+            if (!common::no_number_reading(numbers, c)) {
                 evaluate(buffer, all_letters, all_digits, i, out);
             }
             const auto read = [](const lattice::Candidate & k) { return k.weight < LITERAL_WEIGHT; };
