@@ -408,7 +408,8 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     graph_utils::decode_into(text, chars);
     bool digit = false;
     for (const char32_t c : chars) {
-        if (text::is_white_space(c)) {
+        // The ASCII white space of text::is_white_space, asked of every character without a call.
+        if (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c)) {
             return std::nullopt;
         }
         digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';
