@@ -128,7 +128,7 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
-    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"; measure: any dash
     char32_t    last = 0;    // cardinal: the character before the newest one
     bool        loose_blank = false;  // cardinal: a blank after neither an operator nor a sign
     size_t      dots = 0;
@@ -336,6 +336,11 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case TIME:
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
     case MEASURE:
+        // A measure holds a dash as its sign, one between the ends of a range (whose ends are
+        // numbers) and those of its unit key: no longer span with more reads as one.
+        if ((c == '-' || c == U'–' || c == U'—') && !first && ++s.dashes > 1 + commerce::unit_key_dashes()) {
+            return false;
+        }
         if (s.tail == std::string::npos &&
             (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−", c)))) {
             return true;
