@@ -375,6 +375,20 @@ const PrefixIndex & quantity_index() {
     return INDEX;
 }
 
+size_t unit_key_dashes() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-units.tsv")) {
+            if (row.size() >= 2) {
+                const std::u32string key = text::decode_utf8(row[0]);
+                most = std::max(most, static_cast<size_t>(std::count_if(key.begin(), key.end(), is_dash)));
+            }
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 bool is_unit_prefix(std::string_view text) {
     static const std::unordered_set<std::string> PREFIXES = [] {
         std::unordered_set<std::string> set;

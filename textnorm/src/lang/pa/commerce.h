@@ -42,6 +42,8 @@ const PrefixIndex & currency_index();
 const PrefixIndex & quantity_index();
 // Unit keys and their proper prefixes; the last characters of the unit keys.
 bool is_unit_prefix(std::string_view text);
+// The most dashes ("-", "–", "—") that a unit key holds.
+size_t unit_key_dashes();
 const std::u32string & unit_ends();
 const std::u32string & currency_starts();
 

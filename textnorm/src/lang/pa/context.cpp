@@ -74,16 +74,42 @@ std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std
     return total;
 }
 
+// Where a weight-only walk last stood: at the start of a token, with the weight before it.
+// Every token before `at` was read from characters up to `at` alone, so a later text that
+// begins with `chars` walks the same way to `at` and may resume there (the union asks the
+// walk of every end of one span, each text extending the one before).
+struct WalkPoint {
+    std::u32string chars;
+    size_t         at = 0;
+    int64_t        total = 0;
+};
+
 // The general code walk: the sum of the digit runs' weights, and the words when `words`
 // is given.
 std::optional<int64_t> code_walk(const std::u32string & chars, std::string * words) {
+    thread_local WalkPoint last;
+    size_t start = 0;
     int64_t total = 0;
+    if (!words && last.chars.size() <= chars.size() &&
+        std::equal(last.chars.begin(), last.chars.end(), chars.begin())) {
+        start = last.at;
+        total = last.total;
+    }
     const auto space = [words] {
         if (words && !words->empty() && words->back() != '-' && words->back() != '/') {
             *words += ' ';
         }
     };
-    for (size_t i = 0; i < chars.size();) {
+    if (!words) {
+        last.chars = chars;
+        last.at = start;
+        last.total = total;
+    }
+    for (size_t i = start; i < chars.size();) {
+        if (!words) {
+            last.at = i;
+            last.total = total;
+        }
         const char32_t c = chars[i];
         if (c == '-' || c == '/') {
             if (words) {
@@ -382,7 +408,8 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     graph_utils::decode_into(text, chars);
     bool digit = false;
     for (const char32_t c : chars) {
-        if (text::is_white_space(c)) {
+        // The ASCII white space of text::is_white_space, asked of every character without a call.
+        if (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c)) {
             return std::nullopt;
         }
         digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';

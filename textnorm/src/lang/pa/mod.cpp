@@ -71,6 +71,8 @@ const std::array<MemberReading, MEMBER_COUNT> MEMBERS = {{
 constexpr std::u32string_view VULGAR = U"½¼¾⅐⅑⅒⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞";
 constexpr std::u32string_view SIGNS = U"-~±−";
 constexpr std::u32string_view PERCENT_SIGNS = U"%‰";
+// The operators of an expression and the signs that may take a blank after them.
+constexpr std::u32string_view CARDINAL_JOINS = U"+-–=×÷~±";
 constexpr std::u32string_view WORD_STOPS =
     U"\t\n\r \u00A0\"$€₩£¥₹₨₦৳֏₽₫₺₪₴₱฿¢#%‰°℃℉\u03A9\u2126²³±©§®™½¼¾⅓⅔⅕⅖⅗⅘⅙⅚⅛⅜⅝⅞⅐⅑⅒";
 
@@ -126,7 +128,9 @@ struct Scan {
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
     size_t      tail = std::string::npos;  // cardinal ending or measure unit: where it starts
-    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"
+    size_t      dashes = 0;  // cardinal: "-" and "–" after a leading sign; date: "-"; measure: any dash
+    char32_t    last = 0;    // cardinal: the character before the newest one
+    bool        loose_blank = false;  // cardinal: a blank after neither an operator nor a sign
     size_t      dots = 0;
     bool        digits_and_dots = true;  // and nothing else so far
     bool        ascii_digits_and_dots = true;
@@ -291,6 +295,18 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
                 return false;
             }
         }
+        // Every blank of a cardinal follows an operator or a leading "~" or "±", or is one of
+        // the blanks before an operator (a number holds none, an expression's operands are
+        // trimmed): after a loose blank only blanks and operators go on.
+        if (c == ' ') {
+            s.loose_blank = s.loose_blank || !in(CARDINAL_JOINS, s.last);
+        } else if (s.loose_blank) {
+            if (!in(CARDINAL_JOINS, c)) {
+                return false;
+            }
+            s.loose_blank = false;
+        }
+        s.last = c;
         if (s.tail == std::string::npos && (is_digit(c) || in(U" +,-=~±×÷–−", c))) {
             return true;
         }
@@ -320,6 +336,11 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     case TIME:
         return !is_gurmukhi(c) || is_digit(c) || in(U"ਏਐਮਪੀ", c);
     case MEASURE:
+        // A measure holds a dash as its sign, one between the ends of a range (whose ends are
+        // numbers) and those of its unit key: no longer span with more reads as one.
+        if ((c == '-' || c == U'–' || c == U'—') && !first && ++s.dashes > 1 + commerce::unit_key_dashes()) {
+            return false;
+        }
         if (s.tail == std::string::npos &&
             (is_digit(c) || text::is_white_space(c) || in(U"*,-.Xx–—", c) || (first && in(U"~±−", c)))) {
             return true;
