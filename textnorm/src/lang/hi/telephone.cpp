@@ -175,7 +175,11 @@ void frame(std::string_view span, const Words & list, bool trim, Recognize recog
     // of `list` has no context after any number: only the whole rest can be the number.
     const bool context_after =
         std::any_of(list.begin(), list.end(), [&](std::string_view x) { return common::ends_with(span, x); });
-    for (size_t i = 0; i < span.size(); i += char_len(span, i)) {
+    // A number after the span's start needs a word of `list` and a space before it.
+    const bool context_before = std::any_of(list.begin(), list.end(), [&](std::string_view x) {
+        return common::starts_with(span, x) && x.size() < span.size() && span[x.size()] == ' ';
+    });
+    for (size_t i = 0; i < (context_before ? span.size() : std::min<size_t>(span.size(), 1)); i += char_len(span, i)) {
         if (i > 0 && span[i - 1] != ' ') {
             continue;
         }
