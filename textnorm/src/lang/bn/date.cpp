@@ -151,11 +151,23 @@ void year_with_era(std::string_view text, size_t end, std::vector<lattice::Candi
 }
 
 void numeric_dates(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    // Every numeric date holds two of one separator: counted in one pass.
+    size_t slashes = 0;
+    size_t dashes = 0;
+    size_t dots = 0;
+    for (const char c : text) {
+        slashes += c == '/' ? 1 : 0;
+        dashes += c == '-' ? 1 : 0;
+        dots += c == '.' ? 1 : 0;
+    }
+    if (slashes != 2 && dashes != 2 && dots != 2) {
+        return;
+    }
     const Tables & t = tables();
     // The three parts around two `sep`, or none.
-    auto three_parts = [text](char sep) {
+    auto three_parts = [text, slashes, dashes, dots](char sep) {
         std::array<std::string_view, 3> parts;
-        if (std::count(text.begin(), text.end(), sep) != 2) {
+        if ((sep == '/' ? slashes : sep == '-' ? dashes : dots) != 2) {
             return std::optional<std::array<std::string_view, 3>>();
         }
         const size_t a = text.find(sep);

@@ -55,6 +55,10 @@ bool ends_name(char32_t c) {
     static constexpr std::u32string_view SYMBOLS =
         U"\t\n\r \u00A0#$%\u00A2\u00A3\u00A5\u00A7\u00A9\u00AE\u00B0\u00B1\u00B2\u00B3\u00BC\u00BD\u00BE\u03A9\u058F"
         U"\u09F3\u0E3F\u2030\u20A6\u20A8\u20A9\u20AA\u20AB\u20AC\u20B1\u20B4\u20B9\u20BA\u20BD\u2103\u2109\u2122\u2126";
+    // The ASCII symbols answered at once: every other entry lies above ASCII.
+    if (c < 0x80) {
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '#' || c == '$' || c == '%';
+    }
     return text::among(SYMBOLS, c) || (c >= 0x2150 && c <= 0x215E);
 }
 

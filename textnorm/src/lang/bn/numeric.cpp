@@ -68,6 +68,18 @@ bool digits_and_commas(std::string_view text) {
     return true;
 }
 
+bool spaced_digits(std::string_view text) {
+    bool space = false;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        space = space || c == ' ';
+        if (c != ' ' && c != ',' && !numbers::is_digit(c)) {
+            return false;
+        }
+    }
+    return space;
+}
+
 Tables build() {
     Tables t;
     t.classifiers = word_list(talvex_textnorm_data("bn-classifiers.txt"));
@@ -280,6 +292,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         numbers::for_each_graph(sign.rest, [&](numbers::Reading r) {
             push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign.sign, {{"integer", r.text}});
         });
+        return;
+    }
+    // Every joining mark, ending, table key and fraction mark holds a character that is no
+    // digit, comma or space, so digits and commas parted by spaces have no reading here.
+    if (spaced_digits(sign.rest)) {
         return;
     }
     if (!sign.rest.empty()) {

@@ -5,6 +5,7 @@
 #include "mod.h"
 #include "numbers.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -170,7 +171,15 @@ bool accepted_before(std::string_view span, size_t i, const Words & list) {
 // Runs `recognize(number, before, after)` over every framing of the span by `list`.
 template <typename Recognize>
 void frame(std::string_view span, const Words & list, bool trim, Recognize recognize) {
-    for (size_t i = 0; i < span.size(); i += char_len(span, i)) {
+    // Every context after a number is a suffix of the span, so a span that ends with no word
+    // of `list` has no context after any number: only the whole rest can be the number.
+    const bool context_after =
+        std::any_of(list.begin(), list.end(), [&](std::string_view x) { return common::ends_with(span, x); });
+    // A number after the span's start needs a word of `list` and a space before it.
+    const bool context_before = std::any_of(list.begin(), list.end(), [&](std::string_view x) {
+        return common::starts_with(span, x) && x.size() < span.size() && span[x.size()] == ' ';
+    });
+    for (size_t i = 0; i < (context_before ? span.size() : std::min<size_t>(span.size(), 1)); i += char_len(span, i)) {
         if (i > 0 && span[i - 1] != ' ') {
             continue;
         }
@@ -181,7 +190,8 @@ void frame(std::string_view span, const Words & list, bool trim, Recognize recog
         if (!accepted_before(span, i, list)) {
             continue;
         }
-        for (size_t j = i; j <= span.size(); j = j < span.size() ? j + char_len(span, j) : j + 1) {
+        for (size_t j = context_after ? i : span.size(); j <= span.size();
+             j = j < span.size() ? j + char_len(span, j) : j + 1) {
             const bool at_end = j == span.size();
             if (!at_end && (span[j] != ' ' || !ends_with_context(span.substr(j + 1), list))) {
                 continue;
