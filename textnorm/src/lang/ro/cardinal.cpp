@@ -156,7 +156,9 @@ size_t letter_run(std::string_view text, bool letters) {
     size_t i = 0;
     while (i < text.size()) {
         size_t next = i;
-        if (is_letter(text::next_char(text, next)) != letters) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const char32_t c = byte < 0x80 ? text[next++] : text::next_char(text, next);
+        if (is_letter(c) != letters) {
             break;
         }
         i = next;
