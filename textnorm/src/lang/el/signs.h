@@ -24,7 +24,13 @@ inline std::string_view less_trailing_blank(std::string_view text) {
 // Whether `text` may hold a range dash: every range separator holds "-" or begins "–" or
 // "—" with the byte 0xE2, so a text without both has none and is not searched for each.
 inline bool may_hold_dash(std::string_view text) {
-    return text.find_first_of("-\xE2") != std::string_view::npos;
+    // A plain loop: find_first_of searches the set anew for every byte.
+    for (const char c : text) {
+        if (c == '-' || c == '\xE2') {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace talvex_textnorm::lang::el

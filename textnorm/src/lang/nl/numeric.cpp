@@ -65,6 +65,10 @@ size_t range_dash_at(std::string_view text, size_t i) {
     if (text[i] == '-') {
         return 1;
     }
+    // Both long dashes begin with the byte 0xE2.
+    if (text[i] != '\xE2') {
+        return 0;
+    }
     const std::string_view rest = text.substr(i);
     return common::starts_with(rest, "\xE2\x80\x93") || common::starts_with(rest, "\xE2\x80\x94") ? 3 : 0;
 }

@@ -95,6 +95,7 @@ std::string cent_words(const std::string & words, std::string_view number) {
 // The numbers of the before and the after variant of a currency row, in this order.
 std::vector<std::string_view> variants(std::string_view amount, std::string_view key) {
     std::vector<std::string_view> out;
+    out.reserve(2);  // one allocation for both forms
     if (const std::optional<std::string_view> number = after_key(amount, key)) {
         out.push_back(*number);
     }

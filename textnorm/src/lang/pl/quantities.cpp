@@ -155,6 +155,7 @@ std::vector<size_t> currency_rows(std::string_view text) {
     }
     const std::vector<size_t> & a = currency_index().by_first.rows(first_char(text));
     const std::vector<size_t> & b = currency_index().by_last.rows(last_char(text));
+    out.reserve(a.size() + b.size());  // one allocation, not one per doubling
     common::for_each_in_either(a, b, [&](size_t row) { out.push_back(row); });
     return out;
 }

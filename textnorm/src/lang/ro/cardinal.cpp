@@ -24,7 +24,11 @@ constexpr int64_t PLAIN = 1050000;
 constexpr int64_t LETTERS = 1100000;
 
 bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || EXTRA_LETTERS.find(c) != std::u32string_view::npos;
+    // Every extra letter is outside ASCII: digits and marks need no search.
+    if (c < 0x80) {
+        return common::is_ascii_letter(c);
+    }
+    return EXTRA_LETTERS.find(c) != std::u32string_view::npos;
 }
 
 std::optional<std::string> n0(std::string_view text) {
@@ -88,10 +92,24 @@ void power(std::vector<Weighted> & out, std::string_view left, std::string_view 
     }
 }
 
+// Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
+// 0xC3, the other dashes and the minus sign with 0xE2). A plain loop: find_first_of
+// searches the set anew for every byte of the text.
+size_t first_operator_byte(std::string_view text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        switch (text[i]) {
+        case '*': case '+': case '-': case '/': case '=': case ':': case '^': case '\xC3': case '\xE2':
+            return i;
+        default:
+            break;
+        }
+    }
+    return std::string_view::npos;
+}
+
 void operators(std::vector<Weighted> & out, std::string_view text) {
-    // Every operator, dash, colon and caret begins with one of these bytes (× and ÷ with
-    // 0xC3, the other dashes and the minus sign with 0xE2): none stands before the first.
-    const size_t first = text.find_first_of("*+-/=:^\xC3\xE2");
+    // No operator stands before the first operator byte.
+    const size_t first = first_operator_byte(text);
     if (first == std::string_view::npos) {
         return;
     }
@@ -138,7 +156,9 @@ size_t letter_run(std::string_view text, bool letters) {
     size_t i = 0;
     while (i < text.size()) {
         size_t next = i;
-        if (is_letter(text::next_char(text, next)) != letters) {
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const char32_t c = byte < 0x80 ? text[next++] : text::next_char(text, next);
+        if (is_letter(c) != letters) {
             break;
         }
         i = next;

@@ -127,18 +127,27 @@ struct Traits {
     bool white_space = false;
     bool date_mark = false;
     bool symbol = false;
+    bool digit = false;
+    bool decimal_mark = false;  // ',' or '.'
+    bool web_mark = false;      // '@', '.' or '/'
+    bool slash = false;
 };
 
 Traits traits(std::string_view text) {
     Traits t;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
+        // Most spans are ASCII: no decoding and no set search for them.
+        const unsigned char byte = static_cast<unsigned char>(text[i]);
+        const char32_t c = byte < 0x80 ? text[i++] : text::next_char(text, i);
         if (c < 0x80) {
-            // Most spans are ASCII: no set search for them.
             t.letter = t.letter || common::is_ascii_letter(c);
             t.white_space = t.white_space || c == ' ' || c == '\t' || c == '\n' || c == '\r';
             t.date_mark = t.date_mark || c == '.' || c == '/' || c == ' ' || c == '\'' || c == '-';
             t.symbol = t.symbol || c == '$' || c == '%';
+            t.digit = t.digit || common::is_ascii_digit(c);
+            t.decimal_mark = t.decimal_mark || c == ',' || c == '.';
+            t.web_mark = t.web_mark || c == '@' || c == '.' || c == '/';
+            t.slash = t.slash || c == '/';
             continue;
         }
         t.letter = t.letter || common::is_alphabetic(c);
@@ -214,8 +223,8 @@ void context(Sink & sink, std::string_view text) {
     }
 }
 
-void electronic_records(Sink & sink, std::string_view text) {
-    if (text.find_first_of("@./") == std::string_view::npos) {
+void electronic_records(Sink & sink, std::string_view text, const Traits & t) {
+    if (!t.web_mark) {
         return;
     }
     for (const std::string & r : electronic::readings(text)) {
@@ -224,7 +233,8 @@ void electronic_records(Sink & sink, std::string_view text) {
 }
 
 std::optional<std::string_view> month_word(std::string_view word) {
-    if (word.empty()) {
+    // Every month and abbreviation begins with a letter.
+    if (word.empty() || !common::is_ascii_letter(static_cast<unsigned char>(word[0]))) {
         return std::nullopt;
     }
     std::string lower(word);
@@ -318,8 +328,10 @@ void dates(Sink & sink, std::string_view text) {
             sink.words(DATE, "anii " + *number(text.substr(0, 4), graph_utils::MASCULINE));
         }
     }
+    // No era ends in a digit.
+    const bool digit_end = common::is_ascii_digit(static_cast<unsigned char>(text.back()));
     for (const Pair & era : ERAS) {
-        if (!common::ends_with(text, era.written)) {
+        if (digit_end || !common::ends_with(text, era.written)) {
             continue;
         }
         const std::string_view rest = graph_utils::drop_space_end(text.substr(0, text.size() - era.written.size()));
@@ -426,7 +438,7 @@ void ordinal_record(Sink & sink, std::string_view text) {
     }
 }
 
-void without_digit(Sink & sink, std::string_view text, bool vulgar) {
+void without_digit(Sink & sink, std::string_view text, const Traits & t) {
     if (text.size() <= MAX_ABBREVIATION) {
         for (const std::vector<std::string> & row : abbreviations()) {
             if (row.size() == 2 && row[0] == text) {
@@ -435,8 +447,8 @@ void without_digit(Sink & sink, std::string_view text, bool vulgar) {
         }
     }
     context(sink, text);
-    electronic_records(sink, text);
-    if (vulgar) {
+    electronic_records(sink, text, t);
+    if (t.vulgar) {
         if (measure::may_match(text)) {
             for (const std::string & r : measure::measure(text)) {
                 sink.words(MEASURE, r);
@@ -457,7 +469,7 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
             sink.words(TIME, r);
         }
     }
-    electronic_records(sink, text);
+    electronic_records(sink, text, t);
     if (const std::optional<std::string> phone = telephone::telephone(text)) {
         sink.words(TELEPHONE, *phone);
     }
@@ -472,12 +484,12 @@ void with_digit(Sink & sink, std::string_view text, const Traits & t) {
             }
         }
     }
-    if (text.find_first_of(",.") != std::string_view::npos) {
+    if (t.decimal_mark) {
         for (const std::string & r : decimal::readings(text)) {
             sink.words(DECIMAL, r);
         }
     }
-    if (t.vulgar || text.find('/') != std::string_view::npos) {
+    if (t.vulgar || t.slash) {
         for (const std::string & r : fraction::fraction(text)) {
             sink.words(FRACTION, r);
         }
@@ -501,8 +513,8 @@ std::vector<Record> outputs(std::string_view text, bool build) {
     }
     Sink sink(out, build);
     const Traits t = traits(text);
-    if (text.find_first_of("0123456789") == std::string_view::npos) {
-        without_digit(sink, text, t.vulgar);
+    if (!t.digit) {
+        without_digit(sink, text, t);
     } else {
         with_digit(sink, text, t);
     }

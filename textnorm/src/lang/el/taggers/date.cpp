@@ -60,13 +60,24 @@ std::string three(const std::string & a, std::string_view b, const std::string &
     return a + " " + std::string(b) + " " + c;
 }
 
+// The first '-', '.' or '/' from `from` (a plain loop: find_first_of searches the set anew
+// for every byte).
+size_t find_date_mark(std::string_view text, size_t from) {
+    for (size_t i = from; i < text.size(); ++i) {
+        if (text[i] == '-' || text[i] == '.' || text[i] == '/') {
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 number::Words numeric_date(std::string_view text) {
-    const size_t first = text.find_first_of("-./");
+    const size_t first = find_date_mark(text, 0);
     if (first == std::string_view::npos) {
         return std::nullopt;
     }
-    const size_t second = text.find_first_of("-./", first + 1);
-    if (second == std::string_view::npos || text.find_first_of("-./", second + 1) != std::string_view::npos) {
+    const size_t second = find_date_mark(text, first + 1);
+    if (second == std::string_view::npos || find_date_mark(text, second + 1) != std::string_view::npos) {
         return std::nullopt;
     }
     const number::Words d = day(text.substr(0, first));
@@ -142,7 +153,9 @@ number::Words date_words(std::string_view text) {
     if (common::ends_with(text, "s") || common::ends_with(text, "S")) {
         return text.size() == 5 ? decade(number::cardinal(text.substr(0, 4))) : std::nullopt;
     }
-    for (const std::string_view head : {std::string(DECADE) + "'", std::string(DECADE)}) {
+    // Built once: a string of its own at every call is allocated again and again.
+    static const std::string DECADE_QUOTE = std::string(DECADE) + "'";
+    for (const std::string_view head : {std::string_view(DECADE_QUOTE), DECADE}) {
         if (common::starts_with(text, head)) {
             const std::string_view rest = text.substr(head.size());
             if (rest.size() == 2 || rest.size() == 4) {
