@@ -151,6 +151,18 @@ inline void decode_into(std::u32string & out, std::string_view text) {
     }
 }
 
+// The value of an ASCII digit or of a digit of the script whose zero is `zero` (the ten
+// code points from it), -1 for any other character.
+inline int digit_value(char32_t c, char32_t zero) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= zero && c <= zero + 9) {
+        return static_cast<int>(c - zero);
+    }
+    return -1;
+}
+
 // Unicode letters and digits (Python's isalnum).
 bool is_alphanumeric(char32_t c);
 // Unicode letters (the Alphabetic property).

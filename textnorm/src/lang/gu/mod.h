@@ -7,6 +7,7 @@
 
 #include "../../pipeline.h"
 #include "../punctuation.h"
+#include "../common.h"
 
 #include <array>
 #include <bitset>
@@ -80,13 +81,7 @@ private:
 
 // An ASCII or Gujarati digit, and its value (-1 for any other character).
 inline int digit_value(char32_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<int>(c - '0');
-    }
-    if (c >= 0x0AE6 && c <= 0x0AEF) {
-        return static_cast<int>(c - 0x0AE6);
-    }
-    return -1;
+    return common::digit_value(c, 0x0AE6);
 }
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;

@@ -7,6 +7,7 @@
 
 #include "../../pipeline.h"
 #include "../punctuation.h"
+#include "../common.h"
 
 #include <cstdint>
 #include <optional>
@@ -57,13 +58,7 @@ std::optional<std::string_view> find(const TextMap & map, std::string_view key);
 
 // An ASCII or Devanagari digit, and its value (-1 for any other character).
 inline int digit_value(char32_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<int>(c - '0');
-    }
-    if (c >= 0x0966 && c <= 0x096F) {
-        return static_cast<int>(c - 0x0966);
-    }
-    return -1;
+    return common::digit_value(c, 0x0966);
 }
 inline bool is_digit(char32_t c) {
     return digit_value(c) >= 0;

@@ -4,6 +4,8 @@
 // kharab), their weights, digit-by-digit reading, and exact lookups in the grammar's
 // two-column tables.
 
+#include "../common.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,13 +26,7 @@ struct Reading {
 
 // The value of an ASCII or Gurmukhi digit, or -1.
 inline int digit(char32_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<int>(c - '0');
-    }
-    if (c >= 0x0A66 && c <= 0x0A6F) {
-        return static_cast<int>(c - 0x0A66);
-    }
-    return -1;
+    return common::digit_value(c, 0x0A66);
 }
 inline bool is_digit(char32_t c) {
     return digit(c) >= 0;
