@@ -76,6 +76,58 @@ const std::vector<Other> & others() {
     return OTHERS;
 }
 
+// The rows of `others()` by the last byte of their sign, and the "before" rows by its
+// first byte (a row with an empty sign under every byte), each in table order.
+struct OtherIndex {
+    std::array<std::vector<size_t>, 256> by_last;
+    std::array<std::vector<size_t>, 256> by_first;
+};
+
+const OtherIndex & other_index() {
+    static const OtherIndex INDEX = [] {
+        OtherIndex index;
+        const std::vector<Other> & rows = others();
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const std::string & sign = rows[k].sign;
+            for (size_t b = 0; b < 256; ++b) {
+                if (sign.empty() || static_cast<unsigned char>(sign.back()) == b) {
+                    index.by_last[b].push_back(k);
+                }
+                if (rows[k].before && (sign.empty() || static_cast<unsigned char>(sign.front()) == b)) {
+                    index.by_first[b].push_back(k);
+                }
+            }
+        }
+        return index;
+    }();
+    return INDEX;
+}
+
+// Calls `visit` in table order on every row of `others()` whose sign may end `text` or, for
+// a "before" row, open it: a sign that ends or opens the text shares its edge byte, so the
+// rows passed over match neither way.
+template <typename Visit>
+void for_each_other(std::string_view text, Visit visit) {
+    const std::vector<Other> & rows = others();
+    if (text.empty()) {
+        for (const Other & o : rows) {
+            visit(o);
+        }
+        return;
+    }
+    const OtherIndex & index = other_index();
+    const std::vector<size_t> & last = index.by_last[static_cast<unsigned char>(text.back())];
+    const std::vector<size_t> & first = index.by_first[static_cast<unsigned char>(text.front())];
+    size_t a = 0;
+    size_t b = 0;
+    while (a < last.size() || b < first.size()) {
+        const size_t k = b == first.size() || (a < last.size() && last[a] <= first[b]) ? last[a] : first[b];
+        a += a < last.size() && last[a] == k;
+        b += b < first.size() && first[b] == k;
+        visit(rows[k]);
+    }
+}
+
 std::vector<std::string> currency_tokens() {
     std::vector<std::string> tokens;
     for (const Currency & c : MAIN) {
@@ -210,7 +262,7 @@ Readings base(std::string_view text) {
             }
         }
     }
-    for (const Other & o : others()) {
+    for_each_other(text, [&](const Other & o) {
         if (common::ends_with(text, o.sign)) {
             add_counted(out, feminine(drop_last_blank(text.substr(0, text.size() - o.sign.size()))), o.name,
                         AFTER_OTHER_WEIGHT);
@@ -218,7 +270,7 @@ Readings base(std::string_view text) {
         if (o.before && common::starts_with(text, o.sign)) {
             add_counted(out, feminine(drop_first_blank(text.substr(o.sign.size()))), o.name, 0);
         }
-    }
+    });
     for (const auto & compound : COMPOUND) {
         if (common::starts_with(text, compound.first)) {
             add_counted(out, feminine(drop_first_blank(text.substr(compound.first.size()))), compound.second, 0);

@@ -18,7 +18,12 @@ bool strip_minus(std::string_view text, std::string_view & rest) {
 }
 
 size_t dash_start(std::string_view text, size_t from) {
-    return std::min(text.find_first_of("-\xD6\xE2", from), text.size());
+    // A byte loop: find_first_of searches the three bytes once per character.
+    size_t i = from;
+    while (i < text.size() && text[i] != '-' && text[i] != '\xD6' && text[i] != '\xE2') {
+        ++i;
+    }
+    return std::min(i, text.size());
 }
 
 bool dash_at(std::string_view text, size_t i, size_t & width) {

@@ -13,12 +13,29 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cmath>
 #include <limits>
 
 namespace talvex_textnorm::lang::ka {
 
 namespace {
+
+// Whether a unit or period key may begin with the byte `lead` (Georgian units and periods
+// are keyed in lower case), found once for every byte.
+bool unit_lead(char lead) {
+    static const std::bitset<256> LEADS = [] {
+        std::bitset<256> leads;
+        for (size_t b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+            leads[b] = key_lead(Table::GEORGIAN_UNITS, lower) || key_lead(Table::LATIN_UNITS, c) ||
+                       key_lead(Table::PERIODS, lower);
+        }
+        return leads;
+    }();
+    return LEADS.test(static_cast<unsigned char>(lead));
+}
 
 using numeric::field;
 using numeric::Reading;
@@ -449,23 +466,20 @@ void Dispatch::measure() {
     text::next_char(t_, i);
     for (; i < t_.size(); text::next_char(t_, i)) {
         const std::string_view u = t_.substr(i);
-        const std::string_view n = trim_end(t_.substr(0, i));
         if (u.size() > longest_unit) {
             continue;
         }
+        // The unit is tested first: it is short, and most positions have none. Its first
+        // byte is that of the text after the number (the tests below only pass positions over).
+        if (lazy() && !unit_lead(u[0])) {
+            continue;
+        }
+        const std::string_view n = trim_end(t_.substr(0, i));
         const std::string_view digits = n.substr(numeric::sign_bytes(n));
         if (!starts_with_digit(digits)) {
             continue;
         }
         if (lazy()) {
-            // The unit is tested first: it is short, and most positions have none. Its
-            // first byte is that of the text after the number.
-            const char lead = u[0];
-            const char lower_lead = lead >= 'A' && lead <= 'Z' ? static_cast<char>(lead - 'A' + 'a') : lead;
-            if (!key_lead(Table::GEORGIAN_UNITS, lower_lead) && !key_lead(Table::LATIN_UNITS, lead) &&
-                !key_lead(Table::PERIODS, lower_lead)) {
-                continue;
-            }
             const numeric::Split s = numeric::split_suffix(u);
             if (s.head.size() > amount::max_unit_bytes()) {
                 continue;

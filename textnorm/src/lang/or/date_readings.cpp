@@ -50,8 +50,9 @@ std::vector<std::string_view> split_at(std::string_view text, std::string_view m
 
 // The number of bytes of `text` that are one of `marks`: the pieces of split_at less one.
 size_t marks_in(std::string_view text, std::string_view marks) {
+    // The marks are a few bytes: a loop over them, not a search per character.
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [marks](char c) {
-        return marks.find(c) != std::string_view::npos;
+        return std::any_of(marks.begin(), marks.end(), [c](char m) { return m == c; });
     }));
 }
 

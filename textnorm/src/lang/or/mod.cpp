@@ -10,6 +10,7 @@
 #include "readings.h"
 
 #include <algorithm>
+#include <bitset>
 #include <limits>
 
 namespace talvex_textnorm::lang::odia {
@@ -136,8 +137,32 @@ constexpr std::string_view SECTION_WORDS[] = {
 };
 constexpr std::string_view AFTER_WORDS[] = {"Century", "ଭାଗ", "ଅଧ୍ୟାୟ", "ଶତାବ୍ଦୀ", "ଶତାବ୍ଦୀର"};
 
+// The first bytes of a list of words: a word that begins otherwise is not in the list,
+// which is answered without comparing it with every entry.
+template <size_t N>
+std::bitset<256> leads_of(const std::string_view (&words)[N]) {
+    std::bitset<256> leads;
+    for (const std::string_view w : words) {
+        if (!w.empty()) {
+            leads.set(static_cast<unsigned char>(w[0]));
+        }
+    }
+    return leads;
+}
+
+bool may_lead(const std::bitset<256> & leads, std::string_view word) {
+    return !word.empty() && leads.test(static_cast<unsigned char>(word[0]));
+}
+
 bool context_word(std::string_view word) {
-    return common::contains(SECTION_WORDS, word) || common::contains(lexical::REGNAL_WORDS, word);
+    static const std::bitset<256> LEADS = leads_of(SECTION_WORDS) | leads_of(lexical::REGNAL_WORDS);
+    return may_lead(LEADS, word) &&
+           (common::contains(SECTION_WORDS, word) || common::contains(lexical::REGNAL_WORDS, word));
+}
+
+bool after_word(std::string_view word) {
+    static const std::bitset<256> LEADS = leads_of(AFTER_WORDS);
+    return may_lead(LEADS, word) && common::contains(AFTER_WORDS, word);
 }
 
 // A Roman numeral beside a context word, the two split at byte `at`.
@@ -152,7 +177,7 @@ std::optional<std::string> roman_at(std::string_view text, size_t at) {
         }
         return std::string(left) + separator + std::string(graph_utils::NUMBER_WORDS[*value]);
     }
-    if (common::contains(AFTER_WORDS, right)) {
+    if (after_word(right)) {
         if (const std::optional<unsigned> value = lexical::roman_value(left)) {
             return std::string(graph_utils::NUMBER_WORDS[*value]) + separator + std::string(right);
         }

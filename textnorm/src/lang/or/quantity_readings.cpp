@@ -4,6 +4,8 @@
 #include "numbers.h"
 #include "readings.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::odia::readings {
 
 namespace {
@@ -45,7 +47,9 @@ void money(const Span & s, Out & out) {
 
 void measures(const Span & s, Out & out) {
     const std::string_view text = s.text;
-    const bool dimension = text.find_first_of("xX") != std::string_view::npos || text.find("×") != std::string_view::npos;
+    // A byte test: find_first_of would search "xX" once per character.
+    const bool dimension = std::any_of(text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }) ||
+                           text.find("×") != std::string_view::npos;
     if (!dimension && measure_money::units().count(common::last_char(text)) == 0) {
         return;
     }

@@ -4,6 +4,7 @@
 #include "../common.h"
 
 #include <algorithm>
+#include <bitset>
 #include <map>
 
 namespace talvex_textnorm::lang::tl::taggers {
@@ -72,6 +73,23 @@ const Months & months() {
     }();
     return MONTHS;
 }
+
+// A set of code points whose ASCII members are looked up as bits: a span is mostly ASCII.
+class CharSet {
+public:
+    explicit CharSet(std::u32string_view members) : rest_(members) {
+        for (const char32_t c : members) {
+            if (c < 128) {
+                ascii_.set(c);
+            }
+        }
+    }
+    bool has(char32_t c) const { return c < 128 ? ascii_.test(c) : text::among(rest_, c); }
+
+private:
+    std::bitset<128>    ascii_;
+    std::u32string_view rest_;
+};
 
 }  // namespace
 
@@ -206,15 +224,18 @@ bool is_quantity_end(char32_t c) {
 }
 
 bool is_measure_end(char32_t c) {
-    return text::among(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉", c);
+    static const CharSet SET(U"%23ABCFJLVWabcdghiklmnorstwz°²³Ω‰℃℉");
+    return SET.has(c);
 }
 
 bool is_whitelist_start(char32_t c) {
-    return text::among(U"&45ABCDEGHKMNPSabdehknps§©®±™", c);
+    static const CharSet SET(U"&45ABCDEGHKMNPSabdehknps§©®±™");
+    return SET.has(c);
 }
 
 bool is_number_letter(char32_t c) {
-    return text::among(U"BMTbiklmnorty", c);
+    static const CharSet SET(U"BMTbiklmnorty");
+    return SET.has(c);
 }
 
 const std::vector<size_t> & unit_suffix_lengths(char32_t c) {
