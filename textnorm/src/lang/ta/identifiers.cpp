@@ -294,8 +294,8 @@ bool is_decade(std::string_view text) {
 }
 
 bool is_size(std::string_view text) {
-    const size_t x = text.find_first_of("xX");
-    return x != std::string_view::npos && x != 0 && x + 1 != text.size() && number::all_digits(text.substr(0, x)) &&
+    const size_t x = static_cast<size_t>(std::find_if(text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }) - text.begin());
+    return x != text.size() && x != 0 && x + 1 != text.size() && number::all_digits(text.substr(0, x)) &&
            number::all_digits(text.substr(x + 1));
 }
 
@@ -702,9 +702,18 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
     return out;
 }
 
+namespace {
+
+// One test per byte, where `find_first_of` searches the letters once per byte.
+bool is_roman_letter(char c) {
+    return c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+}
+
+}  // namespace
+
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
-    if (text.empty() || text.find_first_of("CDILMVX") == std::string_view::npos ||
+    if (text.empty() || std::none_of(text.begin(), text.end(), is_roman_letter) ||
         every_char(text, [](char32_t c) { return (c & ~char32_t(0x7F)) != 0x0B80; })) {
         return out;
     }
