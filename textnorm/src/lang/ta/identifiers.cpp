@@ -628,17 +628,24 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
     // told apart before any reading is written.
     const auto dots = std::count(text.begin(), text.end(), '.');
     if (dots == 2 || dots == 3) {
-        const auto parts = common::split(text, '.');
+        // Three or four parts, kept in place rather than in a vector.
+        std::array<std::string_view, 4> parts;
+        const size_t                    count = static_cast<size_t>(dots) + 1;
+        for (size_t p = 0, from = 0; p < count; ++p) {
+            const size_t dot = p + 1 < count ? text.find('.', from) : text.size();
+            parts[p] = text.substr(from, dot - from);
+            from = dot + 1;
+        }
         const auto digits = [](std::string_view part, size_t low, size_t high) {
             const size_t n = number::char_count(part);
             return n >= low && n <= high && number::all_digits(part);
         };
-        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+        if (count == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
                 return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
             })) {
             return {};
         }
-        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
+        if (count == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
             return {};
         }
     }
