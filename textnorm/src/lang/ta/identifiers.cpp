@@ -294,8 +294,8 @@ bool is_decade(std::string_view text) {
 }
 
 bool is_size(std::string_view text) {
-    const size_t x = text.find_first_of("xX");
-    return x != std::string_view::npos && x != 0 && x + 1 != text.size() && number::all_digits(text.substr(0, x)) &&
+    const size_t x = static_cast<size_t>(std::find_if(text.begin(), text.end(), [](char c) { return c == 'x' || c == 'X'; }) - text.begin());
+    return x != text.size() && x != 0 && x + 1 != text.size() && number::all_digits(text.substr(0, x)) &&
            number::all_digits(text.substr(x + 1));
 }
 
@@ -628,17 +628,24 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
     // told apart before any reading is written.
     const auto dots = std::count(text.begin(), text.end(), '.');
     if (dots == 2 || dots == 3) {
-        const auto parts = common::split(text, '.');
+        // Three or four parts, kept in place rather than in a vector.
+        std::array<std::string_view, 4> parts;
+        const size_t                    count = static_cast<size_t>(dots) + 1;
+        for (size_t p = 0, from = 0; p < count; ++p) {
+            const size_t dot = p + 1 < count ? text.find('.', from) : text.size();
+            parts[p] = text.substr(from, dot - from);
+            from = dot + 1;
+        }
         const auto digits = [](std::string_view part, size_t low, size_t high) {
             const size_t n = number::char_count(part);
             return n >= low && n <= high && number::all_digits(part);
         };
-        if (parts.size() == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+        if (count == 4 && std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
                 return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p);
             })) {
             return {};
         }
-        if (parts.size() == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
+        if (count == 3 && digits(parts[0], 1, 2) && digits(parts[1], 1, 2) && digits(parts[2], 4, 4)) {
             return {};
         }
     }
@@ -702,9 +709,18 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
     return out;
 }
 
+namespace {
+
+// One test per byte, where `find_first_of` searches the letters once per byte.
+bool is_roman_letter(char c) {
+    return c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+}
+
+}  // namespace
+
 std::vector<std::string> roman(std::string_view text) {
     std::vector<std::string> out;
-    if (text.empty() || text.find_first_of("CDILMVX") == std::string_view::npos ||
+    if (text.empty() || std::none_of(text.begin(), text.end(), is_roman_letter) ||
         every_char(text, [](char32_t c) { return (c & ~char32_t(0x7F)) != 0x0B80; })) {
         return out;
     }

@@ -35,17 +35,20 @@ struct MarkCache {
     std::array<bool, 128> ascii_symbol{};
 };
 
-const MarkCache & mark_cache() {
-    static const MarkCache cache = [] {
-        MarkCache built;
-        const TamilPunct & marks = tamil().marks();
-        for (char32_t c = 0; c < 128; ++c) {
-            built.ascii[c] = marks.is_mark(c);
-            built.tamil[c] = marks.is_mark(0x0B80 + c);
-            built.ascii_symbol[c] = SYMBOLS.find(c) != std::u32string_view::npos;
-        }
-        return built;
-    }();
+MarkCache build_mark_cache() {
+    MarkCache built;
+    const TamilPunct & marks = tamil().marks();
+    for (char32_t c = 0; c < 128; ++c) {
+        built.ascii[c] = marks.is_mark(c);
+        built.tamil[c] = marks.is_mark(0x0B80 + c);
+        built.ascii_symbol[c] = SYMBOLS.find(c) != std::u32string_view::npos;
+    }
+    return built;
+}
+
+// Asked for every character: kept small so that it is inlined.
+inline const MarkCache & mark_cache() {
+    static const MarkCache cache = build_mark_cache();
     return cache;
 }
 

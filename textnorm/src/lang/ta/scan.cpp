@@ -423,7 +423,7 @@ void dates(const Span & s, Out & out) {
     if (s.whitespace >= 4 || !(s.first_word_numeric || tamil_decade)) {
         return;
     }
-    if (s.whitespace == 0 && text.find_first_of("-./") == std::string_view::npos && text.find("–") == std::string_view::npos &&
+    if (s.whitespace == 0 && std::none_of(text.begin(), text.end(), [](char c) { return c == '-' || c == '.' || c == '/'; }) && text.find("–") == std::string_view::npos &&
         !common::ends_with(text, "s") && !common::ends_with(text, "கள்")) {
         return;
     }
@@ -456,6 +456,10 @@ void dates(const Span & s, Out & out) {
                 push(out, s, 1030000, DATE_ID);
             }
         }
+    }
+    // Each reading below takes two words at least.
+    if (text.find(' ') == std::string_view::npos) {
+        return;
     }
     std::vector<std::string_view> words;
     size_t                        at = 0;
@@ -542,8 +546,9 @@ void telephones(const Span & s, Out & out) {
     const std::string      d = digit_words_of(text);
     const size_t           n = d.size();
     const bool mobile = (n == 10 && d[0] >= '6') || (n == 11 && d[0] == '0' && d[1] >= '6');
+    // Only a mobile number reads its groups, so they are split only for one.
     std::vector<std::string_view> groups;
-    {
+    if (mobile) {
         size_t at = 0;
         for (size_t i = 0; i <= text.size(); ++i) {
             if (i == text.size() || text[i] == '-' || text[i] == ' ') {

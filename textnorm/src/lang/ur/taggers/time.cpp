@@ -147,6 +147,10 @@ void clock24(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
 
 void clock12(std::u32string_view chars, size_t start, size_t i, Sink & sink) {
     const std::u32string_view rest = chars.substr(start);
+    // Each form has a ":" or a marker (after an optional space) after its hour.
+    if (std::u32string_view(U": aApP").find(common::char_at(rest, i)) == std::u32string_view::npos) {
+        return;
+    }
     const std::optional<int> value = two_digit_value(rest.substr(0, i));
     const std::optional<std::string_view> hour = lookup_hour(rest.substr(0, i));
     if (!value || *value < 1 || *value > 12 || !hour) {
