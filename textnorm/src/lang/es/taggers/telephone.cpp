@@ -164,6 +164,23 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken)
 
 // The numbers from `p`; the words of IP addresses only when `spoken`.
 std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
+    std::vector<Number> out;
+    const auto add = [&](std::vector<Read> reads, int64_t cost, int32_t pattern) {
+        for (Read & r : reads) {
+            const int32_t id = pattern == AREA_3_4 && r.words.rfind("cero ", 0) == 0 ? AREA_3_4_ZERO : pattern;
+            out.push_back({r.end, std::move(r.words), cost, id});
+        }
+    };
+    // Every number but an IP address begins with an area of three digits or a group of
+    // four, at `p` or after one character ("(" or a separator); without three digits there
+    // only the addresses remain.
+    const auto three_digits = [&](size_t at) {
+        return digit_at(chars, at) && digit_at(chars, at + 1) && digit_at(chars, at + 2);
+    };
+    if (!three_digits(p) && !three_digits(p + 1)) {
+        add(ip_addresses(chars, p, spoken), 0, IP);
+        return out;
+    }
     std::vector<Read> areas;
     for (size_t at : {p, p + 1}) {
         if (at == p + 1 && !char_at(chars, p, '(')) {
@@ -176,13 +193,6 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
             }
         }
     }
-    std::vector<Number> out;
-    const auto add = [&](std::vector<Read> reads, int64_t cost, int32_t pattern) {
-        for (Read & r : reads) {
-            const int32_t id = pattern == AREA_3_4 && r.words.rfind("cero ", 0) == 0 ? AREA_3_4_ZERO : pattern;
-            out.push_back({r.end, std::move(r.words), cost, id});
-        }
-    };
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
     add(groups(chars, areas, 3, 3), 0, AREA_3_3);
     std::vector<Read> with_empty = areas;
