@@ -248,17 +248,7 @@ std::optional<std::string> Lazy::recall(std::u32string_view, size_t, size_t, int
     return std::nullopt;
 }
 
-bool is_boundary(char32_t c) {
-    if (c < 0x80) {
-        switch (c) {
-            case '\t': case '\n': case '\r': case ' ': case '!': case '"': case '\'': case '(': case ')': case ',':
-            case '-': case '.': case ':': case ';': case '<': case '>': case '?': case '[': case '\\': case ']':
-            case '`': case '{': case '}':
-                return true;
-            default:
-                return false;
-        }
-    }
+bool is_boundary_outside_ascii(char32_t c) {
     return c == 0xA0 || es().punctuation().is_mark(c);
 }
 

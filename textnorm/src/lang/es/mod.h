@@ -6,6 +6,7 @@
 
 #include "../../pipeline.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -88,8 +89,27 @@ private:
     std::vector<Entry> entries_;
 };
 
+// The ASCII boundaries, looked up in place: the union and the readers ask for every
+// candidate end and for every character of a domain.
+constexpr std::string_view ASCII_BOUNDARIES = "\t\n\r !\"'(),-.:;<>?[\\]`{}";
+
+// Outside ASCII: the no-break space and the punctuation marks.
+bool is_boundary_outside_ascii(char32_t c);
+
+constexpr std::array<bool, 128> ascii_boundary_table() {
+    std::array<bool, 128> table{};
+    for (char c : ASCII_BOUNDARIES) {
+        table[static_cast<size_t>(c)] = true;
+    }
+    return table;
+}
+
+constexpr std::array<bool, 128> ASCII_BOUNDARY = ascii_boundary_table();
+
 // Whether `c` may precede a token start or follow a token end.
-bool is_boundary(char32_t c);
+inline bool is_boundary(char32_t c) {
+    return c < 0x80 ? ASCII_BOUNDARY[c] : is_boundary_outside_ascii(c);
+}
 
 // A name token's tag text: `name: "value"`, the value copied as it stands.
 std::string name_tag(std::string_view value);

@@ -4,6 +4,7 @@
 
 #include "../common.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -71,6 +72,32 @@ bool is_path(char32_t c) {
 
 bool is_ending(char32_t c) {
     return in_class(c, ENDING);
+}
+
+// Where the runs of address characters and of label characters from each position of the
+// text end, found once per text: a collecting pass asks at every start, and a run as long as
+// the text (as "1-2-1-2-...") would be walked again from each of them.
+struct RunEnds {
+    const char32_t *    data = nullptr;
+    size_t              size = 0;
+    std::vector<size_t> path;
+    std::vector<size_t> label;
+};
+
+thread_local RunEnds run_ends;
+
+// The end of the run of characters of the class from `start`, at most MAX_SPAN on: the
+// stored end when the collecting pass of this text set it, else a scan.
+size_t run_end(std::u32string_view chars, size_t start, CharClass cls, bool collecting) {
+    const size_t bound = std::min(chars.size(), start + MAX_SPAN);
+    if (collecting && run_ends.data == chars.data() && run_ends.size == chars.size()) {
+        return std::min(bound, (cls == PATH ? run_ends.path : run_ends.label)[start]);
+    }
+    size_t p = start;
+    while (p < bound && in_class(chars[p], cls)) {
+        ++p;
+    }
+    return p;
 }
 
 // The readings of one call, numbered in the order they are pushed.
@@ -161,10 +188,7 @@ struct Pusher {
     }
 
     void email() {
-        size_t at = start;
-        while (inside(at) && is_path(chars[at])) {
-            ++at;
-        }
+        const size_t at = run_end(chars, start, PATH, sink.collecting());
         if (at == start || common::char_at(chars, at) != '@' || at + 1 >= chars.size()) {
             return;
         }
@@ -188,6 +212,11 @@ struct Pusher {
     }
 
     void bare() {
+        // The first label ends where its run of label characters ends (or at the bound);
+        // without a "." there the loop below returns before it pushes anything.
+        if (common::char_at(chars, run_end(chars, start, LABEL, sink.collecting())) != '.') {
+            return;
+        }
         bool first = true, letter = false;
         size_t p = start;
         while (!full()) {
@@ -241,6 +270,17 @@ std::string protocol_words(std::string_view text) {
 }
 
 }  // namespace
+
+void reset_run_ends(std::u32string_view chars) {
+    run_ends.data = chars.data();
+    run_ends.size = chars.size();
+    run_ends.path.assign(chars.size() + 1, chars.size());
+    run_ends.label.assign(chars.size() + 1, chars.size());
+    for (size_t i = chars.size(); i-- > 0;) {
+        run_ends.path[i] = is_path(chars[i]) ? run_ends.path[i + 1] : i;
+        run_ends.label[i] = is_label(chars[i]) ? run_ends.label[i + 1] : i;
+    }
+}
 
 void classify(std::u32string_view chars, size_t pos, Sink & sink) {
     if (pos >= chars.size()) {

@@ -13,6 +13,10 @@
 
 namespace talvex_textnorm::lang::sv::electronic {
 
+// Finds the character runs of `chars` once; the collecting pass over a text calls it at
+// position 0, before any other start.
+void reset_run_ends(std::u32string_view chars);
+
 void classify(std::u32string_view chars, size_t pos, Sink & sink);
 
 // A domain read aloud: table words where they save the most spelled characters.

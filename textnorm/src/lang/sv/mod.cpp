@@ -278,6 +278,9 @@ void find_spans(std::u32string_view chars, size_t pos, Sink & sink, bool allow_a
 }
 
 void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
+    if (pos == 0) {
+        electronic::reset_run_ends(chars);
+    }
     Sink sink = Sink::collect(out);
     collect_spans(chars, pos, sink, true);
 }

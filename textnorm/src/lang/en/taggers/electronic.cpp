@@ -39,6 +39,40 @@ size_t run_end(std::u32string_view chars, size_t start) {
     return e;
 }
 
+// Per position of the text being collected: where its run (up to the next space) ends,
+// and where the next "." "/" "@" and the next "@" stand. Every start of a long unspaced run
+// asks, and a scan from each would walk the rest of the run again.
+struct RunFacts {
+    const char32_t *    data = nullptr;
+    size_t              size = 0;
+    std::vector<size_t> end;
+    std::vector<size_t> mark;
+    std::vector<size_t> at_sign;
+};
+
+thread_local RunFacts RUN_FACTS;
+
+// Filled by the collecting pass at position 0, which comes before its other starts.
+void fill_run_facts(std::u32string_view chars) {
+    const size_t n = chars.size();
+    RUN_FACTS.data = chars.data();
+    RUN_FACTS.size = n;
+    RUN_FACTS.end.assign(n + 1, n);
+    RUN_FACTS.mark.assign(n + 1, n);
+    RUN_FACTS.at_sign.assign(n + 1, n);
+    for (size_t i = n; i-- > 0;) {
+        const char32_t c = chars[i];
+        RUN_FACTS.end[i] = text::is_lattice_space(c) ? i : RUN_FACTS.end[i + 1];
+        RUN_FACTS.mark[i] = c == U'.' || c == U'/' || c == U'@' ? i : RUN_FACTS.mark[i + 1];
+        RUN_FACTS.at_sign[i] = c == U'@' ? i : RUN_FACTS.at_sign[i + 1];
+    }
+}
+
+bool has_run_facts(std::u32string_view chars) {
+    return lazy::LAZY && lazy::TARGET == lazy::NO_TARGET && RUN_FACTS.data == chars.data() &&
+           RUN_FACTS.size == chars.size();
+}
+
 bool starts_with(std::u32string_view chars, size_t p, std::u32string_view s) {
     return p <= chars.size() && chars.substr(p).substr(0, s.size()) == s;
 }
@@ -256,10 +290,15 @@ std::vector<Protocol> protocols(std::u32string_view chars, size_t start) {
 
 void Electronic::candidates(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
-    const size_t end_of_run = run_end(chars, start);
+    if (start == 0 && lazy::LAZY && lazy::TARGET == lazy::NO_TARGET) {
+        fill_run_facts(chars);
+    }
+    const bool facts = has_run_facts(chars);
+    const size_t end_of_run = facts ? RUN_FACTS.end[start] : run_end(chars, start);
     const std::u32string_view run = chars.substr(start, end_of_run - start);
-    const bool marked = run.find_first_of(U"./@") != std::u32string_view::npos ||
-                        (end_of_run + 1 < n && chars[end_of_run] == U' ' && chars[end_of_run + 1] == U'/');
+    const bool has_mark = facts ? RUN_FACTS.mark[start] < end_of_run : run.find_first_of(U"./@") != std::u32string_view::npos;
+    const bool has_at = facts ? RUN_FACTS.at_sign[start] < end_of_run : run.find(U'@') != std::u32string_view::npos;
+    const bool marked = has_mark || (end_of_run + 1 < n && chars[end_of_run] == U' ' && chars[end_of_run + 1] == U'/');
     const std::vector<text::PrefixMatch> cues = CC_CUES().prefix_matches(chars, start);
     if (!marked && cues.empty()) {
         return;
@@ -267,7 +306,7 @@ void Electronic::candidates(std::u32string_view chars, size_t start, std::vector
     const auto pass = [](uint8_t p) { return lazy::BRANCH == 0 || lazy::BRANCH == p; };
     Outputs outputs;
 
-    if (pass(1) && is_ascii_letter(chars[start]) && run.find(U'@') != std::u32string_view::npos) {
+    if (pass(1) && is_ascii_letter(chars[start]) && has_at) {
         outputs.branch = 1;
         const std::vector<Dp> cells = items_dp(chars, start, false);
         for (size_t i = 1; i < cells.size(); ++i) {

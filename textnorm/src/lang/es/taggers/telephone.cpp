@@ -51,13 +51,18 @@ bool is_separator(char32_t c) {
     return c == ' ' || c == '-' || c == '.';
 }
 
-// p, and p + 1 when a separator stands at p.
-std::vector<size_t> optional_separator(std::u32string_view chars, size_t p) {
-    std::vector<size_t> at = {p};
-    if (p < chars.size() && is_separator(chars[p])) {
-        at.push_back(p + 1);
-    }
-    return at;
+// p, and p + 1 when a separator stands at p; held in place, as every start asks for many.
+struct Positions {
+    std::array<size_t, 2> at;
+    size_t                count;
+
+    const size_t * begin() const { return at.data(); }
+    const size_t * end() const { return at.data() + count; }
+};
+
+Positions optional_separator(std::u32string_view chars, size_t p) {
+    const bool separated = p < chars.size() && is_separator(chars[p]);
+    return {{p, p + 1}, separated ? size_t{2} : size_t{1}};
 }
 
 bool is_ascii_letter(char32_t c) {
@@ -159,6 +164,23 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken)
 
 // The numbers from `p`; the words of IP addresses only when `spoken`.
 std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
+    std::vector<Number> out;
+    const auto add = [&](std::vector<Read> reads, int64_t cost, int32_t pattern) {
+        for (Read & r : reads) {
+            const int32_t id = pattern == AREA_3_4 && r.words.rfind("cero ", 0) == 0 ? AREA_3_4_ZERO : pattern;
+            out.push_back({r.end, std::move(r.words), cost, id});
+        }
+    };
+    // Every number but an IP address begins with an area of three digits or a group of
+    // four, at `p` or after one character ("(" or a separator); without three digits there
+    // only the addresses remain.
+    const auto three_digits = [&](size_t at) {
+        return digit_at(chars, at) && digit_at(chars, at + 1) && digit_at(chars, at + 2);
+    };
+    if (!three_digits(p) && !three_digits(p + 1)) {
+        add(ip_addresses(chars, p, spoken), 0, IP);
+        return out;
+    }
     std::vector<Read> areas;
     for (size_t at : {p, p + 1}) {
         if (at == p + 1 && !char_at(chars, p, '(')) {
@@ -171,13 +193,6 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
             }
         }
     }
-    std::vector<Number> out;
-    const auto add = [&](std::vector<Read> reads, int64_t cost, int32_t pattern) {
-        for (Read & r : reads) {
-            const int32_t id = pattern == AREA_3_4 && r.words.rfind("cero ", 0) == 0 ? AREA_3_4_ZERO : pattern;
-            out.push_back({r.end, std::move(r.words), cost, id});
-        }
-    };
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
     add(groups(chars, areas, 3, 3), 0, AREA_3_3);
     std::vector<Read> with_empty = areas;
@@ -199,22 +214,30 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
 
 // Extensions after a number ending at `end`: "extensión" and 2 to 4 digits.
 std::vector<Read> extensions(std::u32string_view chars, size_t end) {
-    std::vector<size_t> starts;
+    // At most two separators, each before or after an optional "ext.": eight starts.
+    std::array<size_t, 8> starts;
+    size_t count = 0;
     for (size_t a : optional_separator(chars, end)) {
-        std::vector<size_t> from = {a};
-        if (chars.substr(std::min(a, chars.size()), 4) == U"ext.") {
-            from.push_back(a + 4);
-        }
-        for (size_t f : from) {
+        const bool marked = chars.substr(std::min(a, chars.size()), 4) == U"ext.";
+        for (size_t f : Positions{{a, a + 4}, marked ? size_t{2} : size_t{1}}) {
             for (size_t s : optional_separator(chars, f)) {
-                starts.push_back(s);
+                // Kept ascending and without repeats, by insertion.
+                size_t k = 0;
+                while (k < count && starts[k] < s) {
+                    ++k;
+                }
+                if (k < count && starts[k] == s) {
+                    continue;
+                }
+                std::copy_backward(starts.begin() + k, starts.begin() + count, starts.begin() + count + 1);
+                starts[k] = s;
+                ++count;
             }
         }
     }
-    std::sort(starts.begin(), starts.end());
-    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     std::vector<Read> out;
-    for (size_t s : starts) {
+    for (size_t k = 0; k < count; ++k) {
+        const size_t s = starts[k];
         std::string words = "extensi\xC3\xB3n";
         for (size_t n = 1; n <= 4 && digit_at(chars, s + n - 1); ++n) {
             words += " " + digit_word(chars[s + n - 1]);
