@@ -973,7 +973,9 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     if (!common::is_ascii_digit(s[0])) {
         words_and_signs(s, end, out);
     }
-    if (!span.whitespace && (span.dot_or_comma || span.colon || span.at)) {
+    // A span that ends in a full stop reads only as an e-mail address here: an IP address
+    // has no empty last part and every web variant is dropped before it.
+    if (!span.whitespace && (span.dot_or_comma || span.colon || span.at) && (s.back() != '.' || span.at)) {
         electronic(s, end, out);
     }
     if (span.digit_count == 9 || s[0] == '+') {
