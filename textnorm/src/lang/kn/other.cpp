@@ -748,9 +748,10 @@ bool runs_shape(std::string_view text) {
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits; `powered` when the text holds a power.
-void serial(std::string_view text, std::u32string_view chars, bool powered, Analyses & out) {
-    if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
+// runs of letters and digits; `powered` when the text holds a power, `white` when it holds
+// white space.
+void serial(std::string_view text, std::u32string_view chars, bool powered, bool white, Analyses & out) {
+    if (chars.size() < 2 || white) {
         return;
     }
     power(text, out);
@@ -869,6 +870,7 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
 void Facts::add(char32_t c) {
     digit = digit || graph_utils::digit_value(c) >= 0;
     blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    white = white || text::is_white_space(c);
     roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
     code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
     address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
@@ -892,7 +894,7 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
         return;
     }
     if (facts.digit || facts.code_mark) {
-        serial(text, chars, facts.powered, out);
+        serial(text, chars, facts.powered, facts.white, out);
     }
 }
 

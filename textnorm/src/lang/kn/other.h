@@ -50,6 +50,8 @@ std::string version_tag(std::string_view text);
 struct Facts {
     bool digit = false;
     bool blank = false;
+    // Any white space, the wider class.
+    bool white = false;
     bool roman_letter = false;
     bool code_mark = false;
     bool address_mark = false;
