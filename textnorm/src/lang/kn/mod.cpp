@@ -158,6 +158,8 @@ struct Growth {
     bool colon = false;
     // Of chars[start, end): each character is added as the span grows over it.
     other::Facts facts;
+    // The byte offset of the first blank in the span's text: the blank the span crossed.
+    size_t space = std::string::npos;
 };
 
 // Moves the readings of `records` to `out` and leaves `records` empty for the next span.
@@ -201,7 +203,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (f.number_like && !g.colon) {
         numeric::analyze(t, records);
     }
-    const size_t space = t.find(' ');
+    const size_t space = g.space;
     bool date_ok = g.digits > 0 && f.date_like && (space != std::string::npos || f.digit_first);
     if (date_ok && space != std::string::npos) {
         if (f.digit_first) {
@@ -281,6 +283,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
             crossed = true;
+            g.space = buffer.size();
             after_space = true;
         } else if (after_space && c != ' ') {
             after_space = false;
