@@ -207,8 +207,14 @@ std::optional<std::pair<std::string_view, std::string_view>> split_at(std::strin
 
 void year_range(std::string_view text, Analyses & out) {
     for (const std::string_view dash : DASHES) {
+        // Four characters take 4 to 16 bytes, and the two sides are the text less one dash
+        // and at most the two blanks beside it: a text outside 8 to 34 bytes besides the dash
+        // has a side no year fits.
+        if (text.size() < 8 + dash.size() || text.size() > 34 + dash.size()) {
+            continue;
+        }
         const auto sides = split_at(text, dash);
-        // Four characters take 4 to 16 bytes: the count is read only for such sides.
+        // The count is read only for sides of 4 to 16 bytes.
         const auto four_chars = [](std::string_view side) {
             return side.size() >= 4 && side.size() <= 16 && graph_utils::char_count(side) == 4;
         };

@@ -156,6 +156,10 @@ struct Growth {
     bool plain_number = true;
     bool colon_only = true;
     bool colon = false;
+    // Of chars[start, end): each character is added as the span grows over it.
+    other::Facts facts;
+    // The byte offset of the first blank in the span's text: the blank the span crossed.
+    size_t space = std::string::npos;
 };
 
 // Moves the readings of `records` to `out` and leaves `records` empty for the next span.
@@ -191,7 +195,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
             push(out, end, g.first_digit == 0 && g.digits >= 2 ? ZERO_LED_WEIGHT : NUMBER_WEIGHT, NUMBER_ID);
         }
         if (g.digits >= 10 && f.digit_first) {
-            other::analyze(t, span, records);
+            other::analyze(t, span, g.facts, records);
             add_analyses(records, end, out);
         }
         return;
@@ -199,7 +203,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (f.number_like && !g.colon) {
         numeric::analyze(t, records);
     }
-    const size_t space = t.find(' ');
+    const size_t space = g.space;
     bool date_ok = g.digits > 0 && f.date_like && (space != std::string::npos || f.digit_first);
     if (date_ok && space != std::string::npos) {
         if (f.digit_first) {
@@ -217,7 +221,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
     if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
         amount::analyze(t, records);
     }
-    other::analyze(t, span, records);
+    other::analyze(t, span, g.facts, records);
     add_analyses(records, end, out);
     if (span[0] == '~' || span[0] == U'±') {
         std::string_view rest = std::string_view(t).substr(span[0] == '~' ? 1 : std::string_view("±").size());
@@ -279,6 +283,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
                 return;
             }
             crossed = true;
+            g.space = buffer.size();
             after_space = true;
         } else if (after_space && c != ' ') {
             after_space = false;
@@ -288,6 +293,7 @@ void grow(std::u32string_view chars, size_t start, std::vector<lattice::Candidat
             }
         }
         unmarked = unmarked || !boundary(c);
+        g.facts.add(c);
         if (is_digit(c)) {
             if (g.digits++ == 0) {
                 g.first_digit = graph_utils::digit_value(c);

@@ -748,9 +748,10 @@ bool runs_shape(std::string_view text) {
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits; `powered` when the text holds a power.
-void serial(std::string_view text, std::u32string_view chars, bool powered, Analyses & out) {
-    if (chars.size() < 2 || std::any_of(chars.begin(), chars.end(), text::is_white_space)) {
+// runs of letters and digits; `powered` when the text holds a power, `white` when it holds
+// white space.
+void serial(std::string_view text, std::u32string_view chars, bool powered, bool white, Analyses & out) {
+    if (chars.size() < 2 || white) {
         return;
     }
     power(text, out);
@@ -865,47 +866,45 @@ std::optional<std::string_view> symbol_name(std::string_view c) {
     return graph_utils::table(SYMBOLS, c);
 }
 
-void analyze(std::string_view text, std::u32string_view chars, Analyses & out) {
-    // The facts the readers ask of every span, gathered in one pass (the marks are ASCII, so
-    // a character test is the byte test of the text).
-    bool digit = false;
-    bool blank = false;
-    bool roman_letter = false;
-    bool code_mark = false;
-    bool address_mark = false;
-    // A power: "²", "³", or "^" after "-" or "/".
-    bool powered = false;
-    char32_t previous = 0;
-    for (const char32_t c : chars) {
-        digit = digit || graph_utils::digit_value(c) >= 0;
-        blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
-        roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
-        code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
-        address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
-        powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
-        previous = c;
-    }
+// The marks are ASCII, so a character test is the byte test of the text.
+void Facts::add(char32_t c) {
+    digit = digit || graph_utils::digit_value(c) >= 0;
+    blank = blank || c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    white = white || text::is_white_space(c);
+    roman_letter = roman_letter || c == 'C' || c == 'D' || c == 'I' || c == 'L' || c == 'M' || c == 'V' || c == 'X';
+    code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
+    address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
+    powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
+    previous = c;
+}
+
+void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
     abbreviation(text, out);
     initials(text, out);
-    if (roman_letter) {
+    if (facts.roman_letter) {
         roman(text, out);
     }
-    if (digit) {
+    if (facts.digit) {
         telephone(text, chars, out);
     }
-    if (address_mark) {
+    if (facts.address_mark) {
         electronic(text, out);
     }
-    if (blank || (digit && graph_utils::all_digits(text))) {
+    if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {
         return;
     }
-    if (digit || code_mark) {
-        serial(text, chars, powered, out);
+    if (facts.digit || facts.code_mark) {
+        serial(text, chars, facts.powered, facts.white, out);
     }
 }
 
 void analyze(std::string_view text, Analyses & out) {
-    analyze(text, text::decode_utf8(text), out);
+    const std::u32string chars = text::decode_utf8(text);
+    Facts facts;
+    for (const char32_t c : chars) {
+        facts.add(c);
+    }
+    analyze(text, chars, facts, out);
 }
 
 }  // namespace talvex_textnorm::lang::kn::other

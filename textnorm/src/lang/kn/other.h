@@ -45,8 +45,26 @@ constexpr std::string_view DEFERRED_VERSION = "\x01version";
 // The tag of the version reading of `text`.
 std::string version_tag(std::string_view text);
 
-// Appends the readings of the whole of `text`; the second form is given its characters.
+// The facts the readers ask of a span, gathered one character at a time so that a growing
+// span adds only its new character.
+struct Facts {
+    bool digit = false;
+    bool blank = false;
+    // Any white space, the wider class.
+    bool white = false;
+    bool roman_letter = false;
+    bool code_mark = false;
+    bool address_mark = false;
+    // A power: "²", "³", or "^" after "-" or "/".
+    bool powered = false;
+    char32_t previous = 0;
+
+    void add(char32_t c);
+};
+
+// Appends the readings of the whole of `text`; the second form is given its characters and
+// their facts.
 void analyze(std::string_view text, Analyses & out);
-void analyze(std::string_view text, std::u32string_view chars, Analyses & out);
+void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out);
 
 }  // namespace talvex_textnorm::lang::kn::other
