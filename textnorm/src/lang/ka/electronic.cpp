@@ -64,11 +64,18 @@ bool domain(std::string_view text) {
     return true;
 }
 
-std::optional<std::string> digits(std::string_view text) {
+namespace {
+
+// The readers below take `written`: without it they only decide, and every text they return is
+// empty (the lattice's choice is then spelled in materialize, from the same text).
+std::optional<std::string> digits(std::string_view text, bool written) {
     if (!common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     std::string out;
+    if (!written) {
+        return out;
+    }
     for (const char c : text) {
         out += out.empty() ? "" : " ";
         out += graph_utils::unit_word(static_cast<unsigned>(c - '0'));
@@ -76,7 +83,7 @@ std::optional<std::string> digits(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> groups(std::string_view text) {
+std::optional<std::string> groups(std::string_view text, bool written) {
     std::vector<std::string> words;
     std::string_view rest = text;
     if (common::starts_with(text, "(")) {
@@ -84,7 +91,7 @@ std::optional<std::string> groups(std::string_view text) {
         if (close == std::string_view::npos || close - 1 < 1 || close - 1 > 8) {
             return std::nullopt;
         }
-        const std::optional<std::string> area = digits(text.substr(1, close - 1));
+        const std::optional<std::string> area = digits(text.substr(1, close - 1), written);
         if (!area) {
             return std::nullopt;
         }
@@ -95,7 +102,7 @@ std::optional<std::string> groups(std::string_view text) {
         }
     }
     for (const std::string_view piece : telephone_groups(rest)) {
-        const std::optional<std::string> w = piece.size() <= 8 ? digits(piece) : std::nullopt;
+        const std::optional<std::string> w = piece.size() <= 8 ? digits(piece, written) : std::nullopt;
         if (!w) {
             return std::nullopt;
         }
@@ -105,6 +112,9 @@ std::optional<std::string> groups(std::string_view text) {
         return std::nullopt;
     }
     std::string out;
+    if (!written) {
+        return out;
+    }
     for (const std::string & w : words) {
         out += out.empty() ? "" : ", ";
         out += w;
@@ -112,38 +122,51 @@ std::optional<std::string> groups(std::string_view text) {
     return out;
 }
 
-std::vector<std::string> telephone(std::string_view text) {
+}  // namespace
+
+std::optional<std::string> digits(std::string_view text) {
+    return digits(text, true);
+}
+
+std::optional<std::string> groups(std::string_view text) {
+    return groups(text, true);
+}
+
+std::vector<std::string> telephone(std::string_view text, bool written) {
     std::vector<std::string> out;
+    const auto tag = [written](std::string_view country, std::string_view number) {
+        return written ? telephone_tag(country, number) : std::string();
+    };
     if (text.empty()) {
         return out;
     }
     if (text[0] == '0') {
         if (text.size() >= 9 && text.size() <= 12) {
-            if (const auto d = digits(text)) {
-                out.push_back(telephone_tag({}, *d));
+            if (const auto d = digits(text, written)) {
+                out.push_back(tag({}, *d));
             }
         }
         const size_t count = static_cast<size_t>(std::count_if(
             text.begin(), text.end(), [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); }));
         if (count > 6) {
-            if (const auto g = groups(text)) {
-                out.push_back(telephone_tag({}, *g));
+            if (const auto g = groups(text, written)) {
+                out.push_back(tag({}, *g));
             }
         }
     } else if (text[0] == '+') {
         const std::string_view rest = text.substr(1);
         if (text.size() <= 16 && rest.size() > 6) {
-            if (const auto d = digits(rest)) {
-                out.push_back(telephone_tag({}, std::string(PLUS) + " " + *d));
+            if (const auto d = digits(rest, written)) {
+                out.push_back(tag({}, std::string(PLUS) + " " + *d));
             }
         }
         const size_t cut = rest.find_first_of(" -");
         if (cut != std::string_view::npos) {
             const std::string_view country = rest.substr(0, cut);
-            const auto c = country.size() <= 3 ? digits(country) : std::nullopt;
-            const auto g = groups(rest.substr(cut + 1));
+            const auto c = country.size() <= 3 ? digits(country, written) : std::nullopt;
+            const auto g = groups(rest.substr(cut + 1), written);
             if (c && g) {
-                out.push_back(telephone_tag(std::string(PLUS) + " " + *c, *g));
+                out.push_back(tag(std::string(PLUS) + " " + *c, *g));
             }
         }
     } else if (text[0] == '(') {
@@ -164,8 +187,8 @@ std::vector<std::string> telephone(std::string_view text) {
             }
         }
         if (accepted) {
-            if (const auto g = groups(text)) {
-                out.push_back(telephone_tag({}, *g));
+            if (const auto g = groups(text, written)) {
+                out.push_back(tag({}, *g));
             }
         }
     }
