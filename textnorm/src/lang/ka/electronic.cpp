@@ -13,19 +13,31 @@ namespace {
 
 constexpr std::string_view PLUS = "პლუს";
 
-// The pieces of `text` between telephone group separators.
-std::vector<std::string_view> telephone_groups(std::string_view text) {
-    std::vector<std::string_view> out;
+// Hands `visit` the pieces of `text` between telephone group separators, in order, until it
+// returns false; returns whether every piece was taken.
+template <typename Visit>
+bool each_telephone_group(std::string_view text, Visit visit) {
     size_t from = 0;
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
         const char32_t c = text::next_char(text, i);
         if (c == ' ' || c == '.' || numeric::is_dash(c)) {
-            out.push_back(text.substr(from, at - from));
+            if (!visit(text.substr(from, at - from))) {
+                return false;
+            }
             from = i;
         }
     }
-    out.push_back(text.substr(from));
+    return visit(text.substr(from));
+}
+
+// The pieces of `text` between telephone group separators.
+std::vector<std::string_view> telephone_groups(std::string_view text) {
+    std::vector<std::string_view> out;
+    each_telephone_group(text, [&out](std::string_view piece) {
+        out.push_back(piece);
+        return true;
+    });
     return out;
 }
 
@@ -83,8 +95,17 @@ std::optional<std::string> digits(std::string_view text, bool written) {
     return out;
 }
 
+// The words are joined as they are read (the same appends as joining them afterwards).
 std::optional<std::string> groups(std::string_view text, bool written) {
-    std::vector<std::string> words;
+    std::string out;
+    size_t words = 0;
+    const auto add = [&out, &words, written](const std::string & w) {
+        ++words;
+        if (written) {
+            out += out.empty() ? "" : ", ";
+            out += w;
+        }
+    };
     std::string_view rest = text;
     if (common::starts_with(text, "(")) {
         const size_t close = text.find(')');
@@ -95,29 +116,21 @@ std::optional<std::string> groups(std::string_view text, bool written) {
         if (!area) {
             return std::nullopt;
         }
-        words.push_back(*area);
+        add(*area);
         rest = text.substr(close + 1);
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
     }
-    for (const std::string_view piece : telephone_groups(rest)) {
+    const bool all_digits = each_telephone_group(rest, [&add, written](std::string_view piece) {
         const std::optional<std::string> w = piece.size() <= 8 ? digits(piece, written) : std::nullopt;
-        if (!w) {
-            return std::nullopt;
+        if (w) {
+            add(*w);
         }
-        words.push_back(*w);
-    }
-    if (words.size() < 2) {
+        return w.has_value();
+    });
+    if (!all_digits || words < 2) {
         return std::nullopt;
-    }
-    std::string out;
-    if (!written) {
-        return out;
-    }
-    for (const std::string & w : words) {
-        out += out.empty() ? "" : ", ";
-        out += w;
     }
     return out;
 }
