@@ -272,7 +272,9 @@ void Dispatch::run() {
             date();
         }
         if (t_[0] == '(' || t_[0] == '+' || t_[0] == '0') {
-            push_fixed(electronic::telephone(t_), 1.08, TELEPHONE_ID);
+            // A lazy telephone is spelled in materialize as the first reading: the later ones
+            // carry the same end, weight and id, so the lattice never prefers them to the first.
+            push_fixed(electronic::telephone(t_, !lazy()), 1.08, TELEPHONE_ID);
         }
     } else if (p_.has_fraction_char) {
         push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);

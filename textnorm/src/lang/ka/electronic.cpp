@@ -13,19 +13,31 @@ namespace {
 
 constexpr std::string_view PLUS = "პლუს";
 
-// The pieces of `text` between telephone group separators.
-std::vector<std::string_view> telephone_groups(std::string_view text) {
-    std::vector<std::string_view> out;
+// Hands `visit` the pieces of `text` between telephone group separators, in order, until it
+// returns false; returns whether every piece was taken.
+template <typename Visit>
+bool each_telephone_group(std::string_view text, Visit visit) {
     size_t from = 0;
     for (size_t i = 0; i < text.size();) {
         const size_t at = i;
         const char32_t c = text::next_char(text, i);
         if (c == ' ' || c == '.' || numeric::is_dash(c)) {
-            out.push_back(text.substr(from, at - from));
+            if (!visit(text.substr(from, at - from))) {
+                return false;
+            }
             from = i;
         }
     }
-    out.push_back(text.substr(from));
+    return visit(text.substr(from));
+}
+
+// The pieces of `text` between telephone group separators.
+std::vector<std::string_view> telephone_groups(std::string_view text) {
+    std::vector<std::string_view> out;
+    each_telephone_group(text, [&out](std::string_view piece) {
+        out.push_back(piece);
+        return true;
+    });
     return out;
 }
 
@@ -64,11 +76,18 @@ bool domain(std::string_view text) {
     return true;
 }
 
-std::optional<std::string> digits(std::string_view text) {
+namespace {
+
+// The readers below take `written`: without it they only decide, and every text they return is
+// empty (the lattice's choice is then spelled in materialize, from the same text).
+std::optional<std::string> digits(std::string_view text, bool written) {
     if (!common::only_ascii_digits(text)) {
         return std::nullopt;
     }
     std::string out;
+    if (!written) {
+        return out;
+    }
     for (const char c : text) {
         out += out.empty() ? "" : " ";
         out += graph_utils::unit_word(static_cast<unsigned>(c - '0'));
@@ -76,74 +95,91 @@ std::optional<std::string> digits(std::string_view text) {
     return out;
 }
 
-std::optional<std::string> groups(std::string_view text) {
-    std::vector<std::string> words;
+// The words are joined as they are read (the same appends as joining them afterwards).
+std::optional<std::string> groups(std::string_view text, bool written) {
+    std::string out;
+    size_t words = 0;
+    const auto add = [&out, &words, written](const std::string & w) {
+        ++words;
+        if (written) {
+            out += out.empty() ? "" : ", ";
+            out += w;
+        }
+    };
     std::string_view rest = text;
     if (common::starts_with(text, "(")) {
         const size_t close = text.find(')');
         if (close == std::string_view::npos || close - 1 < 1 || close - 1 > 8) {
             return std::nullopt;
         }
-        const std::optional<std::string> area = digits(text.substr(1, close - 1));
+        const std::optional<std::string> area = digits(text.substr(1, close - 1), written);
         if (!area) {
             return std::nullopt;
         }
-        words.push_back(*area);
+        add(*area);
         rest = text.substr(close + 1);
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
     }
-    for (const std::string_view piece : telephone_groups(rest)) {
-        const std::optional<std::string> w = piece.size() <= 8 ? digits(piece) : std::nullopt;
-        if (!w) {
-            return std::nullopt;
+    const bool all_digits = each_telephone_group(rest, [&add, written](std::string_view piece) {
+        const std::optional<std::string> w = piece.size() <= 8 ? digits(piece, written) : std::nullopt;
+        if (w) {
+            add(*w);
         }
-        words.push_back(*w);
-    }
-    if (words.size() < 2) {
+        return w.has_value();
+    });
+    if (!all_digits || words < 2) {
         return std::nullopt;
-    }
-    std::string out;
-    for (const std::string & w : words) {
-        out += out.empty() ? "" : ", ";
-        out += w;
     }
     return out;
 }
 
-std::vector<std::string> telephone(std::string_view text) {
+}  // namespace
+
+std::optional<std::string> digits(std::string_view text) {
+    return digits(text, true);
+}
+
+std::optional<std::string> groups(std::string_view text) {
+    return groups(text, true);
+}
+
+std::vector<std::string> telephone(std::string_view text, bool written) {
     std::vector<std::string> out;
+    const auto tag = [written](std::string_view country, std::string_view number) {
+        return written ? telephone_tag(country, number) : std::string();
+    };
     if (text.empty()) {
         return out;
     }
     if (text[0] == '0') {
         if (text.size() >= 9 && text.size() <= 12) {
-            if (const auto d = digits(text)) {
-                out.push_back(telephone_tag({}, *d));
+            if (const auto d = digits(text, written)) {
+                out.push_back(tag({}, *d));
             }
         }
         const size_t count = static_cast<size_t>(std::count_if(
             text.begin(), text.end(), [](char c) { return common::is_ascii_digit(static_cast<unsigned char>(c)); }));
         if (count > 6) {
-            if (const auto g = groups(text)) {
-                out.push_back(telephone_tag({}, *g));
+            if (const auto g = groups(text, written)) {
+                out.push_back(tag({}, *g));
             }
         }
     } else if (text[0] == '+') {
         const std::string_view rest = text.substr(1);
         if (text.size() <= 16 && rest.size() > 6) {
-            if (const auto d = digits(rest)) {
-                out.push_back(telephone_tag({}, std::string(PLUS) + " " + *d));
+            if (const auto d = digits(rest, written)) {
+                out.push_back(tag({}, std::string(PLUS) + " " + *d));
             }
         }
         const size_t cut = rest.find_first_of(" -");
         if (cut != std::string_view::npos) {
             const std::string_view country = rest.substr(0, cut);
-            const auto c = country.size() <= 3 ? digits(country) : std::nullopt;
-            const auto g = groups(rest.substr(cut + 1));
+            const auto c = country.size() <= 3 ? digits(country, written) : std::nullopt;
+            const auto g = groups(rest.substr(cut + 1), written);
             if (c && g) {
-                out.push_back(telephone_tag(std::string(PLUS) + " " + *c, *g));
+                out.push_back(tag(std::string(PLUS) + " " + *c, *g));
             }
         }
     } else if (text[0] == '(') {
@@ -164,8 +200,8 @@ std::vector<std::string> telephone(std::string_view text) {
             }
         }
         if (accepted) {
-            if (const auto g = groups(text)) {
-                out.push_back(telephone_tag({}, *g));
+            if (const auto g = groups(text, written)) {
+                out.push_back(tag({}, *g));
             }
         }
     }

@@ -16,7 +16,7 @@ bool domain(std::string_view text);
 std::optional<std::string> digits(std::string_view text);
 // Digit groups (with an optional area code in brackets) joined by ", ".
 std::optional<std::string> groups(std::string_view text);
-// The telephone tag texts of a number, in order.
-std::vector<std::string> telephone(std::string_view text);
+// The telephone tag texts of a number, in order; without `written` as many empty texts.
+std::vector<std::string> telephone(std::string_view text, bool written = true);
 
 }  // namespace talvex_textnorm::lang::ka::electronic

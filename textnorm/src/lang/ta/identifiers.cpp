@@ -530,20 +530,20 @@ namespace {
 
 // Whether `text` is a dotted version of at least `min_parts` numbers.
 bool is_version(std::string_view text, size_t min_parts) {
-    if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 < min_parts) {
-        return false;
-    }
-    for (size_t from = 0;;) {
-        const size_t dot = text.find('.', from);
-        if (number::recognize(text.substr(from, dot == std::string_view::npos ? dot : dot - from)) !=
-            number::Recognized::Cardinal) {
+    // One pass: every part is tested as its dot is reached and the parts are counted on the way;
+    // the verdict needs both, so the order of the tests does not change it.
+    size_t parts = 1;
+    for (size_t from = 0, i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != '.') {
+            continue;
+        }
+        if (number::recognize(text.substr(from, i - from)) != number::Recognized::Cardinal) {
             return false;
         }
-        if (dot == std::string_view::npos) {
-            return true;
-        }
-        from = dot + 1;
+        parts += i < text.size() ? 1 : 0;
+        from = i + 1;
     }
+    return parts >= min_parts;
 }
 
 // The numbers of a dotted version of at least `min_parts` of them, or none.

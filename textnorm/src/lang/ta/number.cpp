@@ -4,6 +4,8 @@
 #include "../../text.h"
 #include "../common.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ta::number {
 
 namespace {
@@ -108,6 +110,17 @@ const std::vector<std::string> & small_numbers() {
 Recognized recognize(std::string_view text) {
     if (text.empty()) {
         return Recognized::Rejected;
+    }
+    // A run of ASCII digits, the common case, is read off its bytes: it is one code point per
+    // byte, with no comma, so the tests below give the same verdict.
+    if (std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        if (text.size() == 1) {
+            return Recognized::Cardinal;
+        }
+        if (text[0] == '0') {
+            return Recognized::Digitwise;
+        }
+        return text.size() <= MAX_DIGITS ? Recognized::Cardinal : Recognized::Rejected;
     }
     if (text.find(',') == std::string_view::npos) {
         if (!all_digits(text)) {
