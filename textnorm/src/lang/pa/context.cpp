@@ -405,7 +405,7 @@ std::optional<std::string_view> letter(char32_t c) {
 
 std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     thread_local std::u32string chars;
-    graph_utils::decode_into(text, chars);
+    common::decode_into(chars, text);
     bool digit = false;
     for (const char32_t c : chars) {
         // The ASCII white space of text::is_white_space, asked of every character without a call.
@@ -578,7 +578,7 @@ namespace {
 // An email address, a URL or a path.
 std::optional<ElectronicReading> marked_read(std::string_view text) {
     thread_local std::u32string chars;
-    graph_utils::decode_into(text, chars);
+    common::decode_into(chars, text);
     const size_t at = chars.find('@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {
         bool ok = true;

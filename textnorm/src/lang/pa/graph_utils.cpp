@@ -115,7 +115,7 @@ std::optional<std::u32string> ungrouped(std::u32string_view chars) {
 
 std::optional<int64_t> number_into(std::string_view text, std::string * out) {
     thread_local std::u32string chars;
-    decode_into(text, chars);
+    common::decode_into(chars, text);
     if (chars.empty()) {
         return std::nullopt;
     }
@@ -316,13 +316,6 @@ const std::array<Map, TABLE_COUNT> & tables() {
 }
 
 }  // namespace
-
-void decode_into(std::string_view text, std::u32string & out) {
-    out.clear();
-    for (size_t i = 0; i < text.size();) {
-        out.push_back(text::next_char(text, i));
-    }
-}
 
 bool all_digits(std::string_view text) {
     const std::u32string chars = text::decode_utf8(text);

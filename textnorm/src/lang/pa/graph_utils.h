@@ -38,9 +38,6 @@ inline bool is_zero_digit(char32_t c) {
 inline bool is_gurmukhi(char32_t c) {
     return c >= 0x0A00 && c <= 0x0A7F;
 }
-// decode_utf8 of `text` into `out`, which keeps its room from one call to
-// the next (the readers decode the text of every end of a span).
-void decode_into(std::string_view text, std::u32string & out);
 // Whether every character of `text` is a digit (false for an empty text).
 bool all_digits(std::string_view text);
 

@@ -162,7 +162,7 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
         return w;
     }
     thread_local std::u32string chars;
-    graph_utils::decode_into(rest, chars);
+    common::decode_into(chars, rest);
     size_t dashes = 0;
     bool   other = false;
     for (const char32_t c : chars) {
