@@ -50,9 +50,10 @@ const qeb_model & bench_decoder() {
     return model;
 }
 
-// Multiply-adds x 2 of a matrix product node.
+// Multiply-adds x 2 of a matrix product node: ggml's, or the CPU's own weight
+// product (the decoder's only CUSTOM node).
 double node_flops(const ggml_tensor * t) {
-    if (t->op != GGML_OP_MUL_MAT) {
+    if (t->op != GGML_OP_MUL_MAT && t->op != GGML_OP_CUSTOM) {
         return 0.0;
     }
     return 2.0 * (double) t->src[0]->ne[0] * (double) ggml_nelements(t);
@@ -77,6 +78,8 @@ struct op_profile {
         std::string name = ggml_op_desc(t);
         if (t->op == GGML_OP_MUL_MAT) {
             name += t->src[1]->ne[2] > 1 ? " (attention)" : " (weights)";
+        } else if (t->op == GGML_OP_CUSTOM) {
+            name = "weight product";
         }
         auto & entry = p->ops[name];
         entry.first += std::chrono::duration<double>(now - p->last).count();

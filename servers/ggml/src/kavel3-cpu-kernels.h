@@ -20,7 +20,12 @@ struct kavel3_cpu_kernels {
     // The same for a float32 matrix.
     void (*product_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
                         float * const * ys, int64_t m);
-    // The same for a Q8_0 matrix (K a multiple of 32) and columns held as Q8_0
+    // The same product for many columns with each output one running sum over k
+    // in order: fma(w[k], x[k], sum) from zero, as a plain loop adds it; not the
+    // same bits as product_f32. `scratch` holds kavel3_gemm_scratch(m) floats.
+    void (*gemm_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
+                     float * const * ys, int64_t m, float * scratch);
+    // The same as product_f16 for a Q8_0 matrix (K a multiple of 32) and columns held as Q8_0
     // blocks too: column c's block b is the 32 bytes xq[c] + 32 b and the scale
     // xd[c][b]. A block pair's bytes meet as exact integer sums in 8 lanes of 4
     // products each; each lane is multiplied by the two blocks' scales and added
@@ -38,6 +43,14 @@ struct kavel3_cpu_kernels {
     // y[k] = fma(a, x[k], y[k]) for k in [0, n).
     void (*add_scaled)(float * y, float a, const float * x, int64_t n);
 };
+
+// gemm_f32 packs the columns into panels of at most this many columns over
+// blocks of kavel3_gemm_depth values of k.
+constexpr int64_t kavel3_gemm_panel_columns = 32;
+constexpr int64_t kavel3_gemm_depth = 512;
+constexpr int64_t kavel3_gemm_scratch(int64_t m) {
+    return (m + kavel3_gemm_panel_columns) * kavel3_gemm_depth;
+}
 
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512;
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx2;

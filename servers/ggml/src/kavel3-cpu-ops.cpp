@@ -129,6 +129,18 @@ void rms_norm_column(const float * x, const float * g, int64_t K, float eps, flo
     }
 }
 
+// The columns of x and of the product dst.
+void column_pointers(const ggml_tensor * x, const ggml_tensor * dst, std::vector<const float *> & xs,
+                     std::vector<float *> & ys) {
+    const int64_t m = x->ne[1];
+    xs.resize((size_t) m);
+    ys.resize((size_t) m);
+    for (int64_t c = 0; c < m; ++c) {
+        xs[c] = (const float *) ((const char *) x->data + c * x->nb[1]);
+        ys[c] = (float *) ((char *) dst->data + c * dst->nb[1]);
+    }
+}
+
 // A normed product's threads each norm every column themselves (a few thousand
 // values) rather than wait at a barrier for one node to do it.
 void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
@@ -143,21 +155,35 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         return;
     }
     const int64_t m = x->ne[1], K = x->ne[0];
-    std::vector<const float *> xs(m);
-    std::vector<float *> ys(m);
+    std::vector<const float *> xs;
+    std::vector<float *> ys;
+    column_pointers(x, dst, xs, ys);
     thread_local std::vector<float> normed;
     if (np.normed) {
         normed.resize((size_t) m * K);
-    }
-    for (int64_t c = 0; c < m; ++c) {
-        xs[c] = (const float *) ((const char *) x->data + c * x->nb[1]);
-        ys[c] = (float *) ((char *) dst->data + c * dst->nb[1]);
-        if (np.normed) {
+        for (int64_t c = 0; c < m; ++c) {
             rms_norm_column(xs[c], g ? (const float *) g->data : nullptr, K, np.eps, normed.data() + c * K);
             xs[c] = normed.data() + c * K;
         }
     }
     weight_product(w, w->data, r0, r1, xs.data(), ys.data(), m);
+}
+
+void gemm_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const ggml_tensor * w = dst->src[0];
+    const ggml_tensor * x = dst->src[1];
+    int64_t r0 = 0, r1 = 0;
+    thread_rows(w->ne[1], ith, nth, r0, r1);
+    if (r0 >= r1) {
+        return;
+    }
+    std::vector<const float *> xs;
+    std::vector<float *> ys;
+    column_pointers(x, dst, xs, ys);
+    thread_local std::vector<float> scratch;
+    scratch.resize((size_t) kavel3_gemm_scratch(x->ne[1]));
+    kernels().gemm_f32((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), x->ne[1],
+                       scratch.data());
 }
 
 int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
@@ -596,6 +622,16 @@ bool kavel3_matmul_id_fits(const ggml_tensor * as, const ggml_tensor * b, const 
 ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x) {
     ggml_tensor * args[2] = {w, x};
     return ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, 2, matmul_cpu, GGML_N_TASKS_MAX,
+                          nullptr);
+}
+
+bool kavel3_gemm_fits(const ggml_tensor * w, const ggml_tensor * x) {
+    return w->type == GGML_TYPE_F32 && w->nb[0] == sizeof(float) && kavel3_matmul_fits(w, x);
+}
+
+ggml_tensor * kavel3_gemm(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x) {
+    ggml_tensor * args[2] = {w, x};
+    return ggml_custom_4d(ctx, GGML_TYPE_F32, w->ne[1], x->ne[1], 1, 1, args, 2, gemm_cpu, GGML_N_TASKS_MAX,
                           nullptr);
 }
 

@@ -30,6 +30,14 @@ bool kavel3_matmul_fits(const ggml_tensor * w, const ggml_tensor * x);
 // w x x: [N, M] float32. The caller checks kavel3_matmul_fits first.
 ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x);
 
+// w x x for a float32 matrix and many columns (the codec's products), each output
+// one running sum over k in order, as a plain loop of fma adds it: the same bits
+// whatever the column count, the thread count or the instruction set, but not
+// those of kavel3_matmul.
+bool kavel3_gemm_fits(const ggml_tensor * w, const ggml_tensor * x);
+
+ggml_tensor * kavel3_gemm(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x);
+
 // w x (rmsnorm(x) * g), each column of x normed as ggml's RMS_NORM (eps) and
 // MUL norm it: g [K] float32, or null for the norm alone.
 bool kavel3_matmul_normed_fits(const ggml_tensor * w, const ggml_tensor * x, const ggml_tensor * g);

@@ -1,6 +1,7 @@
 #include "qeb-graph.h"
 
 #include "ggml-alloc.h"
+#include "kavel3-cpu-ops.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,15 @@ void trace_name(render_ctx & rc, const std::string & prefix, ggml_tensor * t, co
     if (rc.bf16 && prefix == "stage.0.l0") {
         ggml_set_name(t, name);
     }
+}
+
+// w x x: on the CPU the project's float32 product, whose sums do not depend on how
+// many steps a chunk holds; ggml's elsewhere and in bf16 mode.
+ggml_tensor * weight_product(render_ctx & rc, ggml_tensor * w, ggml_tensor * x) {
+    if (!rc.model.gpu && !rc.bf16 && kavel3_gemm_fits(w, x)) {
+        return kavel3_gemm(rc.ctx, w, x);
+    }
+    return ggml_mul_mat(rc.ctx, w, x);
 }
 
 // norm(x) * w + b
@@ -203,7 +213,7 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     ggml_tensor * h = layer_norm(rc, x, m.ln_eps, norm1_w, norm1_b);
     trace_name(rc, p, h, "stage.0.l0.norm1");
     h = narrow(rc, h);
-    ggml_tensor * qkv = narrow(rc, ggml_mul_mat(ctx, qkv_w, h));  // [3D, T]
+    ggml_tensor * qkv = narrow(rc, weight_product(rc, qkv_w, h));  // [3D, T]
     trace_name(rc, p, qkv, "stage.0.l0.qkv");
 
     auto head_view = [&](int64_t offset) {  // [hd, Hn, T]
@@ -255,12 +265,12 @@ ggml_tensor * transformer_layer(render_ctx & rc, ggml_tensor * x, const std::str
     o = narrow(rc, o);
     trace_name(rc, p, o, "stage.0.l0.sdpa");
 
-    ggml_tensor * a = narrow(rc, ggml_mul_mat(ctx, wo, o));
+    ggml_tensor * a = narrow(rc, weight_product(rc, wo, o));
     ggml_tensor * r = ggml_add(ctx, x, ggml_mul(ctx, a, attn_scale));
     ggml_tensor * g = narrow(rc, layer_norm(rc, r, m.ln_eps, norm2_w, norm2_b));
-    ggml_tensor * f = narrow(rc, ggml_mul_mat(ctx, ffn1, g));
+    ggml_tensor * f = narrow(rc, weight_product(rc, ffn1, g));
     f = narrow(rc, gelu_erf(rc, f));
-    f = narrow(rc, ggml_mul_mat(ctx, ffn2, f));
+    f = narrow(rc, weight_product(rc, ffn2, f));
     return ggml_add(ctx, r, ggml_mul(ctx, f, ffn_scale));
 }
 
@@ -292,9 +302,9 @@ ggml_tensor * convnext_block(render_ctx & rc, ggml_tensor * x, const std::string
     }
     ggml_tensor * y = narrow(rc, ggml_add(ctx, narrow(rc, sum), dw_b));
     ggml_tensor * n = narrow(rc, layer_norm(rc, y, m.convnext_eps, norm_w, norm_b));
-    ggml_tensor * u = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw1, n), pw1_b));
+    ggml_tensor * u = narrow(rc, ggml_add(ctx, weight_product(rc, pw1, n), pw1_b));
     u = narrow(rc, gelu_erf(rc, u));
-    ggml_tensor * v = narrow(rc, ggml_add(ctx, ggml_mul_mat(ctx, pw2, u), pw2_b));
+    ggml_tensor * v = narrow(rc, ggml_add(ctx, weight_product(rc, pw2, u), pw2_b));
     ggml_tensor * out = ggml_add(ctx, x, v);
     return rc.bf16 && rc.narrow_out ? narrow(rc, out) : out;
 }
@@ -414,7 +424,7 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
     if (!x || !sem_out || !sem_out_b) {
         return missing();
     }
-    ggml_tensor * acc = ggml_add(ctx, ggml_mul_mat(ctx, sem_out, x), sem_out_b);
+    ggml_tensor * acc = ggml_add(ctx, weight_product(rc, sem_out, x), sem_out_b);
 
     for (int k = 1; k < K; ++k) {
         ggml_tensor * table = m.get("res." + std::to_string(k - 1) + ".table");
@@ -447,7 +457,7 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
         if (!in_w) {
             return missing();
         }
-        x = ggml_mul_mat(ctx, in_w, x);  // [d_model, tokens]
+        x = weight_product(rc, in_w, x);  // [d_model, tokens]
         const int64_t tokens = x->ne[1];
         const int32_t L = stream.cache_len[j];
         stage_attn a;
@@ -473,7 +483,7 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
             if (!out_w) {
                 return missing();
             }
-            x = ggml_mul_mat(ctx, out_w, x);  // [out_dim, tokens]
+            x = weight_product(rc, out_w, x);  // [out_dim, tokens]
         }
         if (st.patch > 1) {
             const int64_t pch = st.patch, Cx = x->ne[0];
@@ -499,7 +509,7 @@ std::shared_ptr<qeb_model::qeb_graph> build_decode_graph(const qeb_model & m, qe
         if (!w || !b) {
             return missing();
         }
-        g->out[k] = ggml_add(ctx, ggml_mul_mat(ctx, w, n), b);  // [n_fft[k] + 2, 16 T]
+        g->out[k] = ggml_add(ctx, weight_product(rc, w, n), b);  // [n_fft[k] + 2, 16 T]
         ggml_set_output(g->out[k]);
         ggml_build_forward_expand(g->graph, g->out[k]);
     }

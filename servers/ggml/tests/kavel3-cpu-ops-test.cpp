@@ -224,6 +224,43 @@ TEST(F16Matmul, AColumnGetsTheSameResultAloneOrInABatchAtAnyThreadCount) {
     }
 }
 
+// The codec's product: every output is exactly the running fma sum over k in
+// order, whatever the tile, the panel, the depth block, the thread count or the
+// instruction set (shapes around 6-row tiles, 16- and 32-column panels and
+// 512-value depth blocks).
+TEST(FloatGemm, EachOutputIsTheRunningSumInOrder) {
+    struct shape {
+        int64_t K, N, M;
+    };
+    for (const shape s : {shape{1, 1, 1}, shape{7, 5, 15}, shape{512, 6, 16}, shape{513, 7, 17}, shape{1100, 53, 33},
+                          shape{64, 97, 70}}) {
+        const vec w = seeded(s.K * s.N, 5, false);
+        const vec x = seeded(s.K * s.M, 6, false);
+        for (const int threads : {1, 3}) {
+            const vec y = on_every_isa([&] {
+                graph_run g(threads);
+                ggml_tensor * wt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, s.K, s.N);
+                ggml_tensor * xt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, s.K, s.M);
+                EXPECT_TRUE(kavel3_gemm_fits(wt, xt));
+                return g.run(kavel3_gemm(g.ctx, wt, xt), [&] {
+                    set_f32(wt, w);
+                    set_f32(xt, x);
+                });
+            });
+            for (int64_t c = 0; c < s.M; ++c) {
+                for (int64_t r = 0; r < s.N; ++r) {
+                    float sum = 0.0f;
+                    for (int64_t k = 0; k < s.K; ++k) {
+                        sum = std::fma(w[r * s.K + k], x[c * s.K + k], sum);
+                    }
+                    ASSERT_EQ(y[c * s.N + r], sum) << "K " << s.K << " N " << s.N << " M " << s.M << " row " << r
+                                                   << " column " << c << " threads " << threads;
+                }
+            }
+        }
+    }
+}
+
 // A column whose Q8_0 block holds an infinity or a NaN gets NaN products, as float
 // products would, and the other columns keep theirs.
 TEST(F16Matmul, Q8_0ColumnsWithNonFiniteValuesGiveNaN) {
@@ -596,6 +633,8 @@ TEST(F16Matmul, RefusesOperandsItCannotTake) {
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_2d(ctx, GGML_TYPE_F16, 32, 2)));  // F16 columns
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 2, 2)));
     EXPECT_FALSE(kavel3_matmul_fits(w, ggml_transpose(ctx, ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 2, 32))));
+    EXPECT_TRUE(kavel3_gemm_fits(ggml_new_tensor_2d(ctx, GGML_TYPE_F32, 32, 8), x));
+    EXPECT_FALSE(kavel3_gemm_fits(w, x));  // F16 weights
 
     ggml_tensor * as = ggml_new_tensor_3d(ctx, GGML_TYPE_F16, 32, 8, 4);
     ggml_tensor * ids = ggml_new_tensor_2d(ctx, GGML_TYPE_I32, 2, 3);
