@@ -169,20 +169,28 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     weight_product(w, w->data, r0, r1, xs.data(), ys.data(), m);
 }
 
+// With enough columns each thread takes whole panels of them and every row, so
+// that no two threads pack the same columns; otherwise a share of the rows.
 void gemm_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * w = dst->src[0];
     const ggml_tensor * x = dst->src[1];
-    int64_t r0 = 0, r1 = 0;
-    thread_rows(w->ne[1], ith, nth, r0, r1);
-    if (r0 >= r1) {
+    const int64_t m = x->ne[1], panels = (m + kavel3_gemm_panel_columns - 1) / kavel3_gemm_panel_columns;
+    int64_t r0 = 0, r1 = w->ne[1], c0 = 0, c1 = m;
+    if (panels >= nth) {
+        c0 = panels * ith / nth * kavel3_gemm_panel_columns;
+        c1 = std::min(m, panels * (ith + 1) / nth * kavel3_gemm_panel_columns);
+    } else {
+        thread_rows(w->ne[1], ith, nth, r0, r1);
+    }
+    if (r0 >= r1 || c0 >= c1) {
         return;
     }
     std::vector<const float *> xs;
     std::vector<float *> ys;
     column_pointers(x, dst, xs, ys);
     thread_local std::vector<float> scratch;
-    scratch.resize((size_t) kavel3_gemm_scratch(x->ne[1]));
-    kernels().gemm_f32((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data(), ys.data(), x->ne[1],
+    scratch.resize((size_t) kavel3_gemm_scratch(c1 - c0));
+    kernels().gemm_f32((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data() + c0, ys.data() + c0, c1 - c0,
                        scratch.data());
 }
 
