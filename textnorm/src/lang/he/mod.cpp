@@ -528,8 +528,14 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     size_t separators = 0;
     size_t brackets = 0;
     size_t blanks = 0;
+    // A money reading holds at most two currency signs (a range), so a span with more
+    // symbols than two signs hold has none, nor has any longer one.
+    size_t symbols = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
+        if (kind_ == MONEY && money::is_symbol(c) && ++symbols > 2 * money::symbols_per_sign()) {
+            return;
+        }
         if (i >= q && !admits(kind_, digit_body, c)) {
             return;
         }
