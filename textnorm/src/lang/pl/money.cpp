@@ -251,18 +251,27 @@ size_t max_non_digits() {
 // A currency symbol: a character of some key that is neither a letter, a digit nor the dot
 // of "Rs.". No number, scale word, rate, sign or dash holds one.
 bool is_currency_symbol(char32_t c) {
-    static const std::u32string SYMBOLS = [] {
-        std::u32string symbols;
+    struct Symbols {
+        std::array<bool, 128> ascii{};
+        std::u32string        other;
+    };
+    static const Symbols SYMBOLS = [] {
+        Symbols symbols;
         for (const quantities::Row & row : quantities::currencies()) {
             for (char32_t k : text::decode_utf8(row[0])) {
-                if (!is_alnum(k) && k != '.' && symbols.find(k) == std::u32string::npos) {
-                    symbols.push_back(k);
+                if (is_alnum(k) || k == '.') {
+                    continue;
+                }
+                if (k < 0x80) {
+                    symbols.ascii[k] = true;
+                } else if (symbols.other.find(k) == std::u32string::npos) {
+                    symbols.other.push_back(k);
                 }
             }
         }
         return symbols;
     }();
-    return SYMBOLS.find(c) != std::u32string::npos;
+    return c < 0x80 ? SYMBOLS.ascii[c] : SYMBOLS.other.find(c) != std::u32string::npos;
 }
 
 // The most currency symbols one key holds.
@@ -294,6 +303,7 @@ void money(const Call & call) {
     size_t symbols = 0;
     const size_t max_symbols = 2 * symbols_per_key();
     std::optional<bool> zero_led;
+    std::optional<size_t> group;  // where the digits after a blank after a digit begin
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (c == ':') {
@@ -304,6 +314,20 @@ void money(const Call & call) {
         }
         if (is_currency_symbol(c) && ++symbols > max_symbols && !zero_led.value_or(false)) {
             return;
+        }
+        // That number aside, a blank after a digit in a reading is followed by a group of
+        // three digits (of a grouped number) or by no digit (a key, scale word or mark).
+        if (group && !zero_led.value_or(false)) {
+            const size_t run = i - *group;
+            if (common::is_ascii_digit(c) ? run >= 3 : run != 0 && run != 3) {
+                return;
+            }
+            if (!common::is_ascii_digit(c)) {
+                group.reset();
+            }
+        }
+        if (c == ' ' && i > call.pos && common::is_ascii_digit(call.chars[i - 1])) {
+            group = i + 1;
         }
         const size_t offset = scanned.size();
         if (!call.take_counted(i, non_digits, limit)) {
