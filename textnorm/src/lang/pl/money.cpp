@@ -274,6 +274,10 @@ bool is_currency_symbol(char32_t c) {
     return c < 0x80 ? SYMBOLS.ascii[c] : SYMBOLS.other.find(c) != std::u32string::npos;
 }
 
+bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014 || c == 0x2212;
+}
+
 // The most currency symbols one key holds.
 size_t symbols_per_key() {
     static const size_t MOST = [] {
@@ -316,10 +320,11 @@ void money(const Call & call) {
             return;
         }
         // That number aside, a blank after a digit in a reading is followed by a group of
-        // three digits (of a grouped number) or by no digit (a key, scale word or mark).
+        // three digits (of a grouped number) or by a key or scale word; never by a dash,
+        // as no number or range ends in a blank.
         if (group && !zero_led.value_or(false)) {
             const size_t run = i - *group;
-            if (common::is_ascii_digit(c) ? run >= 3 : run != 0 && run != 3) {
+            if (common::is_ascii_digit(c) ? run >= 3 : (run != 0 && run != 3) || (run == 0 && is_dash(c))) {
                 return;
             }
             if (!common::is_ascii_digit(c)) {
