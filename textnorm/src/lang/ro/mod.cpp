@@ -245,9 +245,19 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alphanumeric = false;
     size_t classifications = 0;
     size_t word_dashes = 0;
+    // A span of digits, blanks and two dashes or more, one with a blank on each side, has no
+    // reading: a number holds no dash, so a cardinal holds at most one (a sign or an
+    // operator); a date with two holds no blank between them, a telephone number without "+"
+    // no three marks in a row, and every other reading needs a mark or letter not there.
+    size_t dashes = 0;
+    bool spaced_dash = false;
+    bool digits_blanks_dashes = true;
     std::string buffer;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t c = chars[p];
+        dashes += c == '-';
+        spaced_dash = spaced_dash || (c == ' ' && common::ends_with(buffer, " -"));
+        digits_blanks_dashes = digits_blanks_dashes && (common::is_ascii_digit(c) || c == ' ' || c == '-');
         if (c == '-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
             return;
         }
@@ -284,7 +294,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // characters already give: longer ones are not classified.
         const bool readable = alphanumeric || next == start + 1;
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
-            classify(buffer, next, out);
+            if (!digits_blanks_dashes || dashes < 2 || !spaced_dash) {
+                classify(buffer, next, out);
+            }
             ++classifications;
         }
     }
