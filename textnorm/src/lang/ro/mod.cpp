@@ -141,6 +141,11 @@ void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & 
     }
 }
 
+char first_unblank(std::string_view text) {
+    const size_t at = text.find_first_not_of(' ');
+    return at == std::string_view::npos ? '\0' : text[at];
+}
+
 // Whether the scan that began on a digit ends before the letter at this point: after a
 // number and a word, only a few unit words lead on to a longer unit.
 bool ends_before_word(std::string_view buffer) {
@@ -245,17 +250,27 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alphanumeric = false;
     size_t classifications = 0;
     size_t word_dashes = 0;
-    // A span of digits, blanks and two dashes or more, one with a blank on each side, has no
-    // reading: a number holds no dash, so a cardinal holds at most one (a sign or an
-    // operator); a date with two holds no blank between them, a telephone number without "+"
-    // no three marks in a row, and every other reading needs a mark or letter not there.
+    // A span of digits, blanks and two dashes or more, with a blank, has no reading when it
+    // is neither a date nor a telephone number: a number holds no dash, so a cardinal holds
+    // at most one (a sign or an operator), and every other reading needs a mark or letter
+    // not there. A date holds no third dash, and one or two digits alone between the two;
+    // a telephone number without "+" begins with "0" and has no three marks in a row.
     size_t dashes = 0;
+    size_t middle = 0;  // characters between the first two dashes
+    bool middle_blank = false;
     bool spaced_dash = false;
+    bool blank = false;
     bool digits_blanks_dashes = true;
     std::string buffer;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t c = chars[p];
-        dashes += c == '-';
+        if (c == '-') {
+            ++dashes;
+        } else if (dashes == 1) {
+            ++middle;
+            middle_blank = middle_blank || c == ' ';
+        }
+        blank = blank || c == ' ';
         spaced_dash = spaced_dash || (c == ' ' && common::ends_with(buffer, " -"));
         digits_blanks_dashes = digits_blanks_dashes && (common::is_ascii_digit(c) || c == ' ' || c == '-');
         if (c == '-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -294,7 +309,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // characters already give: longer ones are not classified.
         const bool readable = alphanumeric || next == start + 1;
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
-            if (!digits_blanks_dashes || dashes < 2 || !spaced_dash) {
+            const bool no_date = dashes > 2 || middle_blank || middle == 0 || middle > 2;
+            const bool no_telephone = spaced_dash || first_unblank(buffer) != '0';
+            if (!digits_blanks_dashes || !blank || dashes < 2 || !no_date || !no_telephone) {
                 classify(buffer, next, out);
             }
             ++classifications;
