@@ -250,29 +250,34 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alphanumeric = false;
     size_t classifications = 0;
     size_t word_dashes = 0;
-    // A span of digits, blanks and two dashes or more, with a blank, has no reading when it
-    // is neither a date nor a telephone number: a number holds no dash, so a cardinal holds
-    // at most one (a sign or an operator), and every other reading needs a mark or letter
-    // not there. A date holds no third dash, and one or two digits alone between the two;
-    // a telephone number without "+" begins with "0" and has no three marks in a row.
-    size_t dashes = 0;
-    size_t middle = 0;  // characters between the first two dashes
+    // A span of digits, blanks and two dashes or more (or two slashes or more), with a
+    // blank, has no reading when it is neither a date nor a telephone number: a number holds
+    // no mark, so a cardinal holds at most one (a sign or an operator), and every other
+    // reading needs a mark or letter not there. A date holds no third mark, and one or two
+    // digits alone between the two; a telephone number holds no slash, and without "+" it
+    // begins with "0" and has no three marks in a row.
+    char32_t mark = 0;  // the dash or slash of the span; none while there is neither
+    size_t marks = 0;
+    size_t middle = 0;  // characters between the first two marks
     bool middle_blank = false;
-    bool spaced_dash = false;
+    bool spaced_mark = false;
     bool blank = false;
-    bool digits_blanks_dashes = true;
+    bool unmixed = true;  // nothing but digits, blanks and one kind of mark so far
     std::string buffer;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t c = chars[p];
-        if (c == '-') {
-            ++dashes;
-        } else if (dashes == 1) {
+        if (c == '-' || c == '/') {
+            unmixed = unmixed && (mark == 0 || mark == c);
+            mark = c;
+            ++marks;
+        } else if (marks == 1) {
             ++middle;
             middle_blank = middle_blank || c == ' ';
         }
         blank = blank || c == ' ';
-        spaced_dash = spaced_dash || (c == ' ' && common::ends_with(buffer, " -"));
-        digits_blanks_dashes = digits_blanks_dashes && (common::is_ascii_digit(c) || c == ' ' || c == '-');
+        spaced_mark = spaced_mark || (c == ' ' && buffer.size() >= 2 && buffer.back() == static_cast<char>(mark) &&
+                                      buffer[buffer.size() - 2] == ' ');
+        unmixed = unmixed && (common::is_ascii_digit(c) || c == ' ' || c == '-' || c == '/');
         if (c == '-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
             return;
         }
@@ -309,9 +314,9 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // characters already give: longer ones are not classified.
         const bool readable = alphanumeric || next == start + 1;
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
-            const bool no_date = dashes > 2 || middle_blank || middle == 0 || middle > 2;
-            const bool no_telephone = spaced_dash || first_unblank(buffer) != '0';
-            if (!digits_blanks_dashes || !blank || dashes < 2 || !no_date || !no_telephone) {
+            const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
+            const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';
+            if (!unmixed || !blank || marks < 2 || !no_date || !no_telephone) {
                 classify(buffer, next, out);
             }
             ++classifications;
