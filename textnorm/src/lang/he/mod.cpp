@@ -531,9 +531,15 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     // A money reading holds at most two currency signs (a range), so a span with more
     // symbols than two signs hold has none, nor has any longer one.
     size_t symbols = 0;
+    // A date holding a slash is day/month[/year], of digits and a month word: no third slash
+    // and no blank after one.
+    size_t slashes = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
         if (kind_ == MONEY && money::is_symbol(c) && ++symbols > 2 * money::symbols_per_sign()) {
+            return;
+        }
+        if (kind_ == DATE && ((c == '/' && ++slashes > 2) || (c == ' ' && slashes > 0))) {
             return;
         }
         if (i >= q && !admits(kind_, digit_body, c)) {
