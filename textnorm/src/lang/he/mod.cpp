@@ -528,8 +528,25 @@ void Rules::scan(std::u32string_view chars, size_t pos, size_t q, std::vector<la
     size_t separators = 0;
     size_t brackets = 0;
     size_t blanks = 0;
+    // A money reading holds at most two currency signs (a range), so a span with more
+    // symbols than two signs hold has none, nor has any longer one.
+    size_t symbols = 0;
+    // A date holding a slash is day/month[/year], of digits and a month word: no third slash
+    // and no blank after one. No date holds more than three words (day, month and year, or a
+    // year and a two-word era), four with a sign word before it.
+    size_t slashes = 0;
+    size_t words = 0;
     for (size_t i = pos; i < limit; ++i) {
         const char32_t c = chars[i];
+        if (kind_ == MONEY && money::is_symbol(c) && ++symbols > 2 * money::symbols_per_sign()) {
+            return;
+        }
+        if (kind_ == DATE && ((c == '/' && ++slashes > 2) || (c == ' ' && slashes > 0))) {
+            return;
+        }
+        if (kind_ == DATE && c != ' ' && (i == pos || chars[i - 1] == ' ') && ++words > 4) {
+            return;
+        }
         if (i >= q && !admits(kind_, digit_body, c)) {
             return;
         }

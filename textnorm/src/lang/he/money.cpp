@@ -4,6 +4,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <utility>
@@ -388,6 +389,33 @@ const std::set<std::string, std::less<>> & currency_parts() {
         return parts;
     }();
     return PARTS;
+}
+
+bool is_symbol(char32_t c) {
+    static const std::u32string SYMBOLS = [] {
+        std::u32string symbols;
+        for (const std::string & part : currency_parts()) {
+            for (const char32_t k : text::decode_utf8(part)) {
+                if (!common::is_alphanumeric(k) && k != ' ' && k != '.' && symbols.find(k) == std::u32string::npos) {
+                    symbols.push_back(k);
+                }
+            }
+        }
+        return symbols;
+    }();
+    return SYMBOLS.find(c) != std::u32string::npos;
+}
+
+size_t symbols_per_sign() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const std::string & part : currency_parts()) {
+            const std::u32string chars = text::decode_utf8(part);
+            most = std::max(most, static_cast<size_t>(std::count_if(chars.begin(), chars.end(), is_symbol)));
+        }
+        return most;
+    }();
+    return MOST;
 }
 
 const std::map<char32_t, std::vector<std::string>> & currency_endings() {

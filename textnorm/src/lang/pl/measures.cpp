@@ -127,8 +127,21 @@ void measures(const Call & call) {
     std::optional<size_t> run;
     size_t non_digits = 0;
     const size_t limit = max_non_digits();
+    std::optional<size_t> group;  // where the digits after a blank after a digit begin
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
+        // A blank after a digit in a measure is followed by a group of three digits (of a
+        // grouped number), the fraction of a mixed number, or no digit (a unit or mark).
+        if (group && !common::is_ascii_digit(c)) {
+            const size_t run = i - *group;
+            if (run != 0 && run != 3 && c != '/') {
+                return;
+            }
+            group.reset();
+        }
+        if (c == ' ' && i > call.pos && common::is_ascii_digit(call.chars[i - 1])) {
+            group = i + 1;
+        }
         const size_t offset = scanned.size();
         if (!call.take_counted(i, non_digits, limit)) {
             return;

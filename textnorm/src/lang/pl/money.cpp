@@ -248,6 +248,49 @@ size_t max_non_digits() {
     return LIMIT;
 }
 
+// A currency symbol: a character of some key that is neither a letter, a digit nor the dot
+// of "Rs.". No number, scale word, rate, sign or dash holds one.
+bool is_currency_symbol(char32_t c) {
+    struct Symbols {
+        std::array<bool, 128> ascii{};
+        std::u32string        other;
+    };
+    static const Symbols SYMBOLS = [] {
+        Symbols symbols;
+        for (const quantities::Row & row : quantities::currencies()) {
+            for (char32_t k : text::decode_utf8(row[0])) {
+                if (is_alnum(k) || k == '.') {
+                    continue;
+                }
+                if (k < 0x80) {
+                    symbols.ascii[k] = true;
+                } else if (symbols.other.find(k) == std::u32string::npos) {
+                    symbols.other.push_back(k);
+                }
+            }
+        }
+        return symbols;
+    }();
+    return c < 0x80 ? SYMBOLS.ascii[c] : SYMBOLS.other.find(c) != std::u32string::npos;
+}
+
+bool is_dash(char32_t c) {
+    return c == '-' || c == 0x2013 || c == 0x2014 || c == 0x2212;
+}
+
+// The most currency symbols one key holds.
+size_t symbols_per_key() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const quantities::Row & row : quantities::currencies()) {
+            const std::u32string key = text::decode_utf8(row[0]);
+            most = std::max(most, static_cast<size_t>(std::count_if(key.begin(), key.end(), is_currency_symbol)));
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 }  // namespace
 
 void money(const Call & call) {
@@ -256,10 +299,40 @@ void money(const Call & call) {
     bool slashed = false;
     size_t non_digits = 0;
     const size_t limit = max_non_digits();
+    // A reading holds at most two keys (a range from an amount in one currency to one in
+    // another), so a span with more symbols than two keys hold has none, nor has any longer;
+    // save for an amount whose number begins with '0' and ends in cents, read by its cents
+    // whatever its whole holds. Its number follows a key of fewer symbols than that, so the
+    // '0' is the first digit of the span.
+    size_t symbols = 0;
+    const size_t max_symbols = 2 * symbols_per_key();
+    std::optional<bool> zero_led;
+    std::optional<size_t> group;  // where the digits after a blank after a digit begin
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         if (c == ':') {
             return;
+        }
+        if (!zero_led && common::is_ascii_digit(c)) {
+            zero_led = c == '0';
+        }
+        if (is_currency_symbol(c) && ++symbols > max_symbols && !zero_led.value_or(false)) {
+            return;
+        }
+        // That number aside, a blank after a digit in a reading is followed by a group of
+        // three digits (of a grouped number) or by a key or scale word; never by a dash,
+        // as no number or range ends in a blank.
+        if (group && !zero_led.value_or(false)) {
+            const size_t run = i - *group;
+            if (common::is_ascii_digit(c) ? run >= 3 : (run != 0 && run != 3) || (run == 0 && is_dash(c))) {
+                return;
+            }
+            if (!common::is_ascii_digit(c)) {
+                group.reset();
+            }
+        }
+        if (c == ' ' && i > call.pos && common::is_ascii_digit(call.chars[i - 1])) {
+            group = i + 1;
         }
         const size_t offset = scanned.size();
         if (!call.take_counted(i, non_digits, limit)) {
@@ -277,12 +350,18 @@ void money(const Call & call) {
             continue;
         }
         const std::string_view rest = numeric::sign_prefix(scanned).rest;
-        const bool gate = (!rest.empty() && quantities::currency_start(first_char(rest))) || c == CENT ||
-                          !quantities::currencies_ending_with(c).empty() || slashed;
+        if (rest.empty()) {
+            continue;
+        }
+        // Every reading needs a key at either end of the amount (the text before a rate),
+        // or a cent sign at its end.
+        const Rated rated = slashed ? rates(rest) : Rated{rest, ""};
+        const char32_t last = rated.amount.empty() ? 0 : last_char(rated.amount);
+        const bool gate = quantities::currency_start(first_char(rest)) || last == CENT ||
+                          (last != 0 && !quantities::currencies_ending_with(last).empty());
         if (!gate) {
             continue;
         }
-        const Rated rated = rates(rest);
         if (deferred(rated.amount, rated.phrase)) {
             call.propose_empty(e, call.base);
             continue;

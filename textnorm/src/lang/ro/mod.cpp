@@ -141,6 +141,11 @@ void classify(std::string_view b, size_t end, std::vector<lattice::Candidate> & 
     }
 }
 
+char first_unblank(std::string_view text) {
+    const size_t at = text.find_first_not_of(' ');
+    return at == std::string_view::npos ? '\0' : text[at];
+}
+
 // Whether the scan that began on a digit ends before the letter at this point: after a
 // number and a word, only a few unit words lead on to a longer unit.
 bool ends_before_word(std::string_view buffer) {
@@ -245,9 +250,34 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool alphanumeric = false;
     size_t classifications = 0;
     size_t word_dashes = 0;
+    // A span of digits, blanks and two dashes or more (or two slashes or more), with a
+    // blank, has no reading when it is neither a date nor a telephone number: a number holds
+    // no mark, so a cardinal holds at most one (a sign or an operator), and every other
+    // reading needs a mark or letter not there. A date holds no third mark, and one or two
+    // digits alone between the two; a telephone number holds no slash, and without "+" it
+    // begins with "0" and has no three marks in a row.
+    char32_t mark = 0;  // the dash or slash of the span; none while there is neither
+    size_t marks = 0;
+    size_t middle = 0;  // characters between the first two marks
+    bool middle_blank = false;
+    bool spaced_mark = false;
+    bool blank = false;
+    bool unmixed = true;  // nothing but digits, blanks and one kind of mark so far
     std::string buffer;
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t c = chars[p];
+        if (c == '-' || c == '/') {
+            unmixed = unmixed && (mark == 0 || mark == c);
+            mark = c;
+            ++marks;
+        } else if (marks == 1) {
+            ++middle;
+            middle_blank = middle_blank || c == ' ';
+        }
+        blank = blank || c == ' ';
+        spaced_mark = spaced_mark || (c == ' ' && buffer.size() >= 2 && buffer.back() == static_cast<char>(mark) &&
+                                      buffer[buffer.size() - 2] == ' ');
+        unmixed = unmixed && (common::is_ascii_digit(c) || c == ' ' || c == '-' || c == '/');
         if (c == '-' && (buffer.empty() || buffer.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
             return;
         }
@@ -284,7 +314,11 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         // characters already give: longer ones are not classified.
         const bool readable = alphanumeric || next == start + 1;
         if (readable && (next == chars.size() || !common::is_alphanumeric(chars[next]))) {
-            classify(buffer, next, out);
+            const bool no_date = marks > 2 || middle_blank || middle == 0 || middle > 2;
+            const bool no_telephone = mark == '/' || spaced_mark || first_unblank(buffer) != '0';
+            if (!unmixed || !blank || marks < 2 || !no_date || !no_telephone) {
+                classify(buffer, next, out);
+            }
             ++classifications;
         }
     }

@@ -183,6 +183,14 @@ void month_name_family(std::u32string_view chars, const DayOptions & options, Wa
     }
 }
 
+// The end of the run of digits and `s` marks from `pos`.
+size_t list_run_end(std::u32string_view chars, size_t pos, char32_t s) {
+    while (pos < chars.size() && (cardinal::is_ascii_digit(chars[pos]) || chars[pos] == s)) {
+        ++pos;
+    }
+    return pos;
+}
+
 void day_list_family(std::u32string_view chars, const DayOptions & options, Walk & walk) {
     // The days of the lists so far, each with the index of the day before it, so that a
     // longer list shares the days of the shorter one instead of copying them.
@@ -196,6 +204,17 @@ void day_list_family(std::u32string_view chars, const DayOptions & options, Walk
         size_t last;
     };
     for (char32_t s : {U'-', U'/'}) {
+        // A list is read only before a blank and a month name. The days after a first one
+        // lie in the run of digits and marks from its end (a day after "le " begins with a
+        // letter), so no day of the list is followed by a blank unless one or an 'l' ends it.
+        bool may_list = false;
+        for (const Day & d : options) {
+            const size_t run_end = at(chars, d.end, s) ? list_run_end(chars, d.end, s) : chars.size();
+            may_list = may_list || (run_end < chars.size() && (chars[run_end] == ' ' || chars[run_end] == 'l'));
+        }
+        if (!may_list) {
+            continue;
+        }
         std::vector<Node> nodes;
         std::vector<Entry> work;
         for (const Day & d : options) {
