@@ -157,12 +157,10 @@ const gu::CharFacts & char_facts() {
 // The leading digits of `text` and one optional space after them, in bytes.
 size_t after_leading_digits(std::string_view text) {
     size_t i = 0;
-    const std::u32string chars = text::decode_utf8(text);
-    size_t k = 0;
-    while (k < chars.size() && is_digit(chars[k])) {
-        i += utf8_length(chars[k++]);
+    for (size_t next = 0; next < text.size() && is_digit(text::next_char(text, next));) {
+        i = next;
     }
-    if (k > 0 && k < chars.size() && chars[k] == ' ') {
+    if (i > 0 && i < text.size() && text[i] == ' ') {
         ++i;
     }
     return i;

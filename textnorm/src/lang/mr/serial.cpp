@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <string>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::mr::serial {
 
@@ -249,6 +251,26 @@ void combine(const std::vector<const Readings *> & pieces, std::string_view join
     emit(out, end, words, weight);
 }
 
+// The readings of `piece`, kept from start to start while tag texts are not written: a
+// piece's readings depend on its text alone, and a repeated code repeats its pieces. The
+// table is emptied when it grows large, so it stays small on any text.
+Readings lazy_segment(std::string_view piece) {
+    if (lazy::BUILD) {
+        return segment(piece);
+    }
+    constexpr size_t MOST_KEPT = 512;
+    thread_local std::unordered_map<std::string, Readings> kept;
+    std::string key(piece);
+    const auto it = kept.find(key);
+    if (it != kept.end()) {
+        return it->second;
+    }
+    if (kept.size() == MOST_KEPT) {
+        kept.clear();
+    }
+    return kept.emplace(std::move(key), segment(piece)).first->second;
+}
+
 }  // namespace
 
 const Readings & PieceMemo::readings(std::string_view piece) {
@@ -259,7 +281,7 @@ const Readings & PieceMemo::readings(std::string_view piece) {
             return it->readings;
         }
     }
-    entries_.push_back({piece.data(), piece.size(), segment(piece)});
+    entries_.push_back({piece.data(), piece.size(), lazy_segment(piece)});
     return entries_.back().readings;
 }
 

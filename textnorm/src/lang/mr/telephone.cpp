@@ -437,11 +437,10 @@ const gu::address::KeywordIndex & keywords() {
 
 std::optional<size_t> first_keyword_end(std::string_view text) {
     std::optional<size_t> best;
-    const Chars t(text);
-    for (size_t i = 0; i < t.cps.size(); ++i) {
-        for (const std::string_view k : keywords().bucket(t.cps[i])) {
-            if (common::starts_with(text.substr(t.offsets[i]), k)) {
-                const size_t e = t.offsets[i] + k.size();
+    for (size_t at = 0, next = 0; at < text.size(); at = next) {
+        for (const std::string_view k : keywords().bucket(text::next_char(text, next))) {
+            if (common::starts_with(text.substr(at), k)) {
+                const size_t e = at + k.size();
                 best = best ? std::min(*best, e) : e;
             }
         }
