@@ -251,38 +251,46 @@ void combine(const std::vector<const Readings *> & pieces, std::string_view join
     emit(out, end, words, weight);
 }
 
-// The readings of `piece`, kept from start to start while tag texts are not written: a
+// The readings of pieces, kept from start to start while tag texts are not written: a
 // piece's readings depend on its text alone, and a repeated code repeats its pieces. The
-// table is emptied when it grows large, so it stays small on any text.
-Readings lazy_segment(std::string_view piece) {
-    if (lazy::BUILD) {
-        return segment(piece);
-    }
-    constexpr size_t MOST_KEPT = 512;
-    thread_local std::unordered_map<std::string, Readings> kept;
-    std::string key(piece);
-    const auto it = kept.find(key);
-    if (it != kept.end()) {
-        return it->second;
-    }
-    if (kept.size() == MOST_KEPT) {
-        kept.clear();
-    }
-    return kept.emplace(std::move(key), segment(piece)).first->second;
-}
+// table is emptied when it is large and no memo points into it (a start adds a bounded
+// number of pieces), so it stays small on any text.
+constexpr size_t MOST_KEPT = 512;
+thread_local std::unordered_map<std::string, Readings> KEPT;
+thread_local size_t LIVE_MEMOS = 0;
 
 }  // namespace
+
+PieceMemo::PieceMemo() {
+    if (LIVE_MEMOS++ == 0 && KEPT.size() > MOST_KEPT) {
+        KEPT.clear();
+    }
+}
+
+PieceMemo::~PieceMemo() {
+    --LIVE_MEMOS;
+}
 
 const Readings & PieceMemo::readings(std::string_view piece) {
     // The pieces of one start are few (its spans are bounded), and a piece asked again is
     // most often one of the last ones.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->data == piece.data() && it->size == piece.size()) {
-            return it->readings;
+            return *it->readings;
         }
     }
-    entries_.push_back({piece.data(), piece.size(), lazy_segment(piece)});
-    return entries_.back().readings;
+    if (lazy::BUILD) {
+        owned_.push_back(segment(piece));
+        entries_.push_back({piece.data(), piece.size(), &owned_.back()});
+        return owned_.back();
+    }
+    std::string key(piece);
+    auto it = KEPT.find(key);
+    if (it == KEPT.end()) {
+        it = KEPT.emplace(std::move(key), segment(piece)).first;
+    }
+    entries_.push_back({piece.data(), piece.size(), &it->second});
+    return it->second;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {

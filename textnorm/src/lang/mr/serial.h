@@ -17,8 +17,13 @@ namespace talvex_textnorm::lang::mr::serial {
 
 // The readings of the pieces of the spans that grow from one start: the spans share their
 // pieces, so each is read once. A piece is known by where it stands in the start's text.
+// While tag texts are not written, the readings are also kept from start to start.
 class PieceMemo {
 public:
+    PieceMemo();
+    ~PieceMemo();
+    PieceMemo(const PieceMemo &) = delete;
+    PieceMemo & operator=(const PieceMemo &) = delete;
     // The readings of `piece`, a view into the text every span is a prefix of.
     const numbers::Readings & readings(std::string_view piece);
 
@@ -26,9 +31,10 @@ private:
     struct Entry {
         const char * data;
         size_t size;
-        numbers::Readings readings;
+        const numbers::Readings * readings;
     };
-    std::deque<Entry> entries_;  // stays in place as it grows
+    std::deque<Entry> entries_;
+    std::deque<numbers::Readings> owned_;  // stays in place as it grows
 };
 
 // `memo`, when given, holds the pieces of the spans of `text`'s start.
