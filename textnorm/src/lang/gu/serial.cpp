@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -155,7 +156,8 @@ void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
     if (count < 2) {
         return;
     }
-    std::vector<size_t> at(count, 0);
+    thread_local std::vector<size_t> at;
+    at.assign(count, 0);
     int64_t weight = 0;
     for (size_t i = 0; i < count; ++i) {
         weight += (*pieces[i])[0].weight;
@@ -498,17 +500,51 @@ PieceMemo & PieceMemo::spaced() {
     return *spaced_;
 }
 
+namespace {
+
+// The readings of pieces, kept from start to start while tag texts are not written: a
+// piece's readings depend on its characters alone, and a repeated code repeats its pieces.
+// The table is emptied when it is large and no memo points into it (a start adds a bounded
+// number of pieces), so it stays small on any text.
+constexpr size_t MOST_KEPT = 512;
+thread_local std::unordered_map<std::u32string, Readings> KEPT;
+thread_local size_t LIVE_MEMOS = 0;
+
+}  // namespace
+
+PieceMemo::PieceMemo() {
+    if (LIVE_MEMOS++ == 0 && KEPT.size() > MOST_KEPT) {
+        KEPT.clear();
+    }
+}
+
+PieceMemo::~PieceMemo() {
+    --LIVE_MEMOS;
+}
+
 const Readings & PieceMemo::readings(std::u32string_view chars, size_t index, size_t start, size_t size) {
     if (index == entries_.size()) {
         entries_.emplace_back();
     } else if (entries_[index].start == start && entries_[index].size == size) {
-        return entries_[index].readings;
+        return *entries_[index].readings;
     }
     Entry & entry = entries_[index];
     entry.start = start;
     entry.size = size;
-    piece_readings(chars.substr(start, size), entry.readings);
-    return entry.readings;
+    const std::u32string_view piece = chars.substr(start, size);
+    if (lazy::BUILD) {
+        piece_readings(piece, entry.owned);
+        entry.readings = &entry.owned;
+        return entry.owned;
+    }
+    std::u32string key(piece);
+    auto it = KEPT.find(key);
+    if (it == KEPT.end()) {
+        it = KEPT.emplace(std::move(key), Readings()).first;
+        piece_readings(piece, it->second);
+    }
+    entry.readings = &it->second;
+    return it->second;
 }
 
 std::string_view letters_text() {
