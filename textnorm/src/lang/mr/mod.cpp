@@ -474,7 +474,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             (c0 >= 'A' && c0 <= 'Z') || in(SYMBOL_STARTS, c0) ||
             (c0 == 'n' && (common::starts_with(rest, "no.") || common::starts_with(rest, "n°") ||
                            common::starts_with(rest, "nº")));
-        bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
+        bool roman_test = std::any_of(rest.begin(), rest.end(), [](char b) {
+            return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
+        });
         bool roman_letter = false;
         bool electronic_test = true;
         bool measure_test = sign_start;

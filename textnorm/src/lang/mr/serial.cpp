@@ -367,20 +367,19 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (separated) {
         return;
     }
-    const std::u32string chars = text::decode_utf8(text);
     std::vector<const Readings *> runs;
     size_t run_start = 0;
-    size_t byte = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
+    bool digit_before = false;
+    for (size_t byte = 0, next = 0; byte < text.size(); byte = next) {
+        const char32_t c = text::next_char(text, next);
         if (!is_letter(c) && !is_digit(c)) {
             return;
         }
-        if (i > 0 && is_digit(c) != is_digit(chars[i - 1])) {
+        if (byte > 0 && is_digit(c) != digit_before) {
             runs.push_back(&known.readings(text.substr(run_start, byte - run_start)));
             run_start = byte;
         }
-        byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        digit_before = is_digit(c);
     }
     runs.push_back(&known.readings(text.substr(run_start)));
     if (runs.size() < 2 || std::any_of(runs.begin(), runs.end(), [](const Readings * r) { return r->empty(); })) {
