@@ -164,15 +164,6 @@ bool digit_run(std::string_view s, size_t lo, size_t hi) {
     return n >= lo && n <= hi && all_digits(s);
 }
 
-// The number of pieces `split` cuts `text` into, without cutting it.
-size_t piece_count(std::string_view text, std::string_view seps) {
-    size_t n = 1;
-    for (const char c : text) {
-        n += is_sep(c, seps) ? 1 : 0;
-    }
-    return n;
-}
-
 // Every character it tests is ASCII, so it reads the bytes: no byte of another character is
 // one of them.
 bool excluded(std::string_view text) {
@@ -215,8 +206,25 @@ bool excluded(std::string_view text) {
 
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
 std::optional<std::string> version(std::string_view text, size_t min_pieces) {
-    if (piece_count(text, ".") < min_pieces) {
+    // One pass tells whether it is one: digit pieces between dots, none empty, enough of them.
+    size_t pieces = 1;
+    bool empty_piece = true;
+    for (size_t i = 0; i < text.size();) {
+        const char32_t c = text::next_char(text, i);
+        if (c == '.' && !empty_piece) {
+            ++pieces;
+            empty_piece = true;
+        } else if (is_digit(c)) {
+            empty_piece = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (empty_piece || pieces < min_pieces) {
         return std::nullopt;
+    }
+    if (!lazy::BUILD) {
+        return std::string();
     }
     std::string words;
     for (size_t from = 0; from <= text.size();) {
