@@ -210,7 +210,8 @@ std::optional<std::string> version(std::string_view text, size_t min_pieces) {
     size_t pieces = 1;
     bool empty_piece = true;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const char32_t c = b < 0x80 ? text[i++] : text::next_char(text, i);
         if (c == '.' && !empty_piece) {
             ++pieces;
             empty_piece = true;
