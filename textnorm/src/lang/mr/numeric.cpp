@@ -206,6 +206,13 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
         return;
     }
     if (text.find(',') != std::string_view::npos) {
+        // Any character but a digit or a comma ends the reading: found before anything is built.
+        for (size_t i = 0; i < text.size();) {
+            const char32_t c = text::next_char(text, i);
+            if (c != ',' && !is_digit(c)) {
+                return;
+            }
+        }
         const std::u32string chars = text::decode_utf8(text);
         std::u32string digits;
         std::vector<size_t> counts(1, 0);
