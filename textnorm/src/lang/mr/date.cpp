@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::mr::date {
@@ -152,6 +153,51 @@ void push_date(std::vector<lattice::Candidate> & out, size_t end, int64_t weight
     });
 }
 
+// Year ranges: two years around a dash.
+void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string_view a;
+    std::string_view b;
+    for (const std::string_view sep : {"\u2013", "-"}) {
+        if (!split(text, sep, a, b)) {
+            continue;
+        }
+        a = trim(a);
+        b = trim(b);
+        const std::u32string right = text::decode_utf8(b);
+        for (const Reading & left : year(a)) {
+            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
+                continue;
+            }
+            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
+                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
+            });
+        }
+    }
+}
+
+bool digit_or_date_mark(char32_t c) {
+    return is_digit(c) || c == '-' || c == '.' || c == '/' || c == 0x2013;
+}
+
+// Whether `text` holds digits and the marks of numeric dates and ranges alone.
+bool digits_and_marks(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (!digit_or_date_mark(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every era key holds a character other than digits and those marks, so that no
+// text of digits and marks alone ends or begins with one.
+bool era_keys_beyond_marks() {
+    static const bool BEYOND = std::none_of(eras().begin(), eras().end(), [](const gu::Row & row) {
+        return digits_and_marks(row.key);
+    });
+    return BEYOND;
+}
+
 }  // namespace
 
 const gu::address::KeywordIndex & words() {
@@ -231,6 +277,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push_date(out, end, NUMERIC_WEIGHT, {{"day", *day}, {"month", *month}});
         }
     }
+    if (digits_and_marks(text) && era_keys_beyond_marks()) {
+        // Digits and marks alone have no era, month word or decade ending, and are one word.
+        year_ranges(text, end, out);
+        return;
+    }
     // An era marker at the end.
     std::optional<std::string_view> era;
     std::string_view dated = text;
@@ -305,23 +356,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
         }
     }
-    // Year ranges.
-    for (const std::string_view sep : {"\u2013", "-"}) {
-        if (!split(text, sep, a, b)) {
-            continue;
-        }
-        a = trim(a);
-        b = trim(b);
-        const std::u32string right = text::decode_utf8(b);
-        for (const Reading & left : year(a)) {
-            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
-                continue;
-            }
-            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
-                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
-            });
-        }
-    }
+    year_ranges(text, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::mr::date
