@@ -260,6 +260,36 @@ void combine(const std::vector<const Readings *> & pieces, std::string_view join
     emit(out, end, words, weight);
 }
 
+int64_t cheapest(const Readings & readings) {
+    return std::min_element(readings.begin(), readings.end(),
+                            [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
+        ->weight;
+}
+
+// What combine proposes without its words, for a span of the start whose memo holds `split`:
+// the pieces before the last `sep` of a shorter span of the start are pieces of this one too,
+// so only the pieces after it are read.
+void lazy_pieces(std::string_view text, char sep, PieceMemo::Split & split, PieceMemo & memo, size_t end,
+                 std::vector<lattice::Candidate> & out) {
+    if (text.size() < split.scanned) {
+        split = PieceMemo::Split();
+    }
+    for (size_t at = text.find(sep, split.scanned); split.readable && at != std::string_view::npos;
+         at = text.find(sep, split.scanned)) {
+        const Readings & piece = memo.readings(text.substr(split.scanned, at - split.scanned));
+        split.readable = !piece.empty();
+        split.weight += split.readable ? cheapest(piece) : 0;
+        split.scanned = at + 1;
+    }
+    if (!split.readable) {
+        return;
+    }
+    const Readings & last = memo.readings(text.substr(split.scanned));
+    if (!last.empty()) {
+        emit(out, end, std::string(), split.weight + cheapest(last));
+    }
+}
+
 // The readings of pieces, kept from start to start while tag texts are not written: a
 // piece's readings depend on its text alone, and a repeated code repeats its pieces. The
 // table is emptied when it is large and no memo points into it (a start adds a bounded
@@ -350,11 +380,17 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     bool separated = false;
     thread_local std::vector<const Readings *> pieces;
-    for (const std::string_view sep : {"-", "/", " "}) {
+    constexpr std::string_view SEPARATORS[] = {"-", "/", " "};
+    for (size_t k = 0; k < std::size(SEPARATORS); ++k) {
+        const std::string_view sep = SEPARATORS[k];
         if (text.find(sep[0]) == std::string_view::npos) {
             continue;
         }
         separated = true;
+        if (memo && !lazy::BUILD) {
+            lazy_pieces(text, sep[0], known.split(k), known, end, out);
+            continue;
+        }
         pieces.clear();
         bool readable = true;
         for (size_t from = 0;;) {
