@@ -89,8 +89,13 @@ bool starts_year(char32_t c) {
     return c == '1' || c == '2' || c == U'१' || c == U'२';
 }
 
+// Whether `text` may be a year: four characters, the first a 1 or a 2.
+bool year_shaped(std::string_view text) {
+    return char_count(text) == 4 && starts_year(common::first_char(text));
+}
+
 Readings year(std::string_view text) {
-    if (char_count(text) != 4 || !starts_year(common::first_char(text))) {
+    if (!year_shaped(text)) {
         return {};
     }
     return numbers::graph(text);
@@ -247,8 +252,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     std::string_view b;
     std::string_view c;
     std::string_view rest;
-    // Year, month and day.
-    if (split(text, "-", a, rest) && split(rest, "-", b, c)) {
+    // Year, month and day; the year is looked at first, as most texts have none there.
+    if (split(text, "-", a, rest) && split(rest, "-", b, c) && year_shaped(a)) {
         const std::optional<std::string_view> month = pad_month(b);
         const std::optional<std::string_view> day = pad_day(c);
         if (month && day) {
@@ -259,7 +264,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     // Day, month and year.
     for (const std::string_view sep : {"-", "/", "."}) {
-        if (split(text, sep, a, rest) && split(rest, sep, b, c)) {
+        if (split(text, sep, a, rest) && split(rest, sep, b, c) && year_shaped(c)) {
             const std::optional<std::string_view> day = pad_day(a);
             const std::optional<std::string_view> month = pad_month(b);
             if (day && month) {
