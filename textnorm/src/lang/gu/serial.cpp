@@ -333,16 +333,20 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         prefix = "વી ";
         rest.remove_prefix(1);
     }
-    std::vector<std::string_view> parts;
+    std::array<std::string_view, MAX_VERSION_PARTS> parts;
+    size_t count = 0;
     for (size_t at = 0;;) {
+        if (count == MAX_VERSION_PARTS) {
+            return;  // a part more than a version has
+        }
         const size_t dot = rest.find('.', at);
-        parts.push_back(rest.substr(at, dot == std::string_view::npos ? dot : dot - at));
+        parts[count++] = rest.substr(at, dot == std::string_view::npos ? dot : dot - at);
         if (dot == std::string_view::npos) {
             break;
         }
         at = dot + 1;
     }
-    if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
+    if (count < (prefix.empty() ? 3u : 2u)) {
         return;
     }
     // The ends of one start repeat the parts before them, so each part's readings are kept
@@ -356,7 +360,7 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     thread_local std::array<Part, MAX_VERSION_PARTS> known;
     std::array<const Readings *, MAX_VERSION_PARTS> slots{};
     bool firsts_cheapest = true;
-    for (size_t i = 0; i < parts.size(); ++i) {
+    for (size_t i = 0; i < count; ++i) {
         Part & part = known[i];
         if (part.text != parts[i] || part.build != lazy::BUILD) {
             part.text.assign(parts[i]);
@@ -376,7 +380,7 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
     // order, the last part varying fastest: an odometer over the parts' reading indices.
-    const size_t n = parts.size();
+    const size_t n = count;
     std::array<size_t, MAX_VERSION_PARTS> at{};
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
