@@ -352,17 +352,36 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     // The ends of one start repeat the parts before them, so each part's readings are kept
     // from the call before with its text and mode; a part's readings depend on nothing else.
     struct Part {
+        bool filled = false;
         std::string text;
         bool build = false;
         Readings readings;
         bool first_cheapest = false;  // no reading is cheaper than the first
     };
     thread_local std::array<Part, MAX_VERSION_PARTS> known;
+    // While tag texts are not written, the parts are also kept from start to start by their
+    // text (a later start sees the same parts at other places); emptied when large, before
+    // any of this call's parts is taken from it.
+    constexpr size_t MOST_KEPT_PARTS = 512;
+    thread_local std::unordered_map<std::string, Part> kept;
+    thread_local std::array<Part *, MAX_VERSION_PARTS> last_kept{};
+    if (kept.size() > MOST_KEPT_PARTS) {
+        kept.clear();
+        last_kept.fill(nullptr);
+    }
     std::array<const Readings *, MAX_VERSION_PARTS> slots{};
     bool firsts_cheapest = true;
     for (size_t i = 0; i < count; ++i) {
-        Part & part = known[i];
-        if (part.text != parts[i] || part.build != lazy::BUILD) {
+        Part * place = &known[i];
+        if (!lazy::BUILD) {
+            if (last_kept[i] == nullptr || last_kept[i]->text != parts[i]) {
+                last_kept[i] = &kept[std::string(parts[i])];
+            }
+            place = last_kept[i];
+        }
+        Part & part = *place;
+        if (!part.filled || part.text != parts[i] || part.build != lazy::BUILD) {
+            part.filled = true;
             part.text.assign(parts[i]);
             part.build = lazy::BUILD;
             part.readings = version_part(parts[i]);
