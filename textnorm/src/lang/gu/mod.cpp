@@ -557,7 +557,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             c0 == 0x2212 || vulgar(c0);
         const bool no_number = !(number_start || date_start || sign_start || currency_start || phone);
         bool serial_open = serial_start(rest_chars);
-        const bool roman_start = rest.find_first_of("CDILMVX") != std::string::npos;
+        const bool roman_start = std::any_of(rest.begin(), rest.end(), [](char b) {
+            return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
+        });
 
         bool date_test = date_start;
         bool time_test = first_digit;

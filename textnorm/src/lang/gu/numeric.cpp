@@ -499,6 +499,16 @@ std::vector<numbers::Reading> cardinal(std::string_view text) {
 
 namespace {
 
+// text::next_char, with an ASCII byte read in place: the screens below see mostly ASCII.
+char32_t next_char_ascii_first(std::string_view text, size_t & i) {
+    const unsigned char b = static_cast<unsigned char>(text[i]);
+    if (b < 0x80) {
+        ++i;
+        return b;
+    }
+    return text::next_char(text, i);
+}
+
 bool digit_or_mark(char32_t c) {
     return is_digit(c) || c == '.' || c == '-';
 }
@@ -525,7 +535,7 @@ bool unread_marks(std::string_view rest) {
     size_t dots = 0;
     size_t dashes = 0;
     for (size_t i = 0; i < rest.size();) {
-        const char32_t c = text::next_char(rest, i);
+        const char32_t c = next_char_ascii_first(rest, i);
         if (!digit_or_mark(c)) {
             return false;
         }
@@ -576,7 +586,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     size_t slashes = 0;
     size_t dashes = 0;
     for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
+        const char32_t c = next_char_ascii_first(text, i);
         if (!screened(c)) {
             return;
         }

@@ -11,6 +11,7 @@
 
 #include <array>
 #include <bitset>
+#include <string>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -155,7 +156,8 @@ void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
     if (count < 2) {
         return;
     }
-    std::vector<size_t> at(count, 0);
+    thread_local std::vector<size_t> at;
+    at.assign(count, 0);
     int64_t weight = 0;
     for (size_t i = 0; i < count; ++i) {
         weight += (*pieces[i])[0].weight;
@@ -331,32 +333,55 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
         prefix = "વી ";
         rest.remove_prefix(1);
     }
-    std::vector<std::string_view> parts;
+    std::array<std::string_view, MAX_VERSION_PARTS> parts;
+    size_t count = 0;
     for (size_t at = 0;;) {
+        if (count == MAX_VERSION_PARTS) {
+            return;  // a part more than a version has
+        }
         const size_t dot = rest.find('.', at);
-        parts.push_back(rest.substr(at, dot == std::string_view::npos ? dot : dot - at));
+        parts[count++] = rest.substr(at, dot == std::string_view::npos ? dot : dot - at);
         if (dot == std::string_view::npos) {
             break;
         }
         at = dot + 1;
     }
-    if (parts.size() < (prefix.empty() ? 3u : 2u) || parts.size() > MAX_VERSION_PARTS) {
+    if (count < (prefix.empty() ? 3u : 2u)) {
         return;
     }
     // The ends of one start repeat the parts before them, so each part's readings are kept
     // from the call before with its text and mode; a part's readings depend on nothing else.
     struct Part {
+        bool filled = false;
         std::string text;
         bool build = false;
         Readings readings;
         bool first_cheapest = false;  // no reading is cheaper than the first
     };
     thread_local std::array<Part, MAX_VERSION_PARTS> known;
+    // While tag texts are not written, the parts are also kept from start to start by their
+    // text (a later start sees the same parts at other places); emptied when large, before
+    // any of this call's parts is taken from it.
+    constexpr size_t MOST_KEPT_PARTS = 512;
+    thread_local std::unordered_map<std::string, Part> kept;
+    thread_local std::array<Part *, MAX_VERSION_PARTS> last_kept{};
+    if (kept.size() > MOST_KEPT_PARTS) {
+        kept.clear();
+        last_kept.fill(nullptr);
+    }
     std::array<const Readings *, MAX_VERSION_PARTS> slots{};
     bool firsts_cheapest = true;
-    for (size_t i = 0; i < parts.size(); ++i) {
-        Part & part = known[i];
-        if (part.text != parts[i] || part.build != lazy::BUILD) {
+    for (size_t i = 0; i < count; ++i) {
+        Part * place = &known[i];
+        if (!lazy::BUILD) {
+            if (last_kept[i] == nullptr || last_kept[i]->text != parts[i]) {
+                last_kept[i] = &kept[std::string(parts[i])];
+            }
+            place = last_kept[i];
+        }
+        Part & part = *place;
+        if (!part.filled || part.text != parts[i] || part.build != lazy::BUILD) {
+            part.filled = true;
             part.text.assign(parts[i]);
             part.build = lazy::BUILD;
             part.readings = version_part(parts[i]);
@@ -374,7 +399,7 @@ void versions(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const auto readings = [&slots](size_t i) -> const Readings & { return *slots[i]; };
     // The joined readings are the first MAX_READINGS of the parts' readings combined in
     // order, the last part varying fastest: an odometer over the parts' reading indices.
-    const size_t n = parts.size();
+    const size_t n = count;
     std::array<size_t, MAX_VERSION_PARTS> at{};
     int64_t weight = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -498,17 +523,51 @@ PieceMemo & PieceMemo::spaced() {
     return *spaced_;
 }
 
+namespace {
+
+// The readings of pieces, kept from start to start while tag texts are not written: a
+// piece's readings depend on its characters alone, and a repeated code repeats its pieces.
+// The table is emptied when it is large and no memo points into it (a start adds a bounded
+// number of pieces), so it stays small on any text.
+constexpr size_t MOST_KEPT = 512;
+thread_local std::unordered_map<std::u32string, Readings> KEPT;
+thread_local size_t LIVE_MEMOS = 0;
+
+}  // namespace
+
+PieceMemo::PieceMemo() {
+    if (LIVE_MEMOS++ == 0 && KEPT.size() > MOST_KEPT) {
+        KEPT.clear();
+    }
+}
+
+PieceMemo::~PieceMemo() {
+    --LIVE_MEMOS;
+}
+
 const Readings & PieceMemo::readings(std::u32string_view chars, size_t index, size_t start, size_t size) {
     if (index == entries_.size()) {
         entries_.emplace_back();
     } else if (entries_[index].start == start && entries_[index].size == size) {
-        return entries_[index].readings;
+        return *entries_[index].readings;
     }
     Entry & entry = entries_[index];
     entry.start = start;
     entry.size = size;
-    piece_readings(chars.substr(start, size), entry.readings);
-    return entry.readings;
+    const std::u32string_view piece = chars.substr(start, size);
+    if (lazy::BUILD) {
+        piece_readings(piece, entry.owned);
+        entry.readings = &entry.owned;
+        return entry.owned;
+    }
+    std::u32string key(piece);
+    auto it = KEPT.find(key);
+    if (it == KEPT.end()) {
+        it = KEPT.emplace(std::move(key), Readings()).first;
+        piece_readings(piece, it->second);
+    }
+    entry.readings = &it->second;
+    return it->second;
 }
 
 std::string_view letters_text() {

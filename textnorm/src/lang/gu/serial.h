@@ -62,9 +62,14 @@ std::vector<numbers::Reading> core_readings(std::u32string_view chars);
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 // The readings of the pieces of the spans that grow from one start: the spans share their
 // pieces, so each is read once. A piece is known by its place among the span's pieces, where
-// it begins and its length.
+// it begins and its length. While tag texts are not written, the readings are also kept from
+// start to start.
 class PieceMemo {
 public:
+    PieceMemo();
+    ~PieceMemo();
+    PieceMemo(const PieceMemo &) = delete;
+    PieceMemo & operator=(const PieceMemo &) = delete;
     const std::vector<numbers::Reading> & readings(std::u32string_view chars, size_t index, size_t start,
                                                    size_t size);
     // The memo of the same spans with a blank at each letter-digit contact: each such span
@@ -75,7 +80,8 @@ private:
     struct Entry {
         size_t start = 0;
         size_t size = 0;
-        std::vector<numbers::Reading> readings;
+        const std::vector<numbers::Reading> * readings = nullptr;
+        std::vector<numbers::Reading> owned;  // while tag texts are written
     };
     std::deque<Entry> entries_;  // stays in place as it grows
     std::unique_ptr<PieceMemo> spaced_;

@@ -241,10 +241,30 @@ std::vector<AreaReading> area_readings(std::string_view n, size_t len) {
     return readings;
 }
 
+// The number of digits `n` begins with.
+size_t leading_digits(std::string_view n) {
+    size_t count = 0;
+    for (size_t at = 0, next = 0; is_digit(peek(n, at, &next)); at = next) {
+        ++count;
+    }
+    return count;
+}
+
+// Whether an area code in brackets may begin `n`: a bracket after blanks, or after a zero.
+bool bracket_ahead(std::string_view n) {
+    size_t after_zero = 0;
+    const bool zero_led = is_zero(peek(n, 0, &after_zero));
+    return peek(n, skip_blanks(n, 0)) == '(' ||
+           (zero_led && peek(n.substr(after_zero), skip_blanks(n.substr(after_zero), 0)) == '(');
+}
+
 void landlines(std::string_view span, bool plain, size_t end, std::vector<lattice::Candidate> & out) {
     split_positions(span, plain, landline_text(), [&](size_t p) {
         const std::string_view n = span.substr(p);
-        for (size_t len = 2; len <= MAX_AREA_DIGITS; ++len) {
+        // Without brackets an area code is the digits `n` begins with (after a zero, if one
+        // leads), so no longer one has a reading.
+        const size_t longest = bracket_ahead(n) ? MAX_AREA_DIGITS : std::min(MAX_AREA_DIGITS, leading_digits(n));
+        for (size_t len = 2; len <= longest; ++len) {
             for (const AreaReading & r : area_readings(n, len)) {
                 std::string_view rest = r.rest;
                 if (common::starts_with(rest, "-") || common::starts_with(rest, ".")) {

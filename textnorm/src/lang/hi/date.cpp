@@ -606,7 +606,47 @@ bool is_date_char(char32_t c) {
            c == 's';
 }
 
+namespace {
+
+bool digit_or_date_mark(char32_t c) {
+    return is_digit(c) || c == '-' || c == '.' || c == '/';
+}
+
+// Whether `text` holds digits and the marks "-", "." and "/" alone.
+bool digits_and_marks(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (!digit_or_date_mark(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every era key holds a character other than digits and those marks, so that no
+// text of digits and marks alone is one or ends in one.
+bool era_keys_beyond_marks() {
+    static const bool BEYOND = [] {
+        for (const auto & row : era_rows()) {
+            if (digits_and_marks(row.first)) {
+                return false;
+            }
+        }
+        return true;
+    }();
+    return BEYOND;
+}
+
+}  // namespace
+
 void classify(std::string_view span, size_t end, std::vector<lattice::Candidate> & out) {
+    // Digits and marks alone read only as a range or a numeric date: the other readings
+    // need a blank (the years in words, the prefixes and suffixes, the month words), a
+    // comma or blank after a month number, "वीं", an "s" or an era key.
+    if (digits_and_marks(span) && era_keys_beyond_marks()) {
+        ranges(span, end, out);
+        numeric_dates(span, end, out);
+        return;
+    }
     years_in_words(span, end, out);
     era_forms(span, end, out);
     century_and_decade(span, end, out);

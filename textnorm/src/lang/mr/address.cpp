@@ -114,7 +114,36 @@ size_t word_count(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// Whether a keyword begins one of the first six words of `text`; read on the bytes, so that
+// the common text without one is not cut into characters.
+bool keyword_begins_word(std::string_view text) {
+    size_t word = 0;
+    bool after_separator = true;
+    for (size_t at = 0, next = 0; at < text.size() && word < 6; at = next) {
+        const char32_t c = text::next_char(text, next);
+        const bool word_start = after_separator && !separator(c);
+        after_separator = separator(c);
+        if (!word_start) {
+            continue;
+        }
+        ++word;
+        for (const std::string_view k : keywords().bucket(c)) {
+            if (common::starts_with(text.substr(at), k)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<std::pair<size_t, size_t>> keyword_bounds(std::string_view text) {
+    if (!keyword_begins_word(text)) {
+        return std::nullopt;
+    }
     const Chars cut(text);
     const std::u32string & chars = cut.cps;
     const std::vector<size_t> & offsets = cut.offsets;

@@ -6,6 +6,7 @@
 #include "numbers.h"
 #include "../../text.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 namespace talvex_textnorm::lang::mr::date {
@@ -88,8 +89,13 @@ bool starts_year(char32_t c) {
     return c == '1' || c == '2' || c == U'१' || c == U'२';
 }
 
+// Whether `text` may be a year: four characters, the first a 1 or a 2.
+bool year_shaped(std::string_view text) {
+    return char_count(text) == 4 && starts_year(common::first_char(text));
+}
+
 Readings year(std::string_view text) {
-    if (char_count(text) != 4 || !starts_year(common::first_char(text))) {
+    if (!year_shaped(text)) {
         return {};
     }
     return numbers::graph(text);
@@ -152,6 +158,51 @@ void push_date(std::vector<lattice::Candidate> & out, size_t end, int64_t weight
     });
 }
 
+// Year ranges: two years around a dash.
+void year_ranges(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    std::string_view a;
+    std::string_view b;
+    for (const std::string_view sep : {"\u2013", "-"}) {
+        if (!split(text, sep, a, b)) {
+            continue;
+        }
+        a = trim(a);
+        b = trim(b);
+        const std::u32string right = text::decode_utf8(b);
+        for (const Reading & left : year(a)) {
+            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
+                continue;
+            }
+            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
+                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
+            });
+        }
+    }
+}
+
+bool digit_or_date_mark(char32_t c) {
+    return is_digit(c) || c == '-' || c == '.' || c == '/' || c == 0x2013;
+}
+
+// Whether `text` holds digits and the marks of numeric dates and ranges alone.
+bool digits_and_marks(std::string_view text) {
+    for (size_t i = 0; i < text.size();) {
+        if (!digit_or_date_mark(text::next_char(text, i))) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Whether every era key holds a character other than digits and those marks, so that no
+// text of digits and marks alone ends or begins with one.
+bool era_keys_beyond_marks() {
+    static const bool BEYOND = std::none_of(eras().begin(), eras().end(), [](const gu::Row & row) {
+        return digits_and_marks(row.key);
+    });
+    return BEYOND;
+}
+
 }  // namespace
 
 const gu::address::KeywordIndex & words() {
@@ -201,8 +252,8 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     std::string_view b;
     std::string_view c;
     std::string_view rest;
-    // Year, month and day.
-    if (split(text, "-", a, rest) && split(rest, "-", b, c)) {
+    // Year, month and day; the year is looked at first, as most texts have none there.
+    if (split(text, "-", a, rest) && split(rest, "-", b, c) && year_shaped(a)) {
         const std::optional<std::string_view> month = pad_month(b);
         const std::optional<std::string_view> day = pad_day(c);
         if (month && day) {
@@ -213,7 +264,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     // Day, month and year.
     for (const std::string_view sep : {"-", "/", "."}) {
-        if (split(text, sep, a, rest) && split(rest, sep, b, c)) {
+        if (split(text, sep, a, rest) && split(rest, sep, b, c) && year_shaped(c)) {
             const std::optional<std::string_view> day = pad_day(a);
             const std::optional<std::string_view> month = pad_month(b);
             if (day && month) {
@@ -230,6 +281,11 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         if (day && month) {
             push_date(out, end, NUMERIC_WEIGHT, {{"day", *day}, {"month", *month}});
         }
+    }
+    if (digits_and_marks(text) && era_keys_beyond_marks()) {
+        // Digits and marks alone have no era, month word or decade ending, and are one word.
+        year_ranges(text, end, out);
+        return;
     }
     // An era marker at the end.
     std::optional<std::string_view> era;
@@ -305,23 +361,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             push_date(out, end, DECADE_WEIGHT + y.weight, {{"year", y.words + std::string(row.second)}});
         }
     }
-    // Year ranges.
-    for (const std::string_view sep : {"\u2013", "-"}) {
-        if (!split(text, sep, a, b)) {
-            continue;
-        }
-        a = trim(a);
-        b = trim(b);
-        const std::u32string right = text::decode_utf8(b);
-        for (const Reading & left : year(a)) {
-            if (right.size() != 4 || !all_digits(b) || !starts_year(right[0])) {
-                continue;
-            }
-            numbers::enumerate(right.data(), right.size(), [&](std::string words, int64_t weight) {
-                push_date(out, end, ERA_WEIGHT + left.weight + weight, {{"year", left.words + " ते " + words}});
-            });
-        }
-    }
+    year_ranges(text, end, out);
 }
 
 }  // namespace talvex_textnorm::lang::mr::date

@@ -1,5 +1,7 @@
 #include "electronic.h"
 
+#include <algorithm>
+
 #include "../common.h"
 #include "../gu/mod.h"
 #include "mod.h"
@@ -246,7 +248,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         return;
     }
     // Only an address (an at sign) and a path (a slash or a backslash) read the characters.
-    const bool marked = text.find_first_of("@/\\") != std::string_view::npos;
+    const bool marked = std::any_of(text.begin(), text.end(), [](char b) { return b == '@' || b == '/' || b == '\\'; });
     const std::u32string chars = marked ? text::decode_utf8(text) : std::u32string();
     const size_t at = chars.find('@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {

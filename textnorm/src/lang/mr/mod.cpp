@@ -157,12 +157,10 @@ const gu::CharFacts & char_facts() {
 // The leading digits of `text` and one optional space after them, in bytes.
 size_t after_leading_digits(std::string_view text) {
     size_t i = 0;
-    const std::u32string chars = text::decode_utf8(text);
-    size_t k = 0;
-    while (k < chars.size() && is_digit(chars[k])) {
-        i += utf8_length(chars[k++]);
+    for (size_t next = 0; next < text.size() && is_digit(text::next_char(text, next));) {
+        i = next;
     }
-    if (k > 0 && k < chars.size() && chars[k] == ' ') {
+    if (i > 0 && i < text.size() && text[i] == ' ') {
         ++i;
     }
     return i;
@@ -476,7 +474,9 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             (c0 >= 'A' && c0 <= 'Z') || in(SYMBOL_STARTS, c0) ||
             (c0 == 'n' && (common::starts_with(rest, "no.") || common::starts_with(rest, "n°") ||
                            common::starts_with(rest, "nº")));
-        bool roman_test = rest.find_first_of("CDILMVX") != std::string::npos;
+        bool roman_test = std::any_of(rest.begin(), rest.end(), [](char b) {
+            return b == 'C' || b == 'D' || b == 'I' || b == 'L' || b == 'M' || b == 'V' || b == 'X';
+        });
         bool roman_letter = false;
         bool electronic_test = true;
         bool measure_test = sign_start;

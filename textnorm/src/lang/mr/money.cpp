@@ -225,25 +225,23 @@ void body(std::string_view text, std::string_view name, bool singular, const For
     if (singular) {
         return;
     }
-    // The amount with a scale word or letter.
-    std::vector<std::pair<std::string_view, std::string_view>> scales;
-    for (const std::string_view w : scale_words()) {
-        scales.push_back({w, w});
-    }
-    for (const auto & letter : SCALE_LETTERS) {
-        scales.push_back(letter);
-    }
-    for (const auto & scale : scales) {
-        if (!common::ends_with(text, scale.first)) {
-            continue;
+    // The amount with a scale word, then with a scale letter.
+    const auto scaled = [&](std::string_view key, std::string_view word) {
+        if (!common::ends_with(text, key)) {
+            return;
         }
-        const std::string_view stem = drop_space_back(text.substr(0, text.size() - scale.first.size()));
+        const std::string_view stem = drop_space_back(text.substr(0, text.size() - key.size()));
         Readings readings = numbers::graph(stem);
         add_decimals(stem, numbers::graph, readings);
         for (const Reading & r : readings) {
-            push_money(form, WIDE_WEIGHT + r.weight, name,
-                       lazy::tag([&] { return r.words + " " + std::string(scale.second); }));
+            push_money(form, WIDE_WEIGHT + r.weight, name, lazy::tag([&] { return r.words + " " + std::string(word); }));
         }
+    };
+    for (const std::string_view w : scale_words()) {
+        scaled(w, w);
+    }
+    for (const auto & letter : SCALE_LETTERS) {
+        scaled(letter.first, letter.second);
     }
 }
 

@@ -206,6 +206,13 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
         return;
     }
     if (text.find(',') != std::string_view::npos) {
+        // Any character but a digit or a comma ends the reading: found before anything is built.
+        for (size_t i = 0; i < text.size();) {
+            const char32_t c = text::next_char(text, i);
+            if (c != ',' && !is_digit(c)) {
+                return;
+            }
+        }
         const std::u32string chars = text::decode_utf8(text);
         std::u32string digits;
         std::vector<size_t> counts(1, 0);
@@ -239,6 +246,29 @@ void for_each_cardinal(std::string_view text, bool leading_zero, const Sink & si
 }
 
 namespace {
+
+// Whether `text` is digits and commas, the only characters for_each_cardinal reads.
+bool cardinal_chars(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const char32_t c = b < 0x80 ? text[i++] : text::next_char(text, i);
+        if (c != ',' && !is_digit(c)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// for_each_cardinal, without building its sink for a text it reads nothing in.
+template <typename Each>
+void cardinals(std::string_view text, bool leading_zero, Each && each) {
+    if (cardinal_chars(text)) {
+        for_each_cardinal(text, leading_zero, each);
+    }
+}
 
 // The most times `mark` stands in a listed key that a reading takes whole (an exception, a
 // common fraction, a scale word or an ordinal ending), or in a listed "paune" number.
@@ -317,15 +347,15 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
     if (dash != std::string_view::npos) {
         const std::string_view left = trim(s.rest.substr(0, dash));
         const std::string_view right = trim(s.rest.substr(dash + 3));
-        for_each_cardinal(left, false, [&](std::string w1, int64_t c1) {
-            for_each_cardinal(right, false, [&](std::string w2, int64_t c2) {
+        cardinals(left, false, [&](std::string w1, int64_t c1) {
+            cardinals(right, false, [&](std::string w2, int64_t c2) {
                 push(out, end, c1 + c2 + BASE, CARDINAL,
                      [&] { return tag_text("cardinal", {{"integer", w1 + " ते " + w2}}); });
             });
         });
         return;
     }
-    for_each_cardinal(s.rest, true, [&](std::string words, int64_t weight) {
+    cardinals(s.rest, true, [&](std::string words, int64_t weight) {
         push(out, end, weight + BASE, CARDINAL,
              [&] { return tag_text("cardinal", {negative(s), {"integer", words}}); });
     });
@@ -345,7 +375,7 @@ void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Ca
         if (!fraction) {
             return;
         }
-        for_each_cardinal(number.substr(0, point), false, [&](std::string words, int64_t weight) {
+        cardinals(number.substr(0, point), false, [&](std::string words, int64_t weight) {
             push(out, end, weight + BASE, DECIMAL, [&] {
                 return tag_text("decimal", {negative(s),
                                             {"integer_part", words},
@@ -364,7 +394,7 @@ void classify_decimal(std::string_view text, size_t end, std::vector<lattice::Ca
         }
         const std::string_view number = number_part(whole);
         if (number.find('.') == std::string_view::npos) {
-            for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+            cardinals(number, false, [&](std::string words, int64_t weight) {
                 push(out, end, weight + BASE, DECIMAL, [&] {
                     return tag_text("decimal", {negative(s), {"integer_part", words}, {"quantity", q}});
                 });
@@ -426,7 +456,7 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
             continue;
         }
         const std::string_view whole = drop_space_back(r.substr(0, r.size() - ending.size()));
-        for_each_cardinal(whole, false, [&](std::string words, int64_t weight) {
+        cardinals(whole, false, [&](std::string words, int64_t weight) {
             push(out, end, weight + QUARTER_WEIGHT, FRACTION, [&] {
                 return tag_text("fraction",
                                 {negative(s), {"morphosyntactic_features", std::string(row.second) + " " + words}});
@@ -448,15 +478,15 @@ void classify_fraction(std::string_view text, size_t end, std::vector<lattice::C
     } else if (!vulgar_parts(part, numerator, denominator)) {
         return;
     }
-    for_each_cardinal(numerator, false, [&](std::string w1, int64_t c1) {
-        for_each_cardinal(denominator, false, [&](std::string w2, int64_t c2) {
+    cardinals(numerator, false, [&](std::string w1, int64_t c1) {
+        cardinals(denominator, false, [&](std::string w2, int64_t c2) {
             if (space == std::string_view::npos) {
                 push(out, end, c1 + c2 + PLAIN_FRACTION_WEIGHT, FRACTION, [&] {
                     return tag_text("fraction", {negative(s), {"numerator", w1}, {"denominator", w2}});
                 });
                 return;
             }
-            for_each_cardinal(whole, false, [&](std::string w, int64_t c) {
+            cardinals(whole, false, [&](std::string w, int64_t c) {
                 push(out, end, c + c1 + c2 + PLAIN_FRACTION_WEIGHT, FRACTION, [&] {
                     return tag_text("fraction",
                                     {negative(s), {"integer_part", w}, {"numerator", w1}, {"denominator", w2}});
@@ -482,7 +512,7 @@ void classify_ordinal(std::string_view text, size_t end, std::vector<lattice::Ca
             ascii.push_back(v >= 0 ? static_cast<char>('0' + v) : '?');
         }
         const bool direct = va_numbers().count(ascii) > 0;
-        for_each_cardinal(number, false, [&](std::string words, int64_t weight) {
+        cardinals(number, false, [&](std::string words, int64_t weight) {
             push(out, end, weight + BASE, ORDINAL, [&] {
                 return tag_text("ordinal", {{"integer", words + (direct ? "" : "ा") + std::string(suffix)}});
             });

@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <string>
+#include <unordered_map>
 
 namespace talvex_textnorm::lang::mr::serial {
 
@@ -162,15 +164,6 @@ bool digit_run(std::string_view s, size_t lo, size_t hi) {
     return n >= lo && n <= hi && all_digits(s);
 }
 
-// The number of pieces `split` cuts `text` into, without cutting it.
-size_t piece_count(std::string_view text, std::string_view seps) {
-    size_t n = 1;
-    for (const char c : text) {
-        n += is_sep(c, seps) ? 1 : 0;
-    }
-    return n;
-}
-
 // Every character it tests is ASCII, so it reads the bytes: no byte of another character is
 // one of them.
 bool excluded(std::string_view text) {
@@ -213,8 +206,26 @@ bool excluded(std::string_view text) {
 
 // The words of a version: the pieces joined by " डॉट ", or nothing when it is none.
 std::optional<std::string> version(std::string_view text, size_t min_pieces) {
-    if (piece_count(text, ".") < min_pieces) {
+    // One pass tells whether it is one: digit pieces between dots, none empty, enough of them.
+    size_t pieces = 1;
+    bool empty_piece = true;
+    for (size_t i = 0; i < text.size();) {
+        const unsigned char b = static_cast<unsigned char>(text[i]);
+        const char32_t c = b < 0x80 ? text[i++] : text::next_char(text, i);
+        if (c == '.' && !empty_piece) {
+            ++pieces;
+            empty_piece = true;
+        } else if (is_digit(c)) {
+            empty_piece = false;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (empty_piece || pieces < min_pieces) {
         return std::nullopt;
+    }
+    if (!lazy::BUILD) {
+        return std::string();
     }
     std::string words;
     for (size_t from = 0; from <= text.size();) {
@@ -249,18 +260,76 @@ void combine(const std::vector<const Readings *> & pieces, std::string_view join
     emit(out, end, words, weight);
 }
 
+int64_t cheapest(const Readings & readings) {
+    return std::min_element(readings.begin(), readings.end(),
+                            [](const Reading & a, const Reading & b) { return a.weight < b.weight; })
+        ->weight;
+}
+
+// What combine proposes without its words, for a span of the start whose memo holds `split`:
+// the pieces before the last `sep` of a shorter span of the start are pieces of this one too,
+// so only the pieces after it are read.
+void lazy_pieces(std::string_view text, char sep, PieceMemo::Split & split, PieceMemo & memo, size_t end,
+                 std::vector<lattice::Candidate> & out) {
+    if (text.size() < split.scanned) {
+        split = PieceMemo::Split();
+    }
+    for (size_t at = text.find(sep, split.scanned); split.readable && at != std::string_view::npos;
+         at = text.find(sep, split.scanned)) {
+        const Readings & piece = memo.readings(text.substr(split.scanned, at - split.scanned));
+        split.readable = !piece.empty();
+        split.weight += split.readable ? cheapest(piece) : 0;
+        split.scanned = at + 1;
+    }
+    if (!split.readable) {
+        return;
+    }
+    const Readings & last = memo.readings(text.substr(split.scanned));
+    if (!last.empty()) {
+        emit(out, end, std::string(), split.weight + cheapest(last));
+    }
+}
+
+// The readings of pieces, kept from start to start while tag texts are not written: a
+// piece's readings depend on its text alone, and a repeated code repeats its pieces. The
+// table is emptied when it is large and no memo points into it (a start adds a bounded
+// number of pieces), so it stays small on any text.
+constexpr size_t MOST_KEPT = 512;
+thread_local std::unordered_map<std::string, Readings> KEPT;
+thread_local size_t LIVE_MEMOS = 0;
+
 }  // namespace
+
+PieceMemo::PieceMemo() {
+    if (LIVE_MEMOS++ == 0 && KEPT.size() > MOST_KEPT) {
+        KEPT.clear();
+    }
+}
+
+PieceMemo::~PieceMemo() {
+    --LIVE_MEMOS;
+}
 
 const Readings & PieceMemo::readings(std::string_view piece) {
     // The pieces of one start are few (its spans are bounded), and a piece asked again is
     // most often one of the last ones.
     for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
         if (it->data == piece.data() && it->size == piece.size()) {
-            return it->readings;
+            return *it->readings;
         }
     }
-    entries_.push_back({piece.data(), piece.size(), segment(piece)});
-    return entries_.back().readings;
+    if (lazy::BUILD) {
+        owned_.push_back(segment(piece));
+        entries_.push_back({piece.data(), piece.size(), &owned_.back()});
+        return owned_.back();
+    }
+    std::string key(piece);
+    auto it = KEPT.find(key);
+    if (it == KEPT.end()) {
+        it = KEPT.emplace(std::move(key), segment(piece)).first;
+    }
+    entries_.push_back({piece.data(), piece.size(), &it->second});
+    return it->second;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, PieceMemo * memo) {
@@ -311,11 +380,17 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     bool separated = false;
     thread_local std::vector<const Readings *> pieces;
-    for (const std::string_view sep : {"-", "/", " "}) {
+    constexpr std::string_view SEPARATORS[] = {"-", "/", " "};
+    for (size_t k = 0; k < std::size(SEPARATORS); ++k) {
+        const std::string_view sep = SEPARATORS[k];
         if (text.find(sep[0]) == std::string_view::npos) {
             continue;
         }
         separated = true;
+        if (memo && !lazy::BUILD) {
+            lazy_pieces(text, sep[0], known.split(k), known, end, out);
+            continue;
+        }
         pieces.clear();
         bool readable = true;
         for (size_t from = 0;;) {
@@ -337,20 +412,19 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (separated) {
         return;
     }
-    const std::u32string chars = text::decode_utf8(text);
     std::vector<const Readings *> runs;
     size_t run_start = 0;
-    size_t byte = 0;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
+    bool digit_before = false;
+    for (size_t byte = 0, next = 0; byte < text.size(); byte = next) {
+        const char32_t c = text::next_char(text, next);
         if (!is_letter(c) && !is_digit(c)) {
             return;
         }
-        if (i > 0 && is_digit(c) != is_digit(chars[i - 1])) {
+        if (byte > 0 && is_digit(c) != digit_before) {
             runs.push_back(&known.readings(text.substr(run_start, byte - run_start)));
             run_start = byte;
         }
-        byte += c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+        digit_before = is_digit(c);
     }
     runs.push_back(&known.readings(text.substr(run_start)));
     if (runs.size() < 2 || std::any_of(runs.begin(), runs.end(), [](const Readings * r) { return r->empty(); })) {

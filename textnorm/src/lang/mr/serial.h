@@ -8,6 +8,7 @@
 #include "../../lattice.h"
 #include "numbers.h"
 
+#include <array>
 #include <deque>
 #include <optional>
 #include <string_view>
@@ -17,18 +18,34 @@ namespace talvex_textnorm::lang::mr::serial {
 
 // The readings of the pieces of the spans that grow from one start: the spans share their
 // pieces, so each is read once. A piece is known by where it stands in the start's text.
+// While tag texts are not written, the readings are also kept from start to start.
 class PieceMemo {
 public:
+    PieceMemo();
+    ~PieceMemo();
+    PieceMemo(const PieceMemo &) = delete;
+    PieceMemo & operator=(const PieceMemo &) = delete;
     // The readings of `piece`, a view into the text every span is a prefix of.
     const numbers::Readings & readings(std::string_view piece);
+
+    // For one separator: the bytes up to the last one in the longest span read so far, the
+    // summed cheapest weights of the pieces before it, and whether each of those had one.
+    struct Split {
+        size_t scanned = 0;
+        int64_t weight = 0;
+        bool readable = true;
+    };
+    Split & split(size_t separator) { return splits_[separator]; }
 
 private:
     struct Entry {
         const char * data;
         size_t size;
-        numbers::Readings readings;
+        const numbers::Readings * readings;
     };
-    std::deque<Entry> entries_;  // stays in place as it grows
+    std::deque<Entry> entries_;
+    std::deque<numbers::Readings> owned_;  // stays in place as it grows
+    std::array<Split, 3> splits_;
 };
 
 // `memo`, when given, holds the pieces of the spans of `text`'s start.

@@ -7,6 +7,7 @@
 #include "../../text.h"
 
 #include <algorithm>
+#include <bitset>
 
 namespace talvex_textnorm::lang::mr::telephone {
 
@@ -436,12 +437,33 @@ const gu::address::KeywordIndex & keywords() {
 }
 
 std::optional<size_t> first_keyword_end(std::string_view text) {
+    // A keyword can only stand where its first byte does.
+    static const std::bitset<256> FIRST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (const List list : {List::MOBILE, List::LANDLINE, List::CREDIT, List::PIN}) {
+            for (const std::string_view w : word_list(list)) {
+                if (!w.empty()) {
+                    bytes.set(static_cast<unsigned char>(w[0]));
+                }
+            }
+        }
+        return bytes;
+    }();
     std::optional<size_t> best;
-    const Chars t(text);
-    for (size_t i = 0; i < t.cps.size(); ++i) {
-        for (const std::string_view k : keywords().bucket(t.cps[i])) {
-            if (common::starts_with(text.substr(t.offsets[i]), k)) {
-                const size_t e = t.offsets[i] + k.size();
+    for (size_t at = 0, next = 0; at < text.size(); at = next) {
+        const unsigned char b = static_cast<unsigned char>(text[at]);
+        if (b < 0x80) {
+            next = at + 1;
+        } else {
+            text::next_char(text, next);
+        }
+        if (!FIRST_BYTES.test(b)) {
+            continue;
+        }
+        size_t after = at;
+        for (const std::string_view k : keywords().bucket(text::next_char(text, after))) {
+            if (common::starts_with(text.substr(at), k)) {
+                const size_t e = at + k.size();
                 best = best ? std::min(*best, e) : e;
             }
         }
