@@ -201,7 +201,7 @@ void electronic(std::string_view text, Readings & out) {
     g.append_to(out, 103, ELECTRONIC);
 }
 
-void telephone(std::string_view text, Readings & out) {
+void telephone(std::string_view text, Readings & out, bool written) {
     Gathered g;
     const bool plus = common::starts_with(text, "+");
     const std::string_view rest = plus ? text.substr(1) : text;
@@ -220,7 +220,11 @@ void telephone(std::string_view text, Readings & out) {
         return !plus && cardinal::ungrouped(text) && text.find(' ') != std::string_view::npos;
     };
     if (groups.size() >= 3 && groups.size() <= 7 && short_groups && !grouped_number()) {
-        if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
+        // Short groups of digits always read: each is a number without a leading zero
+        // after its spelled zeros.
+        if (!written) {
+            g.add(std::string(), 10);
+        } else if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
             g.add(joined(*words, plus ? "плюс" : ""), 10);
         }
     }
