@@ -725,7 +725,9 @@ bool Dispatch::date_guard() const {
         return true;
     }
     const size_t space = t_.find(' ');
-    if (space == std::string_view::npos) {
+    // Every month name is spelled in Georgian letters, none of which is a digit, a blank, a
+    // separator or a dash.
+    if (space == std::string_view::npos || !p_.has_other) {
         return false;
     }
     for (size_t from = space + 1; from <= t_.size();) {
