@@ -750,17 +750,18 @@ std::optional<std::string> web_address(std::string_view span) {
 }
 
 std::optional<std::string> ipv4(std::string_view span) {
-    std::vector<std::string_view> parts;
+    std::array<std::string_view, 4> parts;
+    size_t count = 0;
     for (size_t at = 0; at <= span.size();) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view part = span.substr(at, dot - at);
-        if (parts.size() == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
+        if (count == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
             return std::nullopt;
         }
-        parts.push_back(part);
+        parts[count++] = part;
         at = dot + 1;
     }
-    if (parts.size() != 4) {
+    if (count != 4) {
         return std::nullopt;
     }
     std::string words;
