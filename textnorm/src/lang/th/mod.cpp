@@ -654,9 +654,18 @@ Readings whitelist(std::string_view span, size_t version_from) {
     Readings out;
     const char first = span[0];
     if (span.size() <= MAX_KEY_BYTES) {
-        for (const Listed & row : LISTED_WORDS) {
-            if (span == row.key) {
-                out.push_back({std::string(row.words), row.weight});
+        // The rows by the first byte of their key, in table order: a key equal to the span
+        // shares its first byte.
+        static const std::array<std::vector<const Listed *>, 256> BY_FIRST = [] {
+            std::array<std::vector<const Listed *>, 256> by_first;
+            for (const Listed & row : LISTED_WORDS) {
+                by_first[static_cast<unsigned char>(row.key[0])].push_back(&row);
+            }
+            return by_first;
+        }();
+        for (const Listed * row : BY_FIRST[static_cast<unsigned char>(first)]) {
+            if (span == row->key) {
+                out.push_back({std::string(row->words), row->weight});
             }
         }
     }
