@@ -213,7 +213,15 @@ std::vector<Reading> bodies(std::string_view amount) {
 }  // namespace
 
 bool currency_initial(char32_t c) {
-    return index().initials.count(c) != 0;
+    // The ASCII answers, found once: most code points of a span are ASCII.
+    static const std::array<bool, 128> ASCII = [] {
+        std::array<bool, 128> initial{};
+        for (char32_t a = 0; a < 128; ++a) {
+            initial[a] = index().initials.count(a) != 0;
+        }
+        return initial;
+    }();
+    return c < 128 ? ASCII[c] : index().initials.count(c) != 0;
 }
 
 bool begins_with_currency_key(std::string_view text) {

@@ -444,7 +444,14 @@ void Dispatch::serial() {
     push_all(readings, 1.5, SERIAL_ID);
 }
 
+// Without a comma or a full stop a decimal is a whole number of at most six digits and a
+// scale mark of at most two ("12" for trillions) after a blank.
+constexpr size_t MAX_SCALED_DIGITS = 6 + 2;
+
 void Dispatch::decimal() {
+    if (!p_.has_separator && p_.digit_count > MAX_SCALED_DIGITS) {
+        return;
+    }
     if (lazy()) {
         const numeric::Cost c = numeric::decimal_cost(t_);
         if (c.accepted) {
@@ -718,7 +725,9 @@ bool Dispatch::date_guard() const {
         return true;
     }
     const size_t space = t_.find(' ');
-    if (space == std::string_view::npos) {
+    // Every month name is spelled in Georgian letters, none of which is a digit, a blank, a
+    // separator or a dash.
+    if (space == std::string_view::npos || !p_.has_other) {
         return false;
     }
     for (size_t from = space + 1; from <= t_.size();) {
@@ -919,6 +928,7 @@ void SpanProfile::add(char32_t c) {
     has_whitespace |= space;
     has_currency_initial = has_currency_initial || amount::currency_initial(c);
     comma_count += c == ',';
+    digit_count += digit;
 }
 
 void branches(std::string_view text, const SpanProfile & profile, size_t end, std::vector<lattice::Candidate> & out,

@@ -59,6 +59,7 @@ struct SpanProfile {
     bool has_whitespace = false;
     bool has_currency_initial = false;
     size_t comma_count = 0;
+    size_t digit_count = 0;
     size_t char_count = 0;
 
     // Takes in the next code point of the span.

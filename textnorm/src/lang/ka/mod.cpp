@@ -148,6 +148,21 @@ bool is_trigger(char32_t c) {
     return text::is_lattice_space(c) || common::is_ascii_digit(c) || TRIGGERS.find(c) != std::u32string_view::npos;
 }
 
+// A span of ASCII digits, blanks and one kind of mark that none of the dispatcher's
+// readers takes: no reading spans a blank and then a second amount after "$" ("$1 $1",
+// "1 $2": an amount holds one sign and a blank-grouped number no "$"), two words that
+// open with a dash or a dash standing alone ("-1 -1", "1 - 2 - 3": a range joins two
+// numbers by one dash, a sign stands only before the first), a trailing blank or dash
+// after a blank ("1 2 ", "1 -": every number and range ends in a digit), or two words
+// that hold a solidus ("1/2 1/2": a fraction or date is one word). Such spans hold no
+// blank-free word and no letter, so neither the whitelist nor any keyed table matches.
+bool unreadable(const common::NumberWords & numbers, char32_t last) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() &&
+            (numbers.word_dashes() >= 2 || last == U' ' || last == U'-')) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2);
+}
+
 // `profile` and `triggered` (a code point of `s` is a trigger) are carried as the span grows.
 void evaluate(const std::string & s, const SpanProfile & profile, bool triggered, size_t end,
               std::vector<lattice::Candidate> & out) {
@@ -244,6 +259,7 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
     bool triggered = false;
     bool number_led = false;
     size_t evaluations = 0;
+    common::NumberWords numbers;
     for (size_t p = start; p < chars.size() && p - start < MAX_SPAN && evaluations < MAX_EVALUATIONS; ++p) {
         const char32_t c = chars[p];
         if (text::is_lattice_space(c) && !may_cross(chars, p, SPAN, number_led, out)) {
@@ -251,9 +267,12 @@ void Union::candidates(std::u32string_view chars, size_t start, std::vector<latt
         }
         text::append_utf8(SPAN, c);
         profile.add(c);
+        numbers.add(c);
         triggered = triggered || is_trigger(c);
         if (p + 1 == chars.size() || is_boundary(chars[p + 1])) {
-            evaluate(SPAN, profile, triggered, p + 1, out);
+            if (!unreadable(numbers, c)) {
+                evaluate(SPAN, profile, triggered, p + 1, out);
+            }
             ++evaluations;
         }
     }

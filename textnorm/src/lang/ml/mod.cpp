@@ -392,6 +392,18 @@ std::string measure_tag(std::string_view text, const lattice::Candidate & candid
     return tag + " preserve_order: true }";
 }
 
+// A token of ASCII digits, blanks and one kind of mark that no reading takes: a second
+// amount after "$" past a blank ("$1 $1": an amount has one currency sign), two words that
+// open with a dash or a dash standing alone ("-1 -1", "1 - 2 - 3": a range joins two
+// numbers by one dash and only the first carries a sign), or two words that hold a solidus
+// ("1/2 1/2": a fraction or a date is one word). Such a token has a blank, so no word
+// reading, and no letter, so no unit or keyed word; it opens with no approximate sign.
+bool unreadable(const common::NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2);
+}
+
 }  // namespace
 
 Union::Union() : marks_(common::DEFAULT_MARKS, {}, MARK_WEIGHT) {}
@@ -410,6 +422,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
     size_t spaces = 0;
     int d0 = digit_value(c0);
     bool all_digits = true;
+    common::NumberWords numbers;
     for (size_t i = position; i < chars.size() && i - position < MAX_TOKEN; ++i) {
         const char32_t c = chars[i];
         if (c == '\t' || c == '\n' || c == '\r' || c == 0xA0) {
@@ -434,6 +447,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             }
         }
         text::append_utf8(buffer, c);
+        numbers.add(c);
         all_digits = all_digits && is_digit(c);
         const size_t end = i + 1;
         if (end < chars.size() && !text::is_lattice_space(chars[end]) && !is_mark(chars[end])) {
@@ -449,6 +463,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         }
         if (++ends > MAX_TOKEN_ENDS) {
             return;
+        }
+        if (unreadable(numbers)) {
+            continue;
         }
         const std::u32string_view token = chars.substr(position, end - position);
         const size_t n = token.size();

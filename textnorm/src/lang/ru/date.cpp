@@ -5,6 +5,7 @@
 #include "number.h"
 
 #include <algorithm>
+#include <array>
 
 namespace talvex_textnorm::lang::ru::date {
 
@@ -122,21 +123,29 @@ std::optional<Parsed> parse(std::string_view text) {
         }
     }
     {
-        std::vector<std::string_view> pieces;
+        // The words between white space; only two to four are read, so a fifth ends the count.
+        std::array<std::string_view, 4> pieces;
+        size_t count = 0;
         size_t start = 0;
-        for (size_t i = 0; i < text.size();) {
+        for (size_t i = 0; i < text.size() && count <= 4;) {
             const size_t at = i;
             if (text::is_white_space(text::next_char(text, i))) {
                 if (at > start) {
-                    pieces.push_back(text.substr(start, at - start));
+                    if (count < 4) {
+                        pieces[count] = text.substr(start, at - start);
+                    }
+                    ++count;
                 }
                 start = i;
             }
         }
-        if (start < text.size()) {
-            pieces.push_back(text.substr(start));
+        if (start < text.size() && count <= 4) {
+            if (count < 4) {
+                pieces[count] = text.substr(start);
+            }
+            ++count;
         }
-        if (pieces.size() >= 2 && pieces.size() <= 4) {
+        if (count >= 2 && count <= 4) {
             const std::optional<uint64_t> d = number_field(pieces[0]);
             unsigned month = 0;
             for (const auto & name : MONTH_NAMES) {
@@ -148,11 +157,11 @@ std::optional<Parsed> parse(std::string_view text) {
                 Parsed p;
                 p.day = number::ordinal(*d, 2);
                 p.month = MONTHS_GENITIVE[month - 1];
-                if (pieces.size() == 2) {
+                if (count == 2) {
                     return p;
                 }
                 const std::optional<std::string_view> word =
-                    pieces.size() == 4 ? std::optional<std::string_view>(pieces[3]) : std::nullopt;
+                    count == 4 ? std::optional<std::string_view>(pieces[3]) : std::nullopt;
                 if (const std::optional<std::string> year = render_year(pieces[2], word)) {
                     p.year = *year;
                     return p;

@@ -94,6 +94,15 @@ struct Live {
     bool                         has_digit = false;
     bool                         all_digits = true;
     bool                         after_vulgar = false;
+    // Facts of the span before the code point being taken in, carried from one to the next.
+    bool                         cyrillic_only = true;
+    bool                         lettered = false;
+    // Where the text after an approximation word and its blank begins (0: no such word),
+    // and whether that text holds a letter.
+    size_t                       approximation_lead = 0;
+    bool                         lettered_after_lead = false;
+    // A date holds a separator or a letter (a month name, a year word, an era).
+    bool                         date_mark = false;
 
     bool any() const {
         for (bool a : alive) {
@@ -229,30 +238,15 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     const bool amount = cyrillic || common::is_ascii_letter(c) || digit || text::among(U" ,-./~\u00A0±\u2013", c) ||
                         units::grammar_chars().count(c) != 0;
     keep(MEASURE, amount || (count == 1 && c == '+'));
-    if (c == ' ' && !so_far.empty()) {
-        bool only_cyrillic = true;
-        for (char32_t w : so_far) {
-            only_cyrillic = only_cyrillic && is_cyrillic_letter(w);
-        }
-        if (only_cyrillic) {
-            keep(MEASURE, is_approximation(so_far));
-        }
+    if (c == ' ' && !so_far.empty() && cyrillic_only) {
+        keep(MEASURE, is_approximation(so_far));
     }
     const bool cardinal_mark = is_latin_lookalike(c) || text::among(U" ,-./^~\u00A0±\u2013№", c);
     keep(CARDINAL, digit || cyrillic || cardinal_mark);
     if (alive[CARDINAL] && c == ' ' && !so_far.empty()) {
-        size_t lead = 0;
-        auto lettered = [](std::u32string_view text) {
-            for (char32_t w : text) {
-                if (is_cyrillic_letter(w) || is_latin_lookalike(w)) {
-                    return true;
-                }
-            }
-            return false;
-        };
-        if (begins_with_approximation(so_far, lead)) {
-            keep(CARDINAL, !lettered(so_far.substr(lead)));
-        } else if (lettered(so_far)) {
+        if (approximation_lead > 0) {
+            keep(CARDINAL, !lettered_after_lead);
+        } else if (lettered) {
             keep(CARDINAL, is_approximation(so_far));
         }
     }
@@ -275,12 +269,23 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
         }
     }
     keep(TELEPHONE, digit || text::among(U" ()+-.", c));
-    if (white) {
+    if (white && alive[ELECTRONIC]) {
         keep(ELECTRONIC, electronic::symbol(c).has_value() || common::starts_with(so_far_utf8, "http://") ||
                              common::starts_with(so_far_utf8, "https://") || common::starts_with(so_far_utf8, "www."));
     }
     has_digit = has_digit || digit;
     all_digits = all_digits && digit;
+    const bool letter = cyrillic || is_latin_lookalike(c);
+    lettered = lettered || letter;
+    lettered_after_lead = lettered_after_lead || letter;
+    // An approximation word is all Cyrillic letters, so its blank is the span's first
+    // code point that is no Cyrillic letter.
+    if (cyrillic_only && !cyrillic && c == ' ' && is_approximation(so_far)) {
+        approximation_lead = count;
+        lettered_after_lead = false;
+    }
+    cyrillic_only = cyrillic_only && cyrillic;
+    date_mark = date_mark || cyrillic || common::is_ascii_letter(c) || text::among(U"-./\u2013", c);
 }
 
 bool needs_trigger(size_t k) {
@@ -350,6 +355,9 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
                 continue;
             }
             const size_t first = out.size();
+            if (k == DATE && !state.date_mark) {
+                continue;
+            }
             if (k == CARDINAL && state.all_digits) {
                 if (const std::optional<cardinal::Graph> graph = cardinal::number_graph(buffer, false)) {
                     out.push_back({"", end, graph->weight + DIGITS_CARDINAL_WEIGHT, 0});

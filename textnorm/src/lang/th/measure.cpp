@@ -153,7 +153,12 @@ const Unit * longest_unit(std::string_view text) {
     }
     const Unit * best = nullptr;
     for (const Unit * row : BY_LAST[static_cast<unsigned char>(text.back())]) {
-        if (ends_with(text, row->key) && (!best || row->key.size() >= best->key.size())) {
+        // The byte before the last tells most keys apart before the whole key is compared.
+        const std::string & key = row->key;
+        if (key.size() >= 2 && (key.size() > text.size() || key[key.size() - 2] != text[text.size() - 2])) {
+            continue;
+        }
+        if (ends_with(text, key) && (!best || key.size() >= best->key.size())) {
             best = row;
         }
     }

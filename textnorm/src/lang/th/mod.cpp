@@ -174,7 +174,21 @@ struct Flags {
     // The span may still be a ratio: digits and commas around one colon.
     bool ratio_shape = true;
     size_t colons = 0;
+    // The full stops in the run of digits and full stops that opens the span, and whether
+    // that run is still going.
+    size_t lead_dots = 0;
+    bool in_lead = true;
 };
+
+// Whether no date can end at or after the span: from a digit, three full stops in its
+// opening run of digits and stops. A day, a month number, a four-digit year and the year
+// before an era suffix or on a side of a range hold no stop, and each of them either starts
+// the span (and so takes in that run: no blank, slash, range mark or Thai month name lies
+// inside it) or sits in a fixed slot (yyyy-mm-dd) that a stop fills; only day.month.year,
+// with its two stops, reads a stop.
+bool no_date_left(const Flags & f) {
+    return f.digit_start && f.lead_dots >= 3;
+}
 
 // An amount of money is one run of digits (joined by "," or "."), and a range of two amounts
 // two runs around a dash: past these the span reads as no money, whatever follows.
@@ -640,9 +654,18 @@ Readings whitelist(std::string_view span, size_t version_from) {
     Readings out;
     const char first = span[0];
     if (span.size() <= MAX_KEY_BYTES) {
-        for (const Listed & row : LISTED_WORDS) {
-            if (span == row.key) {
-                out.push_back({std::string(row.words), row.weight});
+        // The rows by the first byte of their key, in table order: a key equal to the span
+        // shares its first byte.
+        static const std::array<std::vector<const Listed *>, 256> BY_FIRST = [] {
+            std::array<std::vector<const Listed *>, 256> by_first;
+            for (const Listed & row : LISTED_WORDS) {
+                by_first[static_cast<unsigned char>(row.key[0])].push_back(&row);
+            }
+            return by_first;
+        }();
+        for (const Listed * row : BY_FIRST[static_cast<unsigned char>(first)]) {
+            if (span == row->key) {
+                out.push_back({std::string(row->words), row->weight});
             }
         }
     }
@@ -736,17 +759,18 @@ std::optional<std::string> web_address(std::string_view span) {
 }
 
 std::optional<std::string> ipv4(std::string_view span) {
-    std::vector<std::string_view> parts;
+    std::array<std::string_view, 4> parts;
+    size_t count = 0;
     for (size_t at = 0; at <= span.size();) {
         const size_t dot = std::min(span.find('.', at), span.size());
         const std::string_view part = span.substr(at, dot - at);
-        if (parts.size() == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
+        if (count == 4 || !common::only_ascii_digits(part) || part.size() > 3) {
             return std::nullopt;
         }
-        parts.push_back(part);
+        parts[count++] = part;
         at = dot + 1;
     }
-    if (parts.size() != 4) {
+    if (count != 4) {
         return std::nullopt;
     }
     std::string words;
@@ -1021,12 +1045,14 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     const bool number_only = !f.past_number && whole;
     const bool whitelist = digit && points < WHITELIST_REACH && (bytes < MAX_KEY_BYTES || number_only || f.caret);
     // A day and a month name need a month name's first letter after the day.
-    const bool date = digit && (points < MAX_SHORT_DATE || f.month || f.thai_early || number_only ||
+    const bool date = digit && !no_date_left(f) && (points < MAX_SHORT_DATE || f.month || f.thai_early || number_only ||
                                 (f.number_then_blank && points < f.number_end + era_reach()));
     const bool numeral = (whole && (f.fraction_shape || f.decimal_shape)) ||
                          (digit && (f.range_marks == 1 || (f.range_marks == 0 && f.left_side && whole))) ||
                          (digit && whole && (!f.past_number || points < f.number_end + 2));
-    const bool phone = digit && f.phone && points < MAX_LOCAL_PHONE;
+    // A telephone number from a digit is groups of digits between dashes or blanks: a full
+    // stop in the span leaves none.
+    const bool phone = digit && f.phone && !f.dot && points < MAX_LOCAL_PHONE;
     return whitelist || date || numeral || phone;
 }
 
@@ -1199,6 +1225,8 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         after_number = number_now || (cp == U' ' && flags.plain_number);
         flags.plain_number = number_now;
         flags.digits += is_digit(cp) ? 1 : 0;
+        flags.in_lead = flags.in_lead && (is_digit(cp) || cp == U'.');
+        flags.lead_dots += flags.in_lead && cp == U'.';
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
         // These shapes bound the readings of a number; from any other start their gates stay open.
@@ -1273,7 +1301,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
             // Past 11 code points a date from a digit names a month or is a number and an era suffix.
             const bool date_reach =
                 points.size() <= MAX_SHORT_DATE || flags.month || !flags.digit_start || flags.number_then_blank;
-            if (!flags.colon && date_reach &&
+            if (!flags.colon && date_reach && !no_date_left(flags) &&
                 ((flags.digit_start && (flags.dot || flags.slash || flags.range || ends_with(span, "s") ||
                                         flags.month || ends_with(span, "BC") || ends_with(span, "AD") ||
                                         ends_with(span, "CE") || ends_with(span, "ล"))) ||

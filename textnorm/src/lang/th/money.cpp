@@ -308,6 +308,11 @@ bool ends_with_marker(std::string_view text) {
         return false;
     }
     for (const std::string_view marker : BY_LAST[static_cast<unsigned char>(text.back())]) {
+        // The byte before the last tells most markers apart before the whole one is compared.
+        if (marker.size() >= 2 &&
+            (marker.size() > text.size() || marker[marker.size() - 2] != text[text.size() - 2])) {
+            continue;
+        }
         if (ends_with(text, marker)) {
             return true;
         }

@@ -168,6 +168,27 @@ std::optional<std::vector<std::string_view>> international(const std::vector<std
     return std::nullopt;
 }
 
+// The number of groups `telephone::split_groups` cuts `text` into when each is one to three
+// ASCII digits, else 0: the same pieces, counted in one pass without a vector.
+size_t short_group_count(std::string_view text) {
+    size_t count = 0;
+    size_t length = 0;
+    for (size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == ' ' || text[i] == '(' || text[i] == ')' || text[i] == '-') {
+            if (length == 0 || length > 3) {
+                return 0;
+            }
+            ++count;
+            length = 0;
+        } else if (common::is_ascii_digit(static_cast<unsigned char>(text[i]))) {
+            ++length;
+        } else {
+            return 0;
+        }
+    }
+    return count;
+}
+
 }  // namespace
 
 void electronic(std::string_view text, Readings & out) {
@@ -201,7 +222,7 @@ void electronic(std::string_view text, Readings & out) {
     g.append_to(out, 103, ELECTRONIC);
 }
 
-void telephone(std::string_view text, Readings & out) {
+void telephone(std::string_view text, Readings & out, bool written) {
     Gathered g;
     const bool plus = common::starts_with(text, "+");
     const std::string_view rest = plus ? text.substr(1) : text;
@@ -210,17 +231,30 @@ void telephone(std::string_view text, Readings & out) {
             g.add(std::move(*spelled), 50);
         }
     }
-    const std::vector<std::string_view> groups = telephone::split_groups(rest);
-    const bool short_groups = std::all_of(groups.begin(), groups.end(), [](std::string_view group) {
-        return !group.empty() && group.size() <= 3 && common::only_ascii_digits(group);
-    });
     // Groups of three after a first group of one to three are a grouped number, which
     // the cardinal family reads by its value.
     const auto grouped_number = [&] {
         return !plus && cardinal::ungrouped(text) && text.find(' ') != std::string_view::npos;
     };
+    if (!plus && !written) {
+        // Weighed only: the groups need not be kept (an international number needs "+").
+        const size_t count = short_group_count(rest);
+        if (count >= 3 && count <= 7 && !grouped_number()) {
+            g.add(std::string(), 10);
+        }
+        g.append_to(out, 104, TELEPHONE);
+        return;
+    }
+    const std::vector<std::string_view> groups = telephone::split_groups(rest);
+    const bool short_groups = std::all_of(groups.begin(), groups.end(), [](std::string_view group) {
+        return !group.empty() && group.size() <= 3 && common::only_ascii_digits(group);
+    });
     if (groups.size() >= 3 && groups.size() <= 7 && short_groups && !grouped_number()) {
-        if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
+        // Short groups of digits always read: each is a number without a leading zero
+        // after its spelled zeros.
+        if (!written) {
+            g.add(std::string(), 10);
+        } else if (const std::optional<std::vector<std::string>> words = read_dialled_groups(groups)) {
             g.add(joined(*words, plus ? "плюс" : ""), 10);
         }
     }

@@ -101,7 +101,7 @@ void evaluate(std::string_view t, bool all_letters, bool all_digits, size_t end,
             return;
         }
     }
-    const Readings readings = outputs(t);
+    const Readings readings = outputs(t, false);
     for (size_t r = 0; r < readings.size(); ++r) {
         push(out, end, static_cast<int64_t>(readings[r].cost) * WEIGHT_SCALE,
              readings[r].cls * 1000 + static_cast<int32_t>(r));

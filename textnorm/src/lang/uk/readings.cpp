@@ -35,7 +35,7 @@ void cardinals(std::string_view text, Readings & out) {
 
 }  // namespace
 
-Readings choices(std::string_view text) {
+Readings choices(std::string_view text, bool written) {
     Readings out;
     const bool digit = holds_any(text, "0123456789");
     families::abbreviations(text, out);
@@ -54,7 +54,7 @@ Readings choices(std::string_view text) {
         }
     } else {
         if (holds_any(text, " ()+-.")) {
-            families::telephone(text, out);
+            families::telephone(text, out, written);
         }
         // Digits and blanks alone are telephone groups or numbers; the families between
         // need a mark, a letter or a sign.
@@ -76,8 +76,8 @@ Readings choices(std::string_view text) {
     return out;
 }
 
-Readings outputs(std::string_view text) {
-    Readings out = choices(text);
+Readings outputs(std::string_view text, bool written) {
+    Readings out = choices(text, written);
     for (const auto & [sign, spoken] : cardinal::APPROXIMATIONS) {
         if (!common::starts_with(text, sign)) {
             continue;
@@ -86,7 +86,7 @@ Readings outputs(std::string_view text) {
         if (common::starts_with(rest, " ")) {
             rest.remove_prefix(1);
         }
-        for (const Reading & r : choices(rest)) {
+        for (const Reading & r : choices(rest, written)) {
             out.push_back({std::string(spoken) + std::string(UNIT_SEPARATOR) + r.words, r.cost - PREFIX_DISCOUNT,
                            r.cls + PREFIXED});
         }

@@ -38,17 +38,19 @@ struct Reading {
 
 using Readings = std::vector<Reading>;
 
-// The readings of `text`, then those of its rest after a leading "~" or "±".
-Readings outputs(std::string_view text);
+// The readings of `text`, then those of its rest after a leading "~" or "±". Without
+// `written`, the telephone readings carry their cost and kind but no words (the spans
+// whose readings are only weighed).
+Readings outputs(std::string_view text, bool written = true);
 // The readings of `text` family by family.
-Readings choices(std::string_view text);
+Readings choices(std::string_view text, bool written = true);
 
 // The families, each appending its readings of `text` to `out`.
 namespace families {
 void abbreviations(std::string_view text, Readings & out);
 void latin_roman(std::string_view text, Readings & out);
 void electronic(std::string_view text, Readings & out);
-void telephone(std::string_view text, Readings & out);
+void telephone(std::string_view text, Readings & out, bool written = true);
 void date(std::string_view text, Readings & out);
 void clock(std::string_view text, Readings & out);
 void money(std::string_view text, Readings & out);
