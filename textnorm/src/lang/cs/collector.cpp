@@ -60,6 +60,62 @@ bool unreadable(const common::NumberWords & numbers, char32_t last) {
            (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
 }
 
+// The groups of a span made of ASCII digits and one mark only («1.2.1.2», «1-2-1»), fed
+// one character at a time as the span grows.
+class MarkedDigits {
+  public:
+    explicit MarkedDigits(char32_t mark) : mark_(mark) {}
+
+    void add(char32_t c) {
+        if (common::is_ascii_digit(c)) {
+            interior_ += before_ == mark_ && digit_before_mark_;
+            ++group_;
+            ++digits_;
+        } else if (c == mark_) {
+            odd_ += after_mark_ && group_ != 3;
+            after_mark_ = true;
+            digit_before_mark_ = group_ > 0;
+            group_ = 0;
+            ++marks_;
+        } else {
+            only_ = false;
+        }
+        before_ = c;
+    }
+    bool   only() const { return only_; }
+    size_t digits() const { return digits_; }
+    size_t marks() const { return marks_; }
+    // Marks between two digits.
+    size_t interior() const { return interior_; }
+    // Groups after a mark that are not three digits long, the growing last one included.
+    size_t odd_groups() const { return odd_ + (after_mark_ && group_ != 3); }
+
+  private:
+    char32_t mark_;
+    char32_t before_ = 0;
+    bool     only_ = true;
+    bool     after_mark_ = false;
+    bool     digit_before_mark_ = false;
+    size_t   group_ = 0;
+    size_t   digits_ = 0;
+    size_t   marks_ = 0;
+    size_t   interior_ = 0;
+    size_t   odd_ = 0;
+};
+
+// Spans of digits and full stops or of digits and hyphens that no reader takes, though they
+// have no blank and so keep their verbatim candidate. Nine digits are a telephone number with
+// any separators; below that:
+// - every full stop after the first group opens a group of three digits (a grouped cardinal,
+//   the years of dates) except in at most three groups: the IP address and the version
+//   have four parts, a date «1.2.2020» or «2020.01.02» two short groups, a decimal one;
+// - a hyphen span reads only as a range of two signed cardinals («-5--10», three hyphens,
+//   none between digits; «1-2», one) or a year-month-day date («-2020-01-02», two between digits).
+bool no_reading(const MarkedDigits & dots, const MarkedDigits & hyphens) {
+    return (dots.only() && dots.digits() != 9 && dots.odd_groups() >= 4) ||
+           (hyphens.only() && hyphens.digits() != 9 && (hyphens.marks() >= 4 || hyphens.interior() >= 3));
+}
+
 bool is_dash(char32_t c) {
     return c == U'-' || c == 0x2013 || c == 0x2014;
 }
@@ -1072,6 +1128,8 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     size_t word_dashes = 0;
     bool marks_only = true;
     common::NumberWords numbers;
+    MarkedDigits dots(U'.');
+    MarkedDigits hyphens(U'-');
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -1107,6 +1165,8 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         marks_only = marks_only && boundary(c);
         span.append(c);
         numbers.add(c);
+        dots.add(c);
+        hyphens.add(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {
             continue;
@@ -1117,7 +1177,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         if (unreadable(numbers, c)) {
             continue;
         }
-        const Evaluation e = evaluate(span, pos, i + 1, top, out);
+        const Evaluation e = no_reading(dots, hyphens) ? Evaluation{} : evaluate(span, pos, i + 1, top, out);
         if (e.fast) {
             continue;
         }
