@@ -7,6 +7,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::cs::datetime {
@@ -70,6 +71,42 @@ constexpr std::array<MonthForms, 12> MONTH_FORMS = {{
     {{"listopad", "listopadu", ""}, {"lis", ""}},
     {{"prosinec", "prosince", ""}, {"pro", ""}},
 }};
+
+// The byte length of the longest written month form: a longer text names no month.
+constexpr size_t longest_month_form() {
+    size_t longest = 0;
+    for (const MonthForms & forms : MONTH_FORMS) {
+        for (std::string_view f : forms.full) {
+            longest = f.size() > longest ? f.size() : longest;
+        }
+        for (std::string_view f : forms.abbreviations) {
+            longest = f.size() > longest ? f.size() : longest;
+        }
+    }
+    return longest;
+}
+
+constexpr size_t LONGEST_MONTH_FORM = longest_month_form();
+
+// The bytes the written month forms are made of: a text with any other byte names no month.
+constexpr std::array<bool, 256> month_form_bytes() {
+    std::array<bool, 256> bytes{};
+    for (const MonthForms & forms : MONTH_FORMS) {
+        for (std::string_view f : forms.full) {
+            for (char c : f) {
+                bytes[static_cast<unsigned char>(c)] = true;
+            }
+        }
+        for (std::string_view f : forms.abbreviations) {
+            for (char c : f) {
+                bytes[static_cast<unsigned char>(c)] = true;
+            }
+        }
+    }
+    return bytes;
+}
+
+constexpr std::array<bool, 256> MONTH_FORM_BYTES = month_form_bytes();
 
 bool is_midnight(std::string_view text) {
     return text == "0:00" || text == "00:00";
@@ -283,6 +320,10 @@ std::optional<std::string_view> month(std::string_view text) {
     }
     const bool dotted = text.back() == '.';
     const std::string_view body = dotted ? text.substr(0, text.size() - 1) : text;
+    if (body.size() > LONGEST_MONTH_FORM ||
+        !std::all_of(body.begin(), body.end(), [](char c) { return MONTH_FORM_BYTES[static_cast<unsigned char>(c)]; })) {
+        return std::nullopt;
+    }
     for (size_t m = 0; m < MONTH_FORMS.size(); ++m) {
         const MonthForms & forms = MONTH_FORMS[m];
         const bool abbreviation = common::contains(forms.abbreviations, body) && !body.empty();
@@ -313,7 +354,8 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
             return day_words + " " + std::string(*m);
         }
     }
-    for (size_t b = rest.size() - 1; b > 0; --b) {
+    // A month and its full stop take at most LONGEST_MONTH_FORM + 1 bytes: no longer head is one.
+    for (size_t b = std::min(rest.size() - 1, LONGEST_MONTH_FORM + 1); b > 0; --b) {
         if ((static_cast<unsigned char>(rest[b]) & 0xC0) == 0x80) {
             continue;
         }
