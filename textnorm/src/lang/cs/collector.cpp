@@ -253,8 +253,8 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
 // ---- Step C: electronic forms ----
 
 bool path_char(char c) {
-    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
-           std::string_view("&-.=?_~").find(c) != std::string_view::npos;
+    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) || c == '&' ||
+           c == '-' || c == '.' || c == '=' || c == '?' || c == '_' || c == '~';
 }
 
 std::optional<std::string> ip_address(std::string_view s) {
@@ -290,13 +290,15 @@ std::optional<std::string> ip_address(std::string_view s) {
 
 // The host, port and path reading of a web address variant, or none.
 std::optional<std::string> web_reading(std::string_view rest) {
-    const size_t host_end = rest.find_first_of("/:");
+    const size_t host_end =
+        static_cast<size_t>(std::find_if(rest.begin(), rest.end(), [](char c) { return c == '/' || c == ':'; }) -
+                            rest.begin());
     const std::string_view host = rest.substr(0, host_end);
     std::optional<std::string> out = technical::domain(host);
     if (!out) {
         return std::nullopt;
     }
-    size_t at = host_end == std::string_view::npos ? rest.size() : host_end;
+    size_t at = host_end;
     if (at < rest.size() && rest[at] == ':') {
         const size_t port_end = rest.find('/', at + 1);
         const std::string_view port =
@@ -343,29 +345,30 @@ void electronic(const std::string & s, size_t end, Candidates & out) {
         std::string_view rest;
         std::string_view prefix;
     };
-    std::vector<Variant> variants = {{s, ""}};
+    std::array<Variant, 3> variants = {{{s, ""}}};
+    size_t count = 1;
     const std::string_view view(s);
     if (common::starts_with(view, "https://")) {
-        variants.push_back({view.substr(8), "h t t p s dvojtečka dvě lomítka "});
+        variants[count++] = {view.substr(8), "h t t p s dvojtečka dvě lomítka "};
     } else if (common::starts_with(view, "http://")) {
-        variants.push_back({view.substr(7), "h t t p dvojtečka dvě lomítka "});
+        variants[count++] = {view.substr(7), "h t t p dvojtečka dvě lomítka "};
     }
     if (common::starts_with(view, "www.")) {
-        variants.push_back({view.substr(4), "w w w tečka "});
+        variants[count++] = {view.substr(4), "w w w tečka "};
     }
     // A full stop at the end closes the sentence, not the address: the span before it is
     // read on its own.
     if (common::ends_with(view, ".")) {
-        variants.clear();
+        count = 0;
     }
-    for (const Variant & v : variants) {
+    for (size_t k = 0; k < count; ++k) {
+        const Variant & v = variants[k];
         if (std::optional<std::string> web = web_reading(v.rest)) {
             alternatives.push_back(Reading{technical::clean(std::string(v.prefix) + *web), 0.0});
         }
-        const bool spellable = std::all_of(v.rest.begin(), v.rest.end(), [](char c) {
-            return path_char(c) || c == '/' || c == ':';
-        });
-        if (!v.prefix.empty() && spellable) {
+        if (!v.prefix.empty() && std::all_of(v.rest.begin(), v.rest.end(), [](char c) {
+                return path_char(c) || c == '/' || c == ':';
+            })) {
             alternatives.push_back(
                 Reading{technical::clean(std::string(v.prefix) + *technical::spell_chars(v.rest)), 0.5});
         }

@@ -354,8 +354,13 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
             return day_words + " " + std::string(*m);
         }
     }
-    // A month and its full stop take at most LONGEST_MONTH_FORM + 1 bytes: no longer head is one.
-    for (size_t b = std::min(rest.size() - 1, LONGEST_MONTH_FORM + 1); b > 0; --b) {
+    // A month and its full stop take at most LONGEST_MONTH_FORM + 1 bytes, and a head holds
+    // no byte foreign to the month forms before that full stop: no longer head is a month.
+    size_t month_bytes = 0;
+    while (month_bytes < rest.size() && MONTH_FORM_BYTES[static_cast<unsigned char>(rest[month_bytes])]) {
+        ++month_bytes;
+    }
+    for (size_t b = std::min({rest.size() - 1, LONGEST_MONTH_FORM + 1, month_bytes + 1}); b > 0; --b) {
         if ((static_cast<unsigned char>(rest[b]) & 0xC0) == 0x80) {
             continue;
         }

@@ -131,6 +131,9 @@ std::optional<std::string> version(std::string_view text, size_t min_parts, size
     if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 > max_parts) {
         return std::nullopt;  // more parts than a version has, known before the split
     }
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || common::is_ascii_digit(c); })) {
+        return std::nullopt;  // a part that is no number, known before the split
+    }
     const std::vector<std::string_view> parts = common::split(text, '.');
     if (parts.size() < min_parts || parts.size() > max_parts) {
         return std::nullopt;
