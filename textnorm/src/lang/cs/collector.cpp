@@ -509,15 +509,19 @@ void year_month_day(std::string_view s, size_t end, Candidates & out) {
         if (s[i] != '-' && s[i] != '.') {
             continue;
         }
-        const std::optional<std::string> year = numbers::cardinal(s.substr(0, i));
         const std::string_view md = s.substr(i + 1);
-        if (!year || md.size() != 5 || (md[2] != '-' && md[2] != '.') || !common::all_ascii_digits(md.substr(0, 2)) ||
+        if (md.size() != 5 || (md[2] != '-' && md[2] != '.') || !common::all_ascii_digits(md.substr(0, 2)) ||
             !common::all_ascii_digits(md.substr(3))) {
             continue;
         }
         const int month = (md[0] - '0') * 10 + (md[1] - '0');
         const int day = (md[3] - '0') * 10 + (md[4] - '0');
         if (month < 1 || month > 12 || day < 1 || day > 31) {
+            continue;
+        }
+        // The year is read only once the month and day stand.
+        const std::optional<std::string> year = numbers::cardinal(s.substr(0, i));
+        if (!year) {
             continue;
         }
         for (const Reading & y : alternatives::scale_paths(*year)) {
