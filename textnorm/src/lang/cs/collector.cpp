@@ -466,13 +466,14 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     if (!m || *m < 1 || *m > 12) {
         return std::nullopt;
     }
-    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
-    if (sep == '.' && year.empty()) {
-        return words;
-    }
-    const std::optional<std::string> y = numbers::cardinal(year);
-    if (!y) {
+    const bool dotted_day = sep == '.' && year.empty();
+    const std::optional<std::string> y = dotted_day ? std::nullopt : numbers::cardinal(year);
+    if (!dotted_day && !y) {
         return std::nullopt;
+    }
+    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
+    if (dotted_day) {
+        return words;
     }
     return words + " " + *y;
 }
@@ -945,8 +946,17 @@ std::optional<std::string> cardinal_reading(std::string_view s) {
 // ---- Step R: rereadings ----
 
 void rereadings(std::string_view s, size_t first, Candidates & out) {
-    const lattice::Candidate model = out[first];
-    std::vector<std::string> list = {model.text};
+    const size_t end = out[first].end;
+    const int64_t weight = out[first].weight;
+    const int32_t id = out[first].id;
+    // The model's text is copied only once there is something to replace in it.
+    std::vector<std::string> list;
+    const auto replace = [&](const std::string & from, const std::string & to) {
+        if (list.empty()) {
+            list.push_back(out[first].text);
+        }
+        add_replacements(list, from, to);
+    };
     for (size_t i = 0; i < s.size();) {
         if (!common::is_ascii_digit(s[i])) {
             ++i;
@@ -961,7 +971,7 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
             const std::optional<std::string> c = numbers::cardinal(run);
             const std::optional<std::string> z = alternatives::leading_zero_path(run);
             if (c && z) {
-                add_replacements(list, common::nbsp_for_blanks(*c), common::nbsp_for_blanks(*z));
+                replace(common::nbsp_for_blanks(*c), common::nbsp_for_blanks(*z));
             }
         }
         i = j;
@@ -980,13 +990,13 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
         if (const std::optional<Reading> d = numbers::decimal(token)) {
             const std::string from = common::nbsp_for_blanks(d->words);
             for (const Reading & alt : alternatives::decimal_paths(token)) {
-                add_replacements(list, from, common::nbsp_for_blanks(alt.words));
+                replace(from, common::nbsp_for_blanks(alt.words));
             }
         }
         i = j;
     }
     for (size_t i = 1; i < list.size(); ++i) {
-        out.push_back(lattice::Candidate{list[i], model.end, model.weight, model.id});
+        out.push_back(lattice::Candidate{list[i], end, weight, id});
     }
 }
 

@@ -143,11 +143,14 @@ std::optional<std::string> version(std::string_view text, size_t min_parts, size
                     [](std::string_view p) { return p.size() == 3 && common::all_ascii_digits(p); })) {
         return std::nullopt;
     }
+    const bool all_numbers = std::all_of(parts.begin(), parts.end(), [](std::string_view p) {
+        return !p.empty() && p.size() <= 3 && common::all_ascii_digits(p) && (p.size() == 1 || p[0] != '0');
+    });
+    if (!all_numbers) {
+        return std::nullopt;
+    }
     std::string out;
     for (std::string_view p : parts) {
-        if (p.empty() || p.size() > 3 || !common::all_ascii_digits(p) || (p.size() > 1 && p[0] == '0')) {
-            return std::nullopt;
-        }
         if (!out.empty()) {
             out += " tečka ";
         }
