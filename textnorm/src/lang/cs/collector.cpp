@@ -987,9 +987,12 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
             ++j;
         }
         const std::string_view token = s.substr(i, j - i);
-        if (const std::optional<Reading> d = numbers::decimal(token)) {
+        // A token with no other decimal reading has nothing to replace.
+        const Readings others = alternatives::decimal_paths(token);
+        const std::optional<Reading> d = others.empty() ? std::nullopt : numbers::decimal(token);
+        if (d) {
             const std::string from = common::nbsp_for_blanks(d->words);
-            for (const Reading & alt : alternatives::decimal_paths(token)) {
+            for (const Reading & alt : others) {
                 replace(from, common::nbsp_for_blanks(alt.words));
             }
         }

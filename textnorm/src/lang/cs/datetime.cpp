@@ -72,41 +72,38 @@ constexpr std::array<MonthForms, 12> MONTH_FORMS = {{
     {{"prosinec", "prosince", ""}, {"pro", ""}},
 }};
 
-// The byte length of the longest written month form: a longer text names no month.
-constexpr size_t longest_month_form() {
-    size_t longest = 0;
-    for (const MonthForms & forms : MONTH_FORMS) {
-        for (std::string_view f : forms.full) {
-            longest = f.size() > longest ? f.size() : longest;
-        }
-        for (std::string_view f : forms.abbreviations) {
-            longest = f.size() > longest ? f.size() : longest;
-        }
-    }
-    return longest;
-}
-
-constexpr size_t LONGEST_MONTH_FORM = longest_month_form();
-
-// The bytes the written month forms are made of: a text with any other byte names no month.
-constexpr std::array<bool, 256> month_form_bytes() {
+// What the written month forms are made of: a text longer than the longest form, with a byte
+// no form holds or with a first byte no form begins with names no month.
+struct MonthFormFacts {
+    size_t                longest = 0;
     std::array<bool, 256> bytes{};
-    for (const MonthForms & forms : MONTH_FORMS) {
-        for (std::string_view f : forms.full) {
-            for (char c : f) {
-                bytes[static_cast<unsigned char>(c)] = true;
-            }
-        }
-        for (std::string_view f : forms.abbreviations) {
-            for (char c : f) {
-                bytes[static_cast<unsigned char>(c)] = true;
-            }
-        }
+    std::array<bool, 256> first{};
+};
+
+constexpr void add_month_form(MonthFormFacts & facts, std::string_view form) {
+    facts.longest = form.size() > facts.longest ? form.size() : facts.longest;
+    for (char c : form) {
+        facts.bytes[static_cast<unsigned char>(c)] = true;
     }
-    return bytes;
+    if (!form.empty()) {
+        facts.first[static_cast<unsigned char>(form[0])] = true;
+    }
 }
 
-constexpr std::array<bool, 256> MONTH_FORM_BYTES = month_form_bytes();
+constexpr MonthFormFacts month_form_facts() {
+    MonthFormFacts facts;
+    for (const MonthForms & forms : MONTH_FORMS) {
+        for (std::string_view f : forms.full) {
+            add_month_form(facts, f);
+        }
+        for (std::string_view f : forms.abbreviations) {
+            add_month_form(facts, f);
+        }
+    }
+    return facts;
+}
+
+constexpr MonthFormFacts MONTH_FORM_FACTS = month_form_facts();
 
 bool is_midnight(std::string_view text) {
     return text == "0:00" || text == "00:00";
@@ -320,8 +317,10 @@ std::optional<std::string_view> month(std::string_view text) {
     }
     const bool dotted = text.back() == '.';
     const std::string_view body = dotted ? text.substr(0, text.size() - 1) : text;
-    if (body.size() > LONGEST_MONTH_FORM ||
-        !std::all_of(body.begin(), body.end(), [](char c) { return MONTH_FORM_BYTES[static_cast<unsigned char>(c)]; })) {
+    const auto form_byte = [](char c) { return MONTH_FORM_FACTS.bytes[static_cast<unsigned char>(c)]; };
+    if (body.size() > MONTH_FORM_FACTS.longest ||
+        (!body.empty() && !MONTH_FORM_FACTS.first[static_cast<unsigned char>(body[0])]) ||
+        !std::all_of(body.begin(), body.end(), form_byte)) {
         return std::nullopt;
     }
     for (size_t m = 0; m < MONTH_FORMS.size(); ++m) {
@@ -354,13 +353,13 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
             return day_words + " " + std::string(*m);
         }
     }
-    // A month and its full stop take at most LONGEST_MONTH_FORM + 1 bytes, and a head holds
+    // A month and its full stop take at most the longest form and one byte, and a head holds
     // no byte foreign to the month forms before that full stop: no longer head is a month.
     size_t month_bytes = 0;
-    while (month_bytes < rest.size() && MONTH_FORM_BYTES[static_cast<unsigned char>(rest[month_bytes])]) {
+    while (month_bytes < rest.size() && MONTH_FORM_FACTS.bytes[static_cast<unsigned char>(rest[month_bytes])]) {
         ++month_bytes;
     }
-    for (size_t b = std::min({rest.size() - 1, LONGEST_MONTH_FORM + 1, month_bytes + 1}); b > 0; --b) {
+    for (size_t b = std::min({rest.size() - 1, MONTH_FORM_FACTS.longest + 1, month_bytes + 1}); b > 0; --b) {
         if ((static_cast<unsigned char>(rest[b]) & 0xC0) == 0x80) {
             continue;
         }
