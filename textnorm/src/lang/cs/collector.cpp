@@ -430,8 +430,13 @@ void clock_times(const std::string & s, size_t end, Candidates & out) {
 std::optional<std::string> number_range(std::string_view s,
                                         std::optional<std::string> (*right_words)(std::string_view)) {
     for (const auto & [left, right] : numbers::split_range(s)) {
-        std::optional<std::string> l = numbers::cardinal(left);
-        std::optional<std::string> r = right_words(right);
+        // A cardinal holds digits, group separators and a minus sign, never an ASCII letter.
+        const auto letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+        if (std::any_of(left.begin(), left.end(), letter)) {
+            continue;
+        }
+        const std::optional<std::string> l = numbers::cardinal(left);
+        const std::optional<std::string> r = l ? right_words(right) : std::nullopt;
         if (l && r) {
             return *l + " až " + *r;
         }
