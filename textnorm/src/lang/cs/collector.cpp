@@ -60,6 +60,62 @@ bool unreadable(const common::NumberWords & numbers, char32_t last) {
            (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
 }
 
+// The groups of a span made of ASCII digits and one mark only («1.2.1.2», «1-2-1»), fed
+// one character at a time as the span grows.
+class MarkedDigits {
+  public:
+    explicit MarkedDigits(char32_t mark) : mark_(mark) {}
+
+    void add(char32_t c) {
+        if (common::is_ascii_digit(c)) {
+            interior_ += before_ == mark_ && digit_before_mark_;
+            ++group_;
+            ++digits_;
+        } else if (c == mark_) {
+            odd_ += after_mark_ && group_ != 3;
+            after_mark_ = true;
+            digit_before_mark_ = group_ > 0;
+            group_ = 0;
+            ++marks_;
+        } else {
+            only_ = false;
+        }
+        before_ = c;
+    }
+    bool   only() const { return only_; }
+    size_t digits() const { return digits_; }
+    size_t marks() const { return marks_; }
+    // Marks between two digits.
+    size_t interior() const { return interior_; }
+    // Groups after a mark that are not three digits long, the growing last one included.
+    size_t odd_groups() const { return odd_ + (after_mark_ && group_ != 3); }
+
+  private:
+    char32_t mark_;
+    char32_t before_ = 0;
+    bool     only_ = true;
+    bool     after_mark_ = false;
+    bool     digit_before_mark_ = false;
+    size_t   group_ = 0;
+    size_t   digits_ = 0;
+    size_t   marks_ = 0;
+    size_t   interior_ = 0;
+    size_t   odd_ = 0;
+};
+
+// Spans of digits and full stops or of digits and hyphens that no reader takes, though they
+// have no blank and so keep their verbatim candidate. Nine digits are a telephone number with
+// any separators; below that:
+// - every full stop after the first group opens a group of three digits (a grouped cardinal,
+//   the years of dates) except in at most three groups: the IP address and the version
+//   have four parts, a date «1.2.2020» or «2020.01.02» two short groups, a decimal one;
+// - a hyphen span reads only as a range of two signed cardinals («-5--10», three hyphens,
+//   none between digits; «1-2», one) or a year-month-day date («-2020-01-02», two between digits).
+bool no_reading(const MarkedDigits & dots, const MarkedDigits & hyphens) {
+    return (dots.only() && dots.digits() != 9 && dots.odd_groups() >= 4) ||
+           (hyphens.only() && hyphens.digits() != 9 && (hyphens.marks() >= 4 || hyphens.interior() >= 3));
+}
+
 bool is_dash(char32_t c) {
     return c == U'-' || c == 0x2013 || c == 0x2014;
 }
@@ -197,8 +253,8 @@ void words_and_signs(const std::string & s, size_t end, Candidates & out) {
 // ---- Step C: electronic forms ----
 
 bool path_char(char c) {
-    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) ||
-           std::string_view("&-.=?_~").find(c) != std::string_view::npos;
+    return common::is_ascii_letter(static_cast<unsigned char>(c)) || common::is_ascii_digit(c) || c == '&' ||
+           c == '-' || c == '.' || c == '=' || c == '?' || c == '_' || c == '~';
 }
 
 std::optional<std::string> ip_address(std::string_view s) {
@@ -234,13 +290,15 @@ std::optional<std::string> ip_address(std::string_view s) {
 
 // The host, port and path reading of a web address variant, or none.
 std::optional<std::string> web_reading(std::string_view rest) {
-    const size_t host_end = rest.find_first_of("/:");
+    const size_t host_end =
+        static_cast<size_t>(std::find_if(rest.begin(), rest.end(), [](char c) { return c == '/' || c == ':'; }) -
+                            rest.begin());
     const std::string_view host = rest.substr(0, host_end);
     std::optional<std::string> out = technical::domain(host);
     if (!out) {
         return std::nullopt;
     }
-    size_t at = host_end == std::string_view::npos ? rest.size() : host_end;
+    size_t at = host_end;
     if (at < rest.size() && rest[at] == ':') {
         const size_t port_end = rest.find('/', at + 1);
         const std::string_view port =
@@ -287,29 +345,30 @@ void electronic(const std::string & s, size_t end, Candidates & out) {
         std::string_view rest;
         std::string_view prefix;
     };
-    std::vector<Variant> variants = {{s, ""}};
+    std::array<Variant, 3> variants = {{{s, ""}}};
+    size_t count = 1;
     const std::string_view view(s);
     if (common::starts_with(view, "https://")) {
-        variants.push_back({view.substr(8), "h t t p s dvojtečka dvě lomítka "});
+        variants[count++] = {view.substr(8), "h t t p s dvojtečka dvě lomítka "};
     } else if (common::starts_with(view, "http://")) {
-        variants.push_back({view.substr(7), "h t t p dvojtečka dvě lomítka "});
+        variants[count++] = {view.substr(7), "h t t p dvojtečka dvě lomítka "};
     }
     if (common::starts_with(view, "www.")) {
-        variants.push_back({view.substr(4), "w w w tečka "});
+        variants[count++] = {view.substr(4), "w w w tečka "};
     }
     // A full stop at the end closes the sentence, not the address: the span before it is
     // read on its own.
     if (common::ends_with(view, ".")) {
-        variants.clear();
+        count = 0;
     }
-    for (const Variant & v : variants) {
+    for (size_t k = 0; k < count; ++k) {
+        const Variant & v = variants[k];
         if (std::optional<std::string> web = web_reading(v.rest)) {
             alternatives.push_back(Reading{technical::clean(std::string(v.prefix) + *web), 0.0});
         }
-        const bool spellable = std::all_of(v.rest.begin(), v.rest.end(), [](char c) {
-            return path_char(c) || c == '/' || c == ':';
-        });
-        if (!v.prefix.empty() && spellable) {
+        if (!v.prefix.empty() && std::all_of(v.rest.begin(), v.rest.end(), [](char c) {
+                return path_char(c) || c == '/' || c == ':';
+            })) {
             alternatives.push_back(
                 Reading{technical::clean(std::string(v.prefix) + *technical::spell_chars(v.rest)), 0.5});
         }
@@ -371,8 +430,13 @@ void clock_times(const std::string & s, size_t end, Candidates & out) {
 std::optional<std::string> number_range(std::string_view s,
                                         std::optional<std::string> (*right_words)(std::string_view)) {
     for (const auto & [left, right] : numbers::split_range(s)) {
-        std::optional<std::string> l = numbers::cardinal(left);
-        std::optional<std::string> r = right_words(right);
+        // A cardinal holds digits, group separators and a minus sign, never an ASCII letter.
+        const auto letter = [](char c) { return common::is_ascii_letter(static_cast<unsigned char>(c)); };
+        if (std::any_of(left.begin(), left.end(), letter)) {
+            continue;
+        }
+        const std::optional<std::string> l = numbers::cardinal(left);
+        const std::optional<std::string> r = l ? right_words(right) : std::nullopt;
         if (l && r) {
             return *l + " až " + *r;
         }
@@ -407,13 +471,14 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     if (!m || *m < 1 || *m > 12) {
         return std::nullopt;
     }
-    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
-    if (sep == '.' && year.empty()) {
-        return words;
-    }
-    const std::optional<std::string> y = numbers::cardinal(year);
-    if (!y) {
+    const bool dotted_day = sep == '.' && year.empty();
+    const std::optional<std::string> y = dotted_day ? std::nullopt : numbers::cardinal(year);
+    if (!dotted_day && !y) {
         return std::nullopt;
+    }
+    std::string words = std::string(datetime::day_word(*day)) + " " + std::string(datetime::month_word(*m));
+    if (dotted_day) {
+        return words;
     }
     return words + " " + *y;
 }
@@ -450,15 +515,19 @@ void year_month_day(std::string_view s, size_t end, Candidates & out) {
         if (s[i] != '-' && s[i] != '.') {
             continue;
         }
-        const std::optional<std::string> year = numbers::cardinal(s.substr(0, i));
         const std::string_view md = s.substr(i + 1);
-        if (!year || md.size() != 5 || (md[2] != '-' && md[2] != '.') || !common::all_ascii_digits(md.substr(0, 2)) ||
+        if (md.size() != 5 || (md[2] != '-' && md[2] != '.') || !common::all_ascii_digits(md.substr(0, 2)) ||
             !common::all_ascii_digits(md.substr(3))) {
             continue;
         }
         const int month = (md[0] - '0') * 10 + (md[1] - '0');
         const int day = (md[3] - '0') * 10 + (md[4] - '0');
         if (month < 1 || month > 12 || day < 1 || day > 31) {
+            continue;
+        }
+        // The year is read only once the month and day stand.
+        const std::optional<std::string> year = numbers::cardinal(s.substr(0, i));
+        if (!year) {
             continue;
         }
         for (const Reading & y : alternatives::scale_paths(*year)) {
@@ -882,8 +951,17 @@ std::optional<std::string> cardinal_reading(std::string_view s) {
 // ---- Step R: rereadings ----
 
 void rereadings(std::string_view s, size_t first, Candidates & out) {
-    const lattice::Candidate model = out[first];
-    std::vector<std::string> list = {model.text};
+    const size_t end = out[first].end;
+    const int64_t weight = out[first].weight;
+    const int32_t id = out[first].id;
+    // The model's text is copied only once there is something to replace in it.
+    std::vector<std::string> list;
+    const auto replace = [&](const std::string & from, const std::string & to) {
+        if (list.empty()) {
+            list.push_back(out[first].text);
+        }
+        add_replacements(list, from, to);
+    };
     for (size_t i = 0; i < s.size();) {
         if (!common::is_ascii_digit(s[i])) {
             ++i;
@@ -898,7 +976,7 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
             const std::optional<std::string> c = numbers::cardinal(run);
             const std::optional<std::string> z = alternatives::leading_zero_path(run);
             if (c && z) {
-                add_replacements(list, common::nbsp_for_blanks(*c), common::nbsp_for_blanks(*z));
+                replace(common::nbsp_for_blanks(*c), common::nbsp_for_blanks(*z));
             }
         }
         i = j;
@@ -914,16 +992,19 @@ void rereadings(std::string_view s, size_t first, Candidates & out) {
             ++j;
         }
         const std::string_view token = s.substr(i, j - i);
-        if (const std::optional<Reading> d = numbers::decimal(token)) {
+        // A token with no other decimal reading has nothing to replace.
+        const Readings others = alternatives::decimal_paths(token);
+        const std::optional<Reading> d = others.empty() ? std::nullopt : numbers::decimal(token);
+        if (d) {
             const std::string from = common::nbsp_for_blanks(d->words);
-            for (const Reading & alt : alternatives::decimal_paths(token)) {
-                add_replacements(list, from, common::nbsp_for_blanks(alt.words));
+            for (const Reading & alt : others) {
+                replace(from, common::nbsp_for_blanks(alt.words));
             }
         }
         i = j;
     }
     for (size_t i = 1; i < list.size(); ++i) {
-        out.push_back(lattice::Candidate{list[i], model.end, model.weight, model.id});
+        out.push_back(lattice::Candidate{list[i], end, weight, id});
     }
 }
 
@@ -1072,6 +1153,8 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
     size_t word_dashes = 0;
     bool marks_only = true;
     common::NumberWords numbers;
+    MarkedDigits dots(U'.');
+    MarkedDigits hyphens(U'-');
     for (size_t i = pos; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == U'-' && (span.text.empty() || span.text.back() == ' ') && ++word_dashes > MAX_WORD_DASHES) {
@@ -1107,6 +1190,8 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         marks_only = marks_only && boundary(c);
         span.append(c);
         numbers.add(c);
+        dots.add(c);
+        hyphens.add(c);
         const bool last = i + 1 == chars.size();
         if (!last && !boundary(chars[i + 1])) {
             continue;
@@ -1117,7 +1202,7 @@ void Union::collect(std::u32string_view chars, size_t pos, Candidates & out, boo
         if (unreadable(numbers, c)) {
             continue;
         }
-        const Evaluation e = evaluate(span, pos, i + 1, top, out);
+        const Evaluation e = no_reading(dots, hyphens) ? Evaluation{} : evaluate(span, pos, i + 1, top, out);
         if (e.fast) {
             continue;
         }

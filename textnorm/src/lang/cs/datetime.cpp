@@ -7,6 +7,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace talvex_textnorm::lang::cs::datetime {
@@ -70,6 +71,39 @@ constexpr std::array<MonthForms, 12> MONTH_FORMS = {{
     {{"listopad", "listopadu", ""}, {"lis", ""}},
     {{"prosinec", "prosince", ""}, {"pro", ""}},
 }};
+
+// What the written month forms are made of: a text longer than the longest form, with a byte
+// no form holds or with a first byte no form begins with names no month.
+struct MonthFormFacts {
+    size_t                longest = 0;
+    std::array<bool, 256> bytes{};
+    std::array<bool, 256> first{};
+};
+
+constexpr void add_month_form(MonthFormFacts & facts, std::string_view form) {
+    facts.longest = form.size() > facts.longest ? form.size() : facts.longest;
+    for (char c : form) {
+        facts.bytes[static_cast<unsigned char>(c)] = true;
+    }
+    if (!form.empty()) {
+        facts.first[static_cast<unsigned char>(form[0])] = true;
+    }
+}
+
+constexpr MonthFormFacts month_form_facts() {
+    MonthFormFacts facts;
+    for (const MonthForms & forms : MONTH_FORMS) {
+        for (std::string_view f : forms.full) {
+            add_month_form(facts, f);
+        }
+        for (std::string_view f : forms.abbreviations) {
+            add_month_form(facts, f);
+        }
+    }
+    return facts;
+}
+
+constexpr MonthFormFacts MONTH_FORM_FACTS = month_form_facts();
 
 bool is_midnight(std::string_view text) {
     return text == "0:00" || text == "00:00";
@@ -283,6 +317,12 @@ std::optional<std::string_view> month(std::string_view text) {
     }
     const bool dotted = text.back() == '.';
     const std::string_view body = dotted ? text.substr(0, text.size() - 1) : text;
+    const auto form_byte = [](char c) { return MONTH_FORM_FACTS.bytes[static_cast<unsigned char>(c)]; };
+    if (body.size() > MONTH_FORM_FACTS.longest ||
+        (!body.empty() && !MONTH_FORM_FACTS.first[static_cast<unsigned char>(body[0])]) ||
+        !std::all_of(body.begin(), body.end(), form_byte)) {
+        return std::nullopt;
+    }
     for (size_t m = 0; m < MONTH_FORMS.size(); ++m) {
         const MonthForms & forms = MONTH_FORMS[m];
         const bool abbreviation = common::contains(forms.abbreviations, body) && !body.empty();
@@ -313,7 +353,13 @@ std::optional<std::string> written_date(std::string_view text, bool year_require
             return day_words + " " + std::string(*m);
         }
     }
-    for (size_t b = rest.size() - 1; b > 0; --b) {
+    // A month and its full stop take at most the longest form and one byte, and a head holds
+    // no byte foreign to the month forms before that full stop: no longer head is a month.
+    size_t month_bytes = 0;
+    while (month_bytes < rest.size() && MONTH_FORM_FACTS.bytes[static_cast<unsigned char>(rest[month_bytes])]) {
+        ++month_bytes;
+    }
+    for (size_t b = std::min({rest.size() - 1, MONTH_FORM_FACTS.longest + 1, month_bytes + 1}); b > 0; --b) {
         if ((static_cast<unsigned char>(rest[b]) & 0xC0) == 0x80) {
             continue;
         }

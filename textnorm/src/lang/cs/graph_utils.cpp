@@ -3,6 +3,7 @@
 #include "../common.h"
 
 #include <array>
+#include <vector>
 
 namespace talvex_textnorm::lang::cs::graph_utils {
 
@@ -84,13 +85,10 @@ std::string under_thousand(uint64_t n, bool feminine_two) {
     return out;
 }
 
-std::optional<std::string> positive_value(uint64_t value) {
-    if (value == 0) {
-        return std::string(UNITS[0]);
-    }
-    if (value >= 1000 * TRILLION) {
-        return std::nullopt;
-    }
+namespace {
+
+// The words of 1 <= value < 1000 * TRILLION.
+std::string compose(uint64_t value) {
     std::string out;
     for (const Scale & scale : SCALES) {
         const uint64_t g = value / scale.size % 1000;
@@ -116,6 +114,26 @@ std::optional<std::string> positive_value(uint64_t value) {
         append_under_thousand(out, value % 1000, false);
     }
     return out;
+}
+
+}  // namespace
+
+std::optional<std::string> positive_value(uint64_t value) {
+    if (value == 0) {
+        return std::string(UNITS[0]);
+    }
+    if (value >= 1000 * TRILLION) {
+        return std::nullopt;
+    }
+    // Numbers below a thousand are read so often that their words are composed once.
+    static const std::vector<std::string> SMALL = [] {
+        std::vector<std::string> words(1000);
+        for (uint64_t v = 1; v < words.size(); ++v) {
+            words[v] = compose(v);
+        }
+        return words;
+    }();
+    return value < SMALL.size() ? SMALL[value] : compose(value);
 }
 
 std::optional<std::string> positive(std::string_view digits) {

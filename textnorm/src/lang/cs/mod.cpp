@@ -14,6 +14,8 @@
 #include "../../fatal.h"
 #include "../../text.h"
 
+#include <array>
+
 
 namespace talvex_textnorm::lang::cs {
 
@@ -89,8 +91,15 @@ const common::Punctuation & punct() {
 
 bool boundary(char32_t c) {
     if (c < 0x80) {
-        return c == U'\t' || c == U'\n' || c == U'\r' || c == U' ' ||
-               std::string_view("!\"'(),-.:;<>?[\\]`{}").find(static_cast<char>(c)) != std::string_view::npos;
+        // Looked up once per character of every span: a table of the ASCII boundaries.
+        static const std::array<bool, 0x80> ASCII = [] {
+            std::array<bool, 0x80> table{};
+            for (char b : std::string_view("\t\n\r !\"'(),-.:;<>?[\\]`{}")) {
+                table[static_cast<unsigned char>(b)] = true;
+            }
+            return table;
+        }();
+        return ASCII[c];
     }
     return c == 0xA0 || punct().is_mark(c);
 }

@@ -226,6 +226,9 @@ std::optional<Reading> decimal(std::string_view text) {
     if (point && (integer.size() > 3 || !common::all_ascii_digits(integer) || (integer[0] == '0' && integer.size() > 1))) {
         return std::nullopt;
     }
+    if (!common::only_ascii_digits(fraction)) {
+        return std::nullopt;
+    }
     std::string words = minus ? "mínus " : "";
     if (integer.size() == 1 && integer[0] >= '0' && integer[0] <= '4') {
         words += INTEGER_WORDS[static_cast<size_t>(integer[0] - '0')];
@@ -235,9 +238,6 @@ std::optional<Reading> decimal(std::string_view text) {
             return std::nullopt;
         }
         words += *n + " celých";
-    }
-    if (!common::only_ascii_digits(fraction)) {
-        return std::nullopt;
     }
     words += ' ';
     words += fraction_words(fraction);

@@ -128,27 +128,36 @@ std::optional<std::string> domain(std::string_view text) {
 }
 
 std::optional<std::string> version(std::string_view text, size_t min_parts, size_t max_parts) {
-    if (static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1 > max_parts) {
-        return std::nullopt;  // more parts than a version has, known before the split
-    }
-    const std::vector<std::string_view> parts = common::split(text, '.');
-    if (parts.size() < min_parts || parts.size() > max_parts) {
+    const size_t parts = static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1;
+    if (parts < min_parts || parts > max_parts) {
         return std::nullopt;
     }
-    if (parts.size() >= 3 && parts[0].size() <= 3 &&
-        std::all_of(parts.begin() + 1, parts.end(),
-                    [](std::string_view p) { return p.size() == 3 && common::all_ascii_digits(p); })) {
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return c == '.' || common::is_ascii_digit(c); })) {
+        return std::nullopt;  // a part that is no number
+    }
+    // Each part is a number of one to three digits not led by 0, and a grouped number
+    // (a short first group, then groups of three) is no version.
+    bool grouped = parts >= 3;
+    for (size_t from = 0, k = 0; from <= text.size(); ++k) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        const size_t length = dot - from;
+        if (length == 0 || length > 3 || (length > 1 && text[from] == '0')) {
+            return std::nullopt;
+        }
+        grouped = grouped && (k == 0 || length == 3);
+        from = dot + 1;
+    }
+    if (grouped) {
         return std::nullopt;
     }
     std::string out;
-    for (std::string_view p : parts) {
-        if (p.empty() || p.size() > 3 || !common::all_ascii_digits(p) || (p.size() > 1 && p[0] == '0')) {
-            return std::nullopt;
-        }
-        if (!out.empty()) {
+    for (size_t from = 0; from <= text.size();) {
+        const size_t dot = std::min(text.find('.', from), text.size());
+        if (from > 0) {
             out += " tečka ";
         }
-        out += *numbers::cardinal(p);
+        out += *numbers::cardinal(text.substr(from, dot - from));
+        from = dot + 1;
     }
     return out;
 }

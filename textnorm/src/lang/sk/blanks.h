@@ -39,6 +39,10 @@ inline std::string_view without_one_blank(std::string_view text, bool at_end) {
 
 // The byte length of one of the first `count` dashes at byte i, or 0.
 inline size_t dash_at(std::string_view text, size_t i, size_t count) {
+    // Each dash begins with '-' or with the lead byte 0xE2 of U+2013 and U+2014.
+    if (i >= text.size() || (text[i] != '-' && static_cast<unsigned char>(text[i]) != 0xE2)) {
+        return 0;
+    }
     for (size_t d = 0; d < count; ++d) {
         if (text.compare(i, DASHES[d].size(), DASHES[d]) == 0) {
             return DASHES[d].size();

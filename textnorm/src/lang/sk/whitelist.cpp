@@ -45,7 +45,11 @@ const std::array<std::pair<std::string_view, std::string_view>, 30> ABBREVIATION
 }};
 
 bool is_letter(char32_t c) {
-    return common::is_ascii_letter(c) || SLOVAK_LETTERS.find(c) != std::u32string_view::npos;
+    // Every Slovak letter beyond the ASCII ones lies above U+007F.
+    if (c < 0x80) {
+        return common::is_ascii_letter(c);
+    }
+    return SLOVAK_LETTERS.find(c) != std::u32string_view::npos;
 }
 
 bool letters(std::string_view text) {
@@ -61,14 +65,18 @@ bool letters(std::string_view text) {
 }
 
 size_t trailing_letters(std::string_view text) {
+    // Read back from the end, one character at a time, until the first one that is no letter.
     size_t run_start = text.size();
-    for (size_t i = 0; i < text.size();) {
-        const size_t at = i;
-        if (!is_letter(text::next_char(text, i))) {
-            run_start = text.size();
-        } else if (run_start == text.size()) {
-            run_start = at;
+    while (run_start > 0) {
+        size_t at = run_start - 1;
+        while (at > 0 && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) {
+            --at;
         }
+        size_t i = at;
+        if (!is_letter(text::next_char(text, i))) {
+            break;
+        }
+        run_start = at;
     }
     return text.size() - run_start;
 }
