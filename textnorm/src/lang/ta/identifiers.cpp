@@ -77,6 +77,15 @@ const std::array<bool, 128> & serial_tamil_flags() {
 bool is_subscript_digit(char32_t c) {
     return c >= 0x2080 && c <= 0x2089;
 }
+// A subscript digit is written E2 82 80-89; the bytes are searched without decoding.
+bool has_subscript_digit(std::string_view text) {
+    for (size_t at = text.find('\xE2'); at != std::string_view::npos && at + 2 < text.size(); at = text.find('\xE2', at + 1)) {
+        if (text[at + 1] == '\x82' && static_cast<unsigned char>(text[at + 2]) >= 0x80 && static_cast<unsigned char>(text[at + 2]) <= 0x89) {
+            return true;
+        }
+    }
+    return false;
+}
 bool is_tamil_digit(char32_t c) {
     return c >= 0x0BE6 && c <= 0x0BEF;
 }
@@ -347,6 +356,11 @@ std::optional<bool> short_digit_run_blank(std::string_view run) {
     return value >= 10 && value <= 99 && number::small_numbers()[value - 10].empty();
 }
 
+// The characters `general_reading` reads: those of a run and the marks it joins runs with.
+bool general_char(char32_t c) {
+    return run_class(c) != RunClass::None || c == '#' || c == '%' || c == '&' || c == '@' || c == '-' || c == '/';
+}
+
 // Unless `written`, the words are only checked and an empty text stands for them.
 std::optional<std::string> general_reading(std::string_view text, bool written) {
     std::string out;
@@ -595,7 +609,7 @@ std::vector<Alternative> electronic(std::string_view text) {
             out.push_back({two_fields("username", local, "domain", host), 1.0});
         }
     }
-    if (!every_char(text, [](char32_t c) { return !is_subscript_digit(c); }) && chemical(text)) {
+    if (has_subscript_digit(text) && chemical(text)) {
         out.push_back({date_time::fld("fragment_id", text), 1.2});
     }
     for (const UrlPrefix & row : URL_PREFIXES) {
@@ -695,7 +709,9 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
             out.push_back({*c + " அடுக்கு " + *e, 1.0});
         }
     }
-    if (number::char_count(text) < 2 || !every_char(text, [](char32_t c) { return !text::is_white_space(c); })) {
+    // The tests below only gate the general reading, which reads nothing but runs and the
+    // marks between them: a text with any other character (a blank, a dot) skips them all.
+    if (number::char_count(text) < 2 || !every_char(text, general_char)) {
         return out;
     }
     if (ordinal::value(text) ||

@@ -62,6 +62,7 @@ struct Span {
     bool        glyph = false;
     bool        address_mark = false;
     bool        code_mark = false;
+    bool        dash = false;  // '-', '–' or '—'
     bool        letter = false;
     bool        plain_ascii = true;
     bool        no_tamil = true;
@@ -93,6 +94,7 @@ void add(Span & s, char32_t c) {
     s.digits += digit ? 1 : 0;
     s.glyph = s.glyph || is_glyph(c);
     s.address_mark = s.address_mark || c == '.' || c == '/' || c == '@' || c == '\\' || (c >= 0x2080 && c <= 0x2089);
+    s.dash = s.dash || c == '-' || c == 0x2013 || c == 0x2014;
     s.code_mark = s.code_mark || CODE_MARKS.find(c) != std::u32string_view::npos;
     s.letter = s.letter || common::is_ascii_letter(c) || is_tamil_letter(c);
     s.plain_ascii = s.plain_ascii && (common::is_ascii_letter(c) || digit || c == ' ' || c == '.' || c == ':');
@@ -130,7 +132,8 @@ void composed(const Span & s, Out & out) {
         }
     }
     constexpr std::string_view EN_DASH = "–";
-    for (size_t at = text.find(EN_DASH); at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
+    // Both ranges below are read around a dash.
+    for (size_t at = s.dash ? text.find(EN_DASH) : text.npos; at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
         const std::string_view left = drop_blank_before(text.substr(0, at));
         const std::string_view right = drop_blank_after(text.substr(at + EN_DASH.size()));
         if (number::char_count(left) > 6 || number::char_count(right) > 6) {
@@ -145,7 +148,7 @@ void composed(const Span & s, Out & out) {
         break;
     }
     for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
-        const size_t at = text.find(separator);
+        const size_t at = s.dash ? text.find(separator) : text.npos;
         if (at == std::string_view::npos) {
             continue;
         }
@@ -158,7 +161,8 @@ void composed(const Span & s, Out & out) {
     for (std::string_view value : whitelist(text)) {
         push(out, s, 1010000, WHITELIST_ID, name_field(value));
     }
-    if (text.find('.') != std::string_view::npos) {
+    // Initials begin with a capital letter.
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text.find('.') != std::string_view::npos) {
         std::string_view dotted = text;
         if (!dotted.empty() && dotted.back() == '.') {
             dotted.remove_suffix(1);
