@@ -248,7 +248,7 @@ bool is_money(std::string_view text) {
     }
     const std::string_view                     head = quantity::strip_rate(t).first;
     const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (size_t index : quantity::currency_indices(head)) {
+    for (size_t index : quantity::matching_currencies(head)) {
         const quantity::CurrencyRow & row = rows[index];
         std::string_view              number;
         bool                          key_first = false;

@@ -149,10 +149,13 @@ const std::vector<UnitRow> & units_ending_in(char32_t c) {
     return found == units_by_last().end() ? none : found->second;
 }
 
-std::vector<size_t> currency_indices(std::string_view word) {
-    std::vector<size_t> rows;
+namespace {
+
+// Visits the rows of `currency_indices(word)`, ascending.
+template <class Visit>
+void for_each_candidate_row(std::string_view word, Visit visit) {
     if (word.empty()) {
-        return rows;
+        return;
     }
     static const std::vector<size_t> none;
     const CurrencyIndex &            index = currency_index();
@@ -160,7 +163,25 @@ std::vector<size_t> currency_indices(std::string_view word) {
     const auto                       last = index.by_last.find(common::last_char(word));
     const std::vector<size_t> &      a = first == index.by_first.end() ? none : first->second;
     const std::vector<size_t> &      b = last == index.by_last.end() ? none : last->second;
-    common::for_each_in_either(a, b, [&](size_t row) { rows.push_back(row); });
+    common::for_each_in_either(a, b, visit);
+}
+
+}  // namespace
+
+std::vector<size_t> currency_indices(std::string_view word) {
+    std::vector<size_t> rows;
+    for_each_candidate_row(word, [&](size_t row) { rows.push_back(row); });
+    return rows;
+}
+
+std::vector<size_t> matching_currencies(std::string_view word) {
+    std::vector<size_t>              rows;
+    const std::vector<CurrencyRow> & all = currencies();
+    for_each_candidate_row(word, [&](size_t row) {
+        if (common::starts_with(word, all[row].key) || common::ends_with(word, all[row].key)) {
+            rows.push_back(row);
+        }
+    });
     return rows;
 }
 

@@ -355,7 +355,7 @@ void money(const Span & s, Out & out) {
     const std::string_view                     t = drop_minus(s.text, negative);
     const std::string_view                     head = quantity::strip_rate(t).first;
     const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (size_t index : quantity::currency_indices(head)) {
+    for (size_t index : quantity::matching_currencies(head)) {
         const quantity::CurrencyRow & row = rows[index];
         std::string_view              amount;
         const bool                    key_first = common::starts_with(head, row.key);
