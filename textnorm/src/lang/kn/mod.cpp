@@ -201,7 +201,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         return;
     }
     if (f.number_like && !g.colon) {
-        numeric::analyze(t, records);
+        numeric::analyze(t, records, false);
     }
     const size_t space = g.space;
     bool date_ok = g.digits > 0 && f.date_like && (space != std::string::npos || f.digit_first);
@@ -447,6 +447,10 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     if (candidate.text == other::DEFERRED_RUNS) {
         candidate.text = other::runs_tag(text::encode_utf8(span));
+        return;
+    }
+    if (candidate.text == numeric::DEFERRED_DECIMAL) {
+        candidate.text = numeric::decimal_token(text::encode_utf8(span));
         return;
     }
     if (candidate.text == other::DEFERRED_VERSION) {
