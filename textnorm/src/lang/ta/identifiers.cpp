@@ -356,6 +356,17 @@ std::optional<bool> short_digit_run_blank(std::string_view run) {
     return value >= 10 && value <= 99 && number::small_numbers()[value - 10].empty();
 }
 
+// Whether the words `letters` gives a run of ASCII letters are empty, without spelling
+// them: a run of letters always has words, joined by blanks only between two nonempty names.
+bool letters_blank(std::string_view run) {
+    for (const char c : run) {
+        if (!letter_name(static_cast<char>(c | 0x20)).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The characters `general_reading` reads: those of a run and the marks it joins runs with.
 bool general_char(char32_t c) {
     return run_class(c) != RunClass::None || c == '#' || c == '%' || c == '&' || c == '@' || c == '-' || c == '/';
@@ -396,6 +407,8 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
                     return std::nullopt;
                 }
                 count_run(*empty);
+            } else if (!written && kind == RunClass::Letter) {
+                count_run(letters_blank(run));
             } else {
                 const auto words = read_run(kind, run);
                 if (!words) {
