@@ -306,8 +306,9 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
     if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
         return true;
     }
-    const size_t x = chars.find_first_of(U"xX");
-    if (x != std::u32string::npos && x > 0 && x + 1 < chars.size() && numbers::all_digits(std::u32string_view(chars).substr(0, x)) &&
+    const size_t x = static_cast<size_t>(std::find_if(chars.begin(), chars.end(), [](char32_t c) { return c == 'x' || c == 'X'; }) -
+                                         chars.begin());
+    if (x != chars.size() && x > 0 && x + 1 < chars.size() && numbers::all_digits(std::u32string_view(chars).substr(0, x)) &&
         numbers::all_digits(std::u32string_view(chars).substr(x + 1))) {
         return true;
     }
@@ -335,8 +336,9 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
             }
         }
     }
-    for (const KeyIndex * index : {&exclusions().currency_by_first, &exclusions().currency_by_last}) {
-        const char32_t c = index == &exclusions().currency_by_first ? chars.front() : chars.back();
+    const Exclusions & keys = exclusions();
+    for (const KeyIndex * index : {&keys.currency_by_first, &keys.currency_by_last}) {
+        const char32_t c = index == &keys.currency_by_first ? chars.front() : chars.back();
         for (const std::string & key : keys_at(*index, c)) {
             if (key_and_digits(text, key)) {
                 return true;
@@ -369,7 +371,7 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
         })) {
         return true;
     }
-    const std::vector<std::string> & units = keys_at(exclusions().unit_by_last, chars.back());
+    const std::vector<std::string> & units = keys_at(keys.unit_by_last, chars.back());
     return std::any_of(units.begin(), units.end(), [&text](const std::string & key) { return unit_after_digits(text, key); });
 }
 
