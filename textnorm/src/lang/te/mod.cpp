@@ -197,6 +197,10 @@ struct Growth {
     bool serial = true;
     bool electronic = true;
     bool electronic_mark = false;
+    // A Latin letter, one of "@/\\" or a subscript digit: every address reading holds one
+    // (a protocol, a user, a path, a top-level domain or file extension, a formula) except
+    // the four numbers of an IP address, which hold three full stops.
+    bool electronic_anchor = false;
     bool serial_shape = false;
     bool measure = false;
     size_t measure_end = 0;
@@ -385,6 +389,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                            std::u32string_view(U".-_/$\\()+–#?&=%:@ ").find(c) != std::u32string_view::npos;
             g.electronic_mark = g.electronic_mark || c == '.' || c == '/' || c == '@' || c == '\\' ||
                                 (c >= 0x2080 && c <= 0x2089);
+            g.electronic_anchor = g.electronic_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\' ||
+                                  (c >= 0x2080 && c <= 0x2089);
         }
         if (g.serial) {
             g.serial = !text::is_lattice_space(c);
@@ -481,7 +487,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.measure) {
             measure::classify(text, e, out);
         }
-        if (g.electronic && g.electronic_mark) {
+        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3)) {
             electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {
