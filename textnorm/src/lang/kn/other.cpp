@@ -748,14 +748,17 @@ bool runs_shape(std::string_view text) {
 }
 
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits; `powered` when the text holds a power, `white` when it holds
-// white space.
-void serial(std::string_view text, std::u32string_view chars, bool powered, bool white, Analyses & out) {
-    if (chars.size() < 2 || white) {
+// runs of letters and digits.
+void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
+    if (chars.size() < 2 || facts.white) {
         return;
     }
+    const bool powered = facts.powered;
     power(text, out);
-    version(text, out);
+    // A version has two or three numbers, "v" before two: one or two full stops.
+    if (facts.dots == 1 || facts.dots == 2) {
+        version(text, out);
+    }
     // Whether another reading owns the text matters only when one of the two below reads it.
     const bool runs = runs_shape(text);
     if (!(powered || runs) || owned_elsewhere(text) || amount::owns(text)) {
@@ -875,6 +878,8 @@ void Facts::add(char32_t c) {
     code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
     address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
     powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
+    address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
+    dots += c == '.' ? 1 : 0;
     previous = c;
 }
 
@@ -887,14 +892,14 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
     if (facts.digit) {
         telephone(text, chars, out);
     }
-    if (facts.address_mark) {
+    if (facts.address_mark && (facts.address_anchor || facts.dots == 3)) {
         electronic(text, out);
     }
     if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {
         return;
     }
     if (facts.digit || facts.code_mark) {
-        serial(text, chars, facts.powered, facts.white, out);
+        serial(text, chars, facts, out);
     }
 }
 

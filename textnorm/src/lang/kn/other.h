@@ -57,6 +57,10 @@ struct Facts {
     bool address_mark = false;
     // A power: "²", "³", or "^" after "-" or "/".
     bool powered = false;
+    // A Latin letter, or one of "/@\\": every electronic reading holds one but an IP address,
+    // which holds three full stops.
+    bool address_anchor = false;
+    size_t dots = 0;
     char32_t previous = 0;
 
     void add(char32_t c);
