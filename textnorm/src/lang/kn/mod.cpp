@@ -216,7 +216,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
     }
     if (date_ok) {
-        datetime::analyze(t, records);
+        datetime::analyze(t, records, false);
     }
     if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
         amount::analyze(t, records);
@@ -447,6 +447,10 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     if (candidate.text == other::DEFERRED_RUNS) {
         candidate.text = other::runs_tag(text::encode_utf8(span));
+        return;
+    }
+    if (candidate.text == datetime::DEFERRED_DAY_FIRST || candidate.text == datetime::DEFERRED_YEAR_FIRST) {
+        candidate.text = datetime::numeric_date_tag(text::encode_utf8(span), candidate.text);
         return;
     }
     if (candidate.text == numeric::DEFERRED_DECIMAL) {
