@@ -308,8 +308,6 @@ bool is_size(std::string_view text) {
            number::all_digits(text.substr(x + 1));
 }
 
-enum class RunClass { None, Digit, Letter, Tamil };
-
 RunClass run_class(char32_t c) {
     if (number::digit_value(c) >= 0) {
         return RunClass::Digit;
@@ -356,6 +354,11 @@ std::optional<bool> short_digit_run_blank(std::string_view run) {
     return value >= 10 && value <= 99 && number::small_numbers()[value - 10].empty();
 }
 
+const date_time::Table & serial_symbols() {
+    static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
+    return symbols;
+}
+
 // Whether the words `letters` gives a run of ASCII letters are empty, without spelling
 // them: a run of letters always has words, joined by blanks only between two nonempty names.
 bool letters_blank(std::string_view run) {
@@ -370,6 +373,75 @@ bool letters_blank(std::string_view run) {
 // The characters `general_reading` reads: those of a run and the marks it joins runs with.
 bool general_char(char32_t c) {
     return run_class(c) != RunClass::None || c == '#' || c == '%' || c == '&' || c == '@' || c == '-' || c == '/';
+}
+
+// One step of the unwritten `general_reading` at `scan.at`, the end of `text` included:
+// false where the reading fails.
+bool code_step(CodeScan & scan, std::string_view text) {
+    const bool     end = scan.at == text.size();
+    size_t         next = scan.at;
+    const char32_t c = end ? 0 : text::next_char(text, next);
+    const RunClass k = end ? RunClass::None : run_class(c);
+    const auto     count_run = [&scan](bool empty) {
+        scan.blank = scan.blank && empty;
+        scan.joiner_last = false;
+        ++scan.runs;
+    };
+    if (scan.kind != RunClass::None && k != scan.kind) {
+        const std::string_view run = text.substr(scan.run_start, scan.at - scan.run_start);
+        if (scan.kind == RunClass::Digit && number::char_count(run) <= 3) {
+            const std::optional<bool> empty = short_digit_run_blank(run);
+            if (!empty) {
+                return false;
+            }
+            count_run(*empty);
+        } else if (scan.kind == RunClass::Letter) {
+            count_run(letters_blank(run));
+        } else {
+            const auto words = read_run(scan.kind, run);
+            if (!words) {
+                return false;
+            }
+            count_run(words->empty());
+        }
+        scan.kind = RunClass::None;
+    }
+    if (end) {
+        return true;
+    }
+    if (k != RunClass::None) {
+        if (scan.kind == RunClass::None) {
+            scan.kind = k;
+            scan.run_start = scan.at;
+        }
+    } else if (c == '#' || c == '%' || c == '&' || c == '@') {
+        count_run(serial_symbols().at(text.substr(scan.at, next - scan.at)).empty());
+    } else if (c == '-' || c == '/') {
+        if (scan.blank || scan.joiner_last) {
+            return false;
+        }
+        scan.joiner_last = true;
+    } else {
+        return false;
+    }
+    scan.at = next;
+    return true;
+}
+
+// The unwritten `general_reading` of `text`, carried on from `scan`: the characters up to
+// the end are read once over all the ends, and only the close of the last run is read again.
+std::optional<std::string> code_reading(CodeScan & scan, std::string_view text) {
+    while (!scan.failed && scan.at < text.size()) {
+        scan.failed = !code_step(scan, text);
+    }
+    if (scan.failed) {
+        return std::nullopt;
+    }
+    CodeScan closed = scan;
+    if (!code_step(closed, text) || closed.runs < 2 || closed.joiner_last) {
+        return std::nullopt;
+    }
+    return std::string();
 }
 
 // Unless `written`, the words are only checked and an empty text stands for them.
@@ -427,8 +499,7 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
                 run_start = i;
             }
         } else if (c == '#' || c == '%' || c == '&' || c == '@') {
-            static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
-            append(symbols.at(text.substr(i, next - i)));
+            append(serial_symbols().at(text.substr(i, next - i)));
         } else if (c == '-' || c == '/') {
             if (blank || joiner_last) {
                 return std::nullopt;
@@ -648,7 +719,7 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
-std::vector<Alternative> serial(std::string_view text, bool written) {
+std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
     // Four groups of digits (an address) or a dotted date read as no code at all: they are
@@ -732,7 +803,7 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
         is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
         return out;
     }
-    if (auto words = general_reading(text, written)) {
+    if (auto words = scan != nullptr && !written ? code_reading(*scan, text) : general_reading(text, written)) {
         out.push_back({*words, 0.0});
     }
     return out;

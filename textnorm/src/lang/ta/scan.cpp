@@ -73,6 +73,8 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     size_t      end = 0;
+    // The code check of `text`, carried from one end to the next.
+    identifiers::CodeScan code;
 };
 
 void add(Span & s, char32_t c) {
@@ -197,12 +199,12 @@ void electronic(const Span & s, Out & out) {
     }
 }
 
-void codes(const Span & s, Out & out, bool serial) {
+void codes(Span & s, Out & out, bool serial) {
     if (serial) {
         // The tag of a span without a sign before it is written when the lattice chooses
         // it; one behind a sign keeps its text, as that reading sees the sign.
         const bool later = s.first != '~' && s.first != 0xB1;
-        for (const identifiers::Alternative & a : identifiers::serial(s.text, !later)) {
+        for (const identifiers::Alternative & a : identifiers::serial(s.text, !later, &s.code)) {
             push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, later ? std::string() : name_field(a.text));
         }
     }
@@ -684,7 +686,7 @@ void telephone_contexts(const Span & s, Out & out) {
     }
 }
 
-void process(const Span & s, Out & out) {
+void process(Span & s, Out & out) {
     composed(s, out);
     if (s.marks_only) {
         // Marks alone read as none of the codes and addresses.
