@@ -6,6 +6,8 @@
 #include "date_time.h"
 #include "number.h"
 
+#include <array>
+
 namespace talvex_textnorm::lang::ta::quantity {
 
 namespace {
@@ -186,6 +188,22 @@ std::vector<size_t> matching_currencies(std::string_view word) {
 }
 
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text) {
+    // The last bytes of the suffixes (all of them when one is empty): a text ending in
+    // another byte takes none.
+    static const std::array<bool, 256> last_bytes = [] {
+        std::array<bool, 256> last{};
+        for (const auto & suffix : rate_suffixes()) {
+            if (suffix.first.empty()) {
+                last.fill(true);
+                break;
+            }
+            last[static_cast<unsigned char>(suffix.first.back())] = true;
+        }
+        return last;
+    }();
+    if (!text.empty() && !last_bytes[static_cast<unsigned char>(text.back())]) {
+        return {text, std::nullopt};
+    }
     for (const auto & suffix : rate_suffixes()) {
         if (common::ends_with(text, suffix.first)) {
             std::string_view head = text.substr(0, text.size() - suffix.first.size());
