@@ -313,6 +313,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
               std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
                           [&rest](std::string_view w) { return common::starts_with(rest, w); });
 
+    serial::CodeScan code_scan;
     size_t bytes = 0;
     size_t asked = 0;
     size_t leading_digit_bytes = 0;
@@ -491,7 +492,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
             electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {
-            serial::classify(text, e, out);
+            serial::classify_growing(text, e, out, code_scan);
         }
         if (g.roman) {
             roman::classify(text, e, out);

@@ -199,6 +199,29 @@ void code(std::string_view text, std::u32string_view chars, size_t end, std::vec
     });
 }
 
+// `code` without its words, the cut carried on from `scan`: every character is read once
+// over all the ends of a span, and only the open segment is checked again at each.
+void code_checked(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out,
+                  CodeScan & scan) {
+    for (; scan.at < chars.size() && scan.valid; ++scan.at) {
+        const char32_t c = chars[scan.at];
+        const bool     joiner = c == '-' || c == '/';
+        const bool     kind_change = !joiner && scan.previous != 0 &&
+                                 ((is_letter(scan.previous) && numbers::is_digit(c)) || (numbers::is_digit(scan.previous) && is_letter(c)));
+        if (joiner || kind_change) {
+            scan.valid = valid_segment(chars.substr(scan.from, scan.at - scan.from));
+            ++scan.cut;
+            scan.from = joiner ? scan.at + 1 : scan.at;
+        }
+        scan.previous = joiner ? 0 : c;
+    }
+    // A segment cut as no code's stays in every longer span.
+    if (!scan.valid || scan.cut == 0 || !valid_segment(chars.substr(scan.from)) || is_excluded(text, chars)) {
+        return;
+    }
+    out.push_back({std::string(), end, CODE_WEIGHT, SERIAL_ID});
+}
+
 // `text` is `key` and digits, or digits and `key`, with at most one blank between.
 bool key_and_digits(std::string_view text, std::string_view key) {
     const auto digits_beside = [](std::string_view rest, bool leading) {
@@ -375,7 +398,9 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
     return std::any_of(units.begin(), units.end(), [&text](const std::string & key) { return unit_after_digits(text, key); });
 }
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
         return;
     }
@@ -397,7 +422,21 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (version(text, chars, end, out) || power(text, chars, end, out)) {
         return;
     }
-    code(text, chars, end, out);
+    if (scan != nullptr && !lazy::BUILD) {
+        code_checked(text, chars, end, out, *scan);
+    } else {
+        code(text, chars, end, out);
+    }
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    read_span(text, end, out, nullptr);
+}
+
+void classify_growing(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan & scan) {
+    read_span(text, end, out, &scan);
 }
 
 }  // namespace talvex_textnorm::lang::te::serial
