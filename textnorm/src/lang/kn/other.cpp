@@ -650,8 +650,6 @@ void unit_expression(std::string_view text, Analyses & out) {
     }
 }
 
-enum class Run { NONE, DIGITS, LATIN, KANNADA };
-
 Run run_of(char32_t c) {
     if (graph_utils::digit_value(c) >= 0) {
         return Run::DIGITS;
@@ -719,34 +717,6 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
-// Whether `runs_words` reads `text`, without spelling it: a run is never empty when it is
-// written, and a nonempty run of digits (a cardinal or digit by digit), of Latin letters
-// or of Kannada letters always has words, so only the shape of the runs decides.
-bool runs_shape(std::string_view text) {
-    Run kind = Run::NONE;
-    size_t written = 0;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        const Run r = run_of(c);
-        if (r == Run::NONE) {
-            if ((c != '-' && c != '/') || kind == Run::NONE) {
-                return false;
-            }
-            ++written;
-            kind = Run::NONE;
-            continue;
-        }
-        if (kind != Run::NONE && r != kind) {
-            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN)) {
-                return false;
-            }
-            ++written;
-        }
-        kind = r;
-    }
-    return kind != Run::NONE && written >= 1;
-}
-
 // A code rather than a number or a word: a power, a version number, a unit expression, or
 // runs of letters and digits.
 void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
@@ -760,7 +730,10 @@ void serial(std::string_view text, std::u32string_view chars, const Facts & fact
         version(text, out);
     }
     // Whether another reading owns the text matters only when one of the two below reads it.
-    const bool runs = runs_shape(text);
+    // Whether `runs_words` reads `text`, without spelling it: a run is never empty when it
+    // is written, and a nonempty run of digits (a cardinal or digit by digit), of Latin
+    // letters or of Kannada letters always has words, so only the shape of the runs decides.
+    const bool runs = !facts.no_runs && facts.run != Run::NONE && facts.closed_runs >= 1;
     if (!(powered || runs) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
@@ -881,6 +854,21 @@ void Facts::add(char32_t c) {
     address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
     dots += c == '.' ? 1 : 0;
     previous = c;
+    if (no_runs) {
+        return;
+    }
+    const Run r = run_of(c);
+    if (r == Run::NONE) {
+        no_runs = (c != '-' && c != '/') || run == Run::NONE;
+        ++closed_runs;
+        run = Run::NONE;
+        return;
+    }
+    if (run != Run::NONE && r != run) {
+        no_runs = (run == Run::LATIN && r == Run::KANNADA) || (run == Run::KANNADA && r == Run::LATIN);
+        ++closed_runs;
+    }
+    run = r;
 }
 
 void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
