@@ -11,6 +11,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,19 @@ void first_chars(std::vector<char32_t> & set, const char * file, bool per_word) 
     }
 }
 
+// A character of `SYMBOLS`, the ASCII ones answered from a table: asked for every
+// character of every verbatim span.
+bool is_symbol(char32_t c) {
+    static const std::array<bool, 128> ASCII = [] {
+        std::array<bool, 128> table{};
+        for (char32_t a = 0; a < 128; ++a) {
+            table[a] = contains(SYMBOLS, a);
+        }
+        return table;
+    }();
+    return c < 128 ? ASCII[c] : contains(SYMBOLS, c);
+}
+
 struct Initials {
     std::vector<char32_t> months;
     std::vector<char32_t> currencies;
@@ -106,7 +120,7 @@ bool in(const std::vector<char32_t> & set, char32_t c) {
 class VerbatimWeight {
 public:
     void add(char32_t c) {
-        symbol_ = symbol_ || contains(SYMBOLS, c);
+        symbol_ = symbol_ || is_symbol(c);
         kannada_ = kannada_ && ((c >= 0x0C80 && c <= 0x0CFF && !is_digit(c)) || is_joiner(c));
     }
     int64_t weight() const { return symbol_ ? SYMBOL_WEIGHT : kannada_ ? KANNADA_WORD_WEIGHT : VERBATIM_WEIGHT; }
