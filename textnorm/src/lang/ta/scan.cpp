@@ -63,6 +63,8 @@ struct Span {
     bool        address_mark = false;
     bool        code_mark = false;
     bool        dash = false;  // '-', '–' or '—'
+    bool        address_anchor = false;  // a Latin letter, one of "@/\\" or a subscript digit
+    size_t      dots = 0;
     bool        letter = false;
     bool        plain_ascii = true;
     bool        no_tamil = true;
@@ -97,6 +99,9 @@ void add(Span & s, char32_t c) {
     s.glyph = s.glyph || is_glyph(c);
     s.address_mark = s.address_mark || c == '.' || c == '/' || c == '@' || c == '\\' || (c >= 0x2080 && c <= 0x2089);
     s.dash = s.dash || c == '-' || c == 0x2013 || c == 0x2014;
+    s.address_anchor = s.address_anchor || common::is_ascii_letter(c) || c == '@' || c == '/' || c == '\\' ||
+                       (c >= 0x2080 && c <= 0x2089);
+    s.dots += c == '.' ? 1 : 0;
     s.code_mark = s.code_mark || CODE_MARKS.find(c) != std::u32string_view::npos;
     s.letter = s.letter || common::is_ascii_letter(c) || is_tamil_letter(c);
     s.plain_ascii = s.plain_ascii && (common::is_ascii_letter(c) || digit || c == ' ' || c == '.' || c == ':');
@@ -194,6 +199,12 @@ void composed(const Span & s, Out & out) {
 }
 
 void electronic(const Span & s, Out & out) {
+    // Every address holds an anchor (protocols, domain labels and file extensions are Latin
+    // words; a user is followed by '@', a path has a slash, a formula a subscript digit) but
+    // an IPv4 address, which holds three dots.
+    if (!s.address_anchor && s.dots != 3) {
+        return;
+    }
     for (const identifiers::Alternative & a : identifiers::electronic(s.text)) {
         push(out, s, to_weight(a.weight + 1.1), ELECTRONIC_ID, "electronic { " + a.text + " }");
     }
