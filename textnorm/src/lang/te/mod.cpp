@@ -248,9 +248,17 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
     }
 }
 
-Union::Union() : marks_(telugu_marks()) {}
+Union::Union() : marks_(telugu_marks()) {
+    for (char32_t c = 0; c < 0x80; ++c) {
+        ascii_marks_[c] = marks_.is_mark(c);
+        ascii_separates_[c] = (text::is_lattice_space(c) || ascii_marks_[c]) && !common::is_alphanumeric(c);
+    }
+}
 
 bool Union::separates(char32_t c) const {
+    if (c < 0x80) {
+        return ascii_separates_[c];
+    }
     return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
@@ -514,7 +522,7 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     size_t proposed = 0;
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
-        const bool mark = marks_.is_mark(c);
+        const bool mark = is_mark(c);
         if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c))) {
             break;
         }
