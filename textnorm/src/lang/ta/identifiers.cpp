@@ -444,25 +444,25 @@ std::optional<std::string> code_reading(CodeScan & scan, std::string_view text) 
     return std::string();
 }
 
-// Unless `written`, the words are only checked and an empty text stands for them.
+// Unless `written`, the words are only checked (`code_reading`) and an empty text stands
+// for them.
 std::optional<std::string> general_reading(std::string_view text, bool written) {
+    if (!written) {
+        CodeScan scan;
+        return code_reading(scan, text);
+    }
     std::string out;
-    bool        blank = true;  // whether `out` would be empty
+    bool        blank = true;  // whether `out` is empty
     size_t      runs = 0;
     bool        joiner_last = false;
-    const auto  count_run = [&](bool empty) {
-        blank = blank && empty;
+    const auto  append = [&](std::string_view words) {
+        if (!out.empty() && !joiner_last) {
+            out += ' ';
+        }
+        out += words;
+        blank = blank && words.empty();
         joiner_last = false;
         ++runs;
-    };
-    const auto append = [&](std::string_view words) {
-        if (written) {
-            if (!out.empty() && !joiner_last) {
-                out += ' ';
-            }
-            out += words;
-        }
-        count_run(words.empty());
     };
     RunClass kind = RunClass::None;
     size_t   run_start = 0;
@@ -472,22 +472,11 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
         const char32_t c = i < text.size() ? text::next_char(text, next) : 0;
         const RunClass k = i < text.size() ? run_class(c) : RunClass::None;
         if (kind != RunClass::None && k != kind) {
-            const std::string_view run = text.substr(run_start, i - run_start);
-            if (!written && kind == RunClass::Digit && number::char_count(run) <= 3) {
-                const std::optional<bool> empty = short_digit_run_blank(run);
-                if (!empty) {
-                    return std::nullopt;
-                }
-                count_run(*empty);
-            } else if (!written && kind == RunClass::Letter) {
-                count_run(letters_blank(run));
-            } else {
-                const auto words = read_run(kind, run);
-                if (!words) {
-                    return std::nullopt;
-                }
-                append(*words);
+            const auto words = read_run(kind, text.substr(run_start, i - run_start));
+            if (!words) {
+                return std::nullopt;
             }
+            append(*words);
             kind = RunClass::None;
         }
         if (i == text.size()) {
@@ -504,9 +493,7 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
             if (blank || joiner_last) {
                 return std::nullopt;
             }
-            if (written) {
-                out += static_cast<char>(c);
-            }
+            out += static_cast<char>(c);
             joiner_last = true;
         } else {
             return std::nullopt;
