@@ -717,7 +717,8 @@ void process(Span & s, Out & out) {
     dates(s, out);
     if (s.digit_start) {
         times_and_ordinals(s, out);
-        if (s.digits > 6) {
+        // From a digit only a mobile or trunk number reads as a telephone: 10 to 12 digits.
+        if (s.digits >= 10 && s.digits <= 12) {
             telephones(s, out);
         }
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {
