@@ -1,5 +1,6 @@
 #include "datetime.h"
 
+#include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
 
@@ -101,7 +102,7 @@ bool is_separator(char c) {
     return c == '-' || c == '.' || c == '/';
 }
 
-void numeric_date(std::string_view text, Analyses & out) {
+void numeric_date(std::string_view text, Analyses & out, bool written) {
     size_t a = 0;
     while (a < text.size() && !is_separator(text[a])) {
         ++a;
@@ -129,14 +130,22 @@ void numeric_date(std::string_view text, Analyses & out) {
     const std::optional<std::string> d = day(first);
     const std::optional<std::string> y = year(last);
     if (d && y) {
-        emit(out, "date", {{"day", *d}, {"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT + year_weight(last));
+        if (written) {
+            emit(out, "date", {{"day", *d}, {"month", std::string(*m)}, {"year", *y}}, DATE_WEIGHT + year_weight(last));
+        } else {
+            out.push_back({DATE_WEIGHT + year_weight(last), 0, std::string(DEFERRED_DAY_FIRST)});
+        }
     }
     if (std::count(text.begin(), text.end(), '-') == 2 && graph_utils::char_count(first) == 4) {
         const std::optional<std::string> iy = year(first);
         const std::optional<std::string> id = day(last);
         if (iy && id) {
-            emit(out, "date", {{"year", *iy}, {"month", std::string(*m)}, {"day", *id}},
-                 DATE_WEIGHT + year_weight(first));
+            if (written) {
+                emit(out, "date", {{"year", *iy}, {"month", std::string(*m)}, {"day", *id}},
+                     DATE_WEIGHT + year_weight(first));
+            } else {
+                out.push_back({DATE_WEIGHT + year_weight(first), 0, std::string(DEFERRED_YEAR_FIRST)});
+            }
         }
     }
 }
@@ -436,9 +445,19 @@ std::optional<std::string> clock_field(std::u32string_view digits, unsigned max)
     return words;
 }
 
-void analyze(std::string_view text, Analyses & out) {
+std::string numeric_date_tag(std::string_view text, std::string_view deferred) {
+    Analyses readings;
+    numeric_date(text, readings, true);
+    if (readings.empty()) {
+        fatal("recognized numeric date");
+    }
+    // The day-first reading comes before the year-first one.
+    return std::move(deferred == DEFERRED_DAY_FIRST ? readings.front().text : readings.back().text);
+}
+
+void analyze(std::string_view text, Analyses & out, bool written) {
     if (text.empty() || (text.front() != ' ' && text.back() != ' ')) {
-        numeric_date(text, out);
+        numeric_date(text, out, written);
         worded_date(text, out);
         year_range(text, out);
         decade(text, out);

@@ -18,7 +18,16 @@ std::optional<std::string_view> month(std::string_view key);
 // The words of a clock field of one or two digits up to `max` (24 for hours, 59 else).
 std::optional<std::string> clock_field(std::u32string_view digits, unsigned max);
 
-// Appends the date and time readings of the whole of `text`.
-void analyze(std::string_view text, Analyses & out);
+// The texts of a numeric date reading, day first or year first, whose tag is written by
+// `numeric_date_tag` for the chosen path only, as a span offers one at each of its ends.
+constexpr std::string_view DEFERRED_DAY_FIRST = "\x01" "day first";
+constexpr std::string_view DEFERRED_YEAR_FIRST = "\x01" "year first";
+
+// The tag of the numeric date reading of `text` that `deferred` names.
+std::string numeric_date_tag(std::string_view text, std::string_view deferred);
+
+// Appends the date and time readings of the whole of `text`; unless `written`, a numeric
+// date's text is one of the deferred ones.
+void analyze(std::string_view text, Analyses & out, bool written = true);
 
 }  // namespace talvex_textnorm::lang::kn::datetime

@@ -104,16 +104,6 @@ const Scale & scale_of(uint64_t n) {
 
 }  // namespace
 
-int digit_value(char32_t c) {
-    if (c >= '0' && c <= '9') {
-        return static_cast<int>(c - '0');
-    }
-    if (c >= 0x0CE6 && c <= 0x0CEF) {
-        return static_cast<int>(c - 0x0CE6);
-    }
-    return -1;
-}
-
 bool all_digits(std::string_view text) {
     for (size_t i = 0; i < text.size();) {
         if (digit_value(text::next_char(text, i)) < 0) {

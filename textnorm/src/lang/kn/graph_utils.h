@@ -46,7 +46,16 @@ namespace graph_utils {
 extern const std::array<std::string_view, 10> DIGIT_WORDS;
 
 // The value of an ASCII or Kannada digit, or -1.
-int digit_value(char32_t c);
+// Asked for every character of every span: inlined.
+inline int digit_value(char32_t c) {
+    if (c >= '0' && c <= '9') {
+        return static_cast<int>(c - '0');
+    }
+    if (c >= 0x0CE6 && c <= 0x0CEF) {
+        return static_cast<int>(c - 0x0CE6);
+    }
+    return -1;
+}
 // Whether every character of `text` is a digit (true for the empty text).
 bool all_digits(std::string_view text);
 // The number of characters of `text`, without decoding it into a string.

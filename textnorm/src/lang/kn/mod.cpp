@@ -11,6 +11,7 @@
 #include "verbalize.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -72,6 +73,19 @@ void first_chars(std::vector<char32_t> & set, const char * file, bool per_word) 
     }
 }
 
+// A character of `SYMBOLS`, the ASCII ones answered from a table: asked for every
+// character of every verbatim span.
+bool is_symbol(char32_t c) {
+    static const std::array<bool, 128> ASCII = [] {
+        std::array<bool, 128> table{};
+        for (char32_t a = 0; a < 128; ++a) {
+            table[a] = contains(SYMBOLS, a);
+        }
+        return table;
+    }();
+    return c < 128 ? ASCII[c] : contains(SYMBOLS, c);
+}
+
 struct Initials {
     std::vector<char32_t> months;
     std::vector<char32_t> currencies;
@@ -106,7 +120,7 @@ bool in(const std::vector<char32_t> & set, char32_t c) {
 class VerbatimWeight {
 public:
     void add(char32_t c) {
-        symbol_ = symbol_ || contains(SYMBOLS, c);
+        symbol_ = symbol_ || is_symbol(c);
         kannada_ = kannada_ && ((c >= 0x0C80 && c <= 0x0CFF && !is_digit(c)) || is_joiner(c));
     }
     int64_t weight() const { return symbol_ ? SYMBOL_WEIGHT : kannada_ ? KANNADA_WORD_WEIGHT : VERBATIM_WEIGHT; }
@@ -201,7 +215,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         return;
     }
     if (f.number_like && !g.colon) {
-        numeric::analyze(t, records);
+        numeric::analyze(t, records, false);
     }
     const size_t space = g.space;
     bool date_ok = g.digits > 0 && f.date_like && (space != std::string::npos || f.digit_first);
@@ -216,7 +230,7 @@ void analyse_span(std::u32string_view chars, size_t start, size_t end, const std
         }
     }
     if (date_ok) {
-        datetime::analyze(t, records);
+        datetime::analyze(t, records, false);
     }
     if (f.amount_like && !g.colon && (g.digits > 0 || span[0] == U'½' || span[0] == U'¼' || span[0] == U'¾')) {
         amount::analyze(t, records);
@@ -447,6 +461,14 @@ void Classify::materialize(std::u32string_view chars, size_t start, lattice::Can
     const std::u32string_view span = chars.substr(start, candidate.end - start);
     if (candidate.text == other::DEFERRED_RUNS) {
         candidate.text = other::runs_tag(text::encode_utf8(span));
+        return;
+    }
+    if (candidate.text == datetime::DEFERRED_DAY_FIRST || candidate.text == datetime::DEFERRED_YEAR_FIRST) {
+        candidate.text = datetime::numeric_date_tag(text::encode_utf8(span), candidate.text);
+        return;
+    }
+    if (candidate.text == numeric::DEFERRED_DECIMAL) {
+        candidate.text = numeric::decimal_token(text::encode_utf8(span));
         return;
     }
     if (candidate.text == other::DEFERRED_VERSION) {

@@ -1,5 +1,6 @@
 #include "numeric.h"
 
+#include "../../fatal.h"
 #include "../../text.h"
 #include "../common.h"
 
@@ -259,19 +260,60 @@ struct Decimal {
     std::optional<std::string_view> quantity;
 };
 
+// The last bytes of the quantity keys: a text ending in another byte ends in none.
+const std::array<bool, 256> & quantity_last_bytes() {
+    static const std::array<bool, 256> LAST = [] {
+        std::array<bool, 256> last{};
+        for (const auto & row : quantities()) {
+            last[static_cast<unsigned char>(row.first.back())] = true;
+        }
+        return last;
+    }();
+    return LAST;
+}
+
+// The word of the first quantity key `text` ends with, taken off `text` with the blanks
+// before it.
+std::optional<std::string_view> take_quantity(std::string_view & text) {
+    if (!quantity_last_bytes()[static_cast<unsigned char>(text.back())]) {
+        return std::nullopt;
+    }
+    for (const auto & [key, word] : quantities()) {
+        if (common::ends_with(text, key)) {
+            text.remove_suffix(key.size());
+            text = drop_space_end(text);
+            return std::string_view(word);
+        }
+    }
+    return std::nullopt;
+}
+
+// Whether `split_decimal` reads `text`, without spelling it: a fraction is spelled whenever
+// its digits are all digits and there is one, and an integer whenever `cardinal_value` reads it.
+bool is_decimal(std::string_view text) {
+    if (text.empty()) {
+        return false;
+    }
+    const bool quantity = take_quantity(text).has_value();
+    const size_t point = text.find('.');
+    if (!quantity && point == std::string_view::npos) {
+        return false;
+    }
+    if (point != std::string_view::npos) {
+        const std::optional<std::string> digits = graph_utils::ascii_digits(text.substr(point + 1));
+        if (!digits || digits->empty()) {
+            return false;
+        }
+    }
+    return graph_utils::cardinal_value(text.substr(0, point)).has_value();
+}
+
 std::optional<Decimal> split_decimal(std::string_view text) {
     if (text.empty()) {
         return std::nullopt;
     }
     Decimal d;
-    for (const auto & [key, word] : quantities()) {
-        if (common::ends_with(text, key)) {
-            d.quantity = word;
-            text.remove_suffix(key.size());
-            text = drop_space_end(text);
-            break;
-        }
-    }
+    d.quantity = take_quantity(text);
     const size_t point = text.find('.');
     if (!d.quantity && point == std::string_view::npos) {
         return std::nullopt;
@@ -321,12 +363,28 @@ std::optional<std::string> quantity_words(std::string_view text) {
     return d->integer + (d->fraction ? " ದಶಮಾಂಶ " + *d->fraction : std::string()) + " " + std::string(*d->quantity);
 }
 
-void analyze(std::string_view text, Analyses & out) {
+std::string decimal_token(std::string_view text) {
+    const std::optional<std::string> d = decimal_tag(text);
+    if (!d) {
+        fatal("recognized decimal");
+    }
+    return "decimal { " + *d + " }";
+}
+
+void analyze(std::string_view text, Analyses & out, bool written) {
     if (const auto c = cardinal_tag(text)) {
         out.push_back({1100000 + c->second, 0, "cardinal { " + c->first + " }"});
     }
-    if (const std::optional<std::string> d = decimal_tag(text)) {
-        out.push_back({1100000, 1, "decimal { " + *d + " }"});
+    if (written) {
+        if (const std::optional<std::string> d = decimal_tag(text)) {
+            out.push_back({1100000, 1, "decimal { " + *d + " }"});
+        }
+    } else {
+        std::string_view unsigned_text = text;
+        take_sign(unsigned_text);
+        if (is_decimal(unsigned_text)) {
+            out.push_back({1100000, 1, std::string(DEFERRED_DECIMAL)});
+        }
     }
     if (text.find('/') != std::string_view::npos || vulgar_ending(text)) {
         fraction(text, out);

@@ -26,7 +26,15 @@ std::optional<std::string> decimal_tag(std::string_view text);
 // The words of a number with a quantity word ("2.5 ಕೋಟಿ": the number, then the word).
 std::optional<std::string> quantity_words(std::string_view text);
 
-// Appends the readings of the whole of `text`.
-void analyze(std::string_view text, Analyses & out);
+// The text of a decimal reading whose tag is written by `decimal_token` for the chosen path
+// only, as a span offers one at each of its ends.
+constexpr std::string_view DEFERRED_DECIMAL = "\x01" "decimal";
+
+// The token of the decimal reading of `text`.
+std::string decimal_token(std::string_view text);
+
+// Appends the readings of the whole of `text`; unless `written`, a decimal reading's text is
+// `DEFERRED_DECIMAL`.
+void analyze(std::string_view text, Analyses & out, bool written = true);
 
 }  // namespace talvex_textnorm::lang::kn::numeric

@@ -650,8 +650,6 @@ void unit_expression(std::string_view text, Analyses & out) {
     }
 }
 
-enum class Run { NONE, DIGITS, LATIN, KANNADA };
-
 Run run_of(char32_t c) {
     if (graph_utils::digit_value(c) >= 0) {
         return Run::DIGITS;
@@ -719,45 +717,23 @@ std::optional<std::string> runs_words(std::string_view text) {
     return std::nullopt;
 }
 
-// Whether `runs_words` reads `text`, without spelling it: a run is never empty when it is
-// written, and a nonempty run of digits (a cardinal or digit by digit), of Latin letters
-// or of Kannada letters always has words, so only the shape of the runs decides.
-bool runs_shape(std::string_view text) {
-    Run kind = Run::NONE;
-    size_t written = 0;
-    for (size_t i = 0; i < text.size();) {
-        const char32_t c = text::next_char(text, i);
-        const Run r = run_of(c);
-        if (r == Run::NONE) {
-            if ((c != '-' && c != '/') || kind == Run::NONE) {
-                return false;
-            }
-            ++written;
-            kind = Run::NONE;
-            continue;
-        }
-        if (kind != Run::NONE && r != kind) {
-            if ((kind == Run::LATIN && r == Run::KANNADA) || (kind == Run::KANNADA && r == Run::LATIN)) {
-                return false;
-            }
-            ++written;
-        }
-        kind = r;
-    }
-    return kind != Run::NONE && written >= 1;
-}
-
 // A code rather than a number or a word: a power, a version number, a unit expression, or
-// runs of letters and digits; `powered` when the text holds a power, `white` when it holds
-// white space.
-void serial(std::string_view text, std::u32string_view chars, bool powered, bool white, Analyses & out) {
-    if (chars.size() < 2 || white) {
+// runs of letters and digits.
+void serial(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
+    if (chars.size() < 2 || facts.white) {
         return;
     }
+    const bool powered = facts.powered;
     power(text, out);
-    version(text, out);
+    // A version has two or three numbers, "v" before two: one or two full stops.
+    if (facts.dots == 1 || facts.dots == 2) {
+        version(text, out);
+    }
     // Whether another reading owns the text matters only when one of the two below reads it.
-    const bool runs = runs_shape(text);
+    // Whether `runs_words` reads `text`, without spelling it: a run is never empty when it
+    // is written, and a nonempty run of digits (a cardinal or digit by digit), of Latin
+    // letters or of Kannada letters always has words, so only the shape of the runs decides.
+    const bool runs = !facts.no_runs && facts.run != Run::NONE && facts.closed_runs >= 1;
     if (!(powered || runs) || owned_elsewhere(text) || amount::owns(text)) {
         return;
     }
@@ -875,7 +851,24 @@ void Facts::add(char32_t c) {
     code_mark = code_mark || c == '-' || c == '/' || c == '^' || c == U'²' || c == U'³';
     address_mark = address_mark || c == '.' || c == '/' || c == '@' || c == '\\';
     powered = powered || c == U'²' || c == U'³' || (c == '^' && (previous == '-' || previous == '/'));
+    address_anchor = address_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\';
+    dots += c == '.' ? 1 : 0;
     previous = c;
+    if (no_runs) {
+        return;
+    }
+    const Run r = run_of(c);
+    if (r == Run::NONE) {
+        no_runs = (c != '-' && c != '/') || run == Run::NONE;
+        ++closed_runs;
+        run = Run::NONE;
+        return;
+    }
+    if (run != Run::NONE && r != run) {
+        no_runs = (run == Run::LATIN && r == Run::KANNADA) || (run == Run::KANNADA && r == Run::LATIN);
+        ++closed_runs;
+    }
+    run = r;
 }
 
 void analyze(std::string_view text, std::u32string_view chars, const Facts & facts, Analyses & out) {
@@ -887,14 +880,14 @@ void analyze(std::string_view text, std::u32string_view chars, const Facts & fac
     if (facts.digit) {
         telephone(text, chars, out);
     }
-    if (facts.address_mark) {
+    if (facts.address_mark && (facts.address_anchor || facts.dots == 3)) {
         electronic(text, out);
     }
     if (facts.blank || (facts.digit && graph_utils::all_digits(text))) {
         return;
     }
     if (facts.digit || facts.code_mark) {
-        serial(text, chars, facts.powered, facts.white, out);
+        serial(text, chars, facts, out);
     }
 }
 

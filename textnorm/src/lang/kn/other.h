@@ -45,6 +45,9 @@ constexpr std::string_view DEFERRED_VERSION = "\x01version";
 // The tag of the version reading of `text`.
 std::string version_tag(std::string_view text);
 
+// The kind of a run of a code ("KA-01-AB"): digits, Latin letters or Kannada letters.
+enum class Run { NONE, DIGITS, LATIN, KANNADA };
+
 // The facts the readers ask of a span, gathered one character at a time so that a growing
 // span adds only its new character.
 struct Facts {
@@ -57,6 +60,15 @@ struct Facts {
     bool address_mark = false;
     // A power: "²", "³", or "^" after "-" or "/".
     bool powered = false;
+    // A Latin letter, or one of "/@\\": every electronic reading holds one but an IP address,
+    // which holds three full stops.
+    bool address_anchor = false;
+    size_t dots = 0;
+    // The shape of a code of runs, read as the span grows: the kind of the open run, the
+    // runs closed before it, and whether a character already rules the shape out.
+    Run run = Run::NONE;
+    size_t closed_runs = 0;
+    bool no_runs = false;
     char32_t previous = 0;
 
     void add(char32_t c);

@@ -77,6 +77,15 @@ const std::array<bool, 128> & serial_tamil_flags() {
 bool is_subscript_digit(char32_t c) {
     return c >= 0x2080 && c <= 0x2089;
 }
+// A subscript digit is written E2 82 80-89; the bytes are searched without decoding.
+bool has_subscript_digit(std::string_view text) {
+    for (size_t at = text.find('\xE2'); at != std::string_view::npos && at + 2 < text.size(); at = text.find('\xE2', at + 1)) {
+        if (text[at + 1] == '\x82' && static_cast<unsigned char>(text[at + 2]) >= 0x80 && static_cast<unsigned char>(text[at + 2]) <= 0x89) {
+            return true;
+        }
+    }
+    return false;
+}
 bool is_tamil_digit(char32_t c) {
     return c >= 0x0BE6 && c <= 0x0BEF;
 }
@@ -239,7 +248,7 @@ bool is_money(std::string_view text) {
     }
     const std::string_view                     head = quantity::strip_rate(t).first;
     const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (size_t index : quantity::currency_indices(head)) {
+    for (size_t index : quantity::matching_currencies(head)) {
         const quantity::CurrencyRow & row = rows[index];
         std::string_view              number;
         bool                          key_first = false;
@@ -299,8 +308,6 @@ bool is_size(std::string_view text) {
            number::all_digits(text.substr(x + 1));
 }
 
-enum class RunClass { None, Digit, Letter, Tamil };
-
 RunClass run_class(char32_t c) {
     if (number::digit_value(c) >= 0) {
         return RunClass::Digit;
@@ -347,25 +354,115 @@ std::optional<bool> short_digit_run_blank(std::string_view run) {
     return value >= 10 && value <= 99 && number::small_numbers()[value - 10].empty();
 }
 
-// Unless `written`, the words are only checked and an empty text stands for them.
+const date_time::Table & serial_symbols() {
+    static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
+    return symbols;
+}
+
+// Whether the words `letters` gives a run of ASCII letters are empty, without spelling
+// them: a run of letters always has words, joined by blanks only between two nonempty names.
+bool letters_blank(std::string_view run) {
+    for (const char c : run) {
+        if (!letter_name(static_cast<char>(c | 0x20)).empty()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The characters `general_reading` reads: those of a run and the marks it joins runs with.
+bool general_char(char32_t c) {
+    return run_class(c) != RunClass::None || c == '#' || c == '%' || c == '&' || c == '@' || c == '-' || c == '/';
+}
+
+// One step of the unwritten `general_reading` at `scan.at`, the end of `text` included:
+// false where the reading fails.
+bool code_step(CodeScan & scan, std::string_view text) {
+    const bool     end = scan.at == text.size();
+    size_t         next = scan.at;
+    const char32_t c = end ? 0 : text::next_char(text, next);
+    const RunClass k = end ? RunClass::None : run_class(c);
+    const auto     count_run = [&scan](bool empty) {
+        scan.blank = scan.blank && empty;
+        scan.joiner_last = false;
+        ++scan.runs;
+    };
+    if (scan.kind != RunClass::None && k != scan.kind) {
+        const std::string_view run = text.substr(scan.run_start, scan.at - scan.run_start);
+        if (scan.kind == RunClass::Digit && number::char_count(run) <= 3) {
+            const std::optional<bool> empty = short_digit_run_blank(run);
+            if (!empty) {
+                return false;
+            }
+            count_run(*empty);
+        } else if (scan.kind == RunClass::Letter) {
+            count_run(letters_blank(run));
+        } else {
+            const auto words = read_run(scan.kind, run);
+            if (!words) {
+                return false;
+            }
+            count_run(words->empty());
+        }
+        scan.kind = RunClass::None;
+    }
+    if (end) {
+        return true;
+    }
+    if (k != RunClass::None) {
+        if (scan.kind == RunClass::None) {
+            scan.kind = k;
+            scan.run_start = scan.at;
+        }
+    } else if (c == '#' || c == '%' || c == '&' || c == '@') {
+        count_run(serial_symbols().at(text.substr(scan.at, next - scan.at)).empty());
+    } else if (c == '-' || c == '/') {
+        if (scan.blank || scan.joiner_last) {
+            return false;
+        }
+        scan.joiner_last = true;
+    } else {
+        return false;
+    }
+    scan.at = next;
+    return true;
+}
+
+// The unwritten `general_reading` of `text`, carried on from `scan`: the characters up to
+// the end are read once over all the ends, and only the close of the last run is read again.
+std::optional<std::string> code_reading(CodeScan & scan, std::string_view text) {
+    while (!scan.failed && scan.at < text.size()) {
+        scan.failed = !code_step(scan, text);
+    }
+    if (scan.failed) {
+        return std::nullopt;
+    }
+    CodeScan closed = scan;
+    if (!code_step(closed, text) || closed.runs < 2 || closed.joiner_last) {
+        return std::nullopt;
+    }
+    return std::string();
+}
+
+// Unless `written`, the words are only checked (`code_reading`) and an empty text stands
+// for them.
 std::optional<std::string> general_reading(std::string_view text, bool written) {
+    if (!written) {
+        CodeScan scan;
+        return code_reading(scan, text);
+    }
     std::string out;
-    bool        blank = true;  // whether `out` would be empty
+    bool        blank = true;  // whether `out` is empty
     size_t      runs = 0;
     bool        joiner_last = false;
-    const auto  count_run = [&](bool empty) {
-        blank = blank && empty;
+    const auto  append = [&](std::string_view words) {
+        if (!out.empty() && !joiner_last) {
+            out += ' ';
+        }
+        out += words;
+        blank = blank && words.empty();
         joiner_last = false;
         ++runs;
-    };
-    const auto append = [&](std::string_view words) {
-        if (written) {
-            if (!out.empty() && !joiner_last) {
-                out += ' ';
-            }
-            out += words;
-        }
-        count_run(words.empty());
     };
     RunClass kind = RunClass::None;
     size_t   run_start = 0;
@@ -375,20 +472,11 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
         const char32_t c = i < text.size() ? text::next_char(text, next) : 0;
         const RunClass k = i < text.size() ? run_class(c) : RunClass::None;
         if (kind != RunClass::None && k != kind) {
-            const std::string_view run = text.substr(run_start, i - run_start);
-            if (!written && kind == RunClass::Digit && number::char_count(run) <= 3) {
-                const std::optional<bool> empty = short_digit_run_blank(run);
-                if (!empty) {
-                    return std::nullopt;
-                }
-                count_run(*empty);
-            } else {
-                const auto words = read_run(kind, run);
-                if (!words) {
-                    return std::nullopt;
-                }
-                append(*words);
+            const auto words = read_run(kind, text.substr(run_start, i - run_start));
+            if (!words) {
+                return std::nullopt;
             }
+            append(*words);
             kind = RunClass::None;
         }
         if (i == text.size()) {
@@ -400,15 +488,12 @@ std::optional<std::string> general_reading(std::string_view text, bool written) 
                 run_start = i;
             }
         } else if (c == '#' || c == '%' || c == '&' || c == '@') {
-            static const date_time::Table symbols = date_time::table(talvex_textnorm_data("ta-serial-symbols.tsv"));
-            append(symbols.at(text.substr(i, next - i)));
+            append(serial_symbols().at(text.substr(i, next - i)));
         } else if (c == '-' || c == '/') {
             if (blank || joiner_last) {
                 return std::nullopt;
             }
-            if (written) {
-                out += static_cast<char>(c);
-            }
+            out += static_cast<char>(c);
             joiner_last = true;
         } else {
             return std::nullopt;
@@ -595,7 +680,7 @@ std::vector<Alternative> electronic(std::string_view text) {
             out.push_back({two_fields("username", local, "domain", host), 1.0});
         }
     }
-    if (!every_char(text, [](char32_t c) { return !is_subscript_digit(c); }) && chemical(text)) {
+    if (has_subscript_digit(text) && chemical(text)) {
         out.push_back({date_time::fld("fragment_id", text), 1.2});
     }
     for (const UrlPrefix & row : URL_PREFIXES) {
@@ -621,7 +706,7 @@ std::vector<Alternative> electronic(std::string_view text) {
     return out;
 }
 
-std::vector<Alternative> serial(std::string_view text, bool written) {
+std::vector<Alternative> serial(std::string_view text, bool written, CodeScan * scan) {
     std::vector<Alternative> out;
     const bool               dotted = text.find('.') != std::string_view::npos;
     // Four groups of digits (an address) or a dotted date read as no code at all: they are
@@ -695,7 +780,9 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
             out.push_back({*c + " அடுக்கு " + *e, 1.0});
         }
     }
-    if (number::char_count(text) < 2 || !every_char(text, [](char32_t c) { return !text::is_white_space(c); })) {
+    // The tests below only gate the general reading, which reads nothing but runs and the
+    // marks between them: a text with any other character (a blank, a dot) skips them all.
+    if (number::char_count(text) < 2 || !every_char(text, general_char)) {
         return out;
     }
     if (ordinal::value(text) ||
@@ -703,7 +790,7 @@ std::vector<Alternative> serial(std::string_view text, bool written) {
         is_measure(text) || is_money(text) || is_decade(text) || is_size(text)) {
         return out;
     }
-    if (auto words = general_reading(text, written)) {
+    if (auto words = scan != nullptr && !written ? code_reading(*scan, text) : general_reading(text, written)) {
         out.push_back({*words, 0.0});
     }
     return out;

@@ -39,9 +39,25 @@ bool serial_tamil(char32_t c);
 // The words a Roman numeral may stand beside, in the order they are tried.
 const std::array<std::string_view, 19> & roman_context_words();
 
+enum class RunClass { None, Digit, Letter, Tamil };
+
+// Where the check of a code read run by run has got to in a text that grows at its end:
+// every character before `at` is read, and the run still open there is closed only by the
+// characters after it, so the state holds for every longer text with the same beginning.
+struct CodeScan {
+    size_t   at = 0;
+    size_t   runs = 0;
+    size_t   run_start = 0;
+    RunClass kind = RunClass::None;
+    bool     blank = true;  // whether the words so far would be empty
+    bool     joiner_last = false;
+    bool     failed = false;  // a character before `at` reads as no code
+};
+
 // The serial readings of `text`; unless `written`, the words of a dotted version and of
-// a code read run by run are left out (their weights alone are wanted).
-std::vector<Alternative> serial(std::string_view text, bool written = true);
+// a code read run by run are left out (their weights alone are wanted). `scan`, given for
+// the ends of one growing text, carries the code check from one end to the next.
+std::vector<Alternative> serial(std::string_view text, bool written = true, CodeScan * scan = nullptr);
 std::vector<std::string> roman(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::ta::identifiers

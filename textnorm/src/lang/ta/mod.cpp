@@ -33,6 +33,7 @@ struct MarkCache {
     std::array<bool, 128> ascii{};
     std::array<bool, 128> tamil{};
     std::array<bool, 128> ascii_symbol{};
+    std::array<bool, 128> ascii_boundary{};
 };
 
 MarkCache build_mark_cache() {
@@ -42,6 +43,7 @@ MarkCache build_mark_cache() {
         built.ascii[c] = marks.is_mark(c);
         built.tamil[c] = marks.is_mark(0x0B80 + c);
         built.ascii_symbol[c] = SYMBOLS.find(c) != std::u32string_view::npos;
+        built.ascii_boundary[c] = (text::is_lattice_space(c) || built.ascii[c]) && !common::is_alphanumeric(c);
     }
     return built;
 }
@@ -84,6 +86,9 @@ bool punct_mark(char32_t c) {
 }
 
 bool is_boundary(char32_t c) {
+    if (c < 0x80) {
+        return mark_cache().ascii_boundary[c];
+    }
     return (text::is_lattice_space(c) || c == 0xB1 || punct_mark(c)) && !common::is_alphanumeric(c);
 }
 

@@ -6,6 +6,8 @@
 #include "date_time.h"
 #include "number.h"
 
+#include <array>
+
 namespace talvex_textnorm::lang::ta::quantity {
 
 namespace {
@@ -149,10 +151,13 @@ const std::vector<UnitRow> & units_ending_in(char32_t c) {
     return found == units_by_last().end() ? none : found->second;
 }
 
-std::vector<size_t> currency_indices(std::string_view word) {
-    std::vector<size_t> rows;
+namespace {
+
+// Visits the rows of `currency_indices(word)`, ascending.
+template <class Visit>
+void for_each_candidate_row(std::string_view word, Visit visit) {
     if (word.empty()) {
-        return rows;
+        return;
     }
     static const std::vector<size_t> none;
     const CurrencyIndex &            index = currency_index();
@@ -160,11 +165,45 @@ std::vector<size_t> currency_indices(std::string_view word) {
     const auto                       last = index.by_last.find(common::last_char(word));
     const std::vector<size_t> &      a = first == index.by_first.end() ? none : first->second;
     const std::vector<size_t> &      b = last == index.by_last.end() ? none : last->second;
-    common::for_each_in_either(a, b, [&](size_t row) { rows.push_back(row); });
+    common::for_each_in_either(a, b, visit);
+}
+
+}  // namespace
+
+std::vector<size_t> currency_indices(std::string_view word) {
+    std::vector<size_t> rows;
+    for_each_candidate_row(word, [&](size_t row) { rows.push_back(row); });
+    return rows;
+}
+
+std::vector<size_t> matching_currencies(std::string_view word) {
+    std::vector<size_t>              rows;
+    const std::vector<CurrencyRow> & all = currencies();
+    for_each_candidate_row(word, [&](size_t row) {
+        if (common::starts_with(word, all[row].key) || common::ends_with(word, all[row].key)) {
+            rows.push_back(row);
+        }
+    });
     return rows;
 }
 
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text) {
+    // The last bytes of the suffixes (all of them when one is empty): a text ending in
+    // another byte takes none.
+    static const std::array<bool, 256> last_bytes = [] {
+        std::array<bool, 256> last{};
+        for (const auto & suffix : rate_suffixes()) {
+            if (suffix.first.empty()) {
+                last.fill(true);
+                break;
+            }
+            last[static_cast<unsigned char>(suffix.first.back())] = true;
+        }
+        return last;
+    }();
+    if (!text.empty() && !last_bytes[static_cast<unsigned char>(text.back())]) {
+        return {text, std::nullopt};
+    }
     for (const auto & suffix : rate_suffixes()) {
         if (common::ends_with(text, suffix.first)) {
             std::string_view head = text.substr(0, text.size() - suffix.first.size());

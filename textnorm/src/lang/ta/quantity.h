@@ -39,6 +39,9 @@ const std::vector<UnitRow> & units_ending_in(char32_t c);
 // The ascending union of the rows whose key begins with the first character of `word`
 // and those whose key ends with its last character, each row once.
 std::vector<size_t> currency_indices(std::string_view word);
+// Of those, the rows whose key begins or ends `word`: the ones a reading can take, and for
+// most words none (and no allocation).
+std::vector<size_t> matching_currencies(std::string_view word);
 
 // The text without a rate suffix ("/hr", "/kg", ...) and the suffix's phrase.
 std::pair<std::string_view, std::optional<std::string_view>> strip_rate(std::string_view text);

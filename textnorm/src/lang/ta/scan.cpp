@@ -62,6 +62,9 @@ struct Span {
     bool        glyph = false;
     bool        address_mark = false;
     bool        code_mark = false;
+    bool        dash = false;  // '-', '–' or '—'
+    bool        address_anchor = false;  // a Latin letter, one of "@/\\" or a subscript digit
+    size_t      dots = 0;
     bool        letter = false;
     bool        plain_ascii = true;
     bool        no_tamil = true;
@@ -72,6 +75,8 @@ struct Span {
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
     size_t      end = 0;
+    // The code check of `text`, carried from one end to the next.
+    identifiers::CodeScan code;
 };
 
 void add(Span & s, char32_t c) {
@@ -93,6 +98,10 @@ void add(Span & s, char32_t c) {
     s.digits += digit ? 1 : 0;
     s.glyph = s.glyph || is_glyph(c);
     s.address_mark = s.address_mark || c == '.' || c == '/' || c == '@' || c == '\\' || (c >= 0x2080 && c <= 0x2089);
+    s.dash = s.dash || c == '-' || c == 0x2013 || c == 0x2014;
+    s.address_anchor = s.address_anchor || common::is_ascii_letter(c) || c == '@' || c == '/' || c == '\\' ||
+                       (c >= 0x2080 && c <= 0x2089);
+    s.dots += c == '.' ? 1 : 0;
     s.code_mark = s.code_mark || CODE_MARKS.find(c) != std::u32string_view::npos;
     s.letter = s.letter || common::is_ascii_letter(c) || is_tamil_letter(c);
     s.plain_ascii = s.plain_ascii && (common::is_ascii_letter(c) || digit || c == ' ' || c == '.' || c == ':');
@@ -130,7 +139,8 @@ void composed(const Span & s, Out & out) {
         }
     }
     constexpr std::string_view EN_DASH = "–";
-    for (size_t at = text.find(EN_DASH); at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
+    // Both ranges below are read around a dash.
+    for (size_t at = s.dash ? text.find(EN_DASH) : text.npos; at != std::string_view::npos; at = text.find(EN_DASH, at + 1)) {
         const std::string_view left = drop_blank_before(text.substr(0, at));
         const std::string_view right = drop_blank_after(text.substr(at + EN_DASH.size()));
         if (number::char_count(left) > 6 || number::char_count(right) > 6) {
@@ -145,7 +155,7 @@ void composed(const Span & s, Out & out) {
         break;
     }
     for (std::string_view separator : {std::string_view("-"), std::string_view("–"), std::string_view("—")}) {
-        const size_t at = text.find(separator);
+        const size_t at = s.dash ? text.find(separator) : text.npos;
         if (at == std::string_view::npos) {
             continue;
         }
@@ -158,7 +168,8 @@ void composed(const Span & s, Out & out) {
     for (std::string_view value : whitelist(text)) {
         push(out, s, 1010000, WHITELIST_ID, name_field(value));
     }
-    if (text.find('.') != std::string_view::npos) {
+    // Initials begin with a capital letter.
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z' && text.find('.') != std::string_view::npos) {
         std::string_view dotted = text;
         if (!dotted.empty() && dotted.back() == '.') {
             dotted.remove_suffix(1);
@@ -188,17 +199,23 @@ void composed(const Span & s, Out & out) {
 }
 
 void electronic(const Span & s, Out & out) {
+    // Every address holds an anchor (protocols, domain labels and file extensions are Latin
+    // words; a user is followed by '@', a path has a slash, a formula a subscript digit) but
+    // an IPv4 address, which holds three dots.
+    if (!s.address_anchor && s.dots != 3) {
+        return;
+    }
     for (const identifiers::Alternative & a : identifiers::electronic(s.text)) {
         push(out, s, to_weight(a.weight + 1.1), ELECTRONIC_ID, "electronic { " + a.text + " }");
     }
 }
 
-void codes(const Span & s, Out & out, bool serial) {
+void codes(Span & s, Out & out, bool serial) {
     if (serial) {
         // The tag of a span without a sign before it is written when the lattice chooses
         // it; one behind a sign keeps its text, as that reading sees the sign.
         const bool later = s.first != '~' && s.first != 0xB1;
-        for (const identifiers::Alternative & a : identifiers::serial(s.text, !later)) {
+        for (const identifiers::Alternative & a : identifiers::serial(s.text, !later, &s.code)) {
             push(out, s, to_weight(a.weight + 1.11), SERIAL_ID, later ? std::string() : name_field(a.text));
         }
     }
@@ -351,7 +368,7 @@ void money(const Span & s, Out & out) {
     const std::string_view                     t = drop_minus(s.text, negative);
     const std::string_view                     head = quantity::strip_rate(t).first;
     const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (size_t index : quantity::currency_indices(head)) {
+    for (size_t index : quantity::matching_currencies(head)) {
         const quantity::CurrencyRow & row = rows[index];
         std::string_view              amount;
         const bool                    key_first = common::starts_with(head, row.key);
@@ -680,7 +697,7 @@ void telephone_contexts(const Span & s, Out & out) {
     }
 }
 
-void process(const Span & s, Out & out) {
+void process(Span & s, Out & out) {
     composed(s, out);
     if (s.marks_only) {
         // Marks alone read as none of the codes and addresses.
@@ -700,7 +717,8 @@ void process(const Span & s, Out & out) {
     dates(s, out);
     if (s.digit_start) {
         times_and_ordinals(s, out);
-        if (s.digits > 6) {
+        // From a digit only a mobile or trunk number reads as a telephone: 10 to 12 digits.
+        if (s.digits >= 10 && s.digits <= 12) {
             telephones(s, out);
         }
         if (s.digits >= 4 && s.first_word_digits && s.no_later_digit && s.first_word_digit_count >= 4) {

@@ -6,6 +6,8 @@
 #include "quantity.h"
 #include "scan.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::ta {
 
 namespace {
@@ -154,20 +156,34 @@ bool currency_last_char(char32_t c) {
     return currency_edges().last.count(c) != 0;
 }
 
+// The listed words with the first bytes and the longest length of their keys: most spans
+// are answered by those two without hashing the span.
+struct Whitelist {
+    std::unordered_map<std::string_view, std::vector<std::string_view>> readings;
+    std::array<bool, 256>                                               first_byte{};
+    size_t                                                              longest = 0;
+};
+
 const std::vector<std::string_view> & whitelist(std::string_view key) {
-    static const std::unordered_map<std::string_view, std::vector<std::string_view>> table = [] {
-        std::unordered_map<std::string_view, std::vector<std::string_view>> built;
+    static const Whitelist table = [] {
+        Whitelist built;
         common::for_each_line(talvex_textnorm_data("ta-whitelist.tsv"), [&](std::string_view line) {
             const size_t tab = line.find('\t');
             if (tab != std::string_view::npos) {
-                built[line.substr(0, tab)].push_back(line.substr(tab + 1));
+                const std::string_view k = line.substr(0, tab);
+                built.readings[k].push_back(line.substr(tab + 1));
+                built.first_byte[k.empty() ? 0 : static_cast<unsigned char>(k[0])] = true;
+                built.longest = std::max(built.longest, k.size());
             }
         });
         return built;
     }();
     static const std::vector<std::string_view> none;
-    const auto                                 found = table.find(key);
-    return found == table.end() ? none : found->second;
+    if (key.size() > table.longest || !table.first_byte[key.empty() ? 0 : static_cast<unsigned char>(key[0])]) {
+        return none;
+    }
+    const auto found = table.readings.find(key);
+    return found == table.readings.end() ? none : found->second;
 }
 
 bool numeric_whitelist_start() {

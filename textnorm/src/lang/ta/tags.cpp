@@ -232,7 +232,7 @@ std::string money_tag(std::string_view text, int64_t target) {
     const std::string suffix = per ? " " + date_time::fld("morphosyntactic_features", *per) : "";
     Readings          readings;
     const std::vector<quantity::CurrencyRow> & rows = quantity::currencies();
-    for (size_t index : quantity::currency_indices(head)) {
+    for (size_t index : quantity::matching_currencies(head)) {
         const quantity::CurrencyRow & row = rows[index];
         const bool                    first = common::starts_with(head, row.key);
         std::string_view              amount;

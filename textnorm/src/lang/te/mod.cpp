@@ -197,6 +197,10 @@ struct Growth {
     bool serial = true;
     bool electronic = true;
     bool electronic_mark = false;
+    // A Latin letter, one of "@/\\" or a subscript digit: every address reading holds one
+    // (a protocol, a user, a path, a top-level domain or file extension, a formula) except
+    // the four numbers of an IP address, which hold three full stops.
+    bool electronic_anchor = false;
     bool serial_shape = false;
     bool measure = false;
     size_t measure_end = 0;
@@ -244,9 +248,17 @@ void prefixed_numeric(std::string_view text, size_t end, std::vector<lattice::Ca
     }
 }
 
-Union::Union() : marks_(telugu_marks()) {}
+Union::Union() : marks_(telugu_marks()) {
+    for (char32_t c = 0; c < 0x80; ++c) {
+        ascii_marks_[c] = marks_.is_mark(c);
+        ascii_separates_[c] = (text::is_lattice_space(c) || ascii_marks_[c]) && !common::is_alphanumeric(c);
+    }
+}
 
 bool Union::separates(char32_t c) const {
+    if (c < 0x80) {
+        return ascii_separates_[c];
+    }
     return (text::is_lattice_space(c) || marks_.is_mark(c)) && !common::is_alphanumeric(c);
 }
 
@@ -309,6 +321,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
               std::any_of(roman::CONTEXT_WORDS.begin(), roman::CONTEXT_WORDS.end(),
                           [&rest](std::string_view w) { return common::starts_with(rest, w); });
 
+    serial::CodeScan code_scan;
     size_t bytes = 0;
     size_t asked = 0;
     size_t leading_digit_bytes = 0;
@@ -385,6 +398,8 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
                            std::u32string_view(U".-_/$\\()+–#?&=%:@ ").find(c) != std::u32string_view::npos;
             g.electronic_mark = g.electronic_mark || c == '.' || c == '/' || c == '@' || c == '\\' ||
                                 (c >= 0x2080 && c <= 0x2089);
+            g.electronic_anchor = g.electronic_anchor || common::is_ascii_letter(c) || c == '/' || c == '@' || c == '\\' ||
+                                  (c >= 0x2080 && c <= 0x2089);
         }
         if (g.serial) {
             g.serial = !text::is_lattice_space(c);
@@ -481,11 +496,11 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
         if (g.measure) {
             measure::classify(text, e, out);
         }
-        if (g.electronic && g.electronic_mark) {
+        if (g.electronic && g.electronic_mark && (g.electronic_anchor || g.date_dots == 3)) {
             electronic::classify(text, e, out);
         }
         if (g.serial && g.serial_shape) {
-            serial::classify(text, e, out);
+            serial::classify_growing(text, e, out, code_scan);
         }
         if (g.roman) {
             roman::classify(text, e, out);
@@ -507,7 +522,7 @@ void Union::plain_words(std::u32string_view chars, size_t start, std::vector<lat
     size_t proposed = 0;
     for (size_t e = start + 1; e <= inner_limit; ++e) {
         const char32_t c = chars[e - 1];
-        const bool mark = marks_.is_mark(c);
+        const bool mark = is_mark(c);
         if (text::is_lattice_space(c) || c == '"' || (!mark && is_stop_symbol(c))) {
             break;
         }

@@ -7,6 +7,7 @@
 #include "../../pipeline.h"
 #include "../punctuation.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,10 +37,16 @@ public:
     bool separates(char32_t c) const;
 
 private:
+    // Whether `c` is a mark; asked for every character of every span.
+    bool is_mark(char32_t c) const { return c < 0x80 ? ascii_marks_[c] : marks_.is_mark(c); }
+
     void generate(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const;
     void plain_words(std::u32string_view chars, size_t start, std::vector<lattice::Candidate> & out) const;
 
     common::Punctuation marks_;
+    // The answers of `is_mark` and `separates` for the ASCII range.
+    std::array<bool, 128> ascii_marks_{};
+    std::array<bool, 128> ascii_separates_{};
 };
 
 // "~" or "±" before a cardinal, decimal or fraction: the word "సుమారు" or "ప్లస్ మైనస్" as

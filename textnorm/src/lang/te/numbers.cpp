@@ -100,10 +100,6 @@ bool is_zero(char32_t c) {
     return c == '0' || c == 0x0C66;
 }
 
-bool is_digit(char32_t c) {
-    return (c >= '0' && c <= '9') || (c >= 0x0C66 && c <= 0x0C6F);
-}
-
 bool all_digits(std::u32string_view chars) {
     return !chars.empty() && std::all_of(chars.begin(), chars.end(), is_digit);
 }

@@ -30,7 +30,10 @@ std::optional<std::string> code_num(std::string_view digits);
 std::optional<std::string> digitwise(std::string_view digits);
 
 bool is_zero(char32_t c);
-bool is_digit(char32_t c);
+// Asked for every character of every span: inlined.
+inline bool is_digit(char32_t c) {
+    return (c >= '0' && c <= '9') || (c >= 0x0C66 && c <= 0x0C6F);
+}
 // One or more digits, ASCII and Telugu alike.
 bool all_digits(std::u32string_view chars);
 bool all_digits(std::string_view text);

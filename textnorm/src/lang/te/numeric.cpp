@@ -95,6 +95,15 @@ void push_fraction_word(std::vector<lattice::Candidate> & out, size_t end, std::
          }));
 }
 
+// Whether `text` holds a character after its first, without decoding it.
+bool two_or_more_chars(std::string_view text) {
+    size_t second = 0;
+    if (!text.empty()) {
+        text::next_char(text, second);
+    }
+    return second < text.size();
+}
+
 // The quarter words of one-digit halves and quarters.
 std::optional<std::string_view> fraction_word(std::string_view r) {
     if (r == "½") {
@@ -105,6 +114,10 @@ std::optional<std::string_view> fraction_word(std::string_view r) {
     }
     if (r == "¾") {
         return "ముప్పావు";
+    }
+    // Three characters take at most 12 bytes.
+    if (r.size() > 12) {
+        return std::nullopt;
     }
     const std::u32string chars = text::decode_utf8(r);
     if (chars.size() != 3 || chars[1] != '/') {
@@ -261,7 +274,7 @@ std::optional<std::pair<std::string, int64_t>> fraction_cardinal(std::string_vie
     if (!numbers::all_digits(text)) {
         return std::nullopt;
     }
-    if (text::decode_utf8(text).size() >= 2 && numbers::is_zero(common::first_char(text))) {
+    if (two_or_more_chars(text) && numbers::is_zero(common::first_char(text))) {
         return std::make_pair(*numbers::digitwise(text), LEADING_ZERO_EXTRA);
     }
     std::string words;
@@ -286,7 +299,7 @@ void classify_cardinal(std::string_view text, size_t end, std::vector<lattice::C
     if (!numbers::all_digits(text)) {
         return;
     }
-    if (text::decode_utf8(text).size() >= 2 && numbers::is_zero(common::first_char(text))) {
+    if (two_or_more_chars(text) && numbers::is_zero(common::first_char(text))) {
         push(out, end, LEADING_ZERO_WEIGHT, CARDINAL_ID,
              lazy::tag([&] { return signed_tag("cardinal", *sign, {{"integer", *numbers::digitwise(text)}}); }));
     } else if (valid_cardinal(text)) {

@@ -199,6 +199,29 @@ void code(std::string_view text, std::u32string_view chars, size_t end, std::vec
     });
 }
 
+// `code` without its words, the cut carried on from `scan`: every character is read once
+// over all the ends of a span, and only the open segment is checked again at each.
+void code_checked(std::string_view text, std::u32string_view chars, size_t end, std::vector<lattice::Candidate> & out,
+                  CodeScan & scan) {
+    for (; scan.at < chars.size() && scan.valid; ++scan.at) {
+        const char32_t c = chars[scan.at];
+        const bool     joiner = c == '-' || c == '/';
+        const bool     kind_change = !joiner && scan.previous != 0 &&
+                                 ((is_letter(scan.previous) && numbers::is_digit(c)) || (numbers::is_digit(scan.previous) && is_letter(c)));
+        if (joiner || kind_change) {
+            scan.valid = valid_segment(chars.substr(scan.from, scan.at - scan.from));
+            ++scan.cut;
+            scan.from = joiner ? scan.at + 1 : scan.at;
+        }
+        scan.previous = joiner ? 0 : c;
+    }
+    // A segment cut as no code's stays in every longer span.
+    if (!scan.valid || scan.cut == 0 || !valid_segment(chars.substr(scan.from)) || is_excluded(text, chars)) {
+        return;
+    }
+    out.push_back({std::string(), end, CODE_WEIGHT, SERIAL_ID});
+}
+
 // `text` is `key` and digits, or digits and `key`, with at most one blank between.
 bool key_and_digits(std::string_view text, std::string_view key) {
     const auto digits_beside = [](std::string_view rest, bool leading) {
@@ -306,8 +329,9 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
     if (std::all_of(chars.begin(), chars.end(), [](char32_t c) { return common::is_ascii_letter(c) || c == '-' || c == '/'; })) {
         return true;
     }
-    const size_t x = chars.find_first_of(U"xX");
-    if (x != std::u32string::npos && x > 0 && x + 1 < chars.size() && numbers::all_digits(std::u32string_view(chars).substr(0, x)) &&
+    const size_t x = static_cast<size_t>(std::find_if(chars.begin(), chars.end(), [](char32_t c) { return c == 'x' || c == 'X'; }) -
+                                         chars.begin());
+    if (x != chars.size() && x > 0 && x + 1 < chars.size() && numbers::all_digits(std::u32string_view(chars).substr(0, x)) &&
         numbers::all_digits(std::u32string_view(chars).substr(x + 1))) {
         return true;
     }
@@ -335,8 +359,9 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
             }
         }
     }
-    for (const KeyIndex * index : {&exclusions().currency_by_first, &exclusions().currency_by_last}) {
-        const char32_t c = index == &exclusions().currency_by_first ? chars.front() : chars.back();
+    const Exclusions & keys = exclusions();
+    for (const KeyIndex * index : {&keys.currency_by_first, &keys.currency_by_last}) {
+        const char32_t c = index == &keys.currency_by_first ? chars.front() : chars.back();
         for (const std::string & key : keys_at(*index, c)) {
             if (key_and_digits(text, key)) {
                 return true;
@@ -369,11 +394,13 @@ bool is_excluded(std::string_view text, std::u32string_view chars) {
         })) {
         return true;
     }
-    const std::vector<std::string> & units = keys_at(exclusions().unit_by_last, chars.back());
+    const std::vector<std::string> & units = keys_at(keys.unit_by_last, chars.back());
     return std::any_of(units.begin(), units.end(), [&text](const std::string & key) { return unit_after_digits(text, key); });
 }
 
-void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+namespace {
+
+void read_span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan * scan) {
     if (text.empty()) {
         return;
     }
@@ -395,7 +422,21 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     if (version(text, chars, end, out) || power(text, chars, end, out)) {
         return;
     }
-    code(text, chars, end, out);
+    if (scan != nullptr && !lazy::BUILD) {
+        code_checked(text, chars, end, out, *scan);
+    } else {
+        code(text, chars, end, out);
+    }
+}
+
+}  // namespace
+
+void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
+    read_span(text, end, out, nullptr);
+}
+
+void classify_growing(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan & scan) {
+    read_span(text, end, out, &scan);
 }
 
 }  // namespace talvex_textnorm::lang::te::serial

@@ -25,6 +25,20 @@ bool telugu_char(char32_t c);
 bool is_excluded(std::string_view text, std::u32string_view chars);
 std::optional<std::string> spell_latin_letters(std::string_view text);
 
+// Where the cut of a growing span into code segments has got to: the characters before
+// `at` are read, the segments before `from` are cut and checked, and the one from `from`
+// is still open, so the state holds for every longer span with the same beginning.
+struct CodeScan {
+    size_t   at = 0;
+    size_t   from = 0;
+    char32_t previous = 0;
+    size_t   cut = 0;
+    bool     valid = true;  // every cut segment is one a code may hold
+};
+
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
+// `classify` for the ends of one growing span while no tag is written: `scan` carries the
+// cut into code segments from one end to the next.
+void classify_growing(std::string_view text, size_t end, std::vector<lattice::Candidate> & out, CodeScan & scan);
 
 }  // namespace talvex_textnorm::lang::te::serial
