@@ -277,6 +277,24 @@ size_t max_date_dots() {
     return MOST;
 }
 
+// The most dashes a measure holds after its first character (a leading minus): one
+// between the ends of a range, whose ends are numbers, and those of its unit key. A
+// dimension's second sign and the sign after a leading percent sign are that one dash.
+size_t max_measure_dashes() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const std::vector<taggers::measure::Unit> * units :
+             {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
+            for (const taggers::measure::Unit & unit : *units) {
+                most = std::max<size_t>(most, static_cast<size_t>(std::count(unit.key.begin(), unit.key.end(), U'-') +
+                                                                  std::count(unit.key.begin(), unit.key.end(), U'–')));
+            }
+        }
+        return 1 + most;
+    }();
+    return MOST;
+}
+
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -329,6 +347,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
+    // Without an address ahead a measure run reads units only, which bound its dashes.
+    size_t measure_dashes = 0;
     bool measure_context = false;
     bool digit_seen = false;
     bool dimension_seen = false;
@@ -389,7 +409,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (space) {
             measure_cont = measure_continues(chars, e, percent && !digit_seen);
         }
-        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
+        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN &&
+                       (address_ahead || measure_dashes <= max_measure_dashes());
         const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
         if (address_here && !measure_context) {
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
@@ -446,6 +468,15 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool tel_ok = number_start || text::is_lattice_space(c0) || phone_word_at(chars, pos);
     const bool phone_ahead = PHONE_CONTEXT_END != NO_CONTEXT && PHONE_CONTEXT_END > pos;
     bool passed_space = false;
+    // Without a context word ahead a telephone text is its number alone, and a number not
+    // after "+" holds one dash or dot at most (a mobile's separator, a landline's after the
+    // area code; card numbers, PINs and extensions none).
+    const bool bare_number = c0 != '+' && !phone_ahead;
+    size_t phone_marks = 0;
+    // A blank refuses every address but a path from "\\" or a Windows path.
+    const bool blank_address = c0 == '\\' || (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
+                                              common::char_at(chars, pos + 2) == '\\') ||
+                               taggers::electronic::is_input_symbol(' ');
     size_t digits = 0;
     bool nondigit_seen = false;
     bool serial_mark_seen = false;
@@ -473,10 +504,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
                                 PHONE_MARKS.find(c) != std::u32string_view::npos);
         }
         passed_space = passed_space || text::is_lattice_space(c);
-        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
+        phone_marks += c == '-' || c == '.' ? 1 : 0;
+        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN && !(bare_number && phone_marks >= 2);
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
-        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN &&
+        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN && (c != ' ' || blank_address) &&
                 (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
                  taggers::electronic::is_input_symbol(c));
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
