@@ -11,6 +11,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/roman.h"
+#include "taggers/rows.h"
 #include "taggers/serial.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -295,6 +296,20 @@ size_t max_measure_dashes() {
     return MOST;
 }
 
+// Whether an ordinal may hold a dash: none of its endings does, nor (so far) any irregular
+// form of its table.
+bool ordinal_dash() {
+    static const bool HOLDS = [] {
+        for (const taggers::TableRow & row : taggers::embedded_rows("ur-ordinal-exceptions.tsv")) {
+            if (row.first.find('-') != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    return HOLDS;
+}
+
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -343,7 +358,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool dec_ok = is_digit(c1);
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
-    bool time_ok = is_digit(c0);
+    // Every time starts with an hour of one or two digits followed by ":", a blank or the
+    // first letter of a marker.
+    const size_t hour_end = common::digit_run_end(chars, pos);
+    bool time_ok = is_digit(c0) && hour_end - pos <= 2 &&
+                   std::u32string_view(U": aApP").find(common::char_at(chars, hour_end)) != std::u32string_view::npos;
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
@@ -394,7 +413,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
-        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
+        // A decimal holds a dash only as its sign (no quantity word holds one), and an
+        // ordinal none.
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && !(c == '-' && e - 1 > pos && !ordinal_dash());
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
