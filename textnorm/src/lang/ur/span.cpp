@@ -278,30 +278,43 @@ size_t max_date_dots() {
     return MOST;
 }
 
+// The most of `marks` a unit key holds.
+size_t most_in_unit_key(std::u32string_view marks) {
+    size_t most = 0;
+    for (const std::vector<taggers::measure::Unit> * units :
+         {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
+        for (const taggers::measure::Unit & unit : *units) {
+            size_t count = 0;
+            for (const char32_t c : unit.key) {
+                count += marks.find(c) != std::u32string_view::npos ? 1 : 0;
+            }
+            most = std::max(most, count);
+        }
+    }
+    return most;
+}
+
 // The most dashes a measure holds after its first character (a leading minus): one
 // between the ends of a range, whose ends are numbers, and those of its unit key. A
 // dimension's second sign and the sign after a leading percent sign are that one dash.
 size_t max_measure_dashes() {
-    static const size_t MOST = [] {
-        size_t most = 0;
-        for (const std::vector<taggers::measure::Unit> * units :
-             {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
-            for (const taggers::measure::Unit & unit : *units) {
-                most = std::max<size_t>(most, static_cast<size_t>(std::count(unit.key.begin(), unit.key.end(), U'-') +
-                                                                  std::count(unit.key.begin(), unit.key.end(), U'–')));
-            }
-        }
-        return 1 + most;
-    }();
+    static const size_t MOST = 1 + most_in_unit_key(U"-–");
     return MOST;
 }
 
-// Whether an ordinal may hold a dash: none of its endings does, nor (so far) any irregular
-// form of its table.
-bool ordinal_dash() {
+// The most dots a measure holds: a decimal point in each end of a range (a single number
+// has one), and those of its unit key.
+size_t max_measure_dots() {
+    static const size_t MOST = 2 + most_in_unit_key(U".");
+    return MOST;
+}
+
+// Whether an ordinal may hold a dash or a dot: none of its endings does, nor (so far) any
+// irregular form of its table.
+bool ordinal_marked() {
     static const bool HOLDS = [] {
         for (const taggers::TableRow & row : taggers::embedded_rows("ur-ordinal-exceptions.tsv")) {
-            if (row.first.find('-') != std::string::npos) {
+            if (row.first.find_first_of("-.") != std::string::npos) {
                 return true;
             }
         }
@@ -368,6 +381,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool measure_cont = true;
     // Without an address ahead a measure run reads units only, which bound its dashes.
     size_t measure_dashes = 0;
+    size_t measure_dots = 0;
     bool measure_context = false;
     bool digit_seen = false;
     bool dimension_seen = false;
@@ -413,9 +427,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
-        // A decimal holds a dash only as its sign (no quantity word holds one), and an
-        // ordinal none.
-        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && !(c == '-' && e - 1 > pos && !ordinal_dash());
+        // A decimal holds a dash only as its sign and one dot (no quantity word holds
+        // either), and an ordinal neither.
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN &&
+                 (ordinal_marked() || !((c == '-' && e - 1 > pos) || second_dot));
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
@@ -431,8 +446,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             measure_cont = measure_continues(chars, e, percent && !digit_seen);
         }
         measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
+        measure_dots += c == '.' ? 1 : 0;
         measure_cont = measure_cont && length <= MAX_MEASURE_SPAN &&
-                       (address_ahead || measure_dashes <= max_measure_dashes());
+                       (address_ahead || (measure_dashes <= max_measure_dashes() && measure_dots <= max_measure_dots()));
         const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
         if (address_here && !measure_context) {
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
