@@ -522,6 +522,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool no_ws = true;
     bool el_ok = true;
     bool el_mark_seen = false;
+    // Every address but a path needs a dot, an "@", a subscript digit or a start of its own
+    // (a URL's "h" or "w", "\\", a Windows drive); a path holds path characters only.
+    const bool el_start = c0 == 'h' || c0 == 'w' || c0 == '\\' ||
+                          (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
+                           common::char_at(chars, pos + 2) == '\\');
+    bool address_mark_seen = false;  // a dot, an "@" or a subscript digit
+    bool path_chars_only = true;
     taggers::word::Scan name(chars, pos, MARKS);
     SPAN_INPUT.clear();
     for (size_t e = pos + 1; e <= limit; ++e) {
@@ -545,6 +552,8 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN && !(bare_number && phone_marks >= 2);
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
+        address_mark_seen = address_mark_seen || c == '.' || c == '@' || subscript;
+        path_chars_only = path_chars_only && (c == '/' || taggers::electronic::is_path_char(c));
         el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN && (c != ' ' || blank_address) &&
                 (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
                  taggers::electronic::is_input_symbol(c));
@@ -564,7 +573,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (tel_ok && digits >= 4 && (is_digit(c) || taggers::telephone::context_ends_at(chars, e))) {
             taggers::telephone::classify(SPAN_INPUT, e, sink);
         }
-        if (el_ok && el_mark_seen && address_end(chars, e)) {
+        if (el_ok && el_mark_seen && (el_start || address_mark_seen || path_chars_only) && address_end(chars, e)) {
             taggers::electronic::classify(SPAN_INPUT, e, sink);
         }
         // A code holds a letter or a digit; a run of marks alone is none.
