@@ -309,13 +309,15 @@ size_t max_measure_dots() {
     return MOST;
 }
 
-// Whether an ordinal may hold a dash or a dot: none of its endings does, nor (so far) any
-// irregular form of its table.
-bool ordinal_marked() {
+// Whether an ordinal may hold an ASCII character other than a digit: none of its endings
+// does, nor (so far) any irregular form of its table.
+bool ordinal_ascii_mark() {
     static const bool HOLDS = [] {
         for (const taggers::TableRow & row : taggers::embedded_rows("ur-ordinal-exceptions.tsv")) {
-            if (row.first.find_first_of("-.") != std::string::npos) {
-                return true;
+            for (const char c : row.first) {
+                if (static_cast<unsigned char>(c) < 0x80 && !common::is_ascii_digit(c)) {
+                    return true;
+                }
             }
         }
         return false;
@@ -427,10 +429,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
-        // A decimal holds a dash only as its sign and one dot (no quantity word holds
-        // either), and an ordinal neither.
-        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN &&
-                 (ordinal_marked() || !((c == '-' && e - 1 > pos) || second_dot));
+        // Of ASCII a decimal holds digits, its sign and one dot (its quantity words are
+        // Urdu), and an ordinal digits only.
+        const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) || (c == '.' && !second_dot);
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && (decimal_ascii || ordinal_ascii_mark());
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
