@@ -172,18 +172,46 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string * wor
     return total;
 }
 
-// The readers of dates, ordinals and measures run last: they cost the most.
-bool general_code_allowed(std::string_view text, const std::u32string & chars) {
-    const auto mark = [](char32_t c) { return c == '-' || c == '/'; };
-    bool marked = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        // Two marks in a row ("--", "-/", ...) end no code.
-        if (i > 0 && mark(chars[i - 1]) && mark(chars[i])) {
-            return false;
+bool is_code_mark(char32_t c) {
+    return c == '-' || c == '/';
+}
+
+// What the characters of a code text tell its readers. Kept for the last text read: the
+// union asks of every end of one span, each text extending the one before, so only the
+// characters a text adds to the one before are read.
+struct CodeFacts {
+    std::string    text;
+    std::u32string chars;
+    bool           blank = false;
+    bool           digit = false;    // a digit, "%", "&" or "@"
+    bool           doubled = false;  // two marks in a row ("--", "-/", ...)
+    bool           marked = false;   // a mark or a letter
+
+    void read(std::string_view next) {
+        if (!common::starts_with(next, text)) {
+            text.clear();
+            chars.clear();
+            blank = digit = doubled = marked = false;
         }
-        marked = marked || mark(chars[i]) || common::is_alphabetic(chars[i]);
+        for (size_t i = text.size(); i < next.size();) {
+            const auto byte = static_cast<unsigned char>(next[i]);
+            const char32_t c = byte < 0x80 ? byte : text::next_char(next, i);
+            i += byte < 0x80 ? 1 : 0;
+            // The ASCII white space of text::is_white_space, asked of every character without a call.
+            blank = blank || (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c));
+            digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';
+            doubled = doubled || (!chars.empty() && is_code_mark(chars.back()) && is_code_mark(c));
+            marked = marked || is_code_mark(c) || common::is_alphabetic(c);
+            chars += c;
+        }
+        text.assign(next);
     }
-    if (!marked || mark(chars.front()) || mark(chars.back())) {
+};
+
+// The readers of dates, ordinals and measures run last: they cost the most.
+bool general_code_allowed(std::string_view text, const CodeFacts & facts) {
+    const std::u32string & chars = facts.chars;
+    if (facts.doubled || !facts.marked || is_code_mark(chars.front()) || is_code_mark(chars.back())) {
         return false;
     }
     return !(is_digit(chars[0]) && date_time::date_cost(text)) && !numeric::ordinal_cost(text) &&
@@ -404,17 +432,10 @@ std::optional<std::string_view> letter(char32_t c) {
 }
 
 std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
-    thread_local std::u32string chars;
-    common::decode_into(chars, text);
-    bool digit = false;
-    for (const char32_t c : chars) {
-        // The ASCII white space of text::is_white_space, asked of every character without a call.
-        if (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c)) {
-            return std::nullopt;
-        }
-        digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';
-    }
-    if (!digit) {
+    thread_local CodeFacts facts;
+    facts.read(text);
+    const std::u32string & chars = facts.chars;
+    if (facts.blank || !facts.digit) {
         return std::nullopt;
     }
     std::string words;
@@ -453,7 +474,7 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     // The walk refuses most texts and costs less than the test of the other readings.
     const std::optional<int64_t> cost = code_walk(chars, tag ? &words : nullptr);
-    if (!cost || !general_code_allowed(text, chars)) {
+    if (!cost || !general_code_allowed(text, facts)) {
         return std::nullopt;
     }
     return named(tag, words, *cost);
