@@ -48,11 +48,15 @@ std::optional<int64_t> named(std::string * tag, std::string_view words, int64_t 
     return cost;
 }
 
-// Reads each piece with `number`; the words joined by `glue` and the sum of the weights.
-std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std::string * words, std::string_view glue) {
+// Reads each piece of `dotted` between dots with `number`; the words joined by `glue` and
+// the sum of the weights. The pieces are taken in place: the union asks this of every end.
+std::optional<int64_t> numbers(std::string_view dotted, std::string * words, std::string_view glue) {
     int64_t total = 0;
     std::vector<std::string> parts;
-    for (const std::string_view p : pieces) {
+    for (size_t from = 0; from <= dotted.size();) {
+        const size_t dot = std::min(dotted.find('.', from), dotted.size());
+        const std::string_view p = dotted.substr(from, dot - from);
+        from = dot + 1;
         if (!words) {
             const std::optional<int64_t> w = graph_utils::number_weight(p);
             if (!w) {
@@ -465,11 +469,11 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), tag ? &words : nullptr, DOT);
+        const std::optional<int64_t> cost = numbers(text.substr(1), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     if (std::count(text.begin(), text.end(), '.') == 2) {
-        const std::optional<int64_t> cost = numbers(common::split(text, '.'), tag ? &words : nullptr, DOT);
+        const std::optional<int64_t> cost = numbers(text, tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     // The walk refuses most texts and costs less than the test of the other readings.
