@@ -124,6 +124,7 @@ struct Scan {
     bool        vulgar = false;
     bool        currency = false;  // a character that begins a currency
     bool        free = true;       // decimal and money: only a sign, digits and points so far
+    bool        currency_led = false;  // money: a currency key begins the text after its sign
     bool        code_mark = false;  // "%", "&" or "@"
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
@@ -204,14 +205,24 @@ size_t digit_run(std::string_view t, std::u32string_view also) {
     return at;
 }
 
-bool money_prefix(std::string_view text) {
+// `led`: set when a currency key begins the text after its sign. A longer text then
+// begins with it too (its sign splits off the same way), so it is a money prefix as well.
+bool money_prefix(std::string_view text, bool & led) {
     const std::string_view t = numeric::split_sign(text).rest;
     if (t.empty()) {
         return false;
     }
     const commerce::PrefixIndex & currencies = commerce::currency_index();
-    if (admits(currencies, t)) {
-        return true;
+    if (currencies.can_start(t)) {
+        if (currencies.has_prefix(t)) {
+            return true;
+        }
+        for (const size_t r : currencies.initial_rows(t)) {
+            if (common::starts_with(t, currencies.rows()[r].first)) {
+                led = true;
+                return true;
+            }
+        }
     }
     const size_t run = digit_run(t, U",.");
     if (run == 0) {
@@ -323,7 +334,7 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             return false;
         }
         s.free = s.free && plain;
-        return s.free || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text));
+        return s.free || s.currency_led || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text, s.currency_led));
     }
     case FRACTION:
         return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
