@@ -133,6 +133,7 @@ struct Scan {
     char32_t    last = 0;    // cardinal: the character before the newest one
     bool        loose_blank = false;  // cardinal: a blank after neither an operator nor a sign
     size_t      dots = 0;
+    size_t      slashes = 0;  // fraction
     bool        digits_and_dots = true;  // and nothing else so far
     bool        ascii_digits_and_dots = true;
 };
@@ -296,6 +297,22 @@ bool date_alive(std::string_view text) {
     return day && date_time::month_prefixes().overlaps(rest);
 }
 
+// The most slashes a fraction holds: one between its numerator and denominator (its whole
+// part and both terms are numbers, which hold none, as do the numbers before the endings
+// of mixed numbers), or those of a key of the fraction words.
+size_t fraction_slashes() {
+    static const size_t MOST = [] {
+        size_t most = 1;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-fraction-words.tsv")) {
+            if (!row.empty()) {
+                most = std::max(most, static_cast<size_t>(std::count(row[0].begin(), row[0].end(), '/')));
+            }
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 // Whether member `m` may still read the span after `c` was appended.
 bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     switch (m) {
@@ -337,6 +354,9 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
         return s.free || s.currency_led || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text, s.currency_led));
     }
     case FRACTION:
+        if (c == '/' && ++s.slashes > fraction_slashes()) {
+            return false;
+        }
         return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
         // No date holds three dashes (date_read).
