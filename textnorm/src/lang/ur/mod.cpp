@@ -204,41 +204,31 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 UrduPunctuation::UrduPunctuation() : marks_(text::encode_utf8(MARKS), {}, PUNCT_WEIGHT) {}
 
-// The spans of the shared punctuation with these singletons, proposed without their text:
-// materialize writes it for the chosen ones only, so every start costs no string.
+// The spans of the shared punctuation with these singletons, proposed without their text
+// (materialize writes it for the chosen ones only): the runs of marks cut before their
+// first singleton, a singleton at the start alone. A markup span is rare and keeps the
+// shared path.
 void UrduPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
     constexpr std::u32string_view SINGLETONS = U"%\u066A\u2030~&\u00A7";
-    const size_t n = chars.size();
-    if (pos >= n) {
+    if (pos < chars.size() && chars[pos] == '<') {
+        marks_.spans_with_singletons(chars, pos, SINGLETONS, out);
         return;
     }
-    size_t markup_end = 0;
-    if (chars[pos] == '<') {
-        size_t k = pos + 1;
-        while (k < n && !text::is_lattice_space(chars[k]) && chars[k] != '<' && chars[k] != '>') {
-            ++k;
-        }
-        if (k < n && chars[k] == '>' && k > pos + 1) {
-            markup_end = k + 1;
-        }
-    }
-    const auto add = [&](size_t end) {
-        out.push_back({std::string(), end, PUNCT_WEIGHT, 0});
-        return end == markup_end;
-    };
-    bool markup_met = false;
-    for (size_t i = pos; i < n && i - pos < common::MAX_MARK_RUN && marks_.is_mark(chars[i]); ++i) {
-        if (SINGLETONS.find(chars[i]) != std::u32string_view::npos) {
-            if (i == pos) {
-                markup_met = add(pos + 1);
-            }
+    const size_t first = out.size();
+    marks_.candidates(chars, pos, out);
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        const size_t last = out[k].end - 1;
+        const bool singleton = SINGLETONS.find(chars[last]) != std::u32string_view::npos;
+        if (singleton && last > pos) {
             break;
         }
-        markup_met = add(i + 1) || markup_met;
+        out[kept++] = std::move(out[k]);
+        if (singleton) {
+            break;
+        }
     }
-    if (markup_end != 0 && !markup_met) {
-        add(markup_end);
-    }
+    out.resize(kept);
 }
 
 void UrduPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
