@@ -512,6 +512,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     // area code; card numbers, PINs and extensions none).
     const bool bare_number = c0 != '+' && !phone_ahead;
     size_t phone_marks = 0;
+    // Such a number holds blanks in two places at most (a mobile's separator and the blanks
+    // before its extension, or a landline's after its area code), and in four when its area
+    // code stands in parentheses (before, at both ends inside and after them, the first
+    // place before them at most).
+    size_t phone_blank_runs = 0;
+    size_t blank_runs_before_paren = 0;
+    bool paren_seen = false;
     // A blank refuses every address but a path from "\\" or a Windows path.
     const bool blank_address = c0 == '\\' || (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
                                               common::char_at(chars, pos + 2) == '\\') ||
@@ -551,7 +558,12 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         }
         passed_space = passed_space || text::is_lattice_space(c);
         phone_marks += c == '-' || c == '.' ? 1 : 0;
-        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN && !(bare_number && phone_marks >= 2);
+        const bool blank = text::is_lattice_space(c);
+        phone_blank_runs += blank && (e - 1 == pos || !text::is_lattice_space(chars[e - 2])) ? 1 : 0;
+        paren_seen = paren_seen || c == '(';
+        blank_runs_before_paren = paren_seen ? blank_runs_before_paren : phone_blank_runs;
+        const bool phone_blanks_off = phone_blank_runs > 4 || (phone_blank_runs > 2 && blank_runs_before_paren > 1);
+        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN && !(bare_number && (phone_marks >= 2 || phone_blanks_off));
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
         address_mark_seen = address_mark_seen || c == '.' || c == '@' || subscript;
