@@ -230,7 +230,9 @@ std::optional<int64_t> ordinal_body(std::string_view text, std::string * words) 
             }
         }
     }
-    for (const char * suffix : {"ਲਾ", "ਜਾ", "ਥਾ", "ਵਾਂ", "ਲੇ", "ਜੇ", "ਥੇ", "ਵੇਂ", "ਲੀ", "ਜੀ", "ਥੀ", "ਵੀਂ"}) {
+    // Views, not C strings: the union asks this of every end, and a C string is measured at each test.
+    static constexpr std::string_view SUFFIXES[] = {"ਲਾ", "ਜਾ", "ਥਾ", "ਵਾਂ", "ਲੇ", "ਜੇ", "ਥੇ", "ਵੇਂ", "ਲੀ", "ਜੀ", "ਥੀ", "ਵੀਂ"};
+    for (const std::string_view suffix : SUFFIXES) {
         if (!common::ends_with(text, suffix)) {
             continue;
         }
@@ -244,7 +246,7 @@ std::optional<int64_t> ordinal_body(std::string_view text, std::string * words) 
         if (!w) {
             return std::nullopt;
         }
-        put(buffer + suffix);
+        put(buffer.append(suffix));
         return w;
     }
     for (const std::string_view ending : ENGLISH_ENDINGS) {
