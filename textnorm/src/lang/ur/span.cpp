@@ -294,6 +294,30 @@ size_t most_in_unit_key(std::u32string_view marks) {
     return most;
 }
 
+bool is_number_char(char32_t c) {
+    return is_digit(c) || c == ',' || c == '.';
+}
+
+// The most runs of digits, commas and dots a measure holds: a number at each end of a
+// range or of a dimension (a single number is one run), and those of its unit key.
+size_t max_measure_runs() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const std::vector<taggers::measure::Unit> * units :
+             {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
+            for (const taggers::measure::Unit & unit : *units) {
+                size_t runs = 0;
+                for (size_t i = 0; i < unit.key.size(); ++i) {
+                    runs += is_number_char(unit.key[i]) && (i == 0 || !is_number_char(unit.key[i - 1])) ? 1 : 0;
+                }
+                most = std::max(most, runs);
+            }
+        }
+        return 2 + most;
+    }();
+    return MOST;
+}
+
 // The most dashes a measure holds after its first character (a leading minus): one
 // between the ends of a range, whose ends are numbers, and those of its unit key. A
 // dimension's second sign and the sign after a leading percent sign are that one dash.
@@ -384,6 +408,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     // Without an address ahead a measure run reads units only, which bound its dashes.
     size_t measure_dashes = 0;
     size_t measure_dots = 0;
+    size_t measure_runs = 0;
     bool measure_context = false;
     bool digit_seen = false;
     bool dimension_seen = false;
@@ -449,8 +474,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         }
         measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
         measure_dots += c == '.' ? 1 : 0;
+        measure_runs += is_number_char(c) && (e - 1 == pos || !is_number_char(chars[e - 2])) ? 1 : 0;
         measure_cont = measure_cont && length <= MAX_MEASURE_SPAN &&
-                       (address_ahead || (measure_dashes <= max_measure_dashes() && measure_dots <= max_measure_dots()));
+                       (address_ahead || (measure_dashes <= max_measure_dashes() && measure_dots <= max_measure_dots() &&
+                                          measure_runs <= max_measure_runs()));
         const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
         if (address_here && !measure_context) {
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
