@@ -405,7 +405,11 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
-    // Without an address ahead a measure run reads units only, which bound its dashes.
+    // Without an address ahead a measure run reads units only, which bound its dashes,
+    // dots and numbers.
+    static const size_t most_dashes = max_measure_dashes();
+    static const size_t most_dots = max_measure_dots();
+    static const size_t most_runs = max_measure_runs();
     size_t measure_dashes = 0;
     size_t measure_dots = 0;
     size_t measure_runs = 0;
@@ -472,12 +476,14 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (space) {
             measure_cont = measure_continues(chars, e, percent && !digit_seen);
         }
-        measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
-        measure_dots += c == '.' ? 1 : 0;
-        measure_runs += is_number_char(c) && (e - 1 == pos || !is_number_char(chars[e - 2])) ? 1 : 0;
-        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN &&
-                       (address_ahead || (measure_dashes <= max_measure_dashes() && measure_dots <= max_measure_dots() &&
-                                          measure_runs <= max_measure_runs()));
+        measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        if (measure_start && !address_ahead) {
+            measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
+            measure_dots += c == '.' ? 1 : 0;
+            measure_runs += is_number_char(c) && (e - 1 == pos || !is_number_char(chars[e - 2])) ? 1 : 0;
+            measure_cont = measure_cont && measure_dashes <= most_dashes && measure_dots <= most_dots &&
+                           measure_runs <= most_runs;
+        }
         const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
         if (address_here && !measure_context) {
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
@@ -570,8 +576,9 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         text::append_utf8(SPAN_INPUT, c);
-        no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
-        wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
+        const bool space = text::is_lattice_space(c);
+        no_ws = no_ws && !space && e - pos <= MAX_NAME_SPAN;
+        wl_ok = wl_ok && (capital || !space) && e - pos <= MAX_WHITELIST_SPAN;
         digits += is_digit(c) ? 1 : 0;
         nondigit_seen = nondigit_seen || !is_digit(c);
         const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
@@ -580,24 +587,27 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         code_chars_only = code_chars_only && (code_char || CODE_MARKS.find(c) != std::u32string_view::npos);
         serial_mark_seen = serial_mark_seen || CODE_MARKS.find(c) != std::u32string_view::npos;
         if (number_start && !(passed_space && phone_ahead)) {
-            tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
-                                PHONE_MARKS.find(c) != std::u32string_view::npos);
+            tel_ok = tel_ok && (is_digit(c) || space || PHONE_MARKS.find(c) != std::u32string_view::npos);
         }
-        passed_space = passed_space || text::is_lattice_space(c);
-        phone_marks += c == '-' || c == '.' ? 1 : 0;
-        const bool blank = text::is_lattice_space(c);
-        phone_blank_runs += blank && (e - 1 == pos || !text::is_lattice_space(chars[e - 2])) ? 1 : 0;
-        paren_seen = paren_seen || c == '(';
-        blank_runs_before_paren = paren_seen ? blank_runs_before_paren : phone_blank_runs;
-        const bool phone_blanks_off = phone_blank_runs > 4 || (phone_blank_runs > 2 && blank_runs_before_paren > 1);
-        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN && !(bare_number && (phone_marks >= 2 || phone_blanks_off));
+        passed_space = passed_space || space;
+        tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
+        if (tel_ok && bare_number) {
+            phone_marks += c == '-' || c == '.' ? 1 : 0;
+            phone_blank_runs += space && (e - 1 == pos || !text::is_lattice_space(chars[e - 2])) ? 1 : 0;
+            paren_seen = paren_seen || c == '(';
+            blank_runs_before_paren = paren_seen ? blank_runs_before_paren : phone_blank_runs;
+            tel_ok = phone_marks < 2 && phone_blank_runs <= 4 && !(phone_blank_runs > 2 && blank_runs_before_paren > 1);
+        }
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
         address_mark_seen = address_mark_seen || c == '.' || c == '@' || subscript;
-        path_chars_only = path_chars_only && (c == '/' || taggers::electronic::is_path_char(c));
         el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN && (c != ' ' || blank_address) &&
                 (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
                  taggers::electronic::is_input_symbol(c));
+        // Asked only while it decides: a start or a mark of its own lets every address be tried.
+        if (!el_start && !address_mark_seen) {
+            path_chars_only = path_chars_only && el_ok && (c == '/' || taggers::electronic::is_path_char(c));
+        }
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
         if (!no_ws && !roman_here && !wl_ok && !el_ok && !tel_ok) {
