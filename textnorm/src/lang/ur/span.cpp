@@ -82,18 +82,60 @@ bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
     return false;
 }
 
-bool money_ahead(std::u32string_view chars, size_t s) {
-    for (size_t i = s; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
+// The longest currency key, in characters.
+size_t longest_currency_key() {
+    static const size_t LONGEST = [] {
+        size_t longest = 0;
+        for (const text::Table * table : {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR()}) {
+            for (const text::Row & row : table->rows) {
+                longest = std::max(longest, text::decode_utf8(row.key).size());
+            }
+        }
+        return longest;
+    }();
+    return LONGEST;
+}
+
+// The last walk of money_ahead over a text, forgotten at the first start of each text.
+struct MoneyWalk {
+    const char32_t * text = nullptr;
+    size_t           size = 0;
+    size_t           from = 0;
+    size_t           limit = 0;
+    size_t           stop = 0;  // where the walk ended: a key, a character of no amount, or the limit
+    bool             found = false;
+};
+thread_local MoneyWalk MONEY_WALK;
+
+// Whether a currency key follows from `s` on over amount characters in chars[0, limit).
+// Every start of a run of amount characters asks this, so the last walk is kept: a later
+// start inside it, with a limit no lower, ends the same way unless a key could cross the
+// limit the walk had (only keys starting within the longest key of it can), and there the
+// walk resumes.
+bool money_ahead(std::u32string_view chars, size_t s, size_t limit) {
+    MoneyWalk & last = MONEY_WALK;
+    const size_t near_limit = last.limit - std::min(last.limit, longest_currency_key());
+    const bool same = last.text == chars.data() && last.size == chars.size() && last.from <= s && s <= last.stop &&
+                      last.limit <= limit;
+    if (same && (last.found || last.stop < near_limit)) {
+        return last.found;
+    }
+    size_t i = same ? std::max(s, near_limit) : s;
+    const std::u32string_view bounded = chars.substr(0, limit);
+    bool found = false;
+    for (; i < limit; ++i) {
+        const char32_t c = bounded[i];
         if (taggers::money::currency_start(c) &&
-            (key_at(chars, i, taggers::money::CURRENCIES()) || key_at(chars, i, taggers::money::SINGULAR()))) {
-            return true;
+            (key_at(bounded, i, taggers::money::CURRENCIES()) || key_at(bounded, i, taggers::money::SINGULAR()))) {
+            found = true;
+            break;
         }
         if (!is_amount_char(c)) {
-            return false;
+            break;
         }
     }
-    return false;
+    last = {chars.data(), chars.size(), s, limit, i, found};
+    return found;
 }
 
 bool starts_with_any(std::u32string_view chars, size_t at, std::initializer_list<std::u32string_view> words) {
@@ -366,6 +408,9 @@ void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e
 void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<std::string_view> prefix,
                           std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
+    if (pos == 0) {
+        MONEY_WALK = MoneyWalk();
+    }
     const int64_t bonus = prefix ? PREFIX_BONUS : 0;
     const size_t limit = std::min(n, pos + MAX_SPAN);
     const std::u32string_view bounded = chars.substr(0, limit);
@@ -380,7 +425,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         taggers::Sink sink = taggers::Sink::collect(SPAN_CARDINAL);
         taggers::cardinal::classify(bounded, pos, sink);
     }
-    if (s < n && (is_digit(c1) || taggers::money::currency_start(c1)) && money_ahead(bounded, s)) {
+    if (s < n && (is_digit(c1) || taggers::money::currency_start(c1)) && money_ahead(chars, s, limit)) {
         taggers::Sink sink = taggers::Sink::collect(SPAN_MONEY);
         taggers::money::classify(bounded, pos, sink);
     }
