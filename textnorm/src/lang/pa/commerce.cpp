@@ -436,7 +436,28 @@ std::optional<int64_t> money_read(std::string_view text, std::string * tag) {
     return money_one(text, tag, true);
 }
 
+namespace {
+
+// Whether `text` holds more dashes after its first character than a measure does: one
+// between the ends of a range (whose ends are numbers) and those of its unit key.
+bool too_many_dashes(std::string_view text) {
+    size_t dashes = 0;
+    for (size_t i = 1; i < text.size(); ++i) {
+        const bool wide = i + 2 < text.size() && text[i] == '\xE2' && text[i + 1] == '\x80' &&
+                          (text[i + 2] == '\x93' || text[i + 2] == '\x94');
+        if ((text[i] == '-' || wide) && ++dashes > 1 + unit_key_dashes()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 std::optional<int64_t> measure_read(std::string_view text, std::string * tag) {
+    if (too_many_dashes(text)) {
+        return std::nullopt;
+    }
     const numeric::Sign sign = numeric::split_sign(text);
     const std::string_view rest = sign.rest;
     // One pass over the bytes: find_first_of asks the three marks of every byte.

@@ -48,11 +48,15 @@ std::optional<int64_t> named(std::string * tag, std::string_view words, int64_t 
     return cost;
 }
 
-// Reads each piece with `number`; the words joined by `glue` and the sum of the weights.
-std::optional<int64_t> numbers(const std::vector<std::string_view> & pieces, std::string * words, std::string_view glue) {
+// Reads each piece of `dotted` between dots with `number`; the words joined by `glue` and
+// the sum of the weights. The pieces are taken in place: the union asks this of every end.
+std::optional<int64_t> numbers(std::string_view dotted, std::string * words, std::string_view glue) {
     int64_t total = 0;
     std::vector<std::string> parts;
-    for (const std::string_view p : pieces) {
+    for (size_t from = 0; from <= dotted.size();) {
+        const size_t dot = std::min(dotted.find('.', from), dotted.size());
+        const std::string_view p = dotted.substr(from, dot - from);
+        from = dot + 1;
         if (!words) {
             const std::optional<int64_t> w = graph_utils::number_weight(p);
             if (!w) {
@@ -172,18 +176,46 @@ std::optional<int64_t> code_walk(const std::u32string & chars, std::string * wor
     return total;
 }
 
-// The readers of dates, ordinals and measures run last: they cost the most.
-bool general_code_allowed(std::string_view text, const std::u32string & chars) {
-    const auto mark = [](char32_t c) { return c == '-' || c == '/'; };
-    bool marked = false;
-    for (size_t i = 0; i < chars.size(); ++i) {
-        // Two marks in a row ("--", "-/", ...) end no code.
-        if (i > 0 && mark(chars[i - 1]) && mark(chars[i])) {
-            return false;
+bool is_code_mark(char32_t c) {
+    return c == '-' || c == '/';
+}
+
+// What the characters of a code text tell its readers. Kept for the last text read: the
+// union asks of every end of one span, each text extending the one before, so only the
+// characters a text adds to the one before are read.
+struct CodeFacts {
+    std::string    text;
+    std::u32string chars;
+    bool           blank = false;
+    bool           digit = false;    // a digit, "%", "&" or "@"
+    bool           doubled = false;  // two marks in a row ("--", "-/", ...)
+    bool           marked = false;   // a mark or a letter
+
+    void read(std::string_view next) {
+        if (!common::starts_with(next, text)) {
+            text.clear();
+            chars.clear();
+            blank = digit = doubled = marked = false;
         }
-        marked = marked || mark(chars[i]) || common::is_alphabetic(chars[i]);
+        for (size_t i = text.size(); i < next.size();) {
+            const auto byte = static_cast<unsigned char>(next[i]);
+            const char32_t c = byte < 0x80 ? byte : text::next_char(next, i);
+            i += byte < 0x80 ? 1 : 0;
+            // The ASCII white space of text::is_white_space, asked of every character without a call.
+            blank = blank || (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c));
+            digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';
+            doubled = doubled || (!chars.empty() && is_code_mark(chars.back()) && is_code_mark(c));
+            marked = marked || is_code_mark(c) || common::is_alphabetic(c);
+            chars += c;
+        }
+        text.assign(next);
     }
-    if (!marked || mark(chars.front()) || mark(chars.back())) {
+};
+
+// The readers of dates, ordinals and measures run last: they cost the most.
+bool general_code_allowed(std::string_view text, const CodeFacts & facts) {
+    const std::u32string & chars = facts.chars;
+    if (facts.doubled || !facts.marked || is_code_mark(chars.front()) || is_code_mark(chars.back())) {
         return false;
     }
     return !(is_digit(chars[0]) && date_time::date_cost(text)) && !numeric::ordinal_cost(text) &&
@@ -404,17 +436,10 @@ std::optional<std::string_view> letter(char32_t c) {
 }
 
 std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
-    thread_local std::u32string chars;
-    common::decode_into(chars, text);
-    bool digit = false;
-    for (const char32_t c : chars) {
-        // The ASCII white space of text::is_white_space, asked of every character without a call.
-        if (c < 0x80 ? c == ' ' || (c >= '\t' && c <= '\r') : text::is_white_space(c)) {
-            return std::nullopt;
-        }
-        digit = digit || is_digit(c) || c == '%' || c == '&' || c == '@';
-    }
-    if (!digit) {
+    thread_local CodeFacts facts;
+    facts.read(text);
+    const std::u32string & chars = facts.chars;
+    if (facts.blank || !facts.digit) {
         return std::nullopt;
     }
     std::string words;
@@ -444,16 +469,16 @@ std::optional<int64_t> serial_read(std::string_view text, std::string * tag) {
     }
     if ((chars[0] == 'v' || chars[0] == 'V') && text.find('.', 1) != std::string_view::npos) {
         words = std::string(*letter('v')) + " ";
-        const std::optional<int64_t> cost = numbers(common::split(text.substr(1), '.'), tag ? &words : nullptr, DOT);
+        const std::optional<int64_t> cost = numbers(text.substr(1), tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     if (std::count(text.begin(), text.end(), '.') == 2) {
-        const std::optional<int64_t> cost = numbers(common::split(text, '.'), tag ? &words : nullptr, DOT);
+        const std::optional<int64_t> cost = numbers(text, tag ? &words : nullptr, DOT);
         return cost ? named(tag, words, *cost) : std::nullopt;
     }
     // The walk refuses most texts and costs less than the test of the other readings.
     const std::optional<int64_t> cost = code_walk(chars, tag ? &words : nullptr);
-    if (!cost || !general_code_allowed(text, chars)) {
+    if (!cost || !general_code_allowed(text, facts)) {
         return std::nullopt;
     }
     return named(tag, words, *cost);

@@ -124,6 +124,7 @@ struct Scan {
     bool        vulgar = false;
     bool        currency = false;  // a character that begins a currency
     bool        free = true;       // decimal and money: only a sign, digits and points so far
+    bool        currency_led = false;  // money: a currency key begins the text after its sign
     bool        code_mark = false;  // "%", "&" or "@"
     bool        ascii_first = false;
     bool        alnum = false;  // an ASCII letter or any digit
@@ -132,6 +133,7 @@ struct Scan {
     char32_t    last = 0;    // cardinal: the character before the newest one
     bool        loose_blank = false;  // cardinal: a blank after neither an operator nor a sign
     size_t      dots = 0;
+    size_t      slashes = 0;  // fraction
     bool        digits_and_dots = true;  // and nothing else so far
     bool        ascii_digits_and_dots = true;
 };
@@ -204,14 +206,24 @@ size_t digit_run(std::string_view t, std::u32string_view also) {
     return at;
 }
 
-bool money_prefix(std::string_view text) {
+// `led`: set when a currency key begins the text after its sign. A longer text then
+// begins with it too (its sign splits off the same way), so it is a money prefix as well.
+bool money_prefix(std::string_view text, bool & led) {
     const std::string_view t = numeric::split_sign(text).rest;
     if (t.empty()) {
         return false;
     }
     const commerce::PrefixIndex & currencies = commerce::currency_index();
-    if (admits(currencies, t)) {
-        return true;
+    if (currencies.can_start(t)) {
+        if (currencies.has_prefix(t)) {
+            return true;
+        }
+        for (const size_t r : currencies.initial_rows(t)) {
+            if (common::starts_with(t, currencies.rows()[r].first)) {
+                led = true;
+                return true;
+            }
+        }
     }
     const size_t run = digit_run(t, U",.");
     if (run == 0) {
@@ -285,6 +297,22 @@ bool date_alive(std::string_view text) {
     return day && date_time::month_prefixes().overlaps(rest);
 }
 
+// The most slashes a fraction holds: one between its numerator and denominator (its whole
+// part and both terms are numbers, which hold none, as do the numbers before the endings
+// of mixed numbers), or those of a key of the fraction words.
+size_t fraction_slashes() {
+    static const size_t MOST = [] {
+        size_t most = 1;
+        for (const std::vector<std::string> & row : common::tab_rows("pa-fraction-words.tsv")) {
+            if (!row.empty()) {
+                most = std::max(most, static_cast<size_t>(std::count(row[0].begin(), row[0].end(), '/')));
+            }
+        }
+        return most;
+    }();
+    return MOST;
+}
+
 // Whether member `m` may still read the span after `c` was appended.
 bool viable(int32_t m, Scan & s, char32_t c, bool first) {
     switch (m) {
@@ -323,9 +351,12 @@ bool viable(int32_t m, Scan & s, char32_t c, bool first) {
             return false;
         }
         s.free = s.free && plain;
-        return s.free || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text));
+        return s.free || s.currency_led || (m == DECIMAL ? decimal_prefix(s.text) : money_prefix(s.text, s.currency_led));
     }
     case FRACTION:
+        if (c == '/' && ++s.slashes > fraction_slashes()) {
+            return false;
+        }
         return is_digit(c) || in(U" ,-−/", c) || text::is_white_space(c) || in(VULGAR, c);
     case DATE:
         // No date holds three dashes (date_read).

@@ -195,7 +195,26 @@ std::optional<int64_t> cardinal_body(std::string_view rest, std::string * words)
 }
 
 // The ordinal: cost and, with `words`, the ordinal word.
+// Whether a row of the ordinal words holds a dash or a slash. Its keys are its numbers in
+// digits with the ordinal suffixes, so none does unless a row is numbered so.
+bool ordinal_row_marked() {
+    static const bool MARKED = [] {
+        for (const std::vector<std::string> & row : common::tab_rows("pa-ordinal-words.tsv")) {
+            if (!row.empty() && row[0].find_first_of("-/") != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
+    }();
+    return MARKED;
+}
+
 std::optional<int64_t> ordinal_body(std::string_view text, std::string * words) {
+    // Every ordinal is a key of the ordinal words or digits before an ending: with none of
+    // those marked, a dash or a slash refuses it (codes hold them).
+    if (!ordinal_row_marked() && text.find_first_of("-/") != std::string_view::npos) {
+        return std::nullopt;
+    }
     const auto put = [words](std::string_view w) {
         if (words) {
             *words = std::string(w);
@@ -230,7 +249,9 @@ std::optional<int64_t> ordinal_body(std::string_view text, std::string * words) 
             }
         }
     }
-    for (const char * suffix : {"ਲਾ", "ਜਾ", "ਥਾ", "ਵਾਂ", "ਲੇ", "ਜੇ", "ਥੇ", "ਵੇਂ", "ਲੀ", "ਜੀ", "ਥੀ", "ਵੀਂ"}) {
+    // Views, not C strings: the union asks this of every end, and a C string is measured at each test.
+    static constexpr std::string_view SUFFIXES[] = {"ਲਾ", "ਜਾ", "ਥਾ", "ਵਾਂ", "ਲੇ", "ਜੇ", "ਥੇ", "ਵੇਂ", "ਲੀ", "ਜੀ", "ਥੀ", "ਵੀਂ"};
+    for (const std::string_view suffix : SUFFIXES) {
         if (!common::ends_with(text, suffix)) {
             continue;
         }
@@ -244,7 +265,7 @@ std::optional<int64_t> ordinal_body(std::string_view text, std::string * words) 
         if (!w) {
             return std::nullopt;
         }
-        put(buffer + suffix);
+        put(buffer.append(suffix));
         return w;
     }
     for (const std::string_view ending : ENGLISH_ENDINGS) {

@@ -204,8 +204,35 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
 
 UrduPunctuation::UrduPunctuation() : marks_(text::encode_utf8(MARKS), {}, PUNCT_WEIGHT) {}
 
+// The spans of the shared punctuation with these singletons, proposed without their text
+// (materialize writes it for the chosen ones only): the runs of marks cut before their
+// first singleton, a singleton at the start alone. A markup span is rare and keeps the
+// shared path.
 void UrduPunctuation::candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const {
-    marks_.spans_with_singletons(chars, pos, U"%\u066A\u2030~&\u00A7", out);
+    constexpr std::u32string_view SINGLETONS = U"%\u066A\u2030~&\u00A7";
+    if (pos < chars.size() && chars[pos] == '<') {
+        marks_.spans_with_singletons(chars, pos, SINGLETONS, out);
+        return;
+    }
+    const size_t first = out.size();
+    marks_.candidates(chars, pos, out);
+    size_t kept = first;
+    for (size_t k = first; k < out.size(); ++k) {
+        const size_t last = out[k].end - 1;
+        const bool singleton = SINGLETONS.find(chars[last]) != std::u32string_view::npos;
+        if (singleton && last > pos) {
+            break;
+        }
+        out[kept++] = std::move(out[k]);
+        if (singleton) {
+            break;
+        }
+    }
+    out.resize(kept);
+}
+
+void UrduPunctuation::materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const {
+    marks_.materialize(chars, start, candidate);
 }
 
 Ur::Ur() : classifiers_{&union_} {}

@@ -46,7 +46,7 @@ class UrduPunctuation : public lattice::Classifier {
 public:
     UrduPunctuation();
     void candidates(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) const override;
-    void materialize(std::u32string_view, size_t, lattice::Candidate &) const override {}
+    void materialize(std::u32string_view chars, size_t start, lattice::Candidate & candidate) const override;
 
 private:
     common::Punctuation marks_;

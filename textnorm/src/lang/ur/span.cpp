@@ -11,6 +11,7 @@
 #include "taggers/measure.h"
 #include "taggers/money.h"
 #include "taggers/roman.h"
+#include "taggers/rows.h"
 #include "taggers/serial.h"
 #include "taggers/telephone.h"
 #include "taggers/time.h"
@@ -81,18 +82,60 @@ bool key_at(std::u32string_view chars, size_t at, const text::Table & table) {
     return false;
 }
 
-bool money_ahead(std::u32string_view chars, size_t s) {
-    for (size_t i = s; i < chars.size(); ++i) {
-        const char32_t c = chars[i];
+// The longest currency key, in characters.
+size_t longest_currency_key() {
+    static const size_t LONGEST = [] {
+        size_t longest = 0;
+        for (const text::Table * table : {&taggers::money::CURRENCIES(), &taggers::money::SINGULAR()}) {
+            for (const text::Row & row : table->rows) {
+                longest = std::max(longest, text::decode_utf8(row.key).size());
+            }
+        }
+        return longest;
+    }();
+    return LONGEST;
+}
+
+// The last walk of money_ahead over a text, forgotten at the first start of each text.
+struct MoneyWalk {
+    const char32_t * text = nullptr;
+    size_t           size = 0;
+    size_t           from = 0;
+    size_t           limit = 0;
+    size_t           stop = 0;  // where the walk ended: a key, a character of no amount, or the limit
+    bool             found = false;
+};
+thread_local MoneyWalk MONEY_WALK;
+
+// Whether a currency key follows from `s` on over amount characters in chars[0, limit).
+// Every start of a run of amount characters asks this, so the last walk is kept: a later
+// start inside it, with a limit no lower, ends the same way unless a key could cross the
+// limit the walk had (only keys starting within the longest key of it can), and there the
+// walk resumes.
+bool money_ahead(std::u32string_view chars, size_t s, size_t limit) {
+    MoneyWalk & last = MONEY_WALK;
+    const size_t near_limit = last.limit - std::min(last.limit, longest_currency_key());
+    const bool same = last.text == chars.data() && last.size == chars.size() && last.from <= s && s <= last.stop &&
+                      last.limit <= limit;
+    if (same && (last.found || last.stop < near_limit)) {
+        return last.found;
+    }
+    size_t i = same ? std::max(s, near_limit) : s;
+    const std::u32string_view bounded = chars.substr(0, limit);
+    bool found = false;
+    for (; i < limit; ++i) {
+        const char32_t c = bounded[i];
         if (taggers::money::currency_start(c) &&
-            (key_at(chars, i, taggers::money::CURRENCIES()) || key_at(chars, i, taggers::money::SINGULAR()))) {
-            return true;
+            (key_at(bounded, i, taggers::money::CURRENCIES()) || key_at(bounded, i, taggers::money::SINGULAR()))) {
+            found = true;
+            break;
         }
         if (!is_amount_char(c)) {
-            return false;
+            break;
         }
     }
-    return false;
+    last = {chars.data(), chars.size(), s, limit, i, found};
+    return found;
 }
 
 bool starts_with_any(std::u32string_view chars, size_t at, std::initializer_list<std::u32string_view> words) {
@@ -277,6 +320,77 @@ size_t max_date_dots() {
     return MOST;
 }
 
+// The most of `marks` a unit key holds.
+size_t most_in_unit_key(std::u32string_view marks) {
+    size_t most = 0;
+    for (const std::vector<taggers::measure::Unit> * units :
+         {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
+        for (const taggers::measure::Unit & unit : *units) {
+            size_t count = 0;
+            for (const char32_t c : unit.key) {
+                count += marks.find(c) != std::u32string_view::npos ? 1 : 0;
+            }
+            most = std::max(most, count);
+        }
+    }
+    return most;
+}
+
+bool is_number_char(char32_t c) {
+    return is_digit(c) || c == ',' || c == '.';
+}
+
+// The most runs of digits, commas and dots a measure holds: a number at each end of a
+// range or of a dimension (a single number is one run), and those of its unit key.
+size_t max_measure_runs() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        for (const std::vector<taggers::measure::Unit> * units :
+             {&taggers::measure::UNITS(), &taggers::measure::QUARTERLY_UNITS()}) {
+            for (const taggers::measure::Unit & unit : *units) {
+                size_t runs = 0;
+                for (size_t i = 0; i < unit.key.size(); ++i) {
+                    runs += is_number_char(unit.key[i]) && (i == 0 || !is_number_char(unit.key[i - 1])) ? 1 : 0;
+                }
+                most = std::max(most, runs);
+            }
+        }
+        return 2 + most;
+    }();
+    return MOST;
+}
+
+// The most dashes a measure holds after its first character (a leading minus): one
+// between the ends of a range, whose ends are numbers, and those of its unit key. A
+// dimension's second sign and the sign after a leading percent sign are that one dash.
+size_t max_measure_dashes() {
+    static const size_t MOST = 1 + most_in_unit_key(U"-–");
+    return MOST;
+}
+
+// The most dots a measure holds: a decimal point in each end of a range (a single number
+// has one), and those of its unit key.
+size_t max_measure_dots() {
+    static const size_t MOST = 2 + most_in_unit_key(U".");
+    return MOST;
+}
+
+// Whether an ordinal may hold an ASCII character other than a digit: none of its endings
+// does, nor (so far) any irregular form of its table.
+bool ordinal_ascii_mark() {
+    static const bool HOLDS = [] {
+        for (const taggers::TableRow & row : taggers::embedded_rows("ur-ordinal-exceptions.tsv")) {
+            for (const char c : row.first) {
+                if (static_cast<unsigned char>(c) < 0x80 && !common::is_ascii_digit(c)) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }();
+    return HOLDS;
+}
+
 // Appends the candidates of `from` that end at `e` with identifier `id`.
 void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e, int32_t id, int64_t bonus,
                  std::vector<lattice::Candidate> & out) {
@@ -294,6 +408,9 @@ void take_ending(std::vector<lattice::Candidate> & from, size_t & next, size_t e
 void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<std::string_view> prefix,
                           std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
+    if (pos == 0) {
+        MONEY_WALK = MoneyWalk();
+    }
     const int64_t bonus = prefix ? PREFIX_BONUS : 0;
     const size_t limit = std::min(n, pos + MAX_SPAN);
     const std::u32string_view bounded = chars.substr(0, limit);
@@ -308,7 +425,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         taggers::Sink sink = taggers::Sink::collect(SPAN_CARDINAL);
         taggers::cardinal::classify(bounded, pos, sink);
     }
-    if (s < n && (is_digit(c1) || taggers::money::currency_start(c1)) && money_ahead(bounded, s)) {
+    if (s < n && (is_digit(c1) || taggers::money::currency_start(c1)) && money_ahead(chars, s, limit)) {
         taggers::Sink sink = taggers::Sink::collect(SPAN_MONEY);
         taggers::money::classify(bounded, pos, sink);
     }
@@ -325,10 +442,22 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool dec_ok = is_digit(c1);
     bool frac_ok = is_digit(c1) || fraction_ends.is_first(c1);
     bool date_ok = is_digit(c0) || date_start(chars, pos);
-    bool time_ok = is_digit(c0);
+    // Every time starts with an hour of one or two digits followed by ":", a blank or the
+    // first letter of a marker.
+    const size_t hour_end = common::digit_run_end(chars, pos);
+    bool time_ok = is_digit(c0) && hour_end - pos <= 2 &&
+                   std::u32string_view(U": aApP").find(common::char_at(chars, hour_end)) != std::u32string_view::npos;
     const bool percent = c0 == '%' || c0 == U'٪';
     const bool measure_start = is_digit(c0) || percent || c0 == '-';
     bool measure_cont = true;
+    // Without an address ahead a measure run reads units only, which bound its dashes,
+    // dots and numbers.
+    static const size_t most_dashes = max_measure_dashes();
+    static const size_t most_dots = max_measure_dots();
+    static const size_t most_runs = max_measure_runs();
+    size_t measure_dashes = 0;
+    size_t measure_dots = 0;
+    size_t measure_runs = 0;
     bool measure_context = false;
     bool digit_seen = false;
     bool dimension_seen = false;
@@ -374,7 +503,10 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         time_separator_seen = time_separator_seen || is_time_separator(c);
         dimension_seen = dimension_seen || c == '*' || c == 'X' || c == 'x';
         const bool space = text::is_lattice_space(c);
-        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN;
+        // Of ASCII a decimal holds digits, its sign and one dot (its quantity words are
+        // Urdu), and an ordinal digits only.
+        const bool decimal_ascii = c >= 0x80 || is_digit(c) || (c == '-' && e - 1 == pos) || (c == '.' && !second_dot);
+        dec_ok = dec_ok && !space && length <= MAX_DECIMAL_SPAN && (decimal_ascii || ordinal_ascii_mark());
         frac_ok = frac_ok && length <= MAX_FRACTION_SPAN && !fraction_mark_off &&
                   (is_digit(c) || c == ' ' || c == ',' || c == '-' || c == '/' || fraction_ends.is_last(c));
         dashes += c == '-' ? 1 : 0;
@@ -390,6 +522,13 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
             measure_cont = measure_continues(chars, e, percent && !digit_seen);
         }
         measure_cont = measure_cont && length <= MAX_MEASURE_SPAN;
+        if (measure_start && !address_ahead) {
+            measure_dashes += e - 1 > pos && (c == '-' || c == U'–') ? 1 : 0;
+            measure_dots += c == '.' ? 1 : 0;
+            measure_runs += is_number_char(c) && (e - 1 == pos || !is_number_char(chars[e - 2])) ? 1 : 0;
+            measure_cont = measure_cont && measure_dashes <= most_dashes && measure_dots <= most_dots &&
+                           measure_runs <= most_runs;
+        }
         const bool address_here = address_ahead && length <= MAX_ADDRESS_SPAN;
         if (address_here && !measure_context) {
             measure_context = taggers::measure::context_ends_at(chars.substr(pos, length), length);
@@ -446,6 +585,22 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool tel_ok = number_start || text::is_lattice_space(c0) || phone_word_at(chars, pos);
     const bool phone_ahead = PHONE_CONTEXT_END != NO_CONTEXT && PHONE_CONTEXT_END > pos;
     bool passed_space = false;
+    // Without a context word ahead a telephone text is its number alone, and a number not
+    // after "+" holds one dash or dot at most (a mobile's separator, a landline's after the
+    // area code; card numbers, PINs and extensions none).
+    const bool bare_number = c0 != '+' && !phone_ahead;
+    size_t phone_marks = 0;
+    // Such a number holds blanks in two places at most (a mobile's separator and the blanks
+    // before its extension, or a landline's after its area code), and in four when its area
+    // code stands in parentheses (before, at both ends inside and after them, the first
+    // place before them at most).
+    size_t phone_blank_runs = 0;
+    size_t blank_runs_before_paren = 0;
+    bool paren_seen = false;
+    // A blank refuses every address but a path from "\\" or a Windows path.
+    const bool blank_address = c0 == '\\' || (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
+                                              common::char_at(chars, pos + 2) == '\\') ||
+                               taggers::electronic::is_input_symbol(' ');
     size_t digits = 0;
     bool nondigit_seen = false;
     bool serial_mark_seen = false;
@@ -454,13 +609,21 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
     bool no_ws = true;
     bool el_ok = true;
     bool el_mark_seen = false;
+    // Every address but a path needs a dot, an "@", a subscript digit or a start of its own
+    // (a URL's "h" or "w", "\\", a Windows drive); a path holds path characters only.
+    const bool el_start = c0 == 'h' || c0 == 'w' || c0 == '\\' ||
+                          (common::is_ascii_letter(c0) && common::char_at(chars, pos + 1) == ':' &&
+                           common::char_at(chars, pos + 2) == '\\');
+    bool address_mark_seen = false;  // a dot, an "@" or a subscript digit
+    bool path_chars_only = true;
     taggers::word::Scan name(chars, pos, MARKS);
     SPAN_INPUT.clear();
     for (size_t e = pos + 1; e <= limit; ++e) {
         const char32_t c = chars[e - 1];
         text::append_utf8(SPAN_INPUT, c);
-        no_ws = no_ws && !text::is_lattice_space(c) && e - pos <= MAX_NAME_SPAN;
-        wl_ok = wl_ok && (capital || !text::is_lattice_space(c)) && e - pos <= MAX_WHITELIST_SPAN;
+        const bool space = text::is_lattice_space(c);
+        no_ws = no_ws && !space && e - pos <= MAX_NAME_SPAN;
+        wl_ok = wl_ok && (capital || !space) && e - pos <= MAX_WHITELIST_SPAN;
         digits += is_digit(c) ? 1 : 0;
         nondigit_seen = nondigit_seen || !is_digit(c);
         const bool code_char = is_digit(c) || common::is_ascii_letter(c) || taggers::word::is_arabic_letter_or_mark(c);
@@ -469,16 +632,27 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         code_chars_only = code_chars_only && (code_char || CODE_MARKS.find(c) != std::u32string_view::npos);
         serial_mark_seen = serial_mark_seen || CODE_MARKS.find(c) != std::u32string_view::npos;
         if (number_start && !(passed_space && phone_ahead)) {
-            tel_ok = tel_ok && (is_digit(c) || text::is_lattice_space(c) ||
-                                PHONE_MARKS.find(c) != std::u32string_view::npos);
+            tel_ok = tel_ok && (is_digit(c) || space || PHONE_MARKS.find(c) != std::u32string_view::npos);
         }
-        passed_space = passed_space || text::is_lattice_space(c);
+        passed_space = passed_space || space;
         tel_ok = tel_ok && e - pos <= MAX_TELEPHONE_SPAN;
+        if (tel_ok && bare_number) {
+            phone_marks += c == '-' || c == '.' ? 1 : 0;
+            phone_blank_runs += space && (e - 1 == pos || !text::is_lattice_space(chars[e - 2])) ? 1 : 0;
+            paren_seen = paren_seen || c == '(';
+            blank_runs_before_paren = paren_seen ? blank_runs_before_paren : phone_blank_runs;
+            tel_ok = phone_marks < 2 && phone_blank_runs <= 4 && !(phone_blank_runs > 2 && blank_runs_before_paren > 1);
+        }
         const bool subscript = c >= 0x2080 && c <= 0x2089;
         el_mark_seen = el_mark_seen || c == '.' || c == '/' || c == '@' || c == '\\' || subscript;
-        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN &&
+        address_mark_seen = address_mark_seen || c == '.' || c == '@' || subscript;
+        el_ok = el_ok && e - pos <= MAX_ELECTRONIC_SPAN && (c != ' ' || blank_address) &&
                 (common::is_ascii_letter(c) || is_digit(c) || subscript || c == ' ' || c == '@' || c == '\\' ||
                  taggers::electronic::is_input_symbol(c));
+        // Asked only while it decides: a start or a mark of its own lets every address be tried.
+        if (!el_start && !address_mark_seen) {
+            path_chars_only = path_chars_only && el_ok && (c == '/' || taggers::electronic::is_path_char(c));
+        }
         const bool roman_here = roman_ok && e - pos <= MAX_ROMAN_SPAN;
         const std::optional<int64_t> name_weight = no_ws ? name.extend(e) : std::nullopt;
         if (!no_ws && !roman_here && !wl_ok && !el_ok && !tel_ok) {
@@ -495,7 +669,7 @@ void Union::generate_span(std::u32string_view chars, size_t pos, std::optional<s
         if (tel_ok && digits >= 4 && (is_digit(c) || taggers::telephone::context_ends_at(chars, e))) {
             taggers::telephone::classify(SPAN_INPUT, e, sink);
         }
-        if (el_ok && el_mark_seen && address_end(chars, e)) {
+        if (el_ok && el_mark_seen && (el_start || address_mark_seen || path_chars_only) && address_end(chars, e)) {
             taggers::electronic::classify(SPAN_INPUT, e, sink);
         }
         // A code holds a letter or a digit; a run of marks alone is none.

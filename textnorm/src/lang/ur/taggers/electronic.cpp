@@ -257,6 +257,11 @@ bool is_input_symbol(char32_t c) {
     return ANY.has(c);
 }
 
+bool is_path_char(char32_t c) {
+    static const SymbolSet & UNIX = symbol_set("unix");
+    return is_alnum(c) || is_subscript(c) || UNIX.has(c);
+}
+
 void classify(std::string_view text, size_t end, Sink & sink) {
     if (text.empty() || blank_refused(text)) {
         return;

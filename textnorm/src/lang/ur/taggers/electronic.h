@@ -11,6 +11,8 @@ namespace talvex_textnorm::lang::ur::taggers::electronic {
 
 // Whether `c` is one of the symbols an address may hold.
 bool is_input_symbol(char32_t c);
+// Whether a Unix path may hold `c`: a letter, a digit, a subscript digit or a Unix symbol.
+bool is_path_char(char32_t c);
 
 void classify(std::string_view text, size_t end, Sink & sink);
 
