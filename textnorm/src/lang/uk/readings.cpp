@@ -27,6 +27,22 @@ bool has_whitespace(std::string_view text) {
     return holds_any(text, "\t\n\r ") || text.find(common::NBSP) != std::string_view::npos;
 }
 
+// Digits, hyphens and at least one blank, nothing else ("1 - 2", "050 123-45-67"). Only
+// telephone numbers and cardinals read such a span: every other family needs a letter, a
+// sign or another mark (a key, an ending, a slash, a colon, a stop or a comma), or, for
+// the dates and year ranges, fields of digits with no blank between them.
+bool spaced_hyphen_groups(std::string_view text) {
+    bool blank = false;
+    for (const char c : text) {
+        if (c == ' ') {
+            blank = true;
+        } else if (c != '-' && (c < '0' || c > '9')) {
+            return false;
+        }
+    }
+    return blank;
+}
+
 void cardinals(std::string_view text, Readings & out) {
     for (cardinal::Reading & r : cardinal::classify(text)) {
         out.push_back({std::move(r.words), r.cost + 110, CARDINAL});
@@ -38,6 +54,11 @@ void cardinals(std::string_view text, Readings & out) {
 Readings choices(std::string_view text, bool written) {
     Readings out;
     const bool digit = holds_any(text, "0123456789");
+    if (digit && spaced_hyphen_groups(text)) {
+        families::telephone(text, out, written);
+        cardinals(text, out);
+        return out;
+    }
     families::abbreviations(text, out);
     families::latin_roman(text, out);
     if (holds_any(text, ".@") || common::starts_with(text, "http://") ||
