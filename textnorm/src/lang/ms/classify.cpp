@@ -289,6 +289,7 @@ void Scan::push(char32_t c) {
     unitish = unitish || ascii_letter || (c >= 0xAA && common::is_alphabetic(c)) || c == '%' || c == 0x00B0 ||
               c == 0x03A9 || c == 0x2030 || c == 0x2103 || c == 0x2109;
     comma_or_dot = comma_or_dot || c == ',' || c == '.';
+    beyond_hyphen_groups = beyond_hyphen_groups || !(common::is_ascii_digit(c) || c == '-' || c == ' ');
     blanks += c == ' ' ? 1 : 0;
 }
 
@@ -305,8 +306,12 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const bool numeric = scan.digit || scan.vulgar;
     const bool unit_ready = numeric && scan.unitish;
     const char last = text.empty() ? '\0' : text.back();
+    // Digits and hyphens split by blanks ("1 - 2 1", "012-345 6789") read only as cardinals
+    // and telephone numbers: no whitelist key or number prefix is made of them, and every
+    // field of a date is a word of digits alone, or a month, era or suffix of letters.
+    const bool hyphen_groups = scan.digit && scan.space && !scan.beyond_hyphen_groups;
 
-    if (runs(WHITELIST)) {
+    if (runs(WHITELIST) && !hyphen_groups) {
         for (std::string & reading : other::whitelist(text)) {
             Step(out, end, WHITELIST).push(std::move(reading), WHITELIST_WEIGHT);
         }
@@ -331,7 +336,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
             }
         }
         // A date holds at most two blanks («1 Januari 2020», «tahun 500 SM»): its numbers hold none.
-        if (scan.wordish && scan.blanks <= 2 && runs(DATE)) {
+        if (scan.wordish && scan.blanks <= 2 && !hyphen_groups && runs(DATE)) {
             for (std::string & tag : date_tags(text)) {
                 Step(out, end, DATE).push(std::move(tag), DATE_TIME_WEIGHT);
             }

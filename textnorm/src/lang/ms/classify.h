@@ -24,6 +24,7 @@ struct Scan {
     bool letter_colon_dot = false;
     bool unitish = false;
     bool comma_or_dot = false;
+    bool beyond_hyphen_groups = false;  // a character other than an ASCII digit, '-' and ' '
     size_t blanks = 0;  // U+0020 only
 
     void push(char32_t c);
