@@ -93,6 +93,17 @@ struct UnitRun {
 
 thread_local UnitRun LAST_RUN;
 
+// The last walk of `domain` over the labels after a first stop.
+struct DomainWalk {
+    const char32_t *    text = nullptr;
+    size_t              size = 0;
+    size_t              first_stop = 0;  // the full stop after the first label
+    size_t              to = 0;          // where the walk ended
+    std::vector<size_t> ends;
+};
+
+thread_local DomainWalk LAST_DOMAIN;
+
 size_t unit_run_end(std::u32string_view chars, size_t pos) {
     if (LAST_RUN.text == chars.data() && LAST_RUN.size == chars.size() && LAST_RUN.from <= pos &&
         pos < LAST_RUN.to) {
@@ -125,6 +136,7 @@ bool reaches_text_end(std::u32string_view chars, size_t pos, const std::vector<s
 
 void reset_memo() {
     LAST_RUN = {};
+    LAST_DOMAIN = {};
 }
 
 bool unit(std::u32string_view chars, size_t i, bool with_stop) {
@@ -147,6 +159,15 @@ std::vector<size_t> domain(std::u32string_view chars, size_t p) {
     if (i == p || i >= chars.size() || chars[i] != '.') {
         return ends;
     }
+    // Every stop from the first stop of the last walk up to where it ended was a stop of
+    // that walk, and the walk goes on from a stop by the text after it alone: the ends are
+    // then the walk's ends past this stop, as the first label reports none.
+    const DomainWalk & last = LAST_DOMAIN;
+    if (last.text == chars.data() && last.size == chars.size() && last.first_stop <= i && i < last.to) {
+        ends.assign(std::upper_bound(last.ends.begin(), last.ends.end(), i), last.ends.end());
+        return ends;
+    }
+    const size_t first_stop = i;
     while (i < chars.size() && chars[i] == '.') {
         const size_t label = ++i;
         while (unit(chars, i, false)) {
@@ -159,6 +180,7 @@ std::vector<size_t> domain(std::u32string_view chars, size_t p) {
             break;
         }
     }
+    LAST_DOMAIN = {chars.data(), chars.size(), first_stop, i, ends};
     return ends;
 }
 
