@@ -130,32 +130,51 @@ void piece_readings(std::u32string_view piece, Readings & out) {
 // readings combined in order, the last piece varying fastest. A reading has two pieces at
 // least; a piece without a reading, or a separator at the end, leaves none.
 void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
-    thread_local std::vector<const Readings *> pieces;
-    thread_local std::u32string separators;
-    pieces.clear();
-    separators.clear();
-    for (size_t start = 0;;) {
-        if (start == chars.size()) {
+    PieceMemo::Split & split = memo.split();
+    if (chars.size() < split.open || chars.substr(0, split.open) != split.text) {
+        split = PieceMemo::Split();
+    }
+    const Readings * last = nullptr;
+    for (size_t start = split.open;;) {
+        if (split.dead || start == chars.size()) {
             return;
         }
         size_t stop = start + 1;
         while (stop < chars.size() && !separator(chars[stop])) {
             ++stop;
         }
-        pieces.push_back(&memo.readings(chars, pieces.size(), start, stop - start));
-        if (pieces.back()->empty()) {
-            return;
-        }
+        const Readings & own = memo.readings(chars, split.pieces.size(), start, stop - start);
         if (stop == chars.size()) {
+            last = &own;
             break;
         }
-        separators.push_back(chars[stop]);
+        split.open = stop + 1;
+        split.text.assign(chars.substr(0, split.open));
+        if (own.empty()) {
+            split.dead = true;
+            return;
+        }
+        split.pieces.push_back(&own);
+        split.separators.push_back(chars[stop]);
+        split.weight += own[0].weight;
+        split.single = split.single && own.size() == 1;
         start = stop + 1;
     }
-    const size_t count = pieces.size();
-    if (count < 2) {
+    if (last->empty() || split.pieces.empty()) {
         return;
     }
+    // With one reading for each closed piece, the readings are the last piece's, in order.
+    if (!lazy::BUILD && split.single) {
+        for (size_t k = 0; k < last->size() && out.size() < MAX_READINGS; ++k) {
+            out.push_back({std::string(), split.weight + (*last)[k].weight});
+        }
+        return;
+    }
+    thread_local std::vector<const Readings *> pieces;
+    pieces.assign(split.pieces.begin(), split.pieces.end());
+    pieces.push_back(last);
+    const std::u32string & separators = split.separators;
+    const size_t count = pieces.size();
     thread_local std::vector<size_t> at;
     at.assign(count, 0);
     int64_t weight = 0;
