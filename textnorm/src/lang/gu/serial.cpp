@@ -479,10 +479,10 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
     out.resize(kept);
 }
 
-Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo) {
-    Readings out;
+void readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo, Readings & out) {
+    out.clear();
     if (chars.empty() || !f.cut) {
-        return out;
+        return;
     }
     core(chars, memo, out);
     // The text again with a blank at each letter-digit contact.
@@ -497,7 +497,6 @@ Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & mem
         }
         core(spaced, memo.spaced(), out);
     }
-    return out;
 }
 
 }  // namespace
@@ -532,7 +531,9 @@ std::vector<numbers::Reading> core_readings(std::string_view text) {
 
 std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
     PieceMemo memo;
-    return readings_of(chars, facts_of(chars), memo);
+    std::vector<numbers::Reading> out;
+    readings_of(chars, facts_of(chars), memo, out);
+    return out;
 }
 
 PieceMemo & PieceMemo::spaced() {
@@ -656,7 +657,15 @@ bool excluded(std::string_view text) {
         }
         return keys;
     }();
-    return EXCEPTIONS.count(text) > 0;
+    // No longer text is a key; this spares the hash at most ends.
+    static const size_t LONGEST = [] {
+        size_t longest = 0;
+        for (const std::string_view key : EXCEPTIONS) {
+            longest = std::max(longest, key.size());
+        }
+        return longest;
+    }();
+    return text.size() <= LONGEST && EXCEPTIONS.count(text) > 0;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -677,7 +686,10 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
     if (f.dots > 0) {
         versions(text, end, out);
     }
-    for (const numbers::Reading & r : readings_of(chars, f, memo)) {
+    // Kept between calls so that the spans of a start allocate once.
+    thread_local Readings readings;
+    readings_of(chars, f, memo, readings);
+    for (const numbers::Reading & r : readings) {
         emit(out, end, r.words, r.weight);
     }
     if (!lazy::BUILD) {
