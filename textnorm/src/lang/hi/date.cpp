@@ -547,7 +547,7 @@ bool verbalized_year(std::string_view text) {
 
 bool starts_month(std::string_view text, bool whole_may_be_key) {
     bool result = false;
-    for (size_t n : month_starts().prefix_lengths(text)) {
+    month_starts().for_each_prefix_length(text, [&](size_t n) {
         if (n < text.size() && text[n] == ',') {
             result = true;
         } else if (n < text.size() && text[n] == ' ') {
@@ -555,7 +555,7 @@ bool starts_month(std::string_view text, bool whole_may_be_key) {
         } else if (n == text.size() && whole_may_be_key) {
             result = result || !is_month_name(text);
         }
-    }
+    });
     return result;
 }
 
