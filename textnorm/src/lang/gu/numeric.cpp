@@ -196,7 +196,9 @@ void decimals(std::string_view rest, Emit & emit) {
         std::string_view                number;
         std::optional<std::string_view> quantity;
     };
-    std::vector<Entry> entries;
+    // Kept between calls so that the ends of a start allocate once.
+    thread_local std::vector<Entry> entries;
+    entries.clear();
     if (rest.find('.') != std::string_view::npos) {
         entries.push_back({rest, std::nullopt});
     }
@@ -282,7 +284,8 @@ void digit_fractions(std::string_view rest, Emit & emit) {
             pairs.push_back({std::string(rest.substr(0, slash - 1)), std::string(rest.substr(slash + 2))});
         }
     }
-    if (!rest.empty()) {
+    // Every vulgar fraction is outside ASCII, so a text ending in an ASCII byte ends in none.
+    if (!rest.empty() && (static_cast<unsigned char>(rest.back()) & 0x80) != 0) {
         const char32_t last = common::last_char(rest);
         for (const Vulgar & v : VULGAR_FRACTIONS) {
             if (v.c != last) {

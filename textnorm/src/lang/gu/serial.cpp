@@ -130,32 +130,51 @@ void piece_readings(std::u32string_view piece, Readings & out) {
 // readings combined in order, the last piece varying fastest. A reading has two pieces at
 // least; a piece without a reading, or a separator at the end, leaves none.
 void core(std::u32string_view chars, PieceMemo & memo, Readings & out) {
-    thread_local std::vector<const Readings *> pieces;
-    thread_local std::u32string separators;
-    pieces.clear();
-    separators.clear();
-    for (size_t start = 0;;) {
-        if (start == chars.size()) {
+    PieceMemo::Split & split = memo.split();
+    if (chars.size() < split.open || chars.substr(0, split.open) != split.text) {
+        split = PieceMemo::Split();
+    }
+    const Readings * last = nullptr;
+    for (size_t start = split.open;;) {
+        if (split.dead || start == chars.size()) {
             return;
         }
         size_t stop = start + 1;
         while (stop < chars.size() && !separator(chars[stop])) {
             ++stop;
         }
-        pieces.push_back(&memo.readings(chars, pieces.size(), start, stop - start));
-        if (pieces.back()->empty()) {
-            return;
-        }
+        const Readings & own = memo.readings(chars, split.pieces.size(), start, stop - start);
         if (stop == chars.size()) {
+            last = &own;
             break;
         }
-        separators.push_back(chars[stop]);
+        split.open = stop + 1;
+        split.text.assign(chars.substr(0, split.open));
+        if (own.empty()) {
+            split.dead = true;
+            return;
+        }
+        split.pieces.push_back(&own);
+        split.separators.push_back(chars[stop]);
+        split.weight += own[0].weight;
+        split.single = split.single && own.size() == 1;
         start = stop + 1;
     }
-    const size_t count = pieces.size();
-    if (count < 2) {
+    if (last->empty() || split.pieces.empty()) {
         return;
     }
+    // With one reading for each closed piece, the readings are the last piece's, in order.
+    if (!lazy::BUILD && split.single) {
+        for (size_t k = 0; k < last->size() && out.size() < MAX_READINGS; ++k) {
+            out.push_back({std::string(), split.weight + (*last)[k].weight});
+        }
+        return;
+    }
+    thread_local std::vector<const Readings *> pieces;
+    pieces.assign(split.pieces.begin(), split.pieces.end());
+    pieces.push_back(last);
+    const std::u32string & separators = split.separators;
+    const size_t count = pieces.size();
     thread_local std::vector<size_t> at;
     at.assign(count, 0);
     int64_t weight = 0;
@@ -460,10 +479,10 @@ void keep_choosable(std::vector<lattice::Candidate> & out, size_t first) {
     out.resize(kept);
 }
 
-Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo) {
-    Readings out;
+void readings_of(std::u32string_view chars, const Facts & f, PieceMemo & memo, Readings & out) {
+    out.clear();
     if (chars.empty() || !f.cut) {
-        return out;
+        return;
     }
     core(chars, memo, out);
     // The text again with a blank at each letter-digit contact.
@@ -478,7 +497,6 @@ Readings readings_of(std::u32string_view chars, const Facts & f, PieceMemo & mem
         }
         core(spaced, memo.spaced(), out);
     }
-    return out;
 }
 
 }  // namespace
@@ -513,7 +531,9 @@ std::vector<numbers::Reading> core_readings(std::string_view text) {
 
 std::vector<numbers::Reading> core_readings(std::u32string_view chars) {
     PieceMemo memo;
-    return readings_of(chars, facts_of(chars), memo);
+    std::vector<numbers::Reading> out;
+    readings_of(chars, facts_of(chars), memo, out);
+    return out;
 }
 
 PieceMemo & PieceMemo::spaced() {
@@ -637,7 +657,15 @@ bool excluded(std::string_view text) {
         }
         return keys;
     }();
-    return EXCEPTIONS.count(text) > 0;
+    // No longer text is a key; this spares the hash at most ends.
+    static const size_t LONGEST = [] {
+        size_t longest = 0;
+        for (const std::string_view key : EXCEPTIONS) {
+            longest = std::max(longest, key.size());
+        }
+        return longest;
+    }();
+    return text.size() <= LONGEST && EXCEPTIONS.count(text) > 0;
 }
 
 void classify(std::string_view text, size_t end, std::vector<lattice::Candidate> & out) {
@@ -658,7 +686,10 @@ void classify(std::string_view text, std::u32string_view chars, const Facts & f,
     if (f.dots > 0) {
         versions(text, end, out);
     }
-    for (const numbers::Reading & r : readings_of(chars, f, memo)) {
+    // Kept between calls so that the spans of a start allocate once.
+    thread_local Readings readings;
+    readings_of(chars, f, memo, readings);
+    for (const numbers::Reading & r : readings) {
         emit(out, end, r.words, r.weight);
     }
     if (!lazy::BUILD) {

@@ -76,6 +76,19 @@ public:
     // begins as the longer ones do, so their pieces are shared too.
     PieceMemo & spaced();
 
+    // The pieces closed by a separator in the text read before: the spans of one start
+    // grow by their end, and a piece closed in a text is the same in each text it begins.
+    struct Split {
+        std::u32string text;  // the text up to `open`, to know a text that begins with it
+        size_t open = 0;      // where the piece after the last separator begins
+        std::vector<const std::vector<numbers::Reading> *> pieces;
+        std::u32string separators;
+        int64_t weight = 0;   // the closed pieces' first readings, summed
+        bool single = true;   // whether each closed piece has one reading
+        bool dead = false;    // whether a closed piece has none
+    };
+    Split & split() { return split_; }
+
 private:
     struct Entry {
         size_t start = 0;
@@ -85,6 +98,7 @@ private:
     };
     std::deque<Entry> entries_;  // stays in place as it grows
     std::unique_ptr<PieceMemo> spaced_;
+    Split split_;
 };
 
 // The same with the characters of `text` already decoded, their facts gathered and the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <functional>
 #include <unordered_map>
 
@@ -117,6 +118,19 @@ const Words & spoken_pairs() {
 }
 
 bool is_month_name(std::string_view text) {
+    // The first bytes of the names: a text beginning with another byte (a digit) is none.
+    static const std::bitset<256> FIRST_BYTES = [] {
+        std::bitset<256> bytes;
+        for (std::string_view name : month_names()) {
+            if (!name.empty()) {
+                bytes.set(static_cast<unsigned char>(name[0]));
+            }
+        }
+        return bytes;
+    }();
+    if (!text.empty() && !FIRST_BYTES.test(static_cast<unsigned char>(text[0]))) {
+        return false;
+    }
     return std::binary_search(month_names().begin(), month_names().end(), text);
 }
 
@@ -547,7 +561,7 @@ bool verbalized_year(std::string_view text) {
 
 bool starts_month(std::string_view text, bool whole_may_be_key) {
     bool result = false;
-    for (size_t n : month_starts().prefix_lengths(text)) {
+    month_starts().for_each_prefix_length(text, [&](size_t n) {
         if (n < text.size() && text[n] == ',') {
             result = true;
         } else if (n < text.size() && text[n] == ' ') {
@@ -555,7 +569,7 @@ bool starts_month(std::string_view text, bool whole_may_be_key) {
         } else if (n == text.size() && whole_may_be_key) {
             result = result || !is_month_name(text);
         }
-    }
+    });
     return result;
 }
 

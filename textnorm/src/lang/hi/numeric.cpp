@@ -108,9 +108,9 @@ void dotted(std::string_view rest, const Emitter & emit) {
     const std::string_view x = rest.substr(0, first);
     const std::string_view y = rest.substr(first + 1, second - first - 1);
     const std::string_view z = rest.substr(second + 1);
+    // A text of digits is valid UTF-8, so its bytes that begin a character count them.
     for (std::string_view part : {x, y, z}) {
-        const size_t n = text::decode_utf8(part).size();
-        if (n < 1 || n > 3 || !all_digits(part)) {
+        if (!all_digits(part) || char_count(part) > 3) {
             return;
         }
     }
@@ -263,6 +263,10 @@ void slash_fraction(std::string_view rest, const Emitter & emit) {
 }
 
 void vulgar_fractions(std::string_view rest, const Emitter & emit) {
+    // Every vulgar fraction ends in a byte outside ASCII.
+    if (rest.empty() || (static_cast<unsigned char>(rest.back()) & 0x80) == 0) {
+        return;
+    }
     for (const Vulgar & v : VULGAR_FRACTIONS) {
         if (!common::ends_with(rest, v.character)) {
             continue;

@@ -265,6 +265,12 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
         (word && has_letter)) {
         return;
     }
+    // Until the pieces are read, only a power emits; the screens between here and there
+    // only refuse, so a span with neither a cut nor a caret has no candidate.
+    const size_t caret = span.find('^');
+    if (!cut && caret == std::string_view::npos) {
+        return;
+    }
     const size_t x = chars.find_first_of(U"xX");
     if (x != std::u32string::npos && x > 0 && x + 1 < chars.size()) {
         bool digits_around = true;
@@ -301,7 +307,6 @@ void classify(std::string_view span, size_t end, std::vector<lattice::Candidate>
             return;
         }
     }
-    const size_t caret = span.find('^');
     if (caret != std::string_view::npos) {
         const std::string_view base = span.substr(0, caret);
         const std::string_view exponent = span.substr(caret + 1);

@@ -6,6 +6,7 @@
 #include "numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string>
 
@@ -374,14 +375,25 @@ void landline_number(std::string_view span, size_t end, std::vector<lattice::Can
                 }
             }
         }
+        // The splits after the first 0..8 characters and their heads' lengths, found once for
+        // every area length below.
+        constexpr size_t MOST_SPLITS = 9;
+        std::array<size_t, MOST_SPLITS> splits{};
+        std::array<size_t, MOST_SPLITS> head_lengths{};
+        size_t split_count = 0;
+        for (size_t s = 0; s <= number.size() && split_count < MOST_SPLITS;
+             s = s < number.size() ? s + char_len(number, s) : s + 1) {
+            splits[split_count] = s;
+            head_lengths[split_count++] = char_count(drop_zero(number.substr(0, s)));
+        }
         for (size_t length = 2; length <= 7; ++length) {
             // Only the split after `length` characters (and the trunk zero) can hold.
-            for (size_t s = 0, n = 0; s <= number.size() && n <= length + 1;
-                 s = s < number.size() ? s + char_len(number, s) : s + 1, ++n) {
-                const std::string_view head = drop_zero(number.substr(0, s));
-                if (char_count(head) != length) {
+            for (size_t n = 0; n < split_count && n <= length + 1; ++n) {
+                if (head_lengths[n] != length) {
                     continue;
                 }
+                const size_t s = splits[n];
+                const std::string_view head = drop_zero(number.substr(0, s));
                 const std::string_view tail = trim_blanks_front(skip_one(number.substr(s), "-."));
                 if (area_and_local(head, tail)) {
                     push(head, tail, trunk);

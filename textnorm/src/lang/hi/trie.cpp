@@ -115,17 +115,7 @@ bool Trie::is_key_prefix(std::string_view text) const {
 
 std::vector<size_t> Trie::prefix_lengths(std::string_view text) const {
     std::vector<size_t> lengths;
-    uint32_t node = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const int64_t next = child(node, static_cast<uint8_t>(text[i]));
-        if (next < 0) {
-            break;
-        }
-        node = static_cast<uint32_t>(next);
-        if (nodes_[node].end) {
-            lengths.push_back(i + 1);
-        }
-    }
+    for_each_prefix_length(text, [&lengths](size_t n) { lengths.push_back(n); });
     return lengths;
 }
 

@@ -26,6 +26,20 @@ public:
     std::optional<size_t> last_start(std::string_view text) const;
     // The byte length of every key that `text` begins with, shortest first.
     std::vector<size_t> prefix_lengths(std::string_view text) const;
+    // The same lengths handed to `take` in that order, without a list.
+    template <typename Take> void for_each_prefix_length(std::string_view text, Take take) const {
+        uint32_t node = 0;
+        for (size_t i = 0; i < text.size(); ++i) {
+            const int64_t next = child(node, static_cast<uint8_t>(text[i]));
+            if (next < 0) {
+                return;
+            }
+            node = static_cast<uint32_t>(next);
+            if (nodes_[node].end) {
+                take(i + 1);
+            }
+        }
+    }
 
 private:
     struct Node {
