@@ -179,11 +179,14 @@ struct Span {
     bool has_plus_mark = false;
     bool has_number = false;
     size_t blanks = 0;
+    // Dashes and minus signs after the first character.
+    size_t later_dashes = 0;
     bool numeric_only = true;
     bool single_word = true;
     bool phrase_check = true;
 
     void add(char32_t c) {
+        later_dashes += !text.empty() && (c == '-' || c == U'–' || c == U'—' || c == U'−') ? 1 : 0;
         text::append_utf8(text, c);
         has_non_digit |= !common::is_ascii_digit(c);
         has_letter_or_sign |= common::is_ascii_letter(c) || text::among(CURRENCY_SIGNS, c);
@@ -226,8 +229,14 @@ number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
+    // After a digit or a minus sign, a decimal or grouped number holds no dash (only a sign
+    // first strips one, and "~" or "±" may stand before it), and a cardinal holds one range
+    // dash after a digit and none after a minus sign.
+    const bool dash_led = common::is_ascii_digit(c0) || c0 == '-' || c0 == U'−';
+    const bool decimal_dashes = !dash_led || span.later_dashes == 0;
+    const bool cardinal_dashes = !dash_led || span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0);
     if (starts().measure_ends.count(c) != 0) {
         push_words(out, e, 1.06, MEASURE, measure::measure(S));
     }
@@ -250,7 +259,7 @@ void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lat
         }
         push_words(out, e, 1.57, FRACTION_FALLBACK, fraction::fraction_fallback(S));
     }
-    if (span.has_non_digit) {
+    if (span.has_non_digit && decimal_dashes) {
         push_words(out, e, 1.08, DECIMAL, decimal::decimal(S));
         if (decimal::grouped(S)) {
             push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
@@ -259,7 +268,7 @@ void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lat
     if (text::among(ORDINAL_ENDS, c)) {
         push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
     }
-    if (span.numeric_only) {
+    if (span.numeric_only && cardinal_dashes) {
         push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
     }
 }
@@ -386,7 +395,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
         if (number && numeric_start) {
-            numeric_candidates(span, c, e, out);
+            numeric_candidates(span, c0, c, e, out);
         }
         if (number && phone_start && (c0 == '+' || c0 == '(' || span.has_hyphen)) {
             if (const std::optional<telephone::Reading> reading = telephone::telephone(S)) {
