@@ -244,8 +244,9 @@ class SpanBound {
 };
 
 // Watches the digit runs that follow a blank between two digits. Such a blank lies inside
-// a number in every reading of a cardinal or decimal (a blank dropped beside a dash or
-// before a quantity word has no digit on one side), so it separates groups and the run
+// a number in every reading of a cardinal, decimal or measure (a blank dropped beside a
+// dash or before a quantity word or unit has no digit on one side: no unit key begins
+// with a digit), so it separates groups and the run
 // after it holds a multiple of three digits; once a run ends otherwise, no longer span
 // of the scan has a reading.
 class GroupRuns {
@@ -606,7 +607,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     bool all_digits = true;
     SpanBound bound(kind);
     GroupRuns groups;
-    const bool grouped_kind = kind == CARDINAL || kind == DECIMAL;
+    const bool grouped_kind = kind == CARDINAL || kind == DECIMAL || kind == MEASURE;
     const char32_t separator = separator_of(kind);
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t ch = chars[p];
