@@ -607,6 +607,7 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     bool all_digits = true;
     SpanBound bound(kind);
     GroupRuns groups;
+    size_t symbol_marks = 0;
     const bool grouped_kind = kind == CARDINAL || kind == DECIMAL || kind == MEASURE;
     const char32_t separator = separator_of(kind);
     for (size_t p = start; p < chars.size(); ++p) {
@@ -616,6 +617,10 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
             return;
         }
         if (!bound.admit(ch) || (grouped_kind && !groups.admit(ch))) {
+            return;
+        }
+        // Money: the sign and its blanks are not read with the amount.
+        if (kind == MONEY && p >= s && money::is_symbol_mark(ch) && ++symbol_marks > money::most_reading_marks()) {
             return;
         }
         if (!scan.admit(ch)) {
