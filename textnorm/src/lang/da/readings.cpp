@@ -191,8 +191,24 @@ Marks marks_of(std::string_view text) {
 
 }  // namespace
 
+// Whether `text` may read as a time or a range of two: a time holds no dash and two colons
+// at most (hours, minutes, seconds; no clock prefix or zone holds one), so a range of two
+// times holds one dash and four colons at most.
+bool clock_shaped(std::string_view text) {
+    size_t colons = 0;
+    size_t dashes = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        colons += text[at] == ':' ? 1 : 0;
+        dashes += dash_length(text, at) != 0 ? 1 : 0;
+    }
+    return dashes <= 1 && colons <= 2 * (dashes + 1);
+}
+
 std::vector<std::string> clock_category(std::string_view text) {
     std::vector<std::string> out;
+    if (!clock_shaped(text)) {
+        return out;
+    }
     const auto add = [&out](std::string words) {
         if (!common::contains(out, words)) {
             out.push_back(std::move(words));
