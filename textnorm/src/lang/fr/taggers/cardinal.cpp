@@ -324,12 +324,19 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
     return write(digit(u), out);
 }
 
+// The digits after the lead of an exact scale reading, kept by the thread as `rest_buffer`
+// is: a million reading runs inside a milliard reading, never inside another of its own.
+std::u32string & exact_rest_buffer(size_t groups) {
+    thread_local std::u32string million, milliard;
+    return groups == MILLIARD_GROUPS ? milliard : million;
+}
+
 bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
                    std::string_view plural, size_t lead, lazy::Out & out) {
     if (chars.size() < lead || !all_digits(chars.substr(0, lead)) || chars.size() == lead) {
         return false;
     }
-    std::u32string rest;
+    std::u32string & rest = exact_rest_buffer(groups);
     size_t counted = 0;
     if (!scale_rest(chars.substr(lead), 12, rest, counted) || counted < groups) {
         return false;
