@@ -484,7 +484,19 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
     if (s >= chars.size() || !is_ascii_digit(chars[s])) {
         return;
     }
+    // Past the twelve digits of an exact reading, a number reads only as a scale whose rest
+    // the zeros shorten: after a lead of one to three digits, a '0' begins the rest of a
+    // million or of the million inside a milliard (at most three more lead digits on), as
+    // no shorter scale reads ten digits or more. With no '0' among digits 2 to 7 no longer
+    // prefix reads.
+    size_t digits = 0;
+    bool zero_after_lead = false;
     digit_prefixes(chars, s, [&](size_t end) {
+        ++digits;
+        zero_after_lead |= digits >= 2 && digits <= 7 && chars[end - 1] == '0';
+        if (digits > 12 && !zero_after_lead) {
+            return false;
+        }
         const std::u32string_view number = chars.substr(s, end - s);
         Reading r;
         if (target.wants(end)) {
