@@ -200,7 +200,9 @@ size_t time_dashes(std::string_view text, bool & too_many_colons) {
     size_t dashes = 0;
     for (size_t at = 0; at < text.size(); ++at) {
         colons += text[at] == ':' ? 1 : 0;
-        dashes += dash_length(text, at) != 0 ? 1 : 0;
+        // Every dash begins with '-' or the byte 0xE2.
+        const bool may_dash = text[at] == '-' || static_cast<unsigned char>(text[at]) == 0xE2;
+        dashes += may_dash && dash_length(text, at) != 0 ? 1 : 0;
     }
     too_many_colons = colons > 2 * (std::min<size_t>(dashes, 1) + 1);
     return dashes;
