@@ -9,6 +9,7 @@
 
 #include "../../text.h"
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -191,8 +192,29 @@ Marks marks_of(std::string_view text) {
 
 }  // namespace
 
+// The dashes of `text`, counted once for the time readers. A time holds no dash and two
+// colons at most (hours, minutes, seconds; no clock prefix or zone holds one), so a range
+// of two times holds one dash and four colons at most.
+size_t time_dashes(std::string_view text, bool & too_many_colons) {
+    size_t colons = 0;
+    size_t dashes = 0;
+    for (size_t at = 0; at < text.size(); ++at) {
+        colons += text[at] == ':' ? 1 : 0;
+        // Every dash begins with '-' or the byte 0xE2.
+        const bool may_dash = text[at] == '-' || static_cast<unsigned char>(text[at]) == 0xE2;
+        dashes += may_dash && dash_length(text, at) != 0 ? 1 : 0;
+    }
+    too_many_colons = colons > 2 * (std::min<size_t>(dashes, 1) + 1);
+    return dashes;
+}
+
 std::vector<std::string> clock_category(std::string_view text) {
     std::vector<std::string> out;
+    bool too_many_colons = false;
+    const size_t dashes = time_dashes(text, too_many_colons);
+    if (dashes > 1 || too_many_colons) {
+        return out;
+    }
     const auto add = [&out](std::string words) {
         if (!common::contains(out, words)) {
             out.push_back(std::move(words));
@@ -235,6 +257,10 @@ std::vector<std::string> clock_category(std::string_view text) {
         }
         return words;
     };
+    // Only a dash splits a range.
+    if (dashes == 0) {
+        return out;
+    }
     after_first_char(text, [&](size_t at) {
         const size_t length = dash_length(text, at);
         if (length == 0) {

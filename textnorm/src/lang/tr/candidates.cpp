@@ -243,6 +243,40 @@ class SpanBound {
     size_t dashes_ = 0;
 };
 
+// Watches the digit runs that follow a blank between two digits. Such a blank lies inside
+// a number in every reading of a cardinal, decimal or measure (a blank dropped beside a
+// dash or before a quantity word or unit has no digit on one side: no unit key begins
+// with a digit), so it separates groups and the run
+// after it holds a multiple of three digits; once a run ends otherwise, no longer span
+// of the scan has a reading.
+class GroupRuns {
+  public:
+    // Whether the runs still fit once `ch` comes next.
+    bool admit(char32_t ch) {
+        if (is_digit(ch)) {
+            if (blank_after_digit_) {
+                open_ = true;
+                run_ = 0;
+                blank_after_digit_ = false;
+            }
+            run_ += 1;
+            last_digit_ = true;
+            return true;
+        }
+        const bool fits = !open_ || run_ % 3 == 0;
+        open_ = false;
+        blank_after_digit_ = ch == ' ' && last_digit_;
+        last_digit_ = false;
+        return fits;
+    }
+
+  private:
+    bool last_digit_ = false;
+    bool blank_after_digit_ = false;
+    bool open_ = false;
+    size_t run_ = 0;
+};
+
 // The per-kind rules of one scan, fed one character at a time.
 class Scan {
   public:
@@ -572,6 +606,9 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
     Flags flags;
     bool all_digits = true;
     SpanBound bound(kind);
+    GroupRuns groups;
+    size_t symbol_marks = 0;
+    const bool grouped_kind = kind == CARDINAL || kind == DECIMAL || kind == MEASURE;
     const char32_t separator = separator_of(kind);
     for (size_t p = start; p < chars.size(); ++p) {
         const char32_t ch = chars[p];
@@ -579,7 +616,11 @@ void branch_candidates(unsigned kind, std::u32string_view chars, size_t start, s
                        (kind == WHITELIST && !whitelist::may_hold(ch)))) {
             return;
         }
-        if (!bound.admit(ch)) {
+        if (!bound.admit(ch) || (grouped_kind && !groups.admit(ch))) {
+            return;
+        }
+        // Money: the sign and its blanks are not read with the amount.
+        if (kind == MONEY && p >= s && money::is_symbol_mark(ch) && ++symbol_marks > money::most_reading_marks()) {
             return;
         }
         if (!scan.admit(ch)) {

@@ -6,6 +6,8 @@
 #include "decimal.h"
 #include "graph_utils.h"
 
+#include <algorithm>
+
 namespace talvex_textnorm::lang::tr::money {
 
 namespace {
@@ -149,6 +151,31 @@ const Tables & tables() {
         return t;
     }();
     return TABLES;
+}
+
+bool is_symbol_mark(char32_t c) {
+    return !common::is_ascii_digit(c) && !common::is_alphabetic(c) && !text::among(U" ,./-\u2212\u2013\u2014\u202F", c);
+}
+
+size_t most_reading_marks() {
+    static const size_t MOST = [] {
+        size_t most = 0;
+        auto marks = [&most](std::string_view symbol) {
+            const std::u32string chars = text::decode_utf8(symbol);
+            most = std::max(most, static_cast<size_t>(std::count_if(chars.begin(), chars.end(), is_symbol_mark)));
+        };
+        for (const Currency & row : tables().prefix) {
+            marks(row.symbol);
+        }
+        for (const Currency & row : tables().suffix) {
+            marks(row.symbol);
+        }
+        for (const auto & prefix : DOLLAR_PREFIXES) {
+            marks(prefix.first);
+        }
+        return 2 * most;
+    }();
+    return MOST;
 }
 
 // Calls `visit(row)` for every currency whose symbol begins `text`, in table order,

@@ -32,6 +32,12 @@ struct Tables {
 
 const Tables & tables();
 
+// Whether `c` is a mark no amount, scale, sign, rate or dash holds: only a currency symbol
+// brings one into a reading.
+bool is_symbol_mark(char32_t c);
+// The most such marks a reading holds: two symbols (a range) of the most marks.
+size_t most_reading_marks();
+
 // The prefix rows whose symbol starts `text`, and the suffix rows whose symbol ends it.
 std::vector<const Currency *> prefix_match(std::string_view text);
 std::vector<const Currency *> suffix_match(std::string_view text);

@@ -1,5 +1,6 @@
 #include "money.h"
 
+#include "../../../text.h"
 #include "../../common.h"
 #include "../tables.h"
 #include "../signs.h"
@@ -7,6 +8,7 @@
 #include "decimal.h"
 #include "measure.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -351,6 +353,17 @@ number::Words money_single(std::string_view text) {
         }
     });
     return found ? found : cents(text);
+}
+
+size_t most_signs_per_symbol(std::u32string_view signs) {
+    size_t most = 0;
+    for (const Currency & c : currencies()) {
+        const std::u32string chars = text::decode_utf8(c.symbol);
+        most = std::max(most, static_cast<size_t>(std::count_if(chars.begin(), chars.end(), [signs](char32_t ch) {
+                            return text::among(signs, ch);
+                        })));
+    }
+    return most;
 }
 
 number::Words money(std::string_view text) {

@@ -17,5 +17,8 @@ number::Words money_single(std::string_view text);
 number::Words currency_amount(std::string_view amount, Kind kind, std::string_view singular, std::string_view plural,
                               bool feminine);
 number::Words currency_number(std::string_view digits);
+// The most characters of `signs` one currency symbol holds. A reading of money() or
+// money_alternate() holds two symbols or cent signs at most (a range), and its amounts none.
+size_t most_signs_per_symbol(std::u32string_view signs);
 
 }  // namespace talvex_textnorm::lang::el::taggers::money

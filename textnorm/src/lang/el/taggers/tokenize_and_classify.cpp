@@ -18,6 +18,7 @@
 #include "time.h"
 #include "whitelist.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <unordered_map>
@@ -61,6 +62,8 @@ struct Starts {
     std::unordered_set<std::string> phrase_heads;
     std::unordered_map<char32_t, std::vector<std::u32string>> number_followers;
     size_t longest_follower = 0;
+    // The most currency signs a money reading holds: two symbols of the most signs.
+    size_t money_signs = 0;
 };
 
 char32_t first_char(std::string_view word) {
@@ -93,6 +96,7 @@ const Starts & starts() {
         for (const std::string_view word : FOLLOWER_WORDS) {
             follower(word);
         }
+        s.money_signs = 2 * std::max<size_t>(1, money::most_signs_per_symbol(CURRENCY_SIGNS));
         s.measure_ends.insert(U'%');
         s.measure_ends.insert(U'‰');
 
@@ -179,14 +183,27 @@ struct Span {
     bool has_plus_mark = false;
     bool has_number = false;
     size_t blanks = 0;
+    size_t currency_signs = 0;
+    // Dashes and minus signs after the first character, and whether a character after the
+    // first is none of these, nor a digit, letter, blank, full stop or comma.
+    size_t later_dashes = 0;
+    bool later_odd = false;
     bool numeric_only = true;
     bool single_word = true;
     bool phrase_check = true;
 
     void add(char32_t c) {
+        if (!text.empty()) {
+            const bool dash = c == '-' || c == U'–' || c == U'—' || c == U'−';
+            later_dashes += dash ? 1 : 0;
+            later_odd |= !dash && !common::is_ascii_digit(c) && c != '.' && c != ',' && c != ' ' &&
+                         !common::is_alphabetic(c);
+        }
         text::append_utf8(text, c);
         has_non_digit |= !common::is_ascii_digit(c);
-        has_letter_or_sign |= common::is_ascii_letter(c) || text::among(CURRENCY_SIGNS, c);
+        const bool sign = text::among(CURRENCY_SIGNS, c);
+        currency_signs += sign ? 1 : 0;
+        has_letter_or_sign |= common::is_ascii_letter(c) || sign;
         has_colon |= c == ':';
         has_slash |= c == '/';
         has_hyphen |= c == '-';
@@ -226,8 +243,16 @@ number::Words score(std::string_view span, std::string_view sep) {
     return number::cardinal_pair(span, sep, " προς ");
 }
 
-void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
+void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, std::vector<lattice::Candidate> & out) {
     const std::string & S = span.text;
+    // After a digit or a minus sign, a decimal or grouped number holds only digits, blanks,
+    // full stops, commas and the letters of scale words (only a sign first strips a minus,
+    // and "~" or "±" may stand before it), and a cardinal holds besides one range dash after
+    // a digit and none after a minus sign.
+    const bool plain_led = common::is_ascii_digit(c0) || c0 == '-' || c0 == U'−';
+    const bool decimal_chars = !plain_led || (!span.later_odd && span.later_dashes == 0);
+    const bool cardinal_chars =
+        !plain_led || (!span.later_odd && span.later_dashes <= (common::is_ascii_digit(c0) ? 1 : 0));
     if (starts().measure_ends.count(c) != 0) {
         push_words(out, e, 1.06, MEASURE, measure::measure(S));
     }
@@ -250,7 +275,7 @@ void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lat
         }
         push_words(out, e, 1.57, FRACTION_FALLBACK, fraction::fraction_fallback(S));
     }
-    if (span.has_non_digit) {
+    if (span.has_non_digit && decimal_chars) {
         push_words(out, e, 1.08, DECIMAL, decimal::decimal(S));
         if (decimal::grouped(S)) {
             push_words(out, e, 1.08, DECIMAL_CORE, decimal::decimal_core(S));
@@ -259,7 +284,7 @@ void numeric_candidates(const Span & span, char32_t c, size_t e, std::vector<lat
     if (text::among(ORDINAL_ENDS, c)) {
         push_words(out, e, 1.09, DECIMAL_CORE, ordinal::parse_ordinal(S));
     }
-    if (span.numeric_only) {
+    if (span.numeric_only && cardinal_chars) {
         push_words(out, e, 1.1, CARDINAL, cardinal::all_cardinal(S));
     }
 }
@@ -369,7 +394,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             push_words(out, e, 1.02, ROMAN, roman::roman(S));
             push_words(out, e, 1.52, ROMAN_CHAPTER_ORDINAL, roman::roman_chapter_ordinal(S));
         }
-        if (number && money_start && span.has_letter_or_sign) {
+        if (number && money_start && span.has_letter_or_sign && span.currency_signs <= sets.money_signs) {
             push_words(out, e, 1.03, MONEY, money::money(S));
             push_words(out, e, 1.03, MONEY_ALTERNATE, money::money_alternate(S));
         }
@@ -386,7 +411,7 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
             out.push_back({std::string(), e, 1050000, ISO_DATE});
         }
         if (number && numeric_start) {
-            numeric_candidates(span, c, e, out);
+            numeric_candidates(span, c0, c, e, out);
         }
         if (number && phone_start && (c0 == '+' || c0 == '(' || span.has_hyphen)) {
             if (const std::optional<telephone::Reading> reading = telephone::telephone(S)) {

@@ -324,12 +324,19 @@ bool w_thousands(std::u32string_view chars, lazy::Out & out) {
     return write(digit(u), out);
 }
 
+// The digits after the lead of an exact scale reading, kept by the thread as `rest_buffer`
+// is: a million reading runs inside a milliard reading, never inside another of its own.
+std::u32string & exact_rest_buffer(size_t groups) {
+    thread_local std::u32string million, milliard;
+    return groups == MILLIARD_GROUPS ? milliard : million;
+}
+
 bool w_scale_exact(std::u32string_view chars, size_t groups, size_t digits, std::string_view singular,
                    std::string_view plural, size_t lead, lazy::Out & out) {
     if (chars.size() < lead || !all_digits(chars.substr(0, lead)) || chars.size() == lead) {
         return false;
     }
-    std::u32string rest;
+    std::u32string & rest = exact_rest_buffer(groups);
     size_t counted = 0;
     if (!scale_rest(chars.substr(lead), 12, rest, counted) || counted < groups) {
         return false;
@@ -477,7 +484,19 @@ void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & ta
     if (s >= chars.size() || !is_ascii_digit(chars[s])) {
         return;
     }
+    // Past the twelve digits of an exact reading, a number reads only as a scale whose rest
+    // the zeros shorten: after a lead of one to three digits, a '0' begins the rest of a
+    // million or of the million inside a milliard (at most three more lead digits on), as
+    // no shorter scale reads ten digits or more. With no '0' among digits 2 to 7 no longer
+    // prefix reads.
+    size_t digits = 0;
+    bool zero_after_lead = false;
     digit_prefixes(chars, s, [&](size_t end) {
+        ++digits;
+        zero_after_lead |= digits >= 2 && digits <= 7 && chars[end - 1] == '0';
+        if (digits > 12 && !zero_after_lead) {
+            return false;
+        }
         const std::u32string_view number = chars.substr(s, end - s);
         Reading r;
         if (target.wants(end)) {
