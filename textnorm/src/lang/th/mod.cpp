@@ -22,6 +22,10 @@ constexpr int64_t RATIO_WEIGHT = 3600000;
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
+// A decimal alone and an IPv4 address: no other reading of their kind has these weights, so
+// `materialize` knows what to write for them.
+constexpr int64_t DECIMAL_WEIGHT = 2180000;
+constexpr int64_t IPV4_WEIGHT = 2060000;
 constexpr int64_t SYMBOLS_WEIGHT = 1150000;
 constexpr int64_t LETTERS_WEIGHT = 100000000;
 // Plain runs get a candidate at each of their first ends only (and at their last).
@@ -541,8 +545,8 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
-        if (const std::optional<std::string> words = decimal::decimal(span)) {
-            push(out, end, 2180000, DECIMAL, *words);
+        if (decimal::decimal(span)) {
+            push_empty(out, end, DECIMAL_WEIGHT, DECIMAL);
         }
     }
     // Both sides of a range are plain numbers or decimals: a second mark leaves no side readable.
@@ -781,6 +785,12 @@ std::optional<std::string> ipv4(std::string_view span) {
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    // A web address opens with its scheme and a domain ends with its ending, both ASCII
+    // letters, and an IPv4 address has at most 15 bytes: past that, a span without a letter at
+    // either end reads as none of them.
+    if (span.size() > 15 && !common::is_ascii_letter(span.front()) && !common::is_ascii_letter(span.back())) {
+        return;
+    }
     constexpr int64_t BASE = 1020000;
     if (const std::optional<std::string> words = web_address(span)) {
         push(out, end, 1010000 + BASE, ELECTRONIC, *words);
@@ -798,8 +808,8 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         }
     }
     if (span.size() <= 15) {
-        if (const std::optional<std::string> words = ipv4(span)) {
-            push(out, end, 1040000 + BASE, ELECTRONIC, *words);
+        if (ipv4(span)) {
+            push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
     }
 }
@@ -870,22 +880,24 @@ std::optional<std::string> telephone(std::string_view span) {
         }
         return words;
     }
-    std::vector<std::string_view> groups;
-    for (size_t at = 0; at <= span.size() && groups.size() <= 3;) {
+    // The groups between dashes and blanks; a fourth means no pattern fits.
+    std::array<std::string_view, 4> groups;
+    size_t count = 0;
+    for (size_t at = 0; at <= span.size() && count < groups.size();) {
         const size_t next = std::min(span.find_first_of("- ", at), span.size());
-        groups.push_back(span.substr(at, next - at));
+        groups[count++] = span.substr(at, next - at);
         at = next + 1;
     }
     for (const auto & pattern : PHONE_GROUPS) {
-        const size_t count = pattern[2] == 0 ? 2 : 3;
-        bool fits = groups.size() == count;
-        for (size_t g = 0; fits && g < count; ++g) {
-            fits = text::decode_utf8(groups[g]).size() == pattern[g] && number::digit_words(groups[g]);
+        const size_t size = pattern[2] == 0 ? 2 : 3;
+        bool fits = count == size;
+        for (size_t g = 0; fits && g < size; ++g) {
+            fits = code_points(groups[g]) == pattern[g] && number::digit_words(groups[g]);
         }
         if (fits) {
             std::string words;
-            for (const std::string_view group : groups) {
-                words += (words.empty() ? "" : " ") + *number::digit_words(group);
+            for (size_t g = 0; g < count; ++g) {
+                words += (words.empty() ? "" : " ") + *number::digit_words(groups[g]);
             }
             return words;
         }
@@ -1390,6 +1402,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     case MONEY:
         if (!(words = money::render_simple(span))) {
             internal_error("money");
+        }
+        break;
+    case DECIMAL:
+        if (candidate.weight != DECIMAL_WEIGHT || !(words = decimal::decimal(span))) {
+            internal_error("decimal");
+        }
+        break;
+    case ELECTRONIC:
+        if (candidate.weight != IPV4_WEIGHT || !(words = ipv4(span))) {
+            internal_error("address");
         }
         break;
     case MEASURE: {
