@@ -278,6 +278,15 @@ size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
+// `text::append_utf8`, with the ASCII code points of most spans written in place.
+void append_point(std::string & out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else {
+        text::append_utf8(out, c);
+    }
+}
+
 // The number of code points of UTF-8 text.
 size_t code_points(std::string_view text) {
     return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char b) {
@@ -762,6 +771,23 @@ std::optional<std::string> web_address(std::string_view span) {
     return std::nullopt;
 }
 
+// Whether `span` is four groups of one to three ASCII digits joined by ".".
+bool ipv4_shape(std::string_view span) {
+    size_t parts = 1;
+    size_t digits = 0;
+    for (const char b : span) {
+        if (b == '.') {
+            if (digits == 0 || ++parts > 4) {
+                return false;
+            }
+            digits = 0;
+        } else if (!common::is_ascii_digit(b) || ++digits > 3) {
+            return false;
+        }
+    }
+    return parts == 4 && digits != 0;
+}
+
 std::optional<std::string> ipv4(std::string_view span) {
     std::array<std::string_view, 4> parts;
     size_t count = 0;
@@ -808,7 +834,7 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         }
     }
     if (span.size() <= 15) {
-        if (ipv4(span)) {
+        if (ipv4_shape(span)) {
             push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
     }
@@ -1001,7 +1027,7 @@ class Ahead {
         if (!marker_known_) {
             std::string window;
             for (size_t at = position_; at < last_ && !marker_; ++at) {
-                text::append_utf8(window, chars_[at]);
+                append_point(window, chars_[at]);
                 marker_ = money::ends_with_marker(window);
             }
             marker_known_ = true;
@@ -1014,7 +1040,7 @@ class Ahead {
         if (!units_known_) {
             std::string window;
             for (size_t at = position_; at < last_; ++at) {
-                text::append_utf8(window, chars_[at]);
+                append_point(window, chars_[at]);
                 if (const std::optional<size_t> number = measure::number_bytes(window)) {
                     units_.emplace_back(at + 1, *number);
                 }
@@ -1132,7 +1158,7 @@ void remaining_runs(std::u32string_view chars, size_t position, size_t end, size
         if ((cap_end != 0 && end > cap_end) || (!(address_start && flags.ascii) && !flags.letters)) {
             return;
         }
-        text::append_utf8(span, cp);
+        append_point(span, cp);
         if (flags.digit_start) {
             flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
                                                     cp == U'-' || cp == U'.' || cp == U':');
@@ -1229,7 +1255,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 cap_end = 0;
             }
         }
-        text::append_utf8(span, cp);
+        append_point(span, cp);
         const std::u32string_view points = chars.substr(position, end - position);
         // Once broken, a plain number never comes back.
         const bool number_now = number_alive && plain.add(cp);
