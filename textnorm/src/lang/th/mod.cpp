@@ -682,22 +682,26 @@ Readings whitelist(std::string_view span, size_t version_from) {
             }
         }
     }
-    for (const std::string_view sign : NUMBER_SIGNS) {
-        if (sign[0] != first) {
-            continue;
-        }
-        if (starts_with(span, sign)) {
-            if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
-                out.push_back({"หมายเลข" + *words, 40000});
+    // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
+    // no other byte reads as none of them.
+    if (std::string_view("#NnViv\xC2").find(first) != std::string_view::npos) {
+        for (const std::string_view sign : NUMBER_SIGNS) {
+            if (sign[0] != first) {
+                continue;
+            }
+            if (starts_with(span, sign)) {
+                if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
+                    out.push_back({"หมายเลข" + *words, 40000});
+                }
             }
         }
-    }
-    sign_reading(span, "©", "ลิขสิทธิ์", out);
-    sign_reading(span, "§", "มาตรา", out);
-    for (const auto & prefix : VERSION_PREFIXES) {
-        if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
-            if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
-                out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
+        sign_reading(span, "©", "ลิขสิทธิ์", out);
+        sign_reading(span, "§", "มาตรา", out);
+        for (const auto & prefix : VERSION_PREFIXES) {
+            if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
+                if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
+                    out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
+                }
             }
         }
     }
