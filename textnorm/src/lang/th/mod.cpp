@@ -1039,12 +1039,17 @@ class Ahead {
         return marker_;
     }
 
-    // The ends where the span ends with a unit key, with the bytes of the number part before it.
-    const std::vector<std::pair<size_t, size_t>> & units() {
+    // The ends from `from` on where the span ends with a unit key, with the bytes of the number
+    // part before it. The first call sets `from`: a scan asks at growing ends, and only about
+    // keys that end at most one code point before them.
+    const std::vector<std::pair<size_t, size_t>> & units(size_t from) {
         if (!units_known_) {
             std::string window;
             for (size_t at = position_; at < last_; ++at) {
                 append_point(window, chars_[at]);
+                if (at + 1 < from) {
+                    continue;
+                }
                 if (const std::optional<size_t> number = measure::number_bytes(window)) {
                     units_.emplace_back(at + 1, *number);
                 }
@@ -1111,7 +1116,7 @@ bool measure_left(const Flags & f, Ahead & ahead, size_t end) {
     if (f.colon || f.measure_dead) {
         return false;
     }
-    for (const auto & unit : ahead.units()) {
+    for (const auto & unit : ahead.units(end - 1)) {
         if (unit.first + 1 >= end &&
             (f.range_marks > 0 || f.word_from == std::string::npos || unit.second <= f.word_from)) {
             return true;
