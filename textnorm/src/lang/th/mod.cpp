@@ -278,6 +278,12 @@ size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
 
+// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", "."
+// or a code point that is not ASCII.
+bool may_end_marker(char32_t c) {
+    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.';
+}
+
 // `text::append_utf8`, with the ASCII code points of most spans written in place.
 void append_point(std::string & out, char32_t c) {
     if (c < 0x80) {
@@ -1031,8 +1037,9 @@ class Ahead {
         if (!marker_known_) {
             std::string window;
             for (size_t at = position_; at < last_ && !marker_; ++at) {
-                append_point(window, chars_[at]);
-                marker_ = money::ends_with_marker(window);
+                const char32_t c = chars_[at];
+                append_point(window, c);
+                marker_ = may_end_marker(c) && money::ends_with_marker(window);
             }
             marker_known_ = true;
         }
@@ -1306,7 +1313,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.slash = flags.slash || cp == U'/';
         flags.range = flags.range || is_range_mark(cp);
         flags.vulgar = flags.vulgar || is_vulgar(cp);
-        if (!currency_less && !flags.marker && !is_digit(cp)) {
+        if (!currency_less && !flags.marker && !is_digit(cp) && may_end_marker(cp)) {
             flags.marker = money::ends_with_marker(span);
         }
         if (flags.digits != 0 && is_thai_letter(cp)) {
