@@ -182,6 +182,8 @@ struct Flags {
     // that run is still going.
     size_t lead_dots = 0;
     bool in_lead = true;
+    // An ASCII letter that no era word or decade ("s") holds.
+    bool dateless_letter = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -189,9 +191,11 @@ struct Flags {
 // before an era suffix or on a side of a range hold no stop, and each of them either starts
 // the span (and so takes in that run: no blank, slash, range mark or Thai month name lies
 // inside it) or sits in a fixed slot (yyyy-mm-dd) that a stop fills; only day.month.year,
-// with its two stops, reads a stop.
+// with its two stops, reads a stop. Nor can one once the span holds an ASCII letter other
+// than those of the era words and the decade's "s": numbers, month names and the Thai era
+// words hold none.
 bool no_date_left(const Flags & f) {
-    return f.digit_start && f.lead_dots >= 3;
+    return f.digit_start && (f.lead_dots >= 3 || f.dateless_letter);
 }
 
 // An amount of money is one run of digits (joined by "," or "."), and a range of two amounts
@@ -1281,6 +1285,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.in_lead = flags.in_lead && (is_digit(cp) || cp == U'.');
         flags.lead_dots += flags.in_lead && cp == U'.';
+        // The era words' letters are "A" to "E".
+        flags.dateless_letter = flags.dateless_letter ||
+                                (common::is_ascii_letter(cp) && cp != U's' && (cp < U'A' || cp > U'E'));
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
         // These shapes bound the readings of a number; from any other start their gates stay open.
