@@ -249,6 +249,14 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     }
     // Only an address (an at sign) and a path (a slash or a backslash) read the characters.
     const bool marked = std::any_of(text.begin(), text.end(), [](char b) { return b == '@' || b == '/' || b == '\\'; });
+    // Every web prefix, listed domain and file extension holds an ASCII letter: an unmarked
+    // text without one reads only as an IPv4 address.
+    if (!marked && std::none_of(text.begin(), text.end(), [](char b) { return common::is_ascii_letter(b); })) {
+        if (ipv4(text)) {
+            push(out, end, WEIGHT, ELECTRONIC, [&] { return tag({{"domain", text}}); });
+        }
+        return;
+    }
     const std::u32string chars = marked ? text::decode_utf8(text) : std::u32string();
     const size_t at = chars.find('@');
     if (at != std::u32string::npos && at > 0 && at + 1 < chars.size()) {

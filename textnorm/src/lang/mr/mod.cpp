@@ -70,6 +70,15 @@ bool in(std::u32string_view set, char32_t c) {
     return set.find(c) != std::u32string_view::npos;
 }
 
+// Whether the plain-word fallback stops before `c`: of WORD_STOPS only these are ASCII, so
+// most characters are told without a search.
+bool word_stop(char32_t c) {
+    if (c < 0x80) {
+        return c == '\t' || c == '\n' || c == '\r' || c == ' ' || c == '#' || c == '$' || c == '%';
+    }
+    return in(WORD_STOPS, c);
+}
+
 size_t utf8_length(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
 }
@@ -630,7 +639,7 @@ void Union::generate(std::u32string_view chars, size_t start, std::vector<lattic
     for (size_t p = start + 1; p <= limit && words < MAX_TAGGED_ENDS; ++p) {
         const char32_t c = chars[p - 1];
         // A quote inside a word would end the tag's value early.
-        if (in(WORD_STOPS, c) || c == '"') {
+        if (word_stop(c) || c == '"') {
             return;
         }
         if (marks_.is_mark(c)) {

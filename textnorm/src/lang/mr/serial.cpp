@@ -166,20 +166,22 @@ bool digit_run(std::string_view s, size_t lo, size_t hi) {
 
 // Every character it tests is ASCII, so it reads the bytes: no byte of another character is
 // one of them.
-bool excluded(std::string_view text) {
-    size_t date_marks = 0;
-    size_t dots = 0;
-    size_t xs = 0;
-    bool letters_and_dashes = true;
-    bool letter = false;
-    for (const char c : text) {
+// `marks` holds the counts of a prefix of `text`; they are brought up to all of it.
+bool excluded(std::string_view text, PieceMemo::Marks & marks) {
+    for (; marks.scanned < text.size(); ++marks.scanned) {
+        const char c = text[marks.scanned];
         const bool ascii_letter = common::is_ascii_letter(static_cast<unsigned char>(c));
-        date_marks += is_sep(c, "-./") ? 1 : 0;
-        dots += c == '.' ? 1 : 0;
-        xs += c == 'x' || c == 'X' ? 1 : 0;
-        letters_and_dashes = letters_and_dashes && (ascii_letter || c == '-' || c == '/');
-        letter = letter || ascii_letter;
+        marks.date_marks += is_sep(c, "-./") ? 1 : 0;
+        marks.dots += c == '.' ? 1 : 0;
+        marks.xs += c == 'x' || c == 'X' ? 1 : 0;
+        marks.letters_and_dashes = marks.letters_and_dashes && (ascii_letter || c == '-' || c == '/');
+        marks.letter = marks.letter || ascii_letter;
     }
+    const size_t date_marks = marks.date_marks;
+    const size_t dots = marks.dots;
+    const size_t xs = marks.xs;
+    const bool letters_and_dashes = marks.letters_and_dashes;
+    const bool letter = marks.letter;
     if (date_marks == 2) {
         const std::vector<std::string_view> dated = split(text, "-./");
         if (digit_run(dated[0], 1, 4) && digit_run(dated[1], 1, 2) && digit_run(dated[2], 1, 4)) {
@@ -340,7 +342,7 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         text::next_char(text, second);
     }
     // Fewer than two characters, or excluded.
-    if (second >= text.size() || excluded(text)) {
+    if (second >= text.size() || excluded(text, known.marks())) {
         return;
     }
     if (text[0] == 'v' || text[0] == 'V') {

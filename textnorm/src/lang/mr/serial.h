@@ -37,6 +37,18 @@ public:
     };
     Split & split(size_t separator) { return splits_[separator]; }
 
+    // The counts of the marks that exclude a span, over its first `scanned` bytes: the spans
+    // only grow, so each byte is counted once.
+    struct Marks {
+        size_t scanned = 0;
+        size_t date_marks = 0;
+        size_t dots = 0;
+        size_t xs = 0;
+        bool letters_and_dashes = true;
+        bool letter = false;
+    };
+    Marks & marks() { return marks_; }
+
 private:
     struct Entry {
         const char * data;
@@ -46,6 +58,7 @@ private:
     std::deque<Entry> entries_;
     std::deque<numbers::Readings> owned_;  // stays in place as it grows
     std::array<Split, 3> splits_;
+    Marks marks_;
 };
 
 // `memo`, when given, holds the pieces of the spans of `text`'s start.

@@ -154,7 +154,9 @@ size_t longest_digit_run(std::string_view text) {
     size_t longest = 0;
     size_t run = 0;
     for (size_t i = 0; i < text.size();) {
-        run = is_digit(text::next_char(text, i)) ? run + 1 : 0;
+        // ASCII bytes, most of any span, are read in place.
+        const char32_t c = static_cast<unsigned char>(text[i]) < 0x80 ? text[i++] : text::next_char(text, i);
+        run = is_digit(c) ? run + 1 : 0;
         longest = std::max(longest, run);
     }
     return longest;

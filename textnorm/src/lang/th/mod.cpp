@@ -22,6 +22,10 @@ constexpr int64_t RATIO_WEIGHT = 3600000;
 constexpr int64_t CLOCK_BASE = 1040000;
 constexpr int64_t MONEY_SIMPLE = 2130000;
 constexpr int64_t MEASURE_SINGLE = 3220000;
+// A decimal alone and an IPv4 address: no other reading of their kind has these weights, so
+// `materialize` knows what to write for them.
+constexpr int64_t DECIMAL_WEIGHT = 2180000;
+constexpr int64_t IPV4_WEIGHT = 2060000;
 constexpr int64_t SYMBOLS_WEIGHT = 1150000;
 constexpr int64_t LETTERS_WEIGHT = 100000000;
 // Plain runs get a candidate at each of their first ends only (and at their last).
@@ -178,6 +182,8 @@ struct Flags {
     // that run is still going.
     size_t lead_dots = 0;
     bool in_lead = true;
+    // An ASCII letter that no era word or decade ("s") holds.
+    bool dateless_letter = false;
 };
 
 // Whether no date can end at or after the span: from a digit, three full stops in its
@@ -185,9 +191,11 @@ struct Flags {
 // before an era suffix or on a side of a range hold no stop, and each of them either starts
 // the span (and so takes in that run: no blank, slash, range mark or Thai month name lies
 // inside it) or sits in a fixed slot (yyyy-mm-dd) that a stop fills; only day.month.year,
-// with its two stops, reads a stop.
+// with its two stops, reads a stop. Nor can one once the span holds an ASCII letter other
+// than those of the era words and the decade's "s": numbers, month names and the Thai era
+// words hold none.
 bool no_date_left(const Flags & f) {
-    return f.digit_start && f.lead_dots >= 3;
+    return f.digit_start && (f.lead_dots >= 3 || f.dateless_letter);
 }
 
 // An amount of money is one run of digits (joined by "," or "."), and a range of two amounts
@@ -272,6 +280,21 @@ bool starts_nonzero_number(std::string_view side) {
 // The number of bytes of `c` in UTF-8.
 size_t utf8_bytes(char32_t c) {
     return c < 0x80 ? 1 : c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+}
+
+// Whether a currency marker may end with `c`: every one ends in a capital letter, "$", "."
+// or a code point that is not ASCII.
+bool may_end_marker(char32_t c) {
+    return c >= 0x80 || (c >= U'A' && c <= U'Z') || c == U'$' || c == U'.';
+}
+
+// `text::append_utf8`, with the ASCII code points of most spans written in place.
+void append_point(std::string & out, char32_t c) {
+    if (c < 0x80) {
+        out.push_back(static_cast<char>(c));
+    } else {
+        text::append_utf8(out, c);
+    }
 }
 
 // The number of code points of UTF-8 text.
@@ -541,8 +564,8 @@ void numerals(std::string_view span, const Flags & flags, std::vector<lattice::C
         }
     }
     if (flags.number_start && flags.dot && flags.decimal_shape) {
-        if (const std::optional<std::string> words = decimal::decimal(span)) {
-            push(out, end, 2180000, DECIMAL, *words);
+        if (decimal::decimal(span)) {
+            push_empty(out, end, DECIMAL_WEIGHT, DECIMAL);
         }
     }
     // Both sides of a range are plain numbers or decimals: a second mark leaves no side readable.
@@ -669,22 +692,26 @@ Readings whitelist(std::string_view span, size_t version_from) {
             }
         }
     }
-    for (const std::string_view sign : NUMBER_SIGNS) {
-        if (sign[0] != first) {
-            continue;
-        }
-        if (starts_with(span, sign)) {
-            if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
-                out.push_back({"หมายเลข" + *words, 40000});
+    // The first bytes of the number signs, version prefixes, "©" and "§": a span opened by
+    // no other byte reads as none of them.
+    if (std::string_view("#NnViv\xC2").find(first) != std::string_view::npos) {
+        for (const std::string_view sign : NUMBER_SIGNS) {
+            if (sign[0] != first) {
+                continue;
+            }
+            if (starts_with(span, sign)) {
+                if (const std::optional<std::string> words = number::counted(drop_leading_blank(span.substr(sign.size())))) {
+                    out.push_back({"หมายเลข" + *words, 40000});
+                }
             }
         }
-    }
-    sign_reading(span, "©", "ลิขสิทธิ์", out);
-    sign_reading(span, "§", "มาตรา", out);
-    for (const auto & prefix : VERSION_PREFIXES) {
-        if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
-            if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
-                out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
+        sign_reading(span, "©", "ลิขสิทธิ์", out);
+        sign_reading(span, "§", "มาตรา", out);
+        for (const auto & prefix : VERSION_PREFIXES) {
+            if (prefix.first[0] == first && prefix.first.size() >= version_from && starts_with(span, prefix.first)) {
+                if (const std::optional<std::string> words = version_number(span.substr(prefix.first.size()))) {
+                    out.push_back({std::string(prefix.second) + *words, VERSION_WEIGHT});
+                }
             }
         }
     }
@@ -758,6 +785,23 @@ std::optional<std::string> web_address(std::string_view span) {
     return std::nullopt;
 }
 
+// Whether `span` is four groups of one to three ASCII digits joined by ".".
+bool ipv4_shape(std::string_view span) {
+    size_t parts = 1;
+    size_t digits = 0;
+    for (const char b : span) {
+        if (b == '.') {
+            if (digits == 0 || ++parts > 4) {
+                return false;
+            }
+            digits = 0;
+        } else if (!common::is_ascii_digit(b) || ++digits > 3) {
+            return false;
+        }
+    }
+    return parts == 4 && digits != 0;
+}
+
 std::optional<std::string> ipv4(std::string_view span) {
     std::array<std::string_view, 4> parts;
     size_t count = 0;
@@ -781,6 +825,12 @@ std::optional<std::string> ipv4(std::string_view span) {
 }
 
 void addresses(std::string_view span, std::vector<lattice::Candidate> & out, size_t end) {
+    // A web address opens with its scheme and a domain ends with its ending, both ASCII
+    // letters, and an IPv4 address has at most 15 bytes: past that, a span without a letter at
+    // either end reads as none of them.
+    if (span.size() > 15 && !common::is_ascii_letter(span.front()) && !common::is_ascii_letter(span.back())) {
+        return;
+    }
     constexpr int64_t BASE = 1020000;
     if (const std::optional<std::string> words = web_address(span)) {
         push(out, end, 1010000 + BASE, ELECTRONIC, *words);
@@ -798,8 +848,8 @@ void addresses(std::string_view span, std::vector<lattice::Candidate> & out, siz
         }
     }
     if (span.size() <= 15) {
-        if (const std::optional<std::string> words = ipv4(span)) {
-            push(out, end, 1040000 + BASE, ELECTRONIC, *words);
+        if (ipv4_shape(span)) {
+            push_empty(out, end, IPV4_WEIGHT, ELECTRONIC);
         }
     }
 }
@@ -870,22 +920,24 @@ std::optional<std::string> telephone(std::string_view span) {
         }
         return words;
     }
-    std::vector<std::string_view> groups;
-    for (size_t at = 0; at <= span.size() && groups.size() <= 3;) {
+    // The groups between dashes and blanks; a fourth means no pattern fits.
+    std::array<std::string_view, 4> groups;
+    size_t count = 0;
+    for (size_t at = 0; at <= span.size() && count < groups.size();) {
         const size_t next = std::min(span.find_first_of("- ", at), span.size());
-        groups.push_back(span.substr(at, next - at));
+        groups[count++] = span.substr(at, next - at);
         at = next + 1;
     }
     for (const auto & pattern : PHONE_GROUPS) {
-        const size_t count = pattern[2] == 0 ? 2 : 3;
-        bool fits = groups.size() == count;
-        for (size_t g = 0; fits && g < count; ++g) {
-            fits = text::decode_utf8(groups[g]).size() == pattern[g] && number::digit_words(groups[g]);
+        const size_t size = pattern[2] == 0 ? 2 : 3;
+        bool fits = count == size;
+        for (size_t g = 0; fits && g < size; ++g) {
+            fits = code_points(groups[g]) == pattern[g] && number::digit_words(groups[g]);
         }
         if (fits) {
             std::string words;
-            for (const std::string_view group : groups) {
-                words += (words.empty() ? "" : " ") + *number::digit_words(group);
+            for (size_t g = 0; g < count; ++g) {
+                words += (words.empty() ? "" : " ") + *number::digit_words(groups[g]);
             }
             return words;
         }
@@ -989,20 +1041,26 @@ class Ahead {
         if (!marker_known_) {
             std::string window;
             for (size_t at = position_; at < last_ && !marker_; ++at) {
-                text::append_utf8(window, chars_[at]);
-                marker_ = money::ends_with_marker(window);
+                const char32_t c = chars_[at];
+                append_point(window, c);
+                marker_ = may_end_marker(c) && money::ends_with_marker(window);
             }
             marker_known_ = true;
         }
         return marker_;
     }
 
-    // The ends where the span ends with a unit key, with the bytes of the number part before it.
-    const std::vector<std::pair<size_t, size_t>> & units() {
+    // The ends from `from` on where the span ends with a unit key, with the bytes of the number
+    // part before it. The first call sets `from`: a scan asks at growing ends, and only about
+    // keys that end at most one code point before them.
+    const std::vector<std::pair<size_t, size_t>> & units(size_t from) {
         if (!units_known_) {
             std::string window;
             for (size_t at = position_; at < last_; ++at) {
-                text::append_utf8(window, chars_[at]);
+                append_point(window, chars_[at]);
+                if (at + 1 < from) {
+                    continue;
+                }
                 if (const std::optional<size_t> number = measure::number_bytes(window)) {
                     units_.emplace_back(at + 1, *number);
                 }
@@ -1069,7 +1127,7 @@ bool measure_left(const Flags & f, Ahead & ahead, size_t end) {
     if (f.colon || f.measure_dead) {
         return false;
     }
-    for (const auto & unit : ahead.units()) {
+    for (const auto & unit : ahead.units(end - 1)) {
         if (unit.first + 1 >= end &&
             (f.range_marks > 0 || f.word_from == std::string::npos || unit.second <= f.word_from)) {
             return true;
@@ -1120,7 +1178,7 @@ void remaining_runs(std::u32string_view chars, size_t position, size_t end, size
         if ((cap_end != 0 && end > cap_end) || (!(address_start && flags.ascii) && !flags.letters)) {
             return;
         }
-        text::append_utf8(span, cp);
+        append_point(span, cp);
         if (flags.digit_start) {
             flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || common::is_ascii_digit(cp) ||
                                                     cp == U'-' || cp == U'.' || cp == U':');
@@ -1217,7 +1275,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                 cap_end = 0;
             }
         }
-        text::append_utf8(span, cp);
+        append_point(span, cp);
         const std::u32string_view points = chars.substr(position, end - position);
         // Once broken, a plain number never comes back.
         const bool number_now = number_alive && plain.add(cp);
@@ -1227,6 +1285,9 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.digits += is_digit(cp) ? 1 : 0;
         flags.in_lead = flags.in_lead && (is_digit(cp) || cp == U'.');
         flags.lead_dots += flags.in_lead && cp == U'.';
+        // The era words' letters are "A" to "E".
+        flags.dateless_letter = flags.dateless_letter ||
+                                (common::is_ascii_letter(cp) && cp != U's' && (cp < U'A' || cp > U'E'));
         flags.symbols = flags.symbols && is_symbol(cp);
         flags.letters = flags.letters && is_plain(cp);
         // These shapes bound the readings of a number; from any other start their gates stay open.
@@ -1259,7 +1320,7 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
         flags.slash = flags.slash || cp == U'/';
         flags.range = flags.range || is_range_mark(cp);
         flags.vulgar = flags.vulgar || is_vulgar(cp);
-        if (!currency_less && !flags.marker && !is_digit(cp)) {
+        if (!currency_less && !flags.marker && !is_digit(cp) && may_end_marker(cp)) {
             flags.marker = money::ends_with_marker(span);
         }
         if (flags.digits != 0 && is_thai_letter(cp)) {
@@ -1390,6 +1451,16 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     case MONEY:
         if (!(words = money::render_simple(span))) {
             internal_error("money");
+        }
+        break;
+    case DECIMAL:
+        if (candidate.weight != DECIMAL_WEIGHT || !(words = decimal::decimal(span))) {
+            internal_error("decimal");
+        }
+        break;
+    case ELECTRONIC:
+        if (candidate.weight != IPV4_WEIGHT || !(words = ipv4(span))) {
+            internal_error("address");
         }
         break;
     case MEASURE: {
