@@ -71,6 +71,10 @@ struct Work {
     std::vector<uint16_t>  owners;
     std::vector<std::vector<Candidate>> buffers;  // by owner; the last is punctuation's
     std::vector<Edge>      edges;
+
+    std::vector<Candidate> & buffer_of(uint16_t owner) {
+        return buffers[owner == PUNCT_OWNER ? buffers.size() - 1 : owner];
+    }
 };
 
 thread_local Work WORK;
@@ -105,7 +109,7 @@ void gather(Work & w, std::u32string_view chars, size_t i, const Shape & shape,
     }
     w.buffers.resize(classifiers.size() + 1);
     auto take = [&](const Classifier & classifier, uint8_t kind, uint16_t owner, int64_t id_base) {
-        std::vector<Candidate> & buffer = w.buffers[owner == PUNCT_OWNER ? classifiers.size() : owner];
+        std::vector<Candidate> & buffer = w.buffer_of(owner);
         buffer.clear();
         classifier.candidates(chars, i, buffer);
         for (size_t k = 0; k < buffer.size(); ++k) {
@@ -207,8 +211,7 @@ bool best_path(std::u32string_view chars, const Shape & shape, const std::vector
                         w.stored.emplace_back();
                         w.owners.push_back(0);
                     }
-                    const size_t buffer = e.owner == PUNCT_OWNER ? classifiers.size() : e.owner;
-                    w.stored[offer.cand] = w.buffers[buffer][e.cand];
+                    w.stored[offer.cand] = w.buffer_of(e.owner)[e.cand];
                     w.owners[offer.cand] = e.owner;
                 }
                 target = offer;

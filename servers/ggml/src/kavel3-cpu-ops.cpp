@@ -634,7 +634,7 @@ ggml_tensor * kavel3_matmul(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x
 }
 
 bool kavel3_gemm_fits(const ggml_tensor * w, const ggml_tensor * x) {
-    return w->type == GGML_TYPE_F32 && w->nb[0] == sizeof(float) && kavel3_matmul_fits(w, x);
+    return w->type == GGML_TYPE_F32 && kavel3_matmul_fits(w, x);
 }
 
 ggml_tensor * kavel3_gemm(ggml_context * ctx, ggml_tensor * w, ggml_tensor * x) {

@@ -403,24 +403,29 @@ private:
     size_t   comma_words_ = 0;
 };
 
-// Whether a span with these words and `last` as its last character has no reading in a
-// grammar whose ranges join two numbers, dates or hours by one dash (a sign only on the
-// first side), whose telephone numbers keep their dashes inside groups, whose money
+// Whether a span with these words holds a second number where a grammar whose money
 // reads one amount after its currency sign, and whose fractions, dates and decimals are
-// one word each:
-// - digits, '-' and ' ' only, with a blank and two dashes that begin words ("-1 -1",
-//   "1 - 2 - 3"), or ending in a blank or a dash ("1 - ", "1 -"): every reading of such
-//   a span ends in a digit;
+// one word each, reads one:
 // - digits, "$" and blanks only, with a second amount after a blank ("$1 $1", "1 $2"):
 //   a second amount needs the range dash such a span lacks;
 // - digits and blanks with two words that hold a solidus ("1/2 1/2") and no other mark,
 //   or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark than full
 //   stops: a mixed number puts a whole number before its one fraction.
+inline bool second_number_word(const NumberWords & numbers) {
+    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
+           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
+           (numbers.decimals_only() && numbers.comma_words() >= 2);
+}
+
+// Whether a span with these words and `last` as its last character has no reading in
+// such a grammar whose ranges join two numbers, dates or hours by one dash (a sign only
+// on the first side) and whose telephone numbers keep their dashes inside groups: a
+// second number word, or digits, '-' and ' ' only with a blank and two dashes that begin
+// words ("-1 -1", "1 - 2 - 3") or ending in a blank or a dash ("1 - ", "1 -"): every
+// reading of such a span ends in a digit.
 inline bool no_number_reading(const NumberWords & numbers, char32_t last) {
     return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
-           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           second_number_word(numbers) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 

@@ -43,20 +43,13 @@ using Candidates = std::vector<lattice::Candidate>;
 // dashes that begin a word follow a word with a digit («1 -1 -1», «1 - 2 - 3»): a range
 // joins two numbers by one such dash (a sign dash follows a blank or a lone dash,
 // «-5 - -10»). Only a telephone number takes more, and it holds nine digits.
-// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
-// "1 $2") has no reading either: a currency sign opens the one amount of a money
-// reading, and a second amount needs the range dash such a span lacks.
-// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
-// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
-// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
-// whole number before its one fraction.
+// Nor has a span with a second number word (common::second_number_word): a currency sign
+// opens the one amount of a money reading, and a fraction, a date or a decimal is one word.
 // A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
 // no number either: every reading of such a span ends in a digit.
 bool unreadable(const common::NumberWords & numbers, char32_t last) {
     return (numbers.dashes_only() && numbers.blank() && (last == U' ' || last == U'-')) ||
-           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           common::second_number_word(numbers) ||
            (numbers.dashes_only() && numbers.blank() && numbers.joints() >= 2 && numbers.digits() != 9);
 }
 

@@ -103,20 +103,13 @@ bool is_digit_string(std::string_view t) {
 // dashes stand inside its word), the other categories need a letter, a sign or a mark
 // such a span lacks; only a telephone number takes more dashes, and it holds eight
 // digits (after "+" or "0045", which add digits).
-// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
-// "1 $2") has no reading either: a currency sign opens the one amount of a money
-// reading, and a second amount needs the range dash such a span lacks.
-// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
-// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
-// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
-// whole number before its one fraction.
+// Nor has a span with a second number word (common::second_number_word): a currency sign
+// opens the one amount of a money reading, and a fraction, a date or a decimal is one word.
 // A span of digits, dashes and blanks that ends in a blank or a dash ("1 - ", "1 -") is
 // no number either: every reading but the telephone number's ends in a digit.
 bool unreadable(const common::NumberWords & numbers, char last) {
     return (numbers.dashes_only() && numbers.blank() && numbers.digits() < 8 && (last == ' ' || last == '-')) ||
-           (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+           common::second_number_word(numbers) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2 && numbers.digits() < 8);
 }
 

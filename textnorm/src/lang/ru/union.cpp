@@ -310,17 +310,10 @@ std::vector<lattice::Candidate> & material_scratch() {
 // words ("-1 -1", "1 - 2 - 3") has no reading: a range joins two numbers by one dash and
 // only the first may carry a sign, and a telephone number's dashes stand inside its
 // groups.
-// A second amount after a blank in a span of digits, "$" and blanks only ("$1 $1",
-// "1 $2") has no reading either: a currency sign opens the one amount of a money
-// reading, and a second amount needs the range dash such a span lacks.
-// Nor has a span of digits and blanks with two words that hold a solidus ("1/2 1/2") and
-// no other mark, or two that hold a comma ("1,5 2,5", "1.000,5 2,5") and no other mark
-// than full stops: a fraction, a date or a decimal is one word, and a mixed number puts a
-// whole number before its one fraction.
+// Nor has a span with a second number word (common::second_number_word): a currency sign
+// opens the one amount of a money reading, and a fraction, a date or a decimal is one word.
 bool unreadable(const common::NumberWords & numbers) {
-    return (numbers.dollars_only() && numbers.later_amounts() > 0) ||
-           (numbers.only_mark(U'/') && numbers.marked_words() >= 2) ||
-           (numbers.decimals_only() && numbers.comma_words() >= 2) ||
+    return common::second_number_word(numbers) ||
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
