@@ -572,18 +572,18 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
             const int64_t ch = head * D + i;
             const float * before = (const float *) ((const char *) prev->data + ch * prev->nb[1] + b * prev->nb[2]);
             const float * wc = (const float *) ((const char *) w->data + ch * w->nb[1]);
-            float window[8];
-            for (int64_t j = 0; j + 1 < K; ++j) {
-                window[j] = before[j];
-            }
-            window[K - 1] = xb[ch];
+            // The window is the K - 1 values before and this one. The new tail may be
+            // the old one itself: shifting it down in place reads each value first.
             float sum = 0.0f;
-            for (int64_t j = 0; j < K; ++j) {
-                sum += window[j] * wc[j];
-            }
             for (int64_t j = 0; j + 1 < K; ++j) {
-                tail[ch * (K - 1) + j] = window[j + 1];
+                sum += before[j] * wc[j];
             }
+            sum += xb[ch] * wc[K - 1];
+            float * new_tail = tail + ch * (K - 1);
+            for (int64_t j = 0; j + 2 < K; ++j) {
+                new_tail[j] = before[j + 1];
+            }
+            new_tail[K - 2] = xb[ch];
             y[i] = sum / (1.0f + std::exp(-sum));
         }
         float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
