@@ -22,7 +22,7 @@ struct kavel3_cpu_kernels {
                         float * const * ys, int64_t m);
     // The same product for many columns with each output one running sum over k
     // in order: fma(w[k], x[k], sum) from zero, as a plain loop adds it; not the
-    // same bits as product_f32. `scratch` holds kavel3_gemm_scratch(m) floats.
+    // same bits as product_f32. `scratch` holds kavel3_gemm_scratch(m, K) floats.
     void (*gemm_f32)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1, const float * const * xs,
                      float * const * ys, int64_t m, float * scratch);
     // The same as product_f16 for a Q8_0 matrix (K a multiple of 32) and columns held as Q8_0
@@ -44,12 +44,12 @@ struct kavel3_cpu_kernels {
     void (*add_scaled)(float * y, float a, const float * x, int64_t n);
 };
 
-// gemm_f32 packs the columns into panels of at most this many columns over
-// blocks of kavel3_gemm_depth values of k.
+// gemm_f32 packs the columns into panels of at most this many columns and keeps
+// the sums of blocks of at most kavel3_gemm_rows weight rows.
 constexpr int64_t kavel3_gemm_panel_columns = 32;
-constexpr int64_t kavel3_gemm_depth = 512;
-constexpr int64_t kavel3_gemm_scratch(int64_t m) {
-    return (m + kavel3_gemm_panel_columns) * kavel3_gemm_depth;
+constexpr int64_t kavel3_gemm_rows = 48;
+constexpr int64_t kavel3_gemm_scratch(int64_t m, int64_t K) {
+    return (m + kavel3_gemm_panel_columns) * (K + kavel3_gemm_rows);
 }
 
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512;

@@ -189,7 +189,7 @@ void gemm_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     std::vector<float *> ys;
     column_pointers(x, dst, xs, ys);
     thread_local std::vector<float> scratch;
-    scratch.resize((size_t) kavel3_gemm_scratch(c1 - c0));
+    scratch.resize((size_t) kavel3_gemm_scratch(c1 - c0, w->ne[0]));
     kernels().gemm_f32((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data() + c0, ys.data() + c0, c1 - c0,
                        scratch.data());
 }
