@@ -397,6 +397,23 @@ void swiglu_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     }
 }
 
+constexpr size_t k_softcap_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 1;
+
+// Each thread takes whole cache lines of the values.
+void softcap_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
+    const float * y = (const float *) dst->src[0]->data;
+    float * out = (float *) dst->data;
+    float softcap;
+    std::memcpy(&softcap, &dst->op_params[k_softcap_slot], sizeof softcap);
+    const float scale = 2.0f / softcap, gain = 2.0f * softcap, bias = -softcap;
+    const int64_t n = ggml_nelements(dst), lines = (n + 15) / 16;
+    const int64_t i1 = std::min(n, lines * (ith + 1) / nth * 16);
+    for (int64_t i = lines * ith / nth * 16; i < i1; ++i) {
+        const float x = y[i] * scale;
+        out[i] = std::fma(1.0f / (1.0f + std::exp(-x)), gain, bias);
+    }
+}
+
 // The top k experts of each row by logit - bias (+ mask), lower index first
 // among equals; the rows are split over the threads.
 void route_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
@@ -436,9 +453,25 @@ struct mix_params {
 };
 constexpr size_t k_mix_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 3;
 
-// Each thread normalizes the value itself, writes the logits of its share of
-// the points and stores its share of the channels; the logit of the mixing
-// point it computes itself, so no thread reads what another writes.
+// A thread's share of a residual mixture: its rows (slots), and of each row its
+// points and channels. With as many rows as threads each thread takes whole rows;
+// with fewer, every thread takes a share of every row's points and channels.
+struct mix_share {
+    int64_t t0, t1, i0, i1, e0, e1;
+};
+
+mix_share mix_share_of(int64_t T, int64_t P, int64_t E, int ith, int nth) {
+    if (T >= nth) {
+        return {T * ith / nth, T * (ith + 1) / nth, 0, P, 0, E};
+    }
+    return {0, T, P * ith / nth, P * (ith + 1) / nth, E * ith / nth, E * (ith + 1) / nth};
+}
+
+// Each thread normalizes the values of its rows itself, writes the logits of its
+// share of the points and stores its share of the channels; the logit of the
+// mixing point it computes itself, so no thread reads what another writes. The
+// rows' logits are one product of their columns. Whatever the share, each output
+// is the same sum in the same order.
 void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const ggml_tensor * v = dst->src[0];
     const ggml_tensor * q = dst->src[1];
@@ -448,28 +481,42 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     std::memcpy(&mp, &dst->op_params[k_mix_slot], sizeof mp);
     const int64_t E = v->ne[0], T = v->ne[1], P = q->ne[1];
     const int64_t last = mp.count - 1;
-    const int64_t i0 = P * ith / nth, i1 = P * (ith + 1) / nth;
-    const int64_t e0 = E * ith / nth, e1 = E * (ith + 1) / nth;
-    thread_local std::vector<float> normed, logits;
-    normed.resize(E);
-    logits.resize(std::max<int64_t>(P, mp.count));
-    for (int64_t t = 0; t < T; ++t) {
-        const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
-        const kavel3_cpu_kernels & kern = kernels();
+    const mix_share sh = mix_share_of(T, P, E, ith, nth);
+    const int64_t rows = sh.t1 - sh.t0;
+    const kavel3_cpu_kernels & kern = kernels();
+    thread_local std::vector<float> normed, products, logits;
+    thread_local std::vector<const float *> xs;
+    thread_local std::vector<float *> ys;
+    normed.resize(rows * E);
+    products.resize(rows * P);
+    logits.resize(mp.count);
+    xs.resize(rows);
+    ys.resize(rows);
+    for (int64_t r = 0; r < rows; ++r) {
+        const float * vt = (const float *) ((const char *) v->data + (sh.t0 + r) * v->nb[1]);
         const float scale = 1.0f / std::sqrt(kern.sum_squares(vt, E) / (float) E + mp.eps);
+        float * out = normed.data() + r * E;
         for (int64_t k = 0; k < E; ++k) {
-            normed[k] = vt[k] * scale;
+            out[k] = vt[k] * scale;
         }
-        const float * xs[1] = {normed.data()};
-        float * ys[1] = {logits.data()};
-        weight_product(q, q->data, i0, i1, xs, ys, 1);
+        xs[r] = out;
+        ys[r] = products.data() + r * P;
+    }
+    weight_product(q, q->data, sh.i0, sh.i1, xs.data(), ys.data(), rows);
+    for (int64_t t = sh.t0; t < sh.t1; ++t) {
+        const int64_t r = t - sh.t0;
+        const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
         char * k_row = (char *) K->data + last * K->nb[0] + t * K->nb[2];
-        for (int64_t i = i0; i < i1; ++i) {
-            *(float *) (k_row + i * K->nb[1]) = logits[i];
+        for (int64_t i = sh.i0; i < sh.i1; ++i) {
+            *(float *) (k_row + i * K->nb[1]) = ys[r][i];
         }
         float own = 0.0f;
-        float * own_out[1] = {&own};
-        weight_product(q, (const char *) q->data + mp.point * q->nb[1], 0, 1, xs, own_out, 1);
+        if (mp.point >= sh.i0 && mp.point < sh.i1) {
+            own = ys[r][mp.point];
+        } else {
+            float * own_out[1] = {&own};
+            weight_product(q, (const char *) q->data + mp.point * q->nb[1], 0, 1, xs.data() + r, own_out, 1);
+        }
 
         // soft-max over the values so far of their logits at the point
         const char * k_col = (const char *) K->data + mp.point * K->nb[1] + t * K->nb[2];
@@ -487,7 +534,8 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
 
         float * out = (float *) ((char *) dst->data + t * dst->nb[1]);
         char * v_bank = (char *) V->data + t * V->nb[2];
-        for (int64_t k = e0; k < e1; ++k) {
+        const int64_t e0 = sh.e0, n = sh.e1 - sh.e0;
+        for (int64_t k = e0; k < sh.e1; ++k) {
             out[k] = 0.0f;
         }
         for (int64_t j = 0; j < last; ++j) {
@@ -496,15 +544,15 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
             // Each value lies on a page of its own, where the hardware prefetcher
             // stops: the share of the value two ahead is fetched by hand.
             const char * ahead = v_bank + (j + 2) * V->nb[1] + e0 * sizeof(float);
-            for (int64_t k = 0; j + 2 < last && k < (e1 - e0) * (int64_t) sizeof(float); k += 64) {
+            for (int64_t k = 0; j + 2 < last && k < n * (int64_t) sizeof(float); k += 64) {
                 __builtin_prefetch(ahead + k);
             }
-            kern.add_scaled(out + e0, w, vj + e0, e1 - e0);
+            kern.add_scaled(out + e0, w, vj + e0, n);
         }
         const float w = logits[last] * inv;
         float * stored = (float *) (v_bank + last * V->nb[1]);
-        std::copy(vt + e0, vt + e1, stored + e0);
-        kern.add_scaled(out + e0, w, vt + e0, e1 - e0);
+        std::copy(vt + e0, vt + sh.e1, stored + e0);
+        kern.add_scaled(out + e0, w, vt + e0, n);
     }
 }
 
@@ -721,6 +769,16 @@ ggml_tensor * kavel3_gdn_gates(ggml_context * ctx, ggml_tensor * a, ggml_tensor 
     ggml_tensor * args[5] = {a, b, dt_bias, a_log, active};
     return ggml_custom_4d(ctx, GGML_TYPE_F32, a->ne[0], a->ne[1], 2, 1, args, active ? 5 : 4, gdn_gates_cpu, 1,
                           nullptr);
+}
+
+bool kavel3_softcap_fits(const ggml_tensor * y) { return y->type == GGML_TYPE_F32 && ggml_is_contiguous(y); }
+
+ggml_tensor * kavel3_softcap(ggml_context * ctx, ggml_tensor * y, float softcap) {
+    ggml_tensor * args[1] = {y};
+    ggml_tensor * t = ggml_custom_4d(ctx, GGML_TYPE_F32, y->ne[0], y->ne[1], y->ne[2], y->ne[3], args, 1, softcap_cpu,
+                                     GGML_N_TASKS_MAX, nullptr);
+    std::memcpy(&t->op_params[k_softcap_slot], &softcap, sizeof softcap);
+    return t;
 }
 
 bool kavel3_gdn_conv_step_fits(const ggml_tensor * x, const ggml_tensor * prev, const ggml_tensor * w, int64_t head_dim) {

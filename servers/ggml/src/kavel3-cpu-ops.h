@@ -84,6 +84,12 @@ ggml_tensor * kavel3_swiglu(ggml_context * ctx, ggml_tensor * gate, ggml_tensor 
 
 ggml_tensor * kavel3_expert_mix(ggml_context * ctx, ggml_tensor * y, ggml_tensor * ids, ggml_tensor * logits);
 
+// softcap tanh(y / softcap) of float32 values in one pass, computed as ggml's
+// scale, sigmoid and scale-bias nodes compute softcap (2 sigmoid(2 y / softcap) - 1).
+bool kavel3_softcap_fits(const ggml_tensor * y);
+
+ggml_tensor * kavel3_softcap(ggml_context * ctx, ggml_tensor * y, float softcap);
+
 // The k experts of each row with the largest logits - bias (+ mask), the lower
 // index first among equal scores: I32 [k, T]. logits [E, T], bias [E] or
 // [E, T] (contiguous), mask [E], all float32; mask may be null.

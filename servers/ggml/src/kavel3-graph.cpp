@@ -926,7 +926,9 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
             g.out_named("mout", y);
         }
         y = ggml_reshape_3d(ctx, y, hp.audio_vocab, hp.n_codebooks, T);
-        if (hp.softcap > 0.0f) {
+        if (hp.softcap > 0.0f && !m.on_gpu && kavel3_softcap_fits(y)) {
+            y = kavel3_softcap(ctx, y, hp.softcap);
+        } else if (hp.softcap > 0.0f) {
             // softcap x tanh(y / softcap), as softcap x (2 sigmoid(2 y / softcap) - 1):
             // the same values, and the CPU's sigmoid is several times faster than its tanh
             y = ggml_scale_bias(ctx, ggml_sigmoid(ctx, ggml_scale(ctx, y, 2.0f / hp.softcap)), 2.0f * hp.softcap,

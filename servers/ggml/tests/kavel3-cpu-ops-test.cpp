@@ -410,16 +410,10 @@ TEST(Route, ChoosesTheTopScoresLowerIndexFirst) {
 
 // Five points of a residual bank, each value depending on the mixture before it
 // (as in the backbone, which also orders the operations), against loops.
-TEST(AttnResMix, MatchesPlainLoops) {
-    const int64_t E = 48, P = 5, T = 3;
-    const float eps = 1e-6f;
-    const vec q = seeded(E * P, 7, true);
-    std::vector<vec> x;
-    for (int64_t p = 0; p < P; ++p) {
-        x.push_back(seeded(E * T, 10 + (uint32_t) p, false));
-    }
-
-    graph_run g;
+// Five residual mixtures in a row over E channels of T rows at a thread count:
+// all five results side by side, [E, T, P].
+vec attnres_chain(int64_t E, int64_t P, int64_t T, float eps, const vec & q, const std::vector<vec> & x, int threads) {
+    graph_run g(threads);
     ggml_tensor * qt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, E, P);
     ggml_tensor * K = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, P, P, T);
     ggml_tensor * V = ggml_new_tensor_3d(g.ctx, GGML_TYPE_F32, E, P, T);
@@ -429,16 +423,15 @@ TEST(AttnResMix, MatchesPlainLoops) {
     for (int64_t p = 0; p < P; ++p) {
         xt.push_back(ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, E, T));
         ggml_tensor * v = prev ? ggml_add(g.ctx, xt[p], ggml_scale(g.ctx, prev, 0.5f)) : xt[p];
-        ASSERT_TRUE(kavel3_attnres_fits(qt, v));
+        EXPECT_TRUE(kavel3_attnres_fits(qt, v));
         prev = kavel3_attnres_mix(g.ctx, v, qt, K, V, (int) p, (int) p + 1, eps);
         outs.push_back(prev);
     }
-    // all five results side by side: [E, T, P]
     ggml_tensor * all = outs[0];
     for (int64_t p = 1; p < P; ++p) {
         all = ggml_concat(g.ctx, all, outs[p], 2);
     }
-    const vec got = on_every_isa([&] {
+    return on_every_isa([&] {
         return g.run(all, [&] {
             set_f16(qt, q);
             for (int64_t p = 0; p < P; ++p) {
@@ -446,6 +439,20 @@ TEST(AttnResMix, MatchesPlainLoops) {
             }
         });
     });
+}
+
+// Two threads take whole rows (unevenly), four share every row's points and
+// channels: the same bits, and the plain loops' values.
+TEST(AttnResMix, MatchesPlainLoops) {
+    const int64_t E = 48, P = 5, T = 3;
+    const float eps = 1e-6f;
+    const vec q = seeded(E * P, 7, true);
+    std::vector<vec> x;
+    for (int64_t p = 0; p < P; ++p) {
+        x.push_back(seeded(E * T, 10 + (uint32_t) p, false));
+    }
+    const vec got = attnres_chain(E, P, T, eps, q, x, 2);
+    ASSERT_TRUE(got == attnres_chain(E, P, T, eps, q, x, 4));
 
     for (int64_t t = 0; t < T; ++t) {
         std::vector<std::vector<double>> values;  // v_j
@@ -565,6 +572,33 @@ TEST(F16Matmul, SwigluAndMixtureApartEqualTheFusedForms) {
 // Three positions of three heads (two normed), kernel 4, input rows strided inside
 // a wider projection; position 1 is idle: it reads its slot's tail but stores its
 // new one in the scratch row, so its slot keeps the old tail.
+// The one-pass softcap gives ggml's three nodes' values, at thread counts that
+// split the values unevenly and on lengths that end within a cache line; values
+// far beyond the cap saturate to it.
+TEST(Softcap, EqualsTheScaleSigmoidAndScaleBiasNodes) {
+    const float softcap = 30.0f;
+    for (const int64_t n : {1, 17, 3 * 4098}) {
+        vec y = seeded(n, 3, false);
+        for (int64_t i = 0; i < n; ++i) {
+            y[i] *= i % 3 == 0 ? 400.0f : 40.0f;
+        }
+        for (const int threads : {1, 3, 4}) {
+            graph_run ours(threads), ggml(threads);
+            ggml_tensor * a = ggml_new_tensor_2d(ours.ctx, GGML_TYPE_F32, n, 1);
+            ASSERT_TRUE(kavel3_softcap_fits(a));
+            const vec got = ours.run(kavel3_softcap(ours.ctx, a, softcap), [&] { set_f32(a, y); });
+            ggml_tensor * b = ggml_new_tensor_2d(ggml.ctx, GGML_TYPE_F32, n, 1);
+            ggml_tensor * nodes = ggml_scale_bias(
+                ggml.ctx, ggml_sigmoid(ggml.ctx, ggml_scale(ggml.ctx, b, 2.0f / softcap)), 2.0f * softcap, -softcap);
+            const vec want = ggml.run(nodes, [&] { set_f32(b, y); });
+            for (int64_t i = 0; i < n; ++i) {
+                ASSERT_EQ(got[i], want[i]) << "value " << i << " of " << n << " at " << threads << " threads";
+                ASSERT_NEAR(got[i], softcap * std::tanh(y[i] / softcap), 1e-4f * softcap);
+            }
+        }
+    }
+}
+
 TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
     const int64_t D = 4, heads = 3, qk_heads = 2, C = D * heads, K = 4, N = 3, width = C + 5, slots = 3;
     const std::vector<int32_t> rows = {0, slots, 2};
