@@ -41,6 +41,16 @@ ggml_tensor * weight_mm(const gctx & g, ggml_tensor * w, ggml_tensor * x) {
     return mm(g.ctx, w, x);
 }
 
+// softcap x tanh(y / softcap), as softcap x (2 sigmoid(2 y / softcap) - 1): the
+// same values, and the CPU's sigmoid is several times faster than its tanh. On
+// the CPU one node of its own computes the three.
+ggml_tensor * soft_capped(const gctx & g, ggml_tensor * y, float softcap) {
+    if (!g.model->on_gpu && kavel3_softcap_fits(y)) {
+        return kavel3_softcap(g.ctx, y, softcap);
+    }
+    return ggml_scale_bias(g.ctx, ggml_sigmoid(g.ctx, ggml_scale(g.ctx, y, 2.0f / softcap)), 2.0f * softcap, -softcap);
+}
+
 // The same for an expert stack and the experts chosen for each row.
 ggml_tensor * experts_mm(const gctx & g, ggml_tensor * as, ggml_tensor * b, ggml_tensor * ids) {
     if (!g.model->on_gpu && kavel3_matmul_id_fits(as, b, ids)) {
@@ -926,13 +936,8 @@ ggml_tensor * build_graph(gctx & g, int n_layers) {
             g.out_named("mout", y);
         }
         y = ggml_reshape_3d(ctx, y, hp.audio_vocab, hp.n_codebooks, T);
-        if (hp.softcap > 0.0f && !m.on_gpu && kavel3_softcap_fits(y)) {
-            y = kavel3_softcap(ctx, y, hp.softcap);
-        } else if (hp.softcap > 0.0f) {
-            // softcap x tanh(y / softcap), as softcap x (2 sigmoid(2 y / softcap) - 1):
-            // the same values, and the CPU's sigmoid is several times faster than its tanh
-            y = ggml_scale_bias(ctx, ggml_sigmoid(ctx, ggml_scale(ctx, y, 2.0f / hp.softcap)), 2.0f * hp.softcap,
-                                -hp.softcap);
+        if (hp.softcap > 0.0f) {
+            y = soft_capped(g, y, hp.softcap);
         }
         if (g.capture) {
             g.out_named("logits", y);
