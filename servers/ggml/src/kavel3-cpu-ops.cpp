@@ -482,7 +482,8 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const int64_t E = v->ne[0], T = v->ne[1], P = q->ne[1];
     const int64_t last = mp.count - 1;
     const mix_share sh = mix_share_of(T, P, E, ith, nth);
-    const int64_t rows = sh.t1 - sh.t0;
+    const int64_t rows = sh.t1 - sh.t0, e0 = sh.e0, n = sh.e1 - sh.e0;
+    const auto value_row = [&](int64_t t) { return (const float *) ((const char *) v->data + t * v->nb[1]); };
     const kavel3_cpu_kernels & kern = kernels();
     thread_local std::vector<float> normed, products, logits;
     thread_local std::vector<const float *> xs;
@@ -493,7 +494,7 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     xs.resize(rows);
     ys.resize(rows);
     for (int64_t r = 0; r < rows; ++r) {
-        const float * vt = (const float *) ((const char *) v->data + (sh.t0 + r) * v->nb[1]);
+        const float * vt = value_row(sh.t0 + r);
         const float scale = 1.0f / std::sqrt(kern.sum_squares(vt, E) / (float) E + mp.eps);
         float * out = normed.data() + r * E;
         for (int64_t k = 0; k < E; ++k) {
@@ -505,7 +506,7 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     weight_product(q, q->data, sh.i0, sh.i1, xs.data(), ys.data(), rows);
     for (int64_t t = sh.t0; t < sh.t1; ++t) {
         const int64_t r = t - sh.t0;
-        const float * vt = (const float *) ((const char *) v->data + t * v->nb[1]);
+        const float * vt = value_row(t);
         char * k_row = (char *) K->data + last * K->nb[0] + t * K->nb[2];
         for (int64_t i = sh.i0; i < sh.i1; ++i) {
             *(float *) (k_row + i * K->nb[1]) = ys[r][i];
@@ -534,10 +535,7 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
 
         float * out = (float *) ((char *) dst->data + t * dst->nb[1]);
         char * v_bank = (char *) V->data + t * V->nb[2];
-        const int64_t e0 = sh.e0, n = sh.e1 - sh.e0;
-        for (int64_t k = e0; k < sh.e1; ++k) {
-            out[k] = 0.0f;
-        }
+        std::fill(out + e0, out + e0 + n, 0.0f);
         for (int64_t j = 0; j < last; ++j) {
             const float w = logits[j] * inv;
             const float * vj = (const float *) (v_bank + j * V->nb[1]);
@@ -551,7 +549,7 @@ void attnres_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         }
         const float w = logits[last] * inv;
         float * stored = (float *) (v_bank + last * V->nb[1]);
-        std::copy(vt + e0, vt + sh.e1, stored + e0);
+        std::copy(vt + e0, vt + e0 + n, stored + e0);
         kern.add_scaled(out + e0, w, vt + e0, n);
     }
 }

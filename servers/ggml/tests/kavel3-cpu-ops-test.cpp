@@ -408,10 +408,9 @@ TEST(Route, ChoosesTheTopScoresLowerIndexFirst) {
     }
 }
 
-// Five points of a residual bank, each value depending on the mixture before it
-// (as in the backbone, which also orders the operations), against loops.
-// Five residual mixtures in a row over E channels of T rows at a thread count:
-// all five results side by side, [E, T, P].
+// Five residual mixtures in a row over E channels of T rows at a thread count,
+// each value depending on the mixture before it (as in the backbone, which also
+// orders the operations): all five results side by side, [E, T, P].
 vec attnres_chain(int64_t E, int64_t P, int64_t T, float eps, const vec & q, const std::vector<vec> & x, int threads) {
     graph_run g(threads);
     ggml_tensor * qt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F16, E, P);
@@ -569,9 +568,6 @@ TEST(F16Matmul, SwigluAndMixtureApartEqualTheFusedForms) {
     }
 }
 
-// Three positions of three heads (two normed), kernel 4, input rows strided inside
-// a wider projection; position 1 is idle: it reads its slot's tail but stores its
-// new one in the scratch row, so its slot keeps the old tail.
 // The one-pass softcap gives ggml's three nodes' values, at thread counts that
 // split the values unevenly and on lengths that end within a cache line; values
 // far beyond the cap saturate to it.
@@ -599,6 +595,9 @@ TEST(Softcap, EqualsTheScaleSigmoidAndScaleBiasNodes) {
     }
 }
 
+// Three positions of three heads (two normed), kernel 4, input rows strided inside
+// a wider projection; position 1 is idle: it reads its slot's tail but stores its
+// new one in the scratch row, so its slot keeps the old tail.
 TEST(GdnConvStep, MatchesPlainLoopsAndStoresEachTail) {
     const int64_t D = 4, heads = 3, qk_heads = 2, C = D * heads, K = 4, N = 3, width = C + 5, slots = 3;
     const std::vector<int32_t> rows = {0, slots, 2};
