@@ -42,6 +42,10 @@ struct kavel3_cpu_kernels {
     float (*sum_squares)(const float * x, int64_t n);
     // y[k] = fma(a, x[k], y[k]) for k in [0, n).
     void (*add_scaled)(float * y, float a, const float * x, int64_t n);
+    // out[k] = g[k] / (1 + e^-g[k]) u[k] for k in [0, n) (SwiGLU; SiLU where u is
+    // null), e^x from a polynomial with the same steps on every instruction set;
+    // out may be g or u.
+    void (*silu_times)(const float * g, const float * u, float * out, int64_t n);
 };
 
 // gemm_f32 packs the columns into panels of at most this many columns and keeps

@@ -289,9 +289,6 @@ std::vector<float *> scratch_columns(std::vector<float> & store, int64_t n, int6
     return columns;
 }
 
-// silu(g) u: the SwiGLU of the fused expert product and of kavel3_swiglu alike.
-inline float silu_times(float g, float u) { return g / (1.0f + std::exp(-g)) * u; }
-
 // Every thread takes its share of the rows of every chosen expert, so that the
 // threads read equal parts of the weights whatever the routing. With a second
 // stack (the up experts beside the gate experts) the result is their SwiGLU.
@@ -319,9 +316,7 @@ void matmul_id_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     const std::vector<float *> ups = scratch_columns(up_values, n, N);
     expert_products(up, cols, r0, r1, ups.data());
     for (int64_t at = 0; at < n; ++at) {
-        for (int64_t r = r0; r < r1; ++r) {
-            ys[at][r] = silu_times(ys[at][r], ups[at][r]);
-        }
+        kernels().silu_times(ys[at] + r0, ups[at] + r0, ys[at] + r0, r1 - r0);
     }
 }
 
@@ -390,10 +385,7 @@ void swiglu_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
         const int64_t j = c % gate->ne[1], t = c / gate->ne[1];
         const float * g = (const float *) ((const char *) gate->data + j * gate->nb[1] + t * gate->nb[2]);
         const float * u = (const float *) ((const char *) up->data + j * up->nb[1] + t * up->nb[2]);
-        float * out = (float *) dst->data + c * N;
-        for (int64_t r = 0; r < N; ++r) {
-            out[r] = silu_times(g[r], u[r]);
-        }
+        kernels().silu_times(g, u, (float *) dst->data + c * N, N);
     }
 }
 
@@ -630,8 +622,9 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
                 new_tail[j] = before[j + 1];
             }
             new_tail[K - 2] = xb[ch];
-            y[i] = sum / (1.0f + std::exp(-sum));
+            y[i] = sum;
         }
+        kernels().silu_times(y.data(), nullptr, y.data(), D);
         float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
         if (head < cp.qk_heads) {
             rms_norm_column(y.data(), nullptr, D, eps, y.data());

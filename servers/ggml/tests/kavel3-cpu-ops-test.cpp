@@ -568,6 +568,46 @@ TEST(F16Matmul, SwigluAndMixtureApartEqualTheFusedForms) {
     }
 }
 
+// SwiGLU over the whole range of gate values, on rows that end inside a vector:
+// within a few ulp of the exact value (or 0 where that is below 1e-36), the same
+// bits on every instruction set, NaN for a NaN gate.
+TEST(Swiglu, IsWithinAFewUlpOfTheExactValue) {
+    const int64_t N = 37, columns = 50;
+    vec gate(N * columns), up(N * columns);
+    for (int64_t i = 0; i < N * columns; ++i) {
+        gate[i] = -120.0f + 240.0f * (float) i / (float) (N * columns - 1);
+        up[i] = i % 2 ? 1.5f : -0.75f;
+    }
+    const float specials[] = {0.0f, -0.0f, 88.37f, -88.37f, -88.4f, -89.0f, 1e-30f, -1e-30f, INFINITY};
+    for (size_t i = 0; i < std::size(specials); ++i) {
+        gate[i * 7] = specials[i];
+    }
+    gate[5] = NAN;
+    graph_run g;
+    ggml_tensor * gt = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, N, columns);
+    ggml_tensor * ut = ggml_new_tensor_2d(g.ctx, GGML_TYPE_F32, N, columns);
+    ggml_tensor * yt = kavel3_swiglu(g.ctx, gt, ut);
+    const vec y = on_every_isa([&] {
+        return g.run(yt, [&] {
+            set_f32(gt, gate);
+            set_f32(ut, up);
+        });
+    });
+    ASSERT_TRUE(std::isnan(y[5]));
+    for (int64_t i = 0; i < N * columns; ++i) {
+        if (i == 5) {
+            continue;
+        }
+        const double x = gate[i];
+        if (std::isinf(x)) {
+            ASSERT_EQ(y[i], x * up[i]);
+            continue;
+        }
+        const double want = x / (1.0 + std::exp(-x)) * up[i];
+        ASSERT_NEAR(y[i], want, 5e-7 * std::fabs(want) + 1e-36) << "gate " << x;
+    }
+}
+
 // The one-pass softcap gives ggml's three nodes' values, at thread counts that
 // split the values unevenly and on lengths that end within a cache line; values
 // far beyond the cap saturate to it.
