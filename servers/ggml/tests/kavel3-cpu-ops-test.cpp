@@ -174,8 +174,9 @@ TEST(F16Matmul, MatchesPlainLoops) {
     // Shapes around the tile sizes (8, 4 or 2 rows, 1 to 4 columns), a row count
     // that the threads split unevenly, column counts past one cache block, rows
     // of no multiple of 16 values, also over several 512-value stretches,
-    // float32 weights, and Q8_0 weights against their dequantized values and the
-    // columns as Q8_0 blocks (an odd and an even number of blocks).
+    // float32 weights (also many columns of rows shorter than 16 values), and Q8_0
+    // weights against their dequantized values and the columns as Q8_0 blocks (an
+    // odd and an even number of blocks).
     struct shape {
         int64_t K, N, M;
         ggml_type type;
@@ -189,7 +190,7 @@ TEST(F16Matmul, MatchesPlainLoops) {
                           shape{96, 13, 3, GGML_TYPE_Q8_0}, shape{1024, 37, 5, GGML_TYPE_Q8_0},
                           shape{256, 64, 17, GGML_TYPE_Q8_0}, shape{4096, 11, 37, GGML_TYPE_Q8_0},
                           shape{1056, 13, 101, GGML_TYPE_Q8_0}, shape{1050, 9, 100, GGML_TYPE_F32},
-                          shape{64, 21, 7, GGML_TYPE_Q8_0}}) {
+                          shape{64, 21, 7, GGML_TYPE_Q8_0}, shape{8, 5, 40, GGML_TYPE_F32}}) {
         const vec w = seeded(s.K * s.N, 1, s.type == GGML_TYPE_F16);
         const vec x = seeded(s.K * s.M, 2, false);
         const vec y = on_every_isa([&] { return matmul(s.K, s.N, s.M, w, x, 3, s.type); });
