@@ -4,8 +4,8 @@
 // the recurrent states it reads and writes (at the memory bandwidth measured
 // around the slot count's run; with several slots the rows reach more experts,
 // so more bytes), and the time of the step's weight multiply-adds at
-// the peak rate of ggml's own matrix kernel for the weight type (probed in the run
-// on a cache-resident matrix with the backbone's 4 threads). The floor beside it
+// the peak rate of ggml's own matrix kernel for the weight type (the best of
+// probes before each run on a cache-resident matrix with the backbone's 4 threads). The floor beside it
 // bounds each weight product by its own larger bound and adds them up.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
@@ -317,25 +317,19 @@ int main(int argc, char ** argv) {
     if (!kavel3_model_load(model, path.c_str(), false)) {
         return 1;
     }
-    const double bandwidth = read_bandwidth((size_t) 2 << 30, 4);
     type = matrix_type(model);
-    const double f16_rate = kernel_rate(GGML_TYPE_F16, 4);
-    const double bf16_rate = kernel_rate(GGML_TYPE_BF16, 4);
-    const double rate = type == GGML_TYPE_F16 ? f16_rate : type == GGML_TYPE_BF16 ? bf16_rate : kernel_rate(type, 4);
-    std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", bandwidth / 1e9);
-    std::printf("ggml matrix kernel peak (4 threads, 64 columns): F16 %.1f, BF16 %.1f", f16_rate / 1e9, bf16_rate / 1e9);
-    if (type != GGML_TYPE_F16 && type != GGML_TYPE_BF16) {
-        std::printf(", %s %.1f", ggml_type_name(type), rate / 1e9);
-    }
-    std::printf(" G multiply-adds/s; the weights are %s\n", ggml_type_name(type));
-    if (rate <= 0.0) {
-        std::fprintf(stderr, "decode-bench: no matrix kernel rate for %s\n", ggml_type_name(type));
-        kavel3_model_free(model);
-        return 1;
-    }
-    const double bytes = step_cost_of(model, 1, experts_used(model, 1), bandwidth, rate).bytes;
-    const double bound = bytes / bandwidth;
-    std::printf("bytes one step touches at 1 slot: %.1f MB -> memory bound %.2f ms\n", bytes / 1e6, bound * 1e3);
+    // Other guests share the machine and slow some probes down: the kernel rates
+    // are probed again before each run and the best seen holds, so the lines
+    // come after all runs. The bandwidth drifts instead, so each run gets the mean
+    // of the bandwidth measured right before and right after it.
+    double f16_rate = 0.0, bf16_rate = 0.0, rate = 0.0;
+    const auto probe_rates = [&] {
+        f16_rate = std::max(f16_rate, kernel_rate(GGML_TYPE_F16, 4));
+        bf16_rate = std::max(bf16_rate, kernel_rate(GGML_TYPE_BF16, 4));
+        rate = type == GGML_TYPE_F16    ? f16_rate
+               : type == GGML_TYPE_BF16 ? bf16_rate
+                                        : std::max(rate, kernel_rate(type, 4));
+    };
 
     std::vector<int> slot_counts = {1, 4, 16};
     if (argc > 3) {
@@ -345,10 +339,10 @@ int main(int argc, char ** argv) {
         }
     }
     const int prompt_rows = 64;
-    run_figures one;
-    double one_bound = 0.0;
-    double one_limit = 0.0;
+    std::vector<run_figures> runs;
+    std::vector<double> run_bandwidths;
     for (int n_slots : slot_counts) {
+        probe_rates();
         const double before = read_bandwidth((size_t) 2 << 30, 4);
         const run_figures f = run_slots(model, n_slots, prompt_rows, steps);
         if (f.fps == 0.0) {
@@ -356,12 +350,30 @@ int main(int argc, char ** argv) {
             kavel3_model_free(model);
             return 1;
         }
-        if (n_slots == 1) {
-            one = f;
-        }
-        // The machine's bandwidth drifts (other guests share it): it is measured
-        // right before and right after each run, and the run gets their mean.
-        const double run_bandwidth = 0.5 * (before + read_bandwidth((size_t) 2 << 30, 4));
+        runs.push_back(f);
+        run_bandwidths.push_back(0.5 * (before + read_bandwidth((size_t) 2 << 30, 4)));
+    }
+    probe_rates();
+
+    std::printf("memory read bandwidth (4 threads): %.1f GB/s\n", run_bandwidths.front() / 1e9);
+    std::printf("ggml matrix kernel peak (4 threads, 64 columns, best of %zu probes): F16 %.1f, BF16 %.1f",
+                slot_counts.size() + 1, f16_rate / 1e9, bf16_rate / 1e9);
+    if (type != GGML_TYPE_F16 && type != GGML_TYPE_BF16) {
+        std::printf(", %s %.1f", ggml_type_name(type), rate / 1e9);
+    }
+    std::printf(" G multiply-adds/s; the weights are %s\n", ggml_type_name(type));
+    if (rate <= 0.0) {
+        std::fprintf(stderr, "decode-bench: no matrix kernel rate for %s\n", ggml_type_name(type));
+        kavel3_model_free(model);
+        return 1;
+    }
+    run_figures one;
+    double one_bound = 0.0;
+    double one_limit = 0.0;
+    for (size_t i = 0; i < slot_counts.size(); ++i) {
+        const int n_slots = slot_counts[i];
+        const run_figures & f = runs[i];
+        const double run_bandwidth = run_bandwidths[i];
         const step_cost cost = step_cost_of(model, n_slots, experts_used(model, n_slots), run_bandwidth, rate);
         const double slot_bytes = cost.bytes;
         const double memory_bound = slot_bytes / run_bandwidth;
@@ -369,6 +381,7 @@ int main(int argc, char ** argv) {
         const double compute_bound = macs / rate;
         const double limit = std::max(memory_bound, compute_bound);
         if (n_slots == 1) {
+            one = f;
             one_bound = memory_bound;
             one_limit = limit;
         }

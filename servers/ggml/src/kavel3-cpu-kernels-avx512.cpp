@@ -1,4 +1,4 @@
-// The CPU kernels for AVX-512 (F, F16C and FMA); the build gives this file its instruction set.
+// The CPU kernels for AVX-512 (F and BW, F16C and FMA); the build gives this file its instruction set.
 #define KAVEL3_KERNELS kavel3_cpu_kernels_avx512
 #define KAVEL3_KERNELS_NAME "avx512"
 #include "kavel3-cpu-kernels.inc"

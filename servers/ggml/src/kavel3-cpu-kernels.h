@@ -1,6 +1,6 @@
 #pragma once
 // The vector loops under the custom CPU operations, built once for each
-// instruction set (AVX-512; AVX2 with F16C and FMA; plain C++) from one source
+// instruction set (AVX-512 F and BW; AVX2 with F16C and FMA; plain C++) from one source
 // written on a 16-lane vector: one 512-bit register, two 256-bit ones with the
 // same lane order, or 16 floats. Every twin multiplies, adds and sums its lanes
 // in the same order, so all of them give the same bits.

@@ -28,7 +28,7 @@ bool cpu_has_avx2() {
 }
 
 bool cpu_has_avx512() {
-    static const bool has = cpu_has_avx2() && __builtin_cpu_supports("avx512f");
+    static const bool has = cpu_has_avx2() && __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw");
     return has;
 }
 
