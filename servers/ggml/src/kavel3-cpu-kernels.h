@@ -1,6 +1,7 @@
 #pragma once
 // The vector loops under the custom CPU operations, built once for each
-// instruction set (AVX-512 F and BW; AVX2 with F16C and FMA; plain C++) from one source
+// instruction set (AVX-512 F and BW, with VNNI or without; AVX2 with F16C and FMA;
+// plain C++) from one source
 // written on a 16-lane vector: one 512-bit register, two 256-bit ones with the
 // same lane order, or 16 floats. Every twin multiplies, adds and sums its lanes
 // in the same order, so all of them give the same bits.
@@ -56,6 +57,7 @@ constexpr int64_t kavel3_gemm_scratch(int64_t m, int64_t K) {
     return (m + kavel3_gemm_panel_columns) * (K + kavel3_gemm_rows);
 }
 
+extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512_vnni;
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512;
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx2;
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_plain;

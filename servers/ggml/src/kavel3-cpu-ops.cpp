@@ -32,8 +32,14 @@ bool cpu_has_avx512() {
     return has;
 }
 
+bool cpu_has_avx512_vnni() {
+    static const bool has = cpu_has_avx512() && __builtin_cpu_supports("avx512vnni");
+    return has;
+}
+
 const kavel3_cpu_kernels * kernels_of(kavel3_cpu_isa isa) {
     switch (isa) {
+        case KAVEL3_CPU_AVX512_VNNI: return &kavel3_cpu_kernels_avx512_vnni;
         case KAVEL3_CPU_AVX512: return &kavel3_cpu_kernels_avx512;
         case KAVEL3_CPU_AVX2: return &kavel3_cpu_kernels_avx2;
         default: return &kavel3_cpu_kernels_plain;
@@ -41,7 +47,10 @@ const kavel3_cpu_kernels * kernels_of(kavel3_cpu_isa isa) {
 }
 
 kavel3_cpu_isa widest_isa() {
-    return cpu_has_avx512() ? KAVEL3_CPU_AVX512 : cpu_has_avx2() ? KAVEL3_CPU_AVX2 : KAVEL3_CPU_PLAIN;
+    return cpu_has_avx512_vnni() ? KAVEL3_CPU_AVX512_VNNI
+           : cpu_has_avx512()    ? KAVEL3_CPU_AVX512
+           : cpu_has_avx2()      ? KAVEL3_CPU_AVX2
+                                 : KAVEL3_CPU_PLAIN;
 }
 
 std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
@@ -640,7 +649,7 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
 
 bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
     return isa == KAVEL3_CPU_PLAIN || (isa == KAVEL3_CPU_AVX2 && cpu_has_avx2()) ||
-           (isa == KAVEL3_CPU_AVX512 && cpu_has_avx512());
+           (isa == KAVEL3_CPU_AVX512 && cpu_has_avx512()) || (isa == KAVEL3_CPU_AVX512_VNNI && cpu_has_avx512_vnni());
 }
 
 bool kavel3_cpu_use_isa(kavel3_cpu_isa isa) {

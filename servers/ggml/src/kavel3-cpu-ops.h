@@ -11,7 +11,7 @@
 
 // The instruction sets the operations' kernels are built for. The operations use
 // the widest this CPU runs; all give the same bits.
-enum kavel3_cpu_isa { KAVEL3_CPU_PLAIN, KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512 };
+enum kavel3_cpu_isa { KAVEL3_CPU_PLAIN, KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512, KAVEL3_CPU_AVX512_VNNI };
 
 bool kavel3_cpu_runs(kavel3_cpu_isa isa);
 

@@ -144,7 +144,7 @@ vec on_every_isa(const std::function<vec()> & compute) {
     const kavel3_cpu_isa before = kavel3_cpu_isa_in_use();
     kavel3_cpu_use_isa(KAVEL3_CPU_PLAIN);
     const vec plain = compute();
-    for (const kavel3_cpu_isa isa : {KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512}) {
+    for (const kavel3_cpu_isa isa : {KAVEL3_CPU_AVX2, KAVEL3_CPU_AVX512, KAVEL3_CPU_AVX512_VNNI}) {
         if (kavel3_cpu_use_isa(isa)) {
             const vec y = compute();
             EXPECT_TRUE(y.size() == plain.size() && std::memcmp(y.data(), plain.data(), y.size() * sizeof(float)) == 0)
