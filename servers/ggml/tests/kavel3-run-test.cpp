@@ -323,9 +323,12 @@ vec run_cached(const kavel3_model & m, slot_caches & c, const float * rows, int 
     EXPECT_TRUE(ggml_gallocr_alloc_graph(alloc, g.graph));
     set_graph_inputs(g, rows);
     if (decode) {
-        std::vector<ggml_fp16_t> mask(n_rows, ggml_fp32_to_fp16(-INFINITY));
-        for (int i = 0; i <= pos0; ++i) {
-            mask[i] = ggml_fp32_to_fp16(0.0f);
+        // one row of the mask for each query the step asks
+        std::vector<ggml_fp16_t> mask((size_t)ggml_nelements(g.kq_mask), ggml_fp32_to_fp16(-INFINITY));
+        for (size_t q = 0; q < mask.size(); q += (size_t)n_rows) {
+            for (int i = 0; i <= pos0; ++i) {
+                mask[q + i] = ggml_fp32_to_fp16(0.0f);
+            }
         }
         ggml_backend_tensor_set(g.kq_mask, mask.data(), 0, ggml_nbytes(g.kq_mask));
         const float one = 1.0f;
