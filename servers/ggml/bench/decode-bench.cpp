@@ -3,10 +3,10 @@
 // two bounds: the time to read, once, every weight byte that step touches and
 // the recurrent states it reads and writes (at the memory bandwidth measured
 // around the slot count's run; with several slots the rows reach more experts,
-// so more bytes), and the time of the step's weight multiply-adds at
-// the peak rate of ggml's own matrix kernel for the weight type (the best of
-// probes before each run on a cache-resident matrix with the backbone's 4 threads). The floor beside it
-// bounds each weight product by its own larger bound and adds them up.
+// so more bytes), and the time of the step's weight multiply-adds at the peak
+// rate of ggml's own matrix kernel for the weight type (the best of probes before
+// each run, on a cache-resident matrix with the backbone's 4 threads). The floor
+// beside it bounds each weight product by its own larger bound and adds them up.
 //
 // usage: decode-bench [model.gguf] [steps] [slot counts...]
 // When the model file does not exist, the benchmark model (about 4 GB) is written

@@ -46,11 +46,22 @@ const kavel3_cpu_kernels * kernels_of(kavel3_cpu_isa isa) {
     }
 }
 
+bool cpu_runs(kavel3_cpu_isa isa) {
+    switch (isa) {
+        case KAVEL3_CPU_AVX512_VNNI: return cpu_has_avx512_vnni();
+        case KAVEL3_CPU_AVX512: return cpu_has_avx512();
+        case KAVEL3_CPU_AVX2: return cpu_has_avx2();
+        default: return true;
+    }
+}
+
 kavel3_cpu_isa widest_isa() {
-    return cpu_has_avx512_vnni() ? KAVEL3_CPU_AVX512_VNNI
-           : cpu_has_avx512()    ? KAVEL3_CPU_AVX512
-           : cpu_has_avx2()      ? KAVEL3_CPU_AVX2
-                                 : KAVEL3_CPU_PLAIN;
+    for (const kavel3_cpu_isa isa : {KAVEL3_CPU_AVX512_VNNI, KAVEL3_CPU_AVX512, KAVEL3_CPU_AVX2}) {
+        if (cpu_runs(isa)) {
+            return isa;
+        }
+    }
+    return KAVEL3_CPU_PLAIN;
 }
 
 std::atomic<kavel3_cpu_isa> isa_in_use{widest_isa()};
@@ -647,10 +658,7 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
 
 }  // namespace
 
-bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
-    return isa == KAVEL3_CPU_PLAIN || (isa == KAVEL3_CPU_AVX2 && cpu_has_avx2()) ||
-           (isa == KAVEL3_CPU_AVX512 && cpu_has_avx512()) || (isa == KAVEL3_CPU_AVX512_VNNI && cpu_has_avx512_vnni());
-}
+bool kavel3_cpu_runs(kavel3_cpu_isa isa) { return cpu_runs(isa); }
 
 bool kavel3_cpu_use_isa(kavel3_cpu_isa isa) {
     if (!kavel3_cpu_runs(isa)) {
