@@ -234,7 +234,7 @@ TEST(FloatGemm, EachOutputIsTheRunningSumInOrder) {
         int64_t K, N, M;
     };
     for (const shape s : {shape{1, 1, 1}, shape{1030, 4, 5}, shape{41, 19, 8}, shape{7, 5, 15}, shape{512, 6, 16},
-                          shape{513, 7, 17}, shape{1100, 53, 33}, shape{64, 97, 70}}) {
+                          shape{513, 7, 17}, shape{1100, 53, 33}, shape{300, 13, 44}, shape{64, 97, 70}}) {
         const vec w = seeded(s.K * s.N, 5, false);
         const vec x = seeded(s.K * s.M, 6, false);
         for (const int threads : {1, 3}) {
