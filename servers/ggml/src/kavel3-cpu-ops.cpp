@@ -46,18 +46,9 @@ const kavel3_cpu_kernels * kernels_of(kavel3_cpu_isa isa) {
     }
 }
 
-bool cpu_runs(kavel3_cpu_isa isa) {
-    switch (isa) {
-        case KAVEL3_CPU_AVX512_VNNI: return cpu_has_avx512_vnni();
-        case KAVEL3_CPU_AVX512: return cpu_has_avx512();
-        case KAVEL3_CPU_AVX2: return cpu_has_avx2();
-        default: return true;
-    }
-}
-
 kavel3_cpu_isa widest_isa() {
     for (const kavel3_cpu_isa isa : {KAVEL3_CPU_AVX512_VNNI, KAVEL3_CPU_AVX512, KAVEL3_CPU_AVX2}) {
-        if (cpu_runs(isa)) {
+        if (kavel3_cpu_runs(isa)) {
             return isa;
         }
     }
@@ -658,7 +649,14 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
 
 }  // namespace
 
-bool kavel3_cpu_runs(kavel3_cpu_isa isa) { return cpu_runs(isa); }
+bool kavel3_cpu_runs(kavel3_cpu_isa isa) {
+    switch (isa) {
+        case KAVEL3_CPU_AVX512_VNNI: return cpu_has_avx512_vnni();
+        case KAVEL3_CPU_AVX512: return cpu_has_avx512();
+        case KAVEL3_CPU_AVX2: return cpu_has_avx2();
+        default: return true;
+    }
+}
 
 bool kavel3_cpu_use_isa(kavel3_cpu_isa isa) {
     if (!kavel3_cpu_runs(isa)) {

@@ -324,8 +324,8 @@ vec run_cached(const kavel3_model & m, slot_caches & c, const float * rows, int 
     set_graph_inputs(g, rows);
     if (decode) {
         // one row of the mask for each query the step asks
-        std::vector<ggml_fp16_t> mask((size_t)ggml_nelements(g.kq_mask), ggml_fp32_to_fp16(-INFINITY));
-        for (size_t q = 0; q < mask.size(); q += (size_t)n_rows) {
+        std::vector<ggml_fp16_t> mask((size_t) ggml_nelements(g.kq_mask), ggml_fp32_to_fp16(-INFINITY));
+        for (size_t q = 0; q < mask.size(); q += (size_t) n_rows) {
             for (int i = 0; i <= pos0; ++i) {
                 mask[q + i] = ggml_fp32_to_fp16(0.0f);
             }
