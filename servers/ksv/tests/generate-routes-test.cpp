@@ -213,7 +213,9 @@ TEST_F(GenerateRoutes, SpeechRouteRewritesTheRequest) {
     ASSERT_TRUE(same);
     EXPECT_EQ(same->body, wav->body);
 
-    auto streamed = post("/v1/audio/speech", {{"model", "kavel3"}, {"input", "Hello there."}, {"max_tokens", 12}});
+    // seeded: an unseeded draw now and then ends at its first frame, and a job with no audio fails
+    auto streamed =
+        post("/v1/audio/speech", {{"model", "kavel3"}, {"input", "Hello there."}, {"max_tokens", 12}, {"seed", 3}});
     ASSERT_TRUE(streamed);
     ASSERT_EQ(streamed->status, 200) << streamed->body;
     EXPECT_EQ(streamed->get_header_value("Transfer-Encoding"), "chunked");
