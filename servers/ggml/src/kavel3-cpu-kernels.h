@@ -30,9 +30,11 @@ struct kavel3_cpu_kernels {
     // blocks too: column c's block b is the 32 bytes xq[c] + 32 b and the scale
     // xd[c][b]. A block pair's bytes meet as exact integer sums in 8 lanes of 4
     // products each; each lane is multiplied by the two blocks' scales and added
-    // in order, two blocks to the 16 lanes of a step.
+    // in order, two blocks to the 16 lanes of a step. `scratch` holds
+    // kavel3_q8_scratch(m, K) bytes, where the columns may be made ready for the rows.
     void (*product_q8_0)(const uint8_t * w, size_t w_stride, int64_t K, int64_t r0, int64_t r1,
-                         const int8_t * const * xq, const float * const * xd, float * const * ys, int64_t m);
+                         const int8_t * const * xq, const float * const * xd, float * const * ys, int64_t m,
+                         void * scratch);
     // The K values x (K a multiple of 32) as Q8_0 blocks for product_q8_0: block b
     // is the 32 bytes q + 32 b and the scale d[b] = max |x| / 127 of its values,
     // each value x / d rounded to the nearest whole number, halves to even. A
@@ -56,6 +58,9 @@ constexpr int64_t kavel3_gemm_rows = 48;
 constexpr int64_t kavel3_gemm_scratch(int64_t m, int64_t K) {
     return (m + kavel3_gemm_panel_columns) * (K + kavel3_gemm_rows);
 }
+
+// product_q8_0 may make each pair of a column's blocks ready as 192 bytes, 64-byte aligned.
+constexpr int64_t kavel3_q8_scratch(int64_t m, int64_t K) { return m * ((K / 32 + 1) / 2) * 192 + 64; }
 
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512_vnni;
 extern const kavel3_cpu_kernels kavel3_cpu_kernels_avx512;

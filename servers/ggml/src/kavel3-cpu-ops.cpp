@@ -97,7 +97,9 @@ void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_
             xq = own.xq.data();
             xd = own.xd.data();
         }
-        k.product_q8_0((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xq, xd, ys, m);
+        thread_local std::vector<uint8_t> scratch;
+        scratch.resize((size_t) kavel3_q8_scratch(m, w->ne[0]));
+        k.product_q8_0((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xq, xd, ys, m, scratch.data());
         return;
     }
     const auto product = w->type == GGML_TYPE_F16 ? k.product_f16 : k.product_f32;
