@@ -82,6 +82,15 @@ void quantize_columns(const float * const * xs, int64_t m, int64_t K, q8_columns
     }
 }
 
+// A kernel's scratch of at least n values in store, a thread's own: it only
+// grows, so that products of changing sizes do not clear it again on each call.
+template <typename T> T * kernel_scratch(std::vector<T> & store, int64_t n) {
+    if (store.size() < (size_t) n) {
+        store.resize((size_t) n);
+    }
+    return store.data();
+}
+
 // Rows [r0, r1) of the F16, float32 or Q8_0 weight w (its first two dimensions,
 // from data on) times the m columns xs, into the same rows of the columns ys. A
 // Q8_0 product takes the columns as Q8_0 blocks xq, xd where the caller holds
@@ -98,8 +107,8 @@ void weight_product(const ggml_tensor * w, const void * data, int64_t r0, int64_
             xd = own.xd.data();
         }
         thread_local std::vector<uint8_t> scratch;
-        scratch.resize((size_t) kavel3_q8_scratch(m, w->ne[0]));
-        k.product_q8_0((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xq, xd, ys, m, scratch.data());
+        k.product_q8_0((const uint8_t *) data, w->nb[1], w->ne[0], r0, r1, xq, xd, ys, m,
+                       kernel_scratch(scratch, kavel3_q8_scratch(m, w->ne[0])));
         return;
     }
     const auto product = w->type == GGML_TYPE_F16 ? k.product_f16 : k.product_f32;
@@ -202,9 +211,8 @@ void gemm_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     std::vector<float *> ys;
     column_pointers(x, dst, xs, ys);
     thread_local std::vector<float> scratch;
-    scratch.resize((size_t) kavel3_gemm_scratch(c1 - c0, w->ne[0]));
     kernels().gemm_f32((const uint8_t *) w->data, w->nb[1], w->ne[0], r0, r1, xs.data() + c0, ys.data() + c0, c1 - c0,
-                       scratch.data());
+                       kernel_scratch(scratch, kavel3_gemm_scratch(c1 - c0, w->ne[0])));
 }
 
 int32_t chosen_expert(const ggml_tensor * ids, int64_t j, int64_t t) {
