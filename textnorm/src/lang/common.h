@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace talvex_textnorm::lang::common {
@@ -70,6 +71,29 @@ private:
     std::string * out_;
     bool          first_ = true;
 };
+
+// Sets a flag for a scope through its reader and writer, and puts back the value it
+// found: the per-thread switch of the grammars that propose candidates without tag texts
+// and write only the chosen ones'. (The flag is read and written, never bound to a
+// reference: GCC's null check of a thread-local's address reads flags that the linker's
+// rewrite of the access does not set, and reports a null pointer.)
+template <bool (*Get)(), void (*Set)(bool)>
+class ScopedFlag {
+public:
+    explicit ScopedFlag(bool value) : saved_(Get()) { Set(value); }
+    ~ScopedFlag() { Set(saved_); }
+    ScopedFlag(const ScopedFlag &) = delete;
+    ScopedFlag & operator=(const ScopedFlag &) = delete;
+
+private:
+    bool saved_;
+};
+
+// The text `make` writes while `build` is set; an empty text, without running it, otherwise.
+template <typename Make>
+std::string text_if(bool build, Make && make) {
+    return build ? std::string(std::forward<Make>(make)()) : std::string();
+}
 
 // The table of the embedded data file `name`; a missing file is an internal failure.
 text::Table embedded_table(const char * name);

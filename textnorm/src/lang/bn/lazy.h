@@ -3,8 +3,9 @@
 // Collect, then build: taggers push their candidates with empty tag texts while the
 // per-thread flag is off, and format them only when materialize runs them again with it on.
 
+#include "../common.h"
+
 #include <string>
-#include <utility>
 
 namespace talvex_textnorm::lang::bn::lazy {
 
@@ -12,22 +13,12 @@ namespace talvex_textnorm::lang::bn::lazy {
 // that the undefined behaviour sanitizer reports as a load through a null pointer.)
 extern __thread bool BUILD;
 
-// Sets BUILD for a scope and puts back the value it found.
-class Restore {
-public:
-    explicit Restore(bool value) : saved_(BUILD) { BUILD = value; }
-    ~Restore() { BUILD = saved_; }
-    Restore(const Restore &) = delete;
-    Restore & operator=(const Restore &) = delete;
+inline bool build() { return BUILD; }
+inline void set_build(bool value) { BUILD = value; }
+// Sets BUILD for a scope.
+using Restore = common::ScopedFlag<build, set_build>;
 
-private:
-    bool saved_;
-};
-
-// What `make` writes when tag texts are wanted; an empty text, without running it, otherwise.
-template <typename Make>
-std::string tag(Make && make) {
-    return BUILD ? std::forward<Make>(make)() : std::string();
-}
+// The text `make` writes while BUILD is set; an empty text, without running it, otherwise.
+template <typename Make> std::string tag(Make && make) { return common::text_if(BUILD, std::forward<Make>(make)); }
 
 }  // namespace talvex_textnorm::lang::bn::lazy

@@ -32,17 +32,10 @@ namespace lazy {
 // that the undefined behaviour sanitizer reports as a load through a null pointer.)
 extern __thread bool BUILD;
 
-// Puts the saved value back when it goes out of scope.
-class Restore {
-public:
-    explicit Restore(bool value) : saved_(BUILD) { BUILD = value; }
-    ~Restore() { BUILD = saved_; }
-    Restore(const Restore &) = delete;
-    Restore & operator=(const Restore &) = delete;
-
-private:
-    bool saved_;
-};
+inline bool build() { return BUILD; }
+inline void set_build(bool value) { BUILD = value; }
+// Sets BUILD for a scope.
+using Restore = common::ScopedFlag<build, set_build>;
 }  // namespace lazy
 
 // One key-value row of an embedded table; views into the table text.

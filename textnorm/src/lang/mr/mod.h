@@ -25,23 +25,13 @@ namespace lazy {
 // that the undefined behaviour sanitizer reports as a load through a null pointer.)
 extern __thread bool BUILD;
 
-// Sets the flag and puts the saved value back when it goes out of scope.
-class Restore {
-public:
-    explicit Restore(bool value) : saved_(BUILD) { BUILD = value; }
-    ~Restore() { BUILD = saved_; }
-    Restore(const Restore &) = delete;
-    Restore & operator=(const Restore &) = delete;
+inline bool build() { return BUILD; }
+inline void set_build(bool value) { BUILD = value; }
+// Sets BUILD for a scope.
+using Restore = common::ScopedFlag<build, set_build>;
 
-private:
-    bool saved_;
-};
-
-// `format()` while the flag is set, the empty string otherwise.
-template <typename Format>
-std::string tag(Format && format) {
-    return BUILD ? format() : std::string();
-}
+// The text `make` writes while BUILD is set; an empty text, without running it, otherwise.
+template <typename Make> std::string tag(Make && make) { return common::text_if(BUILD, std::forward<Make>(make)); }
 }  // namespace lazy
 
 // The bytes of the embedded data file `name`; a missing file is an internal failure.

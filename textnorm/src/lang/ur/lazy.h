@@ -3,6 +3,8 @@
 // The Urdu tagging frame: while candidates are proposed the taggers compute ends and
 // weights only; the words of a tag are built while one chosen candidate is re-run.
 
+#include "../common.h"
+
 #include <string>
 
 namespace talvex_textnorm::lang::ur::lazy {
@@ -11,22 +13,12 @@ namespace talvex_textnorm::lang::ur::lazy {
 // (Plain __thread: no per-thread constructor is needed.)
 extern __thread bool BUILD;
 
-// The piece `build` makes while BUILD is set, and an empty string otherwise.
-template <class Build>
-std::string tag(Build && build) {
-    return BUILD ? std::string(build()) : std::string();
-}
+// The text `make` writes while BUILD is set; an empty text, without running it, otherwise.
+template <typename Make> std::string tag(Make && make) { return common::text_if(BUILD, std::forward<Make>(make)); }
 
-// Sets BUILD and writes the saved value back when it goes.
-class Restore {
-public:
-    explicit Restore(bool value) : saved_(BUILD) { BUILD = value; }
-    ~Restore() { BUILD = saved_; }
-    Restore(const Restore &) = delete;
-    Restore & operator=(const Restore &) = delete;
-
-private:
-    bool saved_;
-};
+inline bool build() { return BUILD; }
+inline void set_build(bool value) { BUILD = value; }
+// Sets BUILD for a scope.
+using Restore = common::ScopedFlag<build, set_build>;
 
 }  // namespace talvex_textnorm::lang::ur::lazy
