@@ -78,12 +78,13 @@ bool environment_has(char ** envp, const char * name) {
 // OpenMP threads that spin at each of a step's hundreds of barriers hold their
 // CPUs from a thread the machine has not yet run: once the machine has more
 // runnable threads than CPUs, a step of milliseconds takes seconds. Unless the
-// user chose a wait policy, each wait spins for a bounded time (about a fifth of
-// a millisecond, far longer than a barrier of a step takes on an idle machine)
-// and then sleeps. libgomp reads its settings once, when it is loaded, before any
-// code of ours runs and before the C library keeps an environment we could
-// change: so the program starts itself again with the setting, from its
-// pre-initializers (which see the environment before anything else runs).
+// user chose a wait policy, each wait spins for a bounded time (20000 pauses: a
+// fifth to two fifths of a millisecond, with the CPU's pause, far longer than a
+// barrier of a step takes on an idle machine) and then sleeps. libgomp reads its
+// settings once, when it is loaded, before any code of ours runs and before the
+// C library keeps an environment we could change: so the program starts itself
+// again with the setting, from its pre-initializers (which see the environment
+// before anything else runs).
 void bound_openmp_spin(int /*argc*/, char ** argv, char ** envp) {
     char * added[2];
     int n_added = 0;
