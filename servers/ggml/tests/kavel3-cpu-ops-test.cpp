@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <random>
@@ -723,6 +724,17 @@ TEST(F16Matmul, RefusesOperandsItCannotTake) {
     EXPECT_FALSE(kavel3_matmul_id_fits(ggml_new_tensor_3d(ctx, GGML_TYPE_Q4_0, 32, 8, 4),
                                        ggml_new_tensor_3d(ctx, GGML_TYPE_F32, 32, 1, 3), ids));
     ggml_free(ctx);
+}
+
+// This program computes graphs without loading a model, so nothing in it refers
+// to the engine's start-up settings: its threads must spin for a bounded time all
+// the same, or they starve the machine's other work.
+TEST(OpenMpStart, AProgramThatOnlyComputesGraphsBoundsTheSpin) {
+    if (std::getenv("OMP_WAIT_POLICY")) {
+        GTEST_SKIP() << "OMP_WAIT_POLICY is set: the user chose how threads wait";
+    }
+    // Ours, or one the user chose.
+    EXPECT_NE(std::getenv("GOMP_SPINCOUNT"), nullptr);
 }
 
 }  // namespace

@@ -64,19 +64,20 @@ void expect_valid_document(const json & doc) {
 
 class CapabilityRoutes : public testing::Test {
   protected:
-    void start(ksv::ServerState & state) {
+    void start() {
         host_ = std::make_unique<TestHost>(
-            [&state](httplib::Server & server) { ksv::register_capability_routes(server, state); });
+            [this](httplib::Server & server) { ksv::register_capability_routes(server, state_); });
     }
 
+    // Declared first, so that the server stops before the state it serves goes.
+    ksv::ServerState state_;
     std::unique_ptr<TestHost> host_;
 };
 
 TEST_F(CapabilityRoutes, HealthAndModelList) {
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
-    state.model_path = "/srv/models/kavel3/backbone-q8.gguf";
-    start(state);
+    ksv_test::load_backbone(state_);
+    state_.model_path = "/srv/models/kavel3/backbone-q8.gguf";
+    start();
 
     auto health = host_->client().Get("/v2/health");
     ASSERT_TRUE(health);
@@ -88,7 +89,7 @@ TEST_F(CapabilityRoutes, HealthAndModelList) {
                                       "owned_by":"talvex","root":"backbone-q8.gguf"}]})"));
     EXPECT_EQ(ksv::schema::validate("ModelList", models), std::nullopt);
 
-    state.model_path = "/srv/models/kavel3/";
+    state_.model_path = "/srv/models/kavel3/";
     EXPECT_EQ(get_json(*host_, "/v1/models", 200)["data"][0]["root"], "");
 
     // Only whole paths match.
@@ -105,10 +106,9 @@ TEST_F(CapabilityRoutes, OpenAiClientListsTheModel) {
     if (which.status != 0 || !fs::exists(modules / "package.json")) {
         GTEST_SKIP() << "node or the npm openai package is not installed (scripts/setup.sh installs it)";
     }
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
-    state.model_path = "/srv/models/backbone.gguf";
-    start(state);
+    ksv_test::load_backbone(state_);
+    state_.model_path = "/srv/models/backbone.gguf";
+    start();
     const std::string script = R"(
 const OpenAI = require(process.argv[1]).default;
 const client = new OpenAI({ apiKey: "unused", baseURL: "http://127.0.0.1:" + process.argv[2] + "/v1" });
@@ -127,10 +127,9 @@ const client = new OpenAI({ apiKey: "unused", baseURL: "http://127.0.0.1:" + pro
 }
 
 TEST_F(CapabilityRoutes, BareServer) {
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
-    state.voices_dir.clear();
-    start(state);
+    ksv_test::load_backbone(state_);
+    state_.voices_dir.clear();
+    start();
     const json doc = get_json(*host_, "/v2/capabilities", 200);
     expect_valid_document(doc);
 
@@ -187,23 +186,22 @@ TEST_F(CapabilityRoutes, BareServer) {
 
 TEST_F(CapabilityRoutes, LoadedServer) {
     const std::string dir = fixture::test_dir();
-    ksv::ServerState state;
-    ksv_test::load_backbone(state, fixture::backbone_text::phonemes);
+    ksv_test::load_backbone(state_, fixture::backbone_text::phonemes);
 
-    state.decoders.push_back(decoder("keep2_plain", "/srv/codec/qeb-keep2.gguf", 1.5f));
-    state.decoders.push_back(decoder("full_mr", "/srv/codec/", -0.25f));
-    state.silence_prefill_frames = 3;
-    state.silence_prefill_default = false;
-    state.steer_loaded = true;
-    state.steer.steer_release = kavel3_steer_release_defaults{2.0, 1.0, 0.5, {"tone.bright"}};
-    state.controls_json = "{\"bundle\":\"test\", \"sets\": []}";
-    state.laci_heads["en_us"] = {};
-    state.laci_heads["de"] = {};
-    state.plugins = {"studio-extra", "alpha"};
-    state.max_slots = 1;
-    state.spk_encoder_path = "/srv/spk-encoder.gguf";
-    state.projects = std::make_unique<ksv::ProjectStore>(fs::path(dir) / "projects", 1 << 20, 1 << 20);
-    state.model.hparams.condition_edges[2][0] = 0.1f;
+    state_.decoders.push_back(decoder("keep2_plain", "/srv/codec/qeb-keep2.gguf", 1.5f));
+    state_.decoders.push_back(decoder("full_mr", "/srv/codec/", -0.25f));
+    state_.silence_prefill_frames = 3;
+    state_.silence_prefill_default = false;
+    state_.steer_loaded = true;
+    state_.steer.steer_release = kavel3_steer_release_defaults{2.0, 1.0, 0.5, {"tone.bright"}};
+    state_.controls_json = "{\"bundle\":\"test\", \"sets\": []}";
+    state_.laci_heads["en_us"] = {};
+    state_.laci_heads["de"] = {};
+    state_.plugins = {"studio-extra", "alpha"};
+    state_.max_slots = 1;
+    state_.spk_encoder_path = "/srv/spk-encoder.gguf";
+    state_.projects = std::make_unique<ksv::ProjectStore>(fs::path(dir) / "projects", 1 << 20, 1 << 20);
+    state_.model.hparams.condition_edges[2][0] = 0.1f;
 
     fixture::gguf_writer backbone;
     fixture::backbone_options options;
@@ -212,14 +210,14 @@ TEST_F(CapabilityRoutes, LoadedServer) {
     fixture::gguf_writer adapters;
     fixture::add_accents(adapters, backbone);
     ASSERT_TRUE(adapters.write(dir + "/accents.gguf"));
-    state.accents = std::shared_ptr<kavel3_accents>(new kavel3_accents, [](kavel3_accents * a) {
+    state_.accents = std::shared_ptr<kavel3_accents>(new kavel3_accents, [](kavel3_accents * a) {
         kavel3_accents_free(*a);
         delete a;
     });
     std::string error;
-    ASSERT_TRUE(kavel3_accents_load(*state.accents, (dir + "/accents.gguf").c_str(), state.model, error)) << error;
-    state.model.accents = state.accents.get();
-    start(state);
+    ASSERT_TRUE(kavel3_accents_load(*state_.accents, (dir + "/accents.gguf").c_str(), state_.model, error)) << error;
+    state_.model.accents = state_.accents.get();
+    start();
 
     const json doc = get_json(*host_, "/v2/capabilities", 200);
     expect_valid_document(doc);
@@ -263,10 +261,10 @@ TEST_F(CapabilityRoutes, LoadedServer) {
     auto controls = host_->client().Get("/v2/controls");
     ASSERT_TRUE(controls);
     EXPECT_EQ(controls->status, 200);
-    EXPECT_EQ(controls->body, state.controls_json);
+    EXPECT_EQ(controls->body, state_.controls_json);
     EXPECT_EQ(controls->get_header_value("Content-Type"), "application/json");
     EXPECT_EQ(controls->get_header_value_count("Content-Type"), 1u);
-    state.controls_json.clear();
+    state_.controls_json.clear();
     controls = host_->client().Get("/v2/controls");
     ASSERT_TRUE(controls);
     EXPECT_EQ(controls->status, 200);
@@ -274,11 +272,10 @@ TEST_F(CapabilityRoutes, LoadedServer) {
 }
 
 TEST_F(CapabilityRoutes, CheckpointWithoutEmbeddingOrConditions) {
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
-    state.model.hparams.speaker_dim = 0;
-    state.model.hparams.n_conditions = 0;
-    const json doc = ksv::capabilities(state);
+    ksv_test::load_backbone(state_);
+    state_.model.hparams.speaker_dim = 0;
+    state_.model.hparams.n_conditions = 0;
+    const json doc = ksv::capabilities(state_);
     expect_valid_document(doc);
     EXPECT_EQ(doc["speaker_modes"], json::parse(R"(["reference"])"));
     EXPECT_EQ(doc["speaker_mode_default"], "reference");
@@ -291,22 +288,20 @@ TEST_F(CapabilityRoutes, CheckpointWithoutEmbeddingOrConditions) {
 }
 
 TEST_F(CapabilityRoutes, EightPauseTokensAndAnUnreadableTokenizerDocument) {
-    ksv::ServerState state;
-    ksv_test::load_backbone(state);
-    state.model.tokenizer.pause_ids = {1, 2, 3, 4, 5, 6, 7, 8};
-    state.model.tokenizer.pause_seconds = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
-    const json markers = ksv::capabilities(state)["pause_tokens"]["markers"];
+    ksv_test::load_backbone(state_);
+    state_.model.tokenizer.pause_ids = {1, 2, 3, 4, 5, 6, 7, 8};
+    state_.model.tokenizer.pause_seconds = {0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8};
+    const json markers = ksv::capabilities(state_)["pause_tokens"]["markers"];
     EXPECT_EQ(markers, json::parse(R"(["\uE003","\uE004","\uE005","\uE006","\uE007","\uE008","\uE009","\uE00A"])"));
 
-    state.model.tokenizer.spec_json = "{not json";
-    start(state);
+    state_.model.tokenizer.spec_json = "{not json";
+    start();
     const json failed = get_json(*host_, "/v2/capabilities", 500);
     EXPECT_TRUE(failed["detail"].is_string());
 }
 
 TEST_F(CapabilityRoutes, NoBackboneIsAClearRefusal) {
-    ksv::ServerState state;
-    start(state);
+    start();
     EXPECT_EQ(get_json(*host_, "/v2/capabilities", 503),
               json::parse(R"({"detail":"No backbone is loaded on this server."})"));
     EXPECT_EQ(get_json(*host_, "/v1/models", 200)["data"][0]["root"], "");

@@ -298,7 +298,10 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         ksv_test::StderrLog log;
         {
             ksv_test::RawConnection connection(host_->port());
-            json request = {{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 200}};
+            // The largest frame limit: a job that never noticed would run all of it,
+            // while one that did stops within a few connection checks even on a
+            // fast machine.
+            json request = {{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 2000}};
             request.update(c.mode);
             const std::string body = request.dump();
             ASSERT_TRUE(
@@ -324,7 +327,7 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         const auto next_line = std::find(frames.begin(), frames.end(), 10);
         ASSERT_NE(next_line, frames.end()) << c.mode << log.text();
         frames.erase(next_line);
-        EXPECT_LT(frames[0], 100) << c.mode << log.text();
+        EXPECT_LT(frames[0], 1000) << c.mode << log.text();
     }
 }
 

@@ -39,6 +39,12 @@ TestHost::TestHost(const std::function<void(httplib::Server &)> & setup) {
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+    // cpp-httplib fills tables of its own on the first request a server and a client
+    // handle, in code ThreadSanitizer does not see, behind guards it cannot see
+    // either. One request here, before the test's own, orders those tables before
+    // the threads that read them later (through the socket and thread starts,
+    // which the sanitizer sees).
+    client().Get("/test-host/ready");
 }
 
 TestHost::~TestHost() {
