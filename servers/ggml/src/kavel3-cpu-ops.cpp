@@ -137,17 +137,30 @@ struct norm_params {
 };
 constexpr size_t k_norm_slot = GGML_MAX_OP_PARAMS / sizeof(int32_t) - 2;
 
-// rmsnorm(x) * g (g may be null) of K values into out, rounded as ggml's own
-// RMS_NORM and MUL round them.
-void rms_norm_column(const float * x, const float * g, int64_t K, float eps, float * out) {
-    double squares = 0.0;
-    for (int64_t k = 0; k < K; ++k) {
-        squares += (double) (x[k] * x[k]);
-    }
+// x * scale * g (g may be null) of K values into out, with the scale of ggml's own
+// RMS_NORM for the column's sum of squares, and rounded as it and MUL round them.
+void scale_column(const float * x, const float * g, int64_t K, float eps, double squares, float * out) {
     const float mean = squares / K;
     const float scale = 1.0f / std::sqrt(mean + eps);
     for (int64_t k = 0; k < K; ++k) {
         out[k] = g ? x[k] * scale * g[k] : x[k] * scale;
+    }
+}
+
+// rmsnorm(x) * g of N columns of K values xs into out (column j at out + j * K,
+// which may be xs[j] itself), as scale_column rounds it. Each column's squares
+// are added one after another in double precision, as ggml adds them; the N
+// columns' sums run side by side, so that none waits on its previous addition.
+template <int N>
+void rms_norm_columns(const float * const * xs, const float * g, int64_t K, float eps, float * out) {
+    double squares[N] = {};
+    for (int64_t k = 0; k < K; ++k) {
+        for (int j = 0; j < N; ++j) {
+            squares[j] += (double) (xs[j][k] * xs[j][k]);
+        }
+    }
+    for (int j = 0; j < N; ++j) {
+        scale_column(xs[j], g, K, eps, squares[j], out + j * K);
     }
 }
 
@@ -183,8 +196,15 @@ void matmul_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/) {
     thread_local std::vector<float> normed;
     if (np.normed) {
         normed.resize((size_t) m * K);
-        for (int64_t c = 0; c < m; ++c) {
-            rms_norm_column(xs[c], g ? (const float *) g->data : nullptr, K, np.eps, normed.data() + c * K);
+        const float * gain = g ? (const float *) g->data : nullptr;
+        int64_t c = 0;
+        for (; c + 4 <= m; c += 4) {
+            rms_norm_columns<4>(xs.data() + c, gain, K, np.eps, normed.data() + c * K);
+        }
+        for (; c < m; ++c) {
+            rms_norm_columns<1>(xs.data() + c, gain, K, np.eps, normed.data() + c * K);
+        }
+        for (c = 0; c < m; ++c) {
             xs[c] = normed.data() + c * K;
         }
     }
@@ -648,7 +668,8 @@ void gdn_conv_step_cpu(ggml_tensor * dst, int ith, int nth, void * /*userdata*/)
         kernels().silu_times(y.data(), nullptr, y.data(), D);
         float * out = (float *) ((char *) dst->data + b * dst->nb[1]) + head * D;
         if (head < cp.qk_heads) {
-            rms_norm_column(y.data(), nullptr, D, eps, y.data());
+            const float * column = y.data();
+            rms_norm_columns<1>(&column, nullptr, D, eps, y.data());
             for (int64_t i = 0; i < D; ++i) {
                 y[i] *= inv_sqrt_d;
             }
