@@ -53,10 +53,11 @@ json speech_to_generate(ServerState & state, json body, const Session & session)
 }
 
 // Waits under the job's lock until `ready`. A client that has gone meanwhile (its
-// connection on `socket`) cancels the job, which the worker then ends soon.
+// connection on `socket`, looked at every 10 ms: a step of a few milliseconds
+// should not run on for a hundred) cancels the job, which the worker then ends soon.
 template <typename Ready>
 void wait_watching(ReqJob & job, std::unique_lock<std::mutex> & lock, int socket, Ready ready) {
-    while (!job.cv.wait_for(lock, std::chrono::milliseconds(100), ready)) {
+    while (!job.cv.wait_for(lock, std::chrono::milliseconds(10), ready)) {
         if (!job.cancel && client_gone(socket)) {
             job.cancel = true;
         }

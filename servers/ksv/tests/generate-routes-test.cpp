@@ -298,11 +298,7 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         ksv_test::StderrLog log;
         {
             ksv_test::RawConnection connection(host_->port());
-            // The largest frame limit: a job that never noticed would run all of it,
-            // while one that did stops within a few connection checks even on a
-            // fast machine.
-            json request = {{"text", "A long sentence that keeps the stream going."}, {"max_tokens", 2000}};
-            request.update(c.mode);
+            const json request = greedy("A long sentence that keeps the stream going.", 200, c.mode);
             const std::string body = request.dump();
             ASSERT_TRUE(
                 connection.send("POST /v2/generate HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: application/json\r\n"
@@ -317,17 +313,22 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         ASSERT_TRUE(next);
         EXPECT_EQ(next->status, 200);
         // the next job's line (10 frames) and the abandoned job's, well short of its
-        // frame limit: the abandoned request may reach the queue after the next one
+        // frame limit (had it not noticed, the greedy job would run all 200). The
+        // abandoned request may reach the queue after the next one; then its client
+        // may be gone before it runs, and it ends without a line.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (ksv_test::profiled_frames(log.text()).size() < 2 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         std::vector<int> frames = ksv_test::profiled_frames(log.text());
-        ASSERT_EQ(frames.size(), 2u) << c.mode << log.text();
+        ASSERT_GE(frames.size(), 1u) << c.mode << log.text();
+        ASSERT_LE(frames.size(), 2u) << c.mode << log.text();
         const auto next_line = std::find(frames.begin(), frames.end(), 10);
         ASSERT_NE(next_line, frames.end()) << c.mode << log.text();
         frames.erase(next_line);
-        EXPECT_LT(frames[0], 1000) << c.mode << log.text();
+        for (const int abandoned : frames) {
+            EXPECT_LT(abandoned, 150) << c.mode << log.text();
+        }
     }
 }
 
