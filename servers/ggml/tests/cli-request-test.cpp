@@ -5,7 +5,6 @@
 #include "accent-fixture.h"
 #include "backbone-fixture.h"
 #include "program-runner.h"
-#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gmock/gmock.h>
@@ -216,12 +215,7 @@ models write_models_with_companions() {
     fixture::gguf_writer backbone;
     fixture::add_backbone(backbone, o);
     EXPECT_TRUE(backbone.write(m.backbone));
-    fixture::gguf_writer steer;
-    fixture::add_steer_bundle(steer);
-    EXPECT_TRUE(steer.write(m.dir + "/steer.gguf"));
-    fixture::gguf_writer accents;
-    fixture::add_accents(accents, backbone);
-    EXPECT_TRUE(accents.write(m.dir + "/accents.gguf"));
+    EXPECT_TRUE(fixture::write_companions(m.dir, backbone));
     return m;
 }
 

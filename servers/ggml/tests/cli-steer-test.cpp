@@ -4,7 +4,6 @@
 #include "accent-fixture.h"
 #include "backbone-fixture.h"
 #include "program-runner.h"
-#include "steer-fixture.h"
 #include "test-dir.h"
 
 #include <gmock/gmock.h>
@@ -36,12 +35,7 @@ models write_models(const std::string & dir, bool companions = true) {
     fixture::add_backbone(backbone);
     EXPECT_TRUE(backbone.write(m.backbone));
     if (companions) {
-        fixture::gguf_writer steer;
-        fixture::add_steer_bundle(steer);
-        EXPECT_TRUE(steer.write(m.dir + "/steer.gguf"));
-        fixture::gguf_writer accents;
-        fixture::add_accents(accents, backbone);
-        EXPECT_TRUE(accents.write(m.dir + "/accents.gguf"));
+        EXPECT_TRUE(fixture::write_companions(m.dir, backbone));
     }
     return m;
 }
