@@ -313,10 +313,12 @@ TEST_F(GenerateRoutes, AClientThatLeavesFreesItsSlot) {
         ASSERT_TRUE(next);
         EXPECT_EQ(next->status, 200);
         // the next job's line (10 frames) and the abandoned job's, well short of its
-        // frame limit (had it not noticed, the greedy job would run all 200). The
-        // abandoned request may reach the queue after the next one; then its client
-        // may be gone before it runs, and it ends without a line.
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        // frame limit (had it not noticed, the greedy job would run all 200). A job
+        // prints its line before its answer goes out and before the slot takes the
+        // next job, so both are here unless the abandoned request reached the queue
+        // after the next one; then it runs now, or its client is gone before it runs
+        // and it ends without a line: a short wait tells the two apart.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
         while (ksv_test::profiled_frames(log.text()).size() < 2 && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
