@@ -66,7 +66,7 @@ TEST(GermanDateTagger, DayFirstWithMonthNames) {
     EXPECT_EQ(spans_of(tagger, "21. Sept 1905"),
               (V{{7, 1100000, day_month("ein und zwanzig", "september")},
                  {8, 1100000, day_month("ein und zwanzig", "september")},
-                 {13, 1101000, day_month_year("ein und zwanzig", "september", "neunzehn fünf")}}));
+                 {13, 1101000, day_month_year("ein und zwanzig", "september", "neunzehn hundert fünf")}}));
     for (const char * none : {"32.1.", "0.5.", "3. 1.", "3. JANUAR", "3 Januar", "3.Ja"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
@@ -77,7 +77,7 @@ TEST(GermanDateTagger, NumericMonthsAndYears) {
     EXPECT_EQ(spans_of(tagger, "1.12.1999"),
               (V{{3, 1100000, day_month("eins", "januar")},
                  {4, 1100000, day_month("eins", "dezember")},
-                 {9, 1101000, day_month_year("eins", "dezember", "neunzehn neun und neunzig")}}));
+                 {9, 1101000, day_month_year("eins", "dezember", "neunzehn hundert neun und neunzig")}}));
     EXPECT_EQ(spans_of(tagger, "3.1.20"), (V{{3, 1100000, day_month("drei", "januar")}}));
     EXPECT_EQ(spans_of(tagger, "2020"), (V{{4, 1101000, "date { year: \"zwei tausend zwanzig\" }"}}));
     EXPECT_EQ(spans_of(tagger, "2001"), (V{{4, 1100900, "date { year: \"zwei tausend eins\" }"}}));

@@ -61,6 +61,12 @@ TEST(GermanClassVerbalizers, Date) {
         {R"(date { day: "eins" month: "januar" })", "erster januar", 0},
         {R"(date { day: "elf" month: "juli" })", "elfter juli", 0},  // no stem: "ter" appended
         {R"(date { day: "ein und zwanzig" month: "juni" })", "ein und zwanzigster juni", 0},
+        // The ending that the word before the date asked for.
+        {R"(date { day: "drei" month: "mai" year: "zwei tausend" ending: "ten" preserve_order: true })",
+         "dritten mai zwei tausend", 0},
+        {R"(date { day: "eins" month: "mai" ending: "tem" preserve_order: true })", "erstem mai", 0},
+        {R"(date { day: "drei" month: "mai" ending: "te" year: "zwei tausend" preserve_order: true })", std::nullopt,
+         0},
         {R"(date { month: "dezember" year: "zwei tausend" })", "dezember zwei tausend", 0},
         {R"(date { year: "neunzehn hundert" })", "neunzehn hundert", 0},
         // A month written as number words reads as an ordinal.

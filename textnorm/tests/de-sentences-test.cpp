@@ -13,15 +13,50 @@ using textnorm_test::normalize;
 
 TEST(GermanSentences, Dates) {
     const std::pair<const char *, const char *> cases[] = {
-        {"Am 3. Januar 2020 begann es.", "Am dritter januar zwei tausend zwanzig begann es."},
-        {"Bis zum 3.Jan. bleibt es kalt.", "Bis zum dritter januar bleibt es kalt."},
-        {"Am 1.12.1999 schloss der Laden.", "Am erster dezember neunzehn neun und neunzig schloss der Laden."},
-        {"Seit 21. Sept 1905 steht das Haus.", "Seit ein und zwanzigster september neunzehn fünf steht das Haus."},
-        {"Der 12. März ist frei.", "Der zwölfter märz ist frei."},
-        {"Am 3. April 2020 und am 12. Mai", "Am dritter april zwei tausend zwanzig und am zwölfter mai"},
+        {"Am 3. Januar 2020 begann es.", "Am dritten januar zwei tausend zwanzig begann es."},
+        {"Bis zum 3.Jan. bleibt es kalt.", "Bis zum dritten januar bleibt es kalt."},
+        {"Am 1.12.1999 schloss der Laden.", "Am ersten dezember neunzehn hundert neun und neunzig schloss der Laden."},
+        {"Seit 21. Sept 1905 steht das Haus.", "Seit ein und zwanzigstem september neunzehn hundert fünf steht das Haus."},
+        {"Der 12. März ist frei.", "Der zwölfte märz ist frei."},
+        {"Am 3. April 2020 und am 12. Mai", "Am dritten april zwei tausend zwanzig und am zwölften mai"},
         {"Termin: 2020-01-15", "Termin: fünfzehnter januar zwei tausend zwanzig"},
         {"Ab 2020-1 gilt das.", "Ab januar zwei tausend zwanzig gilt das."},
-        {"Vom 1.10 bis zum 31.12", "Vom erster oktober bis zum ein und dreißigster dezember"},
+        {"Vom 1.10 bis zum 31.12", "Vom ersten oktober bis zum ein und dreißigsten dezember"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 3. Mai 2024 war Wahl.", "Am dritten mai zwei tausend vier und zwanzig war Wahl."},
+        {"Wir sehen uns am 24.12.", "Wir sehen uns am vier und zwanzigsten dezember."},
+        {"Vom 3. bis 5. Mai ist zu.", "Vom dritten bis fünften mai ist zu."},
+        {"Seit dem 1. Januar gilt das.", "Seit dem ersten januar gilt das."},
+        {"Den 3. Oktober feiern wir.", "Den dritten oktober feiern wir."},
+        {"Ab 1. Januar gilt das.", "Ab erstem januar gilt das."},
+        {"Termin am 2020-01-15 frei.", "Termin am fünfzehnten januar zwei tausend zwanzig frei."},
+        {"Im 19. Jahrhundert war das so.", "Im neunzehnten Jahrhundert war das so."},
+        {"Er kam beim 3ten Versuch an.", "Er kam beim dritten Versuch an."},
+        {"Die 3. Liga spielt.", "Die dritte Liga spielt."},
+        // Without a word of the table, or glued to one, the plain endings stay.
+        {"Am Montag, 3. Oktober 2022, war es.", "Am Montag, dritter oktober zwei tausend zwei und zwanzig, war es."},
+        {"Haram 3. Mai", "Haram dritter mai"},
+    };
+    check(cases, "de");
+}
+
+TEST(GermanSentences, YearsKeepTheirHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Am 3. Mai 1984 war es.", "Am dritten mai neunzehn hundert vier und achtzig war es."},
+        {"Seit 21. Sept 1905 gilt das.", "Seit ein und zwanzigstem september neunzehn hundert fünf gilt das."},
+        {"Ende 1999 kam es.", "Ende neunzehn hundert neun und neunzig kam es."},
+        {"Im Mai 1985 war es.", "Im Mai neunzehn hundert fünf und achtzig war es."},
+        {"Seit 1100 steht sie.", "Seit elf hundert steht sie."},
+        {"Im Jahr 2009 war es.", "Im Jahr zwei tausend neun war es."},
+        // Without such a word four digits stay a number; a longer run is no year.
+        {"Es kamen 1985 Leute.", "Es kamen ein tausend neun hundert fünf und achtzig Leute."},
+        {"Im Jahr 19845 nicht", "Im Jahr neunzehn tausend acht hundert fünf und vierzig nicht"},
+        {"Seit 1985 km", "Seit ein tausend neun hundert fünf und achtzig kilometer"},
     };
     check(cases, "de");
 }
@@ -119,12 +154,13 @@ TEST(GermanSentences, WhitelistAndWords) {
 TEST(GermanSentences, OverlapsTheClassifierDecides) {
     const std::pair<const char *, const char *> cases[] = {
         // Day and numeric month beat a cardinal, a full stop and a cardinal; a comma is a decimal.
-        {"am 3.1 frei", "am dritter januar frei"},
+        {"am 3.1 frei", "am dritten januar frei"},
         {"am 3,1 frei", "am drei komma eins frei"},
-        {"am 3.1.2020 frei", "am dritter januar zwei tausend zwanzig frei"},
-        // A year alone costs more than the cardinal of its digits.
-        {"im Jahr 1984", "im Jahr ein tausend neun hundert vier und achtzig"},
-        {"im Jahr 1900", "im Jahr ein tausend neun hundert"},
+        {"am 3.1.2020 frei", "am dritten januar zwei tausend zwanzig frei"},
+        // A year alone costs more than the cardinal of its digits, except after a word
+        // such as Jahr.
+        {"im Jahr 1984", "im Jahr neunzehn hundert vier und achtzig"},
+        {"im Jahr 1900", "im Jahr neunzehn hundert"},
         {"im Jahr 2020", "im Jahr zwei tausend zwanzig"},
         // Without Uhr a clock time is a ratio of two numbers.
         {"um 14:30 Uhr", "um vierzehn uhr dreißig"},
@@ -137,7 +173,7 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         {"vom 1.10. an", "vom eins punkt eins null. an"},
         // An ordinal full stop against a date.
         {"der 3. Platz", "der dritte Platz"},
-        {"der 3. Mai", "der dritter mai"},
+        {"der 3. Mai", "der dritte mai"},
     };
     check(cases, "de");
 }
@@ -151,10 +187,10 @@ TEST(GermanSentences, NewsParagraphs) {
         "Der 1. Preis beträgt $500, der Eintritt kostet €0,50. Bei 25 °C und 100 km/h Wind ist das 3-fach "
         "gefährlich.";
     const std::string spoken =
-        "Am dritter mai zwei tausend ein und zwanzig stieg der Preis für einen Liter Benzin auf ein euro fünf und "
+        "Am dritten mai zwei tausend ein und zwanzig stieg der Preis für einen Liter Benzin auf ein euro fünf und "
         "achtzig cent. Die Bahn meldet für die Strecke von ein hundert zwanzig kilometer eine Verspätung von ein halb "
         "Stunde; der Zug kommt erst um vierzehn uhr dreißig an. "
-        "Laut doktor Müller wurden am zwölfter oktober zwei tausend zwanzig rund zwei komma fünf millionen Pakete mit "
+        "Laut doktor Müller wurden am zwölften oktober zwei tausend zwanzig rund zwei komma fünf millionen Pakete mit "
         "je drei kilogramm versandt, zum beispiel nach Berlin. Fragen beantwortet die Hotline unter null drei null "
         "eins zwei drei vier fünf sechs sieben oder per Mail an i n f o at p o s t punkt de. "
         "Der erste Preis beträgt fünf hundert dollar, der Eintritt kostet fünfzig cent. Bei fünf und zwanzig grad "

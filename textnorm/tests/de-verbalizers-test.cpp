@@ -38,6 +38,8 @@ TEST(GermanVerbalizers, OrdinalStemsAndEnding) {
         check({{"ordinal { integer: \"" + std::string(words) + "\" }", std::string(spoken), 10000}});
     }
     check({
+        {R"(ordinal { integer: "neunzehn" ending: "ten" })", "neunzehnten", 10000},
+        {R"(ordinal { ending: "ten" integer: "neunzehn" })", std::nullopt, 0},
         {R"(ordinal { integer: "fünf" preserve_order: true })", std::nullopt, 0},
         {R"(ordinal { negative: "true" integer: "fünf" })", std::nullopt, 0},
     });

@@ -1,12 +1,14 @@
 #include "date.h"
 
 #include "cardinal.h"
+#include "ending.h"
 
 #include "../../common.h"
 
 #include "../../../embedded.h"
 #include "../../../fatal.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 
@@ -47,6 +49,9 @@ const text::Table & abbreviations() {
 
 enum class Year { Whole, Halves, Hundreds };
 
+// The longest word of the year-word table, in characters.
+constexpr size_t LONGEST_YEAR_WORD = 9;
+
 struct YearReading {
     Year    kind;
     int64_t cost;
@@ -84,9 +89,11 @@ std::string year_words(std::u32string_view chars, size_t a, Year kind) {
     if (!cardinal::write_h3(chars.substr(a, 2), out)) {
         fatal("year");
     }
+    out += " hundert";
     if (kind == Year::Hundreds) {
-        return out + " hundert";
+        return out;
     }
+    // 1984 is neunzehn hundert vier und achtzig: German years keep the hundert.
     out.push_back(' ');
     const std::u32string_view last = chars[a + 2] == '0' ? chars.substr(a + 3, 1) : chars.substr(a + 2, 2);
     if (!cardinal::write_h3(last, out)) {
@@ -170,7 +177,7 @@ void match_months(std::u32string_view word, std::u32string_view chars, size_t p,
 }
 
 void write_tag(std::string & out, const std::string * day, std::string_view month, const std::string * year,
-               bool year_first) {
+               bool year_first, std::string_view ending) {
     common::TagWriter tag(out, "date");
     if (year_first) {
         tag.field("year", *year);
@@ -179,12 +186,18 @@ void write_tag(std::string & out, const std::string * day, std::string_view mont
         }
         if (day != nullptr) {
             tag.field("day", *day);
+            if (!ending.empty()) {
+                tag.field("ending", ending);
+            }
         }
     } else {
         tag.field("day", *day);
         tag.field("month", month);
         if (year != nullptr) {
             tag.field("year", *year);
+        }
+        if (!ending.empty()) {
+            tag.field("ending", ending);
         }
         tag.preserve_order();
     }
@@ -193,21 +206,21 @@ void write_tag(std::string & out, const std::string * day, std::string_view mont
 
 // Day and month, and with a four-digit year after `year_at` also day, month and year.
 void push_day_month(std::u32string_view chars, unsigned day, std::string_view month, size_t end, int64_t bonus,
-                    size_t year_at, Sink & sink) {
+                    size_t year_at, std::string_view ending, Sink & sink) {
     sink.push(end, 1100000 + bonus, [&](std::string & out) {
         const std::string d = words(day);
-        write_tag(out, &d, month, nullptr, false);
+        write_tag(out, &d, month, nullptr, false, ending);
     });
     if (const std::optional<YearReading> y = year_reading(chars, year_at)) {
         sink.push(year_at + 4, 1100000 + bonus + y->cost, [&](std::string & out) {
             const std::string d = words(day);
             const std::string year = year_words(chars, year_at, y->kind);
-            write_tag(out, &d, month, &year, false);
+            write_tag(out, &d, month, &year, false, ending);
         });
     }
 }
 
-void month_word(std::u32string_view chars, size_t p, unsigned day, Sink & sink) {
+void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_view ending, Sink & sink) {
     const char32_t c = chars[p];
     const bool ascii_letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
     if (!ascii_letter && !(c >= 170 && common::is_alphabetic(c))) {
@@ -222,27 +235,53 @@ void month_word(std::u32string_view chars, size_t p, unsigned day, Sink & sink) 
     }
     for (const Month & m : list) {
         const bool spaced = m.end < chars.size() && chars[m.end] == ' ';
-        push_day_month(chars, day, m.name, m.end, m.bonus, spaced ? m.end + 1 : chars.size(), sink);
+        push_day_month(chars, day, m.name, m.end, m.bonus, spaced ? m.end + 1 : chars.size(), ending, sink);
     }
 }
 
 // Numeric months from `at` after a day; a year may follow after a dot.
-void numeric_month(std::u32string_view chars, size_t at, unsigned day, Sink & sink) {
+void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
-        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), sink);
+        push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, sink);
     }
 }
 
-void year_first(std::u32string_view chars, size_t pos, Sink & sink) {
+// Whether the word before `pos` (one space between) is one after which four digits are a year.
+bool after_year_word(std::u32string_view chars, size_t pos) {
+    static const std::vector<std::u32string> WORDS = [] {
+        std::vector<std::u32string> words;
+        for (const std::vector<std::string> & fields : common::tab_rows("de_year_words.tsv")) {
+            words.push_back(text::decode_utf8(fields[0]));
+        }
+        return words;
+    }();
+    if (pos < 2 || chars[pos - 1] != ' ') {
+        return false;
+    }
+    size_t start = pos - 1;
+    while (start > 0 && pos - 1 - start <= LONGEST_YEAR_WORD && common::is_alphabetic(chars[start - 1])) {
+        --start;
+    }
+    if (start > 0 && common::is_alphabetic(chars[start - 1])) {
+        return false;
+    }
+    const std::u32string_view word = chars.substr(start, pos - 1 - start);
+    return std::find(WORDS.begin(), WORDS.end(), word) != WORDS.end();
+}
+
+void year_first(std::u32string_view chars, size_t pos, std::string_view ending, Sink & sink) {
     const std::optional<YearReading> y = year_reading(chars, pos);
     if (!y) {
         return;
     }
     const int64_t weight = 1100000 + y->cost;
-    sink.push(pos + 4, weight, [&](std::string & out) {
+    // After such a word a lone year beats the cardinal of its digits (ein tausend ...).
+    const bool lone = pos + 4 == chars.size() || !is_digit(chars[pos + 4]);
+    const int64_t year_weight = lone && after_year_word(chars, pos) ? weight - 2000 : weight;
+    sink.push(pos + 4, year_weight, [&](std::string & out) {
         const std::string year = year_words(chars, pos, y->kind);
-        write_tag(out, nullptr, {}, &year, true);
+        write_tag(out, nullptr, {}, &year, true, {});
     });
     if (pos + 4 >= chars.size() || chars[pos + 4] != '-') {
         return;
@@ -250,7 +289,7 @@ void year_first(std::u32string_view chars, size_t pos, Sink & sink) {
     for (const Alternative & m : alternatives(chars, pos + 5, 12)) {
         sink.push(m.end, weight, [&](std::string & out) {
             const std::string year = year_words(chars, pos, y->kind);
-            write_tag(out, nullptr, month_name(m.value), &year, true);
+            write_tag(out, nullptr, month_name(m.value), &year, true, {});
         });
         if (m.end >= chars.size() || chars[m.end] != '-') {
             continue;
@@ -259,7 +298,7 @@ void year_first(std::u32string_view chars, size_t pos, Sink & sink) {
             sink.push(d.end, weight, [&](std::string & out) {
                 const std::string year = year_words(chars, pos, y->kind);
                 const std::string day = words(d.value);
-                write_tag(out, &day, month_name(m.value), &year, true);
+                write_tag(out, &day, month_name(m.value), &year, true, ending);
             });
         }
     }
@@ -285,20 +324,21 @@ void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!is_digit(chars[pos])) {
         return;
     }
+    const std::string_view ending = ending::before(chars, pos, ending::Of::Day);
     for (const Alternative & day : alternatives(chars, pos, 31)) {
         const size_t d = day.end;
         if (d >= chars.size() || chars[d] != '.') {
             continue;
         }
         if (d + 1 < chars.size()) {
-            month_word(chars, d + 1, day.value, sink);
+            month_word(chars, d + 1, day.value, ending, sink);
         }
         if (d + 2 < chars.size() && chars[d + 1] == ' ') {
-            month_word(chars, d + 2, day.value, sink);
+            month_word(chars, d + 2, day.value, ending, sink);
         }
-        numeric_month(chars, d + 1, day.value, sink);
+        numeric_month(chars, d + 1, day.value, ending, sink);
     }
-    year_first(chars, pos, sink);
+    year_first(chars, pos, ending, sink);
 }
 
 }  // namespace talvex_textnorm::lang::de::taggers::date

@@ -1,6 +1,7 @@
 #include "ordinal.h"
 
 #include "cardinal.h"
+#include "ending.h"
 
 #include "../../../fatal.h"
 
@@ -29,13 +30,17 @@ void Ordinal::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
     if (!c) {
         return;
     }
-    auto write = [digits](std::string & out) {
+    const std::string_view ending = ending::before(chars, pos, ending::Of::Ordinal);
+    auto write = [digits, ending](std::string & out) {
         common::TagWriter tag(out, "ordinal");
         std::string words;
         if (!cardinal::write_graph(digits, words)) {
             fatal("ordinal");
         }
         tag.field("integer", words);
+        if (!ending.empty()) {
+            tag.field("ending", ending);
+        }
         tag.close();
     };
     if (chars[a] == '.') {

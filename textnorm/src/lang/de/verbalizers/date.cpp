@@ -27,11 +27,13 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         if (!spoken) {
             return std::nullopt;
         }
-        text = ordinal::stem(*day).value_or(std::string(*day)) + "ter " + *spoken;
         const common::Fields::Optional year = f.opt("year");
-        if (year.error) {
+        const common::Fields::Optional ending = f.opt("ending");
+        if (year.error || ending.error) {
             return std::nullopt;
         }
+        text = ordinal::stem(*day).value_or(std::string(*day)) + std::string(ending.value.value_or("ter")) + " " +
+               *spoken;
         if (year.value) {
             text.append(" ").append(*year.value);
         }

@@ -36,10 +36,11 @@ std::optional<std::string> stem(std::string_view words) {
 std::optional<Reading> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
     const std::optional<std::string_view> integer = f.take("integer");
-    if (!integer || !f.at_end()) {
+    const common::Fields::Optional ending = f.opt("ending");
+    if (!integer || ending.error || !f.at_end()) {
         return std::nullopt;
     }
-    return Reading{stem(*integer).value_or(std::string(*integer)) + "te", 10000};
+    return Reading{stem(*integer).value_or(std::string(*integer)) + std::string(ending.value.value_or("te")), 10000};
 }
 
 }  // namespace talvex_textnorm::lang::de::verbalizers::ordinal
