@@ -61,6 +61,25 @@ TEST(GermanSentences, YearsKeepTheirHundreds) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, ThousandsGroupedWithDotsOrSpaces) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Die Stadt hat 1.234.567 Einwohner.",
+         "Die Stadt hat eine million zwei hundert vier und dreißig tausend fünf hundert sieben und sechzig Einwohner."},
+        {"Die Stadt hat 1 234 567 Einwohner.",
+         "Die Stadt hat eine million zwei hundert vier und dreißig tausend fünf hundert sieben und sechzig Einwohner."},
+        {"Die Stadt hat 12\u00A0345 Einwohner.", "Die Stadt hat zwölf tausend drei hundert fünf und vierzig Einwohner."},
+        {"Die Stadt hat 12\u202F345 Einwohner.", "Die Stadt hat zwölf tausend drei hundert fünf und vierzig Einwohner."},
+        {"Es sind 12 000 km.", "Es sind zwölf tausend kilometer."},
+        {"Er zahlte 1 234,5 dafür.", "Er zahlte ein tausend zwei hundert vier und dreißig komma fünf dafür."},
+        {"Es kostet €1 500.", "Es kostet ein tausend fünf hundert euro."},
+        // Only whole groups of three join; a leading 0 is no group.
+        {"Die Nummern 1 2 3", "Die Nummern eins zwei drei"},
+        {"Es waren 12 3456 Stück.", "Es waren zwölf drei tausend vier hundert sechs und fünfzig Stück."},
+        {"Es waren 0 123 Stück.", "Es waren null ein hundert drei und zwanzig Stück."},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"Der Zug fährt um 7 Uhr.", "Der Zug fährt um sieben uhr."},

@@ -260,11 +260,15 @@ std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out) {
 }
 
 std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {
-    const size_t end = common::grouped_number_end(chars, s, '.');
-    if (end == s) {
-        return std::nullopt;
+    // 1.234.567, and as DIN 5008 writes it 1 234 567, with a space, a no-break space or a
+    // narrow no-break space.
+    for (const char32_t mark : {U'.', U' ', U'\u00A0', U'\u202F'}) {
+        const size_t end = common::grouped_number_end(chars, s, mark);
+        if (end != s) {
+            return Grouped{*common::grouped_digits(chars.substr(s, end - s), mark), end};
+        }
     }
-    return Grouped{*common::grouped_digits(chars.substr(s, end - s), '.'), end};
+    return std::nullopt;
 }
 
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end) {

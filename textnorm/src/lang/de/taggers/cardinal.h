@@ -42,7 +42,7 @@ std::optional<int64_t> graph_cost(std::u32string_view digits);
 // weight of the last word, or none with `out` unchanged.
 std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out);
 
-// The digits of the grouped thousands ("1.200") that start at `s`, and their end; none
+// The digits of the grouped thousands ("1.200", "1 200") that start at `s`, and their end; none
 // when no such number stands there.
 struct Grouped {
     std::u32string digits;

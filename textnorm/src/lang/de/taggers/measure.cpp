@@ -217,6 +217,11 @@ void unit_step(std::u32string_view chars, size_t p, const Num & num, int64_t cos
 }
 
 bool passes_quick_test(std::u32string_view chars, size_t pos) {
+    // Thousands grouped with spaces (1 000 km) walk past the first space.
+    const size_t s = chars[pos] == '-' ? pos + 1 : pos;
+    if (s < chars.size() && cardinal::grouped(chars, s)) {
+        return true;
+    }
     size_t i = pos;
     for (; i < chars.size(); ++i) {
         const char32_t x = chars[i];
