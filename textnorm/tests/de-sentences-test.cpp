@@ -80,6 +80,19 @@ TEST(GermanSentences, ThousandsGroupedWithDotsOrSpaces) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Siehe Seite 12-15.", "Siehe Seite zwölf bis fünfzehn."},
+        {"Von 2010-2015 galt das.", "Von zwei tausend zehn bis zwei tausend fünfzehn galt das."},
+        {"Es gab 10-20 % mehr.", "Es gab zehn bis zwanzig prozent mehr."},
+        {"Es waren 5-7 km.", "Es waren fünf bis sieben kilometer."},
+        // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
+        {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
+        {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, Times) {
     const std::pair<const char *, const char *> cases[] = {
         {"Der Zug fährt um 7 Uhr.", "Der Zug fährt um sieben uhr."},

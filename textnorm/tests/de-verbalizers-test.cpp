@@ -18,6 +18,9 @@ TEST(GermanVerbalizers, Cardinal) {
     check({
         {R"(cardinal { integer: "fünf" })", "fünf", 0},
         {R"(cardinal { negative: "true" integer: "ein und zwanzig" })", "minus ein und zwanzig", 0},
+        {R"(cardinal { range: "true" integer: "fünfzehn" })", "bis fünfzehn", 0},
+        {R"(cardinal { negative: "true" range: "true" integer: "fünfzehn" })", std::nullopt, 0},
+        {R"(cardinal { range: "false" integer: "fünfzehn" })", std::nullopt, 0},
         {R"(cardinal { negative: "false" integer: "fünf" })", std::nullopt, 0},
         {R"(cardinal { negative: "true" })", std::nullopt, 0},
         {R"(cardinal { integer: "fünf" negative: "true" })", std::nullopt, 0},

@@ -278,7 +278,8 @@ std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end) {
 
 void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag) {
     if (chars[pos] == '-') {
-        tag.field("negative", "true");
+        // A hyphen glued to a number before it opens a range: 12-15 is zwölf bis fünfzehn.
+        tag.field(pos > 0 && is_digit(chars[pos - 1]) ? "range" : "negative", "true");
         ++pos;
     }
     std::string integer;

@@ -52,8 +52,8 @@ std::optional<Grouped> grouped(std::u32string_view chars, size_t s);
 // The digits of chars[pos, end) without the marks of grouped thousands.
 std::u32string plain_digits(std::u32string_view chars, size_t pos, size_t end);
 
-// The `negative` and `integer` fields of a cardinal over chars[pos, end), which may be
-// grouped thousands.
+// The `negative` (or, after a digit, `range`) and `integer` fields of a cardinal over
+// chars[pos, end), which may be grouped thousands.
 void fields(std::u32string_view chars, size_t pos, size_t end, common::TagWriter & tag);
 
 class Cardinal : public Spans {

@@ -10,11 +10,16 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
     if (negative.error || (negative.value && *negative.value != "true")) {
         return std::nullopt;
     }
+    const common::Fields::Optional range = negative.value ? common::Fields::Optional{} : f.opt("range");
+    if (range.error || (range.value && *range.value != "true")) {
+        return std::nullopt;
+    }
     const std::optional<std::string_view> integer = f.take("integer");
     if (!integer || !f.at_end()) {
         return std::nullopt;
     }
-    return Reading{(negative.value ? "minus " : "") + std::string(*integer), 0};
+    const char * before = negative.value ? "minus " : range.value ? "bis " : "";
+    return Reading{before + std::string(*integer), 0};
 }
 
 }  // namespace talvex_textnorm::lang::de::verbalizers::cardinal
