@@ -166,9 +166,11 @@ TEST(GermanMoneyTagger, IntegersCentsAndDecimals) {
                  {4, 1100000, two_fifty},
                  {4, 1100100,
                   "money { integer_part: \"zwei\" currency_maj: \"euro\" fractional_part: \"fünfzig\" preserve_order: true }"}}));
-    for (const char * none : {"CHF5", "€", "€x", "5€", "eur5"}) {
+    for (const char * none : {"CHF5", "€", "€x", "eur5", "5dm"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
+    // A symbol after the amount ends the amount's own spans.
+    EXPECT_EQ(spans_of(tagger, "5€"), (V{{2, 1100000, integer("euro", "fünf")}}));
 }
 
 TEST(GermanMoneyTagger, LongFractionsReadAsDecimals) {

@@ -123,6 +123,15 @@ TEST(GermanSentences, Money) {
         {"Umsatz von $3 milliarden", "Umsatz von drei milliarden dollar"},
         {"Der Kurs lag bei €1,2340.", "Der Kurs lag bei eins komma zwei drei vier euro."},
         {"Damals kostete es dm20.", "Damals kostete es zwanzig d-mark."},
+        // The amount before its symbol, directly or after one space.
+        {"Es kostet 12,99 €.", "Es kostet zwölf euro neun und neunzig cent."},
+        {"Es kostet 1 € mehr.", "Es kostet ein euro mehr."},
+        {"Nur 0,50 € heute", "Nur fünfzig cent heute"},
+        {"Miete: 1.500 € im Monat", "Miete: ein tausend fünf hundert euro im Monat"},
+        {"Es kostet 20$ und 3,50 £.", "Es kostet zwanzig dollar und drei pfund fünfzig pence."},
+        {"Genau 5,00 € bitte", "Genau fünf euro bitte"},
+        // A code after the amount is no currency: dm is a length here.
+        {"Es ist 5 dm lang.", "Es ist fünf dezimeter lang."},
     };
     check(cases, "de");
 }
@@ -197,10 +206,10 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         // Without Uhr a clock time is a ratio of two numbers.
         {"um 14:30 Uhr", "um vierzehn uhr dreißig"},
         {"im Verhältnis 14:30", "im Verhältnis vierzehn: dreißig"},
-        // The money tagger reads the currency before the amount only.
+        // A currency symbol before or after the amount.
         {"es kostet €5 heute", "es kostet fünf euro heute"},
-        {"es kostet 5 € heute", "es kostet fünf € heute"},
-        {"es kostet 3,50 € heute", "es kostet drei komma fünf null € heute"},
+        {"es kostet 5 € heute", "es kostet fünf euro heute"},
+        {"es kostet 3,50 € heute", "es kostet drei euro fünfzig cent heute"},
         // Digits and dots are an address too: one address item beats a date and a full stop.
         {"vom 1.10. an", "vom eins punkt eins null. an"},
         // An ordinal full stop against a date.

@@ -243,34 +243,88 @@ bool is_first(char32_t c) {
 }
 
 bool Money::may_start(char32_t c) const {
-    return is_first(c);
+    return is_first(c) || cardinal::is_digit(c);
 }
 
+namespace {
+
+// The spans of the amount whose digits start at `p`, in the currency of `row`.
+void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Sink & sink) {
+    const size_t q = digit_end(chars, p);
+    if (q == p) {
+        return;
+    }
+    const std::u32string_view run = chars.substr(p, q - p);
+    const Amount amount{chars, row.key, row.value, p, q, integer_cost(run), run};
+    amount.integer_spans(sink);
+    amount.decimal_spans(sink);
+    if (q < chars.size() && chars[q] == ',') {
+        amount.minor_spans(sink);
+    }
+    if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, p)) {
+        const Amount thousands{chars, row.key, row.value, p, g->end, integer_cost(g->digits), g->digits};
+        if (thousands.whole) {
+            thousands.integer(g->end, 1100000 + *thousands.whole, g->digits, sink);
+        }
+        if (g->end < chars.size() && chars[g->end] == ',') {
+            thousands.minor_spans(sink);
+        }
+    }
+}
+
+bool is_blank(char32_t c) {
+    return c == ' ' || c == U'\u00A0' || c == U'\u202F';
+}
+
+// The longest amount written before its currency symbol, in characters.
+constexpr size_t LONGEST_AMOUNT = 40;
+
+// 12,99 € and 5€: the amount at `pos` followed, directly or after one blank, by a currency
+// symbol (not a code: 5 dm is a length). Each reading of the amount that ends there is
+// pushed again with the symbol's end.
+void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t x = pos;
+    while (x < chars.size() && x - pos < LONGEST_AMOUNT &&
+           (cardinal::is_digit(chars[x]) || ((chars[x] == '.' || chars[x] == ',' || is_blank(chars[x])) &&
+                                             x + 1 < chars.size() && cardinal::is_digit(chars[x + 1])))) {
+        ++x;
+    }
+    const size_t at = x < chars.size() && is_blank(chars[x]) ? x + 1 : x;
+    if (at >= chars.size() || (chars[at] < 128 && chars[at] != '$') || !is_first(chars[at])) {
+        return;
+    }
+    for (const text::PrefixMatch & m : majors().prefix_matches(chars, at)) {
+        if (m.end == at) {
+            continue;
+        }
+        std::vector<lattice::Candidate> readings;
+        Sink collect = Sink::collecting(readings);
+        amount_spans(chars, *m.row, pos, collect);
+        for (const lattice::Candidate & r : readings) {
+            if (r.end != x) {
+                continue;
+            }
+            sink.push(m.end, r.weight, [&](std::string & out) {
+                Sink seek = Sink::seeking(r.end, r.weight);
+                amount_spans(chars, *m.row, pos, seek);
+                out += seek.text();
+            });
+        }
+    }
+}
+
+}  // namespace
+
 void Money::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (cardinal::is_digit(chars[pos])) {
+        symbol_after(chars, pos, sink);
+    }
     if (!is_first(chars[pos])) {
         return;
     }
     for (const text::PrefixMatch & m : majors().prefix_matches(chars, pos)) {
-        const size_t p = m.end;
-        const size_t q = digit_end(chars, p);
-        if (p == pos || q == p) {
-            continue;
-        }
-        const std::u32string_view run = chars.substr(p, q - p);
-        const Amount amount{chars, m.row->key, m.row->value, p, q, integer_cost(run), run};
-        amount.integer_spans(sink);
-        amount.decimal_spans(sink);
-        if (q < chars.size() && chars[q] == ',') {
-            amount.minor_spans(sink);
-        }
-        if (const std::optional<cardinal::Grouped> g = cardinal::grouped(chars, p)) {
-            const Amount thousands{chars, m.row->key, m.row->value, p, g->end, integer_cost(g->digits), g->digits};
-            if (thousands.whole) {
-                thousands.integer(g->end, 1100000 + *thousands.whole, g->digits, sink);
-            }
-            if (g->end < chars.size() && chars[g->end] == ',') {
-                thousands.minor_spans(sink);
-            }
+        if (m.end > pos) {
+            amount_spans(chars, *m.row, m.end, sink);
         }
     }
 }
