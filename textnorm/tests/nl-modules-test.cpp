@@ -243,6 +243,10 @@ TEST(NlTime, Clock) {
     EXPECT_EQ(texts(nl::time::parse("7:75")), (Texts{"zeven uur vijfenzeventig"}));
     EXPECT_EQ(texts(nl::time::parse("00:00")).front(), "nul uur");
     EXPECT_EQ(texts(nl::time::parse("14:30 uur")), (Texts{"veertien uur dertig"}));  // "uur" said once
+    EXPECT_EQ(texts(nl::time::parse("14.30 uur")), (Texts{"veertien uur dertig"}));
+    for (const char * none : {"2.75 uur", "14.3 uur", "1.4.30 uur"}) {
+        EXPECT_TRUE(nl::time::parse(none).empty()) << none;
+    }
     for (const char * none : {"24:00", "7:5a", "12.30", "3:15 Pm", "UTC", "9-17"}) {
         EXPECT_TRUE(nl::time::parse(none).empty()) << none;
     }

@@ -69,6 +69,21 @@ TEST(NlNormalize, WholeTexts) {
 }
 
 // Threads that meet the grammar and its tables on first use read alike.
+TEST(NlNormalize, ClockTimesWithAFullStopAndTelephoneNumbersBeforeOne) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Om 14.30 uur begint het.", "Om veertien uur dertig begint het."},
+        {"Om 9.15 uur.", "Om negen uur vijftien."},
+        {"Om 09.05 uur", "Om negen uur vijf"},
+        // Without uur, or past the hours and minutes of a clock, it stays a number.
+        {"Het duurt 2.75 uur.", "Het duurt twee komma vijfenzeventig uur."},
+        {"Om 24.30 uur", "Om vierentwintig komma dertig uur"},
+        // The full stop after a telephone number ends the sentence and is kept.
+        {"Bel +31 20 1234567.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven."},
+        {"Bel +31 20 1234567 nu.", "Bel plus drie een twee nul een twee drie vier vijf zes zeven nu."},
+    };
+    textnorm_test::check(cases, "nl");
+}
+
 TEST(NlNormalize, ThreadsReadAlike) {
     const std::vector<std::string> texts = {
         "Op 12 maart 2024 om 9:15 kostte het \xE2\x82\xAC 5,50 voor ~5 km.",

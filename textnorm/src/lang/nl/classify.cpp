@@ -426,7 +426,8 @@ void telephone_step(std::string_view text, Sink & sink) {
                 break;
             }
         }
-        if (readable && digits >= 7 && digits <= 15) {
+        // A full stop after the last digit ends the sentence, not the number.
+        if (readable && digits >= 7 && digits <= 15 && text.back() >= '0' && text.back() <= '9') {
             found.push_back({"plus " + words, 0.9});
         }
         std::vector<std::string_view> pieces = telephone::split(number);
@@ -676,7 +677,7 @@ void general(std::string_view text, const Chars & chars, Sink & sink) {
         sink.emit(lexical::roman(text, false), 1.04, ROMAN);
     }
     if (has_ascii_digit(text)) {
-        if (has(text, ":")) {
+        if (has(text, ":") || (has(text, ".") && common::ends_with(text, " uur"))) {
             clock_time(text, sink);
         }
         if (date_trigger(text)) {

@@ -180,7 +180,16 @@ Readings parse(std::string_view text) {
     add(with_ampm(text), 0.95);
     // «10:30 uur» says "uur" once, where the clock reading puts it.
     if (common::ends_with(text, " uur")) {
-        add(hm(text.substr(0, text.size() - 4)), 0.95);
+        const std::string_view clock = text.substr(0, text.size() - 4);
+        add(hm(clock), 0.95);
+        // «14.30 uur»: Dutch writes a full stop between hours and minutes as well.
+        const size_t dot = clock.find('.');
+        if (dot != std::string_view::npos && dot + 3 == clock.size() && clock[dot + 1] >= '0' &&
+            clock[dot + 1] <= '5' && clock.find(':') == std::string_view::npos) {
+            std::string colon(clock);
+            colon[dot] = ':';
+            add(hm(colon), 0.95);
+        }
     }
     for (const auto & [zone, words] : TIME_ZONES) {
         for (size_t at = text.find(zone); at != std::string_view::npos; at = text.find(zone, at + zone.size())) {
