@@ -267,9 +267,15 @@ TEST(SpanishText, Money) {
         {"2,01 $", "dos dólares un centavo"},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
-        // No money reading: a quantity before the currency, capitals, a key glued to a letter.
+        // Codes and symbols in capitals, as news writes them.
+        {"USD 5", "cinco dólares estadounidenses"},
+        {"Costó 100 USD.", "Costó cien dólares estadounidenses."},
+        {"Costó 25 EUR.", "Costó veinticinco euros."},
+        {"Cuesta US$ 5,25.", "Cuesta cinco dólares estadounidenses veinticinco centavos."},
+        {"1,50 USD", "un dólar estadounidense cincuenta centavos"},
+        // No money reading: a quantity before the currency, mixed case, a key glued to a letter.
         {"2 millones €", "dos millones €"},
-        {"USD 5", "USD cinco"},
+        {"Usd 5", "Usd cinco"},
         {"5 €x", "cinco €x"},
     };
     expect_all(cases, std::size(cases));
