@@ -329,6 +329,12 @@ TEST(SpanishText, Measures) {
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
         {"3 = 4 + 5", "tres es igual a cuatro + cinco"},
+        // Degrees as news writes them: "°C", "ºC", "° C".
+        {"La temperatura fue de -5 °C.", "La temperatura fue de menos cinco grados centígrados."},
+        {"1 °C", "un grado centígrado"},
+        {"21,5 ºC", "veintiuno coma cinco grados centígrados"},
+        {"5 ° C", "cinco grados centígrados"},
+        {"100 °F", "cien grados farenheit"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
     };
