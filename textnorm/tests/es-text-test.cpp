@@ -194,6 +194,11 @@ TEST(SpanishText, Telephones) {
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Too few digits for a telephone number: read as numbers.
         {"+34 91", "+34 noventa y un"},
+        // A span of years is two years; four and four digits that are none stay a number.
+        {"Entre 2010-2015 creció.", "Entre dos mil diez - dos mil quince creció."},
+        {"de 1939-1945", "de mil novecientos treinta y nueve - mil novecientos cuarenta y cinco"},
+        {"Llame al 2345-6789.", "Llame al dos tres cuatro cinco seis siete ocho nueve."},
+        {"2015-2010", "dos cero uno cinco dos cero uno cero"},
     };
     expect_all(cases, std::size(cases));
 }
