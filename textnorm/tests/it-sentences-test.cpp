@@ -140,6 +140,18 @@ TEST(ItalianSentences, Measures) {
     check(cases, "it");
 }
 
+// A dash between two numbers joins a range; it is no minus sign.
+TEST(ItalianSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"pagine 12-15", "pagine dodici - quindici"},
+        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci - duemila quindici è cresciuto."},
+        {"È salito del 10-20 %.", "È salito del dieci - venti percento."},
+        {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
+        {"da -5 a -10", "da meno cinque a meno dieci"},
+    };
+    check(cases, "it");
+}
+
 TEST(ItalianSentences, ElectronicAddresses) {
     const std::pair<const char *, const char *> cases[] = {
         {"a.b", "a punto b"},

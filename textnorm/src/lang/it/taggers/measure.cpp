@@ -338,7 +338,7 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         return;
     }
     const size_t u = c0 == '-' ? p + 1 : p;
-    if (u >= n || !is_ascii_digit(chars[u]) || !run.gate(u)) {
+    if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u)) {
         return;
     }
     run.number_and_unit(u, c0 == '-');
