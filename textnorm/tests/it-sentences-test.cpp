@@ -106,6 +106,11 @@ TEST(ItalianSentences, Money) {
         {"2,125 €", "due virgola cento venticinque euro"},
         {"€5 milioni", "cinque milioni di euro"},
         {"Ho pagato €2,50 al bar.", "Ho pagato due euro cinquanta centesimi al bar."},
+        // "eur" inside the word "euro" is no currency.
+        {"Costa 12,50 euro.", "Costa dodici virgola cinquanta euro."},
+        {"0,50 euro", "zero virgola cinquanta euro"},
+        {"Costa 12 euro.", "Costa dodici euro."},
+        {"12,50 eur", "dodici euro cinquanta centesimi"},
     };
     check(cases, "it");
 }
