@@ -78,6 +78,13 @@ TEST(ItalianSentences, Times) {
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
+        // An hour of one digit, and a full stop between hour and minutes.
+        {"alle 7:30", "alle sette e mezza"},
+        {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
+        {"alle 14.30", "alle quattordici e mezza"},
+        {"Apre alle 9.05.", "Apre alle nove e cinque minuti."},
+        {"alle 10.00", "alle dieci"},
+        {"ore 8.15.", "ore otto e un quarto."},
     };
     check(cases, "it");
 }
@@ -181,7 +188,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
 TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
-        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:30", "sette: trenta"},
+        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
     };
     check(cases, "it");
 }
