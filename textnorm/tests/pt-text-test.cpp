@@ -120,6 +120,10 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+        // A span of years is no telephone number, unless a prompt leads it.
+        {"Entre 2010-2015 cresceu.", "Entre 2010-2015 cresceu."},
+        {"2015-2010", "dois zero um cinco dois zero um zero"},
+        {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
     });
 }
 
