@@ -77,6 +77,7 @@ TEST(FrenchSentences, Dates) {
         // "mai " takes the space after it; the year is a number of its own.
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
+        {"le 12/10", "le douze octobre"},
     };
     check(cases, "fr");
 }
