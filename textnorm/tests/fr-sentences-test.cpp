@@ -82,6 +82,16 @@ TEST(FrenchSentences, Dates) {
     check(cases, "fr");
 }
 
+// A dash between two numbers joins a range: no month, no minus sign.
+TEST(FrenchSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"pages 12-15", "pages douze - quinze"},
+        {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
+        {"de -5 à -10", "de moins cinq à moins dix"},
+    };
+    check(cases, "fr");
+}
+
 TEST(FrenchSentences, WhitelistWordsAndMarks) {
     const std::pair<const char *, const char *> cases[] = {
         {"Mᵐᵉ Dupont et Dʳᵉ Martin", "madame Dupont et docteure Martin"},
