@@ -194,6 +194,11 @@ TEST(SpanishText, Telephones) {
         {"912 345 678 ext. 12", "nueve uno dos tres cuatro cinco seis siete ocho extensión uno dos"},
         // Too few digits for a telephone number: read as numbers.
         {"+34 91", "+34 noventa y un"},
+        // A span of years is two years; four and four digits that are none stay a number.
+        {"Entre 2010-2015 creció.", "Entre dos mil diez - dos mil quince creció."},
+        {"de 1939-1945", "de mil novecientos treinta y nueve - mil novecientos cuarenta y cinco"},
+        {"Llame al 2345-6789.", "Llame al dos tres cuatro cinco seis siete ocho nueve."},
+        {"2015-2010", "dos cero uno cinco dos cero uno cero"},
     };
     expect_all(cases, std::size(cases));
 }
@@ -267,9 +272,15 @@ TEST(SpanishText, Money) {
         {"2,01 $", "dos dólares un centavo"},
         {"£ 1,50", "una libra cincuenta peniques"},
         {"€2 millones", "dos millones de euros"},
-        // No money reading: a quantity before the currency, capitals, a key glued to a letter.
+        // Codes and symbols in capitals, as news writes them.
+        {"USD 5", "cinco dólares estadounidenses"},
+        {"Costó 100 USD.", "Costó cien dólares estadounidenses."},
+        {"Costó 25 EUR.", "Costó veinticinco euros."},
+        {"Cuesta US$ 5,25.", "Cuesta cinco dólares estadounidenses veinticinco centavos."},
+        {"1,50 USD", "un dólar estadounidense cincuenta centavos"},
+        // No money reading: a quantity before the currency, mixed case, a key glued to a letter.
         {"2 millones €", "dos millones €"},
-        {"USD 5", "USD cinco"},
+        {"Usd 5", "Usd cinco"},
         {"5 €x", "cinco €x"},
     };
     expect_all(cases, std::size(cases));
@@ -323,6 +334,12 @@ TEST(SpanishText, Measures) {
         {"x = 4", "x es igual a cuatro"},
         {"3 =4 + 5", "tres es igual a cuatro más cinco"},
         {"3 = 4 + 5", "tres es igual a cuatro + cinco"},
+        // Degrees as news writes them: "°C", "ºC", "° C".
+        {"La temperatura fue de -5 °C.", "La temperatura fue de menos cinco grados centígrados."},
+        {"1 °C", "un grado centígrado"},
+        {"21,5 ºC", "veintiuno coma cinco grados centígrados"},
+        {"5 ° C", "cinco grados centígrados"},
+        {"100 °F", "cien grados farenheit"},
         // Units are lower case.
         {"5 KM", "cinco KM"},
     };

@@ -165,7 +165,8 @@ TEST(SpanishUnion, MoneyWeights) {
     EXPECT_EQ(weight_of(U"1,50 €", 8002, 6), (std::set<int64_t>{1089000, 1089100}));
     EXPECT_TRUE(weight_of(U"2,001 €", 8002, 7).empty());
     EXPECT_TRUE(weight_of(U"2,000 €", 8002, 7).empty());
-    EXPECT_TRUE(weight_of(U"USD 5", 8000, 5).empty());
+    EXPECT_EQ(weight_of(U"USD 5", 8000, 5), std::set<int64_t>{1090000});
+    EXPECT_TRUE(weight_of(U"Usd 5", 8000, 5).empty());
 }
 
 TEST(SpanishUnion, EveryCandidateMaterializesTheSameText) {

@@ -77,6 +77,17 @@ TEST(FrenchSentences, Dates) {
         // "mai " takes the space after it; the year is a number of its own.
         {"le 12 mai 2020", "le douze mai deux mille vingt"},
         {"les années 30s", "les années thirties"},
+        {"le 12/10", "le douze octobre"},
+    };
+    check(cases, "fr");
+}
+
+// A dash between two numbers joins a range: no month, no minus sign.
+TEST(FrenchSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"pages 12-15", "pages douze - quinze"},
+        {"des enfants de 10-20 ans", "des enfants de dix - vingt ans"},
+        {"de -5 à -10", "de moins cinq à moins dix"},
     };
     check(cases, "fr");
 }

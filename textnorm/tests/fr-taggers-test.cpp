@@ -318,8 +318,10 @@ TEST(FrenchDate, ReadingsInOrderWithTheirIdentifiers) {
     EXPECT_EQ(dates("12/03/2021"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));
     EXPECT_EQ(dates("le 5 mars 1999"), (std::vector<Span>{{9, 0}, {12, 1}, {13, 2}, {14, 3}}));
     EXPECT_EQ(dates("1-3 mars"), (std::vector<Span>{{3, 0}, {8, 1}}));
-    EXPECT_EQ(dates("12/13/2020"), (std::vector<Span>{{4, 0}}));
-    EXPECT_EQ(dates("12/10"), (std::vector<Span>{{4, 0}, {5, 1}}));
+    // A month ends its digits.
+    EXPECT_TRUE(dates("12/13/2020").empty());
+    EXPECT_EQ(dates("12/10"), (std::vector<Span>{{5, 0}}));
+    EXPECT_TRUE(dates("12-15").empty());
     EXPECT_TRUE(dates("32/01").empty());
     EXPECT_EQ(dates("05.06.07"), (std::vector<Span>{{5, 0}}));
     EXPECT_EQ(dates("12/03/20215"), (std::vector<Span>{{5, 0}, {8, 1}, {9, 2}, {10, 3}}));

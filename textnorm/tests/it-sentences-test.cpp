@@ -78,6 +78,13 @@ TEST(ItalianSentences, Times) {
         {"10:00:05", "dieci e zero minuti e cinque secondi"},
         {"10:20:00", "dieci e venti minuti e zero secondi"},
         {"Il treno parte alle 14:30.", "Il treno parte alle quattordici e mezza."},
+        // An hour of one digit, and a full stop between hour and minutes.
+        {"alle 7:30", "alle sette e mezza"},
+        {"alle 9:05 di sera", "alle nove e cinque minuti di sera"},
+        {"alle 14.30", "alle quattordici e mezza"},
+        {"Apre alle 9.05.", "Apre alle nove e cinque minuti."},
+        {"alle 10.00", "alle dieci"},
+        {"ore 8.15.", "ore otto e un quarto."},
     };
     check(cases, "it");
 }
@@ -106,6 +113,11 @@ TEST(ItalianSentences, Money) {
         {"2,125 €", "due virgola cento venticinque euro"},
         {"€5 milioni", "cinque milioni di euro"},
         {"Ho pagato €2,50 al bar.", "Ho pagato due euro cinquanta centesimi al bar."},
+        // "eur" inside the word "euro" is no currency.
+        {"Costa 12,50 euro.", "Costa dodici virgola cinquanta euro."},
+        {"0,50 euro", "zero virgola cinquanta euro"},
+        {"Costa 12 euro.", "Costa dodici euro."},
+        {"12,50 eur", "dodici euro cinquanta centesimi"},
     };
     check(cases, "it");
 }
@@ -116,12 +128,18 @@ TEST(ItalianSentences, Measures) {
         {"5km", "cinque chilometri"},
         {"1 km", "un chilometro"},
         {"1 kg", "un chilogrammo"},
-        {"-5 °C", "meno cinque grado celsius"},
+        {"-5 °C", "meno cinque gradi celsius"},
+        {"Ieri c'erano 35 °C.", "Ieri c'erano trentacinque gradi celsius."},
+        {"1 °C", "un grado celsius"},
+        {"100 °F", "cento gradi fahrenheit"},
         {"2,5 km", "due virgola cinque chilometri"},
         {"1,5 kg", "uno virgola cinque chilogrammi"},
         {"100 km/h", "cento chilometri per ora"},
         {"5/h", "cinque per ora"},
-        {"5 m²", "cinque metro quadrato"},
+        {"5 m²", "cinque metri quadrati"},
+        {"3 km²", "tre chilometri quadrati"},
+        {"2 m3", "due metri cubi"},
+        {"1 m²", "un metro quadrato"},
         {"3 kb", "tre kilobytes"},
         {"3 mv", "tre millivolt"},
         {"5 %", "cinque percento"},
@@ -130,6 +148,18 @@ TEST(ItalianSentences, Measures) {
         {"5-km", "cinque km"},
         {"A-4", "A quattro"},
         {"Il vento soffia a 40 km/h.", "Il vento soffia a quaranta chilometri per ora."},
+    };
+    check(cases, "it");
+}
+
+// A dash between two numbers joins a range; it is no minus sign.
+TEST(ItalianSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"pagine 12-15", "pagine dodici - quindici"},
+        {"Tra il 2010-2015 è cresciuto.", "Tra il duemila dieci - duemila quindici è cresciuto."},
+        {"È salito del 10-20 %.", "È salito del dieci - venti percento."},
+        {"tra 1,5-2,5 km", "tra uno virgola cinque - due virgola cinque chilometri"},
+        {"da -5 a -10", "da meno cinque a meno dieci"},
     };
     check(cases, "it");
 }
@@ -158,7 +188,7 @@ TEST(ItalianSentences, WordsAndWhitelist) {
 TEST(ItalianSentences, TextsWithoutReadings) {
     const std::pair<const char *, const char *> cases[] = {
         {"il libro", "il libro"}, {"USD e Eur", "USD e Eur"}, {"€", "€"},
-        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:30", "sette: trenta"},
+        {"5  km", "cinque km"},   {"007", "zero zero sette"}, {"7:60", "sette: sessanta"},
     };
     check(cases, "it");
 }

@@ -134,7 +134,9 @@ TEST(ItalianUnion, TimeHoursAndClockTimes) {
     EXPECT_EQ(member_spans("123", 0, TIME), (std::vector<Span>{{1, 1100000, 101000, "time { hours: \"1\" }"},
                                                                {2, 1100000, 101000, "time { hours: \"12\" }"}}));
     EXPECT_EQ(member_spans("12:60", 0, TIME).size(), 2u);
-    EXPECT_EQ(member_spans("7:30", 0, TIME).size(), 1u);
+    EXPECT_TRUE(has(member_spans("7:30", 0, TIME), {4, 1100000, 1000, "time { hours: \"7\" minutes: \"30\" }"}));
+    EXPECT_TRUE(has(member_spans("14.30", 0, TIME), {5, 1100000, 1000, "time { hours: \"14\" minutes: \"30\" }"}));
+    EXPECT_EQ(member_spans("12.345", 0, TIME).size(), 2u);  // the hours "1" and "12" only
     EXPECT_TRUE(has(member_spans("14:00:05", 0, TIME),
                     {8, 1100000, 1000, "time { hours: \"14\" minutes: \"0\" seconds: \"5\" preserve_order: true }"}));
     EXPECT_EQ(member_spans("10:20:61", 0, TIME).back().end, 5u);
@@ -218,7 +220,7 @@ TEST(ItalianUnion, MoneyWeights) {
 TEST(ItalianUnion, MeasureReadings) {
     // Two abbreviations of the unit list repeat with the same weight; their larger name stays.
     EXPECT_EQ(it::taggers::measure::singular().rows.size(), 62u);
-    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 75u);
+    EXPECT_EQ(it::taggers::measure::plural().rows.size(), 78u);
     EXPECT_EQ(member_spans("5 m²", 0, MEASURE).back().weight + 100, member_spans("5 m2", 0, MEASURE).back().weight);
     EXPECT_TRUE(member_spans("5\xC2\xA0km", 0, MEASURE).empty());
     // Grouped thousands take their unit as any integer does.

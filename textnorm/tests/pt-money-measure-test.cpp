@@ -57,8 +57,8 @@ TEST(PortugueseMoney, Tags) {
         {"5 US$", "integer_part: \"cinco\" currency_maj: \"dólares americanos\"", W},
         {"R$ 2 milhões", "currency_maj: \"reais\" integer_part: \"dois\" quantity: \"milhões\"", W},
         {"R$ 1,00", "currency_maj: \"reais\" integer_part: \"um\" fractional_part: \"zero zero\"", W},
-        {"€1,505", "currency_maj: \"euros\" integer_part: \"um\" fractional_part: \"cinco zero cinco\"", W},
-        {"1,505 €", "integer_part: \"um\" fractional_part: \"cinco zero cinco\" currency_maj: \"euro\"", W},
+        {"€1,505", "currency_maj: \"euros\" integer_part: \"um\" fractional_part: \"quinhentos e cinco\"", W},
+        {"1,505 €", "integer_part: \"um\" fractional_part: \"quinhentos e cinco\" currency_maj: \"euro\"", W},
         {"R$ 1.000", "currency_maj: \"reais\" integer_part: \"mil\"", W},
         // Grouped thousands before the cents read as their value.
         {"R$ 1.000,50",

@@ -127,11 +127,11 @@ TEST(PortugueseDecimal, TagTexts) {
         const char * tag;  // null: no reading
     } cases[] = {
         {"0,5", "decimal { integer_part: \"zero\" fractional_part: \"cinco\" }"},
-        {"-0,25", "decimal { negative: \"true\" integer_part: \"zero\" fractional_part: \"dois cinco\" }"},
+        {"-0,25", "decimal { negative: \"true\" integer_part: \"zero\" fractional_part: \"vinte e cinco\" }"},
         {"0,5 milhão", "decimal { integer_part: \"zero\" fractional_part: \"cinco\" quantity: \"milhão\" }"},
         {"2 mil", "decimal { integer_part: \"dois\" quantity: \"mil\" }"},
         {"1,5milhões", "decimal { integer_part: \"um\" fractional_part: \"cinco\" quantity: \"milhões\" }"},
-        {"3,14", "decimal { integer_part: \"três\" fractional_part: \"um quatro\" }"},
+        {"3,14", "decimal { integer_part: \"três\" fractional_part: \"catorze\" }"},
         {"1,123456789012345",
          "decimal { integer_part: \"um\" fractional_part: \"um dois três quatro cinco seis sete "
          "oito nove zero um dois três quatro cinco\" }"},

@@ -78,7 +78,7 @@ TEST(PortugueseTelephone, Patterns) {
 TEST(PortugueseTelephone, Refused) {
     // No span is read at all.
     for (const char * none : {"1134567890", "telefone: 3456-7890", "98765 4321", "(11)", "11 98765-4321, 12",
-                              "xyz 3456-7890", "3456-789"}) {
+                              "xyz 3456-7890", "3456-789", "2010-2015", "1939-1945"}) {
         EXPECT_EQ(telephone(none), std::vector<Cand>{}) << none;
     }
     // The number is read, but not with a five-digit extension.

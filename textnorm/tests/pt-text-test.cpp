@@ -40,9 +40,16 @@ TEST(PortugueseText, Ordinals) {
 TEST(PortugueseText, DecimalsAndQuantities) {
     expect_normalized({
         {"0,5", "zero vírgula cinco"},
-        {"-0,25", "menos zero vírgula dois cinco"},
+        {"-0,25", "menos zero vírgula vinte e cinco"},
         {"0,5 milhão", "zero vírgula cinco milhão"},
-        {"Cresceu 3,14 hoje", "Cresceu três vírgula um quatro hoje"},
+        {"Cresceu 3,14 hoje", "Cresceu três vírgula catorze hoje"},
+        // Up to three decimals read as a number after their leading zeros; more, digit by digit.
+        {"O défice é de 2,75%.", "O défice é de dois vírgula setenta e cinco por cento."},
+        {"Mede 1,80 m hoje", "Mede um vírgula oitenta metros hoje"},
+        {"3,05", "três vírgula zero cinco"},
+        {"0,125", "zero vírgula cento e vinte e cinco"},
+        {"3,001", "três vírgula zero zero um"},
+        {"Pi vale 3,14159.", "Pi vale três vírgula um quatro um cinco nove."},
         {"São 2 mil casas", "São dois mil casas"},
         {"Foram 1,5 milhões.", "Foram um vírgula cinco milhões."},
     });
@@ -89,7 +96,7 @@ TEST(PortugueseText, Money) {
         {"Só 0,05 € de troco", "Só cinco centavos de troco"},
         {"Paguei US$ 5 ontem", "Paguei cinco dólares americanos ontem"},
         {"Lucro de R$ 2 milhões", "Lucro de dois milhões de reais"},
-        {"Custou €1,505", "Custou um vírgula cinco zero cinco euros"},
+        {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
         {"R$10,00", "dez vírgula zero zero reais"},
     });
@@ -113,6 +120,10 @@ TEST(PortugueseText, TelephoneNumbers) {
         {"+55 11 98765-4321", "mais cinco cinco um um nove oito sete seis cinco quatro três dois um"},
         {"11 98765-4321 ramal 12", "um um nove oito sete seis cinco quatro três dois um ramal um dois"},
         {"O servidor 192.168.0.1 caiu", "O servidor um nove dois ponto um seis oito ponto zero ponto um caiu"},
+        // A span of years is no telephone number, unless a prompt leads it.
+        {"Entre 2010-2015 cresceu.", "Entre 2010-2015 cresceu."},
+        {"2015-2010", "dois zero um cinco dois zero um zero"},
+        {"ligue para 2010-2015", "ligue para dois zero um zero dois zero um cinco"},
     });
 }
 

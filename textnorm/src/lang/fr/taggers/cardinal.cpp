@@ -481,7 +481,7 @@ Reading reading_into(std::u32string_view chars, lazy::Out & out) {
 void Cardinal::generate(std::u32string_view chars, size_t pos, lazy::Target & target) const {
     const bool negative = chars[pos] == '-';
     const size_t s = negative ? pos + 1 : pos;
-    if (s >= chars.size() || !is_ascii_digit(chars[s])) {
+    if (s >= chars.size() || !is_ascii_digit(chars[s]) || range_dash_at(chars, pos)) {
         return;
     }
     // Past the twelve digits of an exact reading, a number reads only as a scale whose rest

@@ -151,7 +151,8 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                 continue;
             }
             auto write_days = [&](lazy::Out & out) { write_day(chars, d, out); };
-            if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1])) {
+            // A month must end its digits: "12-15" and "1.234" hold no month.
+            if (e + 2 <= chars.size() && cardinal::is_non_zero_digit(chars[e + 1]) && !digit_at(chars, e + 2)) {
                 walk.with_years(e + 2, write_days, *month_by_number()[chars[e + 1] - '0'], s, TAIL);
             }
             if (e + 3 <= chars.size()) {
@@ -163,7 +164,7 @@ void numeric_family(std::u32string_view chars, const DayOptions & options, Walk 
                 } else if (a == '1' && b >= '0' && b <= '2') {
                     m = 10 + (b - '0');
                 }
-                if (m) {
+                if (m && !digit_at(chars, e + 3)) {
                     walk.with_years(e + 3, write_days, *month_by_number()[*m], s, TAIL);
                 }
             }

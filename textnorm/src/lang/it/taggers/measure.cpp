@@ -35,15 +35,17 @@ const text::Table & suppletive() {
 }
 
 // The plural of a singular unit name: its first suffix that is a suppletive key, in
-// the plural; the name itself when none is.
+// the plural; the name itself when none is. Keys are written with blanks, names with
+// no-break spaces, so that "grado celsius" becomes "gradi celsius".
 std::string plural_name(const std::string & name) {
-    for (size_t at = 0; at < name.size();) {
-        const std::string_view suffix = std::string_view(name).substr(at);
+    const std::string plain = common::nbsp_as_space(name);
+    for (size_t at = 0; at < plain.size();) {
+        const std::string_view suffix = std::string_view(plain).substr(at);
         for (const text::Row & row : suppletive().exact(suffix)) {
-            return name.substr(0, at) + common::nbsp_for_blanks(row.value);
+            return common::nbsp_for_blanks(plain.substr(0, at) + row.value);
         }
         size_t next = at;
-        text::next_char(name, next);
+        text::next_char(plain, next);
         at = next;
     }
     return name;
@@ -336,7 +338,7 @@ void Measure::candidates(std::u32string_view chars, size_t p, std::vector<lattic
         return;
     }
     const size_t u = c0 == '-' ? p + 1 : p;
-    if (u >= n || !is_ascii_digit(chars[u]) || !run.gate(u)) {
+    if (u >= n || !is_ascii_digit(chars[u]) || range_dash_at(chars, p) || !run.gate(u)) {
         return;
     }
     run.number_and_unit(u, c0 == '-');

@@ -131,6 +131,10 @@ class Run {
 
   private:
     void offer(size_t end, int64_t cost, const Writer & write, bool preserve_order = false) const {
+        // A key that ends inside a word is no currency: "eur" in "euro".
+        if (end > 0 && end < n_ && is_ascii_letter(chars_[end - 1]) && is_ascii_letter(chars_[end])) {
+            return;
+        }
         lattice::Candidate c{std::string(), end, base_ + cost, 0};
         if (targeted(end)) {
             std::string fields;

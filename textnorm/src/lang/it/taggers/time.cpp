@@ -46,36 +46,51 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     }
     const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
     push(p + 1, d1, false, 0, false, 0);
-    if (p + 1 >= n || !is_ascii_digit(chars[p + 1])) {
+    // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
+    // full stop, as Italian also writes the time, "14.30" (two digits and no third).
+    const auto clock = [&](size_t q, unsigned h) {
+        if (q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
+            return;
+        }
+        const bool stop = chars[q] == '.';
+        if (stop && q + 3 < n && is_ascii_digit(chars[q + 3])) {
+            return;
+        }
+        unsigned m = 0;
+        if (q + 2 < n && chars[q + 1] == '0' && chars[q + 2] == '0') {
+            push(q + 3, h, false, 0, false, 0);
+        } else if (const std::optional<unsigned> read = minute(chars, q + 1)) {
+            m = *read;
+            push(q + 3, h, true, m, false, 0);
+        } else {
+            return;
+        }
+        if (stop || q + 3 >= n || chars[q + 3] != ':') {
+            return;
+        }
+        std::optional<unsigned> s;
+        if (q + 5 < n && chars[q + 4] == '0' && chars[q + 5] == '0') {
+            s = 0;
+        } else {
+            s = minute(chars, q + 4);
+        }
+        if (s) {
+            push(q + 6, h, true, m, true, *s);
+        }
+    };
+    if (p + 1 >= n) {
+        return;
+    }
+    if (!is_ascii_digit(chars[p + 1])) {
+        clock(p + 1, d1);
         return;
     }
     const unsigned h = 10 * d1 + static_cast<unsigned>(chars[p + 1] - '0');
     if (d1 != 0 && h <= 24) {
         push(p + 2, h, false, 0, false, 0);
     }
-    if (h > 24 || p + 3 >= n || chars[p + 2] != ':') {
-        return;
-    }
-    unsigned m = 0;
-    if (p + 4 < n && chars[p + 3] == '0' && chars[p + 4] == '0') {
-        push(p + 5, h, false, 0, false, 0);
-    } else if (const std::optional<unsigned> read = minute(chars, p + 3)) {
-        m = *read;
-        push(p + 5, h, true, m, false, 0);
-    } else {
-        return;
-    }
-    if (p + 5 >= n || chars[p + 5] != ':') {
-        return;
-    }
-    std::optional<unsigned> s;
-    if (p + 7 < n && chars[p + 6] == '0' && chars[p + 7] == '0') {
-        s = 0;
-    } else {
-        s = minute(chars, p + 6);
-    }
-    if (s) {
-        push(p + 8, h, true, m, true, *s);
+    if (h <= 24) {
+        clock(p + 2, h);
     }
 }
 

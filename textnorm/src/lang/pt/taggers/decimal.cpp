@@ -12,6 +12,7 @@ namespace {
 
 constexpr size_t MAX_INTEGER_CHARS = 12;
 constexpr size_t MAX_FRACTION_DIGITS = 15;
+constexpr size_t MAX_NUMBER_FRACTION = 3;
 
 const text::Table & quantity() {
     static const text::Table QUANTITY = common::embedded_table("pt-decimal-quantity.tsv");
@@ -50,11 +51,27 @@ std::optional<int64_t> core(std::u32string_view chars, std::string & out) {
         words = *w;
     }
     std::string digits;
-    for (char32_t d : fraction) {
+    size_t lead = 0;
+    while (lead < fraction.size() && fraction[lead] == '0') {
+        ++lead;
+    }
+    // Up to three decimals are read as a number after their leading zeros ("setenta e
+    // cinco", "zero cinco"); longer ones digit by digit.
+    const std::optional<cardinal::Words> number = fraction.size() <= MAX_NUMBER_FRACTION && lead < fraction.size()
+                                                      ? cardinal::graph_digits(fraction.substr(lead))
+                                                      : std::nullopt;
+    const size_t by_digit = number ? lead : fraction.size();
+    for (size_t i = 0; i < by_digit; ++i) {
         if (!digits.empty()) {
             digits.push_back(' ');
         }
-        digits.append(cardinal::digit_words()[static_cast<size_t>(d - '0')]);
+        digits.append(cardinal::digit_words()[static_cast<size_t>(fraction[i] - '0')]);
+    }
+    if (number) {
+        if (!digits.empty()) {
+            digits.push_back(' ');
+        }
+        digits.append(number->words);
     }
     common::field(out, "integer_part", words.words);
     out.push_back(' ');
