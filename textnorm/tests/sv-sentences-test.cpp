@@ -102,6 +102,8 @@ TEST(SvText, Money) {
         {"Det kostar 5 DKK idag", "Det kostar fem danska kronor idag"},
         {"Det kostar 1 SEK idag", "Det kostar en krona idag"},
         {"Det kostar 1 500 SEK idag", "Det kostar tusen femhundra kronor idag"},
+        {"Vinsten var 5,3 mdr kr i år", "Vinsten var fem komma tre miljarder kronor i år"},
+        {"Vinsten var 2 mdr kronor i år", "Vinsten var två miljarder kronor i år"},
         {"Det kostar 5,50 kr idag", "Det kostar fem kronor femtio öre idag"},
         {"Det kostar 5,05 kr idag", "Det kostar fem kronor fem öre idag"},
         {"Det kostar 1,50 kr idag", "Det kostar en krona femtio öre idag"},
