@@ -189,6 +189,9 @@ TEST(SvText, Dates) {
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},
+        {"Från den 15 mars till den 20 april.", "Från den femtonde mars till den tjugonde april."},
+        {"Han kom den 3 juni. Sedan gick han", "Han kom den tredje juni. Sedan gick han"},
+        {"Den 3 mar. 2020 kom han", "Den tredje mars tjugotjugo kom han"},
     };
     check(cases, "sv");
 }

@@ -95,7 +95,10 @@ Match month_name(std::u32string_view chars, size_t pos) {
         keep_longer(best, match.row->value, match.end);
     }
     for (const text::PrefixMatch & match : month_abbreviations().prefix_matches(chars, pos)) {
-        keep_longer(best, match.row->value, match.end + (common::char_at(chars, match.end) == '.' ? 1 : 0));
+        // A full name ("mars", "juni") takes no abbreviation point: a point after it ends the sentence.
+        const bool shortened = match.row->key != match.row->value;
+        keep_longer(best, match.row->value,
+                    match.end + (shortened && common::char_at(chars, match.end) == '.' ? 1 : 0));
     }
     return best;
 }
