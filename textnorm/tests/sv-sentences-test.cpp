@@ -192,6 +192,10 @@ TEST(SvText, Dates) {
         {"Från den 15 mars till den 20 april.", "Från den femtonde mars till den tjugonde april."},
         {"Han kom den 3 juni. Sedan gick han", "Han kom den tredje juni. Sedan gick han"},
         {"Den 3 mar. 2020 kom han", "Den tredje mars tjugotjugo kom han"},
+        {"Den 1 januari 2000 kom han", "Den första januari tvåtusen kom han"},
+        {"Den 1 januari 2005 kom han", "Den första januari tvåtusenfem kom han"},
+        {"Den 2009-03-04 kom han", "Den fjärde mars tvåtusennio kom han"},
+        {"Under 2000-talet kom han", "Under tvåtusentalet kom han"},
     };
     check(cases, "sv");
 }
