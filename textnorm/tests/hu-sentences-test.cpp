@@ -125,6 +125,10 @@ TEST(HuSentences, Dates) {
         {"2023. V. 12.", "kettőezer-huszonhárom május tizenkettedike"},
         {"2023. 05. 12.", "kettőezer-huszonhárom május tizenkettedike"},
         {"05. 12.", "május tizenkettedike"},
+        {"Dátum: 2023.05.12.", "Dátum: kettőezer-huszonhárom május tizenkettedike."},
+        {"2023.05.12-én történt", "kettőezer-huszonhárom május tizenkettedikén történt"},
+        {"Kelt: 1999.12.31", "Kelt: ezerkilencszázkilencvenkilenc december harmincegyedike"},
+        {"2023.5.7. óta", "kettőezer-huszonhárom május hetedike óta"},
     });
 }
 
