@@ -39,14 +39,14 @@ TEST(DaReaders, DaysAndYears) {
     }
     const std::pair<const char *, Words> years[] = {
         {"1985", "nitten hundrede og femogfirs"}, {"1910", "nitten hundrede og ti"}, {"2005", "to tusind og fem"},
-        {"2025", "to tusind og femogtyve"},       {"1905", "tusind nihundrede og fem"}, {"200", "tohundrede"},
+        {"2025", "to tusind og femogtyve"},       {"1905", "nitten hundrede og fem"}, {"200", "tohundrede"},
         {"1900", "nitten hundrede"},
     };
     for (const auto & [text, words] : years) {
         EXPECT_EQ(datetime::year(text), words) << text;
     }
     const std::pair<const char *, List> lists[] = {
-        {"1985", {"tusind nihundrede og femogfirs", "nitten hundrede og femogfirs"}},
+        {"1985", {"nitten hundrede og femogfirs", "tusind nihundrede og femogfirs"}},
         {"1900", {"nitten hundrede", "tusind nihundrede"}},
         {"2000", {"to tusind", "to tusind og nul"}},
         {"1000", {"tusind", "et tusind"}},
@@ -77,7 +77,7 @@ TEST(DaReaders, Dates) {
         {"2025", {}},
         {"12.2025", {}},
         {"1980'erne",
-         {"nittenfirserne", "årtiet fra tusind nihundrede og firs", "årtiet fra nitten hundrede og firs"}},
+         {"nittenfirserne", "årtiet fra nitten hundrede og firs", "årtiet fra tusind nihundrede og firs"}},
         {"1880s", {"årtiet fra tusind ottehundrede og firs"}},
         {"1900-tallet", {"nitten hundredetallet", "tusind nihundredetallet"}},
         {"1960-talsbygninger", {"nittentressertalsbygninger"}},
@@ -88,7 +88,7 @@ TEST(DaReaders, Dates) {
     }
     const List range = words_of(datetime::date("1914-1918"));
     ASSERT_EQ(range.size(), 4u);
-    EXPECT_EQ(range[0], "tusind nihundrede og fjorten til tusind nihundrede og atten");
+    EXPECT_EQ(range[0], "nitten hundrede og fjorten til nitten hundrede og atten");
 }
 
 TEST(DaReaders, ClockTimes) {

@@ -116,6 +116,10 @@ TEST(FiSentences, MoneyAndMeasures) {
         {"5%", "viisi prosenttia"},
         {"10-15 %", "kymmenestä viiteentoista prosenttia"},
         {"+358 40 123 4567", "plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän"},
+        {"Soita +358 40 123 4567.",
+         "Soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän."},
+        {"Soita +358401234567. Nyt",
+         "Soita plus kolme viisi kahdeksan neljä nolla yksi kaksi kolme neljä viisi kuusi seitsemän. Nyt"},
     };
     textnorm_test::check(cases, "fi");
 }

@@ -86,6 +86,8 @@ TEST(HuSentences, ClockTimes) {
         {"14:30-kor", "tizennégy óra harminc perckor"},
         {"14:00-kor", "tizennégy órakor"},
         {"09.30-kor", "kilenc óra harminc perckor"},
+        {"A találkozó 9.15-kor kezdődik.", "A találkozó kilenc óra tizenöt perckor kezdődik."},
+        {"Nyitva 8.00-tól 9.30-ig", "Nyitva nyolc órától kilenc óra harminc percig"},
         {"2:30 pm", "kettő óra harminc délután"},
         {"9.30 pm", "kilenc óra harminc délután"},
         {"14:30 cet", "tizennégy óra harminc perc c e t"},
@@ -125,6 +127,10 @@ TEST(HuSentences, Dates) {
         {"2023. V. 12.", "kettőezer-huszonhárom május tizenkettedike"},
         {"2023. 05. 12.", "kettőezer-huszonhárom május tizenkettedike"},
         {"05. 12.", "május tizenkettedike"},
+        {"Dátum: 2023.05.12.", "Dátum: kettőezer-huszonhárom május tizenkettedike."},
+        {"2023.05.12-én történt", "kettőezer-huszonhárom május tizenkettedikén történt"},
+        {"Kelt: 1999.12.31", "Kelt: ezerkilencszázkilencvenkilenc december harmincegyedike"},
+        {"2023.5.7. óta", "kettőezer-huszonhárom május hetedike óta"},
     });
 }
 

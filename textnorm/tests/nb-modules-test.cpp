@@ -333,6 +333,8 @@ TEST(NbModules, TelephoneNumbers) {
          {"tjueto, trettitre førtifire femtifem", "tjueto, trettitre fire fire hundre og femtifem",
           "tjueto, trettitre fire hundre og førtifem fem"}},
         {"+47 123", {}},
+        {"+47 22 33 44 55.", {}},
+        {"+4722334455.", {}},
         {"+1234567890123456", {}},
         {"22 33 44 5x", {}},
         {"( 33-4455", {}},

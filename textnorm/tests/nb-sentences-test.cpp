@@ -106,6 +106,8 @@ TEST(NbSentences, ReadingClasses) {
         // telephone numbers
         {"22 33 44 55", "tjueto trettitre førtifire femtifem"},
         {"+47 22 33 44 55", "pluss fire sju to to tre tre fire fire fem fem"},
+        {"Ring +47 22 33 44 55.", "Ring pluss fire sju to to tre tre fire fire fem fem."},
+        {"Ring +4722334455. Nå", "Ring pluss fire sju to to tre tre fire fire fem fem. Nå"},
         {"(22) 33-4455", "tjueto, trettitre førtifire femtifem"},
         // electronic forms
         {"https://vg.no", "h t t p s kolon dobbelt skråstrek vg punktum no"},

@@ -100,6 +100,10 @@ TEST(SvText, Money) {
         {"Det kostar 2 GBP idag", "Det kostar två brittiska pund idag"},
         {"Det kostar 5 kronor idag", "Det kostar fem kronor idag"},
         {"Det kostar 5 DKK idag", "Det kostar fem danska kronor idag"},
+        {"Det kostar 1 SEK idag", "Det kostar en krona idag"},
+        {"Det kostar 1 500 SEK idag", "Det kostar tusen femhundra kronor idag"},
+        {"Vinsten var 5,3 mdr kr i år", "Vinsten var fem komma tre miljarder kronor i år"},
+        {"Vinsten var 2 mdr kronor i år", "Vinsten var två miljarder kronor i år"},
         {"Det kostar 5,50 kr idag", "Det kostar fem kronor femtio öre idag"},
         {"Det kostar 5,05 kr idag", "Det kostar fem kronor fem öre idag"},
         {"Det kostar 1,50 kr idag", "Det kostar en krona femtio öre idag"},
@@ -137,6 +141,7 @@ TEST(SvText, Measures) {
         {"Paketet väger 1 kg nu", "Paketet väger ett kilogram nu"},
         {"Det tog 1 h nu", "Det tog en timme nu"},
         {"Det tog 5 h nu", "Det tog fem timmar nu"},
+        {"Det tog 5 sek nu", "Det tog fem sekunder nu"},
         {"Det tog 2,5 h nu", "Det tog två komma fem timmar nu"},
         {"Det tog 1,5 h nu", "Det tog en komma fem timmar nu"},
         {"Det var 1.5 kg nu", "Det var ett komma fem kilogram nu"},
@@ -184,6 +189,13 @@ TEST(SvText, Dates) {
         {"Den 31.12.1999 kom han", "Den trettioförsta december nittonnittionio kom han"},
         {"Den 3/5/1905 kom han", "Den tredje maj nittonhundrafem kom han"},
         {"Han är en majestät", "Han är en majestät"},
+        {"Från den 15 mars till den 20 april.", "Från den femtonde mars till den tjugonde april."},
+        {"Han kom den 3 juni. Sedan gick han", "Han kom den tredje juni. Sedan gick han"},
+        {"Den 3 mar. 2020 kom han", "Den tredje mars tjugotjugo kom han"},
+        {"Den 1 januari 2000 kom han", "Den första januari tvåtusen kom han"},
+        {"Den 1 januari 2005 kom han", "Den första januari tvåtusenfem kom han"},
+        {"Den 2009-03-04 kom han", "Den fjärde mars tvåtusennio kom han"},
+        {"Under 2000-talet kom han", "Under tvåtusentalet kom han"},
     };
     check(cases, "sv");
 }

@@ -344,6 +344,11 @@ std::optional<std::string> year(std::string_view text) {
         }
         return numeric::number(text, false);
     }
+    if (text.size() == 4 && common::starts_with(text, "190")) {
+        if (const std::optional<std::string> rest = numeric::number(text.substr(3), false)) {
+            return "nitten hundrede og " + *rest;
+        }
+    }
     if (text.size() == 4 && common::starts_with(text, "200")) {
         if (const std::optional<std::string> rest = numeric::number(text.substr(3), false)) {
             return "to tusind og " + *rest;
@@ -360,11 +365,7 @@ std::optional<std::string> year(std::string_view text) {
 
 std::vector<std::string> years(std::string_view text) {
     std::vector<std::string> list;
-    if (text.size() == 4 && common::starts_with(text, "19") && text != "1900") {
-        if (std::optional<std::string> words = numeric::number(text, false)) {
-            list.push_back(std::move(*words));
-        }
-    }
+    // A year of the 1900s is said "nitten hundrede og ...", before its plain number.
     if (std::optional<std::string> words = year(text)) {
         push_unique(list, std::move(*words));
     }

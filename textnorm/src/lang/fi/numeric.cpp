@@ -408,7 +408,8 @@ void telephone(std::string_view text, std::vector<Reading> & out) {
             return;
         }
     } else if (text[0] == '+') {
-        if (text.find('+', 1) != std::string_view::npos) {
+        // A full stop after the last digit ends the sentence, not the number.
+        if (text.find('+', 1) != std::string_view::npos || text.back() == '.') {
             return;
         }
     } else if (!digit_groups(text)) {

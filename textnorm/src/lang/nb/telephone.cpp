@@ -104,7 +104,8 @@ Readings parse(std::string_view text) {
     if (!common::starts_with(text, "+") && lone_dash) {
         return out;
     }
-    if (common::starts_with(text, "+") && text.find('+', 1) == std::string_view::npos) {
+    // A point after the last digit ends the sentence, not the number.
+    if (common::starts_with(text, "+") && text.find('+', 1) == std::string_view::npos && !common::ends_with(text, ".")) {
         std::string digits;
         for (const char c : text.substr(1)) {
             if (common::is_ascii_digit(static_cast<unsigned char>(c))) {

@@ -95,7 +95,10 @@ Match month_name(std::u32string_view chars, size_t pos) {
         keep_longer(best, match.row->value, match.end);
     }
     for (const text::PrefixMatch & match : month_abbreviations().prefix_matches(chars, pos)) {
-        keep_longer(best, match.row->value, match.end + (common::char_at(chars, match.end) == '.' ? 1 : 0));
+        // A full name ("mars", "juni") takes no abbreviation point: a point after it ends the sentence.
+        const bool shortened = match.row->key != match.row->value;
+        keep_longer(best, match.row->value,
+                    match.end + (shortened && common::char_at(chars, match.end) == '.' ? 1 : 0));
     }
     return best;
 }
@@ -185,8 +188,16 @@ std::optional<std::string> format_year(std::string_view digits) {
         number::cardinal_into(out, digits, false, false);
         return out;
     }
-    number::cardinal_into(out, digits.substr(0, digits.size() - 2), false, false);
     const std::string_view last = digits.substr(digits.size() - 2);
+    // 2000 to 2009 are said with "tusen": "tvåtusen", "tvåtusenfem".
+    if (digits.size() == 4 && digits.substr(0, 3) == "200") {
+        out = "tvåtusen";
+        if (last[1] != '0') {
+            out += *number::cardinal(last.substr(1));
+        }
+        return out;
+    }
+    number::cardinal_into(out, digits.substr(0, digits.size() - 2), false, false);
     if (last == "00") {
         out += "hundra";
     } else if (last[0] == '0') {

@@ -3,6 +3,7 @@
 #include "cardinal.h"
 #include "decimal.h"
 #include "fraction.h"
+#include "money.h"
 #include "chars.h"
 #include "number.h"
 
@@ -116,7 +117,8 @@ void match_units(std::u32string_view chars, size_t s, bool neuter, Visit && visi
             same = at < chars.size() && is_swedish_letter(chars[at]) &&
                    (key[i] == chars[at] || key[i] == lower(chars[at]));
         }
-        if (same) {
+        // "SEK" is the currency code, not the folded "sek" (sekund).
+        if (same && money::currency_major().exact(text::encode_utf8(chars.substr(s, key.size()))).empty()) {
             visit(*entry.second, s + key.size());
         }
     }

@@ -189,6 +189,12 @@ public:
                 text::is_lattice_space(chars_[run_end + 1])) {
                 year_ = *digits_at(chars_, start_, length);
                 month_start = run_end + 2;
+            } else if (length == 4 && common::char_at(chars_, run_end) == '.' &&
+                       common::is_ascii_digit(common::char_at(chars_, run_end + 1))) {
+                // "2023.05.12.": year, month and day written without spaces.
+                year_ = *digits_at(chars_, start_, length);
+                month_start = run_end + 1;
+                compact_ = true;
             }
             hyphenated();
         }
@@ -252,9 +258,10 @@ private:
     }
 
     void after_month(std::string_view month, size_t n) {
-        if (n < chars_.size() && text::is_lattice_space(chars_[n]) && n + 2 <= chars_.size()) {
-            const size_t d = n + 1;
-            for (size_t j = n + 2; j <= chars_.size() && j - d <= MAX_DAY_TOKEN; ++j) {
+        const bool spaced = n < chars_.size() && text::is_lattice_space(chars_[n]) && n + 2 <= chars_.size();
+        if (spaced || (compact_ && common::is_ascii_digit(common::char_at(chars_, n)))) {
+            const size_t d = spaced ? n + 1 : n;
+            for (size_t j = d + 1; j <= chars_.size() && j - d <= MAX_DAY_TOKEN; ++j) {
                 if (!is_day_token_char(chars_[j - 1])) {
                     break;
                 }
@@ -334,6 +341,7 @@ private:
     size_t                  start_;
     Sink &                  sink_;
     std::optional<unsigned> year_;
+    bool                    compact_ = false;
 };
 
 }  // namespace

@@ -280,8 +280,6 @@ private:
                 }
             } else if (m_end < chars_.size() && text::is_lattice_space(d)) {
                 day_half = true;
-            } else {
-                ending = digits == 2;
             }
             if (day_half) {
                 for (const Named & half : DAY_HALVES) {
@@ -294,6 +292,7 @@ private:
             if (!ending) {
                 return;
             }
+            // An ending written on makes a one-digit hour with '.' a clock time too ('9.15-kor').
             for (const ClockEnding & e : CLOCK_ENDINGS) {
                 if (matches(chars_, m_end, e.written)) {
                     report(m_end + e.written.size(),
