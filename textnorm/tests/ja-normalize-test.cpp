@@ -14,7 +14,7 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
         const char * spoken;
     } cases[] = {
         {"第3回", "第三回"},
-        {"-5", "-五"},
+        {"-5", "マイナス五"},
         {"本回", "本回"},
         {"2024年5月6日(月)", "二千二十四年五月六日月曜日"},
         {"令和5年", "令和五年"},
@@ -45,6 +45,46 @@ TEST(JapaneseNormalize, ReadsEachClassAsWords) {
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
     }
+}
+
+TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"気温は-5度まで下がった。", "気温はマイナス五度まで下がった。"},
+        {"マイナス12度", "マイナス十二度"},
+        {"10-20%の割引", "十-二十%の割引"},
+        {"3-1で勝った", "三-一で勝った"},
+        {"COVID-19の流行", "COVID-十九の流行"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsClockTimesOnTheHourAndAtMidnight) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"10:00に開始", "十時に開始"},
+        {"9:00〜17:00", "九時から十七時"},
+        {"24:00", "二十四時"},
+        {"3:00:00", "三時"},
+        {"10:30:00", "十時三十分"},
+        {"0:30", "零時三十分"},
+        {"00:15に発生", "零時十五分に発生"},
+        {"10:005", "十:零零五"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;
+    }
+}
+
+TEST(JapaneseNormalize, ReadsZeroPaddedDaysWithoutTheZero) {
+    EXPECT_EQ(normalize("2024年05月06日", "ja"), "二千二十四年五月六日");
+    EXPECT_EQ(normalize("06日(月)", "ja"), "六日月曜日");
 }
 
 TEST(JapaneseNormalize, TextsWithoutAReadingStayAsWritten) {

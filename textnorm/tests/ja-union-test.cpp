@@ -50,7 +50,7 @@ TEST(JapaneseUnion, ProposesOneWholeTextCandidateAtTheStart) {
     // One negative-cardinal token is cheaper than any two tokens.
     const std::vector<Candidate> negative = propose("-5");
     ASSERT_EQ(negative.size(), 1u);
-    EXPECT_EQ(negative[0].text, "cardinal { negative: \"-\" integer: \"五\" }");
+    EXPECT_EQ(negative[0].text, "cardinal { negative: \"マイナス\" integer: \"五\" }");
 
     EXPECT_TRUE(propose("第3回", 1).empty());
     EXPECT_TRUE(propose("").empty());

@@ -156,6 +156,44 @@ TEST(ChineseNormalize, ReadsMoneyAndDecimals) {
     textnorm_test::check(cases, "zh");
 }
 
+TEST(ChineseNormalize, ReadsADashAfterALetterOrDigitAsNoSign) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"12-15人参加", "十二-十五人参加"},
+        {"比分3-1", "比分三-一"},
+        {"10-20%的折扣", "十-百分之二十的折扣"},
+        {"30%-40%", "百分之三十-百分之四十"},
+        {"COVID-19", "COVID-十九"},
+        {"气温-3.5度", "气温负三点五度"},
+        {"降至-5度", "降至负五度"},
+        {"第3-5名", "第三到五名"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "zh"), c.spoken) << c.text;
+    }
+}
+
+TEST(ChineseNormalize, ReadsGroupedThousandsAfterASymbolAndBeforeAPoint) {
+    const struct {
+        const char * text;
+        const char * spoken;
+    } cases[] = {
+        {"$1,000", "一千美元"},
+        {"￥1,234,567", "一百二十三万四千五百六十七人民币"},
+        {"$1,000万", "一千万美元"},
+        {"$1,234.56", "一千二百三十四点五六美元"},
+        {"1,234.56", "一千二百三十四点五六"},
+        {"营收1,234.56亿元", "营收一千二百三十四点五六亿元"},
+        {"1,000.5元", "一千点五元"},
+        {"1,0000.5", "一,零零零零点五"},
+    };
+    for (const auto & c : cases) {
+        EXPECT_EQ(normalize(c.text, "zh"), c.spoken) << c.text;
+    }
+}
+
 TEST(ChineseNormalize, ReadsFractionsMeasuresAndAbbreviations) {
     const std::pair<const char *, const char *> cases[] = {
         {"3/4", "四分之三"},

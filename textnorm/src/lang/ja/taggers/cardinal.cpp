@@ -89,9 +89,17 @@ text::Table numbers_table(int count) {
     return text::Table::from_pairs(pairs);
 }
 
+bool is_sign_dash(std::u32string_view chars, size_t p) {
+    if (char_at(chars, p) != '-') {
+        return false;
+    }
+    const char32_t before = p > 0 ? chars[p - 1] : 0;
+    return !is_ascii_digit(before) && !common::is_ascii_letter(before);
+}
+
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink) {
     size_t d = 0;
-    if (char_at(chars, p) == '-') {
+    if (is_sign_dash(chars, p)) {
         d = p + 1;
     } else if (starts_with(chars, p, MINUS)) {
         d = p + MINUS.size();
@@ -104,7 +112,7 @@ template <class S> void negative(std::u32string_view chars, size_t p, int64_t we
     for (size_t end = d + 1; end <= number_end(chars, d) && !sink.done(); ++end) {
         sink.push(end, weight, 1, [&](std::string & out) {
             out += "cardinal { ";
-            common::field(out, "negative", "-");
+            common::field(out, "negative", "マイナス");
             out += " integer: \"";
             spell_into(chars.substr(d, end - d), out);
             out += "\" }";

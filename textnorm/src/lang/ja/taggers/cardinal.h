@@ -55,7 +55,12 @@ template <class F> void small_number(std::u32string_view chars, size_t index, co
 // The table of the numbers 1 .. count as spell_into writes them.
 text::Table numbers_table(int count);
 
-// The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first.
+// Whether a "-" at p is a sign: not after a letter or digit, where it joins a range, a
+// score or a code ("10-20", "3-1", "COVID-19").
+bool is_sign_dash(std::u32string_view chars, size_t p);
+
+// The negative cardinal: "-" or "マイナス" and 1 to 12 digits ("0" alone), shortest first,
+// read "マイナス".
 template <class S> void negative(std::u32string_view chars, size_t p, int64_t weight, S & sink);
 // Grouped thousands ("1,872"): the cardinal of their value, up to 12 digits.
 template <class S> void grouped(std::u32string_view chars, size_t p, int64_t weight, S & sink);

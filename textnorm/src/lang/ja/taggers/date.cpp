@@ -241,9 +241,11 @@ public:
     }
 
     void day_alone(size_t s) {
-        const size_t e = number_end(chars_, s);
-        if (e > s && char_at(chars_, e) == U'日') {
-            with(F::span("day", s, e, "日"), [&] { emit_week(e + 1); });
+        // A zero-padded day ("06日") is read without its "0", as months are.
+        const size_t from = char_at(chars_, s) == '0' && is_ascii_digit(char_at(chars_, s + 1)) ? s + 1 : s;
+        const size_t e = number_end(chars_, from);
+        if (e > from && char_at(chars_, e) == U'日') {
+            with(F::span("day", from, e, "日"), [&] { emit_week(e + 1); });
         }
     }
 

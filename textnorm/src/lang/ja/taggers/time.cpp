@@ -143,6 +143,9 @@ public:
                 return;
             }
             auto second = [&](size_t g, std::string_view r) { push({}, {h, m, text_part("seconds", r, "秒", g)}); };
+            if (double_zero(f + 1)) {
+                push({}, {h, m.with_unit("分", f + 3)});
+            }
             cardinal::small_number(chars_, f + 1, SECOND(), second);
             if (char_at(chars_, f + 1) == '0') {
                 cardinal::small_number(chars_, f + 2, SECOND(), second);
@@ -152,9 +155,21 @@ public:
         if (char_at(chars_, e + 1) == '0') {
             cardinal::small_number(chars_, e + 2, MINUTE(), minute);
         }
+        // On the hour: "10:00" and "10:00:00" are read "十時".
+        if (double_zero(e + 1)) {
+            push({}, {h.with_unit("時", e + 3)});
+            if (char_at(chars_, e + 3) == ':' && double_zero(e + 4)) {
+                push({}, {h.with_unit("時", e + 6)});
+            }
+        }
     }
 
 private:
+    // "00" at i, with no digit after it.
+    bool double_zero(size_t i) const {
+        return char_at(chars_, i) == '0' && char_at(chars_, i + 1) == '0' && !is_ascii_digit(char_at(chars_, i + 2));
+    }
+
     void after_hours(const Part & h, std::string_view word) {
         push(word, {h});
         const auto after_hours_minutes = [&](const Part & m) {
@@ -257,6 +272,9 @@ template <class S> void Time::spans(std::u32string_view chars, size_t p, S & sin
     cardinal::small_number(chars, p, HOUR(), hour);
     if (c == '0') {
         cardinal::small_number(chars, p + 1, HOUR(), hour);
+        // Midnight: "0:30" and "00:30".
+        const size_t zero_end = char_at(chars, p + 1) == '0' ? p + 2 : p + 1;
+        reader.clock(zero_end, "零");
     }
 }
 

@@ -98,7 +98,7 @@ template <class S> void Union::run(Kind kind, std::u32string_view chars, size_t 
     // The signed forms start at p: the tagger reads the number after the sign.
     auto with_sign = [&](auto && tagger) {
         tagger(p, false);
-        if (c == '-') {
+        if (cardinal::is_sign_dash(chars, p)) {
             tagger(p + 1, true);
         } else if (cardinal::starts_with(chars, p, MINUS)) {
             tagger(p + MINUS.size(), true);

@@ -3,6 +3,10 @@
 #include "cardinal.h"
 #include "mod.h"
 
+#include "../../common.h"
+
+#include <optional>
+
 namespace talvex_textnorm::lang::zh::taggers::decimal {
 
 void Dec::write(Chars chars, std::string & out) const {
@@ -12,7 +16,9 @@ void Dec::write(Chars chars, std::string & out) const {
         out.push_back(' ');
     }
     out.append("integer_part: \"");
-    cardinal::just_cardinal(chars.substr(integer_start, dot - integer_start), out);
+    const Chars integer = chars.substr(integer_start, dot - integer_start);
+    const std::optional<std::u32string> grouped = common::grouped_digits(integer, ',');
+    cardinal::just_cardinal(grouped ? Chars(*grouped) : integer, out);
     out.append("\" fractional_part: \"");
     digit_names(chars.substr(dot + 1, fraction_end - dot - 1), out);
     out.push_back('"');
@@ -37,8 +43,10 @@ void spans(Chars chars, size_t p, Sink & sink) {
     } else if (!is_ascii_digit(chars[p])) {
         return;
     }
-    const size_t t = digit_run_end(chars, s);
-    if (t >= chars.size() || chars[t] != U'.' || !is_integer_part(chars.substr(s, t - s))) {
+    // The integer part may be grouped thousands ("1,234.56").
+    const size_t grouped = cardinal::grouped_end(chars, s);
+    const size_t t = grouped > s ? grouped : digit_run_end(chars, s);
+    if (t >= chars.size() || chars[t] != U'.' || (grouped == s && !is_integer_part(chars.substr(s, t - s)))) {
         return;
     }
     const size_t f = digit_run_end(chars, t + 1);

@@ -212,7 +212,7 @@ void write_node(Chars chars, const Node & node, std::string & out) {
             break;
         case Kind::Decimal:
             out.append("integer_part: \"");
-            integer_words(chars.substr(node.start, node.digits_end - node.start), out);
+            integer_words(plain_digits(chars.substr(node.start, node.digits_end - node.start)), out);
             out.append("点");
             digit_names(chars.substr(node.digits_end + 1, node.fraction_end - node.digits_end - 1), out);
             out.push_back('"');
@@ -254,7 +254,7 @@ std::vector<int> decimals(Chars chars, size_t s, std::vector<Node> & nodes) {
     std::vector<std::pair<size_t, int>> work = {{s, -1}};
     for (size_t w = 0; w < work.size(); ++w) {
         const auto [c, parent] = work[w];
-        const size_t k = digit_run_end(chars, c);
+        const size_t k = integer_end(chars, c);
         if (k == c || k >= chars.size() || chars[k] != U'.') {
             continue;
         }
@@ -303,7 +303,7 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
     for (const int index : found) {
         const size_t q = nodes[static_cast<size_t>(index)].end;
         if (nodes[static_cast<size_t>(index)].parent < 0) {
-            number_ends(chars, q, 12, [&](size_t r) {
+            auto amount = [&](size_t r) {
                 with_magnitudes(chars, r, [&](std::u32string_view magnitude, size_t end) {
                     sink.offer(end, 0, [&](std::string & t) {
                         t.append("money { ");
@@ -313,7 +313,11 @@ void symbol_led(Chars chars, size_t p, Sink & sink) {
                         t.append(" }");
                     });
                 });
-            });
+            };
+            number_ends(chars, q, 12, amount);
+            if (cardinal::grouped_end(chars, q) > q) {
+                amount(cardinal::grouped_end(chars, q));
+            }
         }
         for (const int dec : decimals(chars, q, nodes)) {
             with_magnitudes(chars, nodes[static_cast<size_t>(dec)].end, [&](std::u32string_view magnitude, size_t end) {
