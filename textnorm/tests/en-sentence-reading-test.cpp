@@ -29,6 +29,9 @@ TEST(EnglishReadingSentences, Times) {
         {"Call at 9.30 a.m. today.", "Call at nine thirty AM today."},
         {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
+        // The period of a suffix that ends the text also ends the sentence.
+        {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
+        {"We left at 6 a.m. and came back at 6 p.m. tired.", "We left at six AM and came back at six PM tired."},
     });
 }
 
