@@ -22,6 +22,18 @@ TEST(EnglishReadingSentences, Dates) {
     });
 }
 
+TEST(EnglishReadingSentences, DayRanges) {
+    expect_sentences({
+        {"Closed 12-15 June.", "Closed the twelfth to the fifteenth of june."},
+        {"Talks on 30 - 31 October 2024 and 1st-3rd May.",
+         "Talks on the thirtieth to the thirty first of october twenty twenty four and the first to the third of may."},
+        {"It runs May 3-5, 2024.", "It runs may third to fifth, twenty twenty four."},
+        {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
+        // Without a month the numbers stay numbers.
+        {"Aged 12-15 years, won 3-1.", "Aged twelve-fifteen years, won three-one."},
+    });
+}
+
 TEST(EnglishReadingSentences, Times) {
     expect_sentences({
         {"Meet at 5 pm.", "Meet at five PM."},
