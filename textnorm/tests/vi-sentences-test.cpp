@@ -101,6 +101,9 @@ TEST(ViSentences, Times) {
         {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
+        // After a colon the minutes have two digits: a ratio is no time.
+        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
+        {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
     };
     check(cases, "vi");
 }
