@@ -26,6 +26,19 @@ TEST(EnglishSentences, Measures) {
     });
 }
 
+// The metric letter units read as words, not as spelled capitals.
+TEST(EnglishSentences, MetricLetterUnits) {
+    en_test::expect_sentences({
+        {"The tower is 300 m tall and he ran 100m.", "The tower is three hundred meters tall and he ran one hundred meters."},
+        {"It rose 1 m after 25 mm of rain.", "It rose one meter after twenty five millimeters of rain."},
+        {"Add 5 g of salt and 1 g of sugar.", "Add five grams of salt and one gram of sugar."},
+        {"A 40 ha farm.", "A forty hectares farm."},
+        {"He ran 9.58s at 10.4 m/s.", "He ran nine point five eight seconds at ten point four meters per second."},
+        // Capitals alone stay letters: 5G is no unit.
+        {"The 5G network and 5 M.", "The five G network and five M."},
+    });
+}
+
 TEST(EnglishSentences, UnitSingularsAndPlurals) {
     en_test::expect_sentences({
         {"It is 1 kg or 2 kg.", "It is one kilogram or two kilograms."},
@@ -145,9 +158,9 @@ TEST(EnglishSentences, ParagraphsOfMixedText) {
         "was the talk of St. Mary school; 50% of the 30 pupils came 1st or 2nd.\n\n"
         "Send reports to news.desk@example.com or see https://example.org/storm for the 2-3 km evacuation zone.";
     const std::string expected =
-        "The storm dropped twenty five MM of rain in three hours, and winds reached one hundred and twenty kilometers "
+        "The storm dropped twenty five millimeters of rain in three hours, and winds reached one hundred and twenty kilometers "
         "per hour near the coast. Officials at one thousand six hundred Oak Avenue, Springfield, Illinois six two "
-        "seven zero four said the two point five M wall held. In class, two plus three equals five was easy, but the "
+        "seven zero four said the two point five meters wall held. In class, two plus three equals five was easy, but the "
         "four point five star review of the one half kilograms cake, etcetera. was the talk of Saint Mary school; "
         "fifty percent of the thirty pupils came first or second. Send reports to news dot desk at example dot com or "
         "see HTTPS colon slash slash example dot org slash STORM for the two to three kilometers evacuation zone.";

@@ -22,6 +22,18 @@ TEST(EnglishReadingSentences, Dates) {
     });
 }
 
+TEST(EnglishReadingSentences, DayRanges) {
+    expect_sentences({
+        {"Closed 12-15 June.", "Closed the twelfth to the fifteenth of june."},
+        {"Talks on 30 - 31 October 2024 and 1st-3rd May.",
+         "Talks on the thirtieth to the thirty first of october twenty twenty four and the first to the third of may."},
+        {"It runs May 3-5, 2024.", "It runs may third to fifth, twenty twenty four."},
+        {"It runs Oct. 3 - 5 and Sept. 29-30.", "It runs october third to fifth and september twenty ninth to thirtieth."},
+        // Without a month the numbers stay numbers.
+        {"Aged 12-15 years, won 3-1.", "Aged twelve-fifteen years, won three-one."},
+    });
+}
+
 TEST(EnglishReadingSentences, Times) {
     expect_sentences({
         {"Meet at 5 pm.", "Meet at five PM."},
@@ -29,6 +41,9 @@ TEST(EnglishReadingSentences, Times) {
         {"Call at 9.30 a.m. today.", "Call at nine thirty AM today."},
         {"Wait until 5:00 or 12:05 gmt.", "Wait until five o'clock or twelve o five GMT."},
         {"It took 1:01:05 to finish.", "It took one hour one minute and five seconds to finish."},
+        // The period of a suffix that ends the text also ends the sentence.
+        {"The train arrives at 10:30 p.m.", "The train arrives at ten thirty PM."},
+        {"We left at 6 a.m. and came back at 6 p.m. tired.", "We left at six AM and came back at six PM tired."},
     });
 }
 

@@ -28,6 +28,9 @@ TEST(EnglishSentences, Ordinals) {
         {"On the 11th and 111th and 22ND floors.", "On the eleventh and one hundred eleventh and twenty second floors."},
         {"The 2\u207F\u1D48 time.", "The second time."},
         {"The 1,000th visitor.", "The one thousandth visitor."},
+        // Before a hyphen an ordinal stays an ordinal.
+        {"The 21st-century city and 3rd-quarter sales.", "The twenty first-century city and third-quarter sales."},
+        {"A 2nd-half goal, 1st-round win.", "A second-half goal, first-round win."},
         // A suffix that does not fit is no ordinal; the serial reads digits and letters apart.
         {"Not 11st nor 22th.", "Not eleven st nor twenty two th."},
     });

@@ -77,7 +77,7 @@ TEST(EnglishTimes, ReadingsInOrder) {
 
 TEST(EnglishTimes, CandidatesAtBoundariesAndMaterialized) {
     const time_tagger::Time tagger;
-    const std::u32string chars = U"9:30 p.m.";
+    const std::u32string chars = U"9:30 p.m. today";
     const std::vector<Proposal> expected = {
         {4, 1100000, "time { hours: \"nine\" minutes: \"thirty\" }"},
         {8, 1100000, "time { hours: \"nine\" minutes: \"thirty\" suffix: \"PM\" }"},
@@ -86,6 +86,9 @@ TEST(EnglishTimes, CandidatesAtBoundariesAndMaterialized) {
     };
     EXPECT_EQ(propose(tagger, chars), expected);
     EXPECT_EQ(propose(tagger, U"5:305"), std::vector<Proposal>{});  // no boundary after the minutes
+    // At the end of the text the period of the suffix also ends the sentence.
+    EXPECT_EQ(propose(tagger, U"9:30 p.m.").back(),
+              (Proposal{9, 1099999, "time { hours: \"nine\" minutes: \"thirty\" suffix: \"PM.\" }"}));
 
     std::vector<talvex_textnorm::lattice::Candidate> out;
     lazy::clear_stash();

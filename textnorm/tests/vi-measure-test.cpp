@@ -117,12 +117,14 @@ TEST(ViMeasure, ReadingsAtAPositionHaveTheirEndsAndCosts) {
         {"1995s", {{5, 0}}},
         {"3990s", {{5, 0}}},
         {"-1990s", {{6, 0}}},
-        {"5 nghìn km", {{4, 0}}},
         {"2,5 kg", {{6, 0}}},
         {"½ l", {{3, 0}}},
         {"1 1/2 m", {{7, 0}}},
         {"1/4 kg", {{6, 0}, {6, 0}}},
-        {"5mb/s", {{5, -10000}, {3, -10000}, {5, -10000}, {5, 0}, {3, 0}, {2, 0}}},
+        // No unit ends inside a word: not the m of mb, not the g of giá, not the ng of nghìn.
+        {"5mb/s", {{5, -10000}, {3, -10000}, {5, -10000}, {5, 0}, {3, 0}}},
+        {"2 giá", {}},
+        {"5 nghìn km", {}},
         {"12  km", {}},
         {"12\tkm", {}},
         {"\u22125 km", {}},
@@ -236,8 +238,8 @@ std::vector<std::pair<size_t, int64_t>> endpoint_readings(const std::string & te
 TEST(ViRange, EndpointsComeByKindInScanOrder) {
     using Readings = std::vector<std::pair<size_t, int64_t>>;
     const std::pair<const char *, Readings> cases[] = {
-        // Cardinals 1 and 12, then hours 12 with the minutes 3 and 30.
-        {"12:30", {{1, 0}, {2, 0}, {4, 0}, {5, 0}}},
+        // Cardinals 1 and 12, then hours 12 with the minutes 30 (a single minute digit is no time).
+        {"12:30", {{1, 0}, {2, 0}, {5, 0}}},
         // The grouped cardinal, the digit 1, then the decimals 1.0 and 1.00 (not 1.000).
         {"1.000", {{5, -300000}, {1, 0}, {3, 0}, {4, 0}}},
         // 0.500 is no grouped number.

@@ -84,6 +84,12 @@ TEST(ViSentences, Dates) {
         {"Vào năm thứ 3 SCN có lũ.", "Vào năm thứ ba sau Công nguyên có lũ."},
         {"Khoảng 300 BC thôi.", "Khoảng ba trăm trước Công nguyên thôi."},
         {"Nhạc 1990s hay.", "Nhạc những năm một nghìn chín trăm chín mươi hay."},
+        // A day and month after a word of time.
+        {"Ngừng bắn từ 1/1, họp vào 2/9.", "Ngừng bắn từ ngày một tháng một, họp vào ngày hai tháng chín."},
+        {"Từ 15/8 giá xăng tăng.", "Từ ngày mười lăm tháng tám giá xăng tăng."},
+        {"Nộp trước 30/4, sau 1/5 thì muộn.", "Nộp trước ngày ba mươi tháng tư, sau ngày một tháng năm thì muộn."},
+        // Elsewhere it stays a fraction.
+        {"Chiếm đến 1/3 dân số.", "Chiếm đến một phần ba dân số."},
     };
     check(cases, "vi");
 }
@@ -101,6 +107,9 @@ TEST(ViSentences, Times) {
         {"Chạy 30p15s thôi.", "Chạy ba mươi phút mười lăm giây thôi."},
         {"Chờ 15s thôi.", "Chờ mười lăm giây thôi."},
         {"Gọi lúc 10h gmt nhé.", "Gọi lúc mười giờ GMT nhé."},
+        // After a colon the minutes have two digits: a ratio is no time.
+        {"Tỷ lệ 3:1 và 14:5.", "Tỷ lệ ba: một và mười bốn: năm."},
+        {"Lúc 9:05 và 7:45 sáng.", "Lúc chín giờ năm phút và bảy giờ bốn mươi lăm phút sáng."},
     };
     check(cases, "vi");
 }

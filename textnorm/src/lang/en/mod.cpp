@@ -47,9 +47,10 @@ enum MemberNumber : size_t {
     WORD = 14,
 };
 
-// Members called only where a digit lies ahead in the word, by member number.
+// Members called only where a digit lies ahead in the word, by member number. The range
+// member also starts at a month name (May 3-5).
 constexpr std::array<bool, Union::MEMBERS> NEEDS_DIGIT = {
-    false, true, false, true, false, true, true, true, false, false, false, true, false, true, false,
+    false, true, false, true, false, true, true, true, false, false, false, false, false, true, false,
 };
 
 void fill_digit_ahead(std::u32string_view chars) {

@@ -90,6 +90,30 @@ bool word_at(std::u32string_view chars, size_t p, std::u32string_view word) {
     return first == word[0] && chars.substr(p + 1, word.size() - 1) == word.substr(1);
 }
 
+// Words after which a day and month stand alone: "từ 1/1", "vào 15/8", "trước 30/4".
+constexpr std::array<std::u32string_view, 10> DAY_MONTH_LEADS = {
+    U"từ", U"vào", U"hôm", U"trước", U"sau", U"sáng", U"trưa", U"chiều", U"tối", U"đêm",
+};
+
+// One of DAY_MONTH_LEADS and one space end at `p`, the word starting the text or after a
+// blank ("Từ" too, as `word_at` reads it).
+bool after_day_month_lead(std::u32string_view chars, size_t p) {
+    if (p < 2 || chars[p - 1] != U' ') {
+        return false;
+    }
+    for (std::u32string_view word : DAY_MONTH_LEADS) {
+        const size_t n = word.size();
+        if (p < n + 1) {
+            continue;
+        }
+        const size_t w = p - 1 - n;
+        if ((w == 0 || chars[w - 1] == U' ') && word_at(chars, w, word)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 class Scan {
 public:
     Scan(std::u32string_view chars, bool build, const Date::Step & step) : chars_(chars), build_(build), step_(step) {}
@@ -325,6 +349,23 @@ void Scan::numeric(size_t start) const {
             std::string year;
             graph_utils::spell_cardinal_digits(digits, 4, year);
             emit(y + 4, cost, {{"day", day.words}, {"month", months[m].words}, {"year", year}});
+        }
+    }
+    // Day and month after a word of time: "từ 1/1" reads "từ ngày một tháng một".
+    if (after_day_month_lead(c, start)) {
+        for (size_t d = 0; d < day_count; ++d) {
+            const Slot day = days[d];
+            if (!char_at(c, day.end, U'/')) {
+                continue;
+            }
+            std::array<Slot, 2> months{};
+            size_t month_count = 0;
+            numbers_at(c, day.end + 1, MONTHS, months, month_count);
+            for (size_t m = 0; m < month_count; ++m) {
+                if (!digit_at(c, months[m].end) && !char_at(c, months[m].end, U'/')) {
+                    emit(months[m].end, 0, {{"day", day.words}, {"month", months[m].words}});
+                }
+            }
         }
     }
     // Year and era.

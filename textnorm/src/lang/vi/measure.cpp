@@ -52,6 +52,10 @@ private:
         if (found_ || (selection_ && (selection_->end != end || selection_->cost != cost))) {
             return;
         }
+        // A unit ends its word: '2 giá' holds no gram.
+        if (end < chars_.size() && common::is_alphabetic(chars_[end])) {
+            return;
+        }
         std::string tag;
         if (wanted_) {
             std::string fields;

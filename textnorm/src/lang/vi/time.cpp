@@ -142,15 +142,21 @@ void Scan::clock(size_t start) {
         const std::string hw = spoken(hours[i].value);
         std::array<Reading, 2> minutes{};
         std::array<Reading, 2> seconds{};
+        // After a colon minutes and seconds have two digits: 3:1 is a ratio, not a time.
         if (char_at(chars_, h, U':')) {
             const size_t minute_count = readings(chars_, h + 1, 59, minutes);
             for (size_t j = 0; j < minute_count; ++j) {
                 const size_t m = minutes[j].end;
+                if (m != h + 3) {
+                    continue;
+                }
                 const std::string mw = spoken(minutes[j].value);
                 if (char_at(chars_, m, U':')) {
                     const size_t second_count = readings(chars_, m + 1, 59, seconds);
                     for (size_t k = 0; k < second_count; ++k) {
-                        with_seconds(hw, mw, seconds[k].end, spoken(seconds[k].value));
+                        if (seconds[k].end == m + 3) {
+                            with_seconds(hw, mw, seconds[k].end, spoken(seconds[k].value));
+                        }
                     }
                 }
                 with_minutes(hw, m, mw);

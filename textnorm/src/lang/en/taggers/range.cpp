@@ -8,6 +8,7 @@
 #include "../nbsp.h"
 #include "../tables.h"
 #include "../verbalizers/date.h"
+#include "../verbalizers/ordinal.h"
 #include "../verbalizers/time.h"
 #include "cardinal.h"
 #include "date.h"
@@ -120,7 +121,8 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
         stretch.find(U"...") == std::u32string_view::npos) {
         return;
     }
-    if (!digit && c != U'm' && c != U'~') {
+    const bool month_dash = is_ascii_letter(c) && stretch.find(U'-') != std::u32string_view::npos;
+    if (!digit && c != U'm' && c != U'~' && !month_dash) {
         return;
     }
     graph_utils::Outs<> readings;
@@ -164,6 +166,55 @@ void Range::candidates(std::u32string_view chars, size_t start, std::vector<latt
                         }
                     }
                 }
+            }
+        }
+    }
+
+    // A day range before a month name: 12-15 June, 1 - 3 March 2024.
+    if (dash) {
+        const auto dash_follows = [&](size_t e) { return !second_starts(chars, e).empty(); };
+        date::days_if(chars, start, dash_follows, [&](size_t e, const std::string &, uint8_t day) {
+            for (size_t s : second_starts(chars, e)) {
+                if (!digit_at(chars, s)) {
+                    continue;
+                }
+                graph_utils::Outs<date::DateR> dates;
+                {
+                    const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+                    date::date_spans(chars, s, [](size_t) { return true; }, dates);
+                }
+                for (const auto & entry : dates.entries) {
+                    if (entry.record.kind != 1) {
+                        continue;
+                    }
+                    const std::optional<std::string> words = verbalize_fields("date", entry.text);
+                    if (words && common::starts_with(*words, "the ")) {
+                        add("the " + verbalizers::ordinal::suffix(date::day_name(day)) + " to " + *words, entry.end, entry.weight);
+                    }
+                }
+            }
+        });
+    }
+
+    // A day range after a month name: May 3-5, Oct. 3 - 5.
+    if (month_dash) {
+        graph_utils::Outs<date::DateR> dates;
+        {
+            const lazy::Restore guard(false, lazy::NO_TARGET, 0);
+            date::date_spans(chars, start, [](size_t) { return true; }, dates);
+        }
+        for (const auto & entry : dates.entries) {
+            if (entry.record.kind != 0 || entry.record.day == 0 || entry.record.year) {
+                continue;
+            }
+            const std::optional<std::string> words = verbalize_fields("date", entry.text);
+            if (!words) {
+                continue;
+            }
+            for (size_t s : second_starts(chars, entry.end)) {
+                date::days_if(chars, s, [](size_t) { return true; }, [&](size_t e, const std::string &, uint8_t day) {
+                    add(*words + " to " + verbalizers::ordinal::suffix(date::day_name(day)), e, entry.weight);
+                });
             }
         }
     }

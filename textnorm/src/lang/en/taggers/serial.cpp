@@ -8,6 +8,7 @@
 #include "../nbsp.h"
 #include "../tables.h"
 #include "cardinal.h"
+#include "ordinal.h"
 
 #include <algorithm>
 #include <array>
@@ -325,7 +326,17 @@ void Serial::candidates(std::u32string_view chars, size_t start, std::vector<lat
     const std::vector<bool> span_parses = prefixes_parsing(whole);
     const std::vector<bool> spaced_parses = prefixes_parsing(spaced);
     const size_t first_slash = whole.find(U'/');
-    for (size_t e = start + 2; e <= run; ++e) {
+    // 21st-century, 3rd-quarter: an ordinal before a hyphen stays an ordinal, so no code
+    // reaches past that hyphen. The digits end inside the run, which holds the hyphen.
+    size_t last_end = run;
+    if (is_ascii_digit(chars[start]) && whole.find(U'-') != std::u32string_view::npos) {
+        ordinal::ordinal_spans(chars, start, [&](size_t, size_t end, const std::string &) {
+            if (char_at(chars, end, U'-')) {
+                last_end = std::min(last_end, end);
+            }
+        });
+    }
+    for (size_t e = start + 2; e <= last_end; ++e) {
         if (!lazy::keep_end(chars, e)) {
             continue;
         }

@@ -108,15 +108,18 @@ void field(std::string & out, std::string_view name, std::string_view value) {
     out.append(name).append(": \"").append(value).append("\"");
 }
 
-// "10:30 a.m. The plant": the period of the suffix also ends the sentence, so the
-// reading that keeps it ("PM.") wins before a capital letter.
+// "10:30 a.m. The plant", "arrives at 10 p.m.": the period of the suffix also ends the
+// sentence, so the reading that keeps it ("PM.") wins before a capital letter and at
+// the end of the text.
 bool keeps_full_stop(std::u32string_view chars, size_t end, const TimeR & reading) {
     if (!reading.has_suffix || !common::ends_with(SUFFIX().rows[reading.suffix_row].value, ".")) {
         return false;
     }
     const size_t next = skip_blanks(chars, end);
-    return next > end && next < chars.size() && common::is_alphabetic(chars[next]) &&
-           !text::is_lowercase(chars[next]);
+    if (next == chars.size()) {
+        return true;
+    }
+    return next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]);
 }
 
 }  // namespace
