@@ -59,6 +59,9 @@ TEST(TrText, MendedReadings) {
         // A currency after a scale word is read with the amount.
         {"Gelir 3,2 milyar TL oldu", "Gelir üç virgül iki milyar lira oldu"},
         {"Bütçe 500 bin € ve 5 milyon TL", "Bütçe beş yüz bin euro ve beş milyon lira"},
+        // A percent sign before a number with a case suffix.
+        {"Oyların %52'sini aldı", "Oyların yüzde elli ikisini aldı"},
+        {"%3'lük artış ve %50’ye varan indirim", "yüzde üçlük artış ve yüzde elliye varan indirim"},
     };
     textnorm_test::check(cases, "tr");
 }
