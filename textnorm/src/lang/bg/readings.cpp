@@ -294,7 +294,29 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     return out;
 }
 
+std::optional<std::string> hour_marked_time(std::string_view span) {
+    std::string_view clock;
+    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
+        return std::nullopt;
+    }
+    const size_t mark = clock.find_first_of(",.");
+    if (mark == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string colon(clock);
+    colon[mark] = ':';
+    const std::optional<datetime::Clock> read = datetime::clock(colon);
+    if (!read || read->seconds) {
+        return std::nullopt;
+    }
+    return read->words + " часа";
+}
+
 void time(std::string_view span, const Sink & sink) {
+    if (const std::optional<std::string> words = hour_marked_time(span)) {
+        sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
+        return;
+    }
     const size_t colon = span.find(':');
     const std::string_view hours = span.substr(0, colon);
     const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : span.substr(colon + 1);
