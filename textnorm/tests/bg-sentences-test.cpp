@@ -72,6 +72,20 @@ TEST(BgText, WholeTexts) {
     check(cases, "bg");
 }
 
+// Readings mended where the plain rules speak a text plainly wrong.
+TEST(BgText, MendedReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A decade written with the word "години" reads it once.
+        {"През 90-те години и 1970-те години.", "През деветдесетте години и седемдесетте години."},
+        {"през 80-те години на миналия век", "през осемдесетте години на миналия век"},
+        // A clock time with a comma or a full stop before "ч." is no decimal.
+        {"Започва в 18,30 ч. и свършва в 20.15 ч. вечерта",
+         "Започва в осемнадесет и тридесет часа и свършва в двадесет и петнадесет часа вечерта"},
+        {"Срокът е 1,5 ч. и 24,30 ч. няма", "Срокът е едно цяло и пет часа и двадесет и четири цяло и тридесет часа няма"},
+    };
+    check(cases, "bg");
+}
+
 TEST(BgText, NewsParagraph) {
     const char * news =
         "На 15 март 2024 г. в 10:30 ч. министерството съобщи, че бюджетът от 2,5 млн. лв. е увеличен с 12,5%. "

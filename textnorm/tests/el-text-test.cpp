@@ -208,6 +208,16 @@ TEST(ElText, DatesAndTimes) {
     textnorm_test::check(cases, "el");
 }
 
+// The day of a date agrees with the feminine ημέρα, also without a year.
+TEST(ElText, DatesReadTheDayFeminine) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Στις 3 Μαΐου 2021 και στις 24 Ιουνίου.", "Στις τρεις Μαΐου δύο χιλιάδες είκοσι ένα και στις είκοσι τέσσερις Ιουνίου."},
+        {"Έως 31.12.2023, από 21 Ιουνίου.", "Έως τριάντα μία Δεκεμβρίου δύο χιλιάδες είκοσι τρία, από είκοσι μία Ιουνίου."},
+        {"Στις 1 Σεπτεμβρίου και 2020-03-04.", "Στις πρώτη Σεπτεμβρίου και τέσσερις Μαρτίου δύο χιλιάδες είκοσι."},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 TEST(ElText, TelephoneElectronicWhitelistAndRoman) {
     const std::pair<const char *, const char *> cases[] = {
         {"+30 210 1234567", "συν τρία μηδέν δύο ένα μηδέν ένα δύο τρία τέσσερα πέντε έξι επτά"},

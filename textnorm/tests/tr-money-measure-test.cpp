@@ -110,6 +110,10 @@ TEST(TrMoney, Readings) {
         {"5-10 TL", {"beş ila on lira"}},
         {"05-10 TL", {}},
         {"5 TL - 10 TL", {"beş lira ila on lira"}},
+        {"5 milyon TL", {"beş milyon lira"}},
+        {"250 bin €", {"iki yüz elli bin euro"}},
+        {"1,5 milyar TL", {"bir virgül beş milyar lira"}},
+        {"-5 milyon TL", {"eksi beş milyon lira"}},
     };
     for (const auto & [text, readings] : cases) {
         EXPECT_EQ(money::readings(text), readings) << text;

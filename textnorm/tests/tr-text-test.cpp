@@ -53,6 +53,19 @@ TEST(TrText, WholeTexts) {
     textnorm_test::check(cases, "tr");
 }
 
+// Readings mended where the plain rules leave a token half read.
+TEST(TrText, MendedReadings) {
+    const std::pair<const char *, const char *> cases[] = {
+        // A currency after a scale word is read with the amount.
+        {"Gelir 3,2 milyar TL oldu", "Gelir üç virgül iki milyar lira oldu"},
+        {"Bütçe 500 bin € ve 5 milyon TL", "Bütçe beş yüz bin euro ve beş milyon lira"},
+        // A percent sign before a number with a case suffix.
+        {"Oyların %52'sini aldı", "Oyların yüzde elli ikisini aldı"},
+        {"%3'lük artış ve %50’ye varan indirim", "yüzde üçlük artış ve yüzde elliye varan indirim"},
+    };
+    textnorm_test::check(cases, "tr");
+}
+
 // Shapes that no category reads stay as they are written.
 TEST(TrText, NoReading) {
     const std::pair<const char *, const char *> cases[] = {

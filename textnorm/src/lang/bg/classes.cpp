@@ -252,7 +252,8 @@ void read_end(std::string_view span, char32_t first, char32_t last, const Flags 
     if (lighter_than(out, from, 1050000)) {
         return;
     }
-    if (common::is_ascii_digit(first) && f.digit && f.colon && f.time_chars) {
+    if (common::is_ascii_digit(first) && f.digit &&
+        ((f.colon && f.time_chars) || (!f.colon && readings::hour_marked_time(span)))) {
         readings::time(span, sink);
     }
     if ((common::is_ascii_letter(first) || common::is_ascii_digit(first)) &&

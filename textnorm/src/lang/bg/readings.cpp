@@ -74,8 +74,10 @@ constexpr std::array<Denominator, 13> DENOMINATORS = {{
     {"250", "двеста и петдесета", "двеста и петдесети"},
 }};
 
-constexpr std::array<std::pair<std::string_view, std::string_view>, 18> DECADES = {{
+// A decade written with the word "години" after it reads that word once.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 25> DECADES = {{
     {"90-те", "деветдесетте години"},
+    {"90-те години", "деветдесетте години"},
     {"1990-те", "деветдесетте години"},
     {"1990-те години", "деветдесетте години"},
     {"1990s", "деветдесетте години"},
@@ -85,13 +87,19 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 18> DECADES 
     {"2020s", "двадесетте години на двадесет и първи век"},
     {"2020's", "двадесетте години на двадесет и първи век"},
     {"80-те", "осемдесетте години"},
+    {"80-те години", "осемдесетте години"},
     {"1980-те", "осемдесетте години"},
+    {"1980-те години", "осемдесетте години"},
     {"1980s", "осемдесетте години"},
     {"70-те", "седемдесетте години"},
+    {"70-те години", "седемдесетте години"},
     {"1970-те", "седемдесетте години"},
+    {"1970-те години", "седемдесетте години"},
     {"1970s", "седемдесетте години"},
     {"60-те", "шестдесетте години"},
+    {"60-те години", "шестдесетте години"},
     {"1960-те", "шестдесетте години"},
+    {"1960-те години", "шестдесетте години"},
     {"1960s", "шестдесетте години"},
 }};
 
@@ -286,7 +294,29 @@ std::vector<Reading> date(std::string_view span, bool & iso) {
     return out;
 }
 
+std::optional<std::string> hour_marked_time(std::string_view span) {
+    std::string_view clock;
+    if (!measure::before_suffix(span, "ч.", clock) && !measure::before_suffix(span, "ч", clock)) {
+        return std::nullopt;
+    }
+    const size_t mark = clock.find_first_of(",.");
+    if (mark == std::string_view::npos) {
+        return std::nullopt;
+    }
+    std::string colon(clock);
+    colon[mark] = ':';
+    const std::optional<datetime::Clock> read = datetime::clock(colon);
+    if (!read || read->seconds) {
+        return std::nullopt;
+    }
+    return read->words + " часа";
+}
+
 void time(std::string_view span, const Sink & sink) {
+    if (const std::optional<std::string> words = hour_marked_time(span)) {
+        sink.eager(TIME_CLASS, 1.04, {{*words, 0.95}});
+        return;
+    }
     const size_t colon = span.find(':');
     const std::string_view hours = span.substr(0, colon);
     const std::string_view minutes = colon == std::string_view::npos ? std::string_view() : span.substr(colon + 1);

@@ -43,6 +43,25 @@ struct Parsed {
     bool        iso = false;
 };
 
+// A preposition before a date: the ordinal form of the day it governs (none: no day may
+// follow) and the form and word of a year written with "г." alone.
+constexpr unsigned NO_DAY = 99;
+
+struct Governing {
+    std::string_view word;
+    unsigned         day_form;
+    unsigned         year_form;
+    std::string_view year_word;
+};
+
+const Governing GOVERNING[] = {
+    {"с", 4, 4, "года"},     {"С", 4, 4, "года"},     {"до", 4, 4, "года"},     {"До", 4, 4, "года"},
+    {"от", 4, 4, "года"},    {"От", 4, 4, "года"},    {"после", 4, 4, "года"},  {"После", 4, 4, "года"},
+    {"около", 4, 4, "года"}, {"Около", 4, 4, "года"}, {"к", 6, 6, "году"},      {"К", 6, 6, "году"},
+    {"на", 2, 0, "год"},     {"На", 2, 0, "год"},     {"по", 2, 0, "год"},      {"в", NO_DAY, 8, "году"},
+    {"В", NO_DAY, 8, "году"},
+};
+
 const YearWord * year_word(std::string_view word) {
     for (const YearWord & w : YEAR_WORDS) {
         if (w.written == word) {
@@ -52,12 +71,12 @@ const YearWord * year_word(std::string_view word) {
     return nullptr;
 }
 
-bool day_month(std::string_view day, std::string_view month, Parsed & parsed) {
+bool day_month(std::string_view day, std::string_view month, unsigned day_form, Parsed & parsed) {
     const std::optional<uint64_t> d = number_field(day), m = number_field(month);
-    if (!d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) {
+    if (day_form == NO_DAY || !d || !m || *d < 1 || *d > 31 || *m < 1 || *m > 12) {
         return false;
     }
-    parsed.day = number::ordinal(*d, 2);
+    parsed.day = number::ordinal(*d, day_form);
     parsed.month = MONTHS_GENITIVE[*m - 1];
     return true;
 }
@@ -91,11 +110,13 @@ bool year_part(std::string_view part, Parsed & parsed) {
     return true;
 }
 
-std::optional<Parsed> parse(std::string_view text) {
+// The date of `text`, after the preposition `governing` when there is one.
+std::optional<Parsed> parse_date(std::string_view text, const Governing * governing) {
+    const unsigned day_form = governing != nullptr ? governing->day_form : 2;
     Parsed parsed;
     if (text.size() == 10 && text[4] == '-' && text[7] == '-' && common::all_ascii_digits(text.substr(0, 4)) &&
         common::all_ascii_digits(text.substr(5, 2)) && common::all_ascii_digits(text.substr(8, 2)) &&
-        day_month(text.substr(8, 2), text.substr(5, 2), parsed)) {
+        day_month(text.substr(8, 2), text.substr(5, 2), day_form, parsed)) {
         if (text[0] == '0') {
             return std::nullopt;
         }
@@ -112,12 +133,12 @@ std::optional<Parsed> parse(std::string_view text) {
         const std::vector<std::string_view> pieces = common::split(text, sep);
         if (pieces.size() == 3) {
             Parsed p;
-            if (day_month(pieces[0], pieces[1], p) && year_part(pieces[2], p)) {
+            if (day_month(pieces[0], pieces[1], day_form, p) && year_part(pieces[2], p)) {
                 return p;
             }
         } else if (sep == '.' && pieces.size() == 2 && pieces[1].size() == 2) {
             Parsed p;
-            if (day_month(pieces[0], pieces[1], p)) {
+            if (day_month(pieces[0], pieces[1], day_form, p)) {
                 return p;
             }
         }
@@ -153,9 +174,9 @@ std::optional<Parsed> parse(std::string_view text) {
                     month = name.second;
                 }
             }
-            if (d && *d >= 1 && *d <= 31 && month != 0) {
+            if (d && *d >= 1 && *d <= 31 && month != 0 && day_form != NO_DAY) {
                 Parsed p;
-                p.day = number::ordinal(*d, 2);
+                p.day = number::ordinal(*d, day_form);
                 p.month = MONTHS_GENITIVE[month - 1];
                 if (count == 2) {
                     return p;
@@ -170,7 +191,7 @@ std::optional<Parsed> parse(std::string_view text) {
         }
     }
     for (const auto & era : ERAS) {
-        if (!common::ends_with(text, era.first)) {
+        if (governing != nullptr || !common::ends_with(text, era.first)) {
             continue;
         }
         std::string_view rest = trim_white_space(text.substr(0, text.size() - era.first.size()));
@@ -198,7 +219,7 @@ std::optional<Parsed> parse(std::string_view text) {
     // девятьсот сорок пятый год", not as a range of two cardinals.
     for (std::string_view dash : {std::string_view("-"), std::string_view("\u2013")}) {
         const size_t at = text.find(dash);
-        if (at != 4 || text.size() < at + dash.size() + 4) {
+        if (governing != nullptr || at != 4 || text.size() < at + dash.size() + 4) {
             continue;
         }
         const std::string_view first = text.substr(0, 4), second = text.substr(at + dash.size(), 4);
@@ -212,7 +233,15 @@ std::optional<Parsed> parse(std::string_view text) {
     }
     const size_t space = text.find(' ');
     if (space == 4 && common::all_ascii_digits(text.substr(0, 4))) {
-        if (const std::optional<std::string> year = render_year(text.substr(0, 4), text.substr(5))) {
+        const std::string_view word = text.substr(5);
+        if (governing != nullptr && (word == "г." || word == "г") && valid_year(text.substr(0, 4), word)) {
+            // "в 2020 г." is "в две тысячи двадцатом году": the preposition, not the
+            // abbreviation, tells the case.
+            parsed.year = number::ordinal(std::stoull(std::string(text.substr(0, 4))), governing->year_form) + " " +
+                          std::string(governing->year_word);
+            return parsed;
+        }
+        if (const std::optional<std::string> year = render_year(text.substr(0, 4), word)) {
             parsed.year = *year;
             return parsed;
         }
@@ -220,7 +249,35 @@ std::optional<Parsed> parse(std::string_view text) {
     return std::nullopt;
 }
 
+const Governing * governing(std::string_view text) {
+    for (const Governing & g : GOVERNING) {
+        if (text.size() > g.word.size() + 1 && common::starts_with(text, g.word) && text[g.word.size()] == ' ') {
+            return &g;
+        }
+    }
+    return nullptr;
+}
+
+// A date after a preposition is one span: its day (or a year with "г.") takes the case
+// the preposition governs, "с первого января", "в две тысячи двадцатом году".
+std::optional<Parsed> parse(std::string_view text) {
+    if (const Governing * g = governing(text)) {
+        std::optional<Parsed> parsed = parse_date(text.substr(g->word.size() + 1), g);
+        if (parsed) {
+            std::string & first = parsed->day.empty() ? parsed->year : parsed->day;
+            first = std::string(g->word) + " " + first;
+        }
+        return parsed;
+    }
+    return parse_date(text, nullptr);
+}
+
 }  // namespace
+
+size_t preposition_lead(std::string_view text) {
+    const Governing * g = governing(text);
+    return g != nullptr ? g->word.size() + 1 : 0;
+}
 
 bool valid_year(std::string_view year, std::optional<std::string_view> word) {
     const bool digits = common::all_ascii_digits(year) &&

@@ -1,7 +1,8 @@
 #pragma once
 
 // Dates with digits (05.12.2020, 2020-12-05), with a month name (5 декабря 2020 года), a
-// year with an era (500 г. до н.э.) and a year with a year word (2020 год).
+// year with an era (500 г. до н.э.) and a year with a year word (2020 год), also after a
+// preposition (с 1 января, в 2020 г.).
 
 #include "../../lattice.h"
 
@@ -14,6 +15,10 @@ namespace talvex_textnorm::lang::ru::date {
 
 bool valid_year(std::string_view year, std::optional<std::string_view> word);
 std::optional<std::string> render_year(std::string_view year, std::optional<std::string_view> word);
+
+// The bytes of a preposition and its blank that open `text` ("с ", "в "), or 0: a date
+// after it is read with it, in the case it governs.
+size_t preposition_lead(std::string_view text);
 
 void span(std::string_view text, size_t end, std::vector<lattice::Candidate> & out);
 void materialize(std::string_view text, lattice::Candidate & candidate);

@@ -225,6 +225,10 @@ Priced url_body(std::string_view text, std::string * out) {
 }
 
 Priced url(std::string_view text, std::string * out) {
+    // A full stop after an address ends the sentence, not the address.
+    if (common::ends_with(text, ".")) {
+        return {};
+    }
     const char * scheme = nullptr;
     std::string_view rest;
     if (common::starts_with(text, "https://")) {

@@ -61,7 +61,11 @@ std::optional<std::string> render_ordinal_suffix(std::string_view text) {
         return stem + (ending_class == 2 ? "ьих" : "ых");
     }
     if (ending == "е") {
-        return stem + (ending_class == 2 ? "ье" : "ые");
+        // Decades are plural ("90-е" девяностые), other numbers neuter ("1-е место" первое).
+        if (value % 10 == 0) {
+            return stem + (ending_class == 2 ? "ьи" : "ые");
+        }
+        return stem + std::string(number::ordinal_ending(ending_class, 2));
     }
     for (const auto & suffix : SUFFIXES) {
         if (suffix.first == ending) {

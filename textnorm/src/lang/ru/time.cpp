@@ -15,6 +15,8 @@ enum Kind { CLOCK = 0, COLLOQUIAL = 1, TWELVE_HOUR = 2, RANGE = 3, APPROXIMATE =
 
 struct Reading {
     Kind                    kind = CLOCK;
+    // The word before an approximate time: "около" for "~", else the preposition as written.
+    std::string_view        word = "около";
     uint64_t                hour = 0, minute = 0, end_hour = 0, end_minute = 0;
     std::optional<uint64_t> second;
     bool                    afternoon = false;
@@ -32,6 +34,15 @@ bool hour_minute(std::string_view text, uint64_t max_hour, uint64_t & hour, uint
     hour = *h;
     minute = *m;
     return true;
+}
+
+// Prepositions before a clock time; all but "в" govern the genitive.
+const std::string_view PREPOSITIONS[] = {"с", "С", "до", "До", "от", "От", "после", "После", "около", "Около", "в", "В"};
+
+// Whether the minute field after the first colon has two digits, as a clock writes it.
+bool two_digit_minute(std::string_view text) {
+    const size_t colon = text.find(':');
+    return colon != std::string_view::npos && text.size() - colon - 1 == 2;
 }
 
 bool ends_with_folded(std::string_view text, std::string_view marker) {
@@ -66,6 +77,14 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
         Reading r;
         r.kind = APPROXIMATE;
         if (hour_minute(rest, 23, r.hour, r.minute)) {
+            emit(r, 1100000);
+        }
+    } else if (const size_t lead = preposition_lead(text)) {
+        Reading r;
+        r.kind = APPROXIMATE;
+        r.word = text.substr(0, lead - 1);
+        const std::string_view rest = text.substr(lead);
+        if (two_digit_minute(rest) && hour_minute(rest, 23, r.hour, r.minute)) {
             emit(r, 1100000);
         }
     }
@@ -109,7 +128,9 @@ void readings(std::string_view text, const std::function<void(const Reading &, i
     {
         Reading r;
         r.kind = COLLOQUIAL;
-        if (hour_minute(text, 23, r.hour, r.minute) && r.hour >= 1 && r.hour <= 11 && r.minute >= 1) {
+        // "2:1" is a score, not one minute past two.
+        if (two_digit_minute(text) && hour_minute(text, 23, r.hour, r.minute) && r.hour >= 1 && r.hour <= 11 &&
+            r.minute >= 1) {
             emit(r, 1000000);
         }
     }
@@ -151,7 +172,12 @@ std::string endpoint(uint64_t hour, uint64_t minute) {
 std::string render_reading(const Reading & r) {
     switch (r.kind) {
     case APPROXIMATE:
-        return "около " + endpoint(r.hour, r.minute);
+        if (r.word == "в" || r.word == "В") {
+            Reading clock = r;
+            clock.kind = CLOCK;
+            return std::string(r.word) + " " + render_reading(clock);
+        }
+        return std::string(r.word) + " " + endpoint(r.hour, r.minute);
     case RANGE:
         return "с " + endpoint(r.hour, r.minute) + " до " + endpoint(r.end_hour, r.end_minute);
     case TWELVE_HOUR: {
@@ -204,6 +230,15 @@ const char * noun_of(uint64_t x, bool genitive, const char * one, const char * f
 }
 
 }  // namespace
+
+size_t preposition_lead(std::string_view text) {
+    for (std::string_view word : PREPOSITIONS) {
+        if (text.size() > word.size() + 1 && common::starts_with(text, word) && text[word.size()] == ' ') {
+            return word.size() + 1;
+        }
+    }
+    return 0;
+}
 
 std::string render_plain_hours(uint64_t hours, bool genitive) {
     return number::cardinal(hours, false, genitive) + " " + noun_of(hours, genitive, "час", "часа", "часов");

@@ -1,8 +1,8 @@
 #pragma once
 
-// Clock times: approximate ("~7:15"), ranges ("с 10:00 - 12:30"), twelve-hour times with
-// an English marker, the colloquial reading of one to eleven o'clock ("половина шестого")
-// and the plain 24-hour clock.
+// Clock times: approximate ("~7:15") or after a preposition ("до 18:00"), ranges
+// ("с 10:00 - 12:30"), twelve-hour times with an English marker, the colloquial reading of
+// one to eleven o'clock ("половина шестого") and the plain 24-hour clock.
 
 #include "../../lattice.h"
 
@@ -11,6 +11,10 @@
 #include <vector>
 
 namespace talvex_textnorm::lang::ru::time {
+
+// The bytes of a preposition and its blank that open `text` ("до ", "после "), or 0: a
+// clock time after it is read with it, in the case it governs.
+size_t preposition_lead(std::string_view text);
 
 std::string render_plain_hours(uint64_t hours, bool genitive);
 std::string render_plain_minutes(uint64_t minutes, bool genitive);

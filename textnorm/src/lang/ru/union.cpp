@@ -103,6 +103,8 @@ struct Live {
     bool                         lettered_after_lead = false;
     // A date holds a separator or a letter (a month name, a year word, an era).
     bool                         date_mark = false;
+    // The code points of a preposition and its blank that open a clock time (0: none).
+    size_t                       time_lead = 0;
 
     bool any() const {
         for (bool a : alive) {
@@ -166,6 +168,15 @@ Live Live::start(std::u32string_view chars, size_t pos) {
         s.alive[MONEY] = edge;
     }
     const std::u32string_view rest = chars.substr(pos, MAX_SPAN + 1);
+    if (is_cyrillic_letter(c)) {
+        // A preposition opens a date or a clock time read in the case it governs.
+        const std::string head = text::encode_utf8(rest.substr(0, 8));
+        s.alive[DATE] = date::preposition_lead(head) > 0;
+        if (const size_t bytes = time::preposition_lead(head)) {
+            s.alive[TIME] = true;
+            s.time_lead = text::decode_utf8(head.substr(0, bytes)).size();
+        }
+    }
     size_t lead = 0;
     const bool lead_in = begins_with_approximation(rest, lead);
     if (s.alive[MONEY] && !is_digit(c) && c != '-' && c != '~' && c != U'±') {
@@ -202,7 +213,7 @@ void Live::advance(char32_t c, std::u32string_view so_far, std::string_view so_f
     auto keep = [this](Category k, bool stays) {
         alive[k] = alive[k] && stays;
     };
-    keep(TIME, digit || white || text::among(U"+-.:AMPamp~с\u2013", c));
+    keep(TIME, digit || white || text::among(U"+-.:AMPamp~с\u2013", c) || count <= time_lead);
     const bool vulgar = alive[FRACTION] && is_vulgar(c);
     keep(FRACTION, !after_vulgar && (c == ' ' || vulgar || c == '/' || digit || (count == 1 && c == '-')));
     after_vulgar = vulgar;

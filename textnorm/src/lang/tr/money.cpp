@@ -71,6 +71,27 @@ void scales(std::string_view rest, Emit && emit) {
     }
 }
 
+// The readings of an amount with a scale word ("5 milyon", "1,5 milyar") and the currency `name`.
+void scaled(std::string_view amount, std::string_view name, std::string_view sign, std::vector<std::string> & out) {
+    scales(amount, [&](std::string_view scale, std::string_view number) {
+        const std::string tail = " " + std::string(scale) + " " + std::string(name);
+        if (graph_utils::is_positive(number)) {
+            out.push_back(std::string(sign) + words(number) + tail);
+        }
+        for (const std::string & d : decimal::number_readings(number)) {
+            out.push_back(std::string(sign) + d + tail);
+        }
+    });
+}
+
+size_t scaled_count(std::string_view amount) {
+    size_t n = 0;
+    scales(amount, [&](std::string_view, std::string_view number) {
+        n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::number_count(number);
+    });
+    return n;
+}
+
 struct Rate {
     std::string_view left;
     std::string_view spoken;
@@ -224,6 +245,11 @@ bool is_suffix_word(std::string_view word) {
     if (word.empty()) {
         return false;
     }
+    for (const auto & [suffix, spoken] : SCALES) {
+        if (suffix.front() == ' ' && suffix.substr(1) == word) {
+            return true;
+        }
+    }
     for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
         if (w == word) {
             return true;
@@ -235,6 +261,11 @@ bool is_suffix_word(std::string_view word) {
 bool is_suffix_word_start(std::string_view word) {
     if (word.empty()) {
         return true;
+    }
+    for (const auto & [suffix, spoken] : SCALES) {
+        if (suffix.front() == ' ' && common::starts_with(suffix.substr(1), word)) {
+            return true;
+        }
     }
     for (const std::string & w : tables().suffix_words[static_cast<unsigned char>(word.front())]) {
         if (common::starts_with(w, word)) {
@@ -292,18 +323,13 @@ std::vector<std::string> basic(std::string_view text) {
         if (!sign.empty()) {
             continue;
         }
-        scales(rest, [&](std::string_view scale, std::string_view number) {
-            const std::string tail = " " + std::string(scale) + " " + row->name;
-            if (graph_utils::is_positive(number)) {
-                out.push_back(words(number) + tail);
-            }
-            for (const std::string & d : decimal::number_readings(number)) {
-                out.push_back(d + tail);
-            }
-        });
+        scaled(rest, row->name, "", out);
     }
     for (const Currency * row : suffix_match(body)) {
-        append_all(out, amount(before_suffix(body, *row), row->name, row->minor, sign));
+        const std::string_view before = before_suffix(body, *row);
+        append_all(out, amount(before, row->name, row->minor, sign));
+        // "5 milyon TL" as "$5 milyon": the currency after the scale word.
+        scaled(before, row->name, sign, out);
     }
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
         if (common::starts_with(text, written)) {
@@ -324,14 +350,12 @@ size_t basic_count(std::string_view text) {
     size_t n = 0;
     each_prefix(body, [&](const Currency * row) {
         const std::string_view rest = after_prefix(body, *row);
-        n += amount_count(rest);
-        if (sign.empty()) {
-            scales(rest, [&](std::string_view, std::string_view number) {
-                n += (graph_utils::is_positive(number) ? 1 : 0) + decimal::number_count(number);
-            });
-        }
+        n += amount_count(rest) + (sign.empty() ? scaled_count(rest) : 0);
     });
-    each_suffix(body, [&](const Currency * row) { n += amount_count(before_suffix(body, *row)); });
+    each_suffix(body, [&](const Currency * row) {
+        const std::string_view before = before_suffix(body, *row);
+        n += amount_count(before) + scaled_count(before);
+    });
     for (const auto & [written, lead] : DOLLAR_PREFIXES) {
         if (common::starts_with(text, written)) {
             n += decimal::number_count(text.substr(written.size()));

@@ -42,6 +42,8 @@ size_t most_reading_marks();
 std::vector<const Currency *> prefix_match(std::string_view text);
 std::vector<const Currency *> suffix_match(std::string_view text);
 bool is_prefix_initial(char32_t c);
+// Whether `word` (or a word that starts so) may follow the number of an amount: a word of a
+// suffix symbol or a scale word ("bin", "milyon", "milyar").
 bool is_suffix_word(std::string_view word);
 bool is_suffix_word_start(std::string_view word);
 

@@ -3,6 +3,7 @@
 #include "../../embedded.h"
 #include "../../text.h"
 #include "../common.h"
+#include "cardinal.h"
 #include "decimal.h"
 #include "graph_utils.h"
 
@@ -127,6 +128,12 @@ std::optional<std::string_view> ratio_part(std::string_view text, std::string_vi
     return std::nullopt;
 }
 
+// "%50'si" is "yüzde ellisi": a sign before a number with a case suffix.
+bool suffixed_ratio(std::string_view text, std::string_view sign) {
+    return common::starts_with(text, sign) &&
+           (text.find('\'') != std::string_view::npos || text.find("\u2019") != std::string_view::npos);
+}
+
 // The three parts of a text with exactly two '-'.
 bool code_parts(std::string_view text, std::array<std::string_view, 3> & parts) {
     const size_t first = text.find('-');
@@ -151,11 +158,12 @@ void append_all(std::vector<std::string> & out, std::vector<std::string> more) {
 
 bool may_hold(char32_t c) {
     // Digits and letters of numbers, words and codes; the marks of numbers, ratios,
-    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık".
+    // powers, operators and prefixes; the symbols; the letters of "eşittir" and "milyarlık";
+    // the apostrophe and "ü" of a ratio's case suffix ("%50'si", "%3'lük").
     if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) {
         return true;
     }
-    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131", c) ||
+    return text::among(U" .,-\u2013\u2014%\u2030#:^*+=\u00D7&\u00A9\u00A7\u202F\u2212\u015F\u0131'\u2019\u00FC", c) ||
            text::among(abbreviations().key_chars, c);
 }
 
@@ -319,6 +327,11 @@ std::vector<std::string> readings(std::string_view text) {
             for (const std::string & r : num(*part)) {
                 out.push_back(std::string(word) + " " + r);
             }
+            if (suffixed_ratio(text, sign)) {
+                for (const std::string & r : cardinal::readings(*part)) {
+                    out.push_back(std::string(word) + " " + r);
+                }
+            }
         }
     }
     graph_utils::for_each_dash(text, [&](std::string_view left, std::string_view right) {
@@ -414,7 +427,7 @@ size_t count(std::string_view text) {
     }
     for (const auto & [sign, word] : RATIOS) {
         if (const std::optional<std::string_view> part = ratio_part(text, sign)) {
-            n += num_count(*part);
+            n += num_count(*part) + (suffixed_ratio(text, sign) ? cardinal::count(*part) : 0);
         }
     }
     // A range of ratios starts or ends with '%' (the left side keeps the text's first

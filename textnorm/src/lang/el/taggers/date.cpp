@@ -96,6 +96,11 @@ std::optional<number::Words> month_word_date(std::string_view text) {
         return std::nullopt;
     }
     const size_t second = text.find(' ', first + 1);
+    if (second == std::string_view::npos && first > 0 && common::contains(MONTHS, text.substr(first + 1))) {
+        // A day and a month without a year: "στις 3 Μαΐου" is τρεις Μαΐου, not a neuter cardinal.
+        const number::Words d = day(text.substr(0, first));
+        return d ? number::Words(*d + " " + std::string(text.substr(first + 1))) : number::Words();
+    }
     if (second == std::string_view::npos || text.find(' ', second + 1) != std::string_view::npos || first == 0 ||
         second == first + 1 || second + 1 == text.size()) {
         return std::nullopt;
@@ -191,7 +196,12 @@ number::Words day(std::string_view text) {
     if (value == 1) {
         return in_phase(std::string("πρώτη"));
     }
-    return number::cardinal(text[0] == '0' ? text.substr(1) : text);
+    // The day agrees with the feminine "ημέρα": τρεις Μαΐου, τριάντα μία Δεκεμβρίου.
+    number::Words words = number::cardinal(text[0] == '0' ? text.substr(1) : text);
+    if (words && !words->empty()) {
+        *words = number::agree(*words, false);
+    }
+    return words;
 }
 
 number::Words date(std::string_view text) {
