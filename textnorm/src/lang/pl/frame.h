@@ -23,6 +23,25 @@ bool is_number(char32_t c);
 bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', '~', U+00B1 or U+2212
 
+// The start of the word of `words` that stands, with one blank after it, right before
+// `pos` and begins the text or follows no letter or digit; npos when none does.
+template <typename Words>
+size_t word_before(std::u32string_view chars, size_t pos, const Words & words) {
+    if (pos == 0 || !is_space(chars[pos - 1])) {
+        return std::u32string_view::npos;
+    }
+    for (std::u32string_view word : words) {
+        if (word.size() + 1 > pos) {
+            continue;
+        }
+        const size_t start = pos - 1 - word.size();
+        if (chars.substr(start, word.size()) == word && (start == 0 || !is_alnum(chars[start - 1]))) {
+            return start;
+        }
+    }
+    return std::u32string_view::npos;
+}
+
 // Whether chars[pos] may begin a candidate of branch `kind`.
 bool branch_starts(int kind, std::u32string_view chars, size_t pos);
 

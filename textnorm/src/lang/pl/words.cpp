@@ -5,7 +5,43 @@
 
 #include "../../text.h"
 
+#include <array>
+#include <optional>
+
 namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+struct Governed {
+    std::u32string_view preposition;
+    std::string_view    words;
+};
+
+// "godz." in the case its preposition asks for: "o godzinie", "do godziny".
+constexpr std::array<Governed, 10> HOUR_CASES = {{
+    {U"o", "godzinie"},
+    {U"O", "godzinie"},
+    {U"po", "godzinie"},
+    {U"Po", "godzinie"},
+    {U"od", "godziny"},
+    {U"Od", "godziny"},
+    {U"do", "godziny"},
+    {U"Do", "godziny"},
+    {U"około", "godziny"},
+    {U"Około", "godziny"},
+}};
+
+std::optional<std::string_view> hour_case(std::u32string_view chars, size_t pos) {
+    for (const Governed & governed : HOUR_CASES) {
+        if (word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
+            std::u32string_view::npos) {
+            return governed.words;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void abbreviations(const Call & call) {
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
@@ -18,6 +54,12 @@ void abbreviations(const Call & call) {
         }
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
+        }
+        if (key == "godz.") {
+            if (const std::optional<std::string_view> words = hour_case(call.chars, call.pos)) {
+                call.propose(*words, e, call.base, 0);
+                continue;
+            }
         }
         int32_t id = 0;
         for (const context::Abbreviation & row : context::abbreviations()) {
