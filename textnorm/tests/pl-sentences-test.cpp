@@ -214,8 +214,8 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
 }
 
 // A preposition settles the case: years and centuries after "w", "po" and "przy" in the
-// locative, the hour after "o", "od", "do", "po" and "około" in the genitive, and "godz."
-// with them.
+// locative, the hour after "o", "od", "do", "po" and "około" in the genitive, "godz."
+// with them, and a number after "od", "do", "około" and their like in the genitive.
 TEST(PolishSentences, CaseAfterPrepositions) {
     const std::pair<const char *, const char *> cases[] = {
         {"W 1999 roku Polska wstąpiła do NATO.",
@@ -239,6 +239,24 @@ TEST(PolishSentences, CaseAfterPrepositions) {
         {"o godz. 12:00", "o godzinie dwunastej zero zero"},
         {"do godz. 16:00", "do godziny szesnastej zero zero"},
         {"godz. 12:00", "godzina dwunasta zero zero"},
+        {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
+        {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
+        {"ok. 300 osób", "około trzystu osób"},
+        {"dla 4 osób", "dla czterech osób"},
+        {"od -5 do 1", "od minus pięciu do jednego"},
+        {"do 2050", "do dwa tysiące pięćdziesiąt"},
+        {"Mam 5 kotów", "Mam pięć kotów"},
+        {"woda 5 do picia", "woda pięć do picia"},
+        {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
+        {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
+        {"ok. 7%", "około siedmiu procent"},
+        {"do 2 h", "do dwóch godzin"},
+        {"do 1 km", "do jeden kilometr"},
+        {"Mam 2 km", "Mam dwa kilometry"},
+        {"Kara do 500 zł.", "Kara do pięciuset złotych."},
+        {"około 100 USD", "około stu dolarów"},
+        {"od 1 000 zł", "od tysiąca złotych"},
+        {"do 25 zł/h", "do dwudziestu pięciu złotych za godzinę"},
     };
     check(cases, "pl");
 }
