@@ -72,9 +72,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
     const std::pair<const char *, const char *> cases[] = {
         {"dr. Kowalski", "doktor Kowalski"},
         {"m.in. tu", "między innymi tu"},
-        {"p.n.e.", "przed naszą erą"},
+        {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
-        {"etc.", "i tak dalej"},
+        {"etc.", "i tak dalej."},
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
@@ -173,9 +173,9 @@ TEST(PolishSentences, DatesAndTimes) {
         {"5 maja 2020 roku", "piątego maja dwa tysiące dwudziestego roku"},
         {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku."},
         {"1990-2000", "tysiąc dziewięćset dziewięćdziesiąt do dwa tysiące"},
-        {"300 p.n.e.", "trzysta przed naszą erą"},
+        {"300 p.n.e.", "trzysta przed naszą erą."},
         {"44 BC", "czterdzieści cztery przed naszą erą"},
-        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery"},
+        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery."},
         {"lata 90-te", "lata dziewięćdziesiąte"},
         {"1990s", "lata dziewięćdziesiąte"},
         {"2010s", "lata dwutysięczne dziesiąte"},
@@ -209,6 +209,27 @@ TEST(PolishSentences, PeriodOfTheYearMark) {
          "Było to tysiąc dziewięćset osiemdziesiątego piątego roku. Potem wyjechał."},
         {"Od 2023 r., czyli od dawna", "Od dwa tysiące dwudziestego trzeciego roku, czyli od dawna"},
         {"Od 2023 r. w Krakowie", "Od dwa tysiące dwudziestego trzeciego roku w Krakowie"},
+    };
+    check(cases, "pl");
+}
+
+// "itd.", "itp." and "etc." close a sentence at the end of the text or before a capital,
+// eras and decades at the end of the text: their period is also its full stop.
+// Capitalised abbreviations open a sentence.
+TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Skończyło się itd.", "Skończyło się i tak dalej."},
+        {"Było itp. Potem wyszli.", "Było i tym podobne. Potem wyszli."},
+        {"jabłka, gruszki itd. i śliwki", "jabłka, gruszki i tak dalej i śliwki"},
+        {"gruszki itd., śliwki", "gruszki i tak dalej, śliwki"},
+        {"Rzym upadł w 476 n.e.", "Rzym upadł w czterysta siedemdziesiąt sześć naszej ery."},
+        {"W 44 p.n.e. Cezar zginął", "W czterdzieści cztery przed naszą erą Cezar zginął"},
+        {"Były to lata 90.", "Były to lata dziewięćdziesiąte."},
+        {"dr. Kowalski", "doktor Kowalski"},
+        {"M.in. rząd ogłosił zmiany.", "między innymi rząd ogłosił zmiany."},
+        {"Ok. 300 osób przyszło.", "około trzystu osób przyszło."},
+        {"Tel. 22 123 45 67", "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"Ul. Długa 5", "ulica Długa pięć"},
     };
     check(cases, "pl");
 }
