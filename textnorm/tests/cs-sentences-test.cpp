@@ -101,6 +101,19 @@ TEST(CsSentences, ReadingClasses) {
     textnorm_test::check(cases, "cs");
 }
 
+// The period or dash after an international telephone number belongs to the sentence.
+TEST(CsSentences, SentenceMarksAfterATelephoneNumber) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Telefon: +420 601 234 567.", "Telefon: plus čtyři dva nula šest nula jedna dva tři čtyři pět šest sedm."},
+        {"Je to +420 601 234 567. Další",
+         "Je to plus čtyři dva nula šest nula jedna dva tři čtyři pět šest sedm. Další"},
+        {"Volejte +420 601-234-567, hned.",
+         "Volejte plus čtyři dva nula šest nula jedna dva tři čtyři pět šest sedm, hned."},
+        {"Linka +420 (601) 234 567", "Linka plus čtyři dva nula šest nula jedna dva tři čtyři pět šest sedm"},
+    };
+    textnorm_test::check(cases, "cs");
+}
+
 // Forms the readers refuse stay as written.
 TEST(CsSentences, FormsWithoutAReading) {
     const std::pair<const char *, const char *> cases[] = {

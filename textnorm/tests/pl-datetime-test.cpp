@@ -49,12 +49,13 @@ TEST(PolishDateTime, DateCandidates) {
     EXPECT_EQ(iso[0].weight, 1060000);
     EXPECT_EQ(iso[0].end, 10u);
 
-    const std::vector<Proposal> day = proposals(U"5 maja 2020 r.", 2);
+    // No end between "r" and its period; a lower-case word after "r." continues the sentence.
+    const std::vector<Proposal> day = proposals(U"5 maja 2020 r. w", 2);
     std::vector<size_t> ends;
     for (const Proposal & p : day) {
         ends.push_back(p.end);
     }
-    EXPECT_EQ(ends, (std::vector<size_t>{6, 11, 13, 14}));
+    EXPECT_EQ(ends, (std::vector<size_t>{6, 11, 14}));
     EXPECT_EQ(day.back().text, name("piątego maja dwa tysiące dwudziestego roku"));
 
     for (const char32_t * none : {U"2020", U"12", U"12:30", U"5 Maja", U"1990r.", U"lata 80", U"1970s",

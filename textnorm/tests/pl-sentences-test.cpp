@@ -72,9 +72,9 @@ TEST(PolishSentences, AbbreviationsAndSymbols) {
     const std::pair<const char *, const char *> cases[] = {
         {"dr. Kowalski", "doktor Kowalski"},
         {"m.in. tu", "między innymi tu"},
-        {"p.n.e.", "przed naszą erą"},
+        {"p.n.e.", "przed naszą erą."},
         {"A & B", "A i B"},
-        {"etc.", "i tak dalej"},
+        {"etc.", "i tak dalej."},
         {"§ 5", "paragraf pięć"},
         {"e-mail", "e mail"},
         {"Tak, nie. Może?", "Tak, nie. Może?"},
@@ -169,13 +169,13 @@ TEST(PolishSentences, DatesAndTimes) {
         {"1.1.2020.", "pierwszego stycznia dwa tysiące dwudziestego roku."},
         {"5 maja", "piątego maja"},
         {"5. maja", "piątego maja"},
-        {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku"},
+        {"5 maja 2020 r.", "piątego maja dwa tysiące dwudziestego roku."},
         {"5 maja 2020 roku", "piątego maja dwa tysiące dwudziestego roku"},
-        {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku"},
+        {"1990 r.", "tysiąc dziewięćset dziewięćdziesiątego roku."},
         {"1990-2000", "tysiąc dziewięćset dziewięćdziesiąt do dwa tysiące"},
-        {"300 p.n.e.", "trzysta przed naszą erą"},
+        {"300 p.n.e.", "trzysta przed naszą erą."},
         {"44 BC", "czterdzieści cztery przed naszą erą"},
-        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery"},
+        {"2020 n.e.", "dwa tysiące dwadzieścia naszej ery."},
         {"lata 90-te", "lata dziewięćdziesiąte"},
         {"1990s", "lata dziewięćdziesiąte"},
         {"2010s", "lata dwutysięczne dziesiąte"},
@@ -195,6 +195,104 @@ TEST(PolishSentences, DatesAndTimes) {
         {"10:00 – 12:00", "dziesiąta zero zero do dwunastej zero zero"},
         {"00:00-06:00", "północ do szóstej zero zero"},
         {"22:00-00:00", "dwudziesta druga zero zero do zera zero zero"},
+    };
+    check(cases, "pl");
+}
+
+// The period of "r." also ends the sentence at the end of the text or before a capital;
+// elsewhere it is read with the mark and leaves no full stop.
+TEST(PolishSentences, PeriodOfTheYearMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Spotkanie odbędzie się 15 maja 2024 r.",
+         "Spotkanie odbędzie się piętnastego maja dwa tysiące dwudziestego czwartego roku."},
+        {"Było to 1985 r. Potem wyjechał.",
+         "Było to tysiąc dziewięćset osiemdziesiątego piątego roku. Potem wyjechał."},
+        {"Od 2023 r., czyli od dawna", "Od dwa tysiące dwudziestego trzeciego roku, czyli od dawna"},
+        {"Od 2023 r. w Krakowie", "Od dwa tysiące dwudziestego trzeciego roku w Krakowie"},
+    };
+    check(cases, "pl");
+}
+
+// "itd.", "itp." and "etc." close a sentence at the end of the text or before a capital,
+// eras and decades at the end of the text: their period is also its full stop.
+// Capitalised abbreviations open a sentence.
+TEST(PolishSentences, AbbreviationsAtSentenceEdges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Skończyło się itd.", "Skończyło się i tak dalej."},
+        {"Było itp. Potem wyszli.", "Było i tym podobne. Potem wyszli."},
+        {"jabłka, gruszki itd. i śliwki", "jabłka, gruszki i tak dalej i śliwki"},
+        {"gruszki itd., śliwki", "gruszki i tak dalej, śliwki"},
+        {"Rzym upadł w 476 n.e.", "Rzym upadł w czterysta siedemdziesiąt sześć naszej ery."},
+        {"W 44 p.n.e. Cezar zginął", "W czterdzieści cztery przed naszą erą Cezar zginął"},
+        {"Były to lata 90.", "Były to lata dziewięćdziesiąte."},
+        {"dr. Kowalski", "doktor Kowalski"},
+        {"M.in. rząd ogłosił zmiany.", "między innymi rząd ogłosił zmiany."},
+        {"Ok. 300 osób przyszło.", "około trzystu osób przyszło."},
+        {"Tel. 22 123 45 67", "telefon dwa dwa jeden dwa trzy cztery pięć sześć siedem"},
+        {"Ul. Długa 5", "ulica Długa pięć"},
+    };
+    check(cases, "pl");
+}
+
+// A preposition settles the case: years and centuries after "w", "po" and "przy" in the
+// locative, the hour after "o", "od", "do", "po" and "około" in the genitive, "godz."
+// with them, and a number after "od", "do", "około" and their like in the genitive.
+TEST(PolishSentences, CaseAfterPrepositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"W 1999 roku Polska wstąpiła do NATO.",
+         "W tysiąc dziewięćset dziewięćdziesiątym dziewiątym roku Polska wstąpiła do NATO."},
+        {"Bitwa odbyła się w 1410 r. pod Grunwaldem",
+         "Bitwa odbyła się w tysiąc czterysta dziesiątym roku pod Grunwaldem"},
+        {"w 2000 roku", "w dwutysięcznym roku"},
+        {"w 2023 r., czyli", "w dwa tysiące dwudziestym trzecim roku, czyli"},
+        {"Po 1989 r. nastąpiły zmiany", "Po tysiąc dziewięćset osiemdziesiątym dziewiątym roku nastąpiły zmiany"},
+        {"Do 2050 roku", "Do dwa tysiące pięćdziesiątego roku"},
+        {"wzrost w 12 roku", "wzrost w dwanaście roku"},
+        {"W XX wieku były dwie wojny", "W dwudziestym wieku były dwie wojny"},
+        {"w XXI wieku", "w dwudziestym pierwszym wieku"},
+        {"koniec XX wieku", "koniec dwudziestego wieku"},
+        {"Pociąg odjeżdża o 7:45.", "Pociąg odjeżdża o siódmej czterdzieści pięć."},
+        {"od 9:00 do 17:30", "od dziewiątej zero zero do siedemnastej trzydzieści"},
+        {"około 12:00", "około dwunastej zero zero"},
+        {"Wróć o 00:00.", "Wróć o północy."},
+        {"o 10:00-12:00", "o dziesiątej zero zero do dwunastej zero zero"},
+        {"Dworzec 7:45", "Dworzec siódma czterdzieści pięć"},
+        {"o godz. 12:00", "o godzinie dwunastej zero zero"},
+        {"do godz. 16:00", "do godziny szesnastej zero zero"},
+        {"godz. 12:00", "godzina dwunasta zero zero"},
+        {"Od 10 do 12 stopni.", "Od dziesięciu do dwunastu stopni."},
+        {"Grozi mu do 5 lat więzienia.", "Grozi mu do pięciu lat więzienia."},
+        {"ok. 300 osób", "około trzystu osób"},
+        {"dla 4 osób", "dla czterech osób"},
+        {"od -5 do 1", "od minus pięciu do jednego"},
+        {"do 2050", "do dwa tysiące pięćdziesiąt"},
+        {"Mam 5 kotów", "Mam pięć kotów"},
+        {"woda 5 do picia", "woda pięć do picia"},
+        {"Temperatura spadła do -12°C.", "Temperatura spadła do minus dwunastu stopni Celsjusza."},
+        {"od 5 kg do 10 kg", "od pięciu kilogramów do dziesięciu kilogramów"},
+        {"ok. 7%", "około siedmiu procent"},
+        {"do 2 h", "do dwóch godzin"},
+        {"do 1 km", "do jeden kilometr"},
+        {"Mam 2 km", "Mam dwa kilometry"},
+        {"Kara do 500 zł.", "Kara do pięciuset złotych."},
+        {"około 100 USD", "około stu dolarów"},
+        {"od 1 000 zł", "od tysiąca złotych"},
+        {"do 25 zł/h", "do dwudziestu pięciu złotych za godzinę"},
+    };
+    check(cases, "pl");
+}
+
+// Hours and minutes with a period are a clock time after "godz." and after "o"; elsewhere
+// they stay a decimal.
+TEST(PolishSentences, ClockTimesWithAPeriod) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Sesja zaczyna się o godz. 14.30.", "Sesja zaczyna się o godzinie czternastej trzydzieści."},
+        {"godz. 9.00", "godzina dziewiąta zero zero"},
+        {"Zbiórka o 7.15 przed szkołą", "Zbiórka o siódmej piętnaście przed szkołą"},
+        {"o 25.30", "o dwadzieścia pięć przecinek trzydzieści"},
+        {"o 7.75", "o siedem przecinek siedemdziesiąt pięć"},
+        {"Wzrósł o 2.50 zł", "Wzrósł o dwa złote pięćdziesiąt groszy"},
+        {"12.30", "dwanaście przecinek trzydzieści"},
     };
     check(cases, "pl");
 }

@@ -80,6 +80,10 @@ TEST(SkReadingLists, Dates) {
               {"5.3.202 r.", {}},
               {"v roku 1990", {{1.11, "v roku tisíc deväťsto deväťdesiat"}}},
               {"v 1990", {{1.11, "v roku tisíc deväťsto deväťdesiat"}}},
+              {"v 1990 r.", {{1.11, "v roku tisíc deväťsto deväťdesiat"}}},
+              {"v 5", {}},
+              {"v 300", {}},
+              {"v 3000", {}},
               {"1939–1945", {{1.11, "tisíc deväťsto tridsaťdeväť až tisíc deväťsto štyridsaťpäť"}}},
               {"939–1945", {}},
               {"500 BC", {{1.07, "päťsto pred naším letopočtom"}}},
@@ -97,6 +101,11 @@ TEST(SkReadingLists, TimesAndMeasures) {
                                  {"8:00 - 16:00", {{1.1, "osem hodín až šestnásť hodín"}}},
                                  {"8:00—16:00", {}},
                                  {"8:15", {{1.13, "osem hodín pätnásť minút"}}},
+                                 {"8.15 hod.", {{1.13, "osem hodín pätnásť minút"}}},
+                                 {"8:15 h", {{1.13, "osem hodín pätnásť minút"}}},
+                                 {"8.15", {}},
+                                 {"8.5 h", {}},
+                                 {"24.00 hod.", {}},
                              });
     check(sk::measure_readings, {
                                     {"%", {{1.07, "percento"}}},

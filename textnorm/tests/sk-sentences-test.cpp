@@ -65,6 +65,35 @@ TEST(SkSentences, DatesAndTimes) {
     check(cases, "sk");
 }
 
+// After a bare "v" only a four-digit number from 1000 to 2999 is a year; a count or an
+// ordinal stays itself.
+TEST(SkSentences, YearsAfterV) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Slovensko v 2020 rástlo.", "Slovensko v roku dvetisíc dvadsať rástlo."},
+        {"Stalo sa to v 1993 r. v lete", "Stalo sa to v roku tisíc deväťsto deväťdesiattri v lete"},
+        {"Chyba bola v 5 prípadoch.", "Chyba bola v päť prípadoch."},
+        {"Žijú v 3 mestách.", "Žijú v tri mestách."},
+        {"Gól padol v 2. polovici.", "Gól padol v druhý polovici."},
+        {"Bolo ich v 3000 domoch.", "Bolo ich v tritisíc domoch."},
+    };
+    check(cases, "sk");
+}
+
+// A clock time with an hour mark after it is a clock time also with a period between the
+// hour and the minutes; the mark is read in the hour noun.
+TEST(SkSentences, ClockTimesWithAnHourMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rokovanie začína o 14.30 hod. ráno.", "Rokovanie začína o štrnásť hodín tridsať minút ráno."},
+        {"Vlak ide o 7.45 h.", "Vlak ide o sedem hodín štyridsaťpäť minút."},
+        {"Otvárame o 9:00 hod. ráno", "Otvárame o deväť hodín ráno"},
+        {"Koniec o 17.00 hod. večer", "Koniec o sedemnásť hodín večer"},
+        {"bolo 25.30 hod. a nič", "bolo dvadsaťpäť celých tridsať stotín hod. a nič"},
+        {"cena 14.30 € platí", "cena štrnásť eur tridsať centov platí"},
+        {"Číslo 14.30 platí", "Číslo štrnásť celých tridsať stotín platí"},
+    };
+    check(cases, "sk");
+}
+
 TEST(SkSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"Stálo 5 € a 1 $ a 2 £.", "Stálo päť eur a jeden dolár a dve libry."},

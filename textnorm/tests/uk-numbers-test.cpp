@@ -191,7 +191,7 @@ TEST(UkFraction, SimpleAndVulgar) {
 TEST(UkDate, Fields) {
     EXPECT_EQ(uk::date::day("05").value_or("<none>"), "п'яте");
     EXPECT_EQ(uk::date::day("31").value_or("<none>"), "тридцять перше");
-    EXPECT_EQ(uk::date::numeric_year("2000").value_or("<none>"), "дві тисячі");
+    EXPECT_EQ(uk::date::numeric_year("2000").value_or("<none>"), "двотисячного");
     EXPECT_EQ(uk::date::numeric_year("1991").value_or("<none>"), "тисяча дев'ятсот дев'яносто першого");
     EXPECT_EQ(uk::date::numeric_year("23").value_or("<none>"), "двадцять третього");
     for (const char * text : {"0", "00", "32", "123", "+5"}) {

@@ -376,8 +376,10 @@ void electronic(const std::string & s, size_t end, Candidates & out) {
 void telephone(const std::string & s, const Span & span, size_t end, Candidates & out) {
     const bool national = span.digit_count == 9 && common::is_ascii_digit(s.front()) && common::is_ascii_digit(s.back()) &&
                           s.find_first_not_of("0123456789 -.") == std::string::npos;
+    // A period or dash after the last digit is the sentence's, not the number's.
     const bool international = s.front() == '+' && span.digit_count >= 7 && span.digit_count <= 15 &&
-                               s.find_first_not_of("0123456789 ()-.", 1) == std::string::npos;
+                               s.find_first_not_of("0123456789 ()-.", 1) == std::string::npos &&
+                               (common::is_ascii_digit(s.back()) || s.back() == ')');
     if (!national && !international) {
         return;
     }

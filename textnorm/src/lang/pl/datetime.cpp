@@ -142,18 +142,32 @@ std::string_view without_year_mark(std::string_view text) {
     return text;
 }
 
-// Whether the period of a date's "r." before `end` also ends a sentence: a capital letter
-// opens the next word.
+// Whether the period of a date's mark before `end` also ends a sentence: the text ends or
+// a capital letter opens the next word.
 bool ends_sentence(std::u32string_view chars, size_t end) {
     size_t next = end;
     while (next < chars.size() && text::is_py_space(chars[next])) {
         ++next;
     }
-    return next > end && next < chars.size() && common::is_alphabetic(chars[next]) &&
-           !text::is_lowercase(chars[next]);
+    return next == chars.size() ||
+           (next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
 }
 
-std::vector<std::string> date_readings(std::string_view b) {
+// Whether only blanks follow `end`.
+bool ends_text(std::u32string_view chars, size_t end) {
+    while (end < chars.size() && text::is_py_space(chars[end])) {
+        ++end;
+    }
+    return end == chars.size();
+}
+
+// Prepositions before a year that take the locative: "w 1999 roku" reads "w ... dziewiątym roku".
+constexpr std::array<std::u32string_view, 8> LOCATIVE_PREPOSITIONS = {
+    U"w", U"W", U"we", U"We", U"po", U"Po", U"przy", U"Przy",
+};
+
+// `locative`: the year of a year with its mark follows a preposition of the locative.
+std::vector<std::string> date_readings(std::string_view b, bool locative) {
     std::vector<std::string> out;
     for (const Fixed & decade : DECADES) {
         if (b == decade.text) {
@@ -208,7 +222,7 @@ std::vector<std::string> date_readings(std::string_view b) {
     for (std::string_view mark : YEAR_MARKS) {
         if (common::ends_with(b, mark)) {
             if (const std::optional<std::string> y = datetime::year(b.substr(0, b.size() - mark.size()))) {
-                out.push_back(*y);
+                out.push_back(locative ? number_names::locative(*y) : *y);
             }
         }
     }
@@ -284,8 +298,9 @@ bool is_range_dash(char32_t c) {
     return c == '-' || c == 0x2013 || c == 0x2014;
 }
 
-std::vector<std::string> time_readings(std::string_view b) {
-    std::vector<std::string> out = datetime::time_single(b, false);
+// `genitive`: the hour of the first time follows a word that governs the genitive.
+std::vector<std::string> time_readings(std::string_view b, bool genitive) {
+    std::vector<std::string> out = datetime::time_single(b, genitive);
     // The left side of a range is a clock time and at most one blank.
     for (size_t i = 0; i < b.size() && i <= MAX_CLOCK_BYTES + 1;) {
         const size_t at = i;
@@ -301,12 +316,12 @@ std::vector<std::string> time_readings(std::string_view b) {
         if (common::starts_with(right, " ")) {
             right.remove_prefix(1);
         }
-        const std::optional<std::string> l = datetime::time_core(left, false);
+        const std::optional<std::string> l = datetime::time_core(left, genitive);
         if (!l) {
             continue;
         }
         const std::vector<std::string> r = datetime::time_single(right, true);
-        if (left == "00:00") {
+        if (left == "00:00" && !genitive) {
             for (const std::string & words : r) {
                 out.push_back("północ do " + words);
             }
@@ -316,6 +331,46 @@ std::vector<std::string> time_readings(std::string_view b) {
         }
     }
     return out;
+}
+
+// Words before a clock time that put its hour in the genitive; after "o" and "po" the
+// locative has the same feminine form: "o siódmej", "od dziewiątej".
+constexpr std::array<std::u32string_view, 10> HOUR_PREPOSITIONS = {
+    U"o", U"O", U"po", U"Po", U"od", U"Od", U"do", U"Do", U"około", U"Około",
+};
+constexpr std::array<std::u32string_view, 2> HOUR_WORDS = {U"godz.", U"godz"};
+constexpr std::array<std::u32string_view, 2> AT_WORDS = {U"o", U"O"};
+
+struct TimeContext {
+    bool genitive = false;
+    bool dotted = false;  // "14.30" is a clock time here
+};
+
+// What the words before a clock time at `pos` say: "o 7:45", "o godz. 14.30", "godz. 9.00".
+TimeContext time_context(std::u32string_view chars, size_t pos) {
+    TimeContext context;
+    size_t before = pos;
+    if (const size_t hour_word = word_before(chars, pos, HOUR_WORDS); hour_word != std::u32string_view::npos) {
+        context.dotted = true;
+        before = hour_word;
+    }
+    context.genitive = word_before(chars, before, HOUR_PREPOSITIONS) != std::u32string_view::npos;
+    context.dotted = context.dotted || word_before(chars, before, AT_WORDS) != std::u32string_view::npos;
+    return context;
+}
+
+// "H.MM" as a clock time "H:MM", or nothing.
+std::optional<std::string> dotted_time(std::string_view b) {
+    const size_t dot = b.find('.');
+    if (dot == std::string_view::npos || dot == 0 || dot > 2 || b.size() != dot + 3) {
+        return std::nullopt;
+    }
+    const std::string_view hours = b.substr(0, dot);
+    const std::string_view minutes = b.substr(dot + 1);
+    if (!common::only_ascii_digits(hours) || !common::only_ascii_digits(minutes) || digits_value(minutes) > 59) {
+        return std::nullopt;
+    }
+    return std::string(hours) + ":" + std::string(minutes);
 }
 
 }  // namespace
@@ -461,6 +516,7 @@ void dates(const Call & call) {
     std::string & b = call.buffer;
     std::optional<size_t> word_start;
     size_t non_digits = 0;
+    const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         const char32_t c = call.chars[i];
         // A blank in a date stands before a month, a year, a year mark, an era or the
@@ -485,8 +541,16 @@ void dates(const Call & call) {
         if (!call.boundary(e) || call.skipped(e) || common::only_ascii_digits(b)) {
             continue;
         }
-        const std::vector<std::string> readings = date_readings(b);
-        const bool full_stop = common::ends_with(b, " r.") && ends_sentence(call.chars, e);
+        // "r" before its period: the end after "r." reads the mark, and the period is no
+        // full stop of its own.
+        if (common::ends_with(b, " r") && e < call.chars.size() && call.chars[e] == '.') {
+            continue;
+        }
+        const std::vector<std::string> readings = date_readings(b, locative);
+        // The period of "r." also ends the sentence before a capital; that of an era or a
+        // decade, where a name often follows, only at the end of the text.
+        const bool full_stop =
+            common::ends_with(b, " r.") ? ends_sentence(call.chars, e) : b.back() == '.' && ends_text(call.chars, e);
         for (size_t id = 0; id < readings.size(); ++id) {
             call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
             if (full_stop) {
@@ -502,6 +566,7 @@ void dates(const Call & call) {
 void times(const Call & call) {
     std::string & b = call.buffer;
     size_t non_digits = 0;
+    const TimeContext context = time_context(call.chars, call.pos);
     for (size_t i = call.pos; i < call.chars.size() && is_time_char(call.chars[i]); ++i) {
         if (!call.take_counted(i, non_digits) || b.size() > MAX_TIME_BYTES) {
             return;
@@ -512,20 +577,35 @@ void times(const Call & call) {
         }
         const size_t colon = b.find(':');
         if (colon == std::string::npos) {
+            if (context.dotted) {
+                if (const std::optional<std::string> clock = dotted_time(b)) {
+                    if (const std::optional<std::string> words = datetime::time_core(*clock, context.genitive)) {
+                        call.propose(*words, e, call.base, 0);
+                    }
+                }
+            }
             continue;
         }
         const std::string_view hours = std::string_view(b).substr(0, colon);
         const std::string_view minutes = std::string_view(b).substr(colon + 1);
         if (common::only_ascii_digits(hours) && common::only_ascii_digits(minutes)) {
             if (hours.size() <= 2 && minutes.size() == 2 && digits_value(hours) <= 23) {
-                call.propose_empty(e, call.base);
-                if (b == "00:00") {
-                    call.out.push_back({std::string(), e, call.base, 1});
+                if (context.genitive) {
+                    int32_t id = 0;
+                    if (b == "00:00") {
+                        call.propose("północy", e, call.base, id++);
+                    }
+                    call.propose(*datetime::time_core(b, true), e, call.base, id);
+                } else {
+                    call.propose_empty(e, call.base);
+                    if (b == "00:00") {
+                        call.out.push_back({std::string(), e, call.base, 1});
+                    }
                 }
             }
             continue;
         }
-        const std::vector<std::string> readings = time_readings(b);
+        const std::vector<std::string> readings = time_readings(b, context.genitive);
         for (size_t id = 0; id < readings.size(); ++id) {
             call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
         }

@@ -8,6 +8,7 @@
 
 #include "../../lattice.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,6 +23,31 @@ bool is_number(char32_t c);
 // ' ', tab, line feed, carriage return and U+00A0.
 bool is_space(char32_t c);
 bool is_sign(char32_t c);  // '-', '~', U+00B1 or U+2212
+
+// Words before a number that take the genitive: "do pięciu lat", "około trzystu osób".
+constexpr std::array<std::u32string_view, 18> GENITIVE_PREPOSITIONS = {
+    U"od",  U"Od",  U"do",  U"Do",     U"około",  U"Około", U"ok.",   U"Ok.",       U"dla",
+    U"Dla", U"bez", U"Bez", U"blisko", U"Blisko", U"wśród", U"Wśród", U"niespełna", U"Niespełna",
+};
+
+// The start of the word of `words` that stands, with one blank after it, right before
+// `pos` and begins the text or follows no letter or digit; npos when none does.
+template <typename Words>
+size_t word_before(std::u32string_view chars, size_t pos, const Words & words) {
+    if (pos == 0 || !is_space(chars[pos - 1])) {
+        return std::u32string_view::npos;
+    }
+    for (std::u32string_view word : words) {
+        if (word.size() + 1 > pos) {
+            continue;
+        }
+        const size_t start = pos - 1 - word.size();
+        if (chars.substr(start, word.size()) == word && (start == 0 || !is_alnum(chars[start - 1]))) {
+            return start;
+        }
+    }
+    return std::u32string_view::npos;
+}
 
 // Whether chars[pos] may begin a candidate of branch `kind`.
 bool branch_starts(int kind, std::u32string_view chars, size_t pos);

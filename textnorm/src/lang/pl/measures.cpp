@@ -49,13 +49,21 @@ std::optional<Fit> fit(std::string_view scanned, std::string_view key) {
 }
 
 // The words of an integer measure in the first unit row that reads it, or nothing.
-std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates) {
+// `genitive`: a preposition of the genitive stands before it; a count other than one then
+// takes the genitive and the unit its form of many ("do dwunastu stopni").
+std::optional<std::string> integer_reading(std::string_view scanned, const std::vector<size_t> & candidates,
+                                           bool genitive) {
     const std::vector<quantities::Row> & rows = quantities::units();
     for (size_t r : candidates) {
         const quantities::Row & row = rows[r];
         const std::optional<Fit> f = fit(scanned, row[0]);
         if (!f || !quantities::integer(f->sign.rest)) {
             continue;
+        }
+        if (genitive && f->sign.rest != "1") {
+            if (const std::optional<std::string> words = numeric::grouped(f->sign.rest, false, true, true)) {
+                return std::string(f->sign.word) + *words + " " + row[3];
+            }
         }
         const std::optional<std::string> words = numeric::grouped(f->sign.rest, unit_gender(row[0]), false, true);
         if (!words) {
@@ -176,7 +184,9 @@ void materialize_measure(std::u32string_view chars, size_t start, lattice::Candi
     if (span.empty()) {
         return;
     }
-    if (const std::optional<std::string> words = integer_reading(span, quantities::unit_rows(last_char(span)))) {
+    const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
+    if (const std::optional<std::string> words =
+            integer_reading(span, quantities::unit_rows(last_char(span)), genitive)) {
         candidate.text = name_tag(*words);
     }
 }

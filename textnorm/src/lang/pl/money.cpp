@@ -385,12 +385,21 @@ void materialize_money(std::u32string_view chars, size_t start, lattice::Candida
         }
         return;
     }
+    // After a preposition of the genitive a count other than one takes the genitive and the
+    // currency its form of many: "do pięciu złotych".
+    const bool genitive = word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos;
     const std::vector<quantities::Row> & rows = quantities::currencies();
     for (size_t r : quantities::currency_rows(rated.amount)) {
         const quantities::Row & row = rows[r];
         for (std::string_view number : variants(rated.amount, row[0])) {
             if (!quantities::integer(number)) {
                 continue;
+            }
+            if (genitive && number != "1") {
+                if (const std::optional<std::string> words = numeric::grouped(number, false, true, true)) {
+                    candidate.text = name_tag(prefix + *words + " " + row[3] + std::string(rated.phrase));
+                    return;
+                }
             }
             if (const std::optional<std::string> words = numeric::grouped(number, false, false, true)) {
                 candidate.text = name_tag(prefix + *words + " " + row[static_cast<size_t>(quantities::count_form(number))] +

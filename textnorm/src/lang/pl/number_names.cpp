@@ -213,4 +213,28 @@ std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool 
     return std::string(value < 2000 ? "tysiąc " : "dwa tysiące ") + *rest;
 }
 
+std::string locative(std::string_view genitive) {
+    std::string out;
+    size_t start = 0;
+    while (start <= genitive.size()) {
+        size_t end = genitive.find(' ', start);
+        if (end == std::string_view::npos) {
+            end = genitive.size();
+        }
+        std::string_view word = genitive.substr(start, end - start);
+        if (!out.empty()) {
+            out.push_back(' ');
+        }
+        if (common::ends_with(word, "iego")) {
+            out.append(word.substr(0, word.size() - 4)).append("im");
+        } else if (common::ends_with(word, "ego")) {
+            out.append(word.substr(0, word.size() - 3)).append("ym");
+        } else {
+            out.append(word);
+        }
+        start = end + 1;
+    }
+    return out;
+}
+
 }  // namespace talvex_textnorm::lang::pl::number_names

@@ -15,6 +15,9 @@ namespace talvex_textnorm::lang::pl::number_names {
 std::optional<std::string> cardinal(std::string_view digits, bool feminine, bool genitive);
 // 0 to 2999 from 1 to 4 digits (leading zeros allowed below 1000 in 1 to 3 digits).
 std::optional<std::string> ordinal(std::string_view digits, bool feminine, bool genitive);
+// The masculine locative of masculine genitive ordinal words ("w dwutysięcznym roku"):
+// "-iego" becomes "-im", "-ego" "-ym"; other words (the cardinal part of a year) stay.
+std::string locative(std::string_view genitive);
 // One group of three digits, n at most 999; 0 gives the empty string.
 std::optional<std::string> cardinal_group(uint16_t n, bool feminine, bool genitive);
 std::optional<std::string> ordinal_group(uint16_t n, bool feminine, bool genitive);

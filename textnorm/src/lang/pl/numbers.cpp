@@ -240,7 +240,14 @@ void materialize_cardinal(std::u32string_view chars, size_t start, lattice::Cand
     std::optional<std::string> words;
     if (simple_cardinal(span) == SIMPLE) {
         const numeric::Signed sign = numeric::sign_prefix(span);
-        std::optional<std::string> number = number_names::cardinal(sign.rest, false, false);
+        // The genitive stops at 1999; above it the nominative stays.
+        std::optional<std::string> number;
+        if (word_before(chars, start, GENITIVE_PREPOSITIONS) != std::u32string_view::npos) {
+            number = number_names::cardinal(sign.rest, false, true);
+        }
+        if (!number) {
+            number = number_names::cardinal(sign.rest, false, false);
+        }
         if (!number) {
             number = numeric::digits(sign.rest);
         }

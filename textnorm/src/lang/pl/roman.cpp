@@ -61,7 +61,11 @@ std::string capitalized(std::string words) {
     return text::py_capitalize(words.substr(0, end)) + words.substr(end);
 }
 
-std::vector<std::string> readings(std::string_view buffer) {
+// Prepositions that put the century after them in the locative: "w XX wieku".
+constexpr std::array<std::u32string_view, 4> LOCATIVE_PREPOSITIONS = {U"w", U"W", U"we", U"We"};
+
+// `locative`: a century in the genitive form follows a preposition of the locative.
+std::vector<std::string> readings(std::string_view buffer, bool locative) {
     std::vector<std::string> out;
     if (buffer.find_first_of("IVX") == std::string_view::npos) {
         return out;
@@ -92,7 +96,8 @@ std::vector<std::string> readings(std::string_view buffer) {
                 continue;
             }
             if (const std::optional<std::string> ordinal = number_names::ordinal(digits, suffix.feminine, suffix.genitive)) {
-                out.push_back(*ordinal + std::string(suffix.text));
+                const bool century = suffix.text == " wieku" && locative;
+                out.push_back((century ? number_names::locative(*ordinal) : *ordinal) + std::string(suffix.text));
             }
         }
     }
@@ -104,6 +109,7 @@ std::vector<std::string> readings(std::string_view buffer) {
 void roman(const Call & call) {
     const context::RomanPrefixes & prefixes = context::roman_prefixes();
     std::string & buffer = call.buffer;
+    const bool locative = word_before(call.chars, call.pos, LOCATIVE_PREPOSITIONS) != std::u32string_view::npos;
     for (size_t i = call.pos; i < call.chars.size(); ++i) {
         call.take(i);
         const unsigned char first = static_cast<unsigned char>(buffer[0]);
@@ -115,7 +121,7 @@ void roman(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
-        const std::vector<std::string> found = readings(buffer);
+        const std::vector<std::string> found = readings(buffer, locative);
         for (size_t id = 0; id < found.size(); ++id) {
             call.propose(found[id], e, call.base, static_cast<int32_t>(id));
         }

@@ -3,9 +3,61 @@
 #include "branches.h"
 #include "context.h"
 
+#include "../common.h"
+
 #include "../../text.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace talvex_textnorm::lang::pl::branches {
+
+namespace {
+
+struct Governed {
+    std::u32string_view preposition;
+    std::string_view    words;
+};
+
+// "godz." in the case its preposition asks for: "o godzinie", "do godziny".
+constexpr std::array<Governed, 10> HOUR_CASES = {{
+    {U"o", "godzinie"},
+    {U"O", "godzinie"},
+    {U"po", "godzinie"},
+    {U"Po", "godzinie"},
+    {U"od", "godziny"},
+    {U"Od", "godziny"},
+    {U"do", "godziny"},
+    {U"Do", "godziny"},
+    {U"około", "godziny"},
+    {U"Około", "godziny"},
+}};
+
+// Abbreviations that may close a sentence: their period is then also its full stop.
+constexpr std::array<std::string_view, 5> CLOSING = {"itd.", "itp.", "etc.", "p.n.e.", "n.e."};
+
+// Whether the text ends after `end`, or a capital letter opens the next word.
+bool sentence_ends(std::u32string_view chars, size_t end) {
+    size_t next = end;
+    while (next < chars.size() && text::is_py_space(chars[next])) {
+        ++next;
+    }
+    return next == chars.size() ||
+           (next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
+}
+
+std::optional<std::string_view> hour_case(std::u32string_view chars, size_t pos) {
+    for (const Governed & governed : HOUR_CASES) {
+        if (word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
+            std::u32string_view::npos) {
+            return governed.words;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void abbreviations(const Call & call) {
     const std::unordered_set<std::string> & prefixes = context::whitelist_prefixes();
@@ -19,10 +71,21 @@ void abbreviations(const Call & call) {
         if (!call.boundary(e) || call.skipped(e)) {
             continue;
         }
+        if (key == "godz.") {
+            if (const std::optional<std::string_view> words = hour_case(call.chars, call.pos)) {
+                call.propose(*words, e, call.base, 0);
+                continue;
+            }
+        }
+        const bool full_stop =
+            std::find(CLOSING.begin(), CLOSING.end(), key) != CLOSING.end() && sentence_ends(call.chars, e);
         int32_t id = 0;
         for (const context::Abbreviation & row : context::abbreviations()) {
             if (row.key == key) {
                 call.propose(row.words, e, call.base, id++);
+                if (full_stop) {
+                    call.out.back().text.append(common::TOKEN_BREAK).append("name: \".\"");
+                }
             }
         }
     }

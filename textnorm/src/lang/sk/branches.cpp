@@ -34,13 +34,13 @@ constexpr double RATIO_COST = 1.11;
 constexpr double DIGITS_COST = 2.21;
 constexpr size_t PHONE_LENGTH = 10;
 
-constexpr std::array<std::string_view, 50> FIXED_NUMERIC_WORDS = {
-    "roku",   "r",       "g",        "г",       "pred",     "n",       "l",       "BC",        "BCE",
-    "AD",     "CE",      "roky",     "UTC",     "GMT",      "CET",     "CEST",    "EET",       "mld",
-    "miliardy", "miliárd", "млрд",   "mil",     "mln",      "milióny", "miliónov", "млн",      "januára",
-    "január", "februára", "február", "marca",   "marec",    "apríla",  "apríl",   "mája",      "máj",
-    "júna",   "jún",     "júla",     "júl",     "augusta",  "august",  "septembra", "september", "októbra",
-    "október", "novembra", "november", "decembra", "december"};
+constexpr std::array<std::string_view, 51> FIXED_NUMERIC_WORDS = {
+    "roku",    "r",        "g",        "г",        "pred",     "n",       "l",       "BC",        "BCE",
+    "hod",     "AD",       "CE",       "roky",     "UTC",      "GMT",     "CET",     "CEST",      "EET",
+    "mld",     "miliardy", "miliárd",  "млрд",     "mil",      "mln",     "milióny", "miliónov",  "млн",
+    "januára", "január",   "februára", "február",  "marca",    "marec",   "apríla",  "apríl",     "mája",
+    "máj",     "júna",     "jún",      "júla",     "júl",      "augusta", "august",  "septembra", "september",
+    "októbra", "október",  "novembra", "november", "decembra", "december"};
 constexpr std::u32string_view CURRENCY_SIGNS = U"$¢£¥֏৳฿₦₩₪₫€₱₴₹₺₽";
 constexpr std::u32string_view DATE_MARKS = U" -./\u2013\u2014s";
 
@@ -199,7 +199,7 @@ void branches(std::string_view text, const SpanFlags & flags, Emit & emit) {
         if (text.size() >= 7 && electronic::telephone(text)) {
             emit(TELEPHONE * KIND_SPAN, PHONE_COST);
         }
-        if (flags.colon) {
+        if (flags.colon || (flags.dot && flags.white)) {
             const std::vector<Costed> times = time_readings(text);
             emit_all(emit, TIME, times);
             clock = !times.empty();

@@ -164,8 +164,9 @@ void numeric_dates(std::string_view text, std::vector<Costed> & out) {
     }
 }
 
-// "v roku 1990", "v 1990", with an optional trailing " roku" or " r.".
-void year_after(std::string_view text, std::string_view lead, std::vector<Costed> & out) {
+// "v roku 1990", "v 1990", with an optional trailing " roku" or " r.". `year_shaped`: only
+// four digits from 1000 to 2999 are a year, so "v 5 prípadoch" stays a count.
+void year_after(std::string_view text, std::string_view lead, std::vector<Costed> & out, bool year_shaped = false) {
     if (!common::starts_with(text, lead)) {
         return;
     }
@@ -174,6 +175,9 @@ void year_after(std::string_view text, std::string_view lead, std::vector<Costed
         year.remove_suffix(5);
     } else if (year.size() >= 3 && common::ends_with(year, " r.")) {
         year.remove_suffix(3);
+    }
+    if (year_shaped && (year.size() != 4 || (year[0] != '1' && year[0] != '2'))) {
+        return;
     }
     if (const Text y = number::positive(year)) {
         out.push_back({YEAR_COST, joined({"v roku", *y})});
@@ -298,7 +302,7 @@ std::vector<Costed> date_readings(std::string_view text) {
     if (text.size() >= 7) {
         year_after(text, "v roku ", out);
     }
-    year_after(text, "v ", out);
+    year_after(text, "v ", out, true);
     for_each_dash(text, DASHES.size(), [&](size_t at, size_t length) {
         if (at == 4 && text.size() - at - length == 4) {
             const Text first = number::positive(text.substr(0, 4));
@@ -312,10 +316,31 @@ std::vector<Costed> date_readings(std::string_view text) {
     return out;
 }
 
+// A clock time with an hour mark after it ("14.30 hod.", "7:45 h"): the hour noun of the
+// reading says the mark, and a period may stand for the colon.
+Text marked_clock(std::string_view text) {
+    std::string_view clock;
+    for (std::string_view mark : {" hod.", " hod", " h"}) {
+        if (text.size() > mark.size() && common::ends_with(text, mark)) {
+            clock = text.substr(0, text.size() - mark.size());
+            break;
+        }
+    }
+    const size_t dot = clock.find('.');
+    if (clock.empty() || clock.find(':') != std::string_view::npos || dot == std::string_view::npos) {
+        return clock.empty() ? std::nullopt : time::base(clock);
+    }
+    std::string colon(clock);
+    colon[dot] = ':';
+    return time::base(colon);
+}
+
 std::vector<Costed> time_readings(std::string_view text) {
     std::vector<Costed> out;
     if (Text words = time::base(text)) {
         out.push_back({TIME_COST, std::move(*words)});
+    } else if (Text marked = marked_clock(text)) {
+        out.push_back({TIME_COST, std::move(*marked)});
     }
     for_each_dash(text, TIME_DASHES, [&](size_t at, size_t length) {
         const std::string_view left = without_one_blank(text.substr(0, at), true);

@@ -21,9 +21,6 @@ std::optional<std::string> day(std::string_view text) {
 }
 
 std::optional<std::string> numeric_year(std::string_view text) {
-    if (text == "2000") {
-        return "дві тисячі";
-    }
     if (text.size() != 2 && text.size() != 4) {
         return std::nullopt;
     }
