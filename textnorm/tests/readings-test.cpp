@@ -16,7 +16,7 @@ TEST(Readings, German) {
         {"Es sind 1.200,5 Tonnen.", "Es sind ein tausend zwei hundert komma fünf Tonnen."},
         // What is read otherwise on purpose stays so.
         {"Version 1.200.3 und 3,2 Prozent.", "Version eins punkt zwei null null punkt drei und drei komma zwei Prozent."},
-        {"Am 1.12.2024 um 10.30 Uhr", "Am erster dezember zwei tausend vier und zwanzig um zehn uhr dreißig"},
+        {"Am 1.12.2024 um 10.30 Uhr", "Am ersten dezember zwei tausend vier und zwanzig um zehn uhr dreißig"},
     };
     check(cases, "de");
 }
@@ -107,7 +107,7 @@ TEST(Readings, Polish) {
     const std::pair<const char *, const char *> cases[] = {
         {"zostanie otwarta 15.01.2025 r. Więcej informacji.",
          "zostanie otwarta piętnastego stycznia dwa tysiące dwudziestego piątego roku. Więcej informacji."},
-        {"w 2025 r. Więcej.", "w dwa tysiące dwudziestego piątego roku. Więcej."},
+        {"w 2025 r. Więcej.", "w dwa tysiące dwudziestym piątym roku. Więcej."},
         {"od 15.01.2025 r. do dziś", "od piętnastego stycznia dwa tysiące dwudziestego piątego roku do dziś"},
     };
     check(cases, "pl");

@@ -287,6 +287,23 @@ size_t digits_end_within(std::u32string_view chars, size_t pos, size_t most) {
 
 }  // namespace
 
+bool year_span_at(std::u32string_view chars, size_t pos) {
+    // The year of the four digits from `at`, or 0 where they are none or out of range.
+    const auto year_at = [&](size_t at) -> unsigned {
+        if (digits_end_within(chars, at, 4) != at + 4) {
+            return 0;
+        }
+        unsigned year = 0;
+        for (size_t i = at; i < at + 4; ++i) {
+            year = year * 10 + static_cast<unsigned>(chars[i] - '0');
+        }
+        return year >= 1000 && year <= 2099 ? year : 0;
+    };
+    const unsigned first = year_at(pos);
+    const unsigned second = char_at(chars, pos + 4) == '-' ? year_at(pos + 5) : 0;
+    return first != 0 && second != 0 && first < second && !is_ascii_digit(char_at(chars, pos + 9));
+}
+
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark) {
     const size_t first = digits_end_within(chars, pos, 4);
     if (first == pos || first - pos > 3 || chars[pos] == '0') {

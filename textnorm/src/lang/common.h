@@ -255,6 +255,11 @@ std::optional<std::u32string> grouped_digits(std::u32string_view chars, char32_t
 // hold.
 size_t grouped_number_end(std::u32string_view chars, size_t pos, char32_t mark);
 
+// Whether four digits, "-" and four digits stand at `pos` that name a span of years, the
+// first earlier ("2010-2015", years 1000 to 2099, no digit after): a telephone reader that
+// takes two groups of four leaves such a span to the years.
+bool year_span_at(std::u32string_view chars, size_t pos);
+
 // The first and the last code point of non-empty UTF-8.
 inline char32_t first_char(std::string_view text) {
     size_t i = 0;

@@ -162,24 +162,6 @@ std::vector<Read> ip_addresses(std::u32string_view chars, size_t p, bool spoken)
     return out;
 }
 
-// Four digits, "-" and four digits that name a span of years, the first year earlier
-// ("2010-2015"): read as two years, not as a number of two groups of four.
-bool year_span_at(std::u32string_view chars, size_t p) {
-    const auto year_at = [&](size_t at, unsigned & year) {
-        year = 0;
-        for (size_t i = at; i < at + 4; ++i) {
-            if (!digit_at(chars, i)) {
-                return false;
-            }
-            year = year * 10 + static_cast<unsigned>(chars[i] - '0');
-        }
-        return year >= 1000 && year <= 2099;
-    };
-    unsigned first = 0, second = 0;
-    return year_at(p, first) && char_at(chars, p + 4, '-') && year_at(p + 5, second) && !digit_at(chars, p + 9) &&
-           first < second;
-}
-
 // The numbers from `p`; the words of IP addresses only when `spoken`.
 std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     std::vector<Number> out;
@@ -214,7 +196,7 @@ std::vector<Number> numbers(std::u32string_view chars, size_t p, bool spoken) {
     add(groups(chars, areas, 3, 4), 0, AREA_3_4);
     add(groups(chars, areas, 3, 3), 0, AREA_3_3);
     std::vector<Read> with_empty = areas;
-    if (!year_span_at(chars, p)) {
+    if (!common::year_span_at(chars, p)) {
         with_empty.push_back({p, ""});
     }
     add(groups(chars, with_empty, 4, 4), 0, OPTIONAL_AREA_4_4);

@@ -49,28 +49,10 @@ bool literal(P & p, char32_t c) {
     return false;
 }
 
-// Four digits, "-" and four digits that name a span of years, the first year earlier
-// ("2010-2015"): read as two years, not as a telephone number.
-bool year_span_at(std::u32string_view chars, size_t at) {
-    const auto year = [&](size_t from) -> unsigned {
-        unsigned y = 0;
-        for (size_t i = from; i < from + 4; ++i) {
-            if (i >= chars.size() || !graph_utils::is_ascii_digit(chars[i])) {
-                return 0;
-            }
-            y = y * 10 + static_cast<unsigned>(chars[i] - '0');
-        }
-        return y >= 1000 && y <= 2099 ? y : 0;
-    };
-    const unsigned first = year(at);
-    const unsigned second = at + 4 < chars.size() && chars[at + 4] == '-' ? year(at + 5) : 0;
-    return first != 0 && second != 0 && first < second;
-}
-
 // [area code, blanks,] `first` digits, a separator and four digits.
 std::optional<Reading> groups(P p, bool area, bool paren, size_t first) {
     // Without a prefix or area code before it, a span of years is none.
-    if (!area && first == 4 && p.pos == 0 && year_span_at(p.chars, p.pos)) {
+    if (!area && first == 4 && p.pos == 0 && common::year_span_at(p.chars, p.pos)) {
         return std::nullopt;
     }
     std::string t;
