@@ -76,6 +76,8 @@ TEST(GermanSentences, ThousandsGroupedWithDotsOrSpaces) {
         {"Die Nummern 1 2 3", "Die Nummern eins zwei drei"},
         {"Es waren 12 3456 Stück.", "Es waren zwölf drei tausend vier hundert sechs und fünfzig Stück."},
         {"Es waren 0 123 Stück.", "Es waren null ein hundert drei und zwanzig Stück."},
+        // After a country code the groups are a telephone number's.
+        {"Ruf an: +49 30 123 456.", "Ruf an: +49 dreißig eins zwei drei vier fünf sechs."},
     };
     check(cases, "de");
 }

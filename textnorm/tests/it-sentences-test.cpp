@@ -85,6 +85,9 @@ TEST(ItalianSentences, Times) {
         {"Apre alle 9.05.", "Apre alle nove e cinque minuti."},
         {"alle 10.00", "alle dieci"},
         {"ore 8.15.", "ore otto e un quarto."},
+        // Elsewhere a full stop between numbers is no clock time.
+        {"versione 2.10", "versione due punto uno zero"},
+        {"Leggi art. 3.12 del codice.", "Leggi art. tre punto uno due del codice."},
     };
     check(cases, "it");
 }

@@ -135,7 +135,9 @@ TEST(ItalianUnion, TimeHoursAndClockTimes) {
                                                                {2, 1100000, 101000, "time { hours: \"12\" }"}}));
     EXPECT_EQ(member_spans("12:60", 0, TIME).size(), 2u);
     EXPECT_TRUE(has(member_spans("7:30", 0, TIME), {4, 1100000, 1000, "time { hours: \"7\" minutes: \"30\" }"}));
-    EXPECT_TRUE(has(member_spans("14.30", 0, TIME), {5, 1100000, 1000, "time { hours: \"14\" minutes: \"30\" }"}));
+    // A full stop between hour and minutes only after a word that introduces the hour.
+    EXPECT_TRUE(has(member_spans("alle 14.30", 5, TIME), {10, 1100000, 1000, "time { hours: \"14\" minutes: \"30\" }"}));
+    EXPECT_EQ(member_spans("14.30", 0, TIME).size(), 2u);  // the hours "1" and "14" only
     EXPECT_EQ(member_spans("12.345", 0, TIME).size(), 2u);  // the hours "1" and "12" only
     EXPECT_TRUE(has(member_spans("14:00:05", 0, TIME),
                     {8, 1100000, 1000, "time { hours: \"14\" minutes: \"0\" seconds: \"5\" preserve_order: true }"}));

@@ -36,6 +36,30 @@ std::optional<unsigned> minute(std::u32string_view text, size_t i) {
     return std::nullopt;
 }
 
+// Whether the word before the hour at p introduces a clock time ("alle 14.30", "ore 9.05"):
+// only there is a full stop between hour and minutes a time, not a version or a section.
+bool after_hour_word(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"alle", U"dalle", U"delle", U"sulle", U"le", U"ore"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    for (std::u32string_view word : WORDS) {
+        const size_t length = word.size();
+        if (p - 1 < length) {
+            continue;
+        }
+        const size_t start = p - 1 - length;
+        std::u32string written(chars.substr(start, length));
+        if (written[0] >= 'A' && written[0] <= 'Z') {
+            written[0] = written[0] - 'A' + 'a';
+        }
+        if (written == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
     const auto push = [&](size_t end, unsigned h, bool has_m, unsigned m, bool has_s, unsigned s) {
@@ -47,13 +71,13 @@ void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::
     const unsigned d1 = static_cast<unsigned>(chars[p] - '0');
     push(p + 1, d1, false, 0, false, 0);
     // Minutes (and seconds) after the hour h that ends at q: "14:30", "7:30", and with a
-    // full stop, as Italian also writes the time, "14.30" (two digits and no third).
+    // full stop, as Italian also writes the time, "alle 14.30" (two digits and no third).
     const auto clock = [&](size_t q, unsigned h) {
         if (q + 1 >= n || (chars[q] != ':' && chars[q] != '.')) {
             return;
         }
         const bool stop = chars[q] == '.';
-        if (stop && q + 3 < n && is_ascii_digit(chars[q + 3])) {
+        if (stop && ((q + 3 < n && is_ascii_digit(chars[q + 3])) || !after_hour_word(chars, p))) {
             return;
         }
         unsigned m = 0;
