@@ -221,6 +221,7 @@ Rewrite pt_trail_punct(std::string_view text) {
     std::string out;
     out.reserve(text.size() + 8);
     size_t i = 0;
+    bool after_number = false;  // the word before holds a number
     while (i < n) {
         if (text::is_py_space(c[i])) {
             text::append_utf8(out, c[i++]);
@@ -237,11 +238,16 @@ Rewrite pt_trail_punct(std::string_view text) {
         const bool numeric = std::any_of(c.begin() + i, c.begin() + body, [](char32_t x) {
             return text::is_digit(x) || x == '%' || x == 0xAA || x == 0xBA;
         });
+        // A unit or currency after an amount ("12,99 €.", "42 km."): a short word without
+        // points of its own, so that abbreviations such as "a.C." keep theirs.
+        const bool unit = after_number && body > i && body - i <= 3 &&
+                          std::none_of(c.begin() + i, c.begin() + body, [](char32_t x) { return x == '.'; });
         out += text::encode_utf8(std::u32string_view(c.data() + i, body - i));
-        if (body < end && numeric) {
+        if (body < end && (numeric || unit)) {
             out.push_back(' ');
         }
         out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));
+        after_number = numeric && body == end;
         i = end;
     }
     return out;

@@ -231,6 +231,10 @@ TEST(PortugueseRules, TrailingMarksAndOpeningBrackets) {
         {"12:30", "12:30"},           {"12:", "12 :"},              {"(5%)", "( 5% )"},
         {"texto (ver 5)", "texto (ver 5 )"}, {"x(5)", "x(5 )"},    {"[12]", "[ 12 ]"},
         {"a ª.", "a ª ."},            {"...", "..."},
+        // The unit or currency after an amount, but no abbreviation with its own points
+        // and no word after a number that ends a clause.
+        {"custa 12,99 €.", "custa 12,99 € ."}, {"são 42 km,", "são 42 km ,"}, {"em 500 a.C.", "em 500 a.C."},
+        {"tenho 2 gatos.", "tenho 2 gatos."}, {"5, km.", "5 , km."},
     };
     for (const PtCase & c : cases) {
         const std::string_view in = c.in;

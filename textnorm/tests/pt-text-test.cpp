@@ -99,6 +99,9 @@ TEST(PortugueseText, Money) {
         {"Custou €1,505", "Custou um vírgula quinhentos e cinco euros"},
         {"Vale 1 £", "Vale um libra esterlina"},
         {"R$10,00", "dez vírgula zero zero reais"},
+        // The currency after the amount, also before a mark that ends the clause.
+        {"Custa 12,99 €.", "Custa doze euros e noventa e nove centavos."},
+        {"Custa 12,99 €, mais 5 €.", "Custa doze euros e noventa e nove centavos, mais cinco euros."},
     });
 }
 
@@ -110,6 +113,10 @@ TEST(PortugueseText, Measures) {
         {"Use 3/4 l de água", "Use três quartos litros de água"},
         {"Faz -1 °C lá fora", "Faz menos um celsius lá fora"},
         {"Um terreno de 10 m²", "Um terreno de dez metros quadrados"},
+        // The unit before a mark that ends the clause.
+        {"São 42 km.", "São quarenta e dois quilômetros."},
+        {"Mede 1,80 m!", "Mede um vírgula oitenta metros!"},
+        {"A temperatura caiu para -5 °C.", "A temperatura caiu para menos cinco graus celsius."},
     });
 }
 
