@@ -52,6 +52,11 @@ TEST(CsSentences, ReadingClasses) {
         {"Mezi 8:00-10:00.", "Mezi osm nula nula až deset nula nula."},
         {"Je 0:00.", "Je půlnoc."},
         {"V 8.30 hodin.", "V osm třicet hodin."},
+        {"Sejdeme se v 15:30 h.", "Sejdeme se v patnáct třicet hodin."},
+        {"Schůze je ve 14:00 h a potrvá.", "Schůze je ve čtrnáct nula nula hodin a potrvá."},
+        {"Akce začne ve 20.00 h.", "Akce začne ve dvacet nula nula hodin."},
+        {"Otevřeno 9:00-17:00 h.", "Otevřeno devět nula nula až sedmnáct nula nula hodin."},
+        {"V 15:30 hrál.", "V patnáct třicet hrál."},
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
         {"Dne 1. ledna.", "Dne prvního ledna."},

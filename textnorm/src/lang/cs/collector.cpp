@@ -1059,8 +1059,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (span.colon) {
         clock_times(s, end, out);
-    } else if (span.dot_or_comma && !span.whitespace) {
-        // «v 8.30» is a clock time, not a decimal.
+    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h')) {
+        // «v 8.30» and «v 8.30 h» are clock times, not decimals.
         if (std::optional<std::string> words = datetime::dotted_time(s)) {
             offer(out, end, *words, 2.03, CLOCK_ID);
         }
