@@ -42,6 +42,10 @@ TEST(CsSentences, ReadingClasses) {
         {"Alžběta II", "Alžběta Druhá"},
         {"Kapitola II", "Kapitola dvě"},
         {"XX. století", "dvacáté století"},
+        {"Bylo to XX. století.", "Bylo to dvacáté století."},
+        {"To je 19. století. Pak 20. st.", "To je devatenácté století. Pak dvacáté století"},
+        {"Je to 15. století.", "Je to patnácté století."},
+        {"Bylo 11. století", "Bylo jedenácté století"},
         {"Je 3. patro.", "Je třetí patro."},
         {"MIX", "M I X"},
         // clock times

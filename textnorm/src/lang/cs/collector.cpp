@@ -796,12 +796,10 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
         bool is_roman = false;
         const std::optional<uint64_t> n = ordinal_number(number, is_roman);
         if (n) {
+            // A full stop after "století" ends the sentence and stays.
             std::string_view noun = s.substr(first_space + 1);
-            if (!noun.empty() && s.back() == '.') {
-                noun.remove_suffix(1);
-            }
             const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
-            if (century && ((is_roman && *n <= 22) || (*n >= 1 && *n <= 10) || (*n >= 19 && *n <= 22))) {
+            if (century && *n >= 1 && *n <= 22) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " století") : std::nullopt;
             }
