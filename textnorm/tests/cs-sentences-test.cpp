@@ -45,6 +45,8 @@ TEST(CsSentences, ReadingClasses) {
         {"Bylo to XX. století.", "Bylo to dvacáté století."},
         {"To je 19. století. Pak 20. st.", "To je devatenácté století. Pak dvacáté století"},
         {"Je to 15. století.", "Je to patnácté století."},
+        {"V 90. letech.", "V devadesátých letech."},
+        {"Hity 80. let zněly.", "Hity osmdesátých let zněly."},
         {"Bylo 11. století", "Bylo jedenácté století"},
         {"Je 3. patro.", "Je třetí patro."},
         {"MIX", "M I X"},

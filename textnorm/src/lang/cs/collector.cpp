@@ -808,6 +808,10 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
+            if ((noun == "let" || noun == "letech") && !is_roman && *n >= 10 && *n <= 90 && *n % 10 == 0) {
+                std::optional<std::string> o = ordinal::plural(*n);
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
             if (noun == "třída" && !is_roman && *n <= 9) {
                 std::optional<std::string> o = ordinal::fem(*n);
                 return o ? std::optional<std::string>(*o + " třída") : std::nullopt;
