@@ -66,6 +66,9 @@ TEST(CsSentences, ReadingClasses) {
         // dates and eras
         {"Dne 5. května 2023.", "Dne pátého května dva tisíce dvacet tři."},
         {"Dne 1. ledna.", "Dne prvního ledna."},
+        {"Od 12. do 15. března.", "Od dvanáctého do patnáctého března."},
+        {"Sjezd 12.-15. března 2024.", "Sjezd dvanáctého až patnáctého března dva tisíce dvacet čtyři."},
+        {"Volno 1.–3. dubna.", "Volno prvního až třetího dubna."},
         {"5. 3. 2020", "pátého března dva tisíce dvacet"},
         {"24. prosince, 2024", "dvacátého čtvrtého prosince dva tisíce dvacet čtyři"},
         {"2020-05-15", "patnáctého května dva tisíce dvacet"},

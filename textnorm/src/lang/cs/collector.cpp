@@ -478,6 +478,33 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     return words + " " + *y;
 }
 
+// «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
+std::optional<std::string> day_range(std::string_view s) {
+    const size_t dot = s.find('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> day = small_value(s.substr(0, dot));
+    if (!day || *day < 1 || *day > 31) {
+        return std::nullopt;
+    }
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
+        {" do ", " do "}, {"-", " až "}, {"\xE2\x80\x93", " až "},
+    }};
+    std::string_view rest = s.substr(dot + 1);
+    for (const auto & [mark, word] : JOINTS) {
+        if (!common::starts_with(rest, mark)) {
+            continue;
+        }
+        rest.remove_prefix(mark.size());
+        if (std::optional<std::string> date = datetime::written_date(rest, false)) {
+            return std::string(datetime::day_word(*day)) + std::string(word) + *date;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> date_or_range(std::string_view s) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
@@ -493,6 +520,9 @@ std::optional<std::string> date_or_range(std::string_view s) {
         }
     }
     if (std::optional<std::string> words = datetime::written_date(s, false)) {
+        return words;
+    }
+    if (std::optional<std::string> words = day_range(s)) {
         return words;
     }
     for (char sep : {'.', '/'}) {
