@@ -64,6 +64,11 @@ TEST(CsClock, PartsOfDayRangesAndZones) {
         {"10:00 CEST", "deset nula nula C E S T"},
         {"9:00 UTC+02", NONE},
         {"9:00 UTC + 2", NONE},
+        {"15:30 h", "patnáct třicet hodin"},
+        {"15:30h", "patnáct třicet hodin"},
+        {"9:00-17:00 h", "devět nula nula až sedmnáct nula nula hodin"},
+        {"15:30 h h", NONE},
+        {"h", NONE},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(dt::time(text), words) << text;
@@ -74,6 +79,7 @@ TEST(CsClock, TimesWrittenWithAFullStop) {
     const std::pair<const char *, Expected> cases[] = {
         {"8.30", "osm třicet"}, {"17.05", "sedmnáct nula pět"}, {"24.00", NONE}, {"8.60", NONE},
         {"8.3", NONE},          {"1.500", NONE},                {"123.45", NONE},
+        {"20.00 h", "dvacet nula nula hodin"}, {"8.5 h", NONE},
     };
     for (const auto & [text, words] : cases) {
         EXPECT_EQ(dt::dotted_time(text), words) << text;

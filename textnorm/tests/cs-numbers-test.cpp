@@ -118,7 +118,9 @@ TEST(CsDecimals, CommaPointAndFractionDigits) {
         {"3.14", cs::Reading{"tři celé čtrnáct", 0.1}},
         {"0,5", cs::Reading{"nula celých pět", 0.0}},
         {"1,5", cs::Reading{"jedna celá pět", 0.0}},
-        {"2,25", cs::Reading{"dvě celé dva pět", 0.0}},
+        {"2,25", cs::Reading{"dvě celé dvacet pět", 0.0}},
+        {"1,85", cs::Reading{"jedna celá osmdesát pět", 0.0}},
+        {"2,75", cs::Reading{"dvě celé sedmdesát pět", 0.0}},
         {"10,5", cs::Reading{"deset celých pět", 0.0}},
         {"-1,05", cs::Reading{"mínus jedna celá nula pět", 0.0}},
         {"1 000,5", cs::Reading{"tisíc celých pět", 0.0}},
@@ -171,7 +173,7 @@ TEST(CsAlternatives, ScaleDecimalAndZeroLedPaths) {
     EXPECT_EQ(cs::alternatives::scale_paths("jeden milion jeden milion").size(), 4u);
 
     EXPECT_EQ(cs::alternatives::decimal_paths("3,14"), (cs::Readings{{"tři celé jedna čtyři", 0.0}}));
-    EXPECT_EQ(cs::alternatives::decimal_paths("2.25"), (cs::Readings{{"dvě celé dvacet pět", 0.1}}));
+    EXPECT_EQ(cs::alternatives::decimal_paths("2.25"), (cs::Readings{{"dvě celé dva pět", 0.1}}));
     EXPECT_EQ(cs::alternatives::decimal_paths("3.125"), (cs::Readings{{"tři celé jedna dva pět", 0.1}}));
     EXPECT_EQ(cs::alternatives::decimal_paths("-3,14"), (cs::Readings{{"mínus tři celé jedna čtyři", 0.0}}));
     for (const char * none : {"2,5", "1,05", "1,0125", "1,5"}) {

@@ -123,9 +123,13 @@ TEST(RoMeasure, Readings) {
         {"½ min", {}},
         {"2 1/2 kg", {"două kilograme și jumătate"}},
         {"2½ h", {}},
-        {"2,55 kg", {}},
+        {"2,55 kg", {"doi virgulă cincizeci și cinci kilograme"}},
+        {"1,85 m", {"unu virgulă optzeci și cinci metri"}},
+        {"2,05 km", {"doi virgulă zero cinci kilometri"}},
+        {"1,800 km", {"unu virgulă opt sute kilometri"}},
         {"5%", {"cinci la sută"}},
         {"2,5%", {"două virgulă cinci la sută", "doi virgulă cinci la sută"}},
+        {"2,75%", {"două virgulă șaptezeci și cinci la sută", "doi virgulă șaptezeci și cinci la sută"}},
         {"±3%", {"plus-minus trei la sută"}},
         {"-5%", {"minus cinci la sută"}},
         {"5-10%", {"cinci până la zece la sută"}},
@@ -139,7 +143,9 @@ TEST(RoMeasure, Readings) {
 
 TEST(RoMeasure, DecimalAndSimple) {
     EXPECT_EQ(ro::measure::decimal("2,5", 0).value_or(""), "doi virgulă cinci");
-    EXPECT_FALSE(ro::measure::decimal("2,25", 0));
+    EXPECT_EQ(ro::measure::decimal("2,25", 0).value_or(""), "doi virgulă douăzeci și cinci");
+    EXPECT_EQ(ro::measure::decimal("1.5", 0).value_or(""), "unu virgulă cinci");
+    EXPECT_FALSE(ro::measure::decimal("1.500", 0));
     EXPECT_FALSE(ro::measure::decimal(",5", 0));
 
     EXPECT_FALSE(ro::measure::simple("5s"));

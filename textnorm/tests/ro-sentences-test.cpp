@@ -105,6 +105,10 @@ TEST(RoSentences, MoneyAndMeasures) {
         {"A crescut cu 5%.", "A crescut cu cinci la sută."},
         {"A crescut cu 3,5%.", "A crescut cu trei virgulă cinci la sută."},
         {"Doar 3‰ din total.", "Doar trei la mie din total."},
+        {"Are 1,85 m înălțime.", "Are unu virgulă optzeci și cinci metri înălțime."},
+        {"Tavanul e la 2,80 m.", "Tavanul e la doi virgulă optzeci metri."},
+        {"Mai sunt 1,80 km.", "Mai sunt unu virgulă optzeci kilometri."},
+        {"Dobânda a urcat la 2,75%.", "Dobânda a urcat la două virgulă șaptezeci și cinci la sută."},
     };
     check(cases, "ro");
 }

@@ -50,9 +50,7 @@ Readings decimal_paths(std::string_view text) {
     if (fraction.size() < 2 || !common::all_ascii_digits(fraction)) {
         return {};
     }
-    const std::string other = fraction.size() == 2 && fraction[0] >= '2'
-                                  ? *numbers::cardinal(fraction)
-                                  : graph_utils::spelled_digits(fraction);
+    const std::string other = graph_utils::spelled_digits(fraction);
     for (std::string_view marker : {" celá ", " celé ", " celých "}) {
         const size_t at = d->words.find(marker);
         if (at == std::string::npos) {

@@ -478,6 +478,33 @@ std::optional<std::string> numeric_date(std::string_view s, char sep) {
     return words + " " + *y;
 }
 
+// «12.-15. března» and «12. do 15. března»: the first day takes the genitive as the date after it.
+std::optional<std::string> day_range(std::string_view s) {
+    const size_t dot = s.find('.');
+    if (dot == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const std::optional<uint64_t> day = small_value(s.substr(0, dot));
+    if (!day || *day < 1 || *day > 31) {
+        return std::nullopt;
+    }
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 3> JOINTS = {{
+        {" do ", " do "}, {"-", " až "}, {"\xE2\x80\x93", " až "},
+    }};
+    std::string_view rest = s.substr(dot + 1);
+    for (const auto & [mark, word] : JOINTS) {
+        if (!common::starts_with(rest, mark)) {
+            continue;
+        }
+        rest.remove_prefix(mark.size());
+        if (std::optional<std::string> date = datetime::written_date(rest, false)) {
+            return std::string(datetime::day_word(*day)) + std::string(word) + *date;
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 std::optional<std::string> date_or_range(std::string_view s) {
     for (const datetime::Era & era : datetime::ERAS) {
         if (!common::ends_with(s, era.key)) {
@@ -493,6 +520,9 @@ std::optional<std::string> date_or_range(std::string_view s) {
         }
     }
     if (std::optional<std::string> words = datetime::written_date(s, false)) {
+        return words;
+    }
+    if (std::optional<std::string> words = day_range(s)) {
         return words;
     }
     for (char sep : {'.', '/'}) {
@@ -796,18 +826,20 @@ std::optional<std::string> ordinal_reading(std::string_view s) {
         bool is_roman = false;
         const std::optional<uint64_t> n = ordinal_number(number, is_roman);
         if (n) {
+            // A full stop after "století" ends the sentence and stays.
             std::string_view noun = s.substr(first_space + 1);
-            if (!noun.empty() && s.back() == '.') {
-                noun.remove_suffix(1);
-            }
             const bool century = noun == "st" || noun == "st." || noun == "stoleti" || noun == "století";
-            if (century && ((is_roman && *n <= 22) || (*n >= 1 && *n <= 10) || (*n >= 19 && *n <= 22))) {
+            if (century && *n >= 1 && *n <= 22) {
                 std::optional<std::string> o = ordinal::neut(*n);
                 return o ? std::optional<std::string>(*o + " století") : std::nullopt;
             }
             noun = s.substr(first_space + 1);
             if ((noun == "patro" && *n <= 5) || (noun == "místo" && !is_roman && *n <= 5)) {
                 std::optional<std::string> o = ordinal::neut(*n);
+                return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
+            }
+            if ((noun == "let" || noun == "letech") && !is_roman && *n >= 10 && *n <= 90 && *n % 10 == 0) {
+                std::optional<std::string> o = ordinal::plural(*n);
                 return o ? std::optional<std::string>(*o + " " + std::string(noun)) : std::nullopt;
             }
             if (noun == "třída" && !is_roman && *n <= 9) {
@@ -1059,8 +1091,8 @@ Evaluation evaluate(const Span & span, size_t start, size_t end, bool top, Candi
     }
     if (span.colon) {
         clock_times(s, end, out);
-    } else if (span.dot_or_comma && !span.whitespace) {
-        // «v 8.30» is a clock time, not a decimal.
+    } else if (span.dot_or_comma && (!span.whitespace || s.back() == 'h')) {
+        // «v 8.30» and «v 8.30 h» are clock times, not decimals.
         if (std::optional<std::string> words = datetime::dotted_time(s)) {
             offer(out, end, *words, 2.03, CLOCK_ID);
         }

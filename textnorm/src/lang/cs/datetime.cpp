@@ -39,6 +39,18 @@ constexpr std::array<Suffix, 10> ZONES = {{
     {"SELČ", "středoevropského letního času"},
 }};
 
+// "15:30 h": the hour mark after a clock time.
+constexpr std::string_view HOUR_MARK = "h";
+constexpr std::string_view HOUR_WORD = "hodin";
+
+// The text before a trailing hour mark (one blank dropped), or none.
+std::optional<std::string_view> before_hour_mark(std::string_view text) {
+    if (text.size() <= HOUR_MARK.size() || !common::ends_with(text, HOUR_MARK)) {
+        return std::nullopt;
+    }
+    return less_trailing_blank(text.substr(0, text.size() - HOUR_MARK.size()));
+}
+
 constexpr std::array<std::string_view, 31> DAYS = {
     "prvního",           "druhého",           "třetího",           "čtvrtého",          "pátého",
     "šestého",           "sedmého",           "osmého",            "devátého",          "desátého",
@@ -209,7 +221,9 @@ std::optional<std::string> with_ampm(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> time(std::string_view text) {
+namespace {
+
+std::optional<std::string> unmarked_time(std::string_view text) {
     if (std::optional<std::string> words = with_ampm(text)) {
         return words;
     }
@@ -256,7 +270,7 @@ std::optional<std::string> time(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> dotted_time(std::string_view text) {
+std::optional<std::string> unmarked_dotted_time(std::string_view text) {
     const size_t dot = text.find('.');
     if (dot == std::string_view::npos || text.size() - dot != 3) {
         return std::nullopt;
@@ -269,6 +283,32 @@ std::optional<std::string> dotted_time(std::string_view text) {
     std::string colon(text);
     colon[dot] = ':';
     return core(colon);
+}
+
+}  // namespace
+
+std::optional<std::string> time(std::string_view text) {
+    if (std::optional<std::string> words = unmarked_time(text)) {
+        return words;
+    }
+    if (const std::optional<std::string_view> before = before_hour_mark(text)) {
+        if (std::optional<std::string> words = unmarked_time(*before)) {
+            return *words + " " + std::string(HOUR_WORD);
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> dotted_time(std::string_view text) {
+    if (std::optional<std::string> words = unmarked_dotted_time(text)) {
+        return words;
+    }
+    if (const std::optional<std::string_view> before = before_hour_mark(text)) {
+        if (std::optional<std::string> words = unmarked_dotted_time(*before)) {
+            return *words + " " + std::string(HOUR_WORD);
+        }
+    }
+    return std::nullopt;
 }
 
 bool starts_time_suffix(std::u32string_view chars, size_t pos) {
@@ -293,7 +333,9 @@ bool starts_time_suffix(std::u32string_view chars, size_t pos) {
             return true;
         }
     }
-    return false;
+    // The hour mark only as a word of its own ("15:30 h", not "15:30 hrál").
+    const size_t after = pos + HOUR_MARK.size();
+    return begins(HOUR_MARK) && (after == chars.size() || !common::is_alphabetic(chars[after]));
 }
 
 std::string_view day_word(uint64_t day) {

@@ -18,10 +18,10 @@ std::optional<std::string> core(std::string_view text);
 std::optional<std::string> with_ampm(std::string_view text);
 std::optional<std::string> time(std::string_view text);
 // A clock time written with a full stop, as Czech often writes it ("8.30", "17.05"): hours
-// 0 to 23 and exactly two digits of minutes.
+// 0 to 23 and exactly two digits of minutes. Both readers take a trailing hour mark ("8.30 h").
 std::optional<std::string> dotted_time(std::string_view text);
 
-// Whether `text` at `pos` begins with a part-of-day marker or a time-zone key.
+// Whether `text` at `pos` begins with a part-of-day marker, a time-zone key or the hour mark.
 bool starts_time_suffix(std::u32string_view chars, size_t pos);
 
 std::optional<std::string_view> month(std::string_view text);

@@ -76,7 +76,7 @@ std::string fraction_words(std::string_view f) {
     if (f.size() == 2 && f[0] == '0') {
         return "nula " + std::string(graph_utils::unit_word(f[1] - '0'));
     }
-    if ((f.size() == 2 && f[0] == '1') || (f.size() == 3 && f[0] != '0')) {
+    if (f.size() <= 3 && f[0] != '0') {
         return *graph_utils::positive(f);
     }
     return graph_utils::spelled_digits(f);

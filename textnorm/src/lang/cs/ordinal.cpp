@@ -126,6 +126,10 @@ std::optional<std::string> neut(uint64_t n) {
     return inflected(n, "é");
 }
 
+std::optional<std::string> plural(uint64_t n) {
+    return inflected(n, "ých");
+}
+
 std::optional<uint64_t> roman(std::string_view text) {
     for (const Roman & r : ROMANS) {
         if (r.numeral == text) {

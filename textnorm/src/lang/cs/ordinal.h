@@ -13,6 +13,8 @@ namespace talvex_textnorm::lang::cs::ordinal {
 std::optional<std::string> ordinal(uint64_t n);
 std::optional<std::string> fem(uint64_t n);
 std::optional<std::string> neut(uint64_t n);
+// The genitive and locative plural ("devadesátých" before "let", "letech").
+std::optional<std::string> plural(uint64_t n);
 std::optional<uint64_t>    roman(std::string_view text);
 std::string                capitalize(std::string_view text);
 // Whether a span may go on across the blank after `word` (a Roman numeral, a ruler's

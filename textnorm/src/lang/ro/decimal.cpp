@@ -46,6 +46,8 @@ bool is_grouped(std::string_view text) {
     }
 }
 
+}  // namespace
+
 std::string fraction_words(std::string_view digits) {
     std::string out;
     if (digits.size() >= DIGIT_BY_DIGIT) {
@@ -61,8 +63,6 @@ std::string fraction_words(std::string_view digits) {
     graph_utils::append_word(out, *graph_utils::number(digits, graph_utils::MASCULINE));
     return out;
 }
-
-}  // namespace
 
 std::vector<std::string> readings(std::string_view text) {
     std::vector<std::string> out;

@@ -10,5 +10,7 @@
 namespace talvex_textnorm::lang::ro::decimal {
 
 std::vector<std::string> readings(std::string_view text);
+// The words of the digits after the decimal separator ("optzeci și cinci", "zero cinci").
+std::string fraction_words(std::string_view digits);
 
 }  // namespace talvex_textnorm::lang::ro::decimal

@@ -2,6 +2,7 @@
 
 #include "../../text.h"
 #include "../common.h"
+#include "decimal.h"
 #include "graph_utils.h"
 
 #include <array>
@@ -69,7 +70,10 @@ void unit_readings(std::vector<std::string> & out, const Unit & u, std::string_v
         part.remove_prefix(1);
         opening += "aproximativ ";
     }
-    if (const std::optional<std::string> w = money::counted(part, u.noun.singular, u.noun.plural, u.noun.form)) {
+    // The comma is the decimal mark: "42,195 km" is no grouped thousand.
+    const bool comma = part.find(',') != std::string_view::npos;
+    if (const std::optional<std::string> w =
+            comma ? std::nullopt : money::counted(part, u.noun.singular, u.noun.plural, u.noun.form)) {
         out.push_back(opening + *w);
     }
     if (const std::optional<std::string> d = decimal(part, graph_utils::MASCULINE)) {
@@ -101,7 +105,8 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
         opening = "minus ";
     }
     const std::string words = " " + std::string(percent.words);
-    if (const std::optional<std::string> n = graph_utils::number(part, graph_utils::MASCULINE)) {
+    const bool comma = part.find(',') != std::string_view::npos;
+    if (const std::optional<std::string> n = comma ? std::nullopt : graph_utils::number(part, graph_utils::MASCULINE)) {
         out.push_back(opening + *n + words);
     }
     for (const uint8_t form : {graph_utils::FEMININE, graph_utils::MASCULINE}) {
@@ -124,13 +129,16 @@ void percent_readings(std::vector<std::string> & out, std::string_view text, con
 
 std::optional<std::string> decimal(std::string_view text, uint8_t form) {
     for (size_t i = 0; i < text.size(); ++i) {
-        if ((text[i] != '.' && text[i] != ',') || i + 2 != text.size()) {
+        if (text[i] != '.' && text[i] != ',') {
             continue;
         }
-        const std::optional<std::string> whole = graph_utils::number(text.substr(0, i), form);
-        const std::optional<std::string> digit = graph_utils::number(text.substr(i + 1), graph_utils::MASCULINE);
-        if (whole && digit) {
-            return *whole + " virgulă " + *digit;
+        // Three digits after a full stop group thousands ("1.500 m").
+        const std::string_view digits = text.substr(i + 1);
+        if (!common::only_ascii_digits(digits) || (text[i] == '.' && digits.size() == 3)) {
+            continue;
+        }
+        if (const std::optional<std::string> whole = graph_utils::number(text.substr(0, i), form)) {
+            return *whole + " virgulă " + decimal::fraction_words(digits);
         }
     }
     return std::nullopt;

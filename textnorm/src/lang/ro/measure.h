@@ -11,7 +11,7 @@
 
 namespace talvex_textnorm::lang::ro::measure {
 
-// A number with exactly one digit after its decimal separator ("doi virgulă cinci").
+// A number with digits after its decimal separator ("doi virgulă cinci", "unu virgulă optzeci și cinci").
 std::optional<std::string> decimal(std::string_view text, uint8_t form);
 // The noun of unit `index`.
 const Noun & unit(size_t index);
