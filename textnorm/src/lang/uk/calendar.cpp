@@ -329,8 +329,19 @@ void clock(std::string_view text, Readings & out) {
     if (text.find(':') == std::string_view::npos) {
         return;
     }
-    if (text == "9:00-17:00" || text == "9:00–17:00") {
-        out.push_back({"від дев'ятої до сімнадцятої", 105 + 5, CLOCK});
+    // Two clock times joined by a dash are a span of time: *від дев'ятої до сімнадцятої
+    // тридцяти*.
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || text.find(' ') != std::string_view::npos) {
+            continue;
+        }
+        const Governing & genitive = GOVERNING[0];
+        const std::optional<std::string> from = governed_clock(text.substr(0, at), genitive);
+        const std::optional<std::string> to = from ? governed_clock(text.substr(at + dash.size()), genitive) : std::nullopt;
+        if (to) {
+            out.push_back({"від " + *from + " до " + *to, 105 + 5, CLOCK});
+        }
         return;
     }
     if (const Governing * g = governing(text)) {
