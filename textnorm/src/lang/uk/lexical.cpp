@@ -127,6 +127,18 @@ void latin_roman(std::string_view text, Readings & out) {
             return;
         }
     }
+    // A century after "у" or "в" is locative: *у одинадцятому столітті*.
+    if (first == "у" || first == "в" || first == "У" || first == "В") {
+        const size_t space = rest.find(' ');
+        const std::optional<unsigned> c =
+            space == std::string_view::npos ? std::nullopt : whitelist::roman(rest.substr(0, space));
+        if (c && common::contains(CENTURY_WORDS, rest.substr(space + 1))) {
+            out.push_back({std::string(first) + " " + *ordinal::ordinal(std::to_string(*c), ordinal::LOCATIVE) +
+                               " столітті",
+                           107, LATIN_ROMAN});
+        }
+        return;
+    }
     const std::optional<unsigned> v = whitelist::roman(first);
     if (v && common::contains(CENTURY_WORDS, rest)) {
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});
