@@ -144,12 +144,25 @@ TEST(UkSentences, GovernedDatesAndTimes) {
     check(cases, "uk");
 }
 
-// A span of years with "рр." or after "у" with "роках" runs from the first year to the last.
+// A year before "рік" or "році" is an ordinal in the case of the noun.
+TEST(UkSentences, YearsWithTheirNoun) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Бюджет на 2025 рік ухвалено.", "Бюджет на дві тисячі двадцять п'ятий рік ухвалено."},
+        {"У цьому 2024 році вибори.", "У цьому дві тисячі двадцять четвертому році вибори."},
+        {"До 2030 року план.", "До дві тисячі тридцятого року план."},
+    };
+    check(cases, "uk");
+}
+
+// A span of years with "рр." or after "у" with "роках" or "роки" runs from the first year to the last.
 TEST(UkSentences, YearSpans) {
     const std::pair<const char *, const char *> cases[] = {
         {"У 2010-2015 роках ціни зросли.", "З дві тисячі десятого по дві тисячі п'ятнадцятий рік ціни зросли."},
         {"Війна 1941–1945 рр. скінчилася.",
          "Війна з тисяча дев'ятсот сорок першого по тисяча дев'ятсот сорок п'ятий рік скінчилася."},
+        {"В 1941-1945 роки і у 2014–2015 роках.",
+         "З тисяча дев'ятсот сорок першого по тисяча дев'ятсот сорок п'ятий рік і з дві тисячі чотирнадцятого по "
+         "дві тисячі п'ятнадцятий рік."},
     };
     check(cases, "uk");
 }

@@ -125,13 +125,24 @@ std::optional<std::string> year_phrase(std::string_view text) {
                 : std::nullopt;
 }
 
-// A year before the genitive "року" (or "р.") is itself a genitive ordinal: *дві тисячі
-// двадцять четвертого року*, never the cardinal.
+// A year before "року" (or "р."), "рік" or "році" is an ordinal in the case of the word:
+// *дві тисячі двадцять четвертого року*, *дві тисячі двадцять четвертий рік*, never the
+// cardinal.
 std::optional<std::string> year_of(std::string_view text) {
-    for (const std::string_view word : {" року", " р."}) {
-        if (text.size() == 4 + word.size() && common::ends_with(text, word)) {
-            const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), ordinal::GENITIVE);
-            return year ? std::optional<std::string>(*year + " року") : std::nullopt;
+    struct YearNoun {
+        std::string_view written, spoken;
+        ordinal::Form    form;
+    };
+    static constexpr std::array<YearNoun, 4> NOUNS = {{
+        {" року", " року", ordinal::GENITIVE},
+        {" р.", " року", ordinal::GENITIVE},
+        {" рік", " рік", ordinal::MASCULINE},
+        {" році", " році", ordinal::LOCATIVE},
+    }};
+    for (const YearNoun & noun : NOUNS) {
+        if (text.size() == 4 + noun.written.size() && common::ends_with(text, noun.written)) {
+            const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), noun.form);
+            return year ? std::optional<std::string>(*year + std::string(noun.spoken)) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -252,17 +263,19 @@ std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
     return std::nullopt;
 }
 
-// A span of years with "рр." or, after "у", "роках": *з дві тисячі десятого по дві тисячі
+// A span of years with "рр." or, after "у", "роках" or "роки": *з дві тисячі десятого по дві тисячі
 // п'ятнадцятий рік*.
 std::optional<std::string> year_span(std::string_view text) {
     const size_t blank = text.find(' ');
     std::string_view from = "з ";
+    bool after_preposition = false;
     if (blank != std::string_view::npos && common::contains(PREPOSITIONS, text.substr(0, blank))) {
         from = common::starts_with(text, "У") || common::starts_with(text, "В") ? "З " : "з ";
         text.remove_prefix(blank + 1);
+        after_preposition = true;
     }
-    for (const std::string_view word : {" рр.", " рр", " роках"}) {
-        if (!common::ends_with(text, word)) {
+    for (const std::string_view word : {" рр.", " рр", " роках", " роки"}) {
+        if (!common::ends_with(text, word) || (word == " роки" && !after_preposition)) {
             continue;
         }
         const std::string_view years = text.substr(0, text.size() - word.size());
