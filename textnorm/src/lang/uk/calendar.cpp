@@ -312,6 +312,30 @@ std::optional<std::string> governed_clock(std::string_view text, const Governing
     return *hour + (*m < 10 ? " нуль " : " ") + *minutes;
 }
 
+// A governed clock time, also with a time zone or the hour noun after it: *о дванадцятій
+// тридцять ю ті сі*, *з дев'ятої години*.
+std::optional<std::string> governed_clock_phrase(std::string_view text, const Governing & g) {
+    for (const auto & [zone, letters] : ZONES) {
+        if (text.size() > zone.size() + 1 && common::ends_with(text, zone) && text[text.size() - zone.size() - 1] == ' ') {
+            const std::optional<std::string> words = governed_clock(text.substr(0, text.size() - zone.size() - 1), g);
+            return words ? std::optional<std::string>(*words + " " + std::string(letters)) : std::nullopt;
+        }
+    }
+    for (const std::string_view noun : {" год.", " год"}) {
+        if (common::ends_with(text, noun)) {
+            const std::string_view clock = text.substr(0, text.size() - noun.size());
+            const std::optional<std::string> words = governed_clock(clock, g);
+            if (!words || !common::ends_with(clock, "00")) {
+                return words;
+            }
+            const std::string_view hour =
+                g.hour == ordinal::FEMININE_GENITIVE ? "години" : (g.hour == ordinal::FEMININE_LOCATIVE ? "годині" : "годину");
+            return *words + " " + std::string(hour);
+        }
+    }
+    return governed_clock(text, g);
+}
+
 }  // namespace
 
 void date(std::string_view text, Readings & out) {
@@ -358,7 +382,7 @@ void clock(std::string_view text, Readings & out) {
         return;
     }
     if (const Governing * g = governing(text)) {
-        if (const std::optional<std::string> words = governed_clock(text.substr(g->word.size() + 1), *g)) {
+        if (const std::optional<std::string> words = governed_clock_phrase(text.substr(g->word.size() + 1), *g)) {
             out.push_back({std::string(g->word) + " " + *words, 105 + 5, CLOCK});
         }
         return;
