@@ -345,9 +345,11 @@ std::optional<Words> money_words(std::string_view text) {
 // After "близько" the number and its noun are genitive: *близько двадцяти однієї тонни*.
 std::optional<Words> about(std::string_view text) {
     std::string_view rest;
-    for (const std::string_view word : {"около ", "близько "}) {
+    std::string_view spoken = "близько ";
+    for (const std::string_view word : {"около ", "близько ", "Близько "}) {
         if (common::starts_with(text, word)) {
             rest = text.substr(word.size());
+            spoken = word == "Близько " ? word : spoken;
         }
     }
     if (rest.empty()) {
@@ -377,7 +379,7 @@ std::optional<Words> about(std::string_view text) {
             return std::nullopt;
         }
         const bool one = cardinal::count_form(*digits) == cardinal::ONE;
-        return Words{"близько " + *words + " " + std::string(one ? noun.one : noun.other), 6};
+        return Words{std::string(spoken) + *words + " " + std::string(one ? noun.one : noun.other), 6};
     }
     return std::nullopt;
 }
