@@ -181,7 +181,7 @@ TEST(UkSentences, ClockSpans) {
 }
 
 // Decimal amounts that are no whole kopecks or cents, ordinals with the instrumental ending
-// and centuries after "у" or "в".
+// and centuries after "у" or "в" (locative) and after "до", "з", "кінця", ... (genitive).
 TEST(UkSentences, DecimalMoneyOrdinalsAndCenturies) {
     const std::pair<const char *, const char *> cases[] = {
         {"Курс 41,5 грн за долар.", "Курс сорок одна ціла п'ять десятих гривні за долар."},
@@ -189,6 +189,8 @@ TEST(UkSentences, DecimalMoneyOrdinalsAndCenturies) {
         {"Ціна 12,50 грн.", "Ціна дванадцять гривень п'ятдесят копійок."},
         {"Він прийшов 5-м, а вона 3-им.", "Він прийшов п'ятим, а вона третім."},
         {"Жив у XI ст. і в XIX столітті.", "Жив у одинадцятому столітті і в дев'ятнадцятому столітті."},
+        {"До XX ст. і з кінця XIX ст. Потім.", "До двадцятого століття і з кінця дев'ятнадцятого століття. Потім."},
+        {"На початку XX ст. все.", "На початку двадцятого століття все."},
     };
     check(cases, "uk");
 }
