@@ -300,8 +300,7 @@ std::optional<std::string> governed_clock(std::string_view text, const Governing
     }
     const unsigned h = static_cast<unsigned>(std::stoul(std::string(text.substr(0, colon))));
     const std::optional<unsigned> m = time::val(text.substr(colon + 1));
-    const std::optional<std::string> hour =
-        m && h <= 24 ? ordinal::ordinal(std::to_string(h), g.hour) : std::nullopt;
+    const std::optional<std::string> hour = m && h <= 24 ? ordinal::ordinal(std::to_string(h), g.hour) : std::nullopt;
     if (!hour) {
         return std::nullopt;
     }
@@ -316,7 +315,8 @@ std::optional<std::string> governed_clock(std::string_view text, const Governing
 // тридцять ю ті сі*, *з дев'ятої години*.
 std::optional<std::string> governed_clock_phrase(std::string_view text, const Governing & g) {
     for (const auto & [zone, letters] : ZONES) {
-        if (text.size() > zone.size() + 1 && common::ends_with(text, zone) && text[text.size() - zone.size() - 1] == ' ') {
+        if (text.size() > zone.size() + 1 && common::ends_with(text, zone) &&
+            text[text.size() - zone.size() - 1] == ' ') {
             const std::optional<std::string> words = governed_clock(text.substr(0, text.size() - zone.size() - 1), g);
             return words ? std::optional<std::string>(*words + " " + std::string(letters)) : std::nullopt;
         }
@@ -328,8 +328,9 @@ std::optional<std::string> governed_clock_phrase(std::string_view text, const Go
             if (!words || !common::ends_with(clock, "00")) {
                 return words;
             }
-            const std::string_view hour =
-                g.hour == ordinal::FEMININE_GENITIVE ? "години" : (g.hour == ordinal::FEMININE_LOCATIVE ? "годині" : "годину");
+            const std::string_view hour = g.hour == ordinal::FEMININE_GENITIVE
+                                              ? "години"
+                                              : (g.hour == ordinal::FEMININE_LOCATIVE ? "годині" : "годину");
             return *words + " " + std::string(hour);
         }
     }
@@ -375,7 +376,8 @@ void clock(std::string_view text, Readings & out) {
         }
         const Governing & genitive = GOVERNING[0];
         const std::optional<std::string> from = governed_clock(text.substr(0, at), genitive);
-        const std::optional<std::string> to = from ? governed_clock(text.substr(at + dash.size()), genitive) : std::nullopt;
+        const std::optional<std::string> to =
+            from ? governed_clock(text.substr(at + dash.size()), genitive) : std::nullopt;
         if (to) {
             out.push_back({"від " + *from + " до " + *to, 105 + 5, CLOCK});
         }
