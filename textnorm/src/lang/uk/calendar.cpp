@@ -1,5 +1,5 @@
 // Dates, years after a preposition, year ranges and years of an era (class 4), and clock
-// times (class 5).
+// times (class 5); a date or clock time after a governing word is read with it.
 
 #include "../common.h"
 #include "cardinal.h"
@@ -36,6 +36,51 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> ZONES = {
     {"EST", "і ес ті"},
     {"PST", "пі ес ті"},
 }};
+
+// Words before a date or clock time that are read with it, and the forms they govern: the
+// genitive after "до", "з", "від", ..., the accusative after "на", the locative after "о".
+struct Governing {
+    std::string_view word;
+    bool             dates;     // whether a date may follow
+    ordinal::Form    day;       // of a date
+    ordinal::Form    hour;      // of a clock time
+    bool             genitive;  // the minutes of a clock time
+};
+
+constexpr std::array<Governing, 18> GOVERNING = {{
+    {"до", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"До", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"з", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"З", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"із", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"Із", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"від", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"Від", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"після", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"Після", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"близько", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"Близько", true, ordinal::GENITIVE, ordinal::FEMININE_GENITIVE, true},
+    {"на", true, ordinal::NEUTER, ordinal::FEMININE_ACCUSATIVE, false},
+    {"На", true, ordinal::NEUTER, ordinal::FEMININE_ACCUSATIVE, false},
+    {"о", false, ordinal::NEUTER, ordinal::FEMININE_LOCATIVE, false},
+    {"О", false, ordinal::NEUTER, ordinal::FEMININE_LOCATIVE, false},
+    {"об", false, ordinal::NEUTER, ordinal::FEMININE_LOCATIVE, false},
+    {"Об", false, ordinal::NEUTER, ordinal::FEMININE_LOCATIVE, false},
+}};
+
+// The governing word that opens `text` before a blank, if any.
+const Governing * governing(std::string_view text) {
+    const size_t blank = text.find(' ');
+    if (blank == std::string_view::npos || blank + 1 == text.size()) {
+        return nullptr;
+    }
+    for (const Governing & g : GOVERNING) {
+        if (text.substr(0, blank) == g.word) {
+            return &g;
+        }
+    }
+    return nullptr;
+}
 
 // Exactly three parts split at `mark`.
 std::optional<std::array<std::string_view, 3>> three_parts(std::string_view text, char mark) {
@@ -80,13 +125,24 @@ std::optional<std::string> year_phrase(std::string_view text) {
                 : std::nullopt;
 }
 
-// A year before the genitive "року" (or "р.") is itself a genitive ordinal: *дві тисячі
-// двадцять четвертого року*, never the cardinal.
+// A year before "року" (or "р."), "рік" or "році" is an ordinal in the case of the word:
+// *дві тисячі двадцять четвертого року*, *дві тисячі двадцять четвертий рік*, never the
+// cardinal.
 std::optional<std::string> year_of(std::string_view text) {
-    for (const std::string_view word : {" року", " р."}) {
-        if (text.size() == 4 + word.size() && common::ends_with(text, word)) {
-            const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), ordinal::GENITIVE);
-            return year ? std::optional<std::string>(*year + " року") : std::nullopt;
+    struct YearNoun {
+        std::string_view written, spoken;
+        ordinal::Form    form;
+    };
+    static constexpr std::array<YearNoun, 4> NOUNS = {{
+        {" року", " року", ordinal::GENITIVE},
+        {" р.", " року", ordinal::GENITIVE},
+        {" рік", " рік", ordinal::MASCULINE},
+        {" році", " році", ordinal::LOCATIVE},
+    }};
+    for (const YearNoun & noun : NOUNS) {
+        if (text.size() == 4 + noun.written.size() && common::ends_with(text, noun.written)) {
+            const std::optional<std::string> year = ordinal::ordinal(text.substr(0, 4), noun.form);
+            return year ? std::optional<std::string>(*year + std::string(noun.spoken)) : std::nullopt;
         }
     }
     return std::nullopt;
@@ -104,29 +160,35 @@ std::optional<std::string> year_range(std::string_view text) {
     return std::nullopt;
 }
 
-std::optional<std::string> year_first(std::string_view text) {
+// The day of the month in the form `form`: neuter, or genitive after "до", "з", ...
+std::optional<std::string> day_in(std::string_view text, ordinal::Form form) {
+    const std::optional<unsigned> v = date::component(text, 31);
+    return v ? ordinal::ordinal(std::to_string(*v), form) : std::nullopt;
+}
+
+std::optional<std::string> year_first(std::string_view text, ordinal::Form form) {
     const std::optional<std::array<std::string_view, 3>> p = date_parts(text, '-', '/');
     if (!p || (*p)[1].size() != 2 || (*p)[2].size() != 2) {
         return std::nullopt;
     }
     const std::optional<std::string> year = ordinal::ordinal((*p)[0], ordinal::GENITIVE);
     const std::optional<std::string> m = year ? month((*p)[1]) : std::nullopt;
-    const std::optional<std::string> d = m ? date::day((*p)[2]) : std::nullopt;
+    const std::optional<std::string> d = m ? day_in((*p)[2], form) : std::nullopt;
     return d ? std::optional<std::string>(*d + " " + *m + " " + *year) : std::nullopt;
 }
 
-std::optional<std::string> day_first(std::string_view text, std::string_view year_word) {
+std::optional<std::string> day_first(std::string_view text, std::string_view year_word, ordinal::Form form) {
     const std::optional<std::array<std::string_view, 3>> p = date_parts(text, '.', '/');
     if (!p) {
         return std::nullopt;
     }
-    const std::optional<std::string> d = date::day((*p)[0]);
+    const std::optional<std::string> d = day_in((*p)[0], form);
     const std::optional<std::string> m = d ? month((*p)[1]) : std::nullopt;
     const std::optional<std::string> year = m ? date::numeric_year((*p)[2]) : std::nullopt;
     return year ? std::optional<std::string>(*d + " " + *m + " " + *year + std::string(year_word)) : std::nullopt;
 }
 
-std::optional<std::string> month_named(std::string_view text, std::string_view year_word) {
+std::optional<std::string> month_named(std::string_view text, std::string_view year_word, ordinal::Form form) {
     // The day before the month is digits: no other text can give a reading.
     if (text.empty() || text[0] < '0' || text[0] > '9') {
         return std::nullopt;
@@ -137,7 +199,7 @@ std::optional<std::string> month_named(std::string_view text, std::string_view y
         if (at == std::string_view::npos) {
             continue;
         }
-        const std::optional<std::string> d = date::day(drop_trailing_blank(text.substr(0, at)));
+        const std::optional<std::string> d = day_in(drop_trailing_blank(text.substr(0, at)), form);
         if (!d) {
             return std::nullopt;
         }
@@ -176,19 +238,10 @@ std::optional<std::string> zoned_clock(std::string_view text) {
     return std::nullopt;
 }
 
-}  // namespace
-
-void date(std::string_view text, Readings & out) {
-    const auto add = [&out](const std::optional<std::string> & words, int32_t cost) {
-        if (words) {
-            out.push_back({*words, cost, DATE});
-        }
-        return words.has_value();
-    };
-    if (add(era(text), 112) || add(year_phrase(text), 111) || add(year_of(text), 111) ||
-        add(year_range(text), 114) ||
-        add(year_first(text), 94)) {
-        return;
+// A date of digits or with a month name, its day in `form`.
+std::optional<Reading> numeric_date(std::string_view text, ordinal::Form form) {
+    if (const std::optional<std::string> words = year_first(text, form)) {
+        return Reading{*words, 94, DATE};
     }
     // The year word may also follow the date after a blank (01.09.2024 р.): left out of
     // the date it would be spelled as letters.
@@ -201,8 +254,112 @@ void date(std::string_view text, Readings & out) {
             break;
         }
     }
-    if (!add(day_first(body, year_word), 110)) {
-        add(month_named(body, year_word), 109);
+    if (const std::optional<std::string> words = day_first(body, year_word, form)) {
+        return Reading{*words, 110, DATE};
+    }
+    if (const std::optional<std::string> words = month_named(body, year_word, form)) {
+        return Reading{*words, 109, DATE};
+    }
+    return std::nullopt;
+}
+
+// A span of years with "рр." or, after "у", "роках" or "роки": *з дві тисячі десятого по дві тисячі
+// п'ятнадцятий рік*.
+std::optional<std::string> year_span(std::string_view text) {
+    const size_t blank = text.find(' ');
+    std::string_view from = "з ";
+    bool after_preposition = false;
+    if (blank != std::string_view::npos && common::contains(PREPOSITIONS, text.substr(0, blank))) {
+        from = common::starts_with(text, "У") || common::starts_with(text, "В") ? "З " : "з ";
+        text.remove_prefix(blank + 1);
+        after_preposition = true;
+    }
+    for (const std::string_view word : {" рр.", " рр", " роках", " роки"}) {
+        if (!common::ends_with(text, word) || (word == " роки" && !after_preposition)) {
+            continue;
+        }
+        const std::string_view years = text.substr(0, text.size() - word.size());
+        for (const std::string_view dash : DASHES) {
+            if (years.size() == 8 + dash.size() && years.substr(4, dash.size()) == dash) {
+                const std::optional<std::string> a = ordinal::ordinal(years.substr(0, 4), ordinal::GENITIVE);
+                const std::optional<std::string> b =
+                    a ? ordinal::ordinal(years.substr(4 + dash.size()), ordinal::MASCULINE) : std::nullopt;
+                return b ? std::optional<std::string>(std::string(from) + *a + " по " + *b + " рік") : std::nullopt;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// A clock time after a governing word: the hour as a feminine ordinal in the case the word
+// governs, the minutes as a count (*до сімнадцятої тридцяти*, *о дев'ятій нуль п'ять*).
+std::optional<std::string> governed_clock(std::string_view text, const Governing & g) {
+    const size_t colon = text.find(':');
+    if (colon == 0 || colon > 2 || text.size() != colon + 3 || !common::all_ascii_digits(text.substr(0, colon))) {
+        return std::nullopt;
+    }
+    const unsigned h = static_cast<unsigned>(std::stoul(std::string(text.substr(0, colon))));
+    const std::optional<unsigned> m = time::val(text.substr(colon + 1));
+    const std::optional<std::string> hour = m && h <= 24 ? ordinal::ordinal(std::to_string(h), g.hour) : std::nullopt;
+    if (!hour) {
+        return std::nullopt;
+    }
+    if (*m == 0) {
+        return *hour;
+    }
+    const std::optional<std::string> minutes = cardinal::number(std::to_string(*m), true, g.genitive);
+    return *hour + (*m < 10 ? " нуль " : " ") + *minutes;
+}
+
+// A governed clock time, also with a time zone or the hour noun after it: *о дванадцятій
+// тридцять ю ті сі*, *з дев'ятої години*.
+std::optional<std::string> governed_clock_phrase(std::string_view text, const Governing & g) {
+    for (const auto & [zone, letters] : ZONES) {
+        if (text.size() > zone.size() + 1 && common::ends_with(text, zone) &&
+            text[text.size() - zone.size() - 1] == ' ') {
+            const std::optional<std::string> words = governed_clock(text.substr(0, text.size() - zone.size() - 1), g);
+            return words ? std::optional<std::string>(*words + " " + std::string(letters)) : std::nullopt;
+        }
+    }
+    for (const std::string_view noun : {" год.", " год"}) {
+        if (common::ends_with(text, noun)) {
+            const std::string_view clock = text.substr(0, text.size() - noun.size());
+            const std::optional<std::string> words = governed_clock(clock, g);
+            if (!words || !common::ends_with(clock, "00")) {
+                return words;
+            }
+            const std::string_view hour = g.hour == ordinal::FEMININE_GENITIVE
+                                              ? "години"
+                                              : (g.hour == ordinal::FEMININE_LOCATIVE ? "годині" : "годину");
+            return *words + " " + std::string(hour);
+        }
+    }
+    return governed_clock(text, g);
+}
+
+}  // namespace
+
+void date(std::string_view text, Readings & out) {
+    const auto add = [&out](const std::optional<std::string> & words, int32_t cost) {
+        if (words) {
+            out.push_back({*words, cost, DATE});
+        }
+        return words.has_value();
+    };
+    if (const Governing * g = governing(text)) {
+        if (g->dates) {
+            if (std::optional<Reading> r = numeric_date(text.substr(g->word.size() + 1), g->day)) {
+                out.push_back({std::string(g->word) + " " + r->words, r->cost, DATE});
+            }
+        }
+        return;
+    }
+    if (add(era(text), 112) || add(year_phrase(text), 111) || add(year_span(text), 111) || add(year_of(text), 111) ||
+        add(year_range(text), 114)) {
+        return;
+    }
+    if (std::optional<Reading> r = numeric_date(text, ordinal::NEUTER)) {
+        out.push_back(std::move(*r));
     }
 }
 
@@ -210,8 +367,26 @@ void clock(std::string_view text, Readings & out) {
     if (text.find(':') == std::string_view::npos) {
         return;
     }
-    if (text == "9:00-17:00" || text == "9:00–17:00") {
-        out.push_back({"від дев'ятої до сімнадцятої", 105 + 5, CLOCK});
+    // Two clock times joined by a dash are a span of time: *від дев'ятої до сімнадцятої
+    // тридцяти*.
+    for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+        const size_t at = text.find(dash);
+        if (at == std::string_view::npos || text.find(' ') != std::string_view::npos) {
+            continue;
+        }
+        const Governing & genitive = GOVERNING[0];
+        const std::optional<std::string> from = governed_clock(text.substr(0, at), genitive);
+        const std::optional<std::string> to =
+            from ? governed_clock(text.substr(at + dash.size()), genitive) : std::nullopt;
+        if (to) {
+            out.push_back({"від " + *from + " до " + *to, 105 + 5, CLOCK});
+        }
+        return;
+    }
+    if (const Governing * g = governing(text)) {
+        if (const std::optional<std::string> words = governed_clock_phrase(text.substr(g->word.size() + 1), *g)) {
+            out.push_back({std::string(g->word) + " " + *words, 105 + 5, CLOCK});
+        }
         return;
     }
     if (text.find(' ') != std::string_view::npos) {

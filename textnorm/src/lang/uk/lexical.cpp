@@ -127,6 +127,25 @@ void latin_roman(std::string_view text, Readings & out) {
             return;
         }
     }
+    // A century after "у" or "в" is locative, after "до", "з", "кінця", ... genitive:
+    // *у одинадцятому столітті*, *до двадцятого століття*.
+    static constexpr std::array<std::string_view, 17> GENITIVE_WORDS = {
+        "до", "До", "з", "З", "із", "Із", "від", "Від", "після", "Після", "близько", "Близько", "кінця", "початку",
+        "середини", "протягом", "Протягом",
+    };
+    const bool locative = first == "у" || first == "в" || first == "У" || first == "В";
+    if (locative || common::contains(GENITIVE_WORDS, first)) {
+        const size_t space = rest.find(' ');
+        const std::optional<unsigned> c =
+            space == std::string_view::npos ? std::nullopt : whitelist::roman(rest.substr(0, space));
+        if (c && common::contains(CENTURY_WORDS, rest.substr(space + 1))) {
+            out.push_back({std::string(first) + " " +
+                               *ordinal::ordinal(std::to_string(*c), locative ? ordinal::LOCATIVE : ordinal::GENITIVE) +
+                               (locative ? " столітті" : " століття"),
+                           107, LATIN_ROMAN});
+        }
+        return;
+    }
     const std::optional<unsigned> v = whitelist::roman(first);
     if (v && common::contains(CENTURY_WORDS, rest)) {
         out.push_back({*ordinal::ordinal(std::to_string(*v), ordinal::NEUTER) + " століття", 107, LATIN_ROMAN});

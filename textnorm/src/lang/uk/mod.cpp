@@ -30,9 +30,12 @@ constexpr int32_t MEASURE_ID = 7000;
 constexpr int32_t NUMBER_ID = 11000;
 constexpr int32_t LITERAL_ID = 12000;
 
-constexpr std::array<std::string_view, 17> CONTEXT_WORDS = {
-    "і", "Глава", "глава", "Частина", "частина", "Розділ", "розділ", "Том", "том",
-    "в", "у",     "В",     "У",       "около",   "близько", "від",  "от",
+// The last ones govern the case of a date, clock time or century after them.
+constexpr std::array<std::string_view, 38> CONTEXT_WORDS = {
+    "і",  "Глава", "глава", "Частина", "частина", "Розділ", "розділ",  "Том",      "том",     "в", "у",
+    "В",  "У",     "около", "близько", "від",     "от",     "Близько", "Від",      "до",      "До", "з",
+    "З",  "із",    "Із",    "після",   "Після",   "на",     "На",      "о",        "О",       "об", "Об",
+    "кінця", "початку", "середини", "протягом", "Протягом",
 };
 constexpr std::array<std::string_view, 3> LATIN_WORDS = {"XL", "CD", "MIX"};
 

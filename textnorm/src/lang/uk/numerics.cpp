@@ -43,14 +43,15 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 4> SCALE_KEY
 
 // The last five ("2-га", "2-ге", "3-тя", "3-тє", "3-ій") are common written endings of
 // our own choosing, so that they are not read as a number and letters.
-constexpr std::array<std::pair<std::string_view, ordinal::Form>, 21> ENDINGS = {{
+constexpr std::array<std::pair<std::string_view, ordinal::Form>, 22> ENDINGS = {{
     {"й", ordinal::MASCULINE},
     {"ий", ordinal::MASCULINE},
     {"ого", ordinal::GENITIVE},
     {"го", ordinal::GENITIVE},
     {"му", ordinal::LOCATIVE},
     {"ому", ordinal::LOCATIVE},
-    {"им", ordinal::LOCATIVE},
+    {"им", ordinal::INSTRUMENTAL},
+    {"м", ordinal::INSTRUMENTAL},
     {"а", ordinal::FEMININE},
     {"я", ordinal::FEMININE},
     {"ша", ordinal::FEMININE},

@@ -9,8 +9,8 @@ namespace talvex_textnorm::lang::uk::ordinal {
 
 namespace {
 
-constexpr std::array<std::string_view, 7> HARD = {"ий", "а", "е", "ого", "ому", "і", "их"};
-constexpr std::array<std::string_view, 7> SOFT = {"ій", "я", "є", "ього", "ьому", "і", "іх"};
+constexpr std::array<std::string_view, 11> HARD = {"ий", "а", "е", "ого", "ому", "і", "их", "ої", "ій", "у", "им"};
+constexpr std::array<std::string_view, 11> SOFT = {"ій", "я", "є", "ього", "ьому", "і", "іх", "ьої", "ій", "ю", "ім"};
 
 // Index 1 to 19.
 constexpr std::array<std::string_view, 20> SMALL = {

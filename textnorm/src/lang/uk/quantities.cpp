@@ -200,6 +200,23 @@ std::optional<std::string> hryvnias_kopecks(std::string_view text) {
     return std::nullopt;
 }
 
+// Any other decimal amount is a decimal of the genitive singular noun: *сорок одна ціла
+// п'ять десятих гривні*.
+std::optional<std::string> decimal_amount(std::string_view n, const money::Currency & currency) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 3> GENITIVES = {{
+        {"гривня", "гривні"},
+        {"долар", "долара"},
+        {"євро", "євро"},
+    }};
+    for (const auto & [one, genitive] : GENITIVES) {
+        if (currency.one == one) {
+            const std::optional<std::string> words = decimal::core(n);
+            return words ? std::optional<std::string>(*words + " " + std::string(genitive)) : std::nullopt;
+        }
+    }
+    return std::nullopt;
+}
+
 // Whole units and two decimal digits of minor units; 06 to 09 cents read like any other
 // minor amount (*п'ять доларів шість центів*).
 std::optional<std::string> with_minor(std::string_view n, const money::Currency & currency) {
@@ -283,6 +300,9 @@ std::optional<Words> plain_amount(std::string_view text) {
                 if (std::optional<std::string> a = with_minor(n, currency)) {
                     return Words{std::move(*a), 10};
                 }
+                if (std::optional<std::string> a = decimal_amount(n, currency)) {
+                    return Words{std::move(*a), 11};
+                }
             }
         }
     }
@@ -325,9 +345,11 @@ std::optional<Words> money_words(std::string_view text) {
 // After "близько" the number and its noun are genitive: *близько двадцяти однієї тонни*.
 std::optional<Words> about(std::string_view text) {
     std::string_view rest;
-    for (const std::string_view word : {"около ", "близько "}) {
+    std::string_view spoken = "близько ";
+    for (const std::string_view word : {"около ", "близько ", "Близько "}) {
         if (common::starts_with(text, word)) {
             rest = text.substr(word.size());
+            spoken = word == "Близько " ? word : spoken;
         }
     }
     if (rest.empty()) {
@@ -357,7 +379,7 @@ std::optional<Words> about(std::string_view text) {
             return std::nullopt;
         }
         const bool one = cardinal::count_form(*digits) == cardinal::ONE;
-        return Words{"близько " + *words + " " + std::string(one ? noun.one : noun.other), 6};
+        return Words{std::string(spoken) + *words + " " + std::string(one ? noun.one : noun.other), 6};
     }
     return std::nullopt;
 }
