@@ -96,6 +96,19 @@ TEST(GermanDateTagger, NumericMonthsAndYears) {
     }
 }
 
+TEST(GermanDateTagger, DotAfterANumericMonthWhereTheSentenceGoesOn) {
+    const taggers::date::Date tagger;
+    EXPECT_EQ(spans_of(tagger, "1.10. an"), (V{{3, 1100000, day_month("eins", "januar")},
+                                               {4, 1100000, day_month("eins", "oktober")},
+                                               {5, 1099900, day_month("eins", "oktober")}}));
+    EXPECT_EQ(spans_of(tagger, "3.1., dann"), (V{{3, 1100000, day_month("drei", "januar")},
+                                                 {4, 1099900, day_month("drei", "januar")}}));
+    // Before a capital or at the end the dot may close the sentence: it stays punctuation.
+    for (const char * text : {"3.1. Dann", "3.1.", "3.1.2"}) {
+        EXPECT_EQ(spans_of(tagger, text), (V{{3, 1100000, day_month("drei", "januar")}})) << text;
+    }
+}
+
 TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
     const taggers::time::Time tagger;
     const std::string seven = "time { hours: \"7\" }";
@@ -315,6 +328,12 @@ TEST(GermanElectronicTagger, DomainEnds) {
     EXPECT_EQ(taggers::electronic::domain_ends(U"http://x.y", 0, 1), (std::vector<size_t>{10}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"ab", 0, 0), (std::vector<size_t>{1, 2}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"a.b.", 0, 1), (std::vector<size_t>{3, 4}));
+    // After digits and dots a dot ends no domain and a comma ends the walk.
+    EXPECT_EQ(taggers::electronic::domain_ends(U"24.12.", 0, 1), (std::vector<size_t>{4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"1.2.3.", 0, 1), (std::vector<size_t>{3, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"3.10.,x", 0, 1), (std::vector<size_t>{3, 4}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"1.234,5", 0, 1), (std::vector<size_t>{3, 4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"v1.2.", 0, 1), (std::vector<size_t>{4, 5}));
 }
 
 TEST(GermanWhitelistTagger, KeysWithTheirCase) {

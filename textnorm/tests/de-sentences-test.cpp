@@ -26,6 +26,25 @@ TEST(GermanSentences, Dates) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, NumericDatesKeepTheirDots) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The dot belongs to the date where the sentence goes on.
+        {"vom 1.10. an", "vom ersten oktober an"},
+        {"Am 3.10. war Feiertag.", "Am dritten oktober war Feiertag."},
+        {"Vom 3.10. bis 5.10. geschlossen.", "Vom dritten oktober bis fünften oktober geschlossen."},
+        {"Am 3.10., dem Feiertag, war zu.", "Am dritten oktober, dem Feiertag, war zu."},
+        // Otherwise it is the full stop.
+        {"Am 3.10.", "Am dritten oktober."},
+        {"Die Frist endet am 15.11.2023.", "Die Frist endet am fünfzehnten november zwei tausend drei und zwanzig."},
+        {"Ab 3.10. Neue Regeln.", "Ab drittem oktober. Neue Regeln."},
+        // Digits and dots still read as an address where no date fits.
+        {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
+        {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
+        {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
     const std::pair<const char *, const char *> cases[] = {
         {"Am 3. Mai 2024 war Wahl.", "Am dritten mai zwei tausend vier und zwanzig war Wahl."},
@@ -212,8 +231,6 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         {"es kostet €5 heute", "es kostet fünf euro heute"},
         {"es kostet 5 € heute", "es kostet fünf euro heute"},
         {"es kostet 3,50 € heute", "es kostet drei euro fünfzig cent heute"},
-        // Digits and dots are an address too: one address item beats a date and a full stop.
-        {"vom 1.10. an", "vom eins punkt eins null. an"},
         // An ordinal full stop against a date.
         {"der 3. Platz", "der dritte Platz"},
         {"der 3. Mai", "der dritte mai"},

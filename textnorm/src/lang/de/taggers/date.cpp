@@ -239,11 +239,30 @@ void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_v
     }
 }
 
-// Numeric months from `at` after a day; a year may follow after a dot.
+// Whether the sentence goes on after the dot at `dot`: a comma, a semicolon, or a space
+// and a word in lower case (vom 1.10. an).
+bool goes_on(std::u32string_view chars, size_t dot) {
+    const char32_t next = dot + 1 < chars.size() ? chars[dot + 1] : 0;
+    if (next == ',' || next == ';') {
+        return true;
+    }
+    const char32_t c = next == ' ' && dot + 2 < chars.size() ? chars[dot + 2] : 0;
+    return (c >= 'a' && c <= 'z') || c == U'ä' || c == U'ö' || c == U'ü' || c == U'ß';
+}
+
+// Numeric months from `at` after a day; a year may follow after a dot. Where the sentence
+// goes on the dot after the month belongs to the date, which then beats the date and a
+// full stop.
 void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, sink);
+        if (dotted && goes_on(chars, m.end)) {
+            sink.push(m.end + 1, 1099900, [&](std::string & out) {
+                const std::string d = words(day);
+                write_tag(out, &d, month_name(m.value), nullptr, false, ending);
+            });
+        }
     }
 }
 
