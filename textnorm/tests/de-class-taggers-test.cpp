@@ -109,6 +109,18 @@ TEST(GermanDateTagger, DotAfterANumericMonthWhereTheSentenceGoesOn) {
     }
 }
 
+TEST(GermanDateTagger, SecondYearOfARangeAfterAYearWord) {
+    const taggers::date::Date tagger;
+    const std::string second = "date { range: \"true\" year: \"neunzehn hundert fünf und neunzig\" }";
+    EXPECT_EQ(spans_of(tagger, "Jahre 1990-1995", 10), (V{{15, 1099000, second}}));
+    EXPECT_EQ(spans_of(tagger, "seit 1990-1995 gilt", 9), (V{{14, 1099000, second}}));
+    // Without such a word, or with a longer run on either side, the range stays cardinal.
+    for (const char * none : {"Es kamen 1990-1995", "Jahre 1990-19955", "Jahre 11990-1995", "Jahre 1990-995"}) {
+        const std::string text = none;
+        EXPECT_EQ(spans_of(tagger, none, text.find('-')), V{}) << none;
+    }
+}
+
 TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
     const taggers::time::Time tagger;
     const std::string seven = "time { hours: \"7\" }";

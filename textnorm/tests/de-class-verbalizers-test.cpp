@@ -69,6 +69,11 @@ TEST(GermanClassVerbalizers, Date) {
          0},
         {R"(date { month: "dezember" year: "zwei tausend" })", "dezember zwei tausend", 0},
         {R"(date { year: "neunzehn hundert" })", "neunzehn hundert", 0},
+        // The second year of a range.
+        {R"(date { range: "true" year: "neunzehn hundert fünf und neunzig" })",
+         "bis neunzehn hundert fünf und neunzig", 0},
+        {R"(date { range: "false" year: "neunzehn hundert" })", std::nullopt, 0},
+        {R"(date { year: "neunzehn hundert" range: "true" })", std::nullopt, 0},
         // A month written as number words reads as an ordinal.
         {R"(date { day: "drei" month: "drei" })", "dritter dritter", 0},
         {R"(date { month: "mai" })", std::nullopt, 0},

@@ -107,6 +107,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Von 2010-2015 galt das.", "Von zwei tausend zehn bis zwei tausend fünfzehn galt das."},
         {"Es gab 10-20 % mehr.", "Es gab zehn bis zwanzig prozent mehr."},
         {"Es waren 5-7 km.", "Es waren fünf bis sieben kilometer."},
+        // A year after a word such as Jahre makes the end of its range a year too.
+        {"Die Jahre 1990-1995 waren gut.",
+         "Die Jahre neunzehn hundert neunzig bis neunzehn hundert fünf und neunzig waren gut."},
+        {"Seit 1990-2005 gilt das.", "Seit neunzehn hundert neunzig bis zwei tausend fünf gilt das."},
+        {"Im Jahr 1905-1910.", "Im Jahr neunzehn hundert fünf bis neunzehn hundert zehn."},
+        {"Es kamen 1990-1995 Leute.",
+         "Es kamen ein tausend neun hundert neunzig bis ein tausend neun hundert fünf und neunzig Leute."},
         // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
         {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},

@@ -289,6 +289,24 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     return std::find(WORDS.begin(), WORDS.end(), word) != WORDS.end();
 }
 
+// The second year of a range whose first year stands after a word such as Jahre: in
+// Jahre 1990-1995 the hyphen at `pos` opens neunzehn hundert fünf und neunzig.
+void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos < 4 || !year_reading(chars, pos - 4) || !after_year_word(chars, pos - 4)) {
+        return;
+    }
+    const std::optional<YearReading> y = year_reading(chars, pos + 1);
+    if (!y || (pos + 5 < chars.size() && is_digit(chars[pos + 5]))) {
+        return;
+    }
+    sink.push(pos + 5, 1100000 + y->cost - 2000, [&](std::string & out) {
+        common::TagWriter tag(out, "date");
+        tag.field("range", "true");
+        tag.field("year", year_words(chars, pos + 1, y->kind));
+        tag.close();
+    });
+}
+
 void year_first(std::u32string_view chars, size_t pos, std::string_view ending, Sink & sink) {
     const std::optional<YearReading> y = year_reading(chars, pos);
     if (!y) {
@@ -336,10 +354,14 @@ const text::Table & names() {
 }
 
 bool Date::may_start(char32_t c) const {
-    return is_digit(c);
+    return is_digit(c) || c == '-';
 }
 
 void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (chars[pos] == '-') {
+        range_year(chars, pos, sink);
+        return;
+    }
     if (!is_digit(chars[pos])) {
         return;
     }
