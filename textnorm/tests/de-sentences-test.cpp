@@ -209,7 +209,7 @@ TEST(GermanSentences, Addresses) {
 TEST(GermanSentences, WhitelistAndWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das gilt z.B. heute.", "Das gilt zum beispiel heute."},
-        {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, dass heißt laut ihm"},
+        {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, das heißt laut ihm"},
         {"Ein 3D-Drucker und ein 2D-Mammogram", "Ein drei-D-Drucker und ein zwei-D-Mammogram"},
         {"Zimmer Nr. 5", "Zimmer nummer fünf"},
         {"Das 3D Kino", "Das drei-D Kino"},
