@@ -331,7 +331,7 @@ TEST(GermanElectronicTagger, AddressesMailsAndHandles) {
                                             {3, 1110000, handle("na")},
                                             {4, 1110000, handle("nam")},
                                             {5, 1110000, handle("name")}}));
-    for (const char * none : {"hello", "ab. cd", ".ab", "a..b", "@"}) {
+    for (const char * none : {"hello", "ab. cd", ".ab", "a..b", "@", "Tel.:", "S.:12"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
 }
@@ -346,6 +346,7 @@ TEST(GermanElectronicTagger, DomainEnds) {
     EXPECT_EQ(taggers::electronic::domain_ends(U"3.10.,x", 0, 1), (std::vector<size_t>{3, 4}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"1.234,5", 0, 1), (std::vector<size_t>{3, 4, 5}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"v1.2.", 0, 1), (std::vector<size_t>{4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"ab.cd/e.:f", 0, 1), (std::vector<size_t>{4, 5, 6, 7, 8}));
 }
 
 TEST(GermanWhitelistTagger, KeysWithTheirCase) {

@@ -202,6 +202,11 @@ TEST(GermanSentences, Addresses) {
         {"Mail an info@post.de.", "Mail an i n f o at p o s t punkt de."},
         {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
         {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
+        {"Siehe www.example.de/index.html heute.",
+         "Siehe w w w punkt e x a m p l e punkt de slash i n d e x punkt ht m l heute."},
+        // A label begins with a letter or a digit: an abbreviation before a colon is no address.
+        {"Tel.: 030 1234567", "Tel.: null drei null eins zwei drei vier fünf sechs sieben"},
+        {"z.B.: dies", "zum beispiel: dies"},
     };
     check(cases, "de");
 }

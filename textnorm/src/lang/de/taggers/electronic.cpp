@@ -97,6 +97,9 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
         if (chars[i] == ',' && digits) {
             break;  // 1.234,5 is a number; in 3.10., a date stands before the comma
         }
+        if (dots > 0 && label == 0 && !common::is_ascii_letter(chars[i]) && !common::is_ascii_digit(chars[i])) {
+            break;  // a label begins with a letter or digit: Tel.: is a word and a colon
+        }
         if (chars[i] != '.') {
             ++label;
             digits = digits && chars[i] >= '0' && chars[i] <= '9';
