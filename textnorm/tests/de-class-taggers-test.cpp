@@ -143,6 +143,12 @@ TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
                               "14.30.15 Uhr"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
+    // After a digit a glued hyphen opens the end of a range; after a blank it opens nothing.
+    EXPECT_EQ(spans_of(tagger, "9-17 Uhr", 1), (V{{8, 1100000, "time { range: \"true\" hours: \"17\" }"}}));
+    EXPECT_EQ(spans_of(tagger, "9-18.30 Uhr", 1),
+              (V{{11, 1100000, "time { range: \"true\" hours: \"18\" minutes: \"30\" }"}}));
+    EXPECT_EQ(spans_of(tagger, "3 -5 Uhr", 2), V{});
+    EXPECT_EQ(spans_of(tagger, "-5 Uhr"), V{});
 }
 
 TEST(GermanMoneyTagger, IntegersCentsAndDecimals) {

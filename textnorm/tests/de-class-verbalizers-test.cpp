@@ -89,6 +89,9 @@ TEST(GermanClassVerbalizers, Time) {
     check({
         {R"(time { hours: "1" })", "ein uhr", 0},
         {R"(time { hours: "14" minutes: "30" })", "vierzehn uhr dreißig", 0},
+        {R"(time { range: "true" hours: "17" })", "bis siebzehn uhr", 0},
+        {R"(time { range: "false" hours: "17" })", std::nullopt, 0},
+        {R"(time { hours: "17" range: "true" })", std::nullopt, 0},
         {R"(time { hours: "2" minutes: "10" seconds: "5" preserve_order: true })", "zwei uhr zehn minuten fünf sekunden",
          0},
         {R"(time { hours: "2" minutes: "1" seconds: "1" })", "zwei uhr eine minute eine sekunde", 0},

@@ -133,6 +133,10 @@ TEST(GermanSentences, Times) {
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
+        // A hyphen glued to a number before a time is a range.
+        {"Geöffnet von 9-17 Uhr.", "Geöffnet von neun bis siebzehn uhr."},
+        {"Geöffnet 9-18.30 Uhr.", "Geöffnet neun bis achtzehn uhr dreißig."},
+        {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
     };
     check(cases, "de");
 }
