@@ -96,6 +96,31 @@ TEST(GermanDateTagger, NumericMonthsAndYears) {
     }
 }
 
+TEST(GermanDateTagger, DotAfterANumericMonthWhereTheSentenceGoesOn) {
+    const taggers::date::Date tagger;
+    EXPECT_EQ(spans_of(tagger, "1.10. an"), (V{{3, 1100000, day_month("eins", "januar")},
+                                               {4, 1100000, day_month("eins", "oktober")},
+                                               {5, 1099900, day_month("eins", "oktober")}}));
+    EXPECT_EQ(spans_of(tagger, "3.1., dann"), (V{{3, 1100000, day_month("drei", "januar")},
+                                                 {4, 1099900, day_month("drei", "januar")}}));
+    // Before a capital or at the end the dot may close the sentence: it stays punctuation.
+    for (const char * text : {"3.1. Dann", "3.1.", "3.1.2"}) {
+        EXPECT_EQ(spans_of(tagger, text), (V{{3, 1100000, day_month("drei", "januar")}})) << text;
+    }
+}
+
+TEST(GermanDateTagger, SecondYearOfARangeAfterAYearWord) {
+    const taggers::date::Date tagger;
+    const std::string second = "date { range: \"true\" year: \"neunzehn hundert fünf und neunzig\" }";
+    EXPECT_EQ(spans_of(tagger, "Jahre 1990-1995", 10), (V{{15, 1099000, second}}));
+    EXPECT_EQ(spans_of(tagger, "seit 1990-1995 gilt", 9), (V{{14, 1099000, second}}));
+    // Without such a word, or with a longer run on either side, the range stays cardinal.
+    for (const char * none : {"Es kamen 1990-1995", "Jahre 1990-19955", "Jahre 11990-1995", "Jahre 1990-995"}) {
+        const std::string text = none;
+        EXPECT_EQ(spans_of(tagger, none, text.find('-')), V{}) << none;
+    }
+}
+
 TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
     const taggers::time::Time tagger;
     const std::string seven = "time { hours: \"7\" }";
@@ -118,6 +143,12 @@ TEST(GermanTimeTagger, HoursMinutesSecondsAndZones) {
                               "14.30.15 Uhr"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
+    // After a digit a glued hyphen opens the end of a range; after a blank it opens nothing.
+    EXPECT_EQ(spans_of(tagger, "9-17 Uhr", 1), (V{{8, 1100000, "time { range: \"true\" hours: \"17\" }"}}));
+    EXPECT_EQ(spans_of(tagger, "9-18.30 Uhr", 1),
+              (V{{11, 1100000, "time { range: \"true\" hours: \"18\" minutes: \"30\" }"}}));
+    EXPECT_EQ(spans_of(tagger, "3 -5 Uhr", 2), V{});
+    EXPECT_EQ(spans_of(tagger, "-5 Uhr"), V{});
 }
 
 TEST(GermanMoneyTagger, IntegersCentsAndDecimals) {
@@ -306,7 +337,7 @@ TEST(GermanElectronicTagger, AddressesMailsAndHandles) {
                                             {3, 1110000, handle("na")},
                                             {4, 1110000, handle("nam")},
                                             {5, 1110000, handle("name")}}));
-    for (const char * none : {"hello", "ab. cd", ".ab", "a..b", "@"}) {
+    for (const char * none : {"hello", "ab. cd", ".ab", "a..b", "@", "Tel.:", "S.:12"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }
 }
@@ -315,6 +346,13 @@ TEST(GermanElectronicTagger, DomainEnds) {
     EXPECT_EQ(taggers::electronic::domain_ends(U"http://x.y", 0, 1), (std::vector<size_t>{10}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"ab", 0, 0), (std::vector<size_t>{1, 2}));
     EXPECT_EQ(taggers::electronic::domain_ends(U"a.b.", 0, 1), (std::vector<size_t>{3, 4}));
+    // After digits and dots a dot ends no domain and a comma ends the walk.
+    EXPECT_EQ(taggers::electronic::domain_ends(U"24.12.", 0, 1), (std::vector<size_t>{4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"1.2.3.", 0, 1), (std::vector<size_t>{3, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"3.10.,x", 0, 1), (std::vector<size_t>{3, 4}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"1.234,5", 0, 1), (std::vector<size_t>{3, 4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"v1.2.", 0, 1), (std::vector<size_t>{4, 5}));
+    EXPECT_EQ(taggers::electronic::domain_ends(U"ab.cd/e.:f", 0, 1), (std::vector<size_t>{4, 5, 6, 7, 8}));
 }
 
 TEST(GermanWhitelistTagger, KeysWithTheirCase) {

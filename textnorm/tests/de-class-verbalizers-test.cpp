@@ -69,6 +69,11 @@ TEST(GermanClassVerbalizers, Date) {
          0},
         {R"(date { month: "dezember" year: "zwei tausend" })", "dezember zwei tausend", 0},
         {R"(date { year: "neunzehn hundert" })", "neunzehn hundert", 0},
+        // The second year of a range.
+        {R"(date { range: "true" year: "neunzehn hundert fünf und neunzig" })",
+         "bis neunzehn hundert fünf und neunzig", 0},
+        {R"(date { range: "false" year: "neunzehn hundert" })", std::nullopt, 0},
+        {R"(date { year: "neunzehn hundert" range: "true" })", std::nullopt, 0},
         // A month written as number words reads as an ordinal.
         {R"(date { day: "drei" month: "drei" })", "dritter dritter", 0},
         {R"(date { month: "mai" })", std::nullopt, 0},
@@ -84,6 +89,9 @@ TEST(GermanClassVerbalizers, Time) {
     check({
         {R"(time { hours: "1" })", "ein uhr", 0},
         {R"(time { hours: "14" minutes: "30" })", "vierzehn uhr dreißig", 0},
+        {R"(time { range: "true" hours: "17" })", "bis siebzehn uhr", 0},
+        {R"(time { range: "false" hours: "17" })", std::nullopt, 0},
+        {R"(time { hours: "17" range: "true" })", std::nullopt, 0},
         {R"(time { hours: "2" minutes: "10" seconds: "5" preserve_order: true })", "zwei uhr zehn minuten fünf sekunden",
          0},
         {R"(time { hours: "2" minutes: "1" seconds: "1" })", "zwei uhr eine minute eine sekunde", 0},

@@ -26,6 +26,25 @@ TEST(GermanSentences, Dates) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, NumericDatesKeepTheirDots) {
+    const std::pair<const char *, const char *> cases[] = {
+        // The dot belongs to the date where the sentence goes on.
+        {"vom 1.10. an", "vom ersten oktober an"},
+        {"Am 3.10. war Feiertag.", "Am dritten oktober war Feiertag."},
+        {"Vom 3.10. bis 5.10. geschlossen.", "Vom dritten oktober bis fünften oktober geschlossen."},
+        {"Am 3.10., dem Feiertag, war zu.", "Am dritten oktober, dem Feiertag, war zu."},
+        // Otherwise it is the full stop.
+        {"Am 3.10.", "Am dritten oktober."},
+        {"Die Frist endet am 15.11.2023.", "Die Frist endet am fünfzehnten november zwei tausend drei und zwanzig."},
+        {"Ab 3.10. Neue Regeln.", "Ab drittem oktober. Neue Regeln."},
+        // Digits and dots still read as an address where no date fits.
+        {"Version 2.1.3 ist da.", "Version zwei punkt eins punkt drei ist da."},
+        {"Die IP ist 192.168.0.1.", "Die IP ist eins neun zwei punkt eins sechs acht punkt null punkt eins."},
+        {"Siehe www.example.de.", "Siehe w w w punkt e x a m p l e punkt de."},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, OrdinalsTakeTheEndingOfTheWordBefore) {
     const std::pair<const char *, const char *> cases[] = {
         {"Am 3. Mai 2024 war Wahl.", "Am dritten mai zwei tausend vier und zwanzig war Wahl."},
@@ -88,6 +107,13 @@ TEST(GermanSentences, HyphenBetweenNumbersIsARange) {
         {"Von 2010-2015 galt das.", "Von zwei tausend zehn bis zwei tausend fünfzehn galt das."},
         {"Es gab 10-20 % mehr.", "Es gab zehn bis zwanzig prozent mehr."},
         {"Es waren 5-7 km.", "Es waren fünf bis sieben kilometer."},
+        // A year after a word such as Jahre makes the end of its range a year too.
+        {"Die Jahre 1990-1995 waren gut.",
+         "Die Jahre neunzehn hundert neunzig bis neunzehn hundert fünf und neunzig waren gut."},
+        {"Seit 1990-2005 gilt das.", "Seit neunzehn hundert neunzig bis zwei tausend fünf gilt das."},
+        {"Im Jahr 1905-1910.", "Im Jahr neunzehn hundert fünf bis neunzehn hundert zehn."},
+        {"Es kamen 1990-1995 Leute.",
+         "Es kamen ein tausend neun hundert neunzig bis ein tausend neun hundert fünf und neunzig Leute."},
         // After a space the hyphen is a minus sign; a telephone number keeps its hyphen.
         {"Es sind 3 -5 Grad.", "Es sind drei minus fünf Grad."},
         {"Tel. 030 123-4567", "Tel. null drei null eins zwei drei vier fünf sechs sieben"},
@@ -107,6 +133,10 @@ TEST(GermanSentences, Times) {
         {"Anruf um 1 Uhr nachts", "Anruf um ein uhr nachts"},
         {"Sendung um 12 Uhr cet", "Sendung um zwölf uhr c e t"},
         {"Um 24 Uhr ist Schluss.", "Um vier und zwanzig uhr ist Schluss."},
+        // A hyphen glued to a number before a time is a range.
+        {"Geöffnet von 9-17 Uhr.", "Geöffnet von neun bis siebzehn uhr."},
+        {"Geöffnet 9-18.30 Uhr.", "Geöffnet neun bis achtzehn uhr dreißig."},
+        {"Heute 10-12uhr", "Heute zehn bis zwölf uhr"},
     };
     check(cases, "de");
 }
@@ -176,6 +206,11 @@ TEST(GermanSentences, Addresses) {
         {"Mail an info@post.de.", "Mail an i n f o at p o s t punkt de."},
         {"Folge @kavel auf allen Kanälen", "Folge at k a v e l auf allen Kanälen"},
         {"Siehe web.de oder t-online.de", "Siehe web punkt de oder t online punkt de"},
+        {"Siehe www.example.de/index.html heute.",
+         "Siehe w w w punkt e x a m p l e punkt de slash i n d e x punkt ht m l heute."},
+        // A label begins with a letter or a digit: an abbreviation before a colon is no address.
+        {"Tel.: 030 1234567", "Tel.: null drei null eins zwei drei vier fünf sechs sieben"},
+        {"z.B.: dies", "zum beispiel: dies"},
     };
     check(cases, "de");
 }
@@ -183,7 +218,7 @@ TEST(GermanSentences, Addresses) {
 TEST(GermanSentences, WhitelistAndWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"Das gilt z.B. heute.", "Das gilt zum beispiel heute."},
-        {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, dass heißt laut ihm"},
+        {"Laut Dr. Müller, d.h. laut ihm", "Laut doktor Müller, das heißt laut ihm"},
         {"Ein 3D-Drucker und ein 2D-Mammogram", "Ein drei-D-Drucker und ein zwei-D-Mammogram"},
         {"Zimmer Nr. 5", "Zimmer nummer fünf"},
         {"Das 3D Kino", "Das drei-D Kino"},
@@ -212,8 +247,6 @@ TEST(GermanSentences, OverlapsTheClassifierDecides) {
         {"es kostet €5 heute", "es kostet fünf euro heute"},
         {"es kostet 5 € heute", "es kostet fünf euro heute"},
         {"es kostet 3,50 € heute", "es kostet drei euro fünfzig cent heute"},
-        // Digits and dots are an address too: one address item beats a date and a full stop.
-        {"vom 1.10. an", "vom eins punkt eins null. an"},
         // An ordinal full stop against a date.
         {"der 3. Platz", "der dritte Platz"},
         {"der 3. Mai", "der dritte mai"},

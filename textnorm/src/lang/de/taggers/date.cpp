@@ -239,11 +239,30 @@ void month_word(std::u32string_view chars, size_t p, unsigned day, std::string_v
     }
 }
 
-// Numeric months from `at` after a day; a year may follow after a dot.
+// Whether the sentence goes on after the dot at `dot`: a comma, a semicolon, or a space
+// and a word in lower case (vom 1.10. an).
+bool goes_on(std::u32string_view chars, size_t dot) {
+    const char32_t next = dot + 1 < chars.size() ? chars[dot + 1] : 0;
+    if (next == ',' || next == ';') {
+        return true;
+    }
+    const char32_t c = next == ' ' && dot + 2 < chars.size() ? chars[dot + 2] : 0;
+    return (c >= 'a' && c <= 'z') || c == U'ä' || c == U'ö' || c == U'ü' || c == U'ß';
+}
+
+// Numeric months from `at` after a day; a year may follow after a dot. Where the sentence
+// goes on the dot after the month belongs to the date, which then beats the date and a
+// full stop.
 void numeric_month(std::u32string_view chars, size_t at, unsigned day, std::string_view ending, Sink & sink) {
     for (const Alternative & m : alternatives(chars, at, 12)) {
         const bool dotted = m.end < chars.size() && chars[m.end] == '.';
         push_day_month(chars, day, month_name(m.value), m.end, 0, dotted ? m.end + 1 : chars.size(), ending, sink);
+        if (dotted && goes_on(chars, m.end)) {
+            sink.push(m.end + 1, 1099900, [&](std::string & out) {
+                const std::string d = words(day);
+                write_tag(out, &d, month_name(m.value), nullptr, false, ending);
+            });
+        }
     }
 }
 
@@ -268,6 +287,24 @@ bool after_year_word(std::u32string_view chars, size_t pos) {
     }
     const std::u32string_view word = chars.substr(start, pos - 1 - start);
     return std::find(WORDS.begin(), WORDS.end(), word) != WORDS.end();
+}
+
+// The second year of a range whose first year stands after a word such as Jahre: in
+// Jahre 1990-1995 the hyphen at `pos` opens neunzehn hundert fünf und neunzig.
+void range_year(std::u32string_view chars, size_t pos, Sink & sink) {
+    if (pos < 4 || !year_reading(chars, pos - 4) || !after_year_word(chars, pos - 4)) {
+        return;
+    }
+    const std::optional<YearReading> y = year_reading(chars, pos + 1);
+    if (!y || (pos + 5 < chars.size() && is_digit(chars[pos + 5]))) {
+        return;
+    }
+    sink.push(pos + 5, 1100000 + y->cost - 2000, [&](std::string & out) {
+        common::TagWriter tag(out, "date");
+        tag.field("range", "true");
+        tag.field("year", year_words(chars, pos + 1, y->kind));
+        tag.close();
+    });
 }
 
 void year_first(std::u32string_view chars, size_t pos, std::string_view ending, Sink & sink) {
@@ -317,10 +354,14 @@ const text::Table & names() {
 }
 
 bool Date::may_start(char32_t c) const {
-    return is_digit(c);
+    return is_digit(c) || c == '-';
 }
 
 void Date::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
+    if (chars[pos] == '-') {
+        range_year(chars, pos, sink);
+        return;
+    }
     if (!is_digit(chars[pos])) {
         return;
     }

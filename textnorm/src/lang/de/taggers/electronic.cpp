@@ -91,10 +91,18 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
     std::vector<size_t> ends;
     size_t dots = 0;
     size_t label = 0;
+    bool digits = true;  // only digits and dots so far
     const std::array<bool, 128> & table = electronic_chars();
     for (size_t i = start; i < chars.size() && is_electronic(table, chars[i]); ++i) {
+        if (chars[i] == ',' && digits) {
+            break;  // 1.234,5 is a number; in 3.10., a date stands before the comma
+        }
+        if (dots > 0 && label == 0 && !common::is_ascii_letter(chars[i]) && !common::is_ascii_digit(chars[i])) {
+            break;  // a label begins with a letter or digit: Tel.: is a word and a colon
+        }
         if (chars[i] != '.') {
             ++label;
+            digits = digits && chars[i] >= '0' && chars[i] <= '9';
             if (dots >= min_dots) {
                 ends.push_back(i + 1);
             }
@@ -103,7 +111,9 @@ std::vector<size_t> domain_ends(std::u32string_view chars, size_t start, size_t 
         if (label == 0) {
             break;
         }
-        if (dots >= min_dots) {
+        // A dot after digits and dots (24.12., 1.2.3.) is a date's or a full stop, not
+        // the address's.
+        if (dots >= min_dots && !digits) {
             ends.push_back(i + 1);
         }
         ++dots;

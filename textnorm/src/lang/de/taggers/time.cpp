@@ -18,9 +18,13 @@ struct Body {
     unsigned                hours;
     std::optional<unsigned> minutes;
     std::optional<unsigned> seconds;
+    bool                    range = false;  // the end of a range: 9-17 Uhr
 
     void tag(std::string & out, const std::string * zone) const {
         common::TagWriter tag(out, "time");
+        if (range) {
+            tag.field("range", "true");
+        }
         tag.field("hours", std::to_string(hours));
         if (minutes) {
             tag.field("minutes", std::to_string(*minutes));
@@ -86,7 +90,7 @@ void zones(std::u32string_view chars, size_t end, const Body & body, Sink & sink
     }
 }
 
-void with_separator(std::u32string_view chars, size_t s, unsigned hours, Sink & sink) {
+void with_separator(std::u32string_view chars, size_t s, unsigned hours, bool range, Sink & sink) {
     if (s >= chars.size() || (chars[s] != ':' && chars[s] != '.')) {
         return;
     }
@@ -94,7 +98,7 @@ void with_separator(std::u32string_view chars, size_t s, unsigned hours, Sink & 
     const std::optional<unsigned> minutes = no_minutes ? std::nullopt : two_digit(chars, s + 1);
     if (no_minutes || minutes) {
         if (const std::optional<size_t> end = uhr_end(chars, s + 3)) {
-            zones(chars, *end, Body{hours, minutes, std::nullopt}, sink);
+            zones(chars, *end, Body{hours, minutes, std::nullopt, range}, sink);
         }
     }
     if (chars[s] != ':' || !is_at(chars, s + 3, U":")) {
@@ -104,7 +108,7 @@ void with_separator(std::u32string_view chars, size_t s, unsigned hours, Sink & 
     const std::optional<unsigned> seconds = m ? zero_or_two_digit(chars, s + 4) : std::nullopt;
     if (seconds) {
         if (const std::optional<size_t> end = uhr_end(chars, s + 6)) {
-            zones(chars, *end, Body{hours, m, seconds}, sink);
+            zones(chars, *end, Body{hours, m, seconds, range}, sink);
         }
     }
 }
@@ -117,27 +121,32 @@ const text::Table & time_zones() {
 }
 
 bool Time::may_start(char32_t c) const {
-    return is_digit(c);
+    return is_digit(c) || c == '-';
 }
 
 void Time::spans(std::u32string_view chars, size_t pos, Sink & sink) const {
-    if (!is_digit(chars[pos])) {
+    // A hyphen glued to a number before it opens the end of a range.
+    const bool range = chars[pos] == '-' && pos > 0 && is_digit(chars[pos - 1]);
+    if (range) {
+        ++pos;
+    }
+    if (pos >= chars.size() || !is_digit(chars[pos])) {
         return;
     }
     const unsigned h1 = static_cast<unsigned>(chars[pos] - '0');
     if (const std::optional<size_t> end = uhr_end(chars, pos + 1)) {
-        zones(chars, *end, Body{h1, std::nullopt, std::nullopt}, sink);
+        zones(chars, *end, Body{h1, std::nullopt, std::nullopt, range}, sink);
     }
     const bool two = pos + 1 < chars.size() && is_digit(chars[pos + 1]);
     const unsigned h2 = two ? h1 * 10 + static_cast<unsigned>(chars[pos + 1] - '0') : 0;
     if (two && h1 != 0 && h2 <= 24) {
         if (const std::optional<size_t> end = uhr_end(chars, pos + 2)) {
-            zones(chars, *end, Body{h2, std::nullopt, std::nullopt}, sink);
+            zones(chars, *end, Body{h2, std::nullopt, std::nullopt, range}, sink);
         }
     }
-    with_separator(chars, pos + 1, h1, sink);
+    with_separator(chars, pos + 1, h1, range, sink);
     if (two && h2 <= 24) {
-        with_separator(chars, pos + 2, h2, sink);
+        with_separator(chars, pos + 2, h2, range, sink);
     }
 }
 

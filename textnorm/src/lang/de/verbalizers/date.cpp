@@ -20,7 +20,12 @@ std::optional<std::string> month(std::string_view m) {
 
 std::optional<Reading> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
-    std::string text;
+    // The second year of a range.
+    const common::Fields::Optional range = f.opt("range");
+    if (range.error || (range.value && *range.value != "true")) {
+        return std::nullopt;
+    }
+    std::string text = range.value ? "bis " : "";
     if (const std::optional<std::string_view> day = f.take("day")) {
         const std::optional<std::string_view> m = f.take("month");
         const std::optional<std::string> spoken = m ? month(*m) : std::nullopt;
@@ -32,8 +37,8 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         if (year.error || ending.error) {
             return std::nullopt;
         }
-        text = ordinal::stem(*day).value_or(std::string(*day)) + std::string(ending.value.value_or("ter")) + " " +
-               *spoken;
+        text += ordinal::stem(*day).value_or(std::string(*day)) + std::string(ending.value.value_or("ter")) + " " +
+                *spoken;
         if (year.value) {
             text.append(" ").append(*year.value);
         }
@@ -43,9 +48,9 @@ std::optional<Reading> verbalize(const tag::FieldList & fields) {
         if (!spoken || !year) {
             return std::nullopt;
         }
-        text = *spoken + " " + std::string(*year);
+        text += *spoken + " " + std::string(*year);
     } else if (const std::optional<std::string_view> year = f.take("year")) {
-        text = *year;
+        text += *year;
     } else {
         return std::nullopt;
     }

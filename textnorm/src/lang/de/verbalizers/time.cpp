@@ -53,12 +53,18 @@ std::optional<std::string> number(std::string_view s) {
 
 std::optional<Reading> verbalize(const tag::FieldList & fields) {
     common::Fields f(fields);
+    // The end of a range.
+    const common::Fields::Optional range = f.opt("range");
+    if (range.error || (range.value && *range.value != "true")) {
+        return std::nullopt;
+    }
     const std::optional<std::string_view> hours = f.take("hours");
     const std::optional<std::string> h = hours ? number(*hours) : std::nullopt;
     if (!h) {
         return std::nullopt;
     }
-    std::string text = *h == "eins" ? std::string("ein uhr") : *h + " uhr";
+    std::string text = range.value ? "bis " : "";
+    text += *h == "eins" ? std::string("ein uhr") : *h + " uhr";
     if (const std::optional<std::string_view> minutes = f.take("minutes")) {
         const std::optional<std::string> m = number(*minutes);
         if (!m) {
