@@ -70,6 +70,31 @@ bool has_digit_period(std::string_view text) {
     return false;
 }
 
+// Whether the word before the number at `start` is an article, a possessive or a
+// preposition with an article, after which a number and a point are an ordinal ("zum 100.
+// Geburtstag", "ihren 100. Geburtstag").
+bool after_de_article(const std::u32string & c, size_t start) {
+    static const std::u32string_view WORDS[] = {U"am",    U"im",     U"vom",    U"zum",    U"zur",    U"beim",
+                                                U"der",   U"die",    U"das",    U"dem",    U"den",    U"des",
+                                                U"ihren", U"ihrem",  U"seinen", U"seinem", U"unseren", U"unserem"};
+    if (start < 2 || c[start - 1] != ' ') {
+        return false;
+    }
+    const auto letter = [](char32_t x) { return (x >= 'a' && x <= 'z') || (x >= 'A' && x <= 'Z'); };
+    size_t begin = start - 1;
+    while (begin > 0 && start - 1 - begin < 7 && letter(c[begin - 1])) {
+        --begin;
+    }
+    if (begin > 0 && !text::is_py_space(c[begin - 1]) && c[begin - 1] != '(') {
+        return false;
+    }
+    std::u32string word = c.substr(begin, start - 1 - begin);
+    if (!word.empty() && word[0] >= 'A' && word[0] <= 'Z') {
+        word[0] = word[0] - 'A' + 'a';
+    }
+    return std::find(std::begin(WORDS), std::end(WORDS), word) != std::end(WORDS);
+}
+
 }  // namespace
 
 Rewrite en_slash(std::string_view text) {
@@ -204,7 +229,8 @@ Rewrite de_long_period(std::string_view text) {
         while (digit_at(c, i)) {
             text::append_utf8(out, c[i++]);
         }
-        if (i - start >= 3 && i < n && c[i] == '.' && (i + 1 == n || text::is_py_space(c[i + 1]))) {
+        const bool point = i - start >= 3 && i < n && c[i] == '.';
+        if (point && (i + 1 == n || (text::is_py_space(c[i + 1]) && !after_de_article(c, start)))) {
             out += " .";
             ++i;
         }

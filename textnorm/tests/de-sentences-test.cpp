@@ -26,6 +26,18 @@ TEST(GermanSentences, Dates) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, LongOrdinalsAfterAnArticle) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Zum 100. Geburtstag gab es Kuchen.", "Zum ein hundertsten Geburtstag gab es Kuchen."},
+        {"Sie feiert ihren 100. Geburtstag.", "Sie feiert ihren ein hundertsten Geburtstag."},
+        {"Der 1000. Kunde gewinnt.", "Der ein tausendste Kunde gewinnt."},
+        // Elsewhere a long number and its point end the sentence.
+        {"Das war 1990. Danach kam 1991.",
+         "Das war ein tausend neun hundert neunzig. Danach kam ein tausend neun hundert ein und neunzig."},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, NumericDatesKeepTheirDots) {
     const std::pair<const char *, const char *> cases[] = {
         // The dot belongs to the date where the sentence goes on.

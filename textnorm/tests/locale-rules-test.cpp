@@ -214,6 +214,11 @@ TEST(GermanRules, Periods) {
         {"abc123. x", "abc123. x", "abc123 . x"},
         {"3.5", "3.5", "3.5"},
         {"Ende.", std::nullopt, std::nullopt},
+        // After an article a number and its point are an ordinal, save at the end.
+        {"zum 100. Geburtstag", "zum 100. Geburtstag", "zum 100. Geburtstag"},
+        {"Der 1000. Kunde", "Der 1000. Kunde", "Der 1000. Kunde"},
+        {"Es war der 100.", "Es war der 100 .", "Es war der 100 ."},
+        {"Jahrgang 2000. Der", "Jahrgang 2000. Der", "Jahrgang 2000 . Der"},
     };
     for (const DeCase & c : cases) {
         EXPECT_EQ(wrapper::de_final_period(c.in), c.final_period) << c.in;

@@ -30,7 +30,7 @@ bool is_ascii_letter(char32_t c) {
 }
 
 // The longest word of the table.
-constexpr size_t LONGEST = 4;
+constexpr size_t LONGEST = 7;
 
 }  // namespace
 
