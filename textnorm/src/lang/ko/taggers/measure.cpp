@@ -78,7 +78,7 @@ Spans tag(Chars chars, size_t start) {
     Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
     size_t v = 0;
-    if (c == '-') {
+    if (minus_at(chars, start)) {
         v = start + 1;
     } else if (starts_with(chars, start, U"마이너스")) {
         v = start + 4;
