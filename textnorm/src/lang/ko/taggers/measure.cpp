@@ -98,6 +98,14 @@ Spans tag(Chars chars, size_t start) {
             graph_utils::add(result, s.end, s.text, s.weight);
         }
     }
+    // A particle written onto the unit ("10%이다", "5km를") follows the whole measure: one
+    // unit less than the number alone, which the particle would follow with the unit.
+    for (TaggedSpan & s : result) {
+        const char32_t next = char_at(chars, s.end);
+        if (next >= 0xAC00 && next <= 0xD7A3) {
+            s.weight -= 1;
+        }
+    }
     return result;
 }
 
