@@ -77,6 +77,22 @@ TEST(DaSentences, DatesAndClockTimes) {
     textnorm_test::check(cases, "da");
 }
 
+// The years 1100 to 1999 in dates, ranges and centuries are said by their hundreds.
+TEST(DaSentences, YearsSaidByTheirHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 5. juni 1849 fik Danmark en grundlov.",
+         "Den femte juni atten hundrede og niogfyrre fik Danmark en grundlov."},
+        {"Den 2. april 1801", "Den anden april atten hundrede og et"},
+        {"Den 1. maj 1100", "Den første maj elleve hundrede"},
+        {"1848-1850", "atten hundrede og otteogfyrre til atten hundrede og halvtreds"},
+        {"1200-tallet", "tolv hundredetallet"},
+        {"1880s", "årtiet fra atten hundrede og firs"},
+        {"1066 e.Kr.", "tusind og seksogtres efter Kristus"},
+        {"Det koster 1849 kr.", "Det koster et tusind ottehundrede og niogfyrre kroner"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 // A full stop between hour and minutes is a time after the words that introduce the hour,
 // also with a verb between them; elsewhere it stays a number.
 TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
