@@ -38,9 +38,17 @@ TEST(DaReaders, DaysAndYears) {
         EXPECT_EQ(datetime::day(text), std::nullopt) << text;
     }
     const std::pair<const char *, Words> years[] = {
-        {"1985", "nitten hundrede og femogfirs"}, {"1910", "nitten hundrede og ti"}, {"2005", "to tusind og fem"},
-        {"2025", "to tusind og femogtyve"},       {"1905", "nitten hundrede og fem"}, {"200", "tohundrede"},
+        {"1985", "nitten hundrede og femogfirs"},
+        {"1910", "nitten hundrede og ti"},
+        {"2005", "to tusind og fem"},
+        {"2025", "to tusind og femogtyve"},
+        {"1905", "nitten hundrede og fem"},
+        {"200", "tohundrede"},
         {"1900", "nitten hundrede"},
+        {"1849", "atten hundrede og niogfyrre"},
+        {"1801", "atten hundrede og et"},
+        {"1100", "elleve hundrede"},
+        {"1066", "tusind og seksogtres"},
     };
     for (const auto & [text, words] : years) {
         EXPECT_EQ(datetime::year(text), words) << text;
@@ -76,9 +84,8 @@ TEST(DaReaders, Dates) {
         {"24. december, 2025", {"fireogtyvende december to tusind og femogtyve"}},
         {"2025", {}},
         {"12.2025", {}},
-        {"1980'erne",
-         {"nittenfirserne", "årtiet fra nitten hundrede og firs", "årtiet fra tusind nihundrede og firs"}},
-        {"1880s", {"årtiet fra tusind ottehundrede og firs"}},
+        {"1980'erne", {"nittenfirserne", "årtiet fra nitten hundrede og firs", "årtiet fra tusind nihundrede og firs"}},
+        {"1880s", {"årtiet fra atten hundrede og firs", "årtiet fra tusind ottehundrede og firs"}},
         {"1900-tallet", {"nitten hundredetallet", "tusind nihundredetallet"}},
         {"1960-talsbygninger", {"nittentressertalsbygninger"}},
         {"1985s", {}},

@@ -77,6 +77,38 @@ TEST(DaSentences, DatesAndClockTimes) {
     textnorm_test::check(cases, "da");
 }
 
+// The years 1100 to 1999 in dates, ranges and centuries are said by their hundreds.
+TEST(DaSentences, YearsSaidByTheirHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Den 5. juni 1849 fik Danmark en grundlov.",
+         "Den femte juni atten hundrede og niogfyrre fik Danmark en grundlov."},
+        {"Den 2. april 1801", "Den anden april atten hundrede og et"},
+        {"Den 1. maj 1100", "Den første maj elleve hundrede"},
+        {"1848-1850", "atten hundrede og otteogfyrre til atten hundrede og halvtreds"},
+        {"1200-tallet", "tolv hundredetallet"},
+        {"1880s", "årtiet fra atten hundrede og firs"},
+        {"1066 e.Kr.", "tusind og seksogtres efter Kristus"},
+        {"Det koster 1849 kr.", "Det koster et tusind ottehundrede og niogfyrre kroner"},
+    };
+    textnorm_test::check(cases, "da");
+}
+
+// A full stop between hour and minutes is a time after the words that introduce the hour,
+// also with a verb between them; elsewhere it stays a number.
+TEST(DaSentences, DottedClockTimesAfterTheHourWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Klokken var 23.59 da han kom.", "Klokken var treogtyve nioghalvtreds da han kom."},
+        {"Klokken er 14.30 nu.", "Klokken er fjorten tredive nu."},
+        {"klokken blev 17.00, og de gik.", "klokken blev sytten nul nul, og de gik."},
+        {"Vi mødes kl. 18.30 i aften.", "Vi mødes klokken atten tredive i aften."},
+        {"Pi er 3.14 cirka.", "Pi er tre komma en fire cirka."},
+        {"Klokken var 24.30.", "Klokken var fireogtyve komma tre nul."},
+        {"Klokken er 9.305.", "Klokken er ni tusind trehundrede og fem."},
+        {"Han var 1.30 meter.", "Han var en komma tre nul meter."},
+    };
+    textnorm_test::check(cases, "da");
+}
+
 TEST(DaSentences, MoneyMeasuresAndFractions) {
     const std::pair<const char *, const char *> cases[] = {
         {"kr. 49,95", "niogfyrre kroner og femoghalvfems øre"},

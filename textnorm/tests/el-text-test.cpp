@@ -208,6 +208,21 @@ TEST(ElText, DatesAndTimes) {
     textnorm_test::check(cases, "el");
 }
 
+// A full stop between hour and minutes is a time after στις, τις or ώρα; elsewhere a number.
+TEST(ElText, DottedTimesAfterTheHourWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Θα γίνει στις 20.00 το βράδυ.", "Θα γίνει στις είκοσι το βράδυ."},
+        {"Το δελτίο ξεκινά στις 18.30.", "Το δελτίο ξεκινά στις δεκαοκτώ και τριάντα."},
+        {"Στις 8.05 ήρθε.", "Στις οκτώ και πέντε ήρθε."},
+        {"Από τις 9.00 έως τις 17.00.", "Από τις εννέα έως τις δεκαεπτά."},
+        {"την ώρα 23.59.", "την ώρα είκοσι τρεις και πενήντα εννέα."},
+        {"Το ύψος είναι 1.30 μέτρα.", "Το ύψος είναι ένα κόμμα τριάντα μέτρα."},
+        {"Στις 25.00 δεν υπάρχει.", "Στις είκοσι πέντε κόμμα μηδέν μηδέν δεν υπάρχει."},
+        {"στις 12.5 του μήνα", "στις δώδεκα κόμμα πέντε του μήνα"},
+    };
+    textnorm_test::check(cases, "el");
+}
+
 // The day of a date agrees with the feminine ημέρα, also without a year.
 TEST(ElText, DatesReadTheDayFeminine) {
     const std::pair<const char *, const char *> cases[] = {

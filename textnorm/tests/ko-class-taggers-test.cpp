@@ -142,8 +142,12 @@ TEST(KoTelephone, ThreeGroupsAndCountryCodes) {
     EXPECT_EQ(spans(taggers::telephone::tag, "+82010-1234-5678"), (std::vector<Report>{{16, 0, international}}));
     EXPECT_EQ(spans(taggers::telephone::tag, "010-1234-56789"),
               (std::vector<Report>{number(13, "영일영 일이삼사 오육칠팔")}));
+    // Seoul's area code has two digits; no other does.
+    EXPECT_EQ(spans(taggers::telephone::tag, "02-123-4567"), (std::vector<Report>{number(11, "영이 일이삼 사오육칠")}));
+    EXPECT_EQ(spans(taggers::telephone::tag, "(02) 1234-5678"),
+              (std::vector<Report>{number(14, "영이 일이삼사 오육칠팔")}));
     for (const char * none :
-         {"+82 10-1234-5678", "02-123-4567", "(02) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
+         {"+82 10-1234-5678", "03-123-4567", "(03) 123-4567", "1234-5678", "010 1234 5678", "+", "+a"}) {
         EXPECT_TRUE(spans(taggers::telephone::tag, none).empty()) << none;
     }
 }

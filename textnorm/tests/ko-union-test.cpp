@@ -54,6 +54,9 @@ TEST(KoMask, BranchesByPosition) {
     EXPECT_EQ(masks(chars("3 :30 반"))[6], bits({TIME, WORD}));
     EXPECT_EQ(masks(chars("2.5 kg"))[0], bits({CARDINAL, DECIMAL, MEASURE, DATE, ELECTRONIC}));
     EXPECT_EQ(masks(chars("$5"))[0], bits({MONEY, WORD}));
+    // A dash between digits may read as a range or a score; one that opens a number may not.
+    EXPECT_NE(masks(chars("3-1"))[1] & bits({PUNCTUATION}), 0);
+    EXPECT_EQ(masks(chars("3 -1"))[2] & bits({PUNCTUATION}), 0);
     const std::u32string signs = chars("-3 / 4 (마이너스 3/4)");
     const std::vector<uint16_t> m = masks(signs);
     EXPECT_EQ(m[0], bits({CARDINAL, FRACTION, DECIMAL, WORD, MEASURE, WHITELIST}));

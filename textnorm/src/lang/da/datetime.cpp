@@ -355,6 +355,16 @@ std::optional<std::string> year(std::string_view text) {
         }
         return std::nullopt;
     }
+    // The years 1100 to 1899 are said by their hundreds too: "atten hundrede og niogfyrre".
+    if (text.size() == 4 && text[0] == '1' && text[1] >= '1' && text[1] <= '8' && common::only_ascii_digits(text)) {
+        const std::string hundreds = *numeric::number(text.substr(0, 2), false) + " hundrede";
+        if (text.substr(2) == "00") {
+            return hundreds;
+        }
+        if (const std::optional<std::string> rest = numeric::number(text.substr(text[2] == '0' ? 3 : 2), false)) {
+            return hundreds + " og " + *rest;
+        }
+    }
     if (short_year && common::starts_with(text, "20") && text[2] != '0') {
         if (const std::optional<std::string> rest = numeric::number(text.substr(2), false)) {
             return "to tusind og " + *rest;
@@ -365,7 +375,7 @@ std::optional<std::string> year(std::string_view text) {
 
 std::vector<std::string> years(std::string_view text) {
     std::vector<std::string> list;
-    // A year of the 1900s is said "nitten hundrede og ...", before its plain number.
+    // A year of 1100 to 1999 is said "nitten hundrede og ...", before its plain number.
     if (std::optional<std::string> words = year(text)) {
         push_unique(list, std::move(*words));
     }

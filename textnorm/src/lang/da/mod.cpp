@@ -117,6 +117,64 @@ lattice::Candidate lazy(size_t end, int64_t weight, int32_t id) {
     return {std::string(), end, weight, id};
 }
 
+// A time written H.MM after a word that introduces the hour ("kl. 23.59", "Klokken var
+// 23.59"): its own id, so that materializing reads it as "kl. H.MM".
+constexpr int32_t DOTTED_CLOCK = CLOCK * 1000 + 900;
+constexpr int64_t DOTTED_CLOCK_WEIGHT = 1040000;
+
+// The word that ends one blank before p, or an empty view when it is longer than any
+// hour word (the look-back stays bounded).
+std::u32string_view word_before(std::u32string_view chars, size_t p) {
+    constexpr size_t LONGEST = 8;
+    if (p < 2 || chars[p - 1] != ' ') {
+        return {};
+    }
+    size_t start = p - 1;
+    while (start > 0 && !text::is_lattice_space(chars[start - 1])) {
+        if (p - start > LONGEST) {
+            return {};
+        }
+        --start;
+    }
+    return chars.substr(start, p - 1 - start);
+}
+
+// Whether the words before the number at p introduce the hour: "kl.", "klokken", or
+// "klokken" and a verb ("klokken er", "Klokken var").
+bool after_hour_word(std::u32string_view chars, size_t p) {
+    const auto is_clock_word = [](std::u32string_view word) { return word == U"klokken" || word == U"Klokken"; };
+    const std::u32string_view word = word_before(chars, p);
+    if (is_clock_word(word) || word == U"kl." || word == U"Kl.") {
+        return true;
+    }
+    if (word == U"er" || word == U"var" || word == U"blev" || word == U"bliver") {
+        return is_clock_word(word_before(chars, p - 1 - word.size()));
+    }
+    return false;
+}
+
+// The end of a time written H.MM at p (hour up to 23, minutes up to 59), or 0.
+size_t dotted_clock_end(std::u32string_view chars, size_t p) {
+    const size_t n = chars.size();
+    size_t dot = p;
+    while (dot < n && dot - p < 3 && common::is_ascii_digit(chars[dot])) {
+        ++dot;
+    }
+    if (dot == p || dot - p > 2 || dot + 2 >= n || chars[dot] != '.' || !common::is_ascii_digit(chars[dot + 1]) ||
+        !common::is_ascii_digit(chars[dot + 2])) {
+        return 0;
+    }
+    const size_t end = dot + 3;
+    if (end < n && (common::is_alphanumeric(chars[end]) || ((chars[end] == '.' || chars[end] == ',') && end + 1 < n &&
+                                                            common::is_ascii_digit(chars[end + 1])))) {
+        return 0;
+    }
+    const unsigned hours = dot - p == 1 ? static_cast<unsigned>(chars[p] - '0')
+                                        : static_cast<unsigned>((chars[p] - '0') * 10 + (chars[p + 1] - '0'));
+    const unsigned minutes = static_cast<unsigned>((chars[dot + 1] - '0') * 10 + (chars[dot + 2] - '0'));
+    return hours < 24 && minutes < 60 ? end : 0;
+}
+
 // The candidates of the span `t` that ends at `end`.
 void propose(std::string_view t, size_t end, bool blank, bool only_letters, bool only_digits, bool roman,
              const common::NumberWords & numbers, std::vector<lattice::Candidate> & out) {
@@ -376,6 +434,11 @@ void Union::candidates(std::u32string_view chars, size_t pos, std::vector<lattic
         }
         return;
     }
+    if (common::is_ascii_digit(c0) && after_hour_word(chars, pos)) {
+        if (const size_t end = dotted_clock_end(chars, pos)) {
+            out.push_back(lazy(end, DOTTED_CLOCK_WEIGHT, DOTTED_CLOCK));
+        }
+    }
     std::string t;
     size_t word_start = 0;
     bool word_rule = !common::is_alphabetic(c0);
@@ -440,6 +503,13 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
     if (w == VERBATIM_WEIGHT) {
         candidate.text = verbatim_tag(t);
         return;
+    }
+    if (d == DOTTED_CLOCK && w == DOTTED_CLOCK_WEIGHT) {
+        if (std::optional<std::string> words = datetime::clock("kl. " + t, true)) {
+            words->erase(0, std::string_view("klokken ").size());
+            candidate.text = spoken_tag(*words);
+            return;
+        }
     }
     if (d == 0 && w == 1010000) {
         const auto spoken = lexical::whitelist_index().find(t);

@@ -30,6 +30,11 @@ inline bool is_ascii_alnum(char32_t c) {
 // The first position at or after p that is not white space (or the length).
 size_t skip_space(Chars chars, size_t p);
 
+// Whether p holds a minus sign: a '-' right after a digit joins two numbers ("3-1", "10-20%").
+inline bool minus_at(Chars chars, size_t p) {
+    return char_at(chars, p) == '-' && (p == 0 || !is_ascii_digit(chars[p - 1]));
+}
+
 // A callable borrowed for the duration of a call: taggers report through it and the
 // union only keeps it while the report runs.
 template <class Sig>

@@ -145,7 +145,8 @@ uint16_t digit_mask(Chars chars, size_t k, size_t run_end, bool frac, bool dotte
     if (unit) {
         m |= bit(MEASURE);
     }
-    if (run_end - k == 3 && (f == '-' || f == '.')) {
+    const bool seoul = run_end - k == 2 && chars[k] == '0' && chars[k + 1] == '2';
+    if ((run_end - k == 3 || seoul) && (f == '-' || f == '.')) {
         m |= bit(TELEPHONE);
     }
     if (dotted || (run_end - k == 4 && (f == '-' || f == ' '))) {
@@ -164,6 +165,9 @@ uint16_t other_mask(Chars chars, size_t k, bool frac, bool dotted) {
         }
     } else {
         m |= bit(WORD);
+    }
+    if (c == '-' && k > 0 && is_ascii_digit(chars[k - 1]) && is_ascii_digit(char_at(chars, k + 1))) {
+        m |= bit(PUNCTUATION);
     }
     if (dotted) {
         m |= bit(ELECTRONIC);

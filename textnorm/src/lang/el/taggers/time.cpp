@@ -120,4 +120,14 @@ number::Words time(std::string_view text) {
     return in_phase(time_words(text));
 }
 
+number::Words dotted_time(std::string_view text) {
+    const size_t dot = text.find('.');
+    if ((dot != 1 && dot != 2) || text.size() != dot + 3) {
+        return std::nullopt;
+    }
+    std::string written(text);
+    written[dot] = ':';
+    return time(written);
+}
+
 }  // namespace talvex_textnorm::lang::el::taggers::time

@@ -9,5 +9,7 @@ namespace talvex_textnorm::lang::el::taggers::time {
 
 number::Words clock(std::string_view text, bool allow_seconds);
 number::Words time(std::string_view text);
+// A time written with a full stop, "20.00" or "8.30", read as the same time with a colon.
+number::Words dotted_time(std::string_view text);
 
 }  // namespace talvex_textnorm::lang::el::taggers::time

@@ -289,6 +289,26 @@ void numeric_candidates(const Span & span, char32_t c0, char32_t c, size_t e, st
     }
 }
 
+// Whether the word before the number at p introduces the hour ("στις 20.00", "έως τις 17.00"):
+// only there is a full stop between hour and minutes a time, not a decimal.
+bool after_hour_word(std::u32string_view chars, size_t p) {
+    static const std::u32string_view WORDS[] = {U"στις", U"Στις", U"τις", U"Τις", U"ώρα", U"Ώρα"};
+    if (p < 2 || chars[p - 1] != ' ') {
+        return false;
+    }
+    for (const std::u32string_view word : WORDS) {
+        const size_t length = word.size();
+        if (p - 1 < length) {
+            continue;
+        }
+        const size_t start = p - 1 - length;
+        if (chars.substr(start, length) == word && (start == 0 || !common::is_alphabetic(chars[start - 1]))) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 int64_t to_weight(double units) {
@@ -401,6 +421,9 @@ void Union::candidates(std::u32string_view chars, size_t s, std::vector<lattice:
         if (digit_start && span.has_colon) {
             push_words(out, e, 1.04, TIME, time::time(S));
         }
+        if (digit_start && !span.has_colon && after_hour_word(chars, s)) {
+            push_words(out, e, 1.04, TIME, time::dotted_time(S));
+        }
         if (S == "0:00" || S == "00:00") {
             push(out, e, 1.04, ZERO, "μηδέν");
         }
@@ -478,7 +501,7 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
                 words = money::money(S);
                 break;
             case TIME:
-                words = time::time(S);
+                words = S.find(':') == std::string::npos ? time::dotted_time(S) : time::time(S);
                 break;
             case DATE:
                 words = date::date(S);

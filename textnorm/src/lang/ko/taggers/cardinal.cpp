@@ -135,6 +135,9 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     const char32_t c = chars[start];
     const bool negative = c == '-';
+    if (negative && !minus_at(chars, start)) {
+        return;
+    }
     const size_t n = negative || c == '+' ? start + 1 : start;
     if (n == start && !is_ascii_digit(c)) {
         return;

@@ -60,7 +60,7 @@ Spans tag(Chars chars, size_t start) {
         return just_decimal(chars, start);
     }
     size_t i = 0;
-    if (char_at(chars, start) == '-') {
+    if (minus_at(chars, start)) {
         i = start + 1;
     } else if (starts_with(chars, start, U"마이너스")) {
         i = start + 4;

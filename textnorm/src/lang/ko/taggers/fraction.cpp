@@ -75,7 +75,7 @@ Spans graph(Chars chars, size_t start) {
     if (starts_with(chars, start, U"마이너스")) {
         signs.push_back({NEGATIVE_FIELD, start + 4});
     }
-    if (char_at(chars, start) == '-') {
+    if (minus_at(chars, start)) {
         signs.push_back({NEGATIVE_FIELD, start + 1});
     }
     for (const auto & [sign, s0] : signs) {

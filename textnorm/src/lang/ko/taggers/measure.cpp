@@ -78,7 +78,7 @@ Spans tag(Chars chars, size_t start) {
     Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
     size_t v = 0;
-    if (c == '-') {
+    if (minus_at(chars, start)) {
         v = start + 1;
     } else if (starts_with(chars, start, U"마이너스")) {
         v = start + 4;
@@ -96,6 +96,14 @@ Spans tag(Chars chars, size_t start) {
     for (const Spans & list : lists) {
         for (const TaggedSpan & s : list) {
             graph_utils::add(result, s.end, s.text, s.weight);
+        }
+    }
+    // A particle written onto the unit ("10%이다", "5km를") follows the whole measure: one
+    // unit less than the number alone, which the particle would follow with the unit.
+    for (TaggedSpan & s : result) {
+        const char32_t next = char_at(chars, s.end);
+        if (next >= 0xAC00 && next <= 0xD7A3) {
+            s.weight -= 1;
         }
     }
     return result;

@@ -10,6 +10,11 @@ bool is_separator(char32_t c) {
     return c == '-' || c == '.';
 }
 
+// The length of the area code at i: three digits, or Seoul's two, "02".
+size_t area_length(Chars chars, size_t i) {
+    return char_at(chars, i) == '0' && char_at(chars, i + 1) == '2' && !is_ascii_digit(char_at(chars, i + 2)) ? 2 : 3;
+}
+
 }  // namespace
 
 std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
@@ -29,13 +34,16 @@ std::optional<std::string> digits_ko(Chars chars, size_t i, size_t n) {
 Spans number_part(Chars chars, size_t i) {
     Spans result;
     std::vector<std::pair<size_t, std::string>> prefixes;
-    if (std::optional<std::string> area = digits_ko(chars, i, 3); area && is_separator(char_at(chars, i + 3))) {
-        prefixes.push_back({i + 4, *area});
+    const size_t length = area_length(chars, i);
+    if (std::optional<std::string> area = digits_ko(chars, i, length);
+        area && is_separator(char_at(chars, i + length))) {
+        prefixes.push_back({i + length + 1, *area});
     } else if (char_at(chars, i) == '(') {
-        area = digits_ko(chars, i + 1, 3);
-        if (area && char_at(chars, i + 4) == ')') {
-            for (size_t s = i + 5; s <= i + 6; ++s) {
-                if (s == i + 6 && char_at(chars, i + 5) != ' ') {
+        const size_t m = area_length(chars, i + 1);
+        area = digits_ko(chars, i + 1, m);
+        if (area && char_at(chars, i + m + 1) == ')') {
+            for (size_t s = i + m + 2; s <= i + m + 3; ++s) {
+                if (s == i + m + 3 && char_at(chars, i + m + 2) != ' ') {
                     break;
                 }
                 prefixes.push_back({s, *area});

@@ -240,11 +240,35 @@ void prefixed(Chars chars, size_t start, Core core, Next next) {
     });
 }
 
+// The time with 에, 에는, 쯤, 경 or 까지 written onto it ("7시에", "3시쯤"), inside its last field.
+void with_josa(Chars chars, size_t e, int64_t w, TagWriter writer, SpanCallback report) {
+    std::string ending;
+    const auto with = [&](size_t end, std::string_view particle) {
+        report(end, w, false, [&](std::string & out) {
+            writer(out);
+            out.pop_back();
+            out.append(particle).push_back('"');
+        });
+    };
+    if (char_at(chars, e) == U'에') {
+        with(e + 1, "에");
+        if (char_at(chars, e + 1) == U'는') {
+            with(e + 2, "에는");
+        }
+    } else if ((char_at(chars, e) == U'쯤' || char_at(chars, e) == U'경') && chars[e - 1] != U'반') {
+        text::append_utf8(ending, chars[e]);
+        with(e + 1, ending);
+    } else if (starts_with(chars, e, U"까지")) {
+        with(e + 2, "까지");
+    }
+}
+
 void passes(Chars chars, size_t start, Core core, SpanCallback report) {
     bool suffix_follows = false;
     prefixed(chars, start, core, [&](size_t e, int64_t w, TagWriter writer) {
         suffix_follows = suffix_follows || division_at(chars, skip_space(chars, e));
         report(e, w, false, writer);
+        with_josa(chars, e, w, writer, report);
     });
     if (!suffix_follows) {
         return;
