@@ -287,28 +287,30 @@ std::optional<std::string> unmarked_dotted_time(std::string_view text) {
 
 }  // namespace
 
-std::optional<std::string> time(std::string_view text) {
-    if (std::optional<std::string> words = unmarked_time(text)) {
+namespace {
+
+// `read` of the text, or of the text before an hour mark with the hour word after it.
+std::optional<std::string> with_hour_mark(std::string_view text,
+                                          std::optional<std::string> (*read)(std::string_view)) {
+    if (std::optional<std::string> words = read(text)) {
         return words;
     }
     if (const std::optional<std::string_view> before = before_hour_mark(text)) {
-        if (std::optional<std::string> words = unmarked_time(*before)) {
+        if (std::optional<std::string> words = read(*before)) {
             return *words + " " + std::string(HOUR_WORD);
         }
     }
     return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<std::string> time(std::string_view text) {
+    return with_hour_mark(text, unmarked_time);
+}
+
 std::optional<std::string> dotted_time(std::string_view text) {
-    if (std::optional<std::string> words = unmarked_dotted_time(text)) {
-        return words;
-    }
-    if (const std::optional<std::string_view> before = before_hour_mark(text)) {
-        if (std::optional<std::string> words = unmarked_dotted_time(*before)) {
-            return *words + " " + std::string(HOUR_WORD);
-        }
-    }
-    return std::nullopt;
+    return with_hour_mark(text, unmarked_dotted_time);
 }
 
 bool starts_time_suffix(std::u32string_view chars, size_t pos) {

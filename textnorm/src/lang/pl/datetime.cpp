@@ -142,17 +142,6 @@ std::string_view without_year_mark(std::string_view text) {
     return text;
 }
 
-// Whether the period of a date's mark before `end` also ends a sentence: the text ends or
-// a capital letter opens the next word.
-bool ends_sentence(std::u32string_view chars, size_t end) {
-    size_t next = end;
-    while (next < chars.size() && text::is_py_space(chars[next])) {
-        ++next;
-    }
-    return next == chars.size() ||
-           (next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
-}
-
 // Whether only blanks follow `end`.
 bool ends_text(std::u32string_view chars, size_t end) {
     while (end < chars.size() && text::is_py_space(chars[end])) {
@@ -550,7 +539,7 @@ void dates(const Call & call) {
         // The period of "r." also ends the sentence before a capital; that of an era or a
         // decade, where a name often follows, only at the end of the text.
         const bool full_stop =
-            common::ends_with(b, " r.") ? ends_sentence(call.chars, e) : b.back() == '.' && ends_text(call.chars, e);
+            common::ends_with(b, " r.") ? sentence_ends(call.chars, e) : b.back() == '.' && ends_text(call.chars, e);
         for (size_t id = 0; id < readings.size(); ++id) {
             call.propose(readings[id], e, call.base, static_cast<int32_t>(id));
             if (full_stop) {

@@ -49,6 +49,10 @@ size_t word_before(std::u32string_view chars, size_t pos, const Words & words) {
     return std::u32string_view::npos;
 }
 
+// Whether a point before `end` also ends a sentence: the text ends there, or after blanks
+// a capital letter opens the next word.
+bool sentence_ends(std::u32string_view chars, size_t end);
+
 // Whether chars[pos] may begin a candidate of branch `kind`.
 bool branch_starts(int kind, std::u32string_view chars, size_t pos);
 

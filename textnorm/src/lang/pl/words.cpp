@@ -37,16 +37,6 @@ constexpr std::array<Governed, 10> HOUR_CASES = {{
 // Abbreviations that may close a sentence: their period is then also its full stop.
 constexpr std::array<std::string_view, 5> CLOSING = {"itd.", "itp.", "etc.", "p.n.e.", "n.e."};
 
-// Whether the text ends after `end`, or a capital letter opens the next word.
-bool sentence_ends(std::u32string_view chars, size_t end) {
-    size_t next = end;
-    while (next < chars.size() && text::is_py_space(chars[next])) {
-        ++next;
-    }
-    return next == chars.size() ||
-           (next > end && common::is_alphabetic(chars[next]) && !text::is_lowercase(chars[next]));
-}
-
 std::optional<std::string_view> hour_case(std::u32string_view chars, size_t pos) {
     for (const Governed & governed : HOUR_CASES) {
         if (word_before(chars, pos, std::array<std::u32string_view, 1>{governed.preposition}) !=
