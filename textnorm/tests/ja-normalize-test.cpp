@@ -57,6 +57,10 @@ TEST(JapaneseNormalize, ReadsSignsOnlyWhereNothingStandsBeforeTheDash) {
         {"10-20%の割引", "十-二十%の割引"},
         {"3-1で勝った", "三-一で勝った"},
         {"COVID-19の流行", "COVID-十九の流行"},
+        // A date keeps one separator; a dash between decimals is none.
+        {"売上は2.5-3.5倍に", "売上は二点五-三点五倍に"},
+        {"2024-5-3に", "二千二十四年五月三日に"},
+        {"2024.5.3", "二千二十四年五月三日"},
     };
     for (const auto & c : cases) {
         EXPECT_EQ(normalize(c.text, "ja"), c.spoken) << c.text;

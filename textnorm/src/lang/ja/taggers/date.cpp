@@ -177,8 +177,9 @@ public:
         if (e == s || !is_separator(char_at(chars_, e))) {
             return;
         }
+        const char32_t separator = char_at(chars_, e);
         with(F::span("year", s, e, "年"), [&] {
-            auto month = [&](size_t m, std::string_view reading) { basic_month_day(reading, m); };
+            auto month = [&](size_t m, std::string_view reading) { basic_month_day(reading, m, separator); };
             cardinal::small_number(chars_, e + 1, MONTH(), month);
             if (char_at(chars_, e + 1) == '0') {
                 cardinal::small_number(chars_, e + 2, MONTH(), month);
@@ -186,8 +187,10 @@ public:
         });
     }
 
-    void basic_month_day(std::string_view reading, size_t m) {
-        if (!is_separator(char_at(chars_, m))) {
+    // The month and the day after it, behind the same separator as the year's: 2024-5-3,
+    // not 5-3.5.
+    void basic_month_day(std::string_view reading, size_t m, char32_t separator) {
+        if (char_at(chars_, m) != separator) {
             return;
         }
         with(F::of_text("month", reading, "月"), [&] {
