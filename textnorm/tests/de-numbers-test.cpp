@@ -284,7 +284,18 @@ TEST(GermanDecimalTagger, CommaAndScaleWordReadings) {
                   "\"millionen\" preserve_order: true }"},
                  {5, 1100000,
                   "decimal { negative: \"true\" integer_part: \"drei\" fractional_part: \"null fünf\" preserve_order: true }"}}));
-    for (const char * none : {"3", "3,", "3,x", ",5", "1234 millionen", "3 Millionen", "0 millionen", "3  millionen",
+    // Capitalised and shortened scale words are written as the spoken ones; one is singular.
+    EXPECT_EQ(spans_of(tagger, "3 Millionen"),
+              (V{{9, 1100000, "decimal { integer_part: \"drei\" quantity: \"million\" preserve_order: true }"},
+                 {11, 1100000, "decimal { integer_part: \"drei\" quantity: \"millionen\" preserve_order: true }"}}));
+    EXPECT_EQ(spans_of(tagger, "1 Mio."),
+              (V{{6, 1100000, "decimal { integer_part: \"eine\" quantity: \"million\" preserve_order: true }"}}));
+    EXPECT_EQ(spans_of(tagger, "1,5 Mrd."),
+              (V{{8, 1100000,
+                  "decimal { integer_part: \"eins\" fractional_part: \"fünf\" quantity: \"milliarden\" "
+                  "preserve_order: true }"},
+                 {3, 1100000, "decimal { integer_part: \"eins\" fractional_part: \"fünf\" preserve_order: true }"}}));
+    for (const char * none : {"3", "3,", "3,x", ",5", "1234 millionen", "0 millionen", "3  millionen",
                               "3 mill", "05,5"}) {
         EXPECT_EQ(spans_of(tagger, none), V{}) << none;
     }

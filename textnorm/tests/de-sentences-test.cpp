@@ -26,6 +26,17 @@ TEST(GermanSentences, Dates) {
     check(cases, "de");
 }
 
+TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Der Umsatz lag bei €1,5 Mio. im Jahr.", "Der Umsatz lag bei eins komma fünf millionen euro im Jahr."},
+        {"€2,5 Millionen", "zwei komma fünf millionen euro"},
+        {"Es waren 3 Mrd. Euro.", "Es waren drei milliarden Euro."},
+        {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
+        {"€1 Million", "eine million euro"},
+    };
+    check(cases, "de");
+}
+
 TEST(GermanSentences, LongOrdinalsAfterAnArticle) {
     const std::pair<const char *, const char *> cases[] = {
         {"Zum 100. Geburtstag gab es Kuchen.", "Zum ein hundertsten Geburtstag gab es Kuchen."},

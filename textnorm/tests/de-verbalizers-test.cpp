@@ -56,7 +56,7 @@ TEST(GermanVerbalizers, Decimal) {
          "minus drei komma null fünf millionen", 0},
         {R"(decimal { integer_part: "drei" fractional_part: "eins vier" preserve_order: true })", "drei komma eins vier", 0},
         {R"(decimal { integer_part: "drei" quantity: "milliarden" })", "drei milliarden", 0},
-        {R"(decimal { integer_part: "drei" quantity: "Millionen" })", std::nullopt, 0},
+        {R"(decimal { integer_part: "drei" quantity: "Mio" })", std::nullopt, 0},
         {R"(decimal { integer_part: "drei" quantity: "tausend" })", std::nullopt, 0},
         {R"(decimal { integer_part: "drei" })", std::nullopt, 0},
         {R"(decimal { integer_part: "drei" preserve_order: true })", std::nullopt, 0},

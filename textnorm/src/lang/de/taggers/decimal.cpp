@@ -36,7 +36,8 @@ void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
     if (!ok) {
         fatal("decimal integer");
     }
-    tag.field("integer_part", words);
+    // Million and Milliarde are feminine: eine million, not eins million.
+    tag.field("integer_part", quantity && !fraction && digits == U"1" ? std::string("eine") : words);
     if (fraction) {
         const cardinal::Words & w = cardinal::words();
         std::string spoken;
@@ -50,7 +51,20 @@ void Dec::body(std::u32string_view chars, common::TagWriter & tag) const {
         tag.field("fractional_part", spoken);
     }
     if (quantity) {
-        tag.field("quantity", text::encode_utf8(chars.substr(quantity->first, quantity->second - quantity->first)));
+        // A capitalised or shortened scale word (Millionen, Mio.) as the word it stands for.
+        const std::string written =
+            text::encode_utf8(chars.substr(quantity->first, quantity->second - quantity->first));
+        const text::RowRange rows = quantities().exact(written);
+        const bool spelled = !rows.empty() && !(*rows.begin()).value.empty();
+        std::string quantity_words = spelled ? (*rows.begin()).value : written;
+        // One of them is singular: 1 Mio. is eine million, 1 Mrd. eine milliarde.
+        if (spelled && !fraction && digits == U"1" && common::ends_with(quantity_words, "n") &&
+            !quantities().exact(quantity_words.substr(0, quantity_words.size() - 1)).empty()) {
+            quantity_words.pop_back();
+        } else if (spelled && !fraction && digits == U"1" && common::ends_with(quantity_words, "en")) {
+            quantity_words.resize(quantity_words.size() - 2);
+        }
+        tag.field("quantity", quantity_words);
     }
 }
 
