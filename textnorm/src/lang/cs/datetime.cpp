@@ -285,10 +285,6 @@ std::optional<std::string> unmarked_dotted_time(std::string_view text) {
     return core(colon);
 }
 
-}  // namespace
-
-namespace {
-
 // `read` of the text, or of the text before an hour mark with the hour word after it.
 std::optional<std::string> with_hour_mark(std::string_view text,
                                           std::optional<std::string> (*read)(std::string_view)) {

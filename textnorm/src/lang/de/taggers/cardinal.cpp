@@ -159,6 +159,10 @@ bool is_digit(char32_t c) {
     return c >= '0' && c <= '9';
 }
 
+bool is_blank(char32_t c) {
+    return c == ' ' || c == U'\u00A0' || c == U'\u202F';
+}
+
 size_t digit_end(std::u32string_view chars, size_t pos) {
     while (pos < chars.size() && is_digit(chars[pos])) {
         ++pos;
@@ -259,11 +263,12 @@ std::optional<int64_t> write_h3(std::u32string_view digits, std::string & out) {
     return weight;
 }
 
+namespace {
+
 // Whether a country code ("+49 ") stands before `s`: the groups after it are a
 // telephone number's, not thousands.
 bool after_country_code(std::u32string_view chars, size_t s) {
-    if (s < 3 || (chars[s - 1] != ' ' && chars[s - 1] != U'\u00A0' && chars[s - 1] != U'\u202F') ||
-        !is_digit(chars[s - 2])) {
+    if (s < 3 || !is_blank(chars[s - 1]) || !is_digit(chars[s - 2])) {
         return false;
     }
     size_t k = s - 2;
@@ -273,11 +278,13 @@ bool after_country_code(std::u32string_view chars, size_t s) {
     return k > 0 && chars[k - 1] == '+';
 }
 
+}  // namespace
+
 std::optional<Grouped> grouped(std::u32string_view chars, size_t s) {
     // 1.234.567, and as DIN 5008 writes it 1 234 567, with a space, a no-break space or a
     // narrow no-break space.
     for (const char32_t mark : {U'.', U' ', U'\u00A0', U'\u202F'}) {
-        if (mark != '.' && after_country_code(chars, s)) {
+        if (is_blank(mark) && after_country_code(chars, s)) {
             break;
         }
         const size_t end = common::grouped_number_end(chars, s, mark);

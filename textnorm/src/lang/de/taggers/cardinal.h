@@ -30,6 +30,9 @@ const Words & words();
 constexpr size_t MAX_DIGITS = 24;
 
 bool is_digit(char32_t c);
+// A space, a no-break space or a narrow no-break space: the blanks that group thousands
+// (1 234 567) and stand between an amount and its currency (12,99 €).
+bool is_blank(char32_t c);
 // The end of the run of ASCII digits from `pos`.
 size_t digit_end(std::u32string_view chars, size_t pos);
 

@@ -272,10 +272,6 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
     }
 }
 
-bool is_blank(char32_t c) {
-    return c == ' ' || c == U'\u00A0' || c == U'\u202F';
-}
-
 // The longest amount written before its currency symbol, in characters.
 constexpr size_t LONGEST_AMOUNT = 40;
 
@@ -285,11 +281,11 @@ constexpr size_t LONGEST_AMOUNT = 40;
 void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
     size_t x = pos;
     while (x < chars.size() && x - pos < LONGEST_AMOUNT &&
-           (cardinal::is_digit(chars[x]) || ((chars[x] == '.' || chars[x] == ',' || is_blank(chars[x])) &&
+           (cardinal::is_digit(chars[x]) || ((chars[x] == '.' || chars[x] == ',' || cardinal::is_blank(chars[x])) &&
                                              x + 1 < chars.size() && cardinal::is_digit(chars[x + 1])))) {
         ++x;
     }
-    const size_t at = x < chars.size() && is_blank(chars[x]) ? x + 1 : x;
+    const size_t at = x < chars.size() && cardinal::is_blank(chars[x]) ? x + 1 : x;
     if (at >= chars.size() || (chars[at] < 128 && chars[at] != '$') || !is_first(chars[at])) {
         return;
     }

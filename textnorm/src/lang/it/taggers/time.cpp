@@ -36,6 +36,8 @@ std::optional<unsigned> minute(std::u32string_view text, size_t i) {
     return std::nullopt;
 }
 
+namespace {
+
 // Whether the word before the hour at p introduces a clock time ("alle 14.30", "ore 9.05"):
 // only there is a full stop between hour and minutes a time, not a version or a section.
 bool after_hour_word(std::u32string_view chars, size_t p) {
@@ -59,6 +61,8 @@ bool after_hour_word(std::u32string_view chars, size_t p) {
     }
     return false;
 }
+
+}  // namespace
 
 void Time::candidates(std::u32string_view chars, size_t p, std::vector<lattice::Candidate> & out) const {
     const size_t n = chars.size();
