@@ -24,6 +24,16 @@ TEST(KoText, Numbers) {
         {"24시간 운영", "스물네시간 운영"},
         {"100시간", "백 시간"},
         {"서울에서 3개", "서울에서 세개"},
+        // a particle written onto the counter keeps the native number
+        {"5명이 왔다", "다섯명이 왔다"},
+        {"사과 3개를 샀다", "사과 세개를 샀다"},
+        {"2시간을 기다렸다", "두시간을 기다렸다"},
+        {"12개의 사과", "열두개의 사과"},
+        {"5명과의 대화", "다섯명과의 대화"},
+        {"100개를", "백 개를"},
+        // a longer word that begins with a counter is read in Sino-Korean
+        {"3개월 동안", "삼 개월 동안"},
+        {"3개국 정상", "삼 개국 정상"},
     };
     check(cases, "ko");
 }

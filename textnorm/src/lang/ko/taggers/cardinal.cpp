@@ -28,6 +28,43 @@ const text::Table & counter() {
     return table;
 }
 
+// Particles and endings written onto a counter ("5명이", "3개를", "2시간씩"); a counter
+// followed by any other syllable is part of a longer word read in Sino-Korean ("3개월",
+// "3개국").
+const text::Table & particles() {
+    static const text::Table table = text::Table::parse(
+        "이\n가\n을\n를\n은\n는\n의\n에\n에서\n에게\n한테\n께\n도\n만\n씩\n과\n와\n로\n으로\n부터\n까지\n"
+        "이나\n나\n이다\n이며\n이고\n입니다\n였다\n이었다\n째\n마다\n뿐\n밖에\n보다\n만큼\n짜리\n");
+    return table;
+}
+
+bool is_syllable(char32_t c) {
+    return c >= 0xAC00 && c <= 0xD7A3;
+}
+
+// The end of the particles that fill the syllables from `p` up to the next other character,
+// or nothing when they do not fill them.
+std::optional<size_t> particles_end(Chars chars, size_t p) {
+    size_t run = p;
+    while (run < chars.size() && is_syllable(chars[run])) {
+        ++run;
+    }
+    // reached[k - p]: whether particles fill chars[p, k)
+    std::vector<bool> reached(run - p + 1, false);
+    reached[0] = true;
+    for (size_t k = p; k < run; ++k) {
+        if (!reached[k - p]) {
+            continue;
+        }
+        for (const text::PrefixMatch & m : particles().prefix_matches(chars, k)) {
+            if (m.end <= run) {
+                reached[m.end - p] = true;
+            }
+        }
+    }
+    return reached[run - p] ? std::optional<size_t>(run) : std::nullopt;
+}
+
 void spaces(std::string & out, size_t n) {
     out.append(n, ' ');
 }
@@ -163,11 +200,16 @@ void tag(Chars chars, size_t start, SpanCallback report) {
     }
     for (const text::PrefixMatch & native : native_1_39().prefix_matches(chars, start)) {
         for (const text::PrefixMatch & unit : counter().prefix_matches(chars, native.end)) {
-            report(unit.end, native.row->weight + unit.row->weight, true, [&](std::string & out) {
+            const std::optional<size_t> end = particles_end(chars, unit.end);
+            if (!end) {
+                continue;
+            }
+            report(*end, native.row->weight + unit.row->weight, true, [&](std::string & out) {
                 out += "cardinal { integer: \"";
                 out += native.row->value;
                 out += "\" counter: \"";
                 out += unit.row->key;
+                out += text::encode_utf8(chars.substr(unit.end, *end - unit.end));
                 out += "\" }";
             });
         }
