@@ -4,6 +4,8 @@
 #include "decimal.h"
 #include "fraction.h"
 
+#include "../mod.h"
+
 #include "../../common.h"
 
 namespace talvex_textnorm::lang::ko::taggers::measure {
@@ -66,6 +68,23 @@ Spans with_unit(Chars chars, const Spans & numbers, std::string_view open, std::
     return result;
 }
 
+namespace {
+
+// A particle written onto the unit ("10%이다", "5km를", "4.5%가") follows the whole measure:
+// it costs one unit less than the bare number of branch `rival`, which the particle would
+// follow with the unit as one word.
+void before_particle(Chars chars, Spans & spans, Member rival) {
+    const int64_t gap = static_cast<int64_t>(BRANCHES[MEASURE].weight) - static_cast<int64_t>(BRANCHES[rival].weight);
+    for (TaggedSpan & s : spans) {
+        const char32_t next = char_at(chars, s.end);
+        if (next >= 0xAC00 && next <= 0xD7A3) {
+            s.weight -= gap + 1;
+        }
+    }
+}
+
+}  // namespace
+
 Spans tag(Chars chars, size_t start) {
     if (start >= chars.size()) {
         return {};
@@ -76,6 +95,7 @@ Spans tag(Chars chars, size_t start) {
     }
     const auto follows = [&](size_t e) { return unit_follows(chars, e); };
     Spans result = with_unit(chars, cardinal::graph_if(chars, start, follows), "cardinal { integer: \"", "\" } ");
+    before_particle(chars, result, CARDINAL);
     Spans decimals = decimal::just_decimal_if(chars, start, follows);
     size_t v = 0;
     if (minus_at(chars, start)) {
@@ -91,19 +111,13 @@ Spans tag(Chars chars, size_t start) {
             }
         }
     }
-    const Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } "),
-                           with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ")};
+    Spans lists[] = {with_unit(chars, decimals, "decimal { ", " } "),
+                     with_unit(chars, fraction::graph(chars, start), "fraction { ", " } ")};
+    before_particle(chars, lists[0], DECIMAL);
+    before_particle(chars, lists[1], FRACTION);
     for (const Spans & list : lists) {
         for (const TaggedSpan & s : list) {
             graph_utils::add(result, s.end, s.text, s.weight);
-        }
-    }
-    // A particle written onto the unit ("10%이다", "5km를") follows the whole measure: one
-    // unit less than the number alone, which the particle would follow with the unit.
-    for (TaggedSpan & s : result) {
-        const char32_t next = char_at(chars, s.end);
-        if (next >= 0xAC00 && next <= 0xD7A3) {
-            s.weight -= 1;
         }
     }
     return result;
