@@ -254,10 +254,40 @@ void write(const G & g, Chars chars, std::string & out) {
     }
 }
 
+// A bare year, a connector and a year with 年 ("2010-2015年", "从2010到2015年"): a range
+// of two years.
+void bare_year_range(Chars chars, size_t start, bool from, Sink & sink) {
+    const size_t run = digit_run_end(chars, start);
+    if (run - start != 4) {
+        return;
+    }
+    G first;
+    first.has_year = true;
+    first.year_start = start;
+    first.year_end = run;
+    first.end = run;
+    for (const Connector & connector : CONNECTORS) {
+        if (connector.text.empty() || !starts_with(chars, run, connector.text)) {
+            continue;
+        }
+        const size_t l = run + connector.text.size();
+        if (digit_run_end(chars, l) - l != 4) {
+            continue;
+        }
+        year_led(chars, l, [&](const G & second) {
+            sink.keep(chars, second.end, 0, Recall::range(first, second, connector.utf8, from));
+        });
+    }
+}
+
 void spans(Chars chars, size_t p, Sink & sink) {
     const size_t n = chars.size();
     const char32_t c = chars[p];
+    if (c == U'从' && p + 1 < n && is_ascii_digit(chars[p + 1])) {
+        bare_year_range(chars, p + 1, true, sink);
+    }
     if (is_ascii_digit(c)) {
+        bare_year_range(chars, p, false, sink);
         const size_t run = digit_run_end(chars, p);
         if (run >= n || !text::among(FOLLOWERS, chars[run])) {
             return;

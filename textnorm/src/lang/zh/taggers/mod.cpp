@@ -63,7 +63,7 @@ uint32_t follower_branches(Chars chars, size_t run) {
     }
     const char32_t d = chars[run];
     uint32_t branches = 0;
-    if (text::among(date::FOLLOWERS, d)) {
+    if (text::among(date::FOLLOWERS, d) || text::among(date::YEAR_RANGE_FOLLOWERS, d)) {
         branches |= 1u << 0;
     }
     if (text::among(fraction::DIGIT_FOLLOWERS, d)) {
