@@ -33,6 +33,9 @@ TEST(GermanSentences, ScaleWordsCapitalisedOrShortened) {
         {"Es waren 3 Mrd. Euro.", "Es waren drei milliarden Euro."},
         {"Die Stadt hat 1 Mio. Einwohner.", "Die Stadt hat eine million Einwohner."},
         {"€1 Million", "eine million euro"},
+        {"Das kostet 1,5 Mio. €.", "Das kostet eins komma fünf millionen euro."},
+        {"Es waren 2 Mrd. $ und 3 Millionen €.", "Es waren zwei milliarden dollar und drei millionen euro."},
+        {"Das sind 1 Mio. € mehr.", "Das sind eine million euro mehr."},
     };
     check(cases, "de");
 }

@@ -275,17 +275,11 @@ void amount_spans(std::u32string_view chars, const text::Row & row, size_t p, Si
 // The longest amount written before its currency symbol, in characters.
 constexpr size_t LONGEST_AMOUNT = 40;
 
-// 12,99 € and 5€: the amount at `pos` followed, directly or after one blank, by a currency
-// symbol (not a code: 5 dm is a length). Each reading of the amount that ends there is
-// pushed again with the symbol's end.
-void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
-    size_t x = pos;
-    while (x < chars.size() && x - pos < LONGEST_AMOUNT &&
-           (cardinal::is_digit(chars[x]) || ((chars[x] == '.' || chars[x] == ',' || cardinal::is_blank(chars[x])) &&
-                                             x + 1 < chars.size() && cardinal::is_digit(chars[x + 1])))) {
-        ++x;
-    }
-    const size_t at = x < chars.size() && cardinal::is_blank(chars[x]) ? x + 1 : x;
+// The readings of the amount at `pos` that end at `end`, pushed again with the end of the
+// currency symbol that follows there, directly or after one blank (not a code: 5 dm is a
+// length).
+void symbol_at(std::u32string_view chars, size_t pos, size_t end, Sink & sink) {
+    const size_t at = end < chars.size() && cardinal::is_blank(chars[end]) ? end + 1 : end;
     if (at >= chars.size() || (chars[at] < 128 && chars[at] != '$') || !is_first(chars[at])) {
         return;
     }
@@ -297,7 +291,7 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
         Sink collect = Sink::collecting(readings);
         amount_spans(chars, *m.row, pos, collect);
         for (const lattice::Candidate & r : readings) {
-            if (r.end != x) {
+            if (r.end != end) {
                 continue;
             }
             sink.push(m.end, r.weight, [&](std::string & out) {
@@ -305,6 +299,25 @@ void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
                 amount_spans(chars, *m.row, pos, seek);
                 out += seek.text();
             });
+        }
+    }
+}
+
+// 12,99 €, 5€ and 1,5 Mio. €: the amount at `pos`, or the amount and its scale word,
+// before a currency symbol.
+void symbol_after(std::u32string_view chars, size_t pos, Sink & sink) {
+    size_t x = pos;
+    while (x < chars.size() && x - pos < LONGEST_AMOUNT &&
+           (cardinal::is_digit(chars[x]) || ((chars[x] == '.' || chars[x] == ',' || cardinal::is_blank(chars[x])) &&
+                                             x + 1 < chars.size() && cardinal::is_digit(chars[x + 1])))) {
+        ++x;
+    }
+    symbol_at(chars, pos, x, sink);
+    if (x < chars.size() && cardinal::is_blank(chars[x])) {
+        for (const text::PrefixMatch & q : decimal::quantities().prefix_matches(chars, x + 1)) {
+            if (q.end > x + 1) {
+                symbol_at(chars, pos, q.end, sink);
+            }
         }
     }
 }
