@@ -34,6 +34,11 @@ TEST(KoText, Numbers) {
         // a longer word that begins with a counter is read in Sino-Korean
         {"3개월 동안", "삼 개월 동안"},
         {"3개국 정상", "삼 개국 정상"},
+        {"3가지 방법", "세가지 방법"},
+        {"3곳에서", "세곳에서"},
+        {"3달 동안", "세달 동안"},
+        {"2배로 늘었다", "두배로 늘었다"},
+        {"3달러", "삼 달러"},
     };
     check(cases, "ko");
 }
