@@ -328,6 +328,13 @@ bool unreadable(const common::NumberWords & numbers) {
            (numbers.dashes_only() && numbers.blank() && numbers.word_dashes() >= 2);
 }
 
+// An abbreviated unit keeps its point when a mark follows ("25 руб., а"): its span costs
+// one unit less than the span without the point.
+int64_t point_bonus(size_t k, std::u32string_view span) {
+    const size_t n = span.size();
+    return (k == MONEY || k == MEASURE) && n > 1 && span[n - 1] == '.' && common::is_alphabetic(span[n - 2]) ? 1 : 0;
+}
+
 void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate> & out) {
     Live state = Live::start(chars, pos);
     if (!state.any()) {
@@ -369,8 +376,10 @@ void scan(std::u32string_view chars, size_t pos, std::vector<lattice::Candidate>
             } else {
                 MODULES[k].span(buffer, end, out);
             }
+            const int64_t bonus = point_bonus(k, chars.substr(pos, count));
             for (size_t i = first; i < out.size(); ++i) {
                 out[i].id += offset(k);
+                out[i].weight -= bonus;
             }
         }
         if (count > 40) {
@@ -475,9 +484,12 @@ void Union::materialize(std::u32string_view chars, size_t start, lattice::Candid
         if (MODULES[k].accepts(local)) {
             std::string & buffer = prefix_scratch();
             buffer = span;
+            const int64_t bonus = point_bonus(k, chars.substr(start, candidate.end - start));
             candidate.id = local;
+            candidate.weight += bonus;
             MODULES[k].materialize(buffer, candidate);
             candidate.id = id;
+            candidate.weight -= bonus;
             return;
         }
     }
