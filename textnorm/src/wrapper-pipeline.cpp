@@ -337,9 +337,38 @@ bool holds_bracket(std::string_view text) {
     return false;
 }
 
+// The point of an abbreviation read out, left on its own before a comma, semicolon or colon
+// ("25 kr., og" read "femogtyve kroner ., og"): it goes, with the blank before it.
+Rewrite drop_point_before_mark(std::string_view text) {
+    const auto lone_point = [&](size_t i) {
+        return text[i] == '.' && i > 0 && text[i - 1] == ' ' && i + 1 < text.size() &&
+               (text[i + 1] == ',' || text[i + 1] == ';' || text[i + 1] == ':');
+    };
+    bool found = false;
+    for (size_t i = 0; i < text.size() && !found; ++i) {
+        found = lone_point(i);
+    }
+    if (!found) {
+        return std::nullopt;
+    }
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!lone_point(i)) {
+            out.push_back(text[i]);
+            continue;
+        }
+        while (!out.empty() && out.back() == ' ') {
+            out.pop_back();
+        }
+    }
+    return out;
+}
+
 // Steps 16 to 18.
 Normalized finish(std::string_view text, std::string_view code, std::string_view rendered) {
-    const std::string_view trimmed = text::py_strip(rendered);
+    const Rewrite without_point = drop_point_before_mark(text::py_strip(rendered));
+    const std::string_view trimmed = result_of(without_point, text::py_strip(rendered));
     if (trimmed.empty()) {
         return {std::nullopt, NormalizeFailure::Empty};
     }

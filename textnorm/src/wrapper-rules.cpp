@@ -268,8 +268,12 @@ Rewrite pt_trail_punct(std::string_view text) {
         // points of its own, so that abbreviations such as "a.C." keep theirs.
         const bool unit = after_number && body > i && body - i <= 3 &&
                           std::none_of(c.begin() + i, c.begin() + body, [](char32_t x) { return x == '.'; });
-        out += text::encode_utf8(std::u32string_view(c.data() + i, body - i));
-        if (body < end && (numeric || unit)) {
+        // An e-mail or web address ("info@exemplo.pt.", "www.exemplo.pt,").
+        const std::u32string_view word(c.data() + i, body - i);
+        const bool address = word.find(U'@') != std::u32string_view::npos || word.rfind(U"www.", 0) == 0 ||
+                             word.rfind(U"http://", 0) == 0 || word.rfind(U"https://", 0) == 0;
+        out += text::encode_utf8(word);
+        if (body < end && (numeric || unit || address)) {
             out.push_back(' ');
         }
         out += text::encode_utf8(std::u32string_view(c.data() + body, end - body));

@@ -133,3 +133,32 @@ TEST(Readings, English) {
     };
     check(cases, "en");
 }
+
+// The point of an abbreviation read out goes before a comma, and a comma or point after an
+// address or an abbreviation left as written is the sentence's.
+TEST(Readings, PointsAndCommasAfterAbbreviationsAndAddresses) {
+    const std::pair<const char *, const char *> danish[] = {
+        {"Det koster 25 kr., og det er billigt.", "Det koster femogtyve kroner, og det er billigt."},
+    };
+    check(danish, "da");
+    const std::pair<const char *, const char *> ukrainian[] = {
+        {"Коштує 25 грн., а потім", "Коштує двадцять п'ять гривень, а потім"},
+    };
+    check(ukrainian, "uk");
+    const std::pair<const char *, const char *> spanish[] = {
+        {"Vino el Sr., pero", "Vino el señor, pero"},
+        {"Ve a www.ejemplo.com, y escribe.", "Ve a w w w punto e j e m p l o punto com, y escribe."},
+        {"http://x.com:8080/a, y", "h t t p dos puntos barra barra x punto com dos puntos ocho cero ocho cero barra a, y"},
+    };
+    check(spanish, "es");
+    const std::pair<const char *, const char *> italian[] = {
+        {"Vai su www.esempio.it, poi", "Vai su w w w punto e s e m p i o punto it, poi"},
+    };
+    check(italian, "it");
+    const std::pair<const char *, const char *> portuguese[] = {
+        {"Veja www.exemplo.pt, e escreva para joao@x.pt!",
+         "Veja w w w ponto e x e m p l o ponto p t, e escreva para j o a o arroba x ponto p t!"},
+        {"Custa 5 mil., mas", "Custa cinco mil, mas"},
+    };
+    check(portuguese, "pt");
+}

@@ -132,6 +132,12 @@ bool reaches_text_end(std::u32string_view chars, size_t pos, const std::vector<s
     return std::find(chars.begin() + static_cast<std::ptrdiff_t>(pos), chars.end(), U'=') == chars.end();
 }
 
+// A comma, colon or other sentence mark that no address character follows is the text's,
+// not the address's: "www.ejemplo.com, y".
+bool closes_clause(std::u32string_view chars, size_t i) {
+    return i < chars.size() && text::among(U",;:!?", chars[i]) && !unit(chars, i + 1, true);
+}
+
 }  // namespace
 
 void reset_memo() {
@@ -170,9 +176,12 @@ std::vector<size_t> domain(std::u32string_view chars, size_t p) {
     const size_t first_stop = i;
     while (i < chars.size() && chars[i] == '.') {
         const size_t label = ++i;
-        while (unit(chars, i, false)) {
+        if (i < chars.size() && !is_ascii_alnum(chars[i])) {
+            break;  // a label begins with a letter or digit: "Sr.," is a word and a comma
+        }
+        while (unit(chars, i, false) && !closes_clause(chars, i)) {
             ++i;
-            if (i == chars.size() || is_boundary(chars[i])) {
+            if (i == chars.size() || is_boundary(chars[i]) || closes_clause(chars, i)) {
                 ends.push_back(i);
             }
         }

@@ -28,6 +28,12 @@ std::bitset<128> build_allowed() {
     return all;
 }
 
+// A comma, colon or other sentence mark that no allowed character follows is the text's,
+// not the address's: "www.esempio.it, e".
+bool closes_clause(std::u32string_view chars, size_t i) {
+    return text::among(U",;:!?", chars[i]) && (i + 1 == chars.size() || !allowed(chars[i + 1]));
+}
+
 // Calls `offer(end)` after every allowed character other than "." that follows at
 // least one dot, walking from `from` until a character is not allowed or a dot starts
 // the walk or follows another dot.
@@ -37,11 +43,13 @@ void walk_domain(std::u32string_view chars, size_t from, F && offer) {
     for (size_t i = from; i < chars.size(); ++i) {
         const char32_t c = chars[i];
         if (c == '.') {
-            if (i == from || chars[i - 1] == '.') {
+            // A label begins with a letter or digit: "Sig.," is a word and a comma.
+            const char32_t next = i + 1 < chars.size() ? chars[i + 1] : U' ';
+            if (i == from || chars[i - 1] == '.' || (!common::is_ascii_letter(next) && !common::is_ascii_digit(next))) {
                 return;
             }
             dot = true;
-        } else if (!allowed(c)) {
+        } else if (!allowed(c) || closes_clause(chars, i)) {
             return;
         } else if (dot) {
             offer(i + 1);

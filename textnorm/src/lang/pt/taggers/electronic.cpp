@@ -51,6 +51,12 @@ bool is_domain(std::u32string_view chars) {
         if (label.empty() || !std::all_of(label.begin(), label.end(), is_address_char)) {
             return false;
         }
+        // A label after a dot begins with a letter or digit ("Sr.," is a word and a comma), and
+        // the last ends with one ("www.exemplo.com," is an address and a comma).
+        const auto alnum = [](char32_t c) { return graph_utils::is_ascii_letter(c) || graph_utils::is_ascii_digit(c); };
+        if ((labels > 0 && !alnum(label.front())) || (dot == chars.size() && !alnum(label.back()))) {
+            return false;
+        }
         ++labels;
         if (dot == chars.size()) {
             return labels >= 2;
