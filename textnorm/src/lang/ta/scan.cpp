@@ -71,6 +71,7 @@ struct Span {
     bool        marks_only = true;
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
+    bool        first_word_grouped = true;  // digits and grouping commas only
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
@@ -88,6 +89,7 @@ void add(Span & s, char32_t c) {
             s.first_word_numeric =
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
+            s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
             s.first_word_digit_count += digit ? 1 : 0;
         }
         if (s.whitespace > 0 && digit) {
@@ -264,7 +266,10 @@ void numbers(const Span & s, Out & out) {
                 cost = whole->digit_by_digit ? 0.5 : 0.0;
             } else {
                 const char32_t lead = head.empty() ? 0 : common::first_char(head);
-                const auto     whole = number::char_count(head) <= 3 && lead != '0' && lead != 0x0BE6 ? number::cardinal(head)
+                // A number grouped with commas (2,500 கோடி) reads whole like a short one.
+                const bool     grouped = head.find(',') != std::string_view::npos && number::recognize(head) == Recognized::Cardinal;
+                const auto     whole = grouped ? number::final_graph(head)
+                                       : number::char_count(head) <= 3 && lead != '0' && lead != 0x0BE6 ? number::cardinal(head)
                                                                                                         : std::nullopt;
                 if (!whole) {
                     continue;
@@ -848,7 +853,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             if (s.whitespace >= 6 && !(s.first_word_digits && s.no_later_digit)) {
                 return;
             }
-            if (!(s.first_word_digits || s.first_word_numeric || s.plain_ascii || s.no_tamil)) {
+            // A number grouped with commas goes on to its scale word (2,500 கோடி).
+            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil)) {
                 return;
             }
         }
