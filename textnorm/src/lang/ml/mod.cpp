@@ -210,22 +210,46 @@ void add_readings(const Readings & readings, size_t end, std::vector<lattice::Ca
     }
 }
 
-// A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ): the
-// readings of the part before the hyphen, and the ending as a token of its own that the
-// verbalizer joins to the last word.
+// Case endings written directly after digits (1998ൽ, 100ലധികം, 10:30ന്): an ending in
+// chillu l, or one of these; other letters after digits open units and scale words.
+constexpr std::u32string_view GLUED_ENDINGS[] = {U"ന്", U"നും", U"ലെ", U"ലും", U"ലധികം", U"ലേറെ", U"ലേക്ക്"};
+
+bool glued_ending(std::u32string_view suffix) {
+    return suffix[0] == 0x0D7D || std::find(std::begin(GLUED_ENDINGS), std::end(GLUED_ENDINGS), suffix) != std::end(GLUED_ENDINGS);
+}
+
+// A number, date or time with a case ending after a hyphen (15-ന്, 2019-ൽ) or directly
+// after its digits (1998ൽ): the readings of the part before the ending, and the ending as
+// a token of its own that the verbalizer joins to the last word.
 void suffixed(std::u32string_view token, size_t end, std::vector<lattice::Candidate> & out) {
-    const size_t hyphen = token.rfind('-');
-    if (hyphen == std::u32string_view::npos || hyphen == 0 || !is_digit(token[0]) || hyphen + 1 == token.size() ||
-        !ending_start(token[hyphen + 1]) || token.substr(0, hyphen).find(' ') != std::u32string_view::npos) {
+    if (token.empty() || !is_digit(token[0])) {
         return;
     }
-    const std::u32string_view suffix = token.substr(hyphen + 1);
+    // The head ends at the last hyphen, or at the end of the leading run of digits.
+    const size_t hyphen = token.rfind('-');
+    size_t       head_end = hyphen;
+    size_t       cut = hyphen + 1;
+    if (hyphen == std::u32string_view::npos) {
+        cut = 0;
+        while (cut < token.size() && (is_digit(token[cut]) || token[cut] == ':' || token[cut] == ',' || token[cut] == '/')) {
+            ++cut;
+        }
+        if (cut == token.size() || !glued_ending(token.substr(cut))) {
+            return;
+        }
+        head_end = cut;
+    }
+    if (head_end == 0 || cut == token.size() || !ending_start(token[cut]) ||
+        token.substr(0, head_end).find(' ') != std::u32string_view::npos) {
+        return;
+    }
+    const std::u32string_view suffix = token.substr(cut);
     if (!std::all_of(suffix.begin(), suffix.end(), is_malayalam_letter)) {
         return;
     }
-    const std::string head = text::encode_utf8(token.substr(0, hyphen));
+    const std::string head = text::encode_utf8(token.substr(0, head_end));
     Readings readings;
-    if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(hyphen), is_digit)) {
+    if (std::all_of(token.begin(), token.begin() + static_cast<std::ptrdiff_t>(head_end), is_digit)) {
         numeric::classify(head, readings);
     } else {
         all(head, false, readings);

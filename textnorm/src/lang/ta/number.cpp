@@ -5,6 +5,7 @@
 #include "../common.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace talvex_textnorm::lang::ta::number {
 
@@ -313,6 +314,77 @@ std::string attributive(std::string_view words) {
         return std::string(words.substr(0, words.size() - ONE.size())) + "ஒரு";
     }
     return std::string(words);
+}
+
+namespace {
+
+// The endings written after a number's digits, the ending spoken for each, and whether a
+// word in ம் takes its oblique stem before it (ஆயிரத்தில், but ஆயிரமாம்).
+struct Ending {
+    std::string_view written;
+    std::string_view spoken;
+    bool             oblique;
+};
+
+constexpr Ending VOWEL_ENDINGS[] = {
+    {"ஆம்", "ஆம்", false},         {"ம்", "ஆம்", false},         {"ஆக", "ஆக", false},
+    {"இல்", "இல்", true},          {"ல்", "இல்", true},          {"இலும்", "இலும்", true},
+    {"லும்", "இலும்", true},        {"இலிருந்து", "இலிருந்து", true}, {"லிருந்து", "இலிருந்து", true},
+    {"ஐ", "ஐ", true},
+};
+
+// The vowel signs that stand for the vowels an ending opens with.
+constexpr std::pair<std::string_view, std::string_view> VOWEL_SIGNS[] = {
+    {"ஆ", "\u0BBE"},
+    {"இ", "\u0BBF"},
+    {"ஐ", "\u0BC8"},
+};
+
+constexpr std::string_view SIGN_U = "\u0BC1";
+constexpr std::string_view SIGN_I = "\u0BBF";
+constexpr std::string_view PULLI = "\u0BCD";
+constexpr std::string_view FINAL_M = "ம்";
+
+}  // namespace
+
+std::optional<std::string> with_ending(std::string_view words, std::string_view ending, bool spaced) {
+    const bool final_m = common::ends_with(words, FINAL_M);
+    // A consonant ending joins the word as written: ஐம்பதுக்கும், ஆயிரத்துக்கு, ஐந்தாயிரத்திற்கும்.
+    if (!spaced && common::starts_with(ending, "க்")) {
+        const std::string_view stem = final_m ? words.substr(0, words.size() - FINAL_M.size()) : words;
+        return std::string(stem) + (final_m ? "த்து" : "") + std::string(ending);
+    }
+    if (!spaced && common::starts_with(ending, "த்")) {
+        if (!final_m) {
+            return std::nullopt;
+        }
+        return std::string(words.substr(0, words.size() - FINAL_M.size())) + std::string(ending);
+    }
+    for (const Ending & e : VOWEL_ENDINGS) {
+        if (e.written != ending || (spaced && e.written != e.spoken)) {
+            continue;
+        }
+        for (const auto & vowel : VOWEL_SIGNS) {
+            if (!common::starts_with(e.spoken, vowel.first)) {
+                continue;
+            }
+            const std::string tail = std::string(vowel.second) + std::string(e.spoken.substr(vowel.first.size()));
+            // The vowel takes the place of a final u (எட்டில்), follows a final m or its
+            // oblique stem (ஆயிரமாம், ஆயிரத்தில்) and a glide after a final i (கோடியில்).
+            if (common::ends_with(words, SIGN_U)) {
+                return std::string(words.substr(0, words.size() - SIGN_U.size())) + tail;
+            }
+            if (final_m) {
+                return e.oblique ? std::string(words.substr(0, words.size() - FINAL_M.size())) + "த்த" + tail
+                                 : std::string(words.substr(0, words.size() - PULLI.size())) + tail;
+            }
+            if (common::ends_with(words, SIGN_I)) {
+                return std::string(words) + "ய" + tail;
+            }
+            return std::nullopt;
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace talvex_textnorm::lang::ta::number

@@ -47,5 +47,10 @@ bool                           write_digits(std::string & out, std::string_view 
 bool                           write_final(std::string & out, std::string_view text);
 std::optional<CardinalReading> final_graph(std::string_view text);
 std::string                    attributive(std::string_view words);
+// A number's words joined to the case or ordinal ending written after its digits (the
+// words of 1998 with ல் read ...எட்டில், of 2024 with ஆம் ...நான்காம்); none for an
+// ending it does not know. `spaced`: the ending stood as a word of its own, as only the
+// endings that open with a vowel do.
+std::optional<std::string>     with_ending(std::string_view words, std::string_view ending, bool spaced);
 
 }  // namespace talvex_textnorm::lang::ta::number

@@ -71,6 +71,7 @@ struct Span {
     bool        marks_only = true;
     bool        first_word_numeric = true;
     bool        first_word_digits = true;
+    bool        first_word_grouped = true;  // digits and grouping commas only
     bool        no_later_digit = true;
     size_t      first_word_digit_count = 0;
     char32_t    first = 0;
@@ -88,6 +89,7 @@ void add(Span & s, char32_t c) {
             s.first_word_numeric =
                 s.first_word_numeric && (digit || std::u32string_view(U"'-./s\u2013").find(c) != std::u32string_view::npos);
             s.first_word_digits = s.first_word_digits && digit;
+            s.first_word_grouped = s.first_word_grouped && (digit || c == ',');
             s.first_word_digit_count += digit ? 1 : 0;
         }
         if (s.whitespace > 0 && digit) {
@@ -264,7 +266,10 @@ void numbers(const Span & s, Out & out) {
                 cost = whole->digit_by_digit ? 0.5 : 0.0;
             } else {
                 const char32_t lead = head.empty() ? 0 : common::first_char(head);
-                const auto     whole = number::char_count(head) <= 3 && lead != '0' && lead != 0x0BE6 ? number::cardinal(head)
+                // A number grouped with commas (2,500 கோடி) reads whole like a short one.
+                const bool     grouped = head.find(',') != std::string_view::npos && number::recognize(head) == Recognized::Cardinal;
+                const auto     whole = grouped ? number::final_graph(head)
+                                       : number::char_count(head) <= 3 && lead != '0' && lead != 0x0BE6 ? number::cardinal(head)
                                                                                                         : std::nullopt;
                 if (!whole) {
                     continue;
@@ -528,6 +533,58 @@ void times_and_ordinals(const Span & s, Out & out) {
     }
 }
 
+// A number with a case or ordinal ending after its digits, a hyphen or a blank (1998ல்,
+// 2024-ஆம், 2008 ஆம், 10:30க்கு): the number's words with the ending joined to the last.
+void suffixed(const Span & s, Out & out) {
+    if (s.whitespace > 1 || !s.letter) {
+        return;
+    }
+    const std::u32string chars = text::decode_utf8(s.text);
+    size_t               k = 0;
+    while (k < chars.size() && !is_tamil_letter(chars[k])) {
+        ++k;
+    }
+    if (k == 0 || k == chars.size() || !std::all_of(chars.begin() + static_cast<std::ptrdiff_t>(k), chars.end(), is_tamil_letter)) {
+        return;
+    }
+    std::u32string_view head = std::u32string_view(chars).substr(0, k);
+    const bool          spaced = s.whitespace == 1;
+    if (spaced ? head.back() != ' ' : head.back() == ' ') {
+        return;
+    }
+    if (head.back() == ' ' || head.back() == '-') {
+        head.remove_suffix(1);
+    }
+    const std::string number_text = text::encode_utf8(head);
+    std::string       words;
+    const size_t      colon = number_text.find(':');
+    if (colon != std::string::npos) {
+        // A clock time: its hour and minute words, or the hour word on the hour.
+        const auto hour = date_time::numeric_value(std::string_view(number_text).substr(0, colon), 2);
+        const auto minute = date_time::numeric_value(std::string_view(number_text).substr(colon + 1), 2);
+        const auto clock = date_time::recognize_clock(number_text);
+        if (!clock || !hour || !minute || minute->digits != 2) {
+            return;
+        }
+        number::write_number(words, hour->value);
+        if (clock->on_the_hour) {
+            words += " மணி";
+        } else {
+            words += ' ';
+            number::write_number(words, minute->value);
+        }
+    } else {
+        const auto reading = number::final_graph(number_text);
+        if (!reading || reading->digit_by_digit) {
+            return;
+        }
+        words = reading->words;
+    }
+    if (const auto joined = number::with_ending(words, text::encode_utf8(chars.substr(k)), spaced)) {
+        push(out, s, 1050000, NAME_ID, name_field(*joined));
+    }
+}
+
 std::string digit_words_of(std::string_view text) {
     std::string digits;
     size_t      i = 0;
@@ -717,6 +774,7 @@ void process(Span & s, Out & out) {
     dates(s, out);
     if (s.digit_start) {
         times_and_ordinals(s, out);
+        suffixed(s, out);
         // From a digit only a mobile or trunk number reads as a telephone: 10 to 12 digits.
         if (s.digits >= 10 && s.digits <= 12) {
             telephones(s, out);
@@ -795,7 +853,8 @@ void scan(std::u32string_view chars, size_t pos, bool inner, Out & out) {
             if (s.whitespace >= 6 && !(s.first_word_digits && s.no_later_digit)) {
                 return;
             }
-            if (!(s.first_word_digits || s.first_word_numeric || s.plain_ascii || s.no_tamil)) {
+            // A number grouped with commas goes on to its scale word (2,500 கோடி).
+            if (!(s.first_word_digits || s.first_word_numeric || s.first_word_grouped || s.plain_ascii || s.no_tamil)) {
                 return;
             }
         }
