@@ -65,6 +65,22 @@ TEST(ThSentences, DatesAndTimes) {
     check(cases, "th");
 }
 
+// Clock times with the Thai hour mark "น.": a full stop between hours and minutes is no decimal
+// point, and the mark is read with the time; a range takes the mark of its second time.
+TEST(ThSentences, ClockTimesWithHourMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"เวลา 10.30 น.", "เวลาสิบนาฬิกาสามสิบนาที"},
+        {"เวลา 08.00 น.", "เวลาแปดนาฬิกา"},
+        {"เวลา 14.00น.", "เวลาสิบสี่นาฬิกา"},
+        {"เวลา ๑๐.๓๐ น.", "เวลาสิบนาฬิกาสามสิบนาที"},
+        {"เวลา 13:45 น.", "เวลาสิบสามนาฬิกาสี่สิบห้านาที"},
+        {"ตั้งแต่ 8.00-16.30 น.", "ตั้งแต่แปดนาฬิกาถึงสิบหกนาฬิกาสามสิบนาที"},
+        {"ตั้งแต่ 08.30 - 16.30 น. ทุกวัน", "ตั้งแต่แปดนาฬิกาสามสิบนาทีถึงสิบหกนาฬิกาสามสิบนาทีทุกวัน"},
+        {"ค่า 10.30", "ค่าสิบจุดสามศูนย์"},
+    };
+    check(cases, "th");
+}
+
 TEST(ThSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ราคา ฿250", "ราคาสองร้อยห้าสิบบาท"},

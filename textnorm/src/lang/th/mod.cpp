@@ -462,7 +462,7 @@ bool clocks(std::string_view span, std::vector<lattice::Candidate> & out, size_t
         any = true;
     }
     each_split(span, true, [&](std::string_view left, std::string_view right) {
-        if (time::clock_cost(left) && time::clock_cost(right)) {
+        if (time::clock_cost(time::range_left(left, right)) && time::clock_cost(right)) {
             push_empty(out, end, CLOCK_BASE + time::RANGE_COST, TIME);
             any = true;
         }
@@ -994,9 +994,10 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                                            : is_digit(cp) || cp == U',' || cp == U'.' ||
                                                  (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
     flags.after_dot = flags.after_dot || cp == U'.';
+    // "น" is the letter of the Thai hour mark "น.".
     flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
                                             cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
-                                            cp == 0x2014);
+                                            cp == 0x2014 || cp == 0x0E19);
     if (points.size() > 1 && is_range_mark(cp)) {
         track_range_mark(chars, at_char, points.size() - 1, span, flags);
     }
@@ -1090,9 +1091,10 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     const bool digit = f.digit_start;
     // Every cardinal, decimal, fraction, ratio side and year has at most this many digits.
     const bool whole = f.lead_digits <= number::MAX_DIGITS;
-    // The hours of a clock time are one or two digits before its first colon, and only a range
-    // (its dash after the first time and a blank) is longer than one.
-    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3) &&
+    // The hours of a clock time are one or two digits before its first colon (or full stop, with
+    // the Thai hour mark), and only a range (its dash after the first time and a blank) is longer
+    // than one.
+    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || f.dot || points < 3) &&
                        (f.range || points < MAX_CLOCK + 2);
     if (number_alive || f.symbols || clock || (digit && f.ratio_shape && (f.colon || whole))) {
         return true;
@@ -1369,7 +1371,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end);
             }
-            if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
+            // A clock time with the Thai hour mark may hold a full stop in place of the colon.
+            const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
+            if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
+                clocks(span, out, end)) {
                 continue;
             }
             if (!flags.colon && flags.marker && !money_dead(flags)) {
