@@ -81,6 +81,20 @@ TEST(ThSentences, ClockTimesWithHourMark) {
     check(cases, "th");
 }
 
+// A month abbreviation keeps its dot, so the year after it belongs to the date; a numeric date
+// after the date word is read once, with the word.
+TEST(ThSentences, DatesWithAbbreviationsAndDateWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"วันที่ 15 ม.ค. 2567", "วันที่สิบห้า มกราคม สองพันห้าร้อยหกสิบเจ็ด"},
+        {"วันที่ 1 ก.พ. 67 เวลา 20.00 น.", "วันที่หนึ่ง กุมภาพันธ์ หกสิบเจ็ดเวลายี่สิบนาฬิกา"},
+        {"ฉบับวันที่ 30 เม.ย. พ.ศ. 2567", "ฉบับวันที่สามสิบ เมษายน พุทธศักราชสองพันห้าร้อยหกสิบเจ็ด"},
+        {"ของวันที่ 3 มี.ค. นี้", "ของวันที่สาม มีนาคมนี้"},
+        {"วันที่ 12/03/2024", "วันที่สิบสอง มีนาคม สองพันยี่สิบสี่"},
+        {"เมื่อวันที่ 12.03.2567 เวลา 09.00 น.", "เมื่อวันที่สิบสอง มีนาคม สองพันห้าร้อยหกสิบเจ็ดเวลาเก้านาฬิกา"},
+    };
+    check(cases, "th");
+}
+
 TEST(ThSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ราคา ฿250", "ราคาสองร้อยห้าสิบบาท"},

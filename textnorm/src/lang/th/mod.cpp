@@ -330,7 +330,8 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
         body = drop_leading_blank(body.substr(std::string_view("วันที่").size()));
     }
     for (const auto & month : date::months()) {
-        for (const std::string & form : {month.first, month.second}) {
+        for (const bool abbreviation : {false, true}) {
+            const std::string & form = abbreviation ? month.second : month.first;
             const size_t at = body.find(form);
             if (at == std::string_view::npos) {
                 continue;
@@ -344,7 +345,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             std::string words = "วันที่" + *day + (blank ? " " : "") + month.first;
             std::string_view after = body.substr(at + form.size());
             // An abbreviation keeps its closing dot.
-            if (&form == &month.second && starts_with(after, ".")) {
+            if (abbreviation && starts_with(after, ".")) {
                 after.remove_prefix(1);
             }
             if (after.empty()) {
@@ -387,12 +388,19 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             out.push_back({date_tag(*year, *month, *day), end, 1030000, DATE});
         }
     }
-    // A day, a month number and a year with two separators: at most 10 code points.
+    // A day, a month number and a year with two separators: at most 10 code points, after the
+    // date word and a blank when the span opens with it (its words begin with that word).
+    std::string_view numeric = span;
+    size_t numeric_points = chars.size();
+    if (starts_with(span, "วันที่")) {
+        numeric = drop_leading_blank(span.substr(std::string_view("วันที่").size()));
+        numeric_points = code_points(numeric);
+    }
     for (const char sep : {'/', '.'}) {
-        if (chars.size() > 10) {
+        if (numeric_points > 10) {
             break;
         }
-        if (const auto parts = three_parts(span, sep)) {
+        if (const auto parts = three_parts(numeric, sep)) {
             const std::optional<std::string> day = date::day((*parts)[0]);
             const std::optional<std::string> month = date::month_num((*parts)[1]);
             const std::optional<std::string> year = date::four((*parts)[2]);
