@@ -516,6 +516,26 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
                 }
             }
         }
+        // The currency written once, after the second amount or before the first: 10-20 บาท and
+        // ฿1,000-2,000 read "to" between the numbers, and the currency at the end.
+        size_t first_end = 0;
+        if (!right.empty() && number::digit_value(text::next_char(right, first_end)) >= 0) {
+            if (const std::optional<std::string> a = number::counted(left)) {
+                for (const Reading & b : money::positive(right)) {
+                    push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                }
+            }
+        }
+        const size_t digit = left.find_first_of("0123456789");
+        if (digit != 0 && digit != std::string_view::npos) {
+            const std::optional<std::string> a = number::counted(left.substr(digit));
+            const std::optional<std::string> b = a ? number::counted(right) : std::nullopt;
+            if (b) {
+                for (const Reading & r : money::positive(std::string(left.substr(0, digit)) + std::string(right))) {
+                    push(out, end, r.weight + 1050000 + BASE, MONEY, *a + "ถึง" + r.words);
+                }
+            }
+        }
         const Readings lefts = money::positive(left);
         const Readings rights = lefts.empty() ? Readings() : money::positive(right);
         for (const Reading & a : lefts) {
