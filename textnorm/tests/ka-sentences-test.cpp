@@ -31,6 +31,22 @@ TEST(KaSentences, NumbersOrdinalsAndFractions) {
     check(cases, "ka");
 }
 
+// A case ending after a dash keeps the final "ა" or "ე" of the word where Georgian keeps it.
+TEST(KaSentences, CaseEndingsOnFinalVowels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"შეხვედრა 9:00-ზე.", "შეხვედრა ცხრაზე."},
+        {"მოვა 8-ში.", "მოვა რვაში."},
+        {"ეს 28-მა თქვა.", "ეს ოცდარვამ თქვა."},
+        {"ჩავიდა 19-ს.", "ჩავიდა ცხრამეტს."},
+        {"დავით IV-ს ეკუთვნის.", "დავით მეოთხეს ეკუთვნის."},
+        {"ვახტანგ VI-მ თქვა.", "ვახტანგ მეექვსემ თქვა."},
+        {"ვახტანგ VI-ის დროს.", "ვახტანგ მეექვსის დროს."},
+        {"შეიცავს 5 ტ-ს.", "შეიცავს ხუთი ტონას."},
+        {"მოვიდა 10-თვის.", "მოვიდა ათისთვის."},
+    };
+    check(cases, "ka");
+}
+
 // Grouped thousands are read as the cardinal of their value wherever a number is read.
 TEST(KaSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
