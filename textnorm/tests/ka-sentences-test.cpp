@@ -31,6 +31,19 @@ TEST(KaSentences, NumbersOrdinalsAndFractions) {
     check(cases, "ka");
 }
 
+// Ordinals written "მე-" and the digits, and the short "1-ლ" form of "first" before a noun.
+TEST(KaSentences, PrefixedAndShortOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ის მე-5 ადგილზეა.", "ის მეხუთე ადგილზეა."},
+        {"მე-20 საუკუნე იყო.", "მეოცე საუკუნე იყო."},
+        {"მე-19 საუკუნის ბოლოს.", "მეცხრამეტე საუკუნის ბოლოს."},
+        {"მე-21-ში შევიდა.", "ოცდამეერთეში შევიდა."},
+        {"გუნდი 1-ლ ადგილზეა.", "გუნდი პირველ ადგილზეა."},
+        {"1-ელ ტურში.", "პირველ ტურში."},
+    };
+    check(cases, "ka");
+}
+
 // A case ending after a dash keeps the final "ა" or "ე" of the word where Georgian keeps it.
 TEST(KaSentences, CaseEndingsOnFinalVowels) {
     const std::pair<const char *, const char *> cases[] = {

@@ -111,14 +111,18 @@ constexpr std::array<ClockPeriod, 10> CLOCK_PERIODS = {{
     {"P.M.", true},
     {"Pm", true},
 }};
+// The ordinal written as "მე-" before the digits.
+constexpr std::string_view ORDINAL_PREFIX = "მე-";
 constexpr std::array<std::string_view, 7> TIME_ZONES = {"UTC", "GMT", "EST", "PST", "CET", "EET", "MSK"};
 
 struct FirstForm {
     std::string_view rest;
     std::string_view word;
 };
-constexpr std::array<FirstForm, 10> FIRST_ORDINAL_FORMS = {{
+constexpr std::array<FirstForm, 11> FIRST_ORDINAL_FORMS = {{
     {"ი", "პირველი"},
+    // The short form before a noun in a case: 1-ლ ადგილზე.
+    {"", "პირველ"},
     {"ს", "პირველს"},
     {"მა", "პირველმა"},
     {"ის", "პირველის"},
@@ -218,6 +222,7 @@ class Dispatch {
     void measure();
     void cardinal();
     void ordinal();
+    void prefixed_ordinal();
     void money();
     void time();
     bool date_guard() const;
@@ -261,6 +266,8 @@ void Dispatch::run() {
             if (p_.has_dash) {
                 ordinal();
             }
+        } else if (p_.has_dash && common::starts_with(t_, ORDINAL_PREFIX)) {
+            prefixed_ordinal();
         }
         if (p_.has_fraction_char) {
             push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
@@ -613,6 +620,19 @@ void Dispatch::ordinal() {
     if (t_.size() >= 4 && common::all_ascii_digits(t_.substr(0, 4)) && t_[0] == '1' &&
         (t_.size() == 4 || !common::is_ascii_digit(static_cast<unsigned char>(t_[4])))) {
         push(1.05, ORDINAL_ID, tag("ordinal", field("integer", "ერთი " + *word)));
+    }
+}
+
+// "მე-" and the digits of the number, with a case ending after a second dash: მე-5 is მეხუთე,
+// მე-20-ში მეოცეში.
+void Dispatch::prefixed_ordinal() {
+    const numeric::Split split = numeric::split_suffix(t_.substr(ORDINAL_PREFIX.size()));
+    if (!common::all_ascii_digits(split.head) || split.head.empty() || split.head == "1") {
+        return;
+    }
+    if (const std::optional<std::string> o = graph_utils::ordinal(split.head)) {
+        const std::string word = split.suffix.empty() ? *o : graph_utils::glue_suffix(*o, split.suffix);
+        push(1.05, ORDINAL_ID, tag("ordinal", field("integer", word)));
     }
 }
 
