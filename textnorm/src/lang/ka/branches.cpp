@@ -391,9 +391,11 @@ void Dispatch::context() {
     auto without_dot = [](std::string_view text) {
         return common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
     };
+    // A full stop after a numeral that ends the span ends the sentence: the shorter span reads the
+    // numeral and leaves the stop to the punctuation.
     if (context::pre_word(l) || l == "§") {
         const std::string word(l == "§" ? std::string_view("პარაგრაფი") : l);
-        const std::string_view plain = without_dot(r);
+        const std::string_view plain = r;
         const std::optional<unsigned> v = context::roman_value(plain);
         if (v && plain != "C" && plain != "D" && plain != "L" && plain != "M") {
             readings.emplace_back(phrase_name(word + " " + *graph_utils::cardinal(std::to_string(*v))), 0);
@@ -411,7 +413,7 @@ void Dispatch::context() {
         }
     }
     if (context::monarch_word(l)) {
-        const numeric::Split s = numeric::split_suffix(context::strip_mark(without_dot(r)));
+        const numeric::Split s = numeric::split_suffix(context::strip_mark(r));
         const std::optional<unsigned> v = context::roman_value(s.head);
         if (v && *v < 31) {
             const std::string o = *graph_utils::ordinal(std::to_string(*v));
