@@ -20,8 +20,7 @@ namespace verbalize = talvex_textnorm::lang::ka::verbalize;
 using Readings = std::vector<amount::Reading>;
 
 TEST(KaMoney, Readings) {
-    EXPECT_EQ(amount::money("5₾"), Readings({{"money { fractional_part: \"ხუთი\" currency_min: \"თეთრი\" }", 0},
-                                               {"money { integer_part: \"ხუთი\" currency: \"ლარი\" }", 0}}));
+    EXPECT_EQ(amount::money("5₾"), Readings({{"money { integer_part: \"ხუთი\" currency: \"ლარი\" }", 0}}));
     EXPECT_EQ(amount::money("50¢"),
               Readings({{"money { fractional_part: \"ორმოცდაათი\" currency_min: \"ცენტი\" }", 0}}));
     EXPECT_TRUE(amount::money("50 ¢").empty());
@@ -48,9 +47,7 @@ TEST(KaMoney, Readings) {
         amount::money("20₾ /კგ"),
         Readings({{"money { integer_part: \"ოცი\" currency: \"ლარი\" morphosyntactic_features: \"კილოგრამზე\" }", 0}}));
     EXPECT_TRUE(amount::money("/კგ").empty());
-    EXPECT_EQ(amount::money("20₾-ით"),
-              Readings({{"money { fractional_part: \"ოცი\" currency_min: \"თეთრით\" }", 0},
-                        {"money { integer_part: \"ოცი\" currency: \"ლარით\" }", 0}}));
+    EXPECT_EQ(amount::money("20₾-ით"), Readings({{"money { integer_part: \"ოცი\" currency: \"ლარით\" }", 0}}));
     EXPECT_TRUE(amount::money("სახლი").empty());
     EXPECT_EQ(amount::attach("money { integer_part: \"ხუთი\" currency: \"ლარი\" }", "დან"),
               "money { integer_part: \"ხუთი\" currency: \"ლარიდან\" }");

@@ -31,6 +31,35 @@ TEST(KaSentences, NumbersOrdinalsAndFractions) {
     check(cases, "ka");
 }
 
+// Ordinals written "მე-" and the digits, and the short "1-ლ" form of "first" before a noun.
+TEST(KaSentences, PrefixedAndShortOrdinals) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"ის მე-5 ადგილზეა.", "ის მეხუთე ადგილზეა."},
+        {"მე-20 საუკუნე იყო.", "მეოცე საუკუნე იყო."},
+        {"მე-19 საუკუნის ბოლოს.", "მეცხრამეტე საუკუნის ბოლოს."},
+        {"მე-21-ში შევიდა.", "ოცდამეერთეში შევიდა."},
+        {"გუნდი 1-ლ ადგილზეა.", "გუნდი პირველ ადგილზეა."},
+        {"1-ელ ტურში.", "პირველ ტურში."},
+    };
+    check(cases, "ka");
+}
+
+// A case ending after a dash keeps the final "ა" or "ე" of the word where Georgian keeps it.
+TEST(KaSentences, CaseEndingsOnFinalVowels) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"შეხვედრა 9:00-ზე.", "შეხვედრა ცხრაზე."},
+        {"მოვა 8-ში.", "მოვა რვაში."},
+        {"ეს 28-მა თქვა.", "ეს ოცდარვამ თქვა."},
+        {"ჩავიდა 19-ს.", "ჩავიდა ცხრამეტს."},
+        {"დავით IV-ს ეკუთვნის.", "დავით მეოთხეს ეკუთვნის."},
+        {"ვახტანგ VI-მ თქვა.", "ვახტანგ მეექვსემ თქვა."},
+        {"ვახტანგ VI-ის დროს.", "ვახტანგ მეექვსის დროს."},
+        {"შეიცავს 5 ტ-ს.", "შეიცავს ხუთი ტონას."},
+        {"მოვიდა 10-თვის.", "მოვიდა ათისთვის."},
+    };
+    check(cases, "ka");
+}
+
 // Grouped thousands are read as the cardinal of their value wherever a number is read.
 TEST(KaSentences, GroupedThousands) {
     const std::pair<const char *, const char *> cases[] = {
@@ -71,6 +100,11 @@ TEST(KaSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"ფასი 3,15 ₾ გახდა.", "ფასი სამი ლარი და თხუთმეტი თეთრი გახდა."},
         {"ფასი ₾5 არის.", "ფასი ხუთი ლარი არის."},
+        // A currency sign after the amount names the major unit; only ¢ counts minor units.
+        {"ფასი 5₾ არის.", "ფასი ხუთი ლარი არის."},
+        {"ფასი 20₾-ით გაიზარდა.", "ფასი ოცი ლარით გაიზარდა."},
+        {"ფასი 50$ არის.", "ფასი ორმოცდაათი დოლარი არის."},
+        {"ფასი 50¢ არის.", "ფასი ორმოცდაათი ცენტი არის."},
         {"ფასი $5.50 არის.", "ფასი ხუთი დოლარი და ორმოცდაათი ცენტი არის."},
         {"ფასი 100 GEL არის.", "ფასი ასი ლარი არის."},
         {"ფასი 20₾/კგ არის.", "ფასი ოცი ლარი კილოგრამზე არის."},
@@ -108,6 +142,10 @@ TEST(KaSentences, PhrasesContextsAndSerials) {
         {"XX საუკუნე იყო.", "მეოცე საუკუნე იყო."},
         {"XX ს. იყო.", "მეოცე საუკუნე იყო."},
         {"თავი IV-ე იწყება.", "თავი მეოთხე იწყება."},
+        // The full stop after a numeral that ends a sentence stays.
+        {"მეფობდა ვახტანგ VI.", "მეფობდა ვახტანგ მეექვსე."},
+        {"ეს იყო ერეკლე II. შემდეგ", "ეს იყო ერეკლე მეორე. შემდეგ"},
+        {"იხილეთ თავი V.", "იხილეთ თავი ხუთი."},
         {"AB-123 კოდი.", "AB ას ოცდასამი კოდი."},
         {"1.2.3 ვერსია.", "ერთი წერტილი ორი წერტილი სამი ვერსია."},
         {"x^2 ფორმულა.", "x კვადრატში ფორმულა."},

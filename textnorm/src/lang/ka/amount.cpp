@@ -293,6 +293,11 @@ std::vector<Reading> money(std::string_view text) {
     if (p.word.empty()) {
         each_row_at_ends(minor_bytes(), {}, number, [&](size_t i) {
             const Row & r = minor_rows()[i];
+            // A sign or code of a currency names its major unit (5₾ is five lari): only a sign of
+            // the minor unit alone (¢) counts the amount in minor units.
+            if (index().keys.count(r.first) != 0) {
+                return;
+            }
             if (!common::ends_with(number, r.first) || number.size() - r.first.size() > 2) {
                 return;
             }

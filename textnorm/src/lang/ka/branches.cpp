@@ -111,14 +111,18 @@ constexpr std::array<ClockPeriod, 10> CLOCK_PERIODS = {{
     {"P.M.", true},
     {"Pm", true},
 }};
+// The ordinal written as "მე-" before the digits.
+constexpr std::string_view ORDINAL_PREFIX = "მე-";
 constexpr std::array<std::string_view, 7> TIME_ZONES = {"UTC", "GMT", "EST", "PST", "CET", "EET", "MSK"};
 
 struct FirstForm {
     std::string_view rest;
     std::string_view word;
 };
-constexpr std::array<FirstForm, 10> FIRST_ORDINAL_FORMS = {{
+constexpr std::array<FirstForm, 11> FIRST_ORDINAL_FORMS = {{
     {"ი", "პირველი"},
+    // The short form before a noun in a case: 1-ლ ადგილზე.
+    {"", "პირველ"},
     {"ს", "პირველს"},
     {"მა", "პირველმა"},
     {"ის", "პირველის"},
@@ -218,6 +222,7 @@ class Dispatch {
     void measure();
     void cardinal();
     void ordinal();
+    void prefixed_ordinal();
     void money();
     void time();
     bool date_guard() const;
@@ -261,6 +266,8 @@ void Dispatch::run() {
             if (p_.has_dash) {
                 ordinal();
             }
+        } else if (p_.has_dash && common::starts_with(t_, ORDINAL_PREFIX)) {
+            prefixed_ordinal();
         }
         if (p_.has_fraction_char) {
             push_all(numeric::fraction_tags(t_), 1.09, FRACTION_ID);
@@ -384,9 +391,11 @@ void Dispatch::context() {
     auto without_dot = [](std::string_view text) {
         return common::ends_with(text, ".") ? text.substr(0, text.size() - 1) : text;
     };
+    // A full stop after a numeral that ends the span ends the sentence: the shorter span reads the
+    // numeral and leaves the stop to the punctuation.
     if (context::pre_word(l) || l == "§") {
         const std::string word(l == "§" ? std::string_view("პარაგრაფი") : l);
-        const std::string_view plain = without_dot(r);
+        const std::string_view plain = r;
         const std::optional<unsigned> v = context::roman_value(plain);
         if (v && plain != "C" && plain != "D" && plain != "L" && plain != "M") {
             readings.emplace_back(phrase_name(word + " " + *graph_utils::cardinal(std::to_string(*v))), 0);
@@ -404,7 +413,7 @@ void Dispatch::context() {
         }
     }
     if (context::monarch_word(l)) {
-        const numeric::Split s = numeric::split_suffix(context::strip_mark(without_dot(r)));
+        const numeric::Split s = numeric::split_suffix(context::strip_mark(r));
         const std::optional<unsigned> v = context::roman_value(s.head);
         if (v && *v < 31) {
             const std::string o = *graph_utils::ordinal(std::to_string(*v));
@@ -613,6 +622,19 @@ void Dispatch::ordinal() {
     if (t_.size() >= 4 && common::all_ascii_digits(t_.substr(0, 4)) && t_[0] == '1' &&
         (t_.size() == 4 || !common::is_ascii_digit(static_cast<unsigned char>(t_[4])))) {
         push(1.05, ORDINAL_ID, tag("ordinal", field("integer", "ერთი " + *word)));
+    }
+}
+
+// "მე-" and the digits of the number, with a case ending after a second dash: მე-5 is მეხუთე,
+// მე-20-ში მეოცეში.
+void Dispatch::prefixed_ordinal() {
+    const numeric::Split split = numeric::split_suffix(t_.substr(ORDINAL_PREFIX.size()));
+    if (!common::all_ascii_digits(split.head) || split.head.empty() || split.head == "1") {
+        return;
+    }
+    if (const std::optional<std::string> o = graph_utils::ordinal(split.head)) {
+        const std::string word = split.suffix.empty() ? *o : graph_utils::glue_suffix(*o, split.suffix);
+        push(1.05, ORDINAL_ID, tag("ordinal", field("integer", word)));
     }
 }
 

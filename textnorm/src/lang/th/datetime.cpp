@@ -71,17 +71,35 @@ struct Clock {
     int64_t cost = 0;
 };
 
+// The Thai hour mark "น." (นาฬิกา) after a clock time, with or without a blank before it.
+constexpr std::array<std::string_view, 2> THAI_MARK = {" น.", "น."};
+
+// A clock text with a Thai hour mark may take a full stop between hours and minutes (10.30 น.).
 std::optional<Clock> parse_clock(std::string_view text) {
     Clock clock;
     bool marker = false;
+    const bool thai_mark = strip_suffix(text, THAI_MARK);
+    if (thai_mark && text.find(':') == std::string_view::npos) {
+        const size_t dot = text.find('.');
+        if (dot == std::string_view::npos) {
+            return std::nullopt;
+        }
+        clock.hours = text.substr(0, dot);
+        clock.minutes = text.substr(dot + 1);
+        if (!short_digits(clock.hours) || !clock_pair(clock.minutes)) {
+            return std::nullopt;
+        }
+        clock.cost = 1040000;
+        return clock;
+    }
     for (const auto & zone : ZONES) {
-        if (ends_with(text, zone.first)) {
+        if (!thai_mark && ends_with(text, zone.first)) {
             text.remove_suffix(zone.first.size());
             clock.zone = zone.second;
             break;
         }
     }
-    if (clock.zone.empty()) {
+    if (clock.zone.empty() && !thai_mark) {
         marker = strip_suffix(text, MORNING);
         clock.afternoon = strip_suffix(text, AFTERNOON);
         marker = marker || clock.afternoon;
@@ -115,7 +133,7 @@ std::optional<Clock> parse_clock(std::string_view text) {
             return std::nullopt;
         }
     }
-    clock.cost = !clock.zone.empty() ? 1030000 : (clock.seconds || marker) ? 1040000 : 1050000;
+    clock.cost = !clock.zone.empty() ? 1030000 : (clock.seconds || marker || thai_mark) ? 1040000 : 1050000;
     return clock;
 }
 
@@ -261,6 +279,14 @@ std::optional<Reading> clock(std::string_view text) {
     return Reading{std::move(words), parts->cost};
 }
 
+std::string range_left(std::string_view left, std::string_view right) {
+    const bool marked = ends_with(right, THAI_MARK[1]);
+    if (marked && !ends_with(left, THAI_MARK[1])) {
+        return std::string(left) + std::string(THAI_MARK[0]);
+    }
+    return std::string(left);
+}
+
 std::optional<std::string> render(std::string_view text, int64_t cost) {
     if (cost != RANGE_COST) {
         std::optional<Reading> reading = clock(text);
@@ -286,7 +312,7 @@ std::optional<std::string> render(std::string_view text, int64_t cost) {
         if (starts_with(right, " ")) {
             right.remove_prefix(1);
         }
-        const std::optional<Reading> a = clock(left);
+        const std::optional<Reading> a = clock(range_left(left, right));
         const std::optional<Reading> b = clock(right);
         if (a && b) {
             return a->words + "ถึง" + b->words;

@@ -330,7 +330,8 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
         body = drop_leading_blank(body.substr(std::string_view("วันที่").size()));
     }
     for (const auto & month : date::months()) {
-        for (const std::string & form : {month.first, month.second}) {
+        for (const bool abbreviation : {false, true}) {
+            const std::string & form = abbreviation ? month.second : month.first;
             const size_t at = body.find(form);
             if (at == std::string_view::npos) {
                 continue;
@@ -344,7 +345,7 @@ void day_and_month(std::string_view span, std::vector<lattice::Candidate> & out,
             std::string words = "วันที่" + *day + (blank ? " " : "") + month.first;
             std::string_view after = body.substr(at + form.size());
             // An abbreviation keeps its closing dot.
-            if (&form == &month.second && starts_with(after, ".")) {
+            if (abbreviation && starts_with(after, ".")) {
                 after.remove_prefix(1);
             }
             if (after.empty()) {
@@ -387,12 +388,19 @@ void dates(std::string_view span, std::u32string_view chars, bool month, std::ve
             out.push_back({date_tag(*year, *month, *day), end, 1030000, DATE});
         }
     }
-    // A day, a month number and a year with two separators: at most 10 code points.
+    // A day, a month number and a year with two separators: at most 10 code points, after the
+    // date word and a blank when the span opens with it (its words begin with that word).
+    std::string_view numeric = span;
+    size_t numeric_points = chars.size();
+    if (starts_with(span, "วันที่")) {
+        numeric = drop_leading_blank(span.substr(std::string_view("วันที่").size()));
+        numeric_points = code_points(numeric);
+    }
     for (const char sep : {'/', '.'}) {
-        if (chars.size() > 10) {
+        if (numeric_points > 10) {
             break;
         }
-        if (const auto parts = three_parts(span, sep)) {
+        if (const auto parts = three_parts(numeric, sep)) {
             const std::optional<std::string> day = date::day((*parts)[0]);
             const std::optional<std::string> month = date::month_num((*parts)[1]);
             const std::optional<std::string> year = date::four((*parts)[2]);
@@ -462,7 +470,7 @@ bool clocks(std::string_view span, std::vector<lattice::Candidate> & out, size_t
         any = true;
     }
     each_split(span, true, [&](std::string_view left, std::string_view right) {
-        if (time::clock_cost(left) && time::clock_cost(right)) {
+        if (time::clock_cost(time::range_left(left, right)) && time::clock_cost(right)) {
             push_empty(out, end, CLOCK_BASE + time::RANGE_COST, TIME);
             any = true;
         }
@@ -505,6 +513,26 @@ void money_readings(std::string_view span, std::vector<lattice::Candidate> & out
                 const std::optional<std::string> b = number::counted(right.substr(symbol.first.size()));
                 if (a && b) {
                     push(out, end, 1050000 + BASE, MONEY, *a + "ถึง" + *b + std::string(symbol.second));
+                }
+            }
+        }
+        // The currency written once, after the second amount or before the first: 10-20 บาท and
+        // ฿1,000-2,000 read "to" between the numbers, and the currency at the end.
+        size_t first_end = 0;
+        if (!right.empty() && number::digit_value(text::next_char(right, first_end)) >= 0) {
+            if (const std::optional<std::string> a = number::counted(left)) {
+                for (const Reading & b : money::positive(right)) {
+                    push(out, end, b.weight + 1050000 + BASE, MONEY, *a + "ถึง" + b.words);
+                }
+            }
+        }
+        const size_t digit = left.find_first_of("0123456789");
+        if (digit != 0 && digit != std::string_view::npos) {
+            const std::optional<std::string> a = number::counted(left.substr(digit));
+            const std::optional<std::string> b = a ? number::counted(right) : std::nullopt;
+            if (b) {
+                for (const Reading & r : money::positive(std::string(left.substr(0, digit)) + std::string(right))) {
+                    push(out, end, r.weight + 1050000 + BASE, MONEY, *a + "ถึง" + r.words);
                 }
             }
         }
@@ -994,9 +1022,10 @@ void track_shapes(std::u32string_view chars, size_t at_char, std::u32string_view
                                            : is_digit(cp) || cp == U',' || cp == U'.' ||
                                                  (points.size() == 1 && (cp == U'-' || cp == 0x2212)));
     flags.after_dot = flags.after_dot || cp == U'.';
+    // "น" is the letter of the Thai hour mark "น.".
     flags.clock_like = flags.clock_like && (common::is_ascii_letter(cp) || is_digit(cp) || cp == U' ' ||
                                             cp == U'-' || cp == U'.' || cp == U':' || cp == 0x2013 ||
-                                            cp == 0x2014);
+                                            cp == 0x2014 || cp == 0x0E19);
     if (points.size() > 1 && is_range_mark(cp)) {
         track_range_mark(chars, at_char, points.size() - 1, span, flags);
     }
@@ -1090,9 +1119,10 @@ bool number_readings_left(const Flags & f, bool number_alive, size_t points, siz
     const bool digit = f.digit_start;
     // Every cardinal, decimal, fraction, ratio side and year has at most this many digits.
     const bool whole = f.lead_digits <= number::MAX_DIGITS;
-    // The hours of a clock time are one or two digits before its first colon, and only a range
-    // (its dash after the first time and a blank) is longer than one.
-    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || points < 3) &&
+    // The hours of a clock time are one or two digits before its first colon (or full stop, with
+    // the Thai hour mark), and only a range (its dash after the first time and a blank) is longer
+    // than one.
+    const bool clock = digit && f.clock_like && points < MAX_CLOCK_RANGE && (f.colon || f.dot || points < 3) &&
                        (f.range || points < MAX_CLOCK + 2);
     if (number_alive || f.symbols || clock || (digit && f.ratio_shape && (f.colon || whole))) {
         return true;
@@ -1369,7 +1399,10 @@ void Union::candidates(std::u32string_view chars, size_t position, std::vector<l
                  (!flags.digit_start && flags.date_prefix))) {
                 dates(span, points, flags.month, out, end);
             }
-            if (flags.digit_start && flags.colon && points.size() <= MAX_CLOCK_RANGE && clocks(span, out, end)) {
+            // A clock time with the Thai hour mark may hold a full stop in place of the colon.
+            const bool thai_clock = flags.dot && flags.clock_like && ends_with(span, "น.");
+            if (flags.digit_start && (flags.colon || thai_clock) && points.size() <= MAX_CLOCK_RANGE &&
+                clocks(span, out, end)) {
                 continue;
             }
             if (!flags.colon && flags.marker && !money_dead(flags)) {

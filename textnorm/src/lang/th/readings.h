@@ -66,6 +66,8 @@ namespace time {
 // Whether `text` is a clock time, and its cost.
 std::optional<int64_t> clock_cost(std::string_view text);
 std::optional<Reading> clock(std::string_view text);
+// The left side of a range of two times: "08.30" before "16.30 น." takes the Thai hour mark too.
+std::string range_left(std::string_view left, std::string_view right);
 // The words of a chosen time candidate; RANGE_COST reads a range of two times.
 std::optional<std::string> render(std::string_view text, int64_t cost);
 inline constexpr int64_t RANGE_COST = 1020000;
