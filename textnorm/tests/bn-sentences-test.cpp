@@ -123,6 +123,21 @@ TEST(BnSentences, YearsFrom1100To1999ReadInHundreds) {
     check(cases, "bn");
 }
 
+// A number with a case ending after a hyphen is read as a number, not digit by digit as a code.
+TEST(BnSentences, NumbersWithAHyphenedEnding) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১৯৭১-এ দেশ স্বাধীন হয়।", "এক হাজার নয়শো একাত্তর-এ দেশ স্বাধীন হয়।"},
+        {"২০২৪-এর নির্বাচন", "দুই হাজার চব্বিশ-এর নির্বাচন"},
+        {"1,000-এর বেশি মানুষ", "এক হাজার-এর বেশি মানুষ"},
+        {"১২,৩৪,৫৬৭-এর মধ্যে", "বারো লাখ চৌত্রিশ হাজার পাঁচশো সাতষট্টি-এর মধ্যে"},
+        {"১০০-র বেশি", "একশো-র বেশি"},
+        {"০৫-এ", "শূন্য পাঁচ-এ"},
+        {"১২-ক", "বারো-ক"},
+        {"12B-7", "বারো বি-সাত"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, Money) {
     const std::pair<const char *, const char *> cases[] = {
         {"৳500", "পাঁচশো টাকা"},

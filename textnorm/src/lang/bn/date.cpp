@@ -136,8 +136,9 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
             // Hundreds as in the years (উনিশশো নব্বইয়ের দশক); a year ending in 00 takes the
             // genitive directly: উনিশশোর দশক.
             const auto head = d1 == 1 ? numbers::small_word(d.data(), 2) : std::nullopt;
-            const std::string hundreds = head ? std::string(head->first) + "শো"
-                                              : std::string(thousand) + " " + std::string(numbers::DIGIT_WORDS[d2]) + "শো";
+            const std::string hundreds =
+                head ? std::string(head->first) + "শো"
+                     : std::string(thousand) + " " + std::string(numbers::DIGIT_WORDS[d2]) + "শো";
             era = hundreds + (tail ? " " + std::string(*tail) : std::string("র দশক"));
         } else {
             continue;
