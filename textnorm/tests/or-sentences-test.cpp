@@ -67,6 +67,24 @@ TEST(OrSentences, DatesAndTimes) {
     check(cases, "or");
 }
 
+// A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
+// name, year first, in ranges and decades; other years keep the cardinal.
+TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15 ଅଗଷ୍ଟ 1947 ସ୍ୱାଧୀନତା ଦିବସ।", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ ସ୍ୱାଧୀନତା ଦିବସ।"},
+        {"୧ ଅପ୍ରେଲ ୧୯୩୬", "ଏକ ଅପ୍ରେଲ ଉନିଶ ଶହ ଛତିଶ"},
+        {"1947-08-15", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ"},
+        {"15 ଅଗଷ୍ଟ 1803", "ପନ୍ଦର ଅଗଷ୍ଟ ଅଠର ଶହ ତିନି"},
+        {"10/05/1857", "ଦଶ ମଇ ଅଠର ଶହ ସତାବନ"},
+        {"1803-1857", "ଅଠର ଶହ ତିନି ରୁ ଅଠର ଶହ ସତାବନ"},
+        {"1800s", "ଅଠର ଶହ ଦଶକ"},
+        {"1099-1100", "ଏକ ହଜାର ନିଆଁନବେ ରୁ ଏଗାର ଶହ"},
+        {"15 ଅଗଷ୍ଟ 2024", "ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶ"},
+        {"1100", "ଏକ ହଜାର ଶହେ"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, MoneyAndMeasures) {
     const std::pair<const char *, const char *> cases[] = {
         {"$5.50", "ପାଞ୍ଚ ଡଲାର୍ ପଚାଶ ସେଣ୍ଟ"},
