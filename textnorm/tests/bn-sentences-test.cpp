@@ -166,6 +166,19 @@ TEST(BnSentences, Money) {
     check(cases, "bn");
 }
 
+// An amount closed with /- or /= is read with its currency; the mark is not spoken.
+TEST(BnSentences, AmountsClosedWithASlashMark) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"মূল্য ৳৫০০/-", "মূল্য পাঁচশো টাকা"},
+        {"Tk 1,200/- জরিমানা", "এক হাজার দুইশো টাকা জরিমানা"},
+        {"৳৫০০/=", "পাঁচশো টাকা"},
+        {"১,২০০/- টাকা মাত্র", "এক হাজার দুইশো টাকা মাত্র"},
+        {"৫০০/= টাকা", "পাঁচশো টাকা"},
+        {"/-", "/-"},
+    };
+    check(cases, "bn");
+}
+
 TEST(BnSentences, Measures) {
     const std::pair<const char *, const char *> cases[] = {
         {"5 kg", "পাঁচ কিলোগ্রাম"},

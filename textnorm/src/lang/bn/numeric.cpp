@@ -294,6 +294,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         });
         return;
     }
+    if (const std::string_view amount = without_closing_mark(sign.rest);
+        amount.size() < sign.rest.size() && !amount.empty() && digits_and_commas(amount)) {
+        numbers::for_each_graph(amount, [&](numbers::Reading r) {
+            push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign.sign, {{"integer", r.text}});
+        });
+        return;
+    }
     // Every joining mark, ending, table key and fraction mark holds a character that is no
     // digit, comma or space, so digits and commas parted by spaces have no reading here.
     if (spaced_digits(sign.rest)) {
