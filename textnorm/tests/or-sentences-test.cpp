@@ -51,6 +51,19 @@ TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
     check(cases, "or");
 }
 
+// Before a scale word a grouped number is one whole number, not a decimal with a comma.
+TEST(OrSentences, GroupedNumbersBeforeAScaleWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,500 କୋଟି", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ କୋଟି"},
+        {"ବଜେଟ ₹1,500 କୋଟି।", "ବଜେଟ ଏକ ହଜାର ପାଞ୍ଚ ଶହ କୋଟି ଟଙ୍କା।"},
+        {"୧,୫୦୦ ଲକ୍ଷ", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଲକ୍ଷ"},
+        {"$1,500M", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ମିଲିଅନ୍ ଡଲାର୍"},
+        {"1,5 କୋଟି", "ଏକ ଦଶମିକ ପାଞ୍ଚ କୋଟି"},
+        {"1,234.5 କୋଟି", "ଏକ ହଜାର ଦୁଇ ଶହ ଚଉତିରିଶ ଦଶମିକ ପାଞ୍ଚ କୋଟି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"10:30", "ଦଶଟା ତିରିଶ"},
