@@ -166,6 +166,18 @@ TEST(BnSentences, Money) {
     check(cases, "bn");
 }
 
+// A range before a scale word is read as one range: the dash is no mark between two numbers.
+TEST(BnSentences, RangesBeforeAScaleWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"১০-১২ লাখ মানুষ", "দশ থেকে বারো লাখ মানুষ"},
+        {"১০০-২০০ কোটি টাকা", "একশো থেকে দুইশো কোটি টাকা"},
+        {"100 - 200 কোটি", "একশো থেকে দুইশো কোটি"},
+        {"১,০০০-২,০০০ কোটি", "এক হাজার থেকে দুই হাজার কোটি"},
+        {"৫ লাখ", "পাঁচ লাখ"},
+    };
+    check(cases, "bn");
+}
+
 // An amount closed with /- or /= is read with its currency; the mark is not spoken.
 TEST(BnSentences, AmountsClosedWithASlashMark) {
     const std::pair<const char *, const char *> cases[] = {

@@ -148,6 +148,19 @@ void decimals(std::string_view rest, std::optional<std::string_view> sign, size_
                      {{"integer_part", r.text}, {"quantity", q}});
             });
         }
+        // A range before the scale word: ১০-১২ লাখ is দশ থেকে বারো লাখ.
+        for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+            const size_t at = head.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            for (const numbers::Reading & l : numbers::graph(trim_blanks_right(head.substr(0, at)))) {
+                for (const numbers::Reading & r : numbers::graph(trim_blanks_left(head.substr(at + dash.size())))) {
+                    push(out, end, l.weight + r.weight + 1100000, DECIMAL, "decimal", sign,
+                         {{"integer_part", l.text + " থেকে " + r.text}, {"quantity", q}});
+                }
+            }
+        }
     }
     std::string_view number = rest;
     std::string_view quantity;
