@@ -165,6 +165,8 @@ TEST(OrNumberWords, GroupedAndDecimals) {
     EXPECT_EQ(decimal("~.5"), std::nullopt);
     EXPECT_EQ(decimal("5."), std::nullopt);
     EXPECT_EQ(decimal("12"), std::nullopt);
+    EXPECT_EQ(decimal("1,500 କୋଟି"), "ଏକ ହଜାର ପାଞ୍ଚ ଶହ କୋଟି");
+    EXPECT_EQ(decimal("1,5 କୋଟି"), "ଏକ ଦଶମିକ ପାଞ୍ଚ କୋଟି");
     EXPECT_EQ(digits("907"), "ନଅ ଶୂନ୍ୟ ସାତ");
 }
 

@@ -51,6 +51,19 @@ TEST(OrSentences, GroupedNumbersReadAsOneCardinal) {
     check(cases, "or");
 }
 
+// Before a scale word a grouped number is one whole number, not a decimal with a comma.
+TEST(OrSentences, GroupedNumbersBeforeAScaleWord) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1,500 କୋଟି", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ କୋଟି"},
+        {"ବଜେଟ ₹1,500 କୋଟି।", "ବଜେଟ ଏକ ହଜାର ପାଞ୍ଚ ଶହ କୋଟି ଟଙ୍କା।"},
+        {"୧,୫୦୦ ଲକ୍ଷ", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ଲକ୍ଷ"},
+        {"$1,500M", "ଏକ ହଜାର ପାଞ୍ଚ ଶହ ମିଲିଅନ୍ ଡଲାର୍"},
+        {"1,5 କୋଟି", "ଏକ ଦଶମିକ ପାଞ୍ଚ କୋଟି"},
+        {"1,234.5 କୋଟି", "ଏକ ହଜାର ଦୁଇ ଶହ ଚଉତିରିଶ ଦଶମିକ ପାଞ୍ଚ କୋଟି"},
+    };
+    check(cases, "or");
+}
+
 TEST(OrSentences, DatesAndTimes) {
     const std::pair<const char *, const char *> cases[] = {
         {"10:30", "ଦଶଟା ତିରିଶ"},
@@ -63,6 +76,24 @@ TEST(OrSentences, DatesAndTimes) {
         {"1990s", "ଉନିଶ ଶହ ନବେ ଦଶକ"},
         {"500 BC", "ଖ୍ରୀଷ୍ଟପୂର୍ବ ପାଞ୍ଚ ଶହ"},
         {"1990-2000", "ଉନିଶ ଶହ ନବେ ରୁ ଦୁଇ ହଜାର"},
+    };
+    check(cases, "or");
+}
+
+// A year from 1100 to 1999 is read in hundreds in every date shape: numeric, with a month
+// name, year first, in ranges and decades; other years keep the cardinal.
+TEST(OrSentences, YearsFrom1100To1999ReadInHundreds) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"15 ଅଗଷ୍ଟ 1947 ସ୍ୱାଧୀନତା ଦିବସ।", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ ସ୍ୱାଧୀନତା ଦିବସ।"},
+        {"୧ ଅପ୍ରେଲ ୧୯୩୬", "ଏକ ଅପ୍ରେଲ ଉନିଶ ଶହ ଛତିଶ"},
+        {"1947-08-15", "ପନ୍ଦର ଅଗଷ୍ଟ ଉନିଶ ଶହ ସତଚାଳିଶ"},
+        {"15 ଅଗଷ୍ଟ 1803", "ପନ୍ଦର ଅଗଷ୍ଟ ଅଠର ଶହ ତିନି"},
+        {"10/05/1857", "ଦଶ ମଇ ଅଠର ଶହ ସତାବନ"},
+        {"1803-1857", "ଅଠର ଶହ ତିନି ରୁ ଅଠର ଶହ ସତାବନ"},
+        {"1800s", "ଅଠର ଶହ ଦଶକ"},
+        {"1099-1100", "ଏକ ହଜାର ନିଆଁନବେ ରୁ ଏଗାର ଶହ"},
+        {"15 ଅଗଷ୍ଟ 2024", "ପନ୍ଦର ଅଗଷ୍ଟ ଦୁଇ ହଜାର ଚଉବିଶ"},
+        {"1100", "ଏକ ହଜାର ଶହେ"},
     };
     check(cases, "or");
 }

@@ -42,6 +42,27 @@ std::optional<std::string_view> decade_word(std::u32string_view digits) {
     return std::nullopt;
 }
 
+// A year from 1100 to 1999 is read in hundreds: উনিশশো একাত্তর, আঠারোশো সাতান্ন, উনিশশো পাঁচ.
+std::optional<std::string> hundreds_year(std::u32string_view d) {
+    if (d.size() != 4 || numbers::digit_value(d[0]) != 1 || numbers::is_zero(d[1])) {
+        return std::nullopt;
+    }
+    const auto head = numbers::small_word(d.data(), 2);
+    if (!head) {
+        return std::nullopt;
+    }
+    std::string words = std::string(head->first) + "শো";
+    if (numbers::is_zero(d[2]) && numbers::is_zero(d[3])) {
+        return words;
+    }
+    const bool one_digit = numbers::is_zero(d[2]);
+    const auto tail = numbers::small_word(d.data() + (one_digit ? 3 : 2), one_digit ? 1 : 2);
+    if (!tail) {
+        return std::nullopt;
+    }
+    return words + " " + std::string(tail->first);
+}
+
 char32_t first_of(std::string_view text) {
     return text.empty() ? 0 : common::first_char(text);
 }
@@ -112,9 +133,13 @@ void decades(std::string_view text, size_t end, std::vector<lattice::Candidate> 
         } else if (d2 == 0 && tail) {
             era = std::string(thousand) + " " + std::string(*tail);
         } else if (d2 >= 1 && d2 <= 9 && (tail || hundred_zeros)) {
-            // The hundreds of a year ending in 00 take the genitive directly: নয়শোর দশক.
-            era = std::string(thousand) + " " + std::string(numbers::DIGIT_WORDS[d2]) + "শো" +
-                  (tail ? " " + std::string(*tail) : std::string("র দশক"));
+            // Hundreds as in the years (উনিশশো নব্বইয়ের দশক); a year ending in 00 takes the
+            // genitive directly: উনিশশোর দশক.
+            const auto head = d1 == 1 ? numbers::small_word(d.data(), 2) : std::nullopt;
+            const std::string hundreds =
+                head ? std::string(head->first) + "শো"
+                     : std::string(thousand) + " " + std::string(numbers::DIGIT_WORDS[d2]) + "শো";
+            era = hundreds + (tail ? " " + std::string(*tail) : std::string("র দশক"));
         } else {
             continue;
         }
@@ -332,6 +357,12 @@ void for_each_year(std::string_view text, bool loose, const numbers::Sink & sink
     }
     if ((loose ? count == 0 : count != 4) || numbers::is_zero(common::first_char(text))) {
         return;
+    }
+    if (count == 4 && lazy::BUILD) {
+        if (std::optional<std::string> hundreds = hundreds_year(text::decode_utf8(text))) {
+            numbers::for_each_graph(text, [&](numbers::Reading r) { sink({std::move(*hundreds), r.weight}); });
+            return;
+        }
     }
     numbers::for_each_graph(text, sink);
 }

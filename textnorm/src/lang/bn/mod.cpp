@@ -220,7 +220,7 @@ void update_gates(Gates & g, std::string_view look, size_t p, size_t bytes, char
         }
     }
     if (g.money) {
-        g.money = digit || text::among(U" ,-./~\u00B1\u2013\u2014\u2212", c) || common::is_ascii_letter(c) ||
+        g.money = digit || text::among(U" ,-./=~\u00B1\u2013\u2014\u2212", c) || common::is_ascii_letter(c) ||
                   is_bengali_block(c) || money::is_currency_char(c);
         if (g.money && !g.currency_seen && money::is_currency_char(c)) {
             const money::Tables & mt = money::tables();

@@ -202,6 +202,7 @@ void classify_single(std::string_view text, size_t end, std::vector<lattice::Can
     if (a.currency.empty()) {
         return;
     }
+    amount = trim_blanks_right(without_closing_mark(amount));
     if (whole) {
         for (const std::string_view dash : DASHES) {
             const size_t at = amount.find(dash);

@@ -148,6 +148,19 @@ void decimals(std::string_view rest, std::optional<std::string_view> sign, size_
                      {{"integer_part", r.text}, {"quantity", q}});
             });
         }
+        // A range before the scale word: ১০-১২ লাখ is দশ থেকে বারো লাখ.
+        for (const std::string_view dash : {std::string_view("-"), std::string_view("–")}) {
+            const size_t at = head.find(dash);
+            if (at == std::string_view::npos) {
+                continue;
+            }
+            for (const numbers::Reading & l : numbers::graph(trim_blanks_right(head.substr(0, at)))) {
+                for (const numbers::Reading & r : numbers::graph(trim_blanks_left(head.substr(at + dash.size())))) {
+                    push(out, end, l.weight + r.weight + 1100000, DECIMAL, "decimal", sign,
+                         {{"integer_part", l.text + " থেকে " + r.text}, {"quantity", q}});
+                }
+            }
+        }
     }
     std::string_view number = rest;
     std::string_view quantity;
@@ -290,6 +303,13 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
     const measure::Sign sign = measure::parse_sign(text);
     if (!sign.rest.empty() && digits_and_commas(sign.rest)) {
         numbers::for_each_graph(sign.rest, [&](numbers::Reading r) {
+            push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign.sign, {{"integer", r.text}});
+        });
+        return;
+    }
+    if (const std::string_view amount = without_closing_mark(sign.rest);
+        amount.size() < sign.rest.size() && !amount.empty() && digits_and_commas(amount)) {
+        numbers::for_each_graph(amount, [&](numbers::Reading r) {
             push(out, end, r.weight + 1100000, CARDINAL, "cardinal", sign.sign, {{"integer", r.text}});
         });
         return;

@@ -125,6 +125,26 @@ bool dimension(std::string_view text) {
            std::all_of(right.begin(), right.end(), numbers::is_digit);
 }
 
+// A number with a case ending after a hyphen (১৯৭১-এ, ১,০০০-এর) is read as a number, not as a code.
+std::optional<std::string> number_with_ending(std::u32string_view chars) {
+    const size_t hyphen = chars.find(U'-');
+    if (hyphen == 0 || hyphen == std::u32string_view::npos || hyphen + 1 == chars.size() ||
+        !std::all_of(chars.begin(), chars.begin() + hyphen,
+                     [](char32_t c) { return c == ',' || numbers::is_digit(c); }) ||
+        !std::all_of(chars.begin() + hyphen + 1, chars.end(), is_bengali_sign)) {
+        return std::nullopt;
+    }
+    std::string digits;
+    common::append_chars(digits, chars.substr(0, hyphen));
+    std::vector<numbers::Reading> readings = numbers::graph(digits);
+    if (readings.empty()) {
+        return std::nullopt;
+    }
+    std::string reading = std::move(readings.front().text);
+    common::append_chars(reading, chars.substr(hyphen));
+    return reading;
+}
+
 std::optional<std::string> mixed(std::u32string_view chars) {
     if (std::none_of(chars.begin(), chars.end(), is_letter)) {
         return std::nullopt;
@@ -238,6 +258,10 @@ void classify(std::string_view text, size_t end, std::vector<lattice::Candidate>
         return;
     }
     if (dimension(text)) {
+        return;
+    }
+    if (const std::optional<std::string> reading = number_with_ending(chars)) {
+        push(out, end, 1110000, *reading);
         return;
     }
     if (const std::optional<std::string> reading = mixed(chars)) {

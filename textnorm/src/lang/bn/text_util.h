@@ -31,6 +31,14 @@ inline std::string_view trim_blanks_left(std::string_view text) {
     return text;
 }
 
+// An amount closed with /- or /= (৳৫০০/-) without that mark; the text itself otherwise.
+inline std::string_view without_closing_mark(std::string_view text) {
+    if (common::ends_with(text, "/-") || common::ends_with(text, "/=")) {
+        text.remove_suffix(2);
+    }
+    return text;
+}
+
 struct TagField {
     std::string_view name;
     std::string_view value;  // an empty value leaves the field out

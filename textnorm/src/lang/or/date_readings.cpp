@@ -94,11 +94,11 @@ void numeric_dates(std::string_view text, std::vector<Reading> & list) {
         }
     }
     if (length(p[0]) == 4 && length(p[1]) == 2 && length(p[2]) == 2) {
-        const auto year = graph_utils::cardinal(p[0]);
+        const auto year = datetime::year(p[0]);
         const auto month = datetime::numeric(p[1], 12, false);
         const auto day = datetime::numeric(p[2], 31, false);
         if (year && month && day) {
-            const std::string tag = "date { year: \"" + *year + "\" month: \"" +
+            const std::string tag = "date { year: \"" + year->first + "\" month: \"" +
                                     std::string(datetime::MONTHS[*month - 1]) + "\" day: \"" +
                                     std::string(graph_utils::NUMBER_WORDS[*day]) + "\" }";
             list.push_back({std::move(tag), 0, true});
@@ -129,11 +129,12 @@ void month_dates(std::string_view text, std::vector<Reading> & list) {
     }
     std::string words = std::string(graph_utils::NUMBER_WORDS[*day]) + " " + std::string(w[1]);
     if (w.size() == 3) {
-        const std::optional<std::string> year = graph_utils::cardinal(w[2]);
+        // The year is read as in numeric dates (ଉନିଶ ଶହ ସତଚାଳିଶ); its weight stays that of the date.
+        const auto year = datetime::year(w[2]);
         if (!year) {
             return;
         }
-        words += " " + *year;
+        words += " " + year->first;
     }
     list.push_back({std::move(words), 0});
 }

@@ -89,9 +89,11 @@ std::optional<std::pair<std::string, int64_t>> year(std::string_view text) {
     if (!d) {
         return std::nullopt;
     }
-    if (d->size() == 4 && (*d)[0] == 1 && (*d)[1] == 9) {
+    // 1100 to 1999 in hundreds: ଅଠର ଶହ ସତାବନ, ଉନିଶ ଶହ ସତଚାଳିଶ.
+    if (d->size() == 4 && (*d)[0] == 1 && (*d)[1] >= 1) {
         const unsigned xx = (*d)[2] * 10 + (*d)[3];
-        std::string words = "ଉନିଶ ଶହ";
+        std::string words = (*d)[1] == 9 ? std::string("ଉନିଶ") : std::string(graph_utils::NUMBER_WORDS[10 + (*d)[1]]);
+        words += " ଶହ";
         if (xx != 0) {
             words += " ";
             words += graph_utils::NUMBER_WORDS[xx];

@@ -223,7 +223,8 @@ std::optional<std::string> decimal(std::string_view text) {
             break;
         }
     }
-    const size_t point = text.find_last_of(".,");
+    // Before a scale word a grouped number is whole: 1,500 କୋଟି is fifteen hundred crore.
+    const size_t point = !scale.empty() && grouped(text) ? std::string_view::npos : text.find_last_of(".,");
     std::string words;
     if (point == std::string_view::npos) {
         const std::optional<std::string> whole = scale.empty() ? std::nullopt : grouped_cardinal(text);
