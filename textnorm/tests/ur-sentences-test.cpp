@@ -125,6 +125,20 @@ TEST(UrSentences, Money) {
     check(cases, "ur");
 }
 
+// An Urdu scale word after an amount belongs to it, before the currency name.
+TEST(UrSentences, MoneyWithUrduScaleWords) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"Rs. 2.5 لاکھ", "دو اعشاریہ پانچ لاکھ روپے"},
+        {"Rs. 50 ارب", "پچاس ارب روپے"},
+        {"₨10 کروڑ", "دس کروڑ روپے"},
+        {"Rs. 10-20 لاکھ", "دس سے بیس لاکھ روپے"},
+        {"حکومت نے Rs. 2.5 ارب کی منظوری دی۔", "حکومت نے دو اعشاریہ پانچ ارب روپے کی منظوری دی۔"},
+        // A longer word is no scale word.
+        {"Rs. 5 ہزاروں", "پانچ روپے ہزاروں"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, RomanNumeralsAndPrefixes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Chapter IV", "باب چار"},
