@@ -139,6 +139,17 @@ TEST(UrSentences, MoneyWithUrduScaleWords) {
     check(cases, "ur");
 }
 
+TEST(UrSentences, DecimalsWithGroupedIntegerParts) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"10,000.50", "دس ہزار اعشاریہ پانچ صفر"},
+        {"1,23,456.5", "ایک لاکھ تئیس ہزار چار سو چھپن اعشاریہ پانچ"},
+        {"-1,234.5", "منفی ایک ہزار دو سو چونتیس اعشاریہ پانچ"},
+        {"قرضہ 1,234.56 ملین ڈالر ہے۔", "قرضہ ایک ہزار دو سو چونتیس اعشاریہ پانچ چھ ملین ڈالر ہے۔"},
+        {"1,234", "ایک ہزار دو سو چونتیس"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, RomanNumeralsAndPrefixes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Chapter IV", "باب چار"},
