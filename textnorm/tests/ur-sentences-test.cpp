@@ -150,6 +150,21 @@ TEST(UrSentences, DecimalsWithGroupedIntegerParts) {
     check(cases, "ur");
 }
 
+// Single-digit ranges are ranges, no day and month; a postposition after a range stays
+// with it.
+TEST(UrSentences, Ranges) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"5-7 دن", "پانچ سے سات دن"},
+        {"2-3 دن میں", "دو سے تین دن میں"},
+        {"1-10 تک", "ایک سے دس تک"},
+        {"15-03", "پندرہ مارچ"},
+        {"5-3-2021", "پانچ مارچ دو ہزار اکیس"},
+        {"2010-2015 کے دوران", "دو ہزار دس سے دو ہزار پندرہ کے دوران"},
+        {"1990-2000 میں", "انیس سو نوے سے دو ہزار میں"},
+    };
+    check(cases, "ur");
+}
+
 TEST(UrSentences, RomanNumeralsAndPrefixes) {
     const std::pair<const char *, const char *> cases[] = {
         {"Chapter IV", "باب چار"},
