@@ -57,6 +57,22 @@ TEST(GuSentences, OrdinalsAndFractions) {
     check(cases, "gu");
 }
 
+// A number with a postposition written onto it reads as the number, however many digits it has.
+TEST(GuSentences, NumbersWithAttachedPostpositions) {
+    const std::pair<const char *, const char *> cases[] = {
+        {"1947માં દેશ આઝાદ થયો.", "એક હજાર નવ સો સુડતાલીસ માં દેશ આઝાદ થયો."},
+        {"2024ની ચૂંટણી", "બે હજાર ચોવીસ ની ચૂંટણી"},
+        {"15 ઓગસ્ટ 1947ના રોજ", "પંદર ઑગસ્ટ એક હજાર નવ સો સુડતાલીસ ના રોજ"},
+        {"5000ની નોટ", "પાંચ હજાર ની નોટ"},
+        {"1,25,000માંથી", "એક લાખ પચ્ચીસ હજાર માંથી"},
+        {"100માંથી 90", "એક સો માંથી નેવું"},
+        // A code with a leading zero keeps its digits; an ordinal stays an ordinal.
+        {"0123ની", "શૂન્ય એક બે ત્રણ ની"},
+        {"1,000મો", "એક હજારમો"},
+    };
+    check(cases, "gu");
+}
+
 TEST(GuSentences, ListedWords) {
     const std::pair<const char *, const char *> cases[] = {
         {"ડૉ. શાહ", "ડૉક્ટર શાહ"},
